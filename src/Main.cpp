@@ -1,0 +1,7 @@
+// The game's entry point.
+#include "engine/base/Log.h"
+
+int main() {
+    vr::Log::Info("Velvetrow");
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "engine/base/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+namespace vr {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    Log::Sink sink;
+    LogLevel minimum = LogLevel::Info;
+    std::atomic<int64_t> errors{0};
+    std::set<std::pair<std::string, uint32_t>> unbuiltSeen;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+constexpr std::string_view kLevelNames[] = {"debug", "info", "warning", "error"};
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    auto& s = State();
+    if (level == LogLevel::Error) s.errors.fetch_add(1);
+    std::lock_guard lock(s.mutex);
+    if (level < s.minimum) return;
+    if (s.sink) {
+        s.sink(level, message);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %.*s\n", kLevelNames[static_cast<int>(level)].data(), static_cast<int>(message.size()),
+                 message.data());
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::swap(s.sink, sink);
+    return sink;
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.minimum = level;
+}
+
+int64_t Log::ErrorCount() { return State().errors.load(); }
+void Log::ResetErrorCount() { State().errors.store(0); }
+
+void Unbuilt(std::source_location where) {
+    auto& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.unbuiltSeen.emplace(where.file_name(), where.line()).second) return;
+    }
+    Log::Warn("not built yet: {} ({}:{})", where.function_name(), where.file_name(), where.line());
+}
+
+}  // namespace vr
