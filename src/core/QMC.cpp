@@ -1,0 +1,23 @@
+#include "core/QMC.h"
+
+namespace vr {
+namespace {
+
+QMC::Tuning& TuningStorage() {
+    static QMC::Tuning tuning;
+    return tuning;
+}
+
+}  // namespace
+
+const KeyCurve& QMC::DropPosCurve() {
+    static const KeyCurve curve{
+        {0.0f, 0.0f, 6.0f, 6.0f}, {0.25f, 1.0f, 0.0f, 0.0f}, {0.75f, -0.2f, 0.0f, 0.0f}, {1.0f, 0.0f, 1.0f, 1.0f}};
+    return curve;
+}
+
+QMC::Tuning& QMC::Tune() { return TuningStorage(); }
+
+void QMC::ResetTuning() { TuningStorage() = Tuning{}; }
+
+}  // namespace vr
