@@ -1,0 +1,80 @@
+// Every picture the game can show, by address: the SVG originals and the aliases under the asset folder. A picture
+// is rasterised on first use at the scale it is shown, packed into an atlas page and kept on disk, so the next
+// start-up finds it ready. Records keep their address for the library's life, also across a change of scale.
+#pragma once
+#include "engine/assets/PictureAlias.h"
+#include "engine/assets/PictureCache.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Picture.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vr {
+
+class PictureLibrary {
+public:
+    struct Options {
+        std::filesystem::path root;           // the asset folder; "art/ui/Frame" is root/art/ui/Frame.svg or .alias
+        std::filesystem::path cache;          // where rasterised pictures are kept; empty keeps none
+        float scale = 1;                      // screen pixels per design pixel
+        std::string palette = "art/Palette";  // the picture whose swatches name the colours aliases may use
+        Atlas::Options atlas;
+    };
+
+    struct Stats {
+        int rasterised = 0;  // pictures drawn from their source
+        int cacheHits = 0;   // pictures read back from the disk cache
+        int failed = 0;      // broken sources and aliases, each counted once
+    };
+
+    explicit PictureLibrary(Options options);
+    ~PictureLibrary();
+    PictureLibrary(const PictureLibrary&) = delete;
+    PictureLibrary& operator=(const PictureLibrary&) = delete;
+
+    bool Has(std::string_view address) const;
+    std::vector<std::string> Addresses() const;  // sorted
+    // The picture, rasterised now if this is its first use. None for an unknown address, or for a broken source,
+    // whose error (file and line) is logged once.
+    const Picture* Find(std::string_view address);
+    // Rasterises everything listed whose address starts with `prefix`, so that a screen shows no first-use pause.
+    void Preload(std::string_view prefix = "");
+
+    // Redraws every picture already used at the new scale, in the same records, and repacks the atlas.
+    void SetScale(float scale);
+    float Scale() const { return options_.scale; }
+
+    const std::vector<AtlasPage>& Pages() const { return atlas_.Pages(); }
+    const Stats& GetStats() const { return stats_; }
+
+private:
+    enum class Kind { Svg, Alias };
+    enum class State { Unused, Ready, Broken };
+    struct Entry {
+        Kind kind = Kind::Svg;
+        std::filesystem::path file;
+        State state = State::Unused;
+        std::unique_ptr<Picture> picture;
+    };
+
+    void Scan();
+    bool Load(Entry& entry);
+    std::optional<CachedPicture> Make(const Entry& entry, std::string_view text);
+    std::optional<CachedPicture> MakeAlias(const Entry& entry, std::string_view text);
+    const Palette& GetPalette();
+
+    Options options_;
+    PictureCache cache_;
+    Atlas atlas_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::optional<Palette> palette_;
+    std::string paletteText_;
+    Stats stats_;
+};
+
+}  // namespace vr

@@ -1,0 +1,77 @@
+#include "engine/render/Atlas.h"
+
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+
+namespace vr {
+
+struct Atlas::Packer {
+    stbrp_context context{};
+    std::vector<stbrp_node> nodes;
+
+    explicit Packer(int size) : nodes(static_cast<size_t>(size)) {
+        stbrp_init_target(&context, size, size, nodes.data(), size);
+    }
+
+    // A failed pack leaves the skyline as it was, so trying each page in turn is safe.
+    bool Pack(int w, int h, int& x, int& y) {
+        stbrp_rect rect{};
+        rect.w = w;
+        rect.h = h;
+        stbrp_pack_rects(&context, &rect, 1);
+        if (!rect.was_packed) return false;
+        x = rect.x;
+        y = rect.y;
+        return true;
+    }
+};
+
+Atlas::Atlas() : Atlas(Options{}) {}
+Atlas::Atlas(Options options) : options_(options) {}
+Atlas::~Atlas() = default;
+
+AtlasPlacement Atlas::Add(const Bitmap& picture) {
+    if (picture.Empty()) return {};
+    const int margin = options_.extrude;
+    // The padding goes on the right and bottom of each cell, so two cells always have it between them.
+    const int cellW = picture.width + 2 * margin + options_.padding;
+    const int cellH = picture.height + 2 * margin + options_.padding;
+    int x = 0, y = 0;
+    for (size_t i = 0; i < packers_.size(); ++i) {
+        if (!packers_[i] || !packers_[i]->Pack(cellW, cellH, x, y)) continue;
+        Blit(pages_[i], picture, x + margin, y + margin);
+        return {static_cast<int>(i), x + margin, y + margin};
+    }
+    const int size = options_.pageSize;
+    auto& page = pages_.emplace_back();
+    if (cellW > size || cellH > size) {
+        page.bitmap = Bitmap(cellW, cellH);
+        packers_.push_back(nullptr);
+    } else {
+        page.bitmap = Bitmap(size, size);
+        packers_.push_back(std::make_unique<Packer>(size));
+        packers_.back()->Pack(cellW, cellH, x, y);
+    }
+    Blit(page, picture, x + margin, y + margin);
+    return {static_cast<int>(pages_.size()) - 1, x + margin, y + margin};
+}
+
+void Atlas::Clear() {
+    pages_.clear();
+    packers_.clear();
+}
+
+void Atlas::Blit(AtlasPage& page, const Bitmap& picture, int x, int y) {
+    const int e = options_.extrude;
+    for (int row = -e; row < picture.height + e; ++row) {
+        const int sy = std::clamp(row, 0, picture.height - 1);
+        for (int col = -e; col < picture.width + e; ++col) {
+            const int sx = std::clamp(col, 0, picture.width - 1);
+            page.bitmap.At(x + col, y + row) = picture.At(sx, sy);
+        }
+    }
+    page.revision = ++lastRevision_;
+}
+
+}  // namespace vr

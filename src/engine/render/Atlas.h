@@ -1,0 +1,58 @@
+// Packs pictures into square atlas pages so that the renderer can draw many of them in one batch. Each picture is
+// surrounded by copies of its own edge pixels (extrusion), so that filtering at its border never samples a
+// neighbour, and then by transparent padding.
+#pragma once
+#include "engine/render/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vr {
+
+struct AtlasPage {
+    Bitmap bitmap;
+    uint64_t revision = 0;  // changes on every write, never repeating, even across Clear: the renderer uploads a page
+                            // whose revision it has not seen
+};
+
+struct AtlasPlacement {
+    int page = -1;
+    int x = 0, y = 0;  // top-left of the picture's own pixels in the page
+};
+
+class Atlas {
+public:
+    struct Options {
+        int pageSize = 2048;
+        int extrude = 1;  // edge pixels repeated around each picture
+        int padding = 1;  // transparent pixels between the extruded borders of two pictures
+    };
+
+    Atlas();
+    explicit Atlas(Options options);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    // Copies the picture into the first page with room, opening a new page when none has. A picture larger than a
+    // page gets a page of its own, sized to fit.
+    AtlasPlacement Add(const Bitmap& picture);
+    // Forgets every picture and page (a change of scale repacks everything).
+    void Clear();
+
+    const std::vector<AtlasPage>& Pages() const { return pages_; }
+    const Options& GetOptions() const { return options_; }
+
+private:
+    struct Packer;
+
+    void Blit(AtlasPage& page, const Bitmap& picture, int x, int y);
+
+    Options options_;
+    std::vector<AtlasPage> pages_;
+    std::vector<std::unique_ptr<Packer>> packers_;
+    uint64_t lastRevision_ = 0;  // one per page; null for a page made for one oversized picture
+};
+
+}  // namespace vr

@@ -1,0 +1,266 @@
+#include "engine/assets/PictureLibrary.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
+
+namespace vr {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two flat squares side by side: the left one of class "left", the right one with the id "right".
+constexpr std::string_view kTwoSquares = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"
+     data-slice="4 5 6 7" data-pivot="0.25 0">
+  <rect class="left" x="0" y="0" width="20" height="20" fill="#ff0000"/>
+  <rect id="right" x="20" y="0" width="20" height="20" fill="#0000ff"/>
+</svg>
+)";
+
+constexpr std::string_view kPalette = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+  <rect class="swatch" id="gold" width="10" height="10" fill="#d4a017"/>
+</svg>
+)";
+
+class Pictures : public testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        folder_ = fs::temp_directory_path() / fmt::format("vr-pictures-{}-{}", ::getpid(), counter++);
+        fs::remove_all(folder_);
+        Write("art/Palette.svg", kPalette);
+        Write("art/Squares.svg", kTwoSquares);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void Write(const std::string& name, std::string_view text) {
+        const auto path = folder_ / "assets" / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    PictureLibrary::Options Options(float scale = 1) {
+        PictureLibrary::Options options;
+        options.root = folder_ / "assets";
+        options.cache = folder_ / "cache";
+        options.scale = scale;
+        options.atlas.pageSize = 256;
+        return options;
+    }
+
+    static Rgba8 PixelOf(const PictureLibrary& library, const Picture& p, int x, int y) {
+        return library.Pages()[static_cast<size_t>(p.page)].bitmap.At(p.pixelOrigin.x + x, p.pixelOrigin.y + y);
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(Pictures, RasterisesOnFirstUseAndReadsTheCacheAfterwards) {
+    Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20"/>)");
+    Rgba8 firstPixel;
+    {
+        PictureLibrary library(Options(2));
+        EXPECT_EQ(library.Addresses(), (std::vector<std::string>{"art/Blue", "art/Palette", "art/Squares"}));
+        const Picture* squares = library.Find("art/Squares");
+        ASSERT_TRUE(squares && library.Find("art/Blue"));
+        EXPECT_EQ(library.GetStats().rasterised, 2);
+        EXPECT_EQ(squares->size, glm::vec2(40, 20));
+        EXPECT_EQ(squares->pixelSize, glm::ivec2(80, 40));
+        EXPECT_EQ(squares->slice, (Borders{4, 5, 6, 7}));
+        EXPECT_EQ(squares->pivot, glm::vec2(0.25f, 0));
+        firstPixel = PixelOf(library, *squares, 70, 10);
+        EXPECT_EQ(firstPixel, (Rgba8{0, 0, 255, 255}));
+    }
+    {
+        PictureLibrary library(Options(2));
+        const Picture* squares = library.Find("art/Squares");
+        ASSERT_TRUE(squares && library.Find("art/Blue"));
+        EXPECT_EQ(library.GetStats().rasterised, 0);
+        EXPECT_EQ(library.GetStats().cacheHits, 2);
+        EXPECT_EQ(squares->slice, (Borders{4, 5, 6, 7}));
+        EXPECT_EQ(squares->pivot, glm::vec2(0.25f, 0));
+        EXPECT_EQ(PixelOf(library, *squares, 70, 10), firstPixel);
+    }
+    {
+        // Another scale is another set of entries.
+        PictureLibrary library(Options(1));
+        ASSERT_TRUE(library.Find("art/Squares"));
+        EXPECT_EQ(library.GetStats().rasterised, 1);
+    }
+    // Changing the original misses both it and the alias made from it.
+    Write("art/Squares.svg", std::string(kTwoSquares).replace(kTwoSquares.find("#0000ff"), 7, "#00ff00"));
+    PictureLibrary library(Options(2));
+    const Picture* blue = library.Find("art/Blue");
+    ASSERT_TRUE(blue && library.Find("art/Squares"));
+    EXPECT_EQ(library.GetStats().rasterised, 2);
+    EXPECT_EQ(library.GetStats().cacheHits, 0);
+    EXPECT_EQ(PixelOf(library, *blue, 5, 5), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(Pictures, DamagedCacheEntryIsRasterisedAgain) {
+    { PictureLibrary(Options()).Find("art/Squares"); }
+    for (const auto& file : fs::recursive_directory_iterator(folder_ / "cache")) {
+        if (file.is_regular_file()) fs::resize_file(file.path(), fs::file_size(file.path()) / 2);
+    }
+    PictureLibrary library(Options());
+    ASSERT_TRUE(library.Find("art/Squares"));
+    EXPECT_EQ(library.GetStats().rasterised, 1);
+}
+
+TEST_F(Pictures, AliasParametersAreApplied) {
+    Write("art/Recoloured.alias", R"(<Alias of="art/Squares">
+  <Recolour part="left" to="gold"/>
+  <Recolour part="right" to="#00ff0080"/>
+</Alias>)");
+    Write("art/Half.alias", R"(<Alias of="art/Squares" scale="0.5" tint="#808080"/>)");
+    Write("art/Flipped.alias", R"(<Alias of="art/Squares" flip="x"/>)");
+    Write("art/Cut.alias", R"(<Alias of="art/Squares" crop="10 0 20 10" slice="1" pivot="0 1"/>)");
+    PictureLibrary library(Options());
+
+    const Picture* recoloured = library.Find("art/Recoloured");
+    ASSERT_TRUE(recoloured);
+    EXPECT_EQ(PixelOf(library, *recoloured, 5, 5), (Rgba8{0xd4, 0xa0, 0x17, 255}));
+    const Rgba8 seeThrough = PixelOf(library, *recoloured, 35, 5);
+    EXPECT_EQ(seeThrough.g, 255);
+    EXPECT_NEAR(seeThrough.a, 128, 1);
+
+    const Picture* half = library.Find("art/Half");
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->size, glm::vec2(20, 10));
+    EXPECT_EQ(half->pixelSize, glm::ivec2(20, 10));
+    EXPECT_EQ(half->slice, (Borders{2, 2.5f, 3, 3.5f}));
+    EXPECT_EQ(PixelOf(library, *half, 2, 2), (Rgba8{128, 0, 0, 255}));
+
+    const Picture* flipped = library.Find("art/Flipped");
+    ASSERT_TRUE(flipped);
+    EXPECT_EQ(PixelOf(library, *flipped, 5, 5), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(flipped->slice, (Borders{6, 5, 4, 7}));
+    EXPECT_EQ(flipped->pivot, glm::vec2(0.75f, 0));
+
+    const Picture* cut = library.Find("art/Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->size, glm::vec2(20, 10));
+    EXPECT_EQ(PixelOf(library, *cut, 2, 2), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(PixelOf(library, *cut, 17, 2), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(cut->slice, (Borders{1, 1, 1, 1}));
+    EXPECT_EQ(cut->pivot, glm::vec2(0, 1));
+}
+
+TEST_F(Pictures, ChangingScaleRedrawsInTheSameRecords) {
+    PictureLibrary library(Options(1));
+    const Picture* squares = library.Find("art/Squares");
+    ASSERT_TRUE(squares);
+    const uint64_t revision = library.Pages()[0].revision;
+    library.SetScale(1.5f);
+    EXPECT_EQ(squares, library.Find("art/Squares"));
+    EXPECT_EQ(squares->pixelSize, glm::ivec2(60, 30));
+    EXPECT_EQ(squares->size, glm::vec2(40, 20));
+    EXPECT_NE(library.Pages()[0].revision, revision);
+}
+
+// A broken picture logs where it is broken and gives none; the others still load.
+TEST_F(Pictures, MalformedSourcesGiveFileAndLine) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"bad/Unclosed.svg", "<svg width=\"10\" height=\"10\">\n  <g>\n  <rect/>\n</svg>\n", "Unclosed.svg:4:"},
+        {"bad/NoSize.svg", "<?xml version=\"1.0\"?>\n<svg viewBox=\"0 0 10 10\"/>\n",
+         "NoSize.svg:2: <svg> needs a width"},
+        {"bad/Slice.svg", "<svg width=\"10\" height=\"10\"\n data-slice=\"8\"/>", "Slice.svg:1: the slice borders"},
+        {"bad/Attribute.alias", "<!-- wrong -->\n<Alias of=\"art/Squares\" size=\"2\"/>",
+         "Attribute.alias:2: <Alias> has no attribute \"size\""},
+        {"bad/Colour.alias", "<Alias of=\"art/Squares\">\n\n  <Recolour part=\"left\" to=\"mauve\"/>\n</Alias>",
+         "Colour.alias:3: to=\"mauve\""},
+        {"bad/Part.alias", "<Alias of=\"art/Squares\">\n  <Recolour part=\"middle\" to=\"gold\"/>\n</Alias>",
+         "Part.alias:2:"},
+        {"bad/Nowhere.alias", "\n<Alias of=\"art/Circle\"/>", "Nowhere.alias:2: of=\"art/Circle\""},
+        {"bad/OfAlias.alias", "<Alias of=\"bad/Part\"/>",
+         "OfAlias.alias:1: of=\"bad/Part\" must name an SVG picture, not another alias"},
+        {"bad/Crop.alias", "<Alias of=\"art/Squares\" crop=\"30 0 20 20\"/>", "Crop.alias:1: the crop reaches outside"},
+        {"bad/Broken.alias", "<Alias of=\"art/Squares\">\n<Recolour part=\"left\" to=\"gold\">\n</Alias>",
+         "Broken.alias:3:"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        Write(c.file, c.text);
+        expected.push_back(c.error);
+    }
+    test::ExpectLoggedErrors(expected);
+    PictureLibrary library(Options());
+    for (const auto& c : cases) {
+        std::string address = fs::path(c.file).replace_extension().generic_string();
+        EXPECT_TRUE(library.Has(address));
+        EXPECT_FALSE(library.Find(address)) << address;
+        EXPECT_FALSE(library.Find(address)) << "a broken picture is reported once";
+    }
+    EXPECT_TRUE(library.Find("art/Squares"));
+    EXPECT_FALSE(library.Find("art/Unknown"));
+    EXPECT_EQ(library.GetStats().failed, static_cast<int>(std::size(cases)));
+
+    std::vector<std::string> errors;
+    for (const auto& m : test::LoggedMessages()) {
+        for (const auto& c : cases) {
+            if (m.find(c.error) != std::string::npos) errors.push_back(c.error);
+        }
+    }
+    EXPECT_EQ(errors.size(), std::size(cases)) << "each broken picture logs its own error, once";
+}
+
+TEST(Atlas, PacksWithoutOverlapKeepingPaddingAndExtrusion) {
+    Atlas atlas({.pageSize = 128, .extrude = 2, .padding = 3});
+    std::mt19937 random(7);
+    struct Placed {
+        AtlasPlacement at;
+        int w, h;
+    };
+    std::vector<Placed> placed;
+    for (int i = 0; i < 120; ++i) {
+        const int w = 1 + static_cast<int>(random() % 40), h = 1 + static_cast<int>(random() % 40);
+        Bitmap picture(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x)
+                picture.At(x, y) = {static_cast<uint8_t>(i), static_cast<uint8_t>(x), static_cast<uint8_t>(y), 255};
+        }
+        placed.push_back({atlas.Add(picture), w, h});
+    }
+    Bitmap huge(300, 20);
+    const AtlasPlacement own = atlas.Add(huge);
+    EXPECT_EQ(atlas.Pages()[static_cast<size_t>(own.page)].bitmap.width, 300 + 2 * 2 + 3);
+    ASSERT_GT(atlas.Pages().size(), 2u);
+
+    // Each picture's pixels, and its extrusion, are where the placement says, untouched by any later picture.
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const auto& [at, w, h] = placed[i];
+        const Bitmap& page = atlas.Pages()[static_cast<size_t>(at.page)].bitmap;
+        ASSERT_GE(at.x, 2);
+        ASSERT_GE(at.y, 2);
+        ASSERT_LE(at.x + w + 2, page.width);
+        ASSERT_LE(at.y + h + 2, page.height);
+        EXPECT_EQ(page.At(at.x + w - 1, at.y + h - 1),
+                  (Rgba8{static_cast<uint8_t>(i), static_cast<uint8_t>(w - 1), static_cast<uint8_t>(h - 1), 255}));
+        EXPECT_EQ(page.At(at.x - 2, at.y - 2), (Rgba8{static_cast<uint8_t>(i), 0, 0, 255}));
+        EXPECT_EQ(page.At(at.x + w + 1, at.y), (Rgba8{static_cast<uint8_t>(i), static_cast<uint8_t>(w - 1), 0, 255}));
+    }
+    // Cells (picture, extrusion and padding) never overlap, so extruded borders are at least the padding apart.
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const auto& a = placed[i];
+            const auto& b = placed[j];
+            if (a.at.page != b.at.page) continue;
+            const bool apart = a.at.x + a.w + 2 + 3 <= b.at.x - 2 || b.at.x + b.w + 2 + 3 <= a.at.x - 2 ||
+                               a.at.y + a.h + 2 + 3 <= b.at.y - 2 || b.at.y + b.h + 2 + 3 <= a.at.y - 2;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vr
