@@ -1,0 +1,16 @@
+# Fails the build, listing every bad recipe, once all the good ones have been rendered. The errors of a recipe that
+# has since been deleted are forgotten.
+file(GLOB_RECURSE error_files RELATIVE ${ERROR_DIR} ${ERROR_DIR}/*.txt)
+set(all "")
+foreach(relative ${error_files})
+  string(REGEX REPLACE "\\.txt$" ".sound" recipe ${relative})
+  if(NOT EXISTS ${ASSET_ROOT}/${recipe})
+    file(REMOVE ${ERROR_DIR}/${relative})
+    continue()
+  endif()
+  file(READ ${ERROR_DIR}/${relative} text)
+  string(APPEND all "${text}")
+endforeach()
+if(all)
+  message(FATAL_ERROR "bad sound recipes:\n${all}")
+endif()
