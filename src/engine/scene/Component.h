@@ -1,0 +1,181 @@
+// Component: behaviour attached to a node. Its hooks run in a fixed order: Awake on first activation (inside
+// AddComponent or instantiate), OnEnable, Start before its first Update, Update, LateUpdate, OnDisable, OnDestroy.
+// Declare a component with VR_COMPONENT(Type, Base), its fields with VR_FIELDS and its template handlers with
+// VR_HANDLERS; register it for templates with VR_REGISTER_COMPONENT(Type) in its .cpp.
+#pragma once
+#include "engine/base/Macros.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+
+#include <memory>
+#include <string_view>
+
+namespace vr {
+
+class Component;
+class Node;
+class World;
+
+// The kind of a component: its name, its base kind and how to make one. Kind tests include derived kinds.
+class ComponentKind {
+public:
+    using Factory = std::unique_ptr<Component> (*)();
+    ComponentKind(std::string_view name, const ComponentKind* base, Factory factory)
+        : name_(name), base_(base), factory_(factory) {}
+
+    std::string_view Name() const { return name_; }
+    const ComponentKind* Base() const { return base_; }
+    bool IsA(const ComponentKind& other) const {
+        for (auto* k = this; k; k = k->base_)
+            if (k == &other) return true;
+        return false;
+    }
+    std::unique_ptr<Component> Make() const { return factory_ ? factory_() : nullptr; }
+
+    // Template names: every kind registered with VR_REGISTER_COMPONENT.
+    static const ComponentKind* Find(std::string_view name);
+    static void Register(const ComponentKind& kind);
+
+private:
+    std::string_view name_;
+    const ComponentKind* base_;
+    Factory factory_;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    ~Component() override;
+
+    static const ComponentKind& StaticKind();
+    virtual const ComponentKind& Kind() const { return StaticKind(); }
+    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+    // Which per-frame hooks the kind overrides, so that idle components cost nothing each frame.
+    enum FrameHooks : uint8_t { kNoFrameHooks = 0, kUpdates = 1, kLateUpdates = 2 };
+    virtual uint8_t FrameHookFlags() const { return kNoFrameHooks; }
+    virtual void VisitFields(FieldVisitor&) {}
+    // Template handlers by name ("OnBuyBtn"); false when there is none.
+    virtual bool InvokeHandler(std::string_view) { return false; }
+    virtual bool HasHandler(std::string_view) const { return false; }
+
+    Node& GetNode() const { return *node_; }
+    Ref<Node> NodeRef() const;
+    World& GetWorld() const;
+
+    // The component's own flag; it takes part only when also active in the hierarchy.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool Awoken() const { return awoken_; }
+    bool Destroying() const { return destroying_; }
+
+    template <typename T>
+    T* Get() const;
+
+    // A routine hosted here: its first step runs now; it ends when this node is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    // A delayed call bound to this component: it outlives hiding and pooling and ends with the component.
+    CallId After(float seconds, std::function<void()> call, CallTime time = CallTime::Game);
+    void Destroy();
+
+protected:
+    // Hooks; the defaults do nothing.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void LateUpdate(float /*dt*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnParentChanged() {}
+    virtual void OnRectChanged() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Node;
+    friend class World;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledHooked_ = false;  // OnEnable ran and OnDisable has not
+    bool destroying_ = false;
+};
+
+template <typename T>
+std::unique_ptr<Component> CloneComponentAs(const T& source) {
+    if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(source);
+    else return nullptr;
+}
+
+namespace detail {
+template <typename T>
+std::unique_ptr<Component> MakeComponent() {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) return std::make_unique<T>();
+    else return nullptr;
+}
+}  // namespace detail
+
+}  // namespace vr
+
+// Inside the class body, first thing. Base is the direct base component.
+#define VR_COMPONENT(Type, BaseType)                                                                         \
+public:                                                                                                      \
+    using Super = BaseType;                                                                                  \
+    static const ::vr::ComponentKind& StaticKind() {                                                         \
+        static const ::vr::ComponentKind kind(#Type, &BaseType::StaticKind(), &::vr::detail::MakeComponent<Type>); \
+        return kind;                                                                                         \
+    }                                                                                                        \
+    const ::vr::ComponentKind& Kind() const override { return StaticKind(); }                                \
+    std::unique_ptr<::vr::Component> CloneComponent() const override {                                       \
+        if constexpr (std::is_abstract_v<Type>) return nullptr;                                              \
+        else return ::vr::CloneComponentAs<Type>(*this);                                                     \
+    }                                                                                                        \
+    uint8_t FrameHookFlags() const override {                                                                \
+        return (std::is_same_v<decltype(&Type::Update), void (::vr::Component::*)(float)> ? 0 : kUpdates) |  \
+               (std::is_same_v<decltype(&Type::LateUpdate), void (::vr::Component::*)(float)> ? 0 : kLateUpdates); \
+    }                                                                                                        \
+                                                                                                             \
+private:
+
+#define VR_FIELD_VISIT(field) visitor.Visit(#field, ::vr::MakeFieldRef(field));
+#define VR_FIELDS(...)                                                  \
+public:                                                                 \
+    void VisitFields(::vr::FieldVisitor& visitor) override {            \
+        Super::VisitFields(visitor);                                    \
+        VR_FOR_EACH(VR_FIELD_VISIT, __VA_ARGS__)                        \
+    }                                                                   \
+                                                                        \
+private:
+
+#define VR_HANDLER_CALL(handler) \
+    if (name == #handler) {      \
+        handler();               \
+        return true;             \
+    }
+#define VR_HANDLER_HAS(handler) \
+    if (name == #handler) return true;
+#define VR_HANDLERS(...)                                                    \
+public:                                                                     \
+    bool InvokeHandler(std::string_view name) override {                    \
+        VR_FOR_EACH(VR_HANDLER_CALL, __VA_ARGS__)                           \
+        return Super::InvokeHandler(name);                                  \
+    }                                                                       \
+    bool HasHandler(std::string_view name) const override {                 \
+        VR_FOR_EACH(VR_HANDLER_HAS, __VA_ARGS__)                            \
+        return Super::HasHandler(name);                                     \
+    }                                                                       \
+                                                                            \
+private:
+
+#define VR_REGISTER_COMPONENT(Type)                                                          \
+    namespace {                                                                              \
+    [[maybe_unused]] const bool kRegistered##Type = (::vr::ComponentKind::Register(Type::StaticKind()), true); \
+    }

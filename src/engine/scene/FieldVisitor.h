@@ -1,0 +1,104 @@
+// Reflection for component fields. A component lists its fields once (VR_FIELDS); the template loader binds them
+// from text by name, and cloning remaps the references among them. A field is seen through a type-erased FieldRef.
+#pragma once
+#include "engine/base/Enum.h"
+#include "engine/scene/Ref.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vr {
+
+class ComponentKind;
+class Node;
+
+enum class FieldType : int32_t { Bool, Int32, Int64, Float, Double, String, Vec2, Vec3, Vec4, Enum, Ref, RefList, Custom };
+
+// Text codec for a field of a type of its own (curves, colours with names, addresses...).
+template <typename T>
+struct FieldText;  // static bool Parse(std::string_view, T&); static std::string Print(const T&);
+
+struct FieldRef {
+    FieldType type;
+    void* data;
+    const EnumTable* enumTable = nullptr;     // Enum: the table; data is the enum, read through enumGet/enumSet
+    int64_t (*enumGet)(const void*) = nullptr;
+    void (*enumSet)(void*, int64_t) = nullptr;
+    const ComponentKind* refKind = nullptr;   // Ref, RefList: the component kind, or null for a node
+    size_t (*listSize)(const void*) = nullptr;  // RefList
+    RefBase& (*listAt)(void*, size_t) = nullptr;
+    void (*listResize)(void*, size_t) = nullptr;
+    bool (*customParse)(void*, std::string_view) = nullptr;  // Custom
+    std::string (*customPrint)(const void*) = nullptr;
+};
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void Visit(std::string_view name, const FieldRef& field) = 0;
+};
+
+namespace detail {
+
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <typename T>
+struct IsRefList : std::false_type {};
+template <typename T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {
+    using Target = T;
+};
+
+template <typename T>
+const ComponentKind* KindOf() {
+    if constexpr (std::is_same_v<T, Node>) return nullptr;
+    else return &T::StaticKind();
+}
+
+}  // namespace detail
+
+template <typename T>
+FieldRef MakeFieldRef(T& field) {
+    if constexpr (std::is_same_v<T, bool>) return {FieldType::Bool, &field};
+    else if constexpr (std::is_same_v<T, int32_t>) return {FieldType::Int32, &field};
+    else if constexpr (std::is_same_v<T, int64_t>) return {FieldType::Int64, &field};
+    else if constexpr (std::is_same_v<T, float>) return {FieldType::Float, &field};
+    else if constexpr (std::is_same_v<T, double>) return {FieldType::Double, &field};
+    else if constexpr (std::is_same_v<T, std::string>) return {FieldType::String, &field};
+    else if constexpr (std::is_same_v<T, glm::vec2>) return {FieldType::Vec2, &field};
+    else if constexpr (std::is_same_v<T, glm::vec3>) return {FieldType::Vec3, &field};
+    else if constexpr (std::is_same_v<T, glm::vec4>) return {FieldType::Vec4, &field};
+    else if constexpr (NamedEnum<T>) {
+        FieldRef r{FieldType::Enum, &field};
+        r.enumTable = &EnumTableOf<T>();
+        r.enumGet = [](const void* p) { return static_cast<int64_t>(*static_cast<const T*>(p)); };
+        r.enumSet = [](void* p, int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };
+        return r;
+    } else if constexpr (detail::IsRef<T>::value) {
+        FieldRef r{FieldType::Ref, static_cast<RefBase*>(&field)};
+        r.refKind = detail::KindOf<typename detail::IsRef<T>::Target>();
+        return r;
+    } else if constexpr (detail::IsRefList<T>::value) {
+        FieldRef r{FieldType::RefList, &field};
+        r.refKind = detail::KindOf<typename detail::IsRefList<T>::Target>();
+        r.listSize = [](const void* p) { return static_cast<const T*>(p)->size(); };
+        r.listAt = [](void* p, size_t i) -> RefBase& { return (*static_cast<T*>(p))[i]; };
+        r.listResize = [](void* p, size_t n) { static_cast<T*>(p)->resize(n); };
+        return r;
+    } else {
+        FieldRef r{FieldType::Custom, &field};
+        r.customParse = [](void* p, std::string_view text) { return FieldText<T>::Parse(text, *static_cast<T*>(p)); };
+        r.customPrint = [](const void* p) { return FieldText<T>::Print(*static_cast<const T*>(p)); };
+        return r;
+    }
+}
+
+}  // namespace vr

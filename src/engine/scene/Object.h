@@ -1,0 +1,55 @@
+// The base of everything the scene owns (nodes and components), and the table that turns weak handles into objects.
+// A handle is an index plus a generation: a slot is reused with a new generation, so a stale handle finds nothing.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+struct ObjectId {
+    uint32_t index = 0;  // 0 is null
+    uint32_t generation = 0;
+    bool operator==(const ObjectId&) const = default;
+    bool IsNull() const { return index == 0; }
+};
+
+class Object {
+public:
+    Object();
+    // A copy is a new object with a new id.
+    Object(const Object&);
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    ObjectId Id() const { return id_; }
+    // A number never reused during the run, for maps, logs and tie-breaks.
+    int64_t InstanceId() const { return instanceId_; }
+
+private:
+    ObjectId id_;
+    int64_t instanceId_;
+};
+
+// Main thread only. Lookups are one index and one compare.
+class ObjectTable {
+public:
+    static ObjectId Register(Object* object);
+    static void Unregister(ObjectId id);
+    static Object* Lookup(ObjectId id) {
+        auto& slots = Slots();
+        if (id.index == 0 || id.index >= slots.size()) return nullptr;
+        const Slot& s = slots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+    static size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+};
+
+}  // namespace vr

@@ -1,0 +1,232 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace vr {
+
+World::World()
+    : calls_(clock_),
+      routines_(clock_),
+      sceneRoot_(std::make_unique<Node>(*this, "Scene")),
+      persistentRoot_(std::make_unique<Node>(*this, "Persistent")) {
+    sceneRoot_->activeInHierarchy_ = true;
+    persistentRoot_->activeInHierarchy_ = true;
+}
+
+World::~World() {
+    tearingDown_ = true;
+    routines_.StopEverything();
+    BroadcastQuit();
+    ClearScene();
+    DestroyImmediate(*persistentRoot_);
+    FlushDestroys();
+}
+
+Node& World::CreateNode(std::string name, Node* parent) {
+    if (!parent) parent = sceneRoot_.get();
+    auto node = std::make_unique<Node>(*this, std::move(name));
+    Node& ref = *node;
+    ref.parent_ = parent;
+    parent->children_.push_back(std::move(node));
+    ref.activeInHierarchy_ = false;
+    ref.UpdateActiveInHierarchy(parent->activeInHierarchy_ && !parent->destroying_);
+    return ref;
+}
+
+void World::Track(Component& c) {
+    uint8_t hooks = c.FrameHookFlags();
+    if (hooks & Component::kUpdates) updates_.push_back({&c, c.Id()});
+    if (hooks & Component::kLateUpdates) lateUpdates_.push_back({&c, c.Id()});
+}
+
+void World::Destroy(Node& node) {
+    if (node.destroying_ || &node == sceneRoot_.get() || &node == persistentRoot_.get()) return;
+    glm::vec3 pos = node.WorldPosition();
+    float rot = node.WorldRotationZ();
+    glm::vec3 scale = node.LossyScale();
+    node.ForEachInSubtree([](Node& n) {
+        for (auto& c : n.components_) c->destroying_ = true;
+    });
+    node.destroying_ = true;
+    auto owned = node.DetachFromParent();
+    if (!owned) return;
+    // Out of the tree, it keeps its world pose and its activity until the frame ends.
+    owned->position_ = pos;
+    owned->euler_.z = rot;
+    owned->scale_ = scale;
+    owned->MarkTransformDirty();
+    doomedNodes_.push_back(std::move(owned));
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    doomedComponents_.emplace_back(&component);
+}
+
+void World::DestroyAfter(Node& node, float seconds) {
+    Ref<Node> target(&node);
+    calls_.After(seconds, [this, target] {
+        if (Node* n = target.Get()) Destroy(*n);
+    }, CallOptions{target});
+}
+
+void World::DestroyImmediate(Node& node) {
+    if (&node == sceneRoot_.get()) {
+        while (!node.children_.empty()) DestroyImmediate(*node.children_.back());
+        return;
+    }
+    if (&node == persistentRoot_.get()) {
+        while (!node.children_.empty()) DestroyImmediate(*node.children_.back());
+        return;
+    }
+    if (!node.destroying_) Destroy(node);
+    for (size_t i = 0; i < doomedNodes_.size(); ++i) {
+        if (doomedNodes_[i].get() != &node) continue;
+        auto owned = std::move(doomedNodes_[i]);
+        doomedNodes_.erase(doomedNodes_.begin() + static_cast<std::ptrdiff_t>(i));
+        FinishNode(std::move(owned));
+        return;
+    }
+}
+
+void World::DestroyImmediate(Component& component) {
+    component.destroying_ = true;
+    FinishComponent(component);
+}
+
+void World::FinishComponent(Component& c) {
+    Node* node = c.node_;
+    if (!node) return;
+    Ref<Component> alive(&c);
+    if (c.enabledHooked_) {
+        c.enabledHooked_ = false;
+        Guard("OnDisable", [&c] { c.OnDisable(); });
+    }
+    routines_.StopAll(c);
+    if (alive && c.awoken_) Guard("OnDestroy", [&c] { c.OnDestroy(); });
+    if (!alive) return;
+    auto& list = node->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        auto owned = std::move(*it);  // destroyed at the end of this scope, after leaving the list
+        list.erase(it);
+    }
+}
+
+void World::FinishNode(std::unique_ptr<Node> node) {
+    // Disable hooks run while the whole subtree still stands; then destroy hooks, parents first.
+    if (node->activeInHierarchy_) node->Deactivate();
+    node->ForEachInSubtree([this](Node& n) {
+        for (size_t i = 0; i < n.components_.size(); ++i) {
+            Component& c = *n.components_[i];
+            routines_.StopAll(c);
+            if (c.awoken_) Guard("OnDestroy", [&c] { c.OnDestroy(); });
+        }
+    });
+    node.reset();
+}
+
+void World::FlushDestroys() {
+    while (!doomedNodes_.empty() || !doomedComponents_.empty()) {
+        auto components = std::move(doomedComponents_);
+        doomedComponents_.clear();
+        for (auto& ref : components)
+            if (Component* c = ref.Get()) FinishComponent(*c);
+        auto nodes = std::move(doomedNodes_);
+        doomedNodes_.clear();
+        for (auto& n : nodes) FinishNode(std::move(n));
+    }
+}
+
+void World::ClearScene() {
+    Node& root = *sceneRoot_;
+    while (!root.children_.empty()) Destroy(*root.children_.back());
+    FlushDestroys();
+    calls_.CancelScene();
+    for (auto* system : systems_) Guard("scene clear", [system] { system->OnSceneCleared(); });
+}
+
+void World::RunStarts() {
+    while (!pendingStarts_.empty()) {
+        auto batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        for (auto& t : batch) {
+            if (ObjectTable::Lookup(t.id) != t.component) continue;
+            Component& c = *t.component;
+            if (c.started_ || !c.IsActiveAndEnabled()) continue;
+            c.started_ = true;
+            Guard("Start", [&c] { c.Start(); });
+        }
+    }
+}
+
+void World::RunFrameHooks(std::vector<Tracked>& list, bool late, float dt) {
+    const size_t count = list.size();  // what is added during the pass runs from the next frame
+    bool sawDead = false;
+    for (size_t i = 0; i < count; ++i) {
+        Tracked t = list[i];
+        if (ObjectTable::Lookup(t.id) != t.component) {
+            sawDead = true;
+            continue;
+        }
+        Component& c = *t.component;
+        if (!c.started_ || !c.IsActiveAndEnabled()) continue;
+        if (late) Guard("LateUpdate", [&c, dt] { c.LateUpdate(dt); });
+        else Guard("Update", [&c, dt] { c.Update(dt); });
+    }
+    if (sawDead)
+        std::erase_if(list, [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; });
+}
+
+void World::Tick(float realDelta) {
+    clock_.Advance(realDelta);
+    RunStarts();
+    RunFrameHooks(updates_, false, clock_.deltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        FrameSystem* s = systems_[i];
+        Guard("frame system", [s, this] { s->Tick(clock_); });
+    }
+    calls_.Tick();
+    routines_.Tick();
+    RunFrameHooks(lateUpdates_, true, clock_.deltaTime);
+    FlushDestroys();
+}
+
+void World::RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
+
+Node* World::FindActive(std::string_view name) const {
+    for (Node* root : {sceneRoot_.get(), persistentRoot_.get()}) {
+        std::vector<Node*> stack{root};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            if (!n->ActiveInHierarchy()) continue;
+            if (n != root && n->Name() == name) return n;
+            for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
+        }
+    }
+    return nullptr;
+}
+
+void World::BroadcastPause(bool paused) {
+    for (Node* root : {sceneRoot_.get(), persistentRoot_.get()})
+        root->ForEachInSubtree([paused](Node& n) {
+            for (size_t i = 0; i < n.components_.size(); ++i) {
+                Component* c = n.components_[i].get();
+                if (c->IsActiveAndEnabled()) Guard("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+            }
+        });
+}
+
+void World::BroadcastQuit() {
+    for (Node* root : {sceneRoot_.get(), persistentRoot_.get()})
+        root->ForEachInSubtree([](Node& n) {
+            for (size_t i = 0; i < n.components_.size(); ++i) {
+                Component* c = n.components_[i].get();
+                Guard("OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+            }
+        });
+}
+
+}  // namespace vr

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "support/TestLog.h"
+
+namespace vr::test {
+namespace {
+
+using J = std::vector<std::string>;
+
+TEST_F(SceneTest, HooksRunInTheirOrder) {
+    Node& node = world.CreateNode("a");
+    AddRecorder(node, "a");
+    EXPECT_EQ(Journal(), (J{"a.Awake", "a.OnEnable"}));  // inside the add
+    Frame();
+    EXPECT_EQ(Journal(), (J{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    Journal().clear();
+    world.Destroy(node);
+    EXPECT_TRUE(Journal().empty());  // at the frame's end
+    Frame();
+    EXPECT_EQ(Journal(), (J{"a.OnDisable", "a.OnDestroy"}));  // a doomed component updates no more
+}
+
+TEST_F(SceneTest, InactiveNodesWakeOnFirstActivation) {
+    Node& parent = world.CreateNode("p");
+    parent.SetActive(false);
+    Node& child = parent.AddChild("c");
+    AddRecorder(child, "c");
+    Frame();
+    EXPECT_TRUE(Journal().empty());
+    parent.SetActive(true);
+    EXPECT_EQ(Journal(), (J{"c.Awake", "c.OnEnable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(Journal().back(), "c.OnDisable");
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+TEST_F(SceneTest, UpdatesFollowCreationOrderAndNewcomersStartNextFrame) {
+    Node& a = world.CreateNode("a");
+    AddRecorder(a, "a");
+    Node& b = world.CreateNode("b");
+    AddRecorder(b, "b");
+    Frame();
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+// A handler that destroys its own window finishes its method; the window is gone after the frame.
+class SelfCloser : public Component {
+    VR_COMPONENT(SelfCloser, Component)
+public:
+    bool finished = false;
+    void Close() {
+        GetWorld().Destroy(GetNode());
+        finished = GetNode().Name() == "window";  // still usable within the frame
+    }
+};
+
+TEST_F(SceneTest, HandlerDestroyingItsOwnWindowFinishes) {
+    Node& parent = world.CreateNode("canvas");
+    Node& window = parent.AddChild("window");
+    auto& closer = window.Add<SelfCloser>();
+    Ref<SelfCloser> ref(closer);
+    Ref<Node> windowRef(window);
+    closer.Close();
+    EXPECT_TRUE(closer.finished);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(parent.ChildCount(), 0u);  // left the list at once
+    Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(windowRef);
+    EXPECT_TRUE(windowRef.IsSet());
+}
+
+class Thrower : public Component {
+    VR_COMPONENT(Thrower, Component)
+public:
+    Ref<Node> gone;
+protected:
+    void Update(float) override { gone->SetName("boom"); }
+};
+
+TEST_F(SceneTest, DeadRefThrowsAndTheLoopGoesOn) {
+    ExpectLoggedErrors({"gone"});
+    Node& doomed = world.CreateNode("doomed");
+    Node& n = world.CreateNode("n");
+    n.Add<Thrower>().gone = Ref<Node>(doomed);
+    AddRecorder(n, "after");
+    world.DestroyImmediate(doomed);
+    Frame();
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "after.Update"), Journal().end());
+}
+
+TEST_F(SceneTest, DestroyRunsDisableBeforeChildrenDie) {
+    Node& root = world.CreateNode("root");
+    AddRecorder(root, "root");
+    AddRecorder(root.AddChild("kid"), "kid");
+    Journal().clear();
+    world.DestroyImmediate(root);
+    EXPECT_EQ(Journal(), (J{"root.OnDisable", "kid.OnDisable", "root.OnDestroy", "kid.OnDestroy"}));
+}
+
+TEST_F(SceneTest, InstantiateCopiesAndRemapsReferences) {
+    Node& outside = world.CreateNode("outside");
+    Node& tmpl = world.CreateNode("Template");
+    tmpl.SetActive(false);
+    Node& title = tmpl.AddChild("BG").AddChild("Title");
+    auto& rec = AddRecorder(tmpl, "copy");
+    auto& inner = AddRecorder(title, "inner");
+    rec.target = Ref<Node>(title);
+    rec.partner = Ref<Recorder>(inner);
+    rec.items = {Ref<Node>(title), Ref<Node>(outside)};
+    Journal().clear();
+
+    Node& copy = world.Instantiate(tmpl);
+    EXPECT_TRUE(Journal().empty());  // the source was inactive, so is the copy
+    copy.SetActive(true);
+    EXPECT_EQ(Journal().front(), "copy.Awake");
+    auto* copied = copy.Get<Recorder>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copy.Name(), "Template");
+    EXPECT_EQ(copied->target.Get(), copy.Find("BG/Title"));
+    EXPECT_EQ(copied->partner.Get(), copy.Find("BG/Title")->Get<Recorder>());
+    EXPECT_EQ(copied->items[1].Get(), &outside);
+    EXPECT_NE(copied->target.Get(), &title);
+}
+
+TEST_F(SceneTest, ReparentKeepsWorldPoseAndSurvivesZeroScale) {
+    Node& a = world.CreateNode("a");
+    a.SetLocalPosition(glm::vec3(2, 3, 0));
+    a.SetLocalRotation(90);
+    a.SetLocalScale(glm::vec3(2, 2, 0));
+    Node& b = world.CreateNode("b");
+    b.SetLocalPosition(glm::vec3(5, 1, 0));
+    b.SetParent(&a, true);
+    glm::vec3 w = b.WorldPosition();
+    EXPECT_NEAR(w.x, 5, 1e-4);
+    EXPECT_NEAR(w.y, 1, 1e-4);
+    EXPECT_NEAR(b.WorldRotationZ(), 0, 1e-4);
+    EXPECT_NEAR(b.LossyScale().x, 1, 1e-4);
+    EXPECT_TRUE(b.IsChildOf(a));
+}
+
+TEST_F(SceneTest, FindsByPathNameAndKind) {
+    Node& root = world.CreateNode("Window");
+    Node& bg = root.AddChild("BG");
+    Node& title = bg.AddChild("Title");
+    title.SetActive(false);
+    title.Add<Quiet>();
+    EXPECT_EQ(root.Find("BG/Title"), &title);
+    EXPECT_EQ(root.Find("BG/Nope"), nullptr);
+    EXPECT_EQ(root.FindDeep("Title"), &title);
+    EXPECT_EQ(root.GetInChildren<Quiet>(false), nullptr);
+    EXPECT_NE(root.GetInChildren<Quiet>(true), nullptr);
+    EXPECT_EQ(world.FindActive("Title"), nullptr);
+    EXPECT_EQ(world.FindActive("BG"), &bg);
+    EXPECT_TRUE(Recorder::StaticKind().IsA(Component::StaticKind()));
+}
+
+TEST_F(SceneTest, SceneClearKeepsPersistentNodes) {
+    Node& manager = world.CreateNode("Manager");
+    world.KeepAcrossScenes(manager);
+    Ref<Node> screen(world.CreateNode("Screen"));
+    world.ClearScene();
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(world.FindActive("Manager"), &manager);
+}
+
+}  // namespace
+}  // namespace vr::test
