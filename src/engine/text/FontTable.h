@@ -1,0 +1,32 @@
+// Which font families draw which language. A label names a font by table name ("EN", "RU", "TH"...); the table
+// turns it into a family list, tried in order for each character, and the language tag that guides shaping and the
+// choice between Chinese, Japanese and Korean forms of shared characters.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vr {
+
+struct FontEntry {
+    std::string name;      // "EN"
+    std::string families;  // "Quicksand, Noto Sans"
+    std::string language;  // BCP 47 tag, "en"
+};
+
+class FontTable {
+public:
+    // The game's eight fonts: EN (also every Latin language), RU, ZHS, ZHT, JP, KO, VI and TH.
+    static FontTable Default();
+
+    // Adds or replaces an entry.
+    void Set(FontEntry entry);
+    // The entry with this name; a name that is not in the table is taken as a family list of its own.
+    FontEntry Resolve(std::string_view name) const;
+    const std::vector<FontEntry>& Entries() const { return entries_; }
+
+private:
+    std::vector<FontEntry> entries_;
+};
+
+}  // namespace vr

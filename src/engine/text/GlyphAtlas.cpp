@@ -1,0 +1,76 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+namespace {
+
+// Clear pixels between glyphs, so that linear filtering never bleeds a neighbour in.
+constexpr int32_t kGutter = 1;
+
+}  // namespace
+
+size_t GlyphKeyHash::operator()(const GlyphKey& k) const {
+    uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(k.font)) * 0x9e3779b97f4a7c15ull;
+    h ^= (static_cast<uint64_t>(k.glyph) + 0x7f4a7c15ull + (h << 6) + (h >> 2));
+    h ^= (static_cast<uint64_t>(static_cast<uint32_t>(k.outline64)) << 32) ^ static_cast<uint32_t>(k.scale64);
+    return static_cast<size_t>(h * 0xff51afd7ed558ccdull);
+}
+
+std::optional<GlyphSlot> GlyphAtlas::Find(const GlyphKey& key) const {
+    auto it = slots_.find(key);
+    if (it == slots_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool GlyphAtlas::Place(AtlasPage& page, int32_t w, int32_t h, int32_t& x, int32_t& y) {
+    // The shortest shelf that takes the glyph; a shelf is never more than a third taller than what it holds.
+    Shelf* best = nullptr;
+    for (auto& shelf : page.shelves) {
+        if (shelf.height < h || shelf.height > h + h / 3 + 2 || shelf.used + w > kPageSize) continue;
+        if (!best || shelf.height < best->height) best = &shelf;
+    }
+    if (!best) {
+        int32_t nextY = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+        if (nextY + h > kPageSize) return false;
+        page.shelves.push_back(Shelf{nextY, h, 0});
+        best = &page.shelves.back();
+    }
+    x = best->used;
+    y = best->y;
+    best->used += w;
+    return true;
+}
+
+GlyphSlot GlyphAtlas::Add(const GlyphKey& key, const Bitmap& picture, int32_t left, int32_t top) {
+    GlyphSlot slot;
+    slot.left = left;
+    slot.top = top;
+    int32_t w = picture.width + kGutter;
+    int32_t h = picture.height + kGutter;
+    if (picture.Empty() || w > kPageSize || h > kPageSize) {
+        if (!picture.Empty()) Log::Warn("glyph {} of font {} is too large for the atlas", key.glyph, key.font);
+        slots_[key] = slot;
+        return slot;
+    }
+    int32_t x = 0, y = 0;
+    size_t pageIndex = 0;
+    while (pageIndex < pages_.size() && !Place(pages_[pageIndex], w, h, x, y)) ++pageIndex;
+    if (pageIndex == pages_.size()) {
+        pages_.push_back(AtlasPage{Bitmap(kPageSize, kPageSize), {}, 0});
+        Place(pages_.back(), w, h, x, y);
+    }
+    AtlasPage& page = pages_[pageIndex];
+    for (int32_t row = 0; row < picture.height; ++row)
+        for (int32_t col = 0; col < picture.width; ++col) page.bitmap.At(x + col, y + row) = picture.At(col, row);
+    ++page.revision;
+    slot.page = static_cast<int32_t>(pageIndex);
+    slot.x = x;
+    slot.y = y;
+    slot.width = picture.width;
+    slot.height = picture.height;
+    slots_[key] = slot;
+    return slot;
+}
+
+}  // namespace vr

@@ -1,0 +1,62 @@
+// Lays text out and rasterises its glyphs: one per app, shared by every label.
+//
+// Laying out needs no window and no GPU, and gives the same answer whether or not anything is ever drawn: glyph
+// positions come from shaping alone, with font hinting off, and rasterising only reads them. Layouts are cached by
+// text and style, so a label that asks again for the same text costs a lookup.
+#pragma once
+#include "engine/text/FontTable.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextStyle.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string_view>
+
+namespace vr {
+
+class TextEngine {
+public:
+    explicit TextEngine(FontTable fonts = FontTable::Default());
+    ~TextEngine();
+    TextEngine(const TextEngine&) = delete;
+    TextEngine& operator=(const TextEngine&) = delete;
+
+    std::shared_ptr<const TextLayout> Layout(std::string_view text, const TextStyle& style);
+    // Tries whole sizes from the style's size down to `minSize` and keeps the first at which the text fits its box
+    // (every character visible, and no line wider than the box when wrapping is off); `minSize` when none fits.
+    // Sizes set by tags shrink in proportion.
+    std::shared_ptr<const TextLayout> LayoutBestFit(std::string_view text, const TextStyle& style, float minSize);
+
+    // The width of the text on unbroken lines (only its own newlines break it).
+    float PreferredWidth(std::string_view text, const TextStyle& style);
+    // The height of the text wrapped at the style's width.
+    float PreferredHeight(std::string_view text, const TextStyle& style);
+
+    // Rasterises what is missing from the atlas and returns the quads. Characters at or past `visibleCharacters`
+    // (UTF-16 units; negative shows all) get no quads, for a typewriter reveal. `rasterScale` is screen pixels per
+    // design pixel, so that text is rasterised at the size it is seen; quads stay in design pixels.
+    TextQuads BuildQuads(const TextLayout& layout, const TextStyle& style, int32_t visibleCharacters = -1,
+                         float rasterScale = 1.0f);
+
+    const GlyphAtlas& Atlas() const { return atlas_; }
+    const FontTable& Fonts() const { return fonts_; }
+    void SetFont(FontEntry entry);
+    void ClearLayoutCache();
+    size_t CachedLayoutCount() const;
+
+private:
+    struct Pango;
+    struct Cache;
+
+    std::shared_ptr<const TextLayout> Build(std::string_view text, const TextStyle& style, float tagScale) const;
+    GlyphSlot Rasterise(const GlyphKey& key);
+
+    FontTable fonts_;
+    GlyphAtlas atlas_;
+    std::unique_ptr<Pango> pango_;
+    std::unique_ptr<Cache> cache_;
+};
+
+}  // namespace vr
