@@ -1,0 +1,357 @@
+#include "engine/render/GpuDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/render/Textures.h"
+
+namespace vr {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform mat4 u_viewProjection;
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_tint;
+layout(location = 3) in vec4 a_add;
+layout(location = 4) in vec4 a_effects;
+layout(location = 5) in vec2 a_fillCoord;
+layout(location = 6) in vec4 a_fill;
+layout(location = 7) in vec4 a_clipRect;
+layout(location = 8) in vec2 a_clipSoft;
+out vec2 v_world;
+out vec2 v_uv;
+out vec4 v_tint;
+out vec4 v_add;
+out vec4 v_effects;
+out vec2 v_fillCoord;
+flat out vec4 v_fill;
+flat out vec4 v_clipRect;
+flat out vec2 v_clipSoft;
+void main() {
+    v_world = a_position;
+    v_uv = a_uv;
+    v_tint = a_tint;
+    v_add = a_add;
+    v_effects = a_effects;
+    v_fillCoord = a_fillCoord;
+    v_fill = a_fill;
+    v_clipRect = a_clipRect;
+    v_clipSoft = a_clipSoft;
+    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
+}
+)";
+
+// Textures hold premultiplied colour; so does the output. Each effect is a cheap branch on a per-vertex value.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+uniform float u_alphaCutoff;
+in vec2 v_world;
+in vec2 v_uv;
+in vec4 v_tint;
+in vec4 v_add;
+in vec4 v_effects;
+in vec2 v_fillCoord;
+flat in vec4 v_fill;
+flat in vec4 v_clipRect;
+flat in vec2 v_clipSoft;
+out vec4 o_color;
+
+const float PI = 3.14159265;
+
+vec4 Sample(vec2 uv) { return texture(u_texture, vec2(uv.x, 1.0 - uv.y)); }
+
+float Shown(float t, float amount) {
+    float shown;
+    if (v_fill.x < 1.5) {
+        float w = max(fwidth(t), 1e-6);
+        shown = clamp((amount - t) / w + 0.5, 0.0, 1.0);
+    } else {
+        shown = amount >= 1.0 ? 1.0 : step(t, amount);
+    }
+    return v_fill.z > 0.5 ? 1.0 - shown : shown;
+}
+
+float FillCoverage() {
+    if (v_fill.x < 0.5) return 1.0;
+    vec2 p = v_fillCoord;
+    float t;
+    if (v_fill.x < 1.5) {
+        t = p.x;
+    } else if (v_fill.x < 2.5) {
+        t = atan(max(p.y, 0.0), max(p.x, 1e-6)) / (0.5 * PI);
+    } else if (v_fill.x < 3.5) {
+        t = atan(max(p.y, 0.0), p.x - 0.5) / PI;
+    } else {
+        vec2 d = p - vec2(0.5);
+        t = fract((atan(d.y, d.x) + 0.5 * PI) / (2.0 * PI));
+    }
+    return Shown(t, v_fill.y);
+}
+
+float ClipCoverage() {
+    vec2 lo = (v_world - v_clipRect.xy);
+    vec2 hi = (v_clipRect.zw - v_world);
+    vec2 inside = min(lo, hi);
+    vec2 soft = max(v_clipSoft, vec2(1e-6));
+    vec2 k = clamp(inside / soft, 0.0, 1.0);
+    if (v_clipSoft.x <= 0.0) k.x = step(0.0, inside.x);
+    if (v_clipSoft.y <= 0.0) k.y = step(0.0, inside.y);
+    return k.x * k.y;
+}
+
+void main() {
+    vec4 c = Sample(v_uv);
+    float blur = v_effects.z;
+    if (blur > 0.0) {
+        c = (2.0 * c + Sample(v_uv + vec2(blur, 0.0)) + Sample(v_uv - vec2(blur, 0.0)) +
+             Sample(v_uv + vec2(0.0, blur)) + Sample(v_uv - vec2(0.0, blur))) / 6.0;
+    }
+    c *= vec4(v_tint.rgb * v_tint.a, v_tint.a);
+    float grey = v_add.a;
+    if (grey > 0.0) c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), grey);
+    c.rgb *= v_effects.x;
+    c.rgb += (v_add.rgb + vec3(v_effects.y)) * c.a;
+    c.rgb = min(c.rgb, vec3(c.a));
+    c *= FillCoverage() * ClipCoverage();
+    if (u_alphaCutoff > 0.0 && c.a < u_alphaCutoff) discard;
+    o_color = c;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        std::string log(4096, '\0');
+        GLsizei length = 0;
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &length, log.data());
+        log.resize(static_cast<size_t>(length));
+        glDeleteShader(shader);
+        throw std::runtime_error("sprite shader does not compile: " + log);
+    }
+    return shader;
+}
+
+GLuint Link(GLuint vertex, GLuint fragment) {
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::string log(4096, '\0');
+        GLsizei length = 0;
+        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), &length, log.data());
+        log.resize(static_cast<size_t>(length));
+        glDeleteProgram(program);
+        throw std::runtime_error("sprite shader does not link: " + log);
+    }
+    return program;
+}
+
+struct Attribute {
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+    size_t offset;
+};
+
+const Attribute kAttributes[] = {
+    {2, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, position)},
+    {2, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SpriteVertex, tint)},
+    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SpriteVertex, add)},
+    {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, effects)},
+    {2, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, fillCoord)},
+    {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, fill)},
+    {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, clipRect)},
+    {2, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, clipSoft)},
+};
+
+std::vector<uint8_t> Premultiplied(const Bitmap& bitmap) {
+    std::vector<uint8_t> out(bitmap.pixels.size() * 4);
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        const Rgba8& p = bitmap.pixels[i];
+        auto mul = [a = p.a](uint8_t c) { return static_cast<uint8_t>((c * a + 127) / 255); };
+        out[i * 4 + 0] = mul(p.r);
+        out[i * 4 + 1] = mul(p.g);
+        out[i * 4 + 2] = mul(p.b);
+        out[i * 4 + 3] = p.a;
+    }
+    return out;
+}
+
+void SetBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive:
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Multiply:
+            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Normal:
+        default:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+void SetStencil(GpuDevice::Stencil stencil, int ref) {
+    using S = GpuDevice::Stencil;
+    if (stencil == S::Off) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, ref, 0xFF);
+    const bool writes = stencil != S::Test;
+    GLenum pass = stencil == S::Increment ? GL_INCR : stencil == S::Decrement ? GL_DECR : GL_KEEP;
+    glStencilOp(GL_KEEP, GL_KEEP, pass);
+    glColorMask(!writes, !writes, !writes, !writes);
+}
+
+}  // namespace
+
+GpuDevice::GpuDevice() {
+    program_ = Link(Compile(GL_VERTEX_SHADER, kVertexShader), Compile(GL_FRAGMENT_SHADER, kFragmentShader));
+    viewProjectionLoc_ = glGetUniformLocation(program_, "u_viewProjection");
+    alphaCutoffLoc_ = glGetUniformLocation(program_, "u_alphaCutoff");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    for (GLuint i = 0; i < std::size(kAttributes); ++i) {
+        const Attribute& a = kAttributes[i];
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, a.size, a.type, a.normalized, sizeof(SpriteVertex),
+                              reinterpret_cast<const void*>(a.offset));
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    Log::Debug("renderer: {} / {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+GpuDevice::~GpuDevice() {
+    glDeleteBuffers(1, &ibo_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteProgram(program_);
+}
+
+uint32_t GpuDevice::CreateTexture(const Bitmap& bitmap, const TextureOptions& options) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (options.mipmaps) min = options.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    auto data = Premultiplied(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return name;
+}
+
+void GpuDevice::UpdateTexture(uint32_t texture, glm::ivec2 at, const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    auto data = Premultiplied(bitmap);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+    GLint min = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+    if (min != GL_LINEAR && min != GL_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuDevice::DeleteTexture(uint32_t texture) { glDeleteTextures(1, &texture); }
+
+void GpuDevice::BeginFrame(glm::ivec2 size, Color clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GpuDevice::Upload(std::span<const SpriteVertex> vertices, std::span<const uint32_t> indices) {
+    glBindVertexArray(vao_);
+    const size_t vb = vertices.size_bytes();
+    const size_t ib = indices.size_bytes();
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // Orphan and regrow: the driver need not wait for last frame's draws.
+    if (vb > vboBytes_) vboBytes_ = std::max(vb, vboBytes_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), vertices.data());
+    if (ib > iboBytes_) iboBytes_ = std::max(ib, iboBytes_ * 2);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboBytes_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indices.data());
+    glUseProgram(program_);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GpuDevice::SetView(const glm::mat4& viewProjection, const Rect& pixelViewport) {
+    glUniformMatrix4fv(viewProjectionLoc_, 1, GL_FALSE, &viewProjection[0][0]);
+    glm::ivec2 lo(glm::round(pixelViewport.min));
+    glm::ivec2 hi(glm::round(pixelViewport.max));
+    glViewport(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+void GpuDevice::Draw(uint32_t texture, BlendMode blend, Stencil stencil, int stencilRef, float alphaCutoff,
+                     uint32_t firstIndex, uint32_t indexCount) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    SetBlend(blend);
+    SetStencil(stencil, stencilRef);
+    glUniform1f(alphaCutoffLoc_, alphaCutoff);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
+}
+
+Bitmap GpuDevice::ReadPixels(glm::ivec2 size) const {
+    Bitmap out(size.x, size.y);
+    std::vector<uint8_t> raw(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* row = raw.data() + static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) * 4;
+        for (int x = 0; x < size.x; ++x) {
+            const uint8_t* p = row + static_cast<size_t>(x) * 4;
+            const uint8_t a = p[3];
+            auto straight = [a](uint8_t c) {
+                return a == 0 ? uint8_t{0} : static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+            };
+            out.At(x, y) = {straight(p[0]), straight(p[1]), straight(p[2]), a};
+        }
+    }
+    return out;
+}
+
+}  // namespace vr

@@ -1,0 +1,197 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/GpuDevice.h"
+#include "engine/render/SpriteLook.h"
+
+namespace vr {
+
+Rect UvFromPixels(Rect pixels, glm::ivec2 textureSize) {
+    const glm::vec2 size = glm::max(glm::vec2(textureSize), glm::vec2(1.0f));
+    return {{pixels.min.x / size.x, 1.0f - pixels.max.y / size.y},
+            {pixels.max.x / size.x, 1.0f - pixels.min.y / size.y}};
+}
+
+Renderer::Renderer(Window* window) {
+    if (window) device_ = std::make_unique<GpuDevice>();
+    textures_ = std::make_unique<Textures>(device_.get());
+    Bitmap white(1, 1);
+    white.At(0, 0) = {255, 255, 255, 255};
+    white_ = textures_->Create(white, {.kind = TextureKind::Other, .linear = false, .name = "white"});
+}
+
+// The texture table goes first: it frees its GPU textures through the device.
+Renderer::~Renderer() { textures_.reset(); }
+
+void Renderer::BeginFrame(glm::ivec2 targetSize, Color clear) {
+    if (inFrame_) Log::Error("renderer: a frame began before the last one ended");
+    inFrame_ = true;
+    targetSize_ = targetSize;
+    clear_ = clear;
+    vertices_.clear();
+    indices_.clear();
+    steps_.clear();
+    masks_.clear();
+    current_ = {};
+    // Until a camera is set, one unit is one pixel from the bottom left.
+    Camera pixels;
+    pixels.orthographicSize = static_cast<float>(targetSize.y) * 0.5f;
+    pixels.position = glm::vec2(targetSize) * 0.5f;
+    SetCamera(pixels);
+}
+
+void Renderer::SetCamera(const Camera& camera) {
+    Step step;
+    step.kind = Step::Kind::Camera;
+    step.camera = camera;
+    steps_.push_back(step);
+}
+
+uint32_t Renderer::Begin(const State& state) {
+    const bool continues = !steps_.empty() && steps_.back().kind == Step::Kind::Draw && steps_.back().state == state;
+    if (!continues) {
+        Step step;
+        step.state = state;
+        step.firstIndex = static_cast<uint32_t>(indices_.size());
+        steps_.push_back(step);
+    }
+    return static_cast<uint32_t>(vertices_.size());
+}
+
+void Renderer::AddIndices(std::initializer_list<uint32_t> relative, uint32_t base) {
+    for (uint32_t i : relative) indices_.push_back(base + i);
+    steps_.back().indexCount += static_cast<uint32_t>(relative.size());
+    current_.triangles += static_cast<int>(relative.size() / 3);
+}
+
+uint32_t Renderer::ResolveTexture(TextureId id) {
+    if (id.IsNull()) id = white_;
+    if (!textures_->Alive(id)) return 0;
+    // Without a GPU every live texture still needs a distinct state, so batching is counted as it would be drawn.
+    return device_ ? textures_->GpuName(id) : id.index;
+}
+
+Renderer::State Renderer::ContentState(uint32_t texture, const DrawStyle& style) const {
+    State state;
+    state.texture = texture;
+    state.blend = style.blend;
+    const int depth = MaskDepth();
+    if (depth == 0 || style.mask == MaskMode::Ignore) return state;
+    state.stencil = StencilOp::Test;
+    state.stencilRef = style.mask == MaskMode::Inside ? depth : depth - 1;
+    return state;
+}
+
+void Renderer::AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& uv, const Rect& bounds,
+                          const SpriteLook& look) {
+    const glm::vec2 local[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    const glm::vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+    const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 p = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
+        vertices_.push_back(look.Vertex(p, uvs[i], (local[i] - bounds.min) / boundsSize));
+    }
+    current_.vertices += 4;
+    ++current_.quads;
+}
+
+void Renderer::Draw(const SpriteDraw& sprite) {
+    const uint32_t texture = ResolveTexture(sprite.texture);
+    if (!texture) {
+        ++current_.skippedDraws;
+        return;
+    }
+    const uint32_t base = Begin(ContentState(texture, sprite.style));
+    AppendQuad(sprite.world, sprite.rect, sprite.uv, sprite.rect, SpriteLook(sprite.style));
+    AddIndices({0, 1, 2, 0, 2, 3}, base);
+}
+
+void Renderer::DrawRect(const Rect& rect, Color color, BlendMode blend) {
+    SpriteDraw sprite;
+    sprite.rect = rect;
+    sprite.style.tint = color;
+    sprite.style.blend = blend;
+    Draw(sprite);
+}
+
+void Renderer::PushMask(const MaskShape& shape) {
+    // A freed picture masks everything out rather than nothing, so what it hid stays hidden.
+    const bool freed = !shape.texture.IsNull() && !textures_->Alive(shape.texture);
+    Mask mask;
+    mask.firstVertex = static_cast<uint32_t>(vertices_.size());
+    mask.vertexCount = 4;
+    mask.texture = ResolveTexture(freed ? TextureId{} : shape.texture);
+    mask.alphaCutoff = shape.texture.IsNull() ? 0.0f : freed ? 1.0f : shape.alphaCutoff;
+    DrawStyle style;
+    style.tint.a = freed ? 0.0f : 1.0f;
+    AppendQuad(shape.world, shape.rect, shape.uv, shape.rect, SpriteLook(style));
+    --current_.quads;  // a mask is not a quad the player sees
+    EmitMask(mask, StencilOp::Increment, MaskDepth());
+    masks_.push_back(mask);
+}
+
+void Renderer::PopMask() {
+    if (masks_.empty()) {
+        Log::Error("renderer: a mask was popped that was never pushed");
+        return;
+    }
+    const Mask mask = masks_.back();
+    EmitMask(mask, StencilOp::Decrement, MaskDepth());
+    masks_.pop_back();
+}
+
+void Renderer::EmitMask(const Mask& mask, StencilOp op, int ref) {
+    State state;
+    state.texture = mask.texture;
+    state.stencil = op;
+    state.stencilRef = ref;
+    state.alphaCutoff = mask.alphaCutoff;
+    // Mask writes never merge with one another: each changes the stencil the next one tests.
+    Step step;
+    step.state = state;
+    step.firstIndex = static_cast<uint32_t>(indices_.size());
+    steps_.push_back(step);
+    AddIndices({0, 1, 2, 0, 2, 3}, mask.firstVertex);
+}
+
+void Renderer::EndFrame() {
+    if (!inFrame_) {
+        Log::Error("renderer: a frame ended that never began");
+        return;
+    }
+    inFrame_ = false;
+    if (!masks_.empty()) {
+        Log::Error("renderer: {} masks were left pushed at the end of the frame", masks_.size());
+        while (!masks_.empty()) PopMask();
+    }
+    for (const Step& step : steps_) {
+        if (step.kind != Step::Kind::Draw || step.indexCount == 0) continue;
+        ++current_.drawCalls;
+        if (step.state.stencil == StencilOp::Increment || step.state.stencil == StencilOp::Decrement)
+            ++current_.maskDraws;
+    }
+    last_ = current_;
+    if (!device_) return;
+
+    device_->BeginFrame(targetSize_, clear_);
+    device_->Upload(vertices_, indices_);
+    for (const Step& step : steps_) {
+        if (step.kind == Step::Kind::Camera) {
+            device_->SetView(step.camera.ViewProjection(targetSize_), step.camera.PixelViewport(targetSize_));
+            continue;
+        }
+        if (step.indexCount == 0) continue;
+        static constexpr GpuDevice::Stencil kStencil[] = {GpuDevice::Stencil::Off, GpuDevice::Stencil::Test,
+                                                          GpuDevice::Stencil::Increment, GpuDevice::Stencil::Decrement};
+        const State& s = step.state;
+        device_->Draw(s.texture, s.blend, kStencil[static_cast<int>(s.stencil)], s.stencilRef, s.alphaCutoff,
+                      step.firstIndex, step.indexCount);
+    }
+}
+
+Bitmap Renderer::Capture() const {
+    if (!device_ || targetSize_.x <= 0 || targetSize_.y <= 0) return {};
+    return device_->ReadPixels(targetSize_);
+}
+
+}  // namespace vr

@@ -1,0 +1,175 @@
+// Draws one frame from a list of commands, in the order given, merging consecutive draws that share a texture, a
+// blend and a mask state into one draw call. Everything a draw may vary beyond that (tint, light, fills, clipping)
+// travels per vertex. Without a window it still batches and counts, so headless runs report the same figures.
+#pragma once
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawStyle.h"
+#include "engine/render/Textures.h"
+
+namespace vr {
+
+class GpuDevice;
+class Window;
+class SpriteLook;
+struct SpriteVertex;
+
+// UV rectangles are in texture units with v up: (0, 0) is the bitmap's bottom-left corner.
+Rect UvFromPixels(Rect pixels, glm::ivec2 textureSize);  // pixels from the bitmap's top left, y down
+
+// One textured quad. A null texture draws solid colour.
+struct SpriteDraw {
+    TextureId texture;
+    glm::mat4 world{1.0f};
+    Rect rect;  // in local units, already offset by the pivot
+    Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    DrawStyle style;
+};
+
+// A picture stretched by its middle: the border strips keep their size as the rectangle grows.
+struct NineSliceDraw {
+    TextureId texture;
+    glm::mat4 world{1.0f};
+    Rect rect;
+    Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    // Left, bottom, right, top, in texture pixels.
+    glm::vec4 border{0.0f};
+    // Local units per texture pixel, for the border strips.
+    float borderScale = 1.0f;
+    bool fillCenter = true;
+    DrawStyle style;
+};
+
+// Arbitrary triangles with their own UVs (and optionally colours), in local units.
+struct MeshDraw {
+    TextureId texture;
+    glm::mat4 world{1.0f};
+    std::span<const glm::vec2> positions;
+    std::span<const glm::vec2> uvs;
+    std::span<const uint32_t> indices;
+    std::span<const Color> colors;  // empty, or one per position, multiplied with the tint
+    // What Local fills measure against; an empty rect uses the positions' bounds.
+    Rect bounds;
+    DrawStyle style;
+};
+
+// A polyline of the given width, points in world space.
+struct LineDraw {
+    std::span<const glm::vec2> points;
+    float width = 0.05f;
+    bool closed = false;
+    DrawStyle style;
+};
+
+// The shape of a mask: a rectangle, or a picture's shape where its alpha reaches the cut-off.
+struct MaskShape {
+    TextureId texture;  // null: the whole rectangle
+    glm::mat4 world{1.0f};
+    Rect rect;
+    Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    float alphaCutoff = 0.1f;
+};
+
+struct FrameStats {
+    int drawCalls = 0;  // every draw the GPU sees, mask writes included
+    int maskDraws = 0;
+    int quads = 0;
+    int triangles = 0;
+    int vertices = 0;
+    int skippedDraws = 0;  // draws of freed textures, which draw nothing
+};
+
+class Renderer {
+public:
+    // A null window gives a renderer that batches and counts but draws nothing.
+    explicit Renderer(Window* window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool HasGpu() const { return device_ != nullptr; }
+    Textures& GetTextures() { return *textures_; }
+    // A 1x1 white texture that solid draws use.
+    TextureId WhiteTexture() const { return white_; }
+
+    void BeginFrame(glm::ivec2 targetSize, Color clear);
+    // Later draws use this camera and its viewport.
+    void SetCamera(const Camera& camera);
+    void Draw(const SpriteDraw& sprite);
+    void Draw(const NineSliceDraw& slice);
+    void Draw(const MeshDraw& mesh);
+    void Draw(const LineDraw& line);
+    // A solid rectangle in world space: dims and flashes.
+    void DrawRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
+    // Until the matching PopMask, Inside draws show only within this shape (and within every mask pushed before it).
+    void PushMask(const MaskShape& shape);
+    void PopMask();
+    int MaskDepth() const { return static_cast<int>(masks_.size()); }
+    // Sends the frame to the GPU.
+    void EndFrame();
+
+    // What the last frame drew, read back before it is presented. Empty without a GPU.
+    Bitmap Capture() const;
+    glm::ivec2 TargetSize() const { return targetSize_; }
+    const FrameStats& LastFrame() const { return last_; }
+    // Counts of the frame being built so far.
+    const FrameStats& CurrentFrame() const { return current_; }
+
+private:
+    enum class StencilOp : uint8_t { Off, Test, Increment, Decrement };
+    struct State {
+        uint32_t texture = 0;
+        BlendMode blend = BlendMode::Normal;
+        StencilOp stencil = StencilOp::Off;
+        int stencilRef = 0;
+        float alphaCutoff = 0.0f;
+        bool operator==(const State&) const = default;
+    };
+    struct Step {
+        enum class Kind : uint8_t { Draw, Camera } kind = Kind::Draw;
+        State state;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        Camera camera;
+    };
+    struct Mask {
+        uint32_t firstVertex = 0;
+        uint32_t vertexCount = 0;
+        uint32_t texture = 0;
+        float alphaCutoff = 0.0f;
+    };
+
+    // Opens (or continues) a run of triangles in this state; returns the index its vertices start at.
+    uint32_t Begin(const State& state);
+    State ContentState(uint32_t texture, const DrawStyle& style) const;
+    uint32_t ResolveTexture(TextureId id);
+    void AddIndices(std::initializer_list<uint32_t> relative, uint32_t base);
+    // A quad over `rect` (local units), with `bounds` the whole picture's rectangle for Local fills.
+    void AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& uv, const Rect& bounds,
+                    const SpriteLook& look);
+    void EmitMask(const Mask& mask, StencilOp op, int ref);
+
+    std::unique_ptr<GpuDevice> device_;
+    std::unique_ptr<Textures> textures_;
+    TextureId white_;
+    glm::ivec2 targetSize_{0, 0};
+    Color clear_{0.0f, 0.0f, 0.0f, 1.0f};
+    std::vector<SpriteVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Step> steps_;
+    std::vector<Mask> masks_;
+    FrameStats current_;
+    FrameStats last_;
+    bool inFrame_ = false;
+};
+
+}  // namespace vr

@@ -1,0 +1,162 @@
+// The renderer's shapes beyond a plain quad: nine-slice pictures, meshes and lines.
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLook.h"
+
+namespace vr {
+
+namespace {
+
+// Shrinks two opposite borders together when they do not fit the length between them.
+void FitBorders(float length, float& a, float& b) {
+    const float sum = a + b;
+    if (sum <= length || sum <= 0.0f) return;
+    const float k = std::max(length, 0.0f) / sum;
+    a *= k;
+    b *= k;
+}
+
+Rect BoundsOf(std::span<const glm::vec2> points) {
+    if (points.empty()) return {};
+    Rect r{points[0], points[0]};
+    for (glm::vec2 p : points) {
+        r.min = glm::min(r.min, p);
+        r.max = glm::max(r.max, p);
+    }
+    return r;
+}
+
+glm::vec2 Perpendicular(glm::vec2 d) { return {-d.y, d.x}; }
+
+// How far a miter may reach, in half widths, before the corner is cut.
+constexpr float kMiterLimit = 3.0f;
+
+}  // namespace
+
+void Renderer::Draw(const NineSliceDraw& slice) {
+    const uint32_t texture = ResolveTexture(slice.texture);
+    if (!texture) {
+        ++current_.skippedDraws;
+        return;
+    }
+    const glm::vec2 texSize =
+        glm::max(glm::vec2(textures_->Size(slice.texture.IsNull() ? white_ : slice.texture)), glm::vec2(1.0f));
+    const Rect& r = slice.rect;
+    float left = slice.border.x * slice.borderScale, right = slice.border.z * slice.borderScale;
+    float bottom = slice.border.y * slice.borderScale, top = slice.border.w * slice.borderScale;
+    FitBorders(r.Size().x, left, right);
+    FitBorders(r.Size().y, bottom, top);
+    const float xs[4] = {r.min.x, r.min.x + left, r.max.x - right, r.max.x};
+    const float ys[4] = {r.min.y, r.min.y + bottom, r.max.y - top, r.max.y};
+    const Rect& uv = slice.uv;
+    const float us[4] = {uv.min.x, uv.min.x + slice.border.x / texSize.x, uv.max.x - slice.border.z / texSize.x,
+                         uv.max.x};
+    const float vs[4] = {uv.min.y, uv.min.y + slice.border.y / texSize.y, uv.max.y - slice.border.w / texSize.y,
+                         uv.max.y};
+
+    const SpriteLook look(slice.style);
+    const State state = ContentState(texture, slice.style);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !slice.fillCenter) continue;
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+            const uint32_t base = Begin(state);
+            AppendQuad(slice.world, {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}},
+                       {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}}, r, look);
+            AddIndices({0, 1, 2, 0, 2, 3}, base);
+        }
+    }
+}
+
+void Renderer::Draw(const MeshDraw& mesh) {
+    const uint32_t texture = ResolveTexture(mesh.texture);
+    if (!texture) {
+        ++current_.skippedDraws;
+        return;
+    }
+    const size_t n = mesh.positions.size();
+    if (mesh.uvs.size() != n || (!mesh.colors.empty() && mesh.colors.size() != n) || mesh.indices.size() % 3 != 0) {
+        Log::Error("renderer: a mesh has {} positions, {} UVs, {} colours and {} indices", n, mesh.uvs.size(),
+                   mesh.colors.size(), mesh.indices.size());
+        return;
+    }
+    for (uint32_t i : mesh.indices) {
+        if (i >= n) {
+            Log::Error("renderer: a mesh index {} is past its {} vertices", i, n);
+            return;
+        }
+    }
+    const Rect bounds = mesh.bounds.Size() == glm::vec2(0.0f) ? BoundsOf(mesh.positions) : mesh.bounds;
+    const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
+    const SpriteLook look(mesh.style);
+    const uint32_t base = Begin(ContentState(texture, mesh.style));
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec2 p = glm::vec2(mesh.world * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
+        const glm::vec2 relative = (mesh.positions[i] - bounds.min) / boundsSize;
+        vertices_.push_back(mesh.colors.empty() ? look.Vertex(p, mesh.uvs[i], relative)
+                                                : look.Vertex(p, mesh.uvs[i], relative, mesh.colors[i]));
+    }
+    for (uint32_t i : mesh.indices) indices_.push_back(base + i);
+    steps_.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+    current_.vertices += static_cast<int>(n);
+    current_.triangles += static_cast<int>(mesh.indices.size() / 3);
+}
+
+void Renderer::Draw(const LineDraw& line) {
+    const auto& pts = line.points;
+    const size_t n = pts.size();
+    if (n < 2 || line.width <= 0.0f) return;
+    const uint32_t texture = ResolveTexture({});
+    const float half = line.width * 0.5f;
+    const bool closed = line.closed && n > 2;
+
+    auto direction = [&](size_t from, size_t to) {
+        glm::vec2 d = pts[to] - pts[from];
+        float len = glm::length(d);
+        return len > 1e-9f ? d / len : glm::vec2(1.0f, 0.0f);
+    };
+    // Running length along the line, for the fill coordinate.
+    float total = 0.0f;
+    for (size_t i = 1; i < n; ++i) total += glm::length(pts[i] - pts[i - 1]);
+    if (closed) total += glm::length(pts[0] - pts[n - 1]);
+    total = std::max(total, 1e-6f);
+
+    const SpriteLook look(line.style);
+    const uint32_t base = Begin(ContentState(texture, line.style));
+    const size_t count = closed ? n + 1 : n;  // a closed line repeats its first point at the end
+    float along = 0.0f;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = k % n;
+        if (k > 0) along += glm::length(pts[i] - pts[(k - 1) % n]);
+        glm::vec2 normal;
+        float reach = half;
+        const bool hasPrev = closed || k > 0;
+        const bool hasNext = closed || k + 1 < count;
+        if (hasPrev && hasNext) {
+            const glm::vec2 inDir = direction((i + n - 1) % n, i);
+            const glm::vec2 outDir = direction(i, (i + 1) % n);
+            const glm::vec2 n0 = Perpendicular(inDir);
+            glm::vec2 miter = Perpendicular(inDir + outDir);
+            const float ml = glm::length(miter);
+            miter = ml > 1e-6f ? miter / ml : n0;
+            normal = miter;
+            reach = half / std::max(glm::dot(miter, n0), 1.0f / kMiterLimit);
+        } else {
+            normal = Perpendicular(hasNext ? direction(i, i + 1) : direction(i - 1, i));
+        }
+        const float u = along / total;
+        vertices_.push_back(look.Vertex(pts[i] + normal * reach, {u, 1.0f}, {u, 1.0f}));
+        vertices_.push_back(look.Vertex(pts[i] - normal * reach, {u, 0.0f}, {u, 0.0f}));
+    }
+    for (uint32_t k = 0; k + 1 < count; ++k) {
+        const uint32_t a = 2 * k;
+        AddIndices({a, a + 1, a + 3, a, a + 3, a + 2}, base);
+    }
+    current_.vertices += static_cast<int>(count * 2);
+}
+
+}  // namespace vr

@@ -1,0 +1,99 @@
+#include "engine/render/SpriteLook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace vr {
+
+namespace {
+
+// The shader's fill kinds.
+constexpr float kFillNone = 0.0f;
+constexpr float kFillLinear = 1.0f;
+constexpr float kFillRadial90 = 2.0f;
+constexpr float kFillRadial180 = 3.0f;
+constexpr float kFillRadial360 = 4.0f;
+
+bool IsLinear(FillMethod m) { return m == FillMethod::Horizontal || m == FillMethod::Vertical; }
+
+float ShaderFillKind(FillMethod m) {
+    switch (m) {
+        case FillMethod::Horizontal:
+        case FillMethod::Vertical:
+            return kFillLinear;
+        case FillMethod::Radial90:
+            return kFillRadial90;
+        case FillMethod::Radial180:
+            return kFillRadial180;
+        case FillMethod::Radial360:
+            return kFillRadial360;
+        case FillMethod::None:
+        default:
+            return kFillNone;
+    }
+}
+
+// A quarter turn of the unit square that brings the top-left corner (and the left edge) to the bottom.
+glm::vec2 QuarterTurn(glm::vec2 p) { return {1.0f - p.y, p.x}; }
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+uint32_t PackColor(const Color& c) {
+    return uint32_t{ToByte(c.r)} | uint32_t{ToByte(c.g)} << 8 | uint32_t{ToByte(c.b)} << 16 |
+           uint32_t{ToByte(c.a)} << 24;
+}
+
+SpriteLook::SpriteLook(const DrawStyle& style) : fill_(style.fill) {
+    fill_.origin = ((fill_.origin % 4) + 4) % 4;
+    tint_ = style.tint;
+    tint_.a *= style.transparency;
+    packedTint_ = PackColor(tint_);
+    const Color& add = style.addColor;
+    add_ = PackColor({add.r * add.a, add.g * add.a, add.b * add.a, style.grey});
+    effects_ = {std::min(style.light, kMaxLight), style.glow, style.blur, 0.0f};
+
+    float amount = fill_.amount;
+    if (IsLinear(fill_.method) && fill_.origin == 1 && fill_.space != FillSpace::Local) amount = -amount;
+    if (!IsLinear(fill_.method)) fill_.space = FillSpace::Local;
+    fillParams_ = {ShaderFillKind(fill_.method), amount, fill_.reverse ? 1.0f : 0.0f, 0.0f};
+    clipRect_ = {style.clip.rect.min, style.clip.rect.max};
+    clipSoft_ = style.clip.soft;
+}
+
+glm::vec2 SpriteLook::FillCoord(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const {
+    if (fill_.method == FillMethod::None) return {0.0f, 0.0f};
+    if (IsLinear(fill_.method)) {
+        const int axis = fill_.method == FillMethod::Horizontal ? 0 : 1;
+        const glm::vec2 source = fill_.space == FillSpace::Uv ? uv : fill_.space == FillSpace::World ? world : relative;
+        float c = source[axis];
+        // From the right or the top: a share counts from the far edge; a cut flips which side is shown.
+        if (fill_.origin == 1) c = fill_.space == FillSpace::Local ? 1.0f - c : -c;
+        return {c, 0.0f};
+    }
+    // Radial fills are measured in the shader from one canonical origin; turn and mirror the picture onto it.
+    glm::vec2 p = relative;
+    const int turns = fill_.method == FillMethod::Radial360 ? (3 * fill_.origin) % 4 : fill_.origin;
+    for (int i = 0; i < turns; ++i) p = QuarterTurn(p);
+    if (fill_.clockwise) {
+        if (fill_.method == FillMethod::Radial90)
+            std::swap(p.x, p.y);
+        else
+            p.x = 1.0f - p.x;
+    }
+    return p;
+}
+
+SpriteVertex SpriteLook::Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const {
+    return {world, uv, packedTint_, add_, effects_, FillCoord(world, uv, relative), fillParams_, clipRect_, clipSoft_};
+}
+
+SpriteVertex SpriteLook::Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative, const Color& color) const {
+    SpriteVertex v = Vertex(world, uv, relative);
+    v.tint = PackColor(tint_ * color);
+    return v;
+}
+
+}  // namespace vr

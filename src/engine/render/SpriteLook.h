@@ -1,0 +1,32 @@
+// Turns a DrawStyle into the per-vertex values of the sprite shader. Shared by the renderer's shape builders.
+#pragma once
+#include "engine/render/DrawStyle.h"
+#include "engine/render/GpuDevice.h"
+
+namespace vr {
+
+class SpriteLook {
+public:
+    explicit SpriteLook(const DrawStyle& style);
+
+    // A vertex at `world`, with `relative` its place in the picture's bounds (0..1), for Local fills.
+    SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const;
+    // The same, with the tint multiplied by a per-vertex colour.
+    SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative, const Color& color) const;
+
+private:
+    glm::vec2 FillCoord(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const;
+
+    Fill fill_;
+    Color tint_;
+    uint32_t packedTint_;
+    uint32_t add_;
+    glm::vec4 effects_;
+    glm::vec4 fillParams_;
+    glm::vec4 clipRect_;
+    glm::vec2 clipSoft_;
+};
+
+uint32_t PackColor(const Color& c);
+
+}  // namespace vr

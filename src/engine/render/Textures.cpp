@@ -1,0 +1,128 @@
+#include "engine/render/Textures.h"
+
+#include <numeric>
+
+#include "engine/base/Log.h"
+#include "engine/render/GpuDevice.h"
+
+namespace vr {
+
+namespace {
+
+int64_t BytesOf(glm::ivec2 size, bool mipmaps) {
+    int64_t base = int64_t{size.x} * size.y * 4;
+    return mipmaps ? base * 4 / 3 : base;
+}
+
+}  // namespace
+
+Textures::Textures(GpuDevice* device) : device_(device) {}
+
+Textures::~Textures() {
+    if (!device_) return;
+    for (const Slot& slot : slots_)
+        if (slot.live && slot.gpuName) device_->DeleteTexture(slot.gpuName);
+}
+
+const Textures::Slot* Textures::Find(TextureId id) const {
+    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.live && slot.generation == id.generation ? &slot : nullptr;
+}
+
+Textures::Slot* Textures::Find(TextureId id) { return const_cast<Slot*>(std::as_const(*this).Find(id)); }
+
+void Textures::Account(Slot& slot, int64_t sign) {
+    slot.info.bytes = BytesOf(slot.info.size, slot.options.mipmaps);
+    memoryByKind_[static_cast<size_t>(slot.info.kind)] += sign * slot.info.bytes;
+}
+
+TextureId Textures::Create(const Bitmap& bitmap, const TextureOptions& options) {
+    if (bitmap.Empty() || bitmap.pixels.size() != static_cast<size_t>(bitmap.width) * bitmap.height) {
+        Log::Error("texture '{}': the picture is empty or malformed ({}x{})", options.name, bitmap.width,
+                   bitmap.height);
+        return {};
+    }
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.live = true;
+    slot.options = options;
+    slot.info = {options.name, options.kind, {bitmap.width, bitmap.height}, 0};
+    slot.gpuName = device_ ? device_->CreateTexture(bitmap, options) : 0;
+    Account(slot, +1);
+    ++liveCount_;
+    return {index, slot.generation};
+}
+
+bool Textures::Replace(TextureId id, const Bitmap& bitmap) {
+    Slot* slot = Find(id);
+    if (!slot || bitmap.Empty()) return false;
+    Account(*slot, -1);
+    if (device_) {
+        device_->DeleteTexture(slot->gpuName);
+        slot->gpuName = device_->CreateTexture(bitmap, slot->options);
+    }
+    slot->info.size = {bitmap.width, bitmap.height};
+    Account(*slot, +1);
+    return true;
+}
+
+bool Textures::UpdateRegion(TextureId id, glm::ivec2 at, const Bitmap& bitmap) {
+    Slot* slot = Find(id);
+    if (!slot || bitmap.Empty()) return false;
+    const glm::ivec2 size = slot->info.size;
+    if (at.x < 0 || at.y < 0 || at.x + bitmap.width > size.x || at.y + bitmap.height > size.y) {
+        Log::Error("texture '{}': a {}x{} region at {},{} does not fit its {}x{}", slot->info.name, bitmap.width,
+                   bitmap.height, at.x, at.y, size.x, size.y);
+        return false;
+    }
+    if (device_) device_->UpdateTexture(slot->gpuName, at, bitmap);
+    return true;
+}
+
+void Textures::Free(TextureId id) {
+    Slot* slot = Find(id);
+    if (!slot) return;
+    Account(*slot, -1);
+    if (device_ && slot->gpuName) device_->DeleteTexture(slot->gpuName);
+    slot->live = false;
+    slot->gpuName = 0;
+    ++slot->generation;
+    freeSlots_.push_back(id.index);
+    --liveCount_;
+}
+
+glm::ivec2 Textures::Size(TextureId id) const {
+    const Slot* slot = Find(id);
+    return slot ? slot->info.size : glm::ivec2{0, 0};
+}
+
+const TextureInfo* Textures::Info(TextureId id) const {
+    const Slot* slot = Find(id);
+    return slot ? &slot->info : nullptr;
+}
+
+int64_t Textures::TotalMemoryBytes() const {
+    return std::accumulate(memoryByKind_.begin(), memoryByKind_.end(), int64_t{0});
+}
+
+std::vector<TextureInfo> Textures::List() const {
+    std::vector<TextureInfo> out;
+    for (const Slot& slot : slots_)
+        if (slot.live) out.push_back(slot.info);
+    return out;
+}
+
+uint32_t Textures::GpuName(TextureId id) const {
+    const Slot* slot = Find(id);
+    return slot ? slot->gpuName : 0;
+}
+
+}  // namespace vr
