@@ -1,0 +1,48 @@
+#include "core/CoreState.h"
+
+namespace vr {
+namespace {
+
+CoreState*& Installed() {
+    static CoreState* state = nullptr;
+    return state;
+}
+
+struct Fallback {
+    ManualClock clock;
+    CoreState state{clock, clock, 1};
+};
+
+std::unique_ptr<Fallback>& FallbackSlot() {
+    static std::unique_ptr<Fallback> fallback;
+    return fallback;
+}
+
+// Keeps the pickers' source apart from RandomU's, so that one feature's draws do not shift another's.
+constexpr uint64_t kGlobalSeedSalt = 0x9E3779B97F4A7C15ull;
+
+}  // namespace
+
+CoreState::CoreState(const MonotonicClock& monotonic, const WallClock& wall, uint64_t seed)
+    : monotonic_(monotonic), wall_(wall), sharedRandom_(seed), globalRandom_(seed ^ kGlobalSeedSalt) {}
+
+CoreState::~CoreState() {
+    if (Installed() == this) Installed() = nullptr;
+}
+
+CoreState& CoreState::Current() {
+    if (CoreState* state = Installed()) return *state;
+    auto& fallback = FallbackSlot();
+    if (!fallback) fallback = std::make_unique<Fallback>();
+    return fallback->state;
+}
+
+void CoreState::Install(CoreState* state) { Installed() = state; }
+
+void CoreState::DropFallback() { FallbackSlot().reset(); }
+
+ScopedCoreState::ScopedCoreState(CoreState& state) : previous_(Installed()) { Installed() = &state; }
+
+ScopedCoreState::~ScopedCoreState() { Installed() = previous_; }
+
+}  // namespace vr

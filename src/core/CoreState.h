@@ -1,0 +1,73 @@
+// The state behind the foundation's static helpers (the event bus, the shared random sources, the server clock, the
+// pooled collections and shared pickers), held in one object that the app makes and destroys with a game, so that a
+// game can be killed and started again in one process. The helpers reach it through Current().
+#pragma once
+#include "engine/base/Clock.h"
+
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace vr {
+
+// The server-corrected clock's two values and the device's local zone.
+struct ServerClockState {
+    int64_t serverTime = -1;               // epoch ms the time server answered; below 1 means none
+    double realTimeWhenGetServerTime = 0;  // monotonic seconds at the answer
+    int64_t localOffsetMs = 0;             // the device's zone, east of UTC
+};
+
+class CoreState {
+public:
+    // The clocks must outlive the state.
+    CoreState(const MonotonicClock& monotonic, const WallClock& wall, uint64_t seed);
+    ~CoreState();
+    CoreState(const CoreState&) = delete;
+    CoreState& operator=(const CoreState&) = delete;
+
+    // The installed state; with none installed, a process-wide fallback on a manual clock and seed 1, for tests
+    // that use the helpers without an app.
+    static CoreState& Current();
+    static void Install(CoreState* state);
+    static void DropFallback();
+
+    const MonotonicClock& Monotonic() const { return monotonic_; }
+    const WallClock& Wall() const { return wall_; }
+    // The generator behind RandomU.
+    Random& SharedRandom() { return sharedRandom_; }
+    // The general source that weighted pickers draw from.
+    Random& GlobalRandom() { return globalRandom_; }
+    ServerClockState& ServerClock() { return serverClock_; }
+
+    // One object of type T per state, made on first use: the event bus, the per-type stores of pools and the shared
+    // pickers.
+    template <typename T>
+    T& Store() {
+        auto& slot = stores_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(slot);
+    }
+
+private:
+    const MonotonicClock& monotonic_;
+    const WallClock& wall_;
+    Random sharedRandom_;
+    Random globalRandom_;
+    ServerClockState serverClock_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> stores_;
+};
+
+// Installs a state for a scope and puts back the one before.
+class ScopedCoreState {
+public:
+    explicit ScopedCoreState(CoreState& state);
+    ~ScopedCoreState();
+    ScopedCoreState(const ScopedCoreState&) = delete;
+    ScopedCoreState& operator=(const ScopedCoreState&) = delete;
+
+private:
+    CoreState* previous_;
+};
+
+}  // namespace vr
