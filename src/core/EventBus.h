@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -130,7 +131,7 @@ auto EventBus::MakeHandler(T* owner, void (T::*method)(Arg...)) {
             (static_cast<T*>(o)->*m)();
         });
     } else {
-        using A = std::remove_cvref_t<Arg...>;
+        using A = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Arg...>>>;
         if constexpr (std::is_same_v<A, EventArgs>) {
             // Array handlers live in the object table; a payload that is not an array reads as an empty one.
             return Build<std::any>(owner, method, [](Object* o, const Handler<std::any>& h, const std::any& p) {
