@@ -11,6 +11,8 @@
 #pragma once
 #include "engine/assets/PictureSource.h"
 
+#include <glm/vec4.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // A picture in memory: straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom. The rasterisers
 // produce these, atlases pack them, and the renderer uploads them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,79 @@
+// Draws every picture under a prefix of the asset folder onto one PNG, named, on a cream or deep plum ground; a
+// nine-sliced picture is shown a second time, stretched, to check its borders.
+//
+//     velvetrow-artsheet --assets assets --prefix art/ --background plum --out sheet.png
+#include "engine/assets/ContactSheet.h"
+#include "engine/base/Log.h"
+
+#include <cairo.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace {
+
+// Cairo's image surfaces hold premultiplied 0xAARRGGBB words.
+cairo_surface_t* ToSurface(const vr::Bitmap& bitmap) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < bitmap.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < bitmap.width; ++x) {
+            const vr::Rgba8 p = bitmap.At(x, y);
+            auto pre = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
+            row[x] = static_cast<uint32_t>(p.a) << 24 | pre(p.r) << 16 | pre(p.g) << 8 | pre(p.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Lays pictures out on one PNG"};
+    std::string assets = "assets", prefix = "art/", out = "artsheet.png", background = "cream", cache;
+    float scale = 1;
+    app.add_option("--assets", assets, "the asset folder");
+    app.add_option("--prefix", prefix, "only addresses that start with this");
+    app.add_option("--out", out, "the PNG to write");
+    app.add_option("--background", background, "cream, plum or #rrggbb");
+    app.add_option("--scale", scale, "pixels per design pixel")->check(CLI::Range(0.25f, 4.0f));
+    app.add_option("--cache", cache, "keep rasterised pictures here");
+    CLI11_PARSE(app, argc, argv);
+
+    vr::PictureLibrary library({.root = assets, .cache = cache, .scale = scale});
+    const vr::Palette named{{"cream", {0xfb, 0xf1, 0xe4, 255}}, {"plum", {0x2e, 0x12, 0x30, 255}}};
+    auto ground = vr::ParseColour(background, named);
+    if (!ground) {
+        std::fprintf(stderr, "unknown background %s\n", background.c_str());
+        return 2;
+    }
+    std::vector<std::string> addresses;
+    for (auto& address : library.Addresses()) {
+        if (address.starts_with(prefix)) addresses.push_back(address);
+    }
+    const vr::ContactSheet sheet = vr::MakeContactSheet(library, addresses, {.background = *ground});
+
+    cairo_surface_t* surface = ToSurface(sheet.bitmap);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    const bool dark = ground->r + ground->g + ground->b < 3 * 128;
+    cairo_set_source_rgb(cr, dark ? 0.9 : 0.25, dark ? 0.85 : 0.15, dark ? 0.9 : 0.25);
+    for (const auto& cell : sheet.cells) {
+        cairo_move_to(cr, cell.x, cell.captionY + 15);
+        cairo_show_text(cr, cell.address.substr(prefix.size()).c_str());
+    }
+    cairo_destroy(cr);
+    const bool written = cairo_surface_write_to_png(surface, out.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!written) {
+        std::fprintf(stderr, "could not write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("%zu pictures on %s (%dx%d)\n", sheet.cells.size(), out.c_str(), sheet.bitmap.width,
+                sheet.bitmap.height);
+    return vr::Log::ErrorCount() == 0 ? 0 : 1;
+}
