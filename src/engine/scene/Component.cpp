@@ -30,6 +30,11 @@ const ComponentKind& Component::StaticKind() {
 
 Component::~Component() = default;
 
+bool Handler::operator()() const {
+    auto* target = static_cast<Component*>(this->target.GetObject());
+    return target && target->InvokeHandler(name);
+}
+
 Ref<Node> Component::NodeRef() const { return Ref<Node>(node_); }
 
 World& Component::GetWorld() const { return node_->GetWorld(); }

@@ -16,7 +16,7 @@ namespace vr {
 class ComponentKind;
 class Node;
 
-enum class FieldType : int32_t { Bool, Int32, Int64, Float, Double, String, Vec2, Vec3, Vec4, Enum, Ref, RefList, Custom };
+enum class FieldType : int32_t { Bool, Int32, Int64, Float, Double, String, Vec2, Vec3, Vec4, Enum, Ref, RefList, Handler, Custom };
 
 // Text codec for a field of a type of its own (curves, colours with names, addresses...).
 template <typename T>
@@ -34,6 +34,18 @@ struct FieldRef {
     void (*listResize)(void*, size_t) = nullptr;
     bool (*customParse)(void*, std::string_view) = nullptr;  // Custom
     std::string (*customPrint)(const void*) = nullptr;
+};
+
+class Component;
+
+// A handler named in a template ("onClick=\"OnBuyBtn\""): the method of that name on the nearest component that
+// has one, found when the template is built.
+struct Handler {
+    std::string name;
+    RefBase target;
+    bool IsBound() const { return target.IsAlive() && !name.empty(); }
+    // False when unbound or the target is gone.
+    bool operator()() const;
 };
 
 class FieldVisitor {
@@ -76,6 +88,7 @@ FieldRef MakeFieldRef(T& field) {
     else if constexpr (std::is_same_v<T, glm::vec2>) return {FieldType::Vec2, &field};
     else if constexpr (std::is_same_v<T, glm::vec3>) return {FieldType::Vec3, &field};
     else if constexpr (std::is_same_v<T, glm::vec4>) return {FieldType::Vec4, &field};
+    else if constexpr (std::is_same_v<T, Handler>) return {FieldType::Handler, &field};
     else if constexpr (NamedEnum<T>) {
         FieldRef r{FieldType::Enum, &field};
         r.enumTable = &EnumTableOf<T>();

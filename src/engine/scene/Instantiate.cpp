@@ -13,6 +13,7 @@ public:
         if (field.type == FieldType::Ref) Remap(*static_cast<RefBase*>(field.data));
         if (field.type == FieldType::RefList)
             for (size_t i = 0, n = field.listSize(field.data); i < n; ++i) Remap(field.listAt(field.data, i));
+        if (field.type == FieldType::Handler) Remap(static_cast<Handler*>(field.data)->target);
     }
 
 private:

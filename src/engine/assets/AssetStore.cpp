@@ -1,0 +1,126 @@
+#include "engine/assets/AssetStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace vr {
+namespace fs = std::filesystem;
+
+AssetStore::AssetStore(std::vector<fs::path> roots) : roots_(std::move(roots)) { Scan(); }
+
+void AssetStore::RegisterLoader(std::string extension, Loader loader) { loaders_[std::move(extension)] = std::move(loader); }
+
+void AssetStore::Scan() {
+    catalogue_.clear();
+    for (const auto& root : roots_) {
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
+            if (!it->is_regular_file()) continue;
+            fs::path rel = fs::relative(it->path(), root, ec);
+            std::string address = (rel.parent_path() / rel.stem()).generic_string();
+            catalogue_.emplace(address, it->path());  // earlier roots win
+        }
+    }
+}
+
+bool AssetStore::Exists(std::string_view address) const { return catalogue_.contains(MapAddress(address)); }
+
+fs::path AssetStore::Locate(std::string_view address) const {
+    auto it = catalogue_.find(MapAddress(address));
+    return it == catalogue_.end() ? fs::path{} : it->second;
+}
+
+std::vector<std::string> AssetStore::Addresses(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (auto it = catalogue_.lower_bound(prefix); it != catalogue_.end() && it->first.starts_with(prefix); ++it)
+        out.push_back(it->first);
+    return out;
+}
+
+bool AssetStore::IsCached(std::string_view address) const { return cache_.contains(MapAddress(address)); }
+
+int64_t AssetStore::RemainingBytes(const std::vector<std::string>&) const { return 0; }
+
+AssetPtr AssetStore::Read(const std::string& address) {
+    auto it = catalogue_.find(address);
+    if (it == catalogue_.end()) return nullptr;
+    std::ifstream in(it->second, std::ios::binary);
+    if (!in) {
+        Log::Error("{}: cannot be read", it->second.string());
+        return nullptr;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::shared_ptr<Asset> asset;
+    auto loader = loaders_.find(it->second.extension().string());
+    if (loader != loaders_.end()) {
+        asset = loader->second(it->second, std::move(bytes).str());
+    } else {
+        auto text = std::make_shared<TextAsset>();
+        text->text = std::move(bytes).str();
+        asset = text;
+    }
+    if (!asset) return nullptr;
+    asset->address_ = address;
+    asset->file_ = it->second;
+    cache_[address] = asset;
+    return asset;
+}
+
+void AssetStore::Load(std::string_view requested, OwnedCallback<AssetPtr> done) {
+    std::string address = MapAddress(requested);
+    if (auto it = cache_.find(address); it != cache_.end()) {
+        AssetPtr asset = it->second;
+        World::Guard("asset callback", [&] { done(asset); });
+        return;
+    }
+    if (!catalogue_.contains(address)) {
+        Log::Warn("no asset at '{}'", address);
+        World::Guard("asset callback", [&] { done(nullptr); });
+        return;
+    }
+    for (auto& p : pending_)
+        if (p.address == address) {
+            p.waiting.push_back(std::move(done));
+            return;
+        }
+    pending_.push_back({address, {}, frame_});
+    pending_.back().waiting.push_back(std::move(done));
+}
+
+AssetPtr AssetStore::LoadNow(std::string_view requested) {
+    std::string address = MapAddress(requested);
+    if (auto it = cache_.find(address); it != cache_.end()) return it->second;
+    return Read(address);
+}
+
+void AssetStore::Unload(std::string_view address) {
+    if (auto it = cache_.find(MapAddress(address)); it != cache_.end()) cache_.erase(it);
+}
+
+void AssetStore::UnloadAll() { cache_.clear(); }
+
+void AssetStore::Tick() {
+    ++frame_;
+    // Loads asked for during this pass (by a callback) finish in a later one.
+    std::vector<Pending> ready;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->requestedFrame < frame_) {
+            ready.push_back(std::move(*it));
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& p : ready) {
+        AssetPtr asset = cache_.contains(p.address) ? cache_[p.address] : Read(p.address);
+        // Only the read is guarded by the loader's own logging; each requester is called once, whatever happens.
+        for (auto& callback : p.waiting) World::Guard("asset callback", [&] { callback(asset); });
+    }
+}
+
+}  // namespace vr
