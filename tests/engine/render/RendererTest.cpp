@@ -1,20 +1,44 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "support/TestLog.h"
 
 namespace vr::test {
 namespace {
 
 constexpr Rgba8 kBlack{0, 0, 0, 255};
 constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+constexpr Color kRedColor{1, 0, 0, 1};
 
 #define EXPECT_PIXEL(shot, x, y, color) \
-    EXPECT_PRED2([](Rgba8 a, Rgba8 b) { return Near(a, b); }, At(shot, x, y), color) << "at " << x << "," << y
+    EXPECT_PRED2([](Rgba8 a, Rgba8 b) { return Near(a, b); }, At(shot, x, y), color) << "at " << (x) << "," << (y)
+
+// A sprite covering `rect` in pixels, with the given texture.
+SpriteDraw SpriteAt(TextureId texture, Rect rect) {
+    SpriteDraw s;
+    s.texture = texture;
+    s.rect = rect;
+    return s;
+}
+
+// A bitmap whose four quadrants differ, to see orientation: top-left red, top-right green, bottom-left blue, bottom-
+// right white (as the bitmap is stored, rows top to bottom).
+Bitmap Quadrants() {
+    Bitmap b(2, 2);
+    b.At(0, 0) = kRed;
+    b.At(1, 0) = kGreen;
+    b.At(0, 1) = kBlue;
+    b.At(1, 1) = kWhite;
+    return b;
+}
 
 using RendererPixels = RenderFixture;
 
 TEST_F(RendererPixels, SolidQuadHasItsColourAndExactEdges) {
-    Bitmap shot = Frame([](Renderer& r) { r.DrawRect({{16, 16}, {48, 40}}, {1, 0, 0, 1}); });
+    Bitmap shot = Frame([](Renderer& r) { r.DrawRect({{16, 16}, {48, 40}}, kRedColor); });
     ASSERT_EQ(shot.width, kSize.x);
     EXPECT_PIXEL(shot, 16, 16, kRed);
     EXPECT_PIXEL(shot, 47, 39, kRed);
@@ -23,6 +47,379 @@ TEST_F(RendererPixels, SolidQuadHasItsColourAndExactEdges) {
     EXPECT_PIXEL(shot, 20, 15, kBlack);
     EXPECT_PIXEL(shot, 20, 40, kBlack);
     EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+}
+
+TEST_F(RendererPixels, TextureKeepsItsOrientationAndSubRectUvs) {
+    auto& textures = GetRenderer().GetTextures();
+    TextureId tex = textures.Create(Quadrants(), {.linear = false});
+    Bitmap shot = Frame([&](Renderer& r) {
+        r.Draw(SpriteAt(tex, {{0, 0}, {32, 32}}));
+        // Only the bitmap's top-right pixel, picked by its pixel rectangle.
+        SpriteDraw part = SpriteAt(tex, {{40, 40}, {56, 56}});
+        part.uv = UvFromPixels({{1, 0}, {2, 1}}, {2, 2});
+        r.Draw(part);
+    });
+    EXPECT_PIXEL(shot, 4, 28, kRed);
+    EXPECT_PIXEL(shot, 28, 28, kGreen);
+    EXPECT_PIXEL(shot, 4, 4, kBlue);
+    EXPECT_PIXEL(shot, 28, 4, kWhite);
+    EXPECT_PIXEL(shot, 41, 41, kGreen);
+    EXPECT_PIXEL(shot, 55, 55, kGreen);
+    textures.Free(tex);
+}
+
+TEST_F(RendererPixels, HalfAlphaBlendsPremultiplied) {
+    auto& textures = GetRenderer().GetTextures();
+    // Straight alpha in the bitmap: red at half coverage.
+    TextureId halfRed = Solid({255, 0, 0, 128});
+    Bitmap shot = Frame(
+        [&](Renderer& r) {
+            r.Draw(SpriteAt(halfRed, {{0, 0}, {32, 64}}));
+            SpriteDraw tinted = SpriteAt({}, {{32, 0}, {64, 64}});
+            tinted.style.tint = {0, 0, 1, 0.5f};
+            r.Draw(tinted);
+        },
+        {1, 1, 1, 1});
+    EXPECT_PIXEL(shot, 10, 10, (Rgba8{255, 127, 127, 255}));
+    EXPECT_PIXEL(shot, 50, 10, (Rgba8{127, 127, 255, 255}));
+    textures.Free(halfRed);
+}
+
+TEST_F(RendererPixels, FilteringAtATransparentEdgeBringsInNoHiddenColour) {
+    // Left pixel opaque red, right pixel fully transparent but green underneath: straight alpha would bleed green.
+    Bitmap b(2, 1);
+    b.At(0, 0) = kRed;
+    b.At(1, 0) = {0, 255, 0, 0};
+    auto& textures = GetRenderer().GetTextures();
+    TextureId tex = textures.Create(b);  // linear filtering by default
+    Bitmap shot = Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, {{0, 0}, {64, 64}})); });
+    for (int x = 0; x < 64; ++x) EXPECT_LE(At(shot, x, 32).g, 2) << "green bled in at x " << x;
+    EXPECT_GT(At(shot, 32, 32).r, 60);  // halfway: half coverage of red
+    textures.Free(tex);
+}
+
+TEST_F(RendererPixels, EffectsChangeTheColourAsDocumented) {
+    struct Case {
+        const char* name;
+        DrawStyle style;
+        Rgba8 expected;
+    };
+    auto with = [](auto change) {
+        DrawStyle s;
+        s.tint = {0.5f, 0.5f, 0.5f, 1};
+        change(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"plain", with([](DrawStyle&) {}), {128, 128, 128, 255}},
+        {"light is capped at 1.1", with([](DrawStyle& s) { s.light = 3; }), {140, 140, 140, 255}},
+        {"added colour weighted by its alpha",
+         with([](DrawStyle& s) {
+             s.addColor = {1, 0, 0, 0.5f};
+         }),
+         {255, 128, 128, 255}},
+        {"grey",
+         with([](DrawStyle& s) {
+             s.tint = {1, 0, 0, 1};
+             s.grey = 1;
+         }),
+         {76, 76, 76, 255}},
+        {"transparency over black", with([](DrawStyle& s) { s.transparency = 0.5f; }), {64, 64, 64, 255}},
+        {"glow lifts towards white", with([](DrawStyle& s) { s.glow = 0.25f; }), {191, 191, 191, 255}},
+    };
+    for (const Case& c : cases) {
+        Bitmap shot = Frame([&](Renderer& r) {
+            SpriteDraw s = SpriteAt({}, {{0, 0}, {64, 64}});
+            s.style = c.style;
+            r.Draw(s);
+        });
+        EXPECT_TRUE(Near(At(shot, 32, 32), c.expected)) << c.name << ": " << Describe(At(shot, 32, 32));
+    }
+}
+
+TEST_F(RendererPixels, AdditiveBlendAddsLight) {
+    Bitmap shot = Frame(
+        [&](Renderer& r) {
+            SpriteDraw s = SpriteAt({}, {{0, 0}, {64, 64}});
+            s.style.tint = {0.5f, 0.25f, 0, 1};
+            s.style.blend = BlendMode::Additive;
+            r.Draw(s);
+        },
+        {0.25f, 0.25f, 0.25f, 1});
+    EXPECT_PIXEL(shot, 32, 32, (Rgba8{191, 128, 64, 255}));
+}
+
+TEST_F(RendererPixels, SpritesOnOneTextureMergeIntoOneDraw) {
+    auto& textures = GetRenderer().GetTextures();
+    TextureId a = Solid(kRed);
+    TextureId b = Solid(kGreen);
+    Frame([&](Renderer& r) {
+        for (int i = 0; i < 100; ++i) {
+            SpriteDraw s = SpriteAt(a, Rect::FromCorner({float(i % 10) * 6, float(i / 10) * 6}, {5, 5}));
+            // Per-draw looks ride in the vertices and do not split the batch.
+            s.style.tint = {1, 1, 1, float(i) / 100.0f};
+            s.style.light = 1.0f + float(i % 3) * 0.05f;
+            s.style.fill = {.method = FillMethod::Horizontal, .amount = float(i % 7) / 7.0f};
+            r.Draw(s);
+        }
+    });
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+    EXPECT_EQ(GetRenderer().LastFrame().quads, 100);
+
+    Frame([&](Renderer& r) {
+        for (int i = 0; i < 10; ++i) r.Draw(SpriteAt(i % 2 ? a : b, {{0, 0}, {4, 4}}));
+        SpriteDraw additive = SpriteAt(b, {{0, 0}, {4, 4}});
+        additive.style.blend = BlendMode::Additive;
+        r.Draw(additive);
+    });
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 11);
+    textures.Free(a);
+    textures.Free(b);
+}
+
+TEST_F(RendererPixels, RectMasksClipAndNest) {
+    Bitmap shot = Frame([&](Renderer& r) {
+        r.PushMask({.rect = {{8, 8}, {40, 40}}});
+        r.PushMask({.rect = {{24, 24}, {56, 56}}});
+        r.DrawRect({{0, 0}, {64, 64}}, kRedColor);  // inside both: 24..40
+        SpriteDraw outside = SpriteAt({}, {{0, 0}, {64, 64}});
+        outside.style.tint = {0, 0, 1, 1};
+        outside.style.mask = MaskMode::Outside;  // inside the first, outside the second
+        r.Draw(outside);
+        r.PopMask();
+        r.PopMask();
+        SpriteDraw free = SpriteAt({}, {{60, 0}, {64, 4}});
+        free.style.tint = {0, 1, 0, 1};
+        r.Draw(free);
+        EXPECT_EQ(r.MaskDepth(), 0);
+    });
+    EXPECT_PIXEL(shot, 30, 30, kRed);
+    EXPECT_PIXEL(shot, 45, 45, kBlack);  // in the second mask only
+    EXPECT_PIXEL(shot, 4, 4, kBlack);
+    EXPECT_PIXEL(shot, 12, 12, kBlue);
+    EXPECT_PIXEL(shot, 12, 30, kBlue);
+    EXPECT_PIXEL(shot, 45, 12, kBlack);
+    EXPECT_PIXEL(shot, 62, 2, kGreen);  // drawn after the masks were popped
+    EXPECT_EQ(GetRenderer().LastFrame().maskDraws, 4);
+}
+
+TEST_F(RendererPixels, SpriteMaskCutsAtItsAlpha) {
+    // The mask picture is opaque on its left half only.
+    Bitmap shape(2, 1);
+    shape.At(0, 0) = kWhite;
+    shape.At(1, 0) = {255, 255, 255, 0};
+    auto& textures = GetRenderer().GetTextures();
+    TextureId mask = textures.Create(shape, {.linear = false});
+    Bitmap shot = Frame([&](Renderer& r) {
+        r.PushMask({.texture = mask, .rect = {{0, 0}, {64, 64}}});
+        r.DrawRect({{0, 0}, {64, 64}}, kRedColor);
+        r.PopMask();
+    });
+    EXPECT_PIXEL(shot, 10, 32, kRed);
+    EXPECT_PIXEL(shot, 54, 32, kBlack);
+
+    // A mask whose picture was freed hides what it masks rather than showing all of it.
+    textures.Free(mask);
+    shot = Frame([&](Renderer& r) {
+        r.PushMask({.texture = mask, .rect = {{0, 0}, {64, 64}}});
+        r.DrawRect({{0, 0}, {64, 64}}, kRedColor);
+        r.PopMask();
+    });
+    EXPECT_PIXEL(shot, 10, 32, kBlack);
+}
+
+TEST_F(RendererPixels, UnbalancedMasksAreReportedAndRepaired) {
+    ExpectLoggedErrors({"popped that was never pushed", "left pushed"});
+    Frame([&](Renderer& r) {
+        r.PopMask();
+        r.PushMask({.rect = {{0, 0}, {8, 8}}});
+    });
+    Bitmap shot = Frame([&](Renderer& r) { r.DrawRect({{0, 0}, {64, 64}}, kRedColor); });
+    EXPECT_PIXEL(shot, 32, 32, kRed);
+}
+
+TEST_F(RendererPixels, SoftClipFadesInsideItsEdge) {
+    Bitmap shot = Frame([&](Renderer& r) {
+        SpriteDraw s = SpriteAt({}, {{0, 0}, {64, 64}});
+        s.style.tint = {1, 1, 1, 1};
+        s.style.clip = {.rect = {{8, 0}, {56, 64}}, .soft = {16, 0}};
+        r.Draw(s);
+    });
+    EXPECT_PIXEL(shot, 6, 32, kBlack);
+    EXPECT_PIXEL(shot, 32, 32, kWhite);
+    EXPECT_NEAR(At(shot, 16, 32).r, 136, 10);  // halfway into the 16-unit fade
+    EXPECT_NEAR(At(shot, 47, 32).r, 136, 10);
+    EXPECT_PIXEL(shot, 57, 32, kBlack);
+}
+
+TEST_F(RendererPixels, NineSliceCornersKeepTheirSize) {
+    // A 6x6 picture: 2-pixel red border, green middle.
+    Bitmap b(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) b.At(x, y) = (x >= 2 && x < 4 && y >= 2 && y < 4) ? kGreen : kRed;
+    auto& textures = GetRenderer().GetTextures();
+    TextureId tex = textures.Create(b, {.linear = false});
+    Bitmap shot = Frame([&](Renderer& r) {
+        NineSliceDraw slice;
+        slice.texture = tex;
+        slice.rect = {{4, 4}, {60, 36}};
+        slice.border = {2, 2, 2, 2};
+        slice.borderScale = 3;  // border strips are 6 units wide however large the picture is drawn
+        r.Draw(slice);
+    });
+    EXPECT_PIXEL(shot, 4, 4, kRed);
+    EXPECT_PIXEL(shot, 9, 9, kRed);
+    EXPECT_PIXEL(shot, 10, 10, kGreen);
+    EXPECT_PIXEL(shot, 53, 29, kGreen);
+    EXPECT_PIXEL(shot, 54, 30, kRed);
+    EXPECT_PIXEL(shot, 59, 35, kRed);
+    EXPECT_PIXEL(shot, 32, 20, kGreen);
+    EXPECT_PIXEL(shot, 32, 5, kRed);
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+    EXPECT_EQ(GetRenderer().LastFrame().quads, 9);
+
+    // Drawn smaller than its borders, the borders shrink together and nothing folds over.
+    shot = Frame([&](Renderer& r) {
+        NineSliceDraw slice;
+        slice.texture = tex;
+        slice.rect = {{0, 0}, {8, 8}};
+        slice.border = {2, 2, 2, 2};
+        slice.borderScale = 3;
+        slice.fillCenter = false;
+        r.Draw(slice);
+    });
+    EXPECT_PIXEL(shot, 1, 1, kRed);
+    EXPECT_PIXEL(shot, 6, 6, kRed);
+    EXPECT_PIXEL(shot, 9, 9, kBlack);
+    textures.Free(tex);
+}
+
+struct FillCase {
+    const char* name;
+    Fill fill;
+    std::vector<std::pair<glm::ivec2, bool>> shown;  // pixel, and whether it is drawn
+};
+
+TEST_F(RendererPixels, FillsCutWhereExpected) {
+    // The sprite covers the whole 64x64 target, so pixels are the picture's own coordinates.
+    const FillCase cases[] = {
+        {"horizontal from the left",
+         {.method = FillMethod::Horizontal, .amount = 0.25f},
+         {{{14, 32}, true}, {{18, 32}, false}}},
+        {"horizontal from the right",
+         {.method = FillMethod::Horizontal, .amount = 0.25f, .origin = 1},
+         {{{50, 32}, true}, {{45, 32}, false}}},
+        {"vertical from the top",
+         {.method = FillMethod::Vertical, .amount = 0.5f, .origin = 1},
+         {{{32, 34}, true}, {{32, 29}, false}}},
+        {"reversed",
+         {.method = FillMethod::Horizontal, .amount = 0.25f, .reverse = true},
+         {{{14, 32}, false}, {{18, 32}, true}}},
+        {"cut at a texture v, top part shown",
+         {.method = FillMethod::Vertical, .space = FillSpace::Uv, .amount = 0.75f, .origin = 1},
+         {{{32, 50}, true}, {{32, 45}, false}}},
+        {"cut at a world x, left part shown",
+         {.method = FillMethod::Horizontal, .space = FillSpace::World, .amount = 40.0f},
+         {{{38, 32}, true}, {{42, 32}, false}}},
+        {"radial 360 from the bottom, clockwise, a quarter",
+         {.method = FillMethod::Radial360, .amount = 0.25f},
+         {{{16, 16}, true}, {{48, 16}, false}, {{16, 48}, false}}},
+        {"radial 360 from the bottom, anticlockwise, a quarter",
+         {.method = FillMethod::Radial360, .amount = 0.25f, .clockwise = false},
+         {{{48, 16}, true}, {{16, 16}, false}}},
+        {"radial 360 from the top, clockwise, a half",
+         {.method = FillMethod::Radial360, .amount = 0.5f, .origin = 2},
+         {{{48, 48}, true}, {{48, 16}, true}, {{16, 16}, false}, {{16, 48}, false}}},
+        {"radial 90 from the bottom left, clockwise, a half",
+         {.method = FillMethod::Radial90, .amount = 0.5f},
+         {{{16, 48}, true}, {{48, 16}, false}}},
+        {"radial 90 from the top right, clockwise, a half",
+         {.method = FillMethod::Radial90, .amount = 0.5f, .origin = 2},
+         {{{48, 16}, true}, {{16, 48}, false}}},
+        {"radial 180 from the bottom, clockwise, a half",
+         {.method = FillMethod::Radial180, .amount = 0.5f},
+         {{{16, 32}, true}, {{48, 32}, false}}},
+        {"radial 180 from the left, clockwise, a half",
+         {.method = FillMethod::Radial180, .amount = 0.5f, .origin = 1},
+         {{{32, 48}, true}, {{32, 16}, false}}},
+        {"full", {.method = FillMethod::Radial360, .amount = 1.0f}, {{{1, 1}, true}, {{62, 62}, true}}},
+        {"empty", {.method = FillMethod::Horizontal, .amount = 0.0f}, {{{0, 32}, false}, {{1, 1}, false}}},
+    };
+    for (const FillCase& c : cases) {
+        Bitmap shot = Frame([&](Renderer& r) {
+            SpriteDraw s = SpriteAt({}, {{0, 0}, {64, 64}});
+            s.style.fill = c.fill;
+            r.Draw(s);
+        });
+        for (auto [p, shown] : c.shown)
+            EXPECT_EQ(At(shot, p.x, p.y).r > 128, shown) << c.name << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST_F(RendererPixels, LinesHaveTheirWidthInWorldUnits) {
+    const glm::vec2 points[] = {{8, 32}, {56, 32}, {56, 8}};
+    Bitmap shot = Frame([&](Renderer& r) {
+        LineDraw line;
+        line.points = points;
+        line.width = 4;
+        line.style.tint = kRedColor;
+        r.Draw(line);
+    });
+    EXPECT_PIXEL(shot, 30, 30, kRed);
+    EXPECT_PIXEL(shot, 30, 33, kRed);
+    EXPECT_PIXEL(shot, 30, 35, kBlack);
+    EXPECT_PIXEL(shot, 30, 28, kBlack);
+    EXPECT_PIXEL(shot, 55, 20, kRed);  // the second leg
+    EXPECT_PIXEL(shot, 57, 33, kRed);  // the mitred corner is filled
+    EXPECT_PIXEL(shot, 6, 32, kBlack);
+}
+
+TEST_F(RendererPixels, MeshDrawsItsTrianglesWithVertexColours) {
+    const glm::vec2 positions[] = {{0, 0}, {64, 0}, {0, 64}};
+    const glm::vec2 uvs[] = {{0, 0}, {1, 0}, {0, 1}};
+    const Color colors[] = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+    const uint32_t indices[] = {0, 1, 2};
+    Bitmap shot = Frame([&](Renderer& r) {
+        MeshDraw mesh;
+        mesh.positions = positions;
+        mesh.uvs = uvs;
+        mesh.colors = colors;
+        mesh.indices = indices;
+        r.Draw(mesh);
+    });
+    EXPECT_PIXEL(shot, 10, 10, kRed);
+    EXPECT_PIXEL(shot, 50, 50, kBlack);
+
+    ExpectLoggedErrors({"past its 3 vertices"});
+    const uint32_t bad[] = {0, 1, 7};
+    Frame([&](Renderer& r) {
+        MeshDraw mesh;
+        mesh.positions = positions;
+        mesh.uvs = uvs;
+        mesh.indices = bad;
+        r.Draw(mesh);
+    });
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 0);
+}
+
+TEST_F(RendererPixels, CameraMapsWorldUnitsToItsViewport) {
+    Camera camera;
+    camera.position = {10, 0};
+    camera.orthographicSize = 2;               // 4 units tall
+    camera.viewport = {{0.5f, 0}, {1.0f, 1}};  // the right half: 32x64 pixels, so 2 units wide
+    Bitmap shot = Frame([&](Renderer& r) {
+        r.SetCamera(camera);
+        r.DrawRect({{9, -2}, {10, 2}}, kRedColor);  // the viewport's left half
+    });
+    EXPECT_PIXEL(shot, 40, 32, kRed);
+    EXPECT_PIXEL(shot, 56, 32, kBlack);
+    EXPECT_PIXEL(shot, 20, 32, kBlack);
+}
+
+TEST_F(RendererPixels, CaptureOfAFreshFrameIsTheClearColour) {
+    Bitmap shot = Frame([](Renderer&) {}, {0, 0, 1, 1});
+    EXPECT_PIXEL(shot, 0, 0, kBlue);
+    EXPECT_PIXEL(shot, 63, 63, kBlue);
 }
 
 }  // namespace
