@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <atomic>
 #include <cmath>
 #include <list>
 #include <unordered_map>
@@ -135,10 +136,28 @@ struct TextEngine::Cache {
     }
 };
 
-TextEngine::TextEngine(FontTable fonts)
-    : fonts_(std::move(fonts)), pango_(std::make_unique<Pango>()), cache_(std::make_unique<Cache>()) {}
+namespace {
+std::atomic<uint64_t> nextSerial{1};
+TextEngine* installed = nullptr;
+}  // namespace
 
-TextEngine::~TextEngine() = default;
+TextEngine& TextEngine::Shared() {
+    if (installed) return *installed;
+    static TextEngine fallback;
+    return fallback;
+}
+
+void TextEngine::SetShared(TextEngine* engine) { installed = engine; }
+
+TextEngine::TextEngine(FontTable fonts)
+    : serial_(nextSerial++),
+      fonts_(std::move(fonts)),
+      pango_(std::make_unique<Pango>()),
+      cache_(std::make_unique<Cache>()) {}
+
+TextEngine::~TextEngine() {
+    if (installed == this) installed = nullptr;
+}
 
 void TextEngine::SetFont(FontEntry entry) {
     fonts_.Set(std::move(entry));
@@ -168,14 +187,28 @@ std::shared_ptr<const TextLayout> TextEngine::LayoutBestFit(std::string_view tex
         return layout.Fits() && fitsWidth;
     };
     TextStyle trial = style;
-    std::shared_ptr<const TextLayout> layout;
-    for (float size = std::floor(style.size); size >= minSize && !(layout && fits(*layout)); size -= 1.0f) {
+    auto build = [&](float size) {
         trial.size = size;
-        layout = Build(text, trial, size / style.size);
-    }
-    if (!layout || !fits(*layout)) {
-        trial.size = minSize;
-        layout = Build(text, trial, minSize / style.size);
+        return Build(text, trial, size / style.size);
+    };
+    // A smaller size never fits worse, so halve the range of whole sizes; each new size loads fonts, which is what
+    // costs, so the few tries matter.
+    auto low = static_cast<int>(std::ceil(minSize)), high = static_cast<int>(std::floor(style.size));
+    std::shared_ptr<const TextLayout> layout = build(static_cast<float>(high));
+    if (!fits(*layout)) {
+        std::shared_ptr<const TextLayout> best;
+        --high;
+        while (low <= high) {
+            int middle = low + (high - low + 1) / 2;
+            auto tried = build(static_cast<float>(middle));
+            if (fits(*tried)) {
+                best = std::move(tried);
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+        layout = best ? std::move(best) : build(minSize);
     }
     cache_->Put(std::move(key), layout);
     return layout;
@@ -199,6 +232,7 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
     std::string valid = ValidUtf8(source);
     RichText rich = style.richText ? RichText::Parse(valid) : RichText::Plain(valid);
     auto out = std::make_shared<TextLayout>();
+    out->engine = serial_;
     out->text = rich.text;
     out->length = Utf16Length(rich.text);
     out->fontSize = style.size;
@@ -391,6 +425,10 @@ GlyphSlot TextEngine::Rasterise(const GlyphKey& key) {
 TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& style, int32_t visibleCharacters,
                                  float rasterScale) {
     TextQuads out;
+    if (layout.engine != serial_) {
+        Log::Error("a text layout was drawn by a text engine that did not make it");
+        return out;
+    }
     int32_t scale64 = std::max(1, static_cast<int32_t>(std::lround(rasterScale * 64.0f)));
     float scale = static_cast<float>(scale64) / 64.0f;
     int32_t outline64 = static_cast<int32_t>(std::lround(std::max(style.outlineWidth, 0.0f) * scale * 64.0f));

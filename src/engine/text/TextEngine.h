@@ -23,9 +23,16 @@ public:
     TextEngine(const TextEngine&) = delete;
     TextEngine& operator=(const TextEngine&) = delete;
 
+    // The engine that labels use: the one the app installed, or one made on first use for a program that installs
+    // none (tools, tests). Installing null goes back to that one.
+    static TextEngine& Shared();
+    static void SetShared(TextEngine* engine);
+    // Never the same for two engines of one run; a layout remembers the engine that made it.
+    uint64_t Serial() const { return serial_; }
+
     std::shared_ptr<const TextLayout> Layout(std::string_view text, const TextStyle& style);
-    // Tries whole sizes from the style's size down to `minSize` and keeps the first at which the text fits its box
-    // (every character visible, and no line wider than the box when wrapping is off); `minSize` when none fits.
+    // The largest whole size, from the style's size down to `minSize`, at which the text fits its box (every
+    // character visible, and no line wider than the box when wrapping is off); `minSize` when none fits.
     // Sizes set by tags shrink in proportion.
     std::shared_ptr<const TextLayout> LayoutBestFit(std::string_view text, const TextStyle& style, float minSize);
 
@@ -34,9 +41,10 @@ public:
     // The height of the text wrapped at the style's width.
     float PreferredHeight(std::string_view text, const TextStyle& style);
 
-    // Rasterises what is missing from the atlas and returns the quads. Characters at or past `visibleCharacters`
-    // (UTF-16 units; negative shows all) get no quads, for a typewriter reveal. `rasterScale` is screen pixels per
-    // design pixel, so that text is rasterised at the size it is seen; quads stay in design pixels.
+    // Rasterises what is missing from the atlas and returns the quads; none for a layout that another engine made.
+    // Characters at or past `visibleCharacters` (UTF-16 units; negative shows all) get no quads, for a typewriter
+    // reveal. `rasterScale` is screen pixels per design pixel, so that text is rasterised at the size it is seen; quads
+    // stay in design pixels.
     TextQuads BuildQuads(const TextLayout& layout, const TextStyle& style, int32_t visibleCharacters = -1,
                          float rasterScale = 1.0f);
 
@@ -53,6 +61,7 @@ private:
     std::shared_ptr<const TextLayout> Build(std::string_view text, const TextStyle& style, float tagScale) const;
     GlyphSlot Rasterise(const GlyphKey& key);
 
+    uint64_t serial_;
     FontTable fonts_;
     GlyphAtlas atlas_;
     std::unique_ptr<Pango> pango_;

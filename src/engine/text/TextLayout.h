@@ -37,8 +37,9 @@ struct PlacedGlyph {
 };
 
 struct TextLayout {
-    std::string text;    // what is shown, tags removed
-    int32_t length = 0;  // UTF-16 units of `text`
+    uint64_t engine = 0;  // serial of the text engine that made it: glyph font ids mean something only there
+    std::string text;     // what is shown, tags removed
+    int32_t length = 0;   // UTF-16 units of `text`
     float fontSize = 0.0f;
     float boxWidth = 0.0f;
     // Widest line and total height.

@@ -210,7 +210,10 @@ TEST(TextEngine, EveryScriptHasGlyphs) {
 
 TEST(TextEngine, CountsCharactersNoFontCanDraw) {
     // A private-use character that no installed font draws: the check above is not vacuous.
-    auto layout = Engine().Layout("a\xF4\x8F\xBF\xBD" "b", Style(32.0f));
+    auto layout = Engine().Layout(
+        "a\xF4\x8F\xBF\xBD"
+        "b",
+        Style(32.0f));
     EXPECT_EQ(layout->missingGlyphs, 1);
     EXPECT_EQ(layout->glyphs.size(), 2u);
 }

@@ -1,0 +1,130 @@
+#include "engine/text/Label.h"
+
+#include "engine/text/TextEngine.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(Label)
+
+namespace {
+
+float VerticalFactor(TextVerticalAlign align) {
+    switch (align) {
+        case TextVerticalAlign::Top:
+            return 0.0f;
+        case TextVerticalAlign::Middle:
+            return 0.5f;
+        case TextVerticalAlign::Bottom:
+            return 1.0f;
+    }
+    return 0.5f;
+}
+
+}  // namespace
+
+void Label::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    // A listener may set the text again, or add listeners: walk a copy.
+    auto listeners = listeners_.value.textChanged;
+    std::erase_if(listeners_.value.textChanged, [](const auto& l) { return !l.IsLive(); });
+    for (const auto& listener : listeners) listener(*this);
+}
+
+void Label::SetOutline(const TextOutline& outline) {
+    outlineWidth = outline.width;
+    outlineColor = outline.color;
+}
+
+void Label::AddTextChangedListener(OwnedCallback<Label&> listener) {
+    listeners_.value.textChanged.push_back(std::move(listener));
+}
+
+void Label::SetQuadEditor(OwnedCallback<std::vector<GlyphQuad>&> editor) {
+    listeners_.value.quadEditor = std::move(editor);
+    drawn_.value.layout.reset();  // the next draw rebuilds and edits
+}
+
+TextStyle Label::Style() const {
+    TextStyle style;
+    style.font = font;
+    style.size = fontSize;
+    style.bold = bold;
+    style.maxWidth = std::max(size.x, 0.0f);
+    style.maxHeight = std::max(size.y, 0.0f);
+    style.align = align;
+    style.wrap = wrap;
+    style.lineSpacing = lineSpacing;
+    style.characterSpacing = characterSpacing;
+    style.richText = richText;
+    style.color = color;
+    style.outlineWidth = outlineWidth;
+    style.outlineColor = outlineColor;
+    style.gradient = gradient;
+    style.gradientTop = gradientTop;
+    style.gradientBottom = gradientBottom;
+    return style;
+}
+
+void Label::Refresh() const {
+    TextEngine& engine = TextEngine::Shared();
+    TextStyle style = Style();
+    Shown& shown = shown_.value;
+    if (shown.layout && shown.engine == engine.Serial() && shown.text == text && shown.bestFit == bestFit &&
+        (!bestFit || shown.minSize == minSize) && shown.style == style)
+        return;
+    shown.engine = engine.Serial();
+    shown.text = text;
+    shown.style = style;
+    shown.bestFit = bestFit;
+    shown.minSize = minSize;
+    shown.layout =
+        bestFit ? engine.LayoutBestFit(text, style, std::min(minSize, fontSize)) : engine.Layout(text, style);
+}
+
+const TextLayout& Label::Layout() const {
+    Refresh();
+    return *shown_.value.layout;
+}
+
+float Label::PreferredWidth() const { return TextEngine::Shared().PreferredWidth(text, Style()); }
+
+float Label::PreferredHeight() const { return TextEngine::Shared().PreferredHeight(text, Style()); }
+
+glm::vec2 Label::LayoutOrigin() const {
+    const TextLayout& layout = Layout();
+    float boxWidth = size.x > 0.0f ? size.x : layout.boxWidth;
+    float boxHeight = size.y > 0.0f ? size.y : layout.size.y;
+    float top = (1.0f - pivot.y) * boxHeight - VerticalFactor(verticalAlign) * (boxHeight - layout.size.y);
+    return {-pivot.x * boxWidth, top};
+}
+
+const std::vector<GlyphQuad>& Label::Quads(float rasterScale) const {
+    Refresh();
+    Drawn& drawn = drawn_.value;
+    TextStyle style = Style();
+    glm::vec2 origin = LayoutOrigin();
+    if (drawn.layout == shown_.value.layout && drawn.style == style && drawn.visible == maxVisibleCharacters &&
+        drawn.scale == rasterScale && drawn.origin == origin)
+        return drawn.quads.quads;
+    drawn.layout = shown_.value.layout;
+    drawn.style = style;
+    drawn.visible = maxVisibleCharacters;
+    drawn.scale = rasterScale;
+    drawn.origin = origin;
+    drawn.quads = TextEngine::Shared().BuildQuads(*drawn.layout, style, maxVisibleCharacters, rasterScale);
+    for (GlyphQuad& quad : drawn.quads.quads)
+        for (glm::vec2& corner : quad.corners) corner += origin;
+    drawn.quads.bounds += glm::vec4(origin, origin);
+    listeners_.value.quadEditor(drawn.quads.quads);
+    return drawn.quads.quads;
+}
+
+const GlyphAtlas& Label::Atlas() const { return TextEngine::Shared().Atlas(); }
+
+glm::vec4 Label::Bounds(float rasterScale) const {
+    Quads(rasterScale);
+    return drawn_.value.quads.bounds;
+}
+
+}  // namespace vr
