@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 
 VR_ENUM(Tone, int32_t, Plain = 0, Green = 1, Gold = 2)
 
-class Label : public Component {
-    VR_COMPONENT(Label, Component)
+// A stand-in text component; the engine's own Label is registered under its own name.
+class Caption : public Component {
+    VR_COMPONENT(Caption, Component)
 public:
     std::string text;
     float size = 10;
@@ -24,13 +25,13 @@ public:
     Tone tone = Tone::Plain;
     VR_FIELDS(text, size, color, tone)
 };
-VR_REGISTER_COMPONENT(Label)
+VR_REGISTER_COMPONENT(Caption)
 
 class Button : public Component {
     VR_COMPONENT(Button, Component)
 public:
     Handler onClick;
-    Ref<Label> caption;
+    Ref<Caption> caption;
     VR_FIELDS(onClick, caption)
 };
 VR_REGISTER_COMPONENT(Button)
@@ -39,7 +40,7 @@ class ShopWindow : public Component {
     VR_COMPONENT(ShopWindow, Component)
 public:
     Ref<Node> rootObj;
-    std::vector<Ref<Label>> labels;
+    std::vector<Ref<Caption>> labels;
     int bought = 0;
     void OnBuy() { ++bought; }
     VR_FIELDS(rootObj, labels)
@@ -57,20 +58,20 @@ struct TemplatesTest : testing::Test {
         fs::create_directories(dir / "styles");
         fs::create_directories(dir / "ui");
         Write("styles/Common.xml", R"(<Styles>
-  <Style name="Title" kind="Label" size="64" color="#fff6e8"/>
-  <Style name="BigTitle" kind="Label" base="Title" size="80"/>
+  <Style name="Title" kind="Caption" size="64" color="#fff6e8"/>
+  <Style name="BigTitle" kind="Caption" base="Title" size="80"/>
 </Styles>)");
-        Write("ui/Frame.xml", R"(<Node><Label id="Banner" style="Title" text="frame"/></Node>)");
+        Write("ui/Frame.xml", R"(<Node><Caption id="Banner" style="Title" text="frame"/></Node>)");
         Write("ui/Shop.xml", R"(<Node script="ShopWindow" rootObj="root" labels="root/Title Banner">
   <Node id="root">
     <Include template="ui/Frame" at="0 420"/>
-    <Label id="Title" style="BigTitle" text="Shop" tone="Gold" at="0 300"/>
+    <Caption id="Title" style="BigTitle" text="Shop" tone="Gold" at="0 300"/>
     <Button id="buyBtn" onClick="OnBuy" caption="root/Title" at="0 -300" scale="1.2"/>
   </Node>
 </Node>)");
-        Write("ui/Broken.xml", "<Node>\n  <Label text=\"x\" wobble=\"3\"/>\n  <Nope/>\n</Node>\n");
-        Write("ui/Plain.xml", "<Node><Label text=\"plain\"/></Node>");
-        Write("ui/Malformed.xml", "<Node>\n<Label text=\"x\">\n</Node>\n");
+        Write("ui/Broken.xml", "<Node>\n  <Caption text=\"x\" wobble=\"3\"/>\n  <Nope/>\n</Node>\n");
+        Write("ui/Plain.xml", "<Node><Caption text=\"plain\"/></Node>");
+        Write("ui/Malformed.xml", "<Node>\n<Caption text=\"x\">\n</Node>\n");
         assets = std::make_unique<AssetStore>(std::vector<fs::path>{dir});
         templates = std::make_unique<Templates>(world, *assets);
     }
@@ -92,7 +93,7 @@ TEST_F(TemplatesTest, BindsFieldsStylesIncludesReferencesAndHandlers) {
     ASSERT_NE(window, nullptr);
     Node* title = shop->Find("root/Title");
     ASSERT_NE(title, nullptr);
-    auto* label = title->Get<Label>();
+    auto* label = title->Get<Caption>();
     EXPECT_EQ(label->text, "Shop");
     EXPECT_EQ(label->size, 80);  // the style's own value beats its base
     EXPECT_NEAR(label->color.g, 0xf6 / 255.0f, 1e-6);
@@ -114,11 +115,11 @@ TEST_F(TemplatesTest, BindsFieldsStylesIncludesReferencesAndHandlers) {
 }
 
 TEST_F(TemplatesTest, ErrorsNameFileAndLineAndTheBuildGoesOn) {
-    test::ExpectLoggedErrors({"Broken.xml:2: <Label> has no field or setting 'wobble'", "Broken.xml:3: <Nope> is not a component kind",
+    test::ExpectLoggedErrors({"Broken.xml:2: <Caption> has no field or setting 'wobble'", "Broken.xml:3: <Nope> is not a component kind",
                         "Malformed.xml:"});
     Node* broken = templates->InstantiateNow("ui/Broken", nullptr);
     ASSERT_NE(broken, nullptr);
-    EXPECT_EQ(broken->Child(0)->Get<Label>()->text, "x");
+    EXPECT_EQ(broken->Child(0)->Get<Caption>()->text, "x");
     EXPECT_EQ(templates->InstantiateNow("ui/Malformed", nullptr), nullptr);
     auto messages = test::LoggedMessages();
     EXPECT_NE(std::find_if(messages.begin(), messages.end(),
