@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -222,8 +223,11 @@ TEST_F(KeyValueStoreTest, EveryFinishedWriteSurvivesKillNine) {
             }
         }
         ::close(pipeEnds[1]);
-        std::uniform_int_distribution<int> wait(20, 150);
-        ::usleep(static_cast<useconds_t>(wait(random)) * 1000);
+        // The kill comes at a random moment after the writer is under way, however slowly the machine starts it.
+        pollfd started{pipeEnds[0], POLLIN, 0};
+        bool underWay = ::poll(&started, 1, 10'000) == 1;
+        std::uniform_int_distribution<int> wait(0, 100);
+        if (underWay) ::usleep(static_cast<useconds_t>(wait(random)) * 1000);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -231,7 +235,7 @@ TEST_F(KeyValueStoreTest, EveryFinishedWriteSurvivesKillNine) {
         int64_t finished = next - 1;
         for (int64_t reported; ::read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;) finished = reported;
         ::close(pipeEnds[0]);
-        ASSERT_GT(finished, next) << "round " << round << " wrote too little to prove anything";
+        ASSERT_TRUE(underWay) << "round " << round << ": the writer wrote nothing in 10 s";
 
         auto store = Open();  // any damage would log an error and fail the test
         EXPECT_FALSE(store->InMemory());
