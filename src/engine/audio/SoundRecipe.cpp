@@ -93,7 +93,7 @@ struct Key {
 constexpr size_t kMany = 1000;
 
 const Key kKeys[] = {
-    {"tempo", 1, 1, false, [](SoundRecipe& r, SoundLayer*, Args a) { return Read(a, 0, 20, 400, r.tempo); }},
+    {"tempo", 1, 1, false, [](SoundRecipe& r, SoundLayer*, Args a) { return Read(a, 0, 20, 2000, r.tempo); }},
     {"peak", 1, 1, false, [](SoundRecipe& r, SoundLayer*, Args a) { return Read(a, 0, -40, -0.1, r.peakDb); }},
     {"length", 1, 1, false,
      [](SoundRecipe& r, SoundLayer*, Args a) { return ReadOptional(a, 0.01, kMaxSeconds, r.lengthSeconds); }},
