@@ -1,7 +1,31 @@
-// The game's entry point.
+// The game's entry point: ./run starts this.
+#include "app/App.h"
 #include "engine/base/Log.h"
 
-int main() {
-    vr::Log::Info("Velvetrow");
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Velvetrow: a match-three boutique"};
+    vr::AppOptions options;
+    options.program = argv[0];
+    std::string size;
+    cli.add_option("--data-dir", options.dataDir, "Folder of the save (default: the user's data folder)");
+    cli.add_option("--cloud", options.cloudFile, "File of the local cloud store, shared between installs");
+    cli.add_option("--language", options.language, "Language code, such as en or ru");
+    cli.add_option("--size", size, "Window size in pixels, WxH");
+    CLI11_PARSE(cli, argc, argv);
+    if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2) {
+        std::fprintf(stderr, "--size wants WxH, such as 540x960\n");
+        return 2;
+    }
+    std::string error;
+    auto app = vr::App::Create(options, error);
+    if (!app) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    app->Run();
     return 0;
 }

@@ -1,0 +1,49 @@
+// App: the one object that makes and destroys a game. Everything the game keeps hangs off it, the static helpers'
+// state included, so that a test can start a game, kill it and start it again on the same data folder.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace vr {
+
+class CoreState;
+class Engine;
+
+struct AppOptions {
+    std::filesystem::path program;   // the running program, to find the assets beside it
+    std::filesystem::path dataDir;   // the save; empty picks the user's data folder
+    std::string cloudFile;           // the shared local cloud store; empty keeps it beside the save
+    uint64_t seed = 0;               // 0 draws one from the device clock
+    glm::ivec2 size{0, 0};
+    std::string language;            // empty uses the device's
+    bool headless = false;
+};
+
+class App {
+public:
+    // Null, with the reason, when the game cannot start (no window can be had).
+    static std::unique_ptr<App> Create(const AppOptions& options, std::string& error);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Engine& GetEngine() { return *engine_; }
+    CoreState& Core() { return *core_; }
+    const AppOptions& Options() const { return options_; }
+
+    // Runs frames at the display's pace until the player quits.
+    void Run();
+    // One frame, for the driver and tests.
+    bool Frame(float dt);
+
+private:
+    App() = default;
+    AppOptions options_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<CoreState> core_;
+};
+
+}  // namespace vr

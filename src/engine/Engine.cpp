@@ -1,0 +1,108 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PictureLibrary.h"
+#include "engine/assets/Templates.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextEngine.h"
+
+#include <chrono>
+#include <thread>
+
+namespace vr {
+namespace fs = std::filesystem;
+
+std::vector<fs::path> Engine::AssetRootsBeside(const fs::path& program) {
+    fs::path dir = program.parent_path();
+    return {dir / "data", dir / "assets"};
+}
+
+std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string& error) {
+    std::unique_ptr<Engine> e(new Engine());  // the constructor is private; Create is the only way in
+    e->options_ = options;
+    if (options.headless) {
+        e->manual_ = std::make_unique<ManualClock>();
+        e->monotonic_ = e->manual_.get();
+        e->wall_ = e->manual_.get();
+    } else {
+        e->systemMonotonic_ = std::make_unique<SystemMonotonicClock>();
+        e->systemWall_ = std::make_unique<SystemWallClock>();
+        e->monotonic_ = e->systemMonotonic_.get();
+        e->wall_ = e->systemWall_.get();
+    }
+
+    WindowOptions windowOptions;
+    windowOptions.size = options.size;
+    windowOptions.offscreen = options.headless;
+    windowOptions.vsync = !options.headless;
+    auto opened = Window::Open(windowOptions);
+    if (!opened.window) {
+        error = opened.error;
+        return nullptr;
+    }
+    e->window_ = std::move(opened.window);
+    e->renderer_ = std::make_unique<Renderer>(e->window_.get());
+    e->world_ = std::make_unique<World>();
+    e->assets_ = std::make_unique<AssetStore>(options.assetRoots);
+    e->templates_ = std::make_unique<Templates>(*e->world_, *e->assets_);
+
+    PictureLibrary::Options pictures;
+    pictures.root = options.assetRoots.empty() ? fs::path() : options.assetRoots.back();
+    pictures.cache = options.cacheFolder;
+    e->pictures_ = std::make_unique<PictureLibrary>(pictures);
+    e->text_ = std::make_unique<TextEngine>();
+
+    AudioSystem::Options audio;
+    audio.useDevice = options.sound && !options.headless;
+    AssetStore* assets = e->assets_.get();
+    e->audio_ = std::make_unique<AudioSystem>(
+        *e->wall_, [assets](std::string_view address) { return assets->Locate(address).string(); }, audio);
+    return e;
+}
+
+Engine::~Engine() {
+    // The world goes first: its components may still release assets, sounds and textures as they die.
+    templates_.reset();
+    world_.reset();
+}
+
+bool Engine::Frame(float dt) {
+    PlatformSignals signals = input_.PumpPlatform(window_.get());
+    if (signals.quit) quit_ = true;
+    if (onSignals_) World::Guard("platform signals", [&] { onSignals_(signals); });
+    if (manual_) manual_->Advance(static_cast<int64_t>(dt * 1000.0f + 0.5f));
+    mainQueue_.Drain();
+    assets_->Tick();
+    world_->Tick(dt);
+    audio_->Update(world_->Clock().deltaTime);
+    Draw();
+    input_.EndFrame();
+    return !quit_;
+}
+
+void Engine::Draw() {
+    glm::ivec2 size = window_->DrawableSize();
+    renderer_->BeginFrame(size, Color{0.99f, 0.95f, 0.92f, 1.0f});
+    if (painter_) World::Guard("drawing", [&] { painter_(*renderer_); });
+    renderer_->EndFrame();
+    window_->Present();
+}
+
+void Engine::Run() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!quit_) {
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (!Frame(dt)) break;
+        // Without vsync (some drivers), keep to about 120 frames a second rather than spinning.
+        auto spent = clock::now() - now;
+        if (spent < std::chrono::milliseconds(8)) std::this_thread::sleep_for(std::chrono::milliseconds(8) - spent);
+    }
+}
+
+}  // namespace vr

@@ -1,0 +1,105 @@
+// Engine: everything the game runs on, made and destroyed together: clocks, the random source, the scene and its
+// frame loop, assets and templates, pictures, text, audio, input, the window and the renderer. One frame reads
+// input, hands over what worker threads posted, finishes loads, ticks the world and the audio, and draws.
+// Headless (the driver, tests) it uses the offscreen window and a virtual clock, and behaves the same.
+#pragma once
+#include "engine/base/Clock.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/input/Input.h"
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+class AssetStore;
+class AudioSystem;
+class PictureLibrary;
+class Renderer;
+class Templates;
+class TextEngine;
+class Window;
+class World;
+
+struct EngineOptions {
+    // Searched in order: generated data first, then the source assets.
+    std::vector<std::filesystem::path> assetRoots;
+    // Where rasterised pictures are kept between runs.
+    std::filesystem::path cacheFolder;
+    // Pixels of the drawing buffer; zero fits a portrait window to the desktop.
+    glm::ivec2 size{0, 0};
+    // Offscreen window, virtual clocks, no sound device.
+    bool headless = false;
+    bool sound = true;
+};
+
+class Engine {
+public:
+    // Fails (null, with the reason) only when no window at all can be had.
+    static std::unique_ptr<Engine> Create(const EngineOptions& options, std::string& error);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The default asset roots beside a program: its "data" and "assets" folders.
+    static std::vector<std::filesystem::path> AssetRootsBeside(const std::filesystem::path& program);
+
+    World& GetWorld() { return *world_; }
+    AssetStore& Assets() { return *assets_; }
+    Templates& GetTemplates() { return *templates_; }
+    PictureLibrary& Pictures() { return *pictures_; }
+    TextEngine& Text() { return *text_; }
+    AudioSystem& Audio() { return *audio_; }
+    Input& GetInput() { return input_; }
+    Renderer& GetRenderer() { return *renderer_; }
+    Window* GetWindow() { return window_.get(); }
+    MainThreadQueue& MainQueue() { return mainQueue_; }
+    const MonotonicClock& Monotonic() const { return *monotonic_; }
+    const WallClock& Wall() const { return *wall_; }
+    // Only when headless: moves the virtual clocks.
+    ManualClock* VirtualClock() { return manual_.get(); }
+    bool Headless() const { return options_.headless; }
+
+    // Draws the scene between BeginFrame and EndFrame; set by whoever owns the render pass.
+    void SetScenePainter(std::function<void(Renderer&)> painter) { painter_ = std::move(painter); }
+    // Called with each frame's platform signals before the world ticks (pause on focus loss, quit).
+    void SetSignalHandler(std::function<void(const PlatformSignals&)> handler) { onSignals_ = std::move(handler); }
+
+    // One frame of `dt` seconds. False once the platform asked to quit.
+    bool Frame(float dt);
+    // Frames at the display's pace until quit.
+    void Run();
+    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+private:
+    Engine() = default;
+    void Draw();
+
+    EngineOptions options_;
+    std::unique_ptr<ManualClock> manual_;
+    std::unique_ptr<SystemMonotonicClock> systemMonotonic_;
+    std::unique_ptr<SystemWallClock> systemWall_;
+    const MonotonicClock* monotonic_ = nullptr;
+    const WallClock* wall_ = nullptr;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<AssetStore> assets_;
+    std::unique_ptr<Templates> templates_;
+    std::unique_ptr<PictureLibrary> pictures_;
+    std::unique_ptr<TextEngine> text_;
+    std::unique_ptr<AudioSystem> audio_;
+    MainThreadQueue mainQueue_;
+    Input input_;
+    std::function<void(Renderer&)> painter_;
+    std::function<void(const PlatformSignals&)> onSignals_;
+    bool quit_ = false;
+};
+
+}  // namespace vr
