@@ -1,6 +1,7 @@
 #include "engine/assets/PictureLibrary.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,7 @@ void PictureLibrary::Scan() {
         const auto& path = it->path();
         const auto extension = path.extension();
         if (extension != ".svg" && extension != ".alias") continue;
-        auto relative = std::filesystem::relative(path, options_.root);
+        auto relative = path.lexically_relative(options_.root);
         relative.replace_extension();
         std::string address = relative.generic_string();
         Entry entry{extension == ".svg" ? Kind::Svg : Kind::Alias, path};
@@ -56,6 +57,15 @@ std::vector<std::string> PictureLibrary::Addresses() const {
     addresses.reserve(entries_.size());
     for (const auto& [address, entry] : entries_) addresses.push_back(address);
     return addresses;
+}
+
+std::optional<std::string> PictureLibrary::AddressOf(const std::filesystem::path& file) const {
+    auto relative = file.lexically_normal().lexically_relative(options_.root.lexically_normal());
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    relative.replace_extension();
+    std::string address = relative.generic_string();
+    if (!Has(address)) return std::nullopt;
+    return address;
 }
 
 const Picture* PictureLibrary::Find(std::string_view address) {
@@ -102,10 +112,7 @@ bool PictureLibrary::Load(Entry& entry) {
     p.page = placed.page;
     p.pixelOrigin = {placed.x, placed.y};
     p.pixelSize = {made->pixels.width, made->pixels.height};
-    const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
-    p.uv = {static_cast<float>(placed.x) / pw, static_cast<float>(placed.y) / ph,
-            static_cast<float>(placed.x + made->pixels.width) / pw,
-            static_cast<float>(placed.y + made->pixels.height) / ph};
+    p.uv = UvFromPixels(Rect::FromCorner(glm::vec2(p.pixelOrigin), glm::vec2(p.pixelSize)), {page.width, page.height});
     p.size = made->info.size;
     p.slice = made->info.slice;
     p.pivot = made->info.pivot;

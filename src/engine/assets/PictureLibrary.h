@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     // The picture, rasterised now if this is its first use. None for an unknown address, or for a broken source,
     // whose error (file and line) is logged once.
     const Picture* Find(std::string_view address);
+    // The address of a picture file under the asset folder; none for any other file.
+    std::optional<std::string> AddressOf(const std::filesystem::path& file) const;
     // Rasterises everything listed whose address starts with `prefix`, so that a screen shows no first-use pause.
     void Preload(std::string_view prefix = "");
 

@@ -2,15 +2,11 @@
 // and where its pivot is. The picture library fills these in; sprites and images hold them by pointer.
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/DrawStyle.h"
 
 namespace vr {
-
-// Texture coordinates of a picture's pixels in its page: (u0, v0) is the top-left corner and (u1, v1) the
-// bottom-right one, with v = 0 at the page's first row.
-struct UvRect {
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    bool operator==(const UvRect&) const = default;
-};
 
 // Nine-slice borders in design pixels: the parts at each edge that keep their size when the picture is stretched.
 struct Borders {
@@ -20,8 +16,8 @@ struct Borders {
 };
 
 struct Picture {
-    int page = -1;  // atlas page, -1 for a picture that has no pixels yet
-    UvRect uv;
+    int page = -1;         // atlas page, -1 for a picture that has no pixels yet
+    Rect uv;               // in the renderer's texture units (v up), ready for a draw
     glm::vec2 size{0, 0};  // native size in design pixels
     Borders slice;
     glm::vec2 pivot{0.5f, 0.5f};   // in fractions of the size, from the bottom-left corner (y up)
@@ -30,6 +26,11 @@ struct Picture {
 
     bool Ready() const { return page >= 0; }
     bool Sliced() const { return slice.Any(); }
+    // The borders as a nine-slice draw takes them: left, bottom, right, top, in the page's pixels.
+    glm::vec4 SliceInPixels() const {
+        const float s = size.x > 0 ? static_cast<float>(pixelSize.x) / size.x : 1.0f;
+        return glm::vec4(slice.left, slice.bottom, slice.right, slice.top) * s;
+    }
 };
 
 }  // namespace vr

@@ -1,3 +1,5 @@
+#include "engine/assets/ContactSheet.h"
+#include "engine/assets/PictureAsset.h"
 #include "engine/assets/PictureLibrary.h"
 #include "support/TestLog.h"
 
@@ -212,6 +214,38 @@ TEST_F(Pictures, MalformedSourcesGiveFileAndLine) {
         }
     }
     EXPECT_EQ(errors.size(), std::size(cases)) << "each broken picture logs its own error, once";
+}
+
+TEST_F(Pictures, LoadThroughTheAssetStore) {
+    Write("art/Broken.svg", "<svg width=\"10\">\n</svg>");
+    test::ExpectLoggedErrors({"Broken.svg:1: <svg> needs a width"});
+    PictureLibrary library(Options());
+    AssetStore store({folder_ / "assets"});
+    RegisterPictureLoaders(store, library);
+    auto squares = store.LoadNowAs<PictureAsset>("art/Squares");
+    ASSERT_TRUE(squares);
+    EXPECT_EQ(squares->picture, library.Find("art/Squares"));
+    EXPECT_FALSE(store.LoadNowAs<PictureAsset>("art/Broken"));
+}
+
+// The picture's UVs are in the renderer's units (v up) and its borders in page pixels for a nine-slice draw.
+TEST_F(Pictures, RecordsSpeakTheRenderersUnits) {
+    PictureLibrary library(Options(2));
+    const Picture* p = library.Find("art/Squares");
+    ASSERT_TRUE(p);
+    const glm::vec2 page(library.Pages()[0].bitmap.width, library.Pages()[0].bitmap.height);
+    EXPECT_FLOAT_EQ(p->uv.min.x, static_cast<float>(p->pixelOrigin.x) / page.x);
+    EXPECT_FLOAT_EQ(p->uv.max.y, 1.0f - static_cast<float>(p->pixelOrigin.y) / page.y);
+    EXPECT_FLOAT_EQ(p->uv.min.y, 1.0f - static_cast<float>(p->pixelOrigin.y + p->pixelSize.y) / page.y);
+    EXPECT_EQ(p->SliceInPixels(), glm::vec4(8, 14, 12, 10));
+
+    // Stretched on the contact sheet, the borders keep their pixels and the middle stretches.
+    Bitmap target(200, 40);
+    DrawPicture(target, library, *p, 0, 0, 200, 40);
+    EXPECT_EQ(target.At(7, 20), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(target.At(199 - 11, 20), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(target.At(103, 20), (Rgba8{255, 0, 0, 255}));  // the middle 60 px spread over 180
+    EXPECT_EQ(target.At(105, 20), (Rgba8{0, 0, 255, 255}));
 }
 
 TEST(Atlas, PacksWithoutOverlapKeepingPaddingAndExtrusion) {
