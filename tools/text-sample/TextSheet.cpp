@@ -1,14 +1,21 @@
 // Draws a sample of every script the game ships, outlined and graded as its titles are, to a PNG, so that a person
-// can see that text is bold, outlined, shaped and never clipped.
+// can see that text is bold, outlined, shaped and never clipped. It draws through the game's renderer in an
+// offscreen window, or with --cpu through the preview compositor, which needs no GPU.
 //
-//     velvetrow-textsheet OUT.png [SCALE]
+//     velvetrow-textsheet OUT.png [--scale S] [--cpu]
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/text/TextDrawer.h"
 #include "engine/text/TextEngine.h"
 #include "engine/text/TextPreview.h"
 
-#include <cairo.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,33 +35,28 @@ constexpr Sample kSamples[] = {
     {"TH", "ผ่านด่านแล้ว! รับของขวัญพิเศษ ปุ่ม ที่สุด"},
 };
 
-bool WritePng(const vr::Bitmap& picture, const char* path) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            vr::Rgba8 p = picture.At(x, y);
-            auto premultiply = [&](uint8_t c) { return static_cast<uint32_t>(c * p.a / 255); };
-            uint32_t argb =
-                static_cast<uint32_t>(p.a) << 24 | premultiply(p.r) << 16 | premultiply(p.g) << 8 | premultiply(p.b);
-            reinterpret_cast<uint32_t*>(data + y * stride)[x] = argb;
-        }
-    cairo_surface_mark_dirty(surface);
-    bool ok = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return ok;
-}
+constexpr float kWidth = 1000.0f, kHeight = 980.0f, kGap = 24.0f, kMargin = 40.0f;
+constexpr vr::Color kCream{250 / 255.0f, 238 / 255.0f, 228 / 255.0f, 1.0f};
+
+struct Row {
+    vr::TextQuads quads;
+    float top = 0.0f;  // design pixels from the sheet's top
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velvetrow-textsheet OUT.png [SCALE]\n");
+        std::fprintf(stderr, "usage: velvetrow-textsheet OUT.png [--scale S] [--cpu]\n");
         return 2;
     }
-    float scale = argc > 2 ? std::stof(argv[2]) : 1.0f;
-    constexpr float kWidth = 1000.0f, kHeight = 980.0f, kGap = 24.0f, kMargin = 40.0f;
+    float scale = 1.0f;
+    bool cpu = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--cpu") == 0) cpu = true;
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) scale = std::stof(argv[++i]);
+    }
+
     vr::TextEngine engine;
     vr::TextStyle style;
     style.size = 52.0f;
@@ -65,24 +67,50 @@ int main(int argc, char** argv) {
     style.gradientTop = {1.0f, 0.98f, 0.93f, 1.0f};
     style.gradientBottom = {1.0f, 0.72f, 0.80f, 1.0f};
 
-    auto count = static_cast<int>(std::size(kSamples));
-    vr::Bitmap sheet(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale));
-    for (auto& p : sheet.pixels) p = vr::Rgba8{250, 238, 228, 255};  // cream
+    std::vector<Row> rows;
     int missing = 0;
     float top = kMargin;
-    for (int i = 0; i < count; ++i) {
-        style.font = kSamples[i].font;
-        auto layout = engine.Layout(kSamples[i].text, style);
+    for (const Sample& sample : kSamples) {
+        style.font = sample.font;
+        auto layout = engine.Layout(sample.text, style);
         missing += layout->missingGlyphs;
-        vr::TextQuads quads = engine.BuildQuads(*layout, style, -1, scale);
-        vr::ComposeText(sheet, quads, engine.Atlas(), glm::vec2(kMargin, top) * scale, scale);
+        rows.push_back({engine.BuildQuads(*layout, style, -1, scale), top});
         top += layout->size.y + kGap;
     }
-    if (!WritePng(sheet, argv[1])) {
+
+    glm::ivec2 size(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale));
+    vr::Bitmap sheet;
+    if (cpu) {
+        sheet = vr::Bitmap(size.x, size.y);
+        for (auto& p : sheet.pixels) p = vr::Rgba8{250, 238, 228, 255};
+        for (const Row& row : rows)
+            vr::ComposeText(sheet, row.quads, engine.Atlas(), glm::vec2(kMargin, row.top) * scale, scale);
+    } else {
+        vr::WindowOptions options;
+        options.size = size;
+        options.offscreen = true;
+        vr::WindowResult opened = vr::Window::Open(options);
+        if (!opened.window) {
+            std::fprintf(stderr, "no offscreen window (%s); try --cpu\n", opened.error.c_str());
+            return 1;
+        }
+        vr::Renderer renderer(opened.window.get());
+        vr::TextDrawer drawer(renderer);
+        renderer.BeginFrame(opened.window->DrawableSize(), kCream);
+        // One unit is one pixel from the bottom left; rows hang from their top edge.
+        for (const Row& row : rows) {
+            glm::vec3 at(kMargin * scale, static_cast<float>(size.y) - row.top * scale, 0.0f);
+            drawer.Draw(engine, row.quads.quads, glm::translate(glm::mat4(1.0f), at), {}, scale);
+        }
+        renderer.EndFrame();
+        sheet = renderer.Capture();
+        std::printf("%d draw calls\n", renderer.LastFrame().drawCalls);
+    }
+    if (!vr::WritePngFile(sheet, argv[1])) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
         return 1;
     }
-    std::printf("%s: %d scripts, %d atlas pages, %zu glyphs, %d missing\n", argv[1], count, engine.Atlas().PageCount(),
-                engine.Atlas().GlyphCount(), missing);
+    std::printf("%s: %zu scripts, %d atlas pages, %zu glyphs, %d missing\n", argv[1], rows.size(),
+                engine.Atlas().PageCount(), engine.Atlas().GlyphCount(), missing);
     return missing == 0 ? 0 : 1;
 }

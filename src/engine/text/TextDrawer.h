@@ -1,0 +1,56 @@
+// Puts text on screen through the renderer: keeps the glyph atlas pages uploaded, and turns glyph quads into meshes,
+// one per run of quads on one page, so that a label is one draw and labels batch with each other.
+#pragma once
+#include "engine/render/DrawStyle.h"
+#include "engine/render/Textures.h"
+#include "engine/text/TextLayout.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include <span>
+#include <vector>
+
+namespace vr {
+
+class Label;
+class Renderer;
+class TextEngine;
+
+class TextDrawer {
+public:
+    explicit TextDrawer(Renderer& renderer);
+    ~TextDrawer();
+    TextDrawer(const TextDrawer&) = delete;
+    TextDrawer& operator=(const TextDrawer&) = delete;
+
+    // The raster scale to ask a label for, given the screen pixels per design pixel at which it is seen: a few steps
+    // per doubling, so that a label scaling in a tween rasterises a handful of sizes, not one per frame.
+    static float RasterScaleFor(float screenPixelsPerDesignPixel);
+
+    // `world` is the node's world matrix; `unitsPerPixel` turns the label's design pixels into the node's units.
+    void Draw(const Label& label, const glm::mat4& world, float rasterScale, const DrawStyle& style = {},
+              float unitsPerPixel = 0.01f);
+    void Draw(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
+              const DrawStyle& style = {}, float unitsPerPixel = 0.01f);
+
+    // The texture of an atlas page, uploaded again when the page has changed since it last was.
+    TextureId Page(const TextEngine& engine, int32_t page);
+
+private:
+    struct Uploaded {
+        TextureId texture;
+        uint64_t revision = 0;
+    };
+
+    Renderer& renderer_;
+    uint64_t engine_ = 0;
+    std::vector<Uploaded> pages_;
+    // Reused from draw to draw, so that drawing allocates nothing once warm.
+    std::vector<glm::vec2> positions_;
+    std::vector<glm::vec2> uvs_;
+    std::vector<Color> colors_;
+    std::vector<uint32_t> indices_;
+};
+
+}  // namespace vr
