@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class PictureLibrary;
 class Renderer;
 class Templates;
 class TextEngine;
+class Node;
 class Window;
 class World;
 
@@ -67,6 +69,10 @@ public:
 
     // Draws the scene between BeginFrame and EndFrame; set by whoever owns the render pass.
     void SetScenePainter(std::function<void(Renderer&)> painter) { painter_ = std::move(painter); }
+    // Where a node is on the screen, in drawing-buffer pixels from the top left; set by the UI system.
+    using ScreenLocatorFn = std::function<std::optional<glm::vec2>(const Node&)>;
+    void SetScreenLocator(ScreenLocatorFn locator) { locator_ = std::move(locator); }
+    const ScreenLocatorFn& ScreenLocator() const { return locator_; }
     // Called with each frame's platform signals before the world ticks (pause on focus loss, quit).
     void SetSignalHandler(std::function<void(const PlatformSignals&)> handler) { onSignals_ = std::move(handler); }
 
@@ -99,6 +105,7 @@ private:
     Input input_;
     std::function<void(Renderer&)> painter_;
     std::function<void(const PlatformSignals&)> onSignals_;
+    ScreenLocatorFn locator_;
     bool quit_ = false;
 };
 

@@ -1,0 +1,71 @@
+#include "engine/base/DriveRegistry.h"
+
+#include "engine/base/OrderedMap.h"
+
+namespace vr {
+namespace {
+
+struct Registry {
+    OrderedMap<std::string, std::pair<std::string, DriveRegistry::Step>> steps;
+    OrderedMap<std::string, std::function<void(JsonValue)>> state;
+    OrderedMap<std::string, std::function<bool()>> busy;
+    OrderedMap<std::string, std::pair<std::string, DriveRegistry::Command>> commands;
+};
+
+Registry& R() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+void DriveRegistry::RegisterStep(std::string name, std::string usage, Step step) {
+    R().steps.Set(name, {std::move(usage), std::move(step)});
+}
+
+const DriveRegistry::Step* DriveRegistry::FindStep(std::string_view name) {
+    auto* entry = R().steps.Find(std::string(name));
+    return entry ? &entry->second : nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> DriveRegistry::Steps() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [name, entry] : R().steps) out.emplace_back(name, entry.first);
+    return out;
+}
+
+void DriveRegistry::RegisterState(std::string name, std::function<void(JsonValue)> provider) {
+    R().state.Set(std::move(name), std::move(provider));
+}
+
+Json DriveRegistry::State() {
+    Json state = Json::Object();
+    for (const auto& [name, provider] : R().state) provider(state);
+    return state;
+}
+
+void DriveRegistry::RegisterBusy(std::string name, std::function<bool()> busy) { R().busy.Set(std::move(name), std::move(busy)); }
+
+std::vector<std::string> DriveRegistry::Busy() {
+    std::vector<std::string> out;
+    for (const auto& [name, busy] : R().busy)
+        if (busy && busy()) out.push_back(name);
+    return out;
+}
+
+void DriveRegistry::RegisterCommand(std::string name, std::string usage, Command command) {
+    R().commands.Set(std::move(name), {std::move(usage), std::move(command)});
+}
+
+const DriveRegistry::Command* DriveRegistry::FindCommand(std::string_view name) {
+    auto* entry = R().commands.Find(std::string(name));
+    return entry ? &entry->second : nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> DriveRegistry::Commands() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [name, entry] : R().commands) out.emplace_back(name, entry.first);
+    return out;
+}
+
+}  // namespace vr

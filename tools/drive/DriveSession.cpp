@@ -1,0 +1,75 @@
+#include "DriveSession.h"
+
+#include "engine/Engine.h"
+#include "engine/base/DriveRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+#include <cmath>
+
+namespace vr {
+
+DriveSession::DriveSession(AppOptions options) : options_(std::move(options)) { options_.headless = true; }
+
+bool DriveSession::Start(std::string& error) {
+    app_ = App::Create(options_, error);
+    return app_ != nullptr;
+}
+
+void DriveSession::Stop() { app_.reset(); }
+
+void DriveSession::Frames(int count) {
+    for (int i = 0; i < count; ++i) app_->Frame(kFrame);
+}
+
+void DriveSession::Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+bool DriveSession::Settle(double limit) {
+    int frames = static_cast<int>(limit / kFrame);
+    for (int i = 0; i < frames; ++i) {
+        if (DriveRegistry::Busy().empty()) return true;
+        app_->Frame(kFrame);
+    }
+    return DriveRegistry::Busy().empty();
+}
+
+Node* DriveSession::FindNode(std::string_view path) {
+    World& world = app_->GetEngine().GetWorld();
+    auto slash = path.find('/');
+    Node* first = world.FindActive(path.substr(0, slash));
+    if (!first || slash == std::string_view::npos) return first;
+    Node* found = first->Find(path.substr(slash + 1));
+    return found && found->ActiveInHierarchy() ? found : nullptr;
+}
+
+bool DriveSession::ScreenPointOf(const Node& node, glm::vec2& out) {
+    auto locate = app_->GetEngine().ScreenLocator();
+    if (!locate) return false;
+    auto point = locate(node);
+    if (!point) return false;
+    out = *point;
+    return true;
+}
+
+void DriveSession::Tap(glm::vec2 screen) {
+    Input& input = app_->GetEngine().GetInput();
+    input.InjectPointer({PointerPhase::Down, screen, 0});
+    Frames(1);
+    input.InjectPointer({PointerPhase::Up, screen, 0});
+    Frames(1);
+}
+
+void DriveSession::Drag(glm::vec2 from, glm::vec2 to, int frames) {
+    Input& input = app_->GetEngine().GetInput();
+    input.InjectPointer({PointerPhase::Down, from, 0});
+    Frames(1);
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        input.InjectPointer({PointerPhase::Move, from + (to - from) * t, 0});
+        Frames(1);
+    }
+    input.InjectPointer({PointerPhase::Up, to, 0});
+    Frames(1);
+}
+
+}  // namespace vr

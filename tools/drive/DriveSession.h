@@ -1,0 +1,41 @@
+// A game run headless on virtual time for the driver: 60 frames a game second, input injected through the same
+// path the platform uses, and the game made again on `restart` over the same data folder.
+#pragma once
+#include "app/App.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+
+namespace vr {
+
+class Node;
+
+class DriveSession {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit DriveSession(AppOptions options);
+    bool Start(std::string& error);
+    void Stop();
+    App& GetApp() { return *app_; }
+
+    void Frames(int count);
+    void Seconds(double seconds);
+    // Frames until nothing is busy, at most `limit` game seconds; false when it never settled.
+    bool Settle(double limit = 30);
+
+    // A node by a path of names from an active node: "LifeStoreAlert/buyBtn".
+    Node* FindNode(std::string_view path);
+    // Presses and releases at a point of the screen, a frame apart.
+    void Tap(glm::vec2 screen);
+    void Drag(glm::vec2 from, glm::vec2 to, int frames = 12);
+    bool ScreenPointOf(const Node& node, glm::vec2& out);
+
+private:
+    AppOptions options_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace vr

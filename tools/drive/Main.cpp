@@ -1,0 +1,143 @@
+// velvetrow-drive: the whole game with no window, on a virtual clock, driven through the real input path.
+#include "DriveSession.h"
+#include "Script.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PictureLibrary.h"
+#include "engine/assets/Templates.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/DriveRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using vr::DriveSession;
+using vr::Log;
+
+bool IsTemplate(const fs::path& file, const std::string& address) {
+    return file.extension() == ".xml" && !address.starts_with("styles/");
+}
+
+// Loads everything the game ships and checks that it builds; errors are logged with file and line.
+int CheckAssets(DriveSession& session) {
+    vr::Engine& engine = session.GetApp().GetEngine();
+    int checked = 0;
+    for (const auto& address : engine.Assets().Addresses()) {
+        fs::path file = engine.Assets().Locate(address);
+        auto ext = file.extension().string();
+        if (IsTemplate(file, address)) {
+            if (!engine.GetTemplates().Prototype(address)) Log::Error("template '{}' does not build", address);
+        } else if (ext == ".svg" || ext == ".alias") {
+            if (!engine.Pictures().Find(address)) Log::Error("picture '{}' does not rasterise", address);
+        } else if (ext == ".sound" || ext == ".wav") {
+            if (!engine.Audio().Preload(address)) Log::Error("sound '{}' does not load", address);
+        }
+        ++checked;
+    }
+    std::printf("%d assets checked, %lld errors\n", checked, static_cast<long long>(Log::ErrorCount()));
+    return Log::ErrorCount() == 0 ? 0 : 1;
+}
+
+// A picture of every template, each alone on the screen.
+int Gallery(DriveSession& session, const fs::path& dir) {
+    fs::create_directories(dir);
+    vr::Engine& engine = session.GetApp().GetEngine();
+    int shots = 0;
+    for (const auto& address : engine.Assets().Addresses()) {
+        if (!IsTemplate(engine.Assets().Locate(address), address)) continue;
+        vr::Node* node = engine.GetTemplates().InstantiateNow(address, nullptr);
+        if (!node) continue;
+        session.Frames(30);
+        std::string name = address;
+        std::replace(name.begin(), name.end(), '/', '_');
+        vr::Bitmap picture = engine.GetRenderer().Capture();
+        if (!picture.Empty() && vr::WritePngFile(picture, (dir / (name + ".png")).string())) ++shots;
+        engine.GetWorld().DestroyImmediate(*node);
+    }
+    std::printf("%d pictures in %s\n", shots, dir.string().c_str());
+    return Log::ErrorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"velvetrow-drive: the game with no window, on a virtual clock"};
+    cli.require_subcommand(1);
+    vr::AppOptions options;
+    options.program = argv[0];
+    std::string size = "1080x1920";
+    cli.add_option("--data-dir", options.dataDir, "Folder of the save (default: a fresh temporary folder)");
+    cli.add_option("--cloud", options.cloudFile, "File of the local cloud store");
+    cli.add_option("--seed", options.seed, "Random seed")->default_val(1);
+    cli.add_option("--size", size, "Screen size in pixels, WxH")->default_val("1080x1920");
+    cli.add_option("--language", options.language, "Language code");
+
+    std::string scriptFile, galleryDir;
+    auto* script = cli.add_subcommand("script", "Run a script of steps, a step a line ('-' reads stdin)");
+    script->add_option("file", scriptFile)->required();
+    auto* assets = cli.add_subcommand("assets", "Load every asset and check every name they use");
+    auto* gallery = cli.add_subcommand("gallery", "Write a picture of every window and piece");
+    gallery->add_option("dir", galleryDir)->required();
+    // Commands that features register (soak, monkey, bench...) take the rest of the line.
+    std::vector<std::pair<CLI::App*, std::string>> registered;
+    for (const auto& [name, usage] : vr::DriveRegistry::Commands()) {
+        auto* sub = cli.add_subcommand(name, usage);
+        sub->allow_extras();
+        registered.emplace_back(sub, name);
+    }
+    CLI11_PARSE(cli, argc, argv);
+
+    if (std::sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2) {
+        std::fprintf(stderr, "--size wants WxH\n");
+        return 2;
+    }
+    fs::path temp;
+    if (options.dataDir.empty()) {
+        temp = fs::temp_directory_path() / fmt::format("velvetrow-drive-{}", ::getpid());
+        options.dataDir = temp;
+    }
+    fs::create_directories(options.dataDir);
+
+    DriveSession session(options);
+    std::string error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    int code = 0;
+    if (script->parsed()) {
+        int failed = 0;
+        if (scriptFile == "-") {
+            failed = vr::RunScript(session, std::cin, "stdin");
+        } else {
+            std::ifstream in(scriptFile);
+            if (!in) {
+                std::fprintf(stderr, "cannot read %s\n", scriptFile.c_str());
+                return 1;
+            }
+            failed = vr::RunScript(session, in, scriptFile);
+        }
+        code = failed != 0 || Log::ErrorCount() != 0 ? 1 : 0;
+    } else if (assets->parsed()) {
+        code = CheckAssets(session);
+    } else if (gallery->parsed()) {
+        code = Gallery(session, galleryDir);
+    }
+    for (auto& [sub, name] : registered)
+        if (sub->parsed()) code = (*vr::DriveRegistry::FindCommand(name))(sub->remaining());
+    session.Stop();
+    if (!temp.empty()) fs::remove_all(temp);
+    if (Log::ErrorCount() != 0) code = 1;
+    return code;
+}
