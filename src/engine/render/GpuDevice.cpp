@@ -335,6 +335,8 @@ void GpuDevice::Draw(uint32_t texture, BlendMode blend, Stencil stencil, int ste
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
 }
 
+void GpuDevice::Finish() { glFinish(); }
+
 Bitmap GpuDevice::ReadPixels(glm::ivec2 size) const {
     Bitmap out(size.x, size.y);
     std::vector<uint8_t> raw(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);

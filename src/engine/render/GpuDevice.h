@@ -47,6 +47,7 @@ public:
     void SetView(const glm::mat4& viewProjection, const Rect& pixelViewport);
     void Draw(uint32_t texture, BlendMode blend, Stencil stencil, int stencilRef, float alphaCutoff,
               uint32_t firstIndex, uint32_t indexCount);
+    void Finish();
     // Straight RGBA, rows top to bottom.
     Bitmap ReadPixels(glm::ivec2 size) const;
 

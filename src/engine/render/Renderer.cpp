@@ -12,6 +12,8 @@ Rect UvFromPixels(Rect pixels, glm::ivec2 textureSize) {
             {pixels.max.x / size.x, 1.0f - pixels.min.y / size.y}};
 }
 
+Rect UvFromTopDown(float u0, float v0, float u1, float v1) { return {{u0, 1.0f - v1}, {u1, 1.0f - v0}}; }
+
 Renderer::Renderer(Window* window) {
     if (window) device_ = std::make_unique<GpuDevice>();
     textures_ = std::make_unique<Textures>(device_.get());
@@ -187,6 +189,10 @@ void Renderer::EndFrame() {
         device_->Draw(s.texture, s.blend, kStencil[static_cast<int>(s.stencil)], s.stencilRef, s.alphaCutoff,
                       step.firstIndex, step.indexCount);
     }
+}
+
+void Renderer::Finish() {
+    if (device_) device_->Finish();
 }
 
 Bitmap Renderer::Capture() const {

@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -25,6 +26,8 @@ struct SpriteVertex;
 
 // UV rectangles are in texture units with v up: (0, 0) is the bitmap's bottom-left corner.
 Rect UvFromPixels(Rect pixels, glm::ivec2 textureSize);  // pixels from the bitmap's top left, y down
+// From coordinates whose v counts down from the top row (atlas placements, glyph slots): (u0, v0) top left.
+Rect UvFromTopDown(float u0, float v0, float u1, float v1);
 
 // One textured quad. A null texture draws solid colour.
 struct SpriteDraw {
@@ -58,6 +61,23 @@ struct MeshDraw {
     std::span<const uint32_t> indices;
     std::span<const Color> colors;  // empty, or one per position, multiplied with the tint
     // What Local fills measure against; an empty rect uses the positions' bounds.
+    Rect bounds;
+    DrawStyle style;
+};
+
+// One quad of a list: text glyphs, particles, a skeleton's parts. Corners and colours go BL, TL, TR, BR.
+struct TexturedQuad {
+    std::array<glm::vec2, 4> corners{};
+    std::array<Color, 4> colors{Color(1.0f), Color(1.0f), Color(1.0f), Color(1.0f)};
+    Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
+};
+
+// Many quads on one texture, in local units; they batch like sprites. Local fills measure against `bounds` (or the
+// quads' own bounds when it is empty).
+struct QuadListDraw {
+    TextureId texture;
+    glm::mat4 world{1.0f};
+    std::span<const TexturedQuad> quads;
     Rect bounds;
     DrawStyle style;
 };
@@ -107,6 +127,7 @@ public:
     void Draw(const SpriteDraw& sprite);
     void Draw(const NineSliceDraw& slice);
     void Draw(const MeshDraw& mesh);
+    void Draw(const QuadListDraw& list);
     void Draw(const LineDraw& line);
     // A solid rectangle in world space: dims and flashes.
     void DrawRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
@@ -117,6 +138,8 @@ public:
     // Sends the frame to the GPU.
     void EndFrame();
 
+    // Waits until the GPU has drawn everything sent, so that timings include its work.
+    void Finish();
     // What the last frame drew, read back before it is presented. Empty without a GPU.
     Bitmap Capture() const;
     glm::ivec2 TargetSize() const { return targetSize_; }

@@ -106,6 +106,34 @@ void Renderer::Draw(const MeshDraw& mesh) {
     current_.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
+void Renderer::Draw(const QuadListDraw& list) {
+    const uint32_t texture = ResolveTexture(list.texture);
+    if (!texture) {
+        ++current_.skippedDraws;
+        return;
+    }
+    Rect bounds = list.bounds;
+    if (bounds.Size() == glm::vec2(0.0f) && !list.quads.empty()) {
+        bounds = {list.quads[0].corners[0], list.quads[0].corners[0]};
+        for (const TexturedQuad& q : list.quads)
+            for (glm::vec2 c : q.corners) bounds = {glm::min(bounds.min, c), glm::max(bounds.max, c)};
+    }
+    const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
+    const SpriteLook look(list.style);
+    const State state = ContentState(texture, list.style);
+    for (const TexturedQuad& q : list.quads) {
+        const uint32_t base = Begin(state);
+        const glm::vec2 uvs[4] = {q.uv.min, {q.uv.min.x, q.uv.max.y}, q.uv.max, {q.uv.max.x, q.uv.min.y}};
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 p = glm::vec2(list.world * glm::vec4(q.corners[i], 0.0f, 1.0f));
+            vertices_.push_back(look.Vertex(p, uvs[i], (q.corners[i] - bounds.min) / boundsSize, q.colors[i]));
+        }
+        AddIndices({0, 1, 2, 0, 2, 3}, base);
+        current_.vertices += 4;
+        ++current_.quads;
+    }
+}
+
 void Renderer::Draw(const LineDraw& line) {
     const auto& pts = line.points;
     const size_t n = pts.size();

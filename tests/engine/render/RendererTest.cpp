@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/render/PageTextures.h"
 #include "support/TestLog.h"
 
 namespace vr::test {
@@ -414,6 +415,32 @@ TEST_F(RendererPixels, CameraMapsWorldUnitsToItsViewport) {
     EXPECT_PIXEL(shot, 40, 32, kRed);
     EXPECT_PIXEL(shot, 56, 32, kBlack);
     EXPECT_PIXEL(shot, 20, 32, kBlack);
+}
+
+TEST_F(RendererPixels, QuadListsDrawFromAPageThatIsUploadedAgainWhenItChanges) {
+    Bitmap page(2, 1);
+    page.At(0, 0) = kRed;
+    page.At(1, 0) = kGreen;
+    PageTextures pages(GetRenderer().GetTextures(), TextureKind::Text, "glyphs");
+    auto draw = [&](uint64_t revision) {
+        return Frame([&](Renderer& r) {
+            TexturedQuad quads[2];
+            // The left half of the screen shows the page's left pixel, the right half its right pixel.
+            quads[0].corners = {glm::vec2{0, 0}, {0, 64}, {32, 64}, {32, 0}};
+            quads[0].uv = UvFromTopDown(0.0f, 0.0f, 0.5f, 1.0f);
+            quads[1].corners = {glm::vec2{32, 0}, {32, 64}, {64, 64}, {64, 0}};
+            quads[1].uv = UvFromTopDown(0.5f, 0.0f, 1.0f, 1.0f);
+            r.Draw(QuadListDraw{.texture = pages.Get(0, page, revision), .quads = quads});
+        });
+    };
+    Bitmap shot = draw(1);
+    EXPECT_PIXEL(shot, 8, 32, kRed);
+    EXPECT_PIXEL(shot, 56, 32, kGreen);
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+    page.At(0, 0) = kBlue;
+    EXPECT_PIXEL(draw(1), 8, 32, kRed);  // same revision: not uploaded again
+    EXPECT_PIXEL(draw(2), 8, 32, kBlue);
+    EXPECT_EQ(pages.Uploads(), 2);
 }
 
 TEST_F(RendererPixels, CaptureOfAFreshFrameIsTheClearColour) {

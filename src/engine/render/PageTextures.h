@@ -1,0 +1,39 @@
+// GPU copies of atlas pages (pictures, glyphs) kept current: a page is uploaded when first asked for and again
+// whenever its revision moves on, so rasterising more pictures or glyphs into a page shows on the next frame.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Textures.h"
+
+namespace vr {
+
+class PageTextures {
+public:
+    PageTextures(Textures& textures, TextureKind kind, std::string name);
+    ~PageTextures();
+    PageTextures(const PageTextures&) = delete;
+    PageTextures& operator=(const PageTextures&) = delete;
+
+    // The texture of a page, uploading it first if it is new or has changed.
+    TextureId Get(int page, const Bitmap& bitmap, uint64_t revision);
+    // Frees every page (a change of scale repacks them all).
+    void Clear();
+    int Uploads() const { return uploads_; }
+
+private:
+    struct Page {
+        TextureId texture;
+        uint64_t revision = 0;
+    };
+
+    Textures& textures_;
+    TextureKind kind_;
+    std::string name_;
+    std::vector<Page> pages_;
+    int uploads_ = 0;
+};
+
+}  // namespace vr
