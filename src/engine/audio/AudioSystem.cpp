@@ -118,6 +118,7 @@ struct AudioSystem::Impl {
     bool device = false;
     bool soundMuted = false;
     bool musicMuted = false;
+    bool paused = false;
     std::vector<Voice> voices;
     uint64_t startCount = 0;
     std::map<std::string, std::shared_ptr<Clip>, std::less<>> clips;
@@ -300,6 +301,7 @@ struct AudioSystem::Impl {
             int channel = ChannelOf(index);
             Mix_Volume(channel, MixVolume(voice.volume, soundMuted));
             Mix_PlayChannel(channel, ChunkFrom(voice, offset), voice.loop ? -1 : 0);
+            if (paused) Mix_Pause(channel);
         }
         return {static_cast<uint32_t>(index + 1), voice.generation};
     }
@@ -339,7 +341,9 @@ struct AudioSystem::Impl {
         Silence(deck);
         d.playing = d.sounding = true;
         ApplyMusicVolume(deck);
-        if (device && d.clip->chunk) Mix_PlayChannel(deck, d.clip->chunk.get(), -1);
+        if (!device || !d.clip->chunk) return;
+        Mix_PlayChannel(deck, d.clip->chunk.get(), -1);
+        if (paused) Mix_Pause(deck);
     }
 
     void StepFade(int deck, double dt) {
@@ -393,6 +397,20 @@ void AudioSystem::Update(double dt) {
         if (voice.remaining <= kTimeSlack) s.Free(i);
     }
 }
+
+void AudioSystem::SetPaused(bool paused) {
+    auto& s = *impl_;
+    if (s.paused == paused) return;
+    s.paused = paused;
+    if (!s.device) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+bool AudioSystem::Paused() const { return impl_->paused; }
 
 VoiceHandle AudioSystem::Play(std::string_view address, const PlayOptions& options) {
     auto& s = *impl_;

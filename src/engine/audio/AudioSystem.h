@@ -60,6 +60,9 @@ public:
     bool HasDevice() const;
     // Advances voices and fades by game time.
     void Update(double dt);
+    // Holds every sound where it is while the game is paused (the window lost focus); game time stops with it.
+    void SetPaused(bool paused);
+    bool Paused() const;
 
     // Null when the name is cooling down, the clip cannot be had, or the request is otherwise dropped. A dropped
     // request still counts as a start for the cool-down, as the clip may only be missing.
