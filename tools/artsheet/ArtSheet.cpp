@@ -62,9 +62,11 @@ int main(int argc, char** argv) {
     cairo_set_font_size(cr, 12);
     const bool dark = ground->r + ground->g + ground->b < 3 * 128;
     cairo_set_source_rgb(cr, dark ? 0.9 : 0.25, dark ? 0.85 : 0.15, dark ? 0.9 : 0.25);
+    // Captions drop the folder that every address shares.
+    const size_t shared = prefix.rfind('/') == std::string::npos ? 0 : prefix.rfind('/') + 1;
     for (const auto& cell : sheet.cells) {
         cairo_move_to(cr, cell.x, cell.captionY + 15);
-        cairo_show_text(cr, cell.address.substr(prefix.size()).c_str());
+        cairo_show_text(cr, cell.address.substr(shared).c_str());
     }
     cairo_destroy(cr);
     const bool written = cairo_surface_write_to_png(surface, out.c_str()) == CAIRO_STATUS_SUCCESS;

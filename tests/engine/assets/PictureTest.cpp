@@ -91,6 +91,8 @@ TEST_F(Pictures, RasterisesOnFirstUseAndReadsTheCacheAfterwards) {
     {
         // Another scale is another set of entries.
         PictureLibrary library(Options(1));
+        library.Preload("art/S");
+        EXPECT_EQ(library.GetStats().rasterised, 1);
         ASSERT_TRUE(library.Find("art/Squares"));
         EXPECT_EQ(library.GetStats().rasterised, 1);
     }
