@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 
-#include <cstring>
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 
 namespace vr {
@@ -55,10 +57,12 @@ void PictureCache::Store(float scale, uint64_t key, const CachedPicture& picture
     const auto path = EntryPath(scale, key);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    // Written beside and renamed over, so a reader never sees half an entry. It is not synced: losing the cache
-    // costs a rasterisation, and a torn file fails the size check above.
+    // Written beside and renamed over, so a reader never sees half an entry; the temporary name is this writer's
+    // own, so two games sharing a cache never write into one file. It is not synced: losing the cache costs a
+    // rasterisation, and a torn file fails the size check in Load.
+    static std::atomic<uint32_t> writes{0};
     auto temporary = path;
-    temporary += ".tmp";
+    temporary += fmt::format(".{}-{}.tmp", ::getpid(), writes.fetch_add(1));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         const auto& i = picture.info;
@@ -72,13 +76,17 @@ void PictureCache::Store(float scale, uint64_t key, const CachedPicture& picture
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
         out.write(reinterpret_cast<const char*>(picture.pixels.pixels.data()),
                   static_cast<std::streamsize>(picture.pixels.pixels.size() * sizeof(Rgba8)));
+        if (out) out.close();
         if (!out) {
             Log::Warn("picture cache: could not write {}", temporary.string());
+            std::filesystem::remove(temporary, error);
             return;
         }
     }
     std::filesystem::rename(temporary, path, error);
-    if (error) Log::Warn("picture cache: could not keep {}: {}", path.string(), error.message());
+    if (!error) return;
+    Log::Warn("picture cache: could not keep {}: {}", path.string(), error.message());
+    std::filesystem::remove(temporary, error);
 }
 
 void KeyHasher::Mix(const void* data, size_t size) {
