@@ -91,8 +91,9 @@ float Label::PreferredWidth() const { return TextEngine::Shared().PreferredWidth
 
 float Label::PreferredHeight() const { return TextEngine::Shared().PreferredHeight(text, Style()); }
 
-glm::vec2 Label::LayoutOrigin() const {
-    const TextLayout& layout = Layout();
+glm::vec2 Label::LayoutOrigin() const { return OriginFor(Layout()); }
+
+glm::vec2 Label::OriginFor(const TextLayout& layout) const {
     float boxWidth = size.x > 0.0f ? size.x : layout.boxWidth;
     float boxHeight = size.y > 0.0f ? size.y : layout.size.y;
     float top = (1.0f - pivot.y) * boxHeight - VerticalFactor(verticalAlign) * (boxHeight - layout.size.y);
@@ -101,13 +102,14 @@ glm::vec2 Label::LayoutOrigin() const {
 
 const std::vector<GlyphQuad>& Label::Quads(float rasterScale) const {
     Refresh();
+    const Shown& shown = shown_.value;
+    const TextStyle& style = shown.style;
     Drawn& drawn = drawn_.value;
-    TextStyle style = Style();
-    glm::vec2 origin = LayoutOrigin();
-    if (drawn.layout == shown_.value.layout && drawn.style == style && drawn.visible == maxVisibleCharacters &&
+    glm::vec2 origin = OriginFor(*shown.layout);
+    if (drawn.layout == shown.layout && drawn.style == style && drawn.visible == maxVisibleCharacters &&
         drawn.scale == rasterScale && drawn.origin == origin)
         return drawn.quads.quads;
-    drawn.layout = shown_.value.layout;
+    drawn.layout = shown.layout;
     drawn.style = style;
     drawn.visible = maxVisibleCharacters;
     drawn.scale = rasterScale;

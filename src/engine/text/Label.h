@@ -126,6 +126,7 @@ private:
     };
 
     void Refresh() const;
+    glm::vec2 OriginFor(const TextLayout& layout) const;
 
     mutable NotCopied<Shown> shown_;
     mutable NotCopied<Drawn> drawn_;

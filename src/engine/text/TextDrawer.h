@@ -1,8 +1,9 @@
-// Puts text on screen through the renderer: keeps the glyph atlas pages uploaded, and turns glyph quads into meshes,
-// one per run of quads on one page, so that a label is one draw and labels batch with each other.
+// Puts text on screen through the renderer: keeps the glyph atlas pages uploaded, and hands glyph quads over as quad
+// lists, one per run of quads on one page, so that a label is one draw and labels batch with each other.
 #pragma once
 #include "engine/render/DrawStyle.h"
-#include "engine/render/Textures.h"
+#include "engine/render/PageTextures.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/TextLayout.h"
 
 #include <glm/mat4x4.hpp>
@@ -14,13 +15,11 @@
 namespace vr {
 
 class Label;
-class Renderer;
 class TextEngine;
 
 class TextDrawer {
 public:
     explicit TextDrawer(Renderer& renderer);
-    ~TextDrawer();
     TextDrawer(const TextDrawer&) = delete;
     TextDrawer& operator=(const TextDrawer&) = delete;
 
@@ -38,19 +37,11 @@ public:
     TextureId Page(const TextEngine& engine, int32_t page);
 
 private:
-    struct Uploaded {
-        TextureId texture;
-        uint64_t revision = 0;
-    };
-
     Renderer& renderer_;
-    uint64_t engine_ = 0;
-    std::vector<Uploaded> pages_;
+    PageTextures pages_;
+    uint64_t engine_ = 0;  // the engine whose atlas pages_ holds
     // Reused from draw to draw, so that drawing allocates nothing once warm.
-    std::vector<glm::vec2> positions_;
-    std::vector<glm::vec2> uvs_;
-    std::vector<Color> colors_;
-    std::vector<uint32_t> indices_;
+    std::vector<TexturedQuad> scratch_;
 };
 
 }  // namespace vr
