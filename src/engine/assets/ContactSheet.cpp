@@ -1,5 +1,6 @@
 #include "engine/assets/ContactSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vr {

@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
