@@ -112,7 +112,8 @@ struct MusicDeck {
 }  // namespace
 
 struct AudioSystem::Impl {
-    const WallClock& clock;
+    const WallClock& wallClock;
+    const WallClock* cooldownClock = nullptr;
     Resolver resolver;
     Options options;
     bool device = false;
@@ -128,7 +129,8 @@ struct AudioSystem::Impl {
     std::array<MusicDeck, kMusicChannels> decks;
     int current = 0;  // decks[current] holds the track; the other may still be fading out
 
-    Impl(const WallClock& c, Resolver r, Options o) : clock(c), resolver(std::move(r)), options(o) {
+    Impl(const WallClock& c, Resolver r, Options o)
+        : wallClock(c), cooldownClock(&c), resolver(std::move(r)), options(o) {
         voices.resize(static_cast<size_t>(std::max(options.voices, 1)));
     }
 
@@ -232,7 +234,7 @@ struct AudioSystem::Impl {
         auto rule = cooldownMs.find(address);
         int64_t cooldown = rule == cooldownMs.end() ? options.cooldownMs : rule->second;
         if (cooldown <= 0) return false;
-        int64_t now = clock.NowEpochMs();
+        int64_t now = cooldownClock->NowEpochMs();
         auto last = lastStartMs.find(address);
         if (last == lastStartMs.end()) {
             lastStartMs.emplace(std::string(address), now);
@@ -456,6 +458,10 @@ int32_t AudioSystem::PlayingCount(std::string_view address) const {
 void AudioSystem::SetCooldownMs(std::string_view address, int64_t ms) {
     impl_->cooldownMs.insert_or_assign(std::string(address), ms);
 }
+
+void AudioSystem::SetDefaultCooldownMs(int64_t ms) { impl_->options.cooldownMs = ms; }
+
+void AudioSystem::SetCooldownClock(const WallClock* clock) { impl_->cooldownClock = clock ? clock : &impl_->wallClock; }
 
 void AudioSystem::SetSoundMuted(bool muted) {
     auto& s = *impl_;

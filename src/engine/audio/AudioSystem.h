@@ -80,6 +80,11 @@ public:
     int32_t PlayingCount(std::string_view address = {}) const;
     // 0 turns the cool-down off for that name.
     void SetCooldownMs(std::string_view address, int64_t ms);
+    // For names with no cool-down of their own.
+    void SetDefaultCooldownMs(int64_t ms);
+    // Measures cool-downs on another clock (a server-corrected one); null goes back to the clock given at start.
+    // The clock must outlive its use here.
+    void SetCooldownClock(const WallClock* clock);
     // Muted effects go on playing, and are busy for as long, unheard; each keeps its volume.
     void SetSoundMuted(bool muted);
     bool SoundMuted() const;

@@ -39,6 +39,7 @@ protected:
         fs::remove_all(root_);
         WriteWav(root_ / "Common/Tick.wav", 0.2);
         WriteWav(root_ / "Common/Other.wav", 0.2);
+        WriteWav(root_ / "Common/Third.wav", 0.2);
         WriteWav(root_ / "Music/Menu.wav", 2.0);
         WriteWav(root_ / "Music/Level.wav", 3.0);
         WriteText(root_ / "Common/Chime.sound", "length 0.4\nlayer\nwave sine\npitch E6\nenv 0.002 0.2 0 0.1\n");
@@ -121,6 +122,17 @@ TEST_P(AudioSystemTest, CooldownDropsRepeatsOnTheWallClock) {
     audio_->SetCooldownMs("Common/Tick", 0);
     EXPECT_TRUE(audio_->Play("Common/Tick"));
     EXPECT_TRUE(audio_->Play("Common/Tick"));
+
+    // Another clock can take over: the device's may move while a server-corrected one does not.
+    ManualClock corrected(clock_.NowEpochMs());
+    audio_->SetCooldownClock(&corrected);
+    audio_->SetDefaultCooldownMs(130);
+    EXPECT_TRUE(audio_->Play("Common/Third"));
+    clock_.Advance(500);
+    EXPECT_FALSE(audio_->Play("Common/Third"));
+    corrected.Advance(130);
+    EXPECT_TRUE(audio_->Play("Common/Third"));
+    audio_->SetCooldownClock(nullptr);
 }
 
 TEST_P(AudioSystemTest, LoopsPlayUntilStoppedAndStopsPickTheirNames) {
