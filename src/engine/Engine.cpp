@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/PictureAsset.h"
 #include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSystem.h"
@@ -53,6 +54,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     pictures.root = options.assetRoots.empty() ? fs::path() : options.assetRoots.back();
     pictures.cache = options.cacheFolder;
     e->pictures_ = std::make_unique<PictureLibrary>(pictures);
+    RegisterPictureLoaders(*e->assets_, *e->pictures_);
     e->text_ = std::make_unique<TextEngine>();
 
     AudioSystem::Options audio;
