@@ -73,8 +73,17 @@ Engine::~Engine() {
 
 bool Engine::Frame(float dt) {
     PlatformSignals signals = input_.PumpPlatform(window_.get());
-    if (signals.quit) quit_ = true;
     if (onSignals_) World::Guard("platform signals", [&] { onSignals_(signals); });
+    // Losing focus pauses the game as a phone does when the player leaves it; closing the window pauses it first,
+    // so that what pausing saves is saved, then quits.
+    if ((signals.focusLost || signals.quit) && !paused_) SetPaused(true);
+    else if (signals.focusGained && paused_) SetPaused(false);
+    if (signals.quit) quit_ = true;
+    if (paused_) {
+        input_.EndFrame();
+        Draw();
+        return !quit_;
+    }
     if (manual_) manual_->Advance(static_cast<int64_t>(dt * 1000.0f + 0.5f));
     mainQueue_.Drain();
     assets_->Tick();
@@ -83,6 +92,13 @@ bool Engine::Frame(float dt) {
     Draw();
     input_.EndFrame();
     return !quit_;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    audio_->SetPaused(paused);
+    world_->BroadcastPause(paused);
 }
 
 void Engine::Draw() {

@@ -80,7 +80,11 @@ public:
     bool Frame(float dt);
     // Frames at the display's pace until quit.
     void Run();
+    // Quits without pausing first (a pause would save what the caller may just have wiped).
     void RequestQuit() { quit_ = true; }
+    // While paused the world stands still and sound is silent; frames still draw.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
     bool QuitRequested() const { return quit_; }
 
 private:
@@ -107,6 +111,7 @@ private:
     std::function<void(const PlatformSignals&)> onSignals_;
     ScreenLocatorFn locator_;
     bool quit_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace vr
