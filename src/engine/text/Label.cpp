@@ -50,8 +50,8 @@ TextStyle Label::Style() const {
     style.font = font;
     style.size = fontSize;
     style.bold = bold;
-    style.maxWidth = std::max(size.x, 0.0f);
-    style.maxHeight = std::max(size.y, 0.0f);
+    style.maxWidth = std::max(boxSize.x, 0.0f);
+    style.maxHeight = std::max(boxSize.y, 0.0f);
     style.align = align;
     style.wrap = wrap;
     style.lineSpacing = lineSpacing;
@@ -94,8 +94,8 @@ float Label::PreferredHeight() const { return TextEngine::Shared().PreferredHeig
 glm::vec2 Label::LayoutOrigin() const { return OriginFor(Layout()); }
 
 glm::vec2 Label::OriginFor(const TextLayout& layout) const {
-    float boxWidth = size.x > 0.0f ? size.x : layout.boxWidth;
-    float boxHeight = size.y > 0.0f ? size.y : layout.size.y;
+    float boxWidth = boxSize.x > 0.0f ? boxSize.x : layout.boxWidth;
+    float boxHeight = boxSize.y > 0.0f ? boxSize.y : layout.size.y;
     float top = (1.0f - pivot.y) * boxHeight - VerticalFactor(verticalAlign) * (boxHeight - layout.size.y);
     return {-pivot.x * boxWidth, top};
 }

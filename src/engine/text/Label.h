@@ -2,7 +2,7 @@
 // changed since it last did (never on the frame path by itself), so that every query, the preferred width right
 // after setting a text included, is answered at once and at the cost of a comparison when nothing changed.
 //
-// The label's box is `size` design pixels (0 on an axis leaves that axis to the text), placed by `pivot` on the
+// The label's box is `boxSize` design pixels (0 on an axis leaves that axis to the text), placed by `pivot` on the
 // node's origin. Quads and bounds are in design pixels relative to the node's origin, y up; the drawer scales them to
 // the node's units as it does pictures. Fields are bound by templates; setting them directly is fine too.
 #pragma once
@@ -52,12 +52,12 @@ public:
     // Shrinks the font from fontSize down to minSize until the text fits the box.
     bool bestFit = false;
     float minSize = 10.0f;
-    glm::vec2 size{0.0f, 0.0f};
+    glm::vec2 boxSize{0.0f, 0.0f};
     glm::vec2 pivot{0.5f, 0.5f};
     // A typewriter reveal: only characters before this UTF-16 index are drawn; negative draws all.
     int32_t maxVisibleCharacters = -1;
     VR_FIELDS(text, font, fontSize, bold, align, verticalAlign, wrap, lineSpacing, characterSpacing, richText, color,
-              outlineWidth, outlineColor, gradient, gradientTop, gradientBottom, bestFit, minSize, size, pivot,
+              outlineWidth, outlineColor, gradient, gradientTop, gradientBottom, bestFit, minSize, boxSize, pivot,
               maxVisibleCharacters)
 
 public:

@@ -23,7 +23,7 @@ TEST_F(LabelTest, PreferredWidthIsRightAtOnceAndFollowsDirectFieldWrites) {
     float before = label.Layout().size.y;
     label.fontSize = 72.0f;
     EXPECT_GT(label.Layout().size.y, before);
-    label.size = {250.0f, 0.0f};
+    label.boxSize = {250.0f, 0.0f};
     EXPECT_EQ(label.LineCount(), 2);
     EXPECT_GT(label.PreferredWidth(), 250.0f);  // of the whole text, unwrapped
 }
@@ -79,7 +79,7 @@ TEST_F(LabelTest, TextChangedIsToldOnlyOfChangesAndOnlyToLiveOwners) {
 
 TEST_F(LabelTest, BestFitRevealAndCounts) {
     label.SetText("A <color=#ffcc00>very</color> long reward description that needs room");
-    label.size = {320.0f, 100.0f};
+    label.boxSize = {320.0f, 100.0f};
     label.fontSize = 60.0f;
     EXPECT_LT(label.VisibleCharacterCount(), label.Length());
     label.bestFit = true;
@@ -93,7 +93,7 @@ TEST_F(LabelTest, BestFitRevealAndCounts) {
 
 TEST_F(LabelTest, BoxPivotAndAlignmentPlaceTheText) {
     label.SetText("Centre");
-    label.size = {400.0f, 200.0f};
+    label.boxSize = {400.0f, 200.0f};
     float height = label.Layout().size.y;
     EXPECT_EQ(label.LayoutOrigin(), glm::vec2(-200.0f, 100.0f - 0.5f * (200.0f - height)));
     glm::vec4 bounds = label.Bounds();
