@@ -1,0 +1,79 @@
+#include "engine/render/Image.h"
+
+#include <utility>
+
+#include "engine/render/Picture.h"
+#include "engine/scene/Node.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(Image)
+
+void Image::SetPicture(const Picture* p, std::string address) {
+    resolved_ = p;
+    picture = std::move(address);
+    resolvedAddress_ = picture;
+}
+
+const Picture* Image::Resolve(DrawContext& context) {
+    if (resolvedAddress_ != picture) {
+        resolved_ = context.FindPicture(picture);
+        resolvedAddress_ = picture;
+    }
+    return resolved_;
+}
+
+void Image::SetNativeSize() {
+    if (resolved_) size = resolved_->size;
+}
+
+glm::vec2 Image::DrawnSize() const {
+    if (size.x > 0.0f || size.y > 0.0f) return size;
+    return resolved_ ? resolved_->size : glm::vec2(0.0f);
+}
+
+Rect Image::LocalBounds() const {
+    const glm::vec2 s = DrawnSize();
+    return Rect::FromCorner(-pivot * s, s);
+}
+
+void Image::Draw(DrawContext& context) {
+    const Picture* p = Resolve(context);
+    if (!picture.empty() && (!p || !p->Ready())) return;
+    Rect rect = LocalBounds();
+    if (rect.Size().x <= 0.0f || rect.Size().y <= 0.0f) return;
+    DrawStyle style = StyleFor(context);
+    const glm::mat4& world = GetNode().WorldMatrix();
+    Renderer& renderer = context.GetRenderer();
+    if (!p) {
+        renderer.Draw(SpriteDraw{.world = world, .rect = rect, .style = style});
+        return;
+    }
+    const TextureId texture = context.TextureOf(*p);
+    const Rect uv = DrawContext::UvOf(*p);
+    if (type == ImageType::Sliced && p->Sliced()) {
+        NineSliceDraw slice{.texture = texture, .world = world, .rect = rect, .uv = uv};
+        const float rasterScale = p->size.x > 0 ? static_cast<float>(p->pixelSize.x) / p->size.x : 1.0f;
+        slice.border = p->SliceInPixels();
+        slice.borderScale = 1.0f / rasterScale;
+        slice.fillCenter = fillCenter;
+        slice.style = style;
+        renderer.Draw(slice);
+        return;
+    }
+    if (preserveAspect && p->size.x > 0 && p->size.y > 0) {
+        const glm::vec2 box = rect.Size();
+        const float k = std::min(box.x / p->size.x, box.y / p->size.y);
+        rect = Rect::FromCenter(rect.Center(), p->size * k);
+    }
+    if (type == ImageType::Filled) {
+        style.fill.method = fillMethod;
+        style.fill.space = FillSpace::Local;
+        style.fill.amount = std::clamp(fillAmount, 0.0f, 1.0f);
+        style.fill.origin = fillOrigin;
+        style.fill.clockwise = fillClockwise;
+    }
+    renderer.Draw(SpriteDraw{.texture = texture, .world = world, .rect = rect, .uv = uv, .style = style});
+}
+
+}  // namespace vr

@@ -1,0 +1,46 @@
+// A picture on a UI node, in design pixels (the canvas scales them to the world): plain, sliced by its borders, or
+// filled (bars, radial timers). With no picture it is a flat colour: dims and blockers.
+#pragma once
+#include <string>
+
+#include "engine/render/Renderable.h"
+
+namespace vr {
+
+VR_ENUM(ImageType, int32_t, Simple = 0, Sliced = 1, Filled = 2)
+
+class Image : public Renderable {
+    VR_COMPONENT(Image, Renderable)
+public:
+    std::string picture;
+    // In design pixels; zero takes the picture's native size.
+    glm::vec2 size{0.0f, 0.0f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1.0f;
+    int32_t fillOrigin = 0;
+    bool fillClockwise = true;
+    bool fillCenter = true;
+    // Keeps the picture's proportions inside the box, centred.
+    bool preserveAspect = false;
+    VR_FIELDS(picture, size, pivot, type, fillMethod, fillAmount, fillOrigin, fillClockwise, fillCenter, preserveAspect)
+
+public:
+    void SetPicture(const Picture* picture, std::string address);
+    const Picture* GetPicture() const { return resolved_; }
+    // Sizes the box to the picture's own size.
+    void SetNativeSize();
+    glm::vec2 DrawnSize() const;
+
+    void Draw(DrawContext& context) override;
+    Rect LocalBounds() const override;
+
+private:
+    const Picture* Resolve(DrawContext& context);
+
+    const Picture* resolved_ = nullptr;
+    std::string resolvedAddress_;
+};
+
+}  // namespace vr

@@ -1,0 +1,84 @@
+#include "engine/render/Renderable.h"
+
+#include "engine/assets/PictureLibrary.h"
+#include "engine/scene/Node.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(SortingGroup)
+
+DrawContext::DrawContext(Renderer& renderer, PictureLibrary* pictures, PageTextures* pictureTextures, PageSource pages,
+                         float pixelScale)
+    : renderer_(renderer),
+      pictures_(pictures),
+      pictureTextures_(pictureTextures),
+      pages_(std::move(pages)),
+      pixelScale_(pixelScale) {}
+
+TextureId DrawContext::PageTexture(const void* owner, TextureKind kind, int page, const Bitmap& bitmap,
+                                   uint64_t revision) {
+    if (!pages_) return {};
+    return pages_(owner, kind).Get(page, bitmap, revision);
+}
+
+const Picture* DrawContext::FindPicture(std::string_view address) const {
+    if (!pictures_ || address.empty()) return nullptr;
+    return pictures_->Find(address);
+}
+
+TextureId DrawContext::TextureOf(const Picture& picture) const {
+    if (!pictures_ || !pictureTextures_ || !picture.Ready()) return {};
+    const auto& pages = pictures_->Pages();
+    if (picture.page < 0 || static_cast<size_t>(picture.page) >= pages.size()) return {};
+    const AtlasPage& page = pages[static_cast<size_t>(picture.page)];
+    return pictureTextures_->Get(picture.page, page.bitmap, page.revision);
+}
+
+Rect DrawContext::UvOf(const Picture& picture) { return picture.uv; }
+
+DrawStyle DrawContext::BaseStyle() const {
+    DrawStyle style;
+    if (!clips_.empty()) style.clip = clips_.back();
+    return style;
+}
+
+void DrawContext::PushClip(const Rect& worldRect, glm::vec2 soft) {
+    SoftClip clip{worldRect, soft};
+    // Nested clips keep only what lies inside all of them.
+    if (!clips_.empty()) {
+        const SoftClip& outer = clips_.back();
+        clip.rect = {glm::max(outer.rect.min, worldRect.min), glm::min(outer.rect.max, worldRect.max)};
+        clip.rect.max = glm::max(clip.rect.max, clip.rect.min);
+        clip.soft = glm::max(outer.soft, soft);
+    }
+    clips_.push_back(clip);
+}
+
+void DrawContext::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+Rect Renderable::WorldBounds() const {
+    const Rect local = LocalBounds();
+    const glm::mat4& world = GetNode().WorldMatrix();
+    const glm::vec2 corners[4] = {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
+    Rect out;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 p = glm::vec2(world * glm::vec4(corners[i], 0.0f, 1.0f));
+        out = i == 0 ? Rect{p, p} : Rect{glm::min(out.min, p), glm::max(out.max, p)};
+    }
+    return out;
+}
+
+DrawStyle Renderable::StyleFor(const DrawContext& context) const {
+    DrawStyle style = context.BaseStyle();
+    style.tint = color;
+    style.blend = blend;
+    style.mask = maskInteraction == MaskInteraction::VisibleOutside ? MaskMode::Outside
+                 : maskInteraction == MaskInteraction::None         ? MaskMode::Ignore
+                                                                    : MaskMode::Inside;
+    properties_.ApplyTo(style);
+    return style;
+}
+
+}  // namespace vr

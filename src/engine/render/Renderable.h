@@ -1,0 +1,110 @@
+// The base of every component that draws: its place in the one signed sorting order shared by sprites and canvases,
+// its per-renderer shader values, and how it meets masks. The scene renderer collects these each frame, orders them
+// and asks each to draw into the frame's context.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/render/DrawStyle.h"
+#include "engine/render/PageTextures.h"
+#include "engine/render/RenderProperties.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Component.h"
+
+namespace vr {
+
+class PictureLibrary;
+struct Picture;
+
+// What a draw call needs beyond the renderer: pictures by address, their textures, and the clipping in force.
+class DrawContext {
+public:
+    // Uploads the pages of an atlas (glyph pages, say) kept by `owner`; made per owner on first use.
+    using PageSource = std::function<PageTextures&(const void* owner, TextureKind kind)>;
+    DrawContext(Renderer& renderer, PictureLibrary* pictures, PageTextures* pictureTextures, PageSource pages,
+                float pixelScale);
+
+    Renderer& GetRenderer() { return renderer_; }
+    // None for an unknown or broken address (logged once by the library).
+    const Picture* FindPicture(std::string_view address) const;
+    // The texture of the picture's atlas page, uploaded if it changed.
+    TextureId TextureOf(const Picture& picture) const;
+    // The picture's rectangle on its texture, v up.
+    static Rect UvOf(const Picture& picture);
+    // The texture of one page of another atlas, uploaded if it changed.
+    TextureId PageTexture(const void* owner, TextureKind kind, int page, const Bitmap& bitmap, uint64_t revision);
+    // Screen pixels per design pixel: the scale pictures and glyphs are rasterised at.
+    float PixelScale() const { return pixelScale_; }
+    // A helper kept by the scene renderer from frame to frame, made from the renderer on first use: drawers of other
+    // kinds keep their state (glyph pages) here.
+    template <typename T>
+    T& Keep() {
+        std::shared_ptr<void>& slot = kept_(std::type_index(typeid(T)));
+        if (!slot) slot = std::make_shared<T>(renderer_);
+        return *static_cast<T*>(slot.get());
+    }
+    using KeptSource = std::function<std::shared_ptr<void>&(std::type_index)>;
+    void SetKeptSource(KeptSource kept) { kept_ = std::move(kept); }
+
+    // A style with the soft clip in force applied: what every draw inside a rect mask starts from.
+    DrawStyle BaseStyle() const;
+    void PushClip(const Rect& worldRect, glm::vec2 soft);
+    void PopClip();
+
+private:
+    Renderer& renderer_;
+    PictureLibrary* pictures_;
+    PageTextures* pictureTextures_;
+    PageSource pages_;
+    float pixelScale_;
+    KeptSource kept_;
+    std::vector<SoftClip> clips_;
+};
+
+VR_ENUM(MaskInteraction, int32_t, None = 0, VisibleInside = 1, VisibleOutside = 2)
+
+class Renderable : public Component {
+    VR_COMPONENT(Renderable, Component)
+public:
+    int32_t sortingOrder = 0;
+    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+    MaskInteraction maskInteraction = MaskInteraction::VisibleInside;
+    BlendMode blend = BlendMode::Normal;
+    VR_FIELDS(sortingOrder, color, maskInteraction, blend)
+
+public:
+    // Raises or lowers the order by a delta, as pieces do while they are lifted or swapped.
+    void AddSortingOrder(int32_t delta) { sortingOrder += delta; }
+    RenderProperties& Properties() { return properties_; }
+    const RenderProperties& Properties() const { return properties_; }
+
+    virtual void Draw(DrawContext& context) = 0;
+    // The drawn rectangle in the node's units, before its transform; empty when it draws nothing.
+    virtual Rect LocalBounds() const { return {}; }
+    // The axis-aligned world rectangle around the drawing.
+    Rect WorldBounds() const;
+
+protected:
+    // The look of a draw: the context's clip, this renderer's colour, blend, mask interaction and shader values.
+    DrawStyle StyleFor(const DrawContext& context) const;
+
+private:
+    RenderProperties properties_;
+};
+
+VR_ENUM(SortingMode, int32_t, ByOrder = 0, ByHierarchy = 1)
+
+// Orders its subtree as one item at its own sorting order. ByOrder sorts what is inside by their orders (ties keep
+// the tree's order); ByHierarchy draws it in tree order, as a canvas does.
+class SortingGroup : public Component {
+    VR_COMPONENT(SortingGroup, Component)
+public:
+    int32_t sortingOrder = 0;
+    SortingMode mode = SortingMode::ByOrder;
+    VR_FIELDS(sortingOrder, mode)
+};
+
+}  // namespace vr

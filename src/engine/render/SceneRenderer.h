@@ -1,0 +1,75 @@
+// Draws a world each frame: every active camera in order of depth, and for each, every renderer on the layers it
+// draws, in the one signed sorting order (ties keep the tree's order). Sorting groups and masks order their subtree
+// as one item; masks clip it.
+#pragma once
+#include <glm/vec2.hpp>
+
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/render/PageTextures.h"
+#include "engine/render/Renderable.h"
+
+namespace vr {
+
+class CameraView;
+class RectMask;
+class SpriteMask;
+class World;
+
+class SceneRenderer {
+public:
+    // Components that draw without being Renderables (labels) are drawn by a function registered for their kind.
+    using Drawer = void (*)(Component& component, DrawContext& context);
+    using Order = int32_t (*)(const Component& component);
+    static void RegisterDrawer(const ComponentKind& kind, Drawer drawer, Order order = nullptr);
+
+    // The picture library may be null: pictures then draw nothing.
+    SceneRenderer(Renderer& renderer, PictureLibrary* pictures);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // One whole frame, from BeginFrame to EndFrame.
+    void Draw(World& world, glm::ivec2 target);
+    Renderer& GetRenderer() { return renderer_; }
+    // The active cameras of the last frame, in drawing order.
+    const std::vector<CameraView*>& Cameras() const { return cameras_; }
+
+private:
+    struct Group;
+    struct Item {
+        int32_t order = 0;
+        uint32_t sequence = 0;
+        Component* component = nullptr;
+        Drawer drawer = nullptr;
+        Group* group = nullptr;
+    };
+    struct Group {
+        std::vector<Item> items;
+        SortingMode mode = SortingMode::ByOrder;
+        SpriteMask* mask = nullptr;
+        RectMask* clip = nullptr;
+    };
+
+    void FindCameras(Node& node);
+    void Collect(Node& node, Group& group, const CameraView& camera);
+    void Emit(Group& group, DrawContext& context);
+    Group& NewGroup();
+    PageTextures& PagesFor(const void* owner, TextureKind kind);
+
+    Renderer& renderer_;
+    PictureLibrary* pictures_;
+    PageTextures pictureTextures_;
+    std::map<const void*, std::unique_ptr<PageTextures>> otherPages_;
+    std::map<std::type_index, std::shared_ptr<void>> kept_;
+    std::vector<CameraView*> cameras_;
+    // Reused from frame to frame so that a steady scene allocates nothing.
+    std::vector<std::unique_ptr<Group>> groups_;
+    size_t groupsUsed_ = 0;
+    uint32_t sequence_ = 0;
+};
+
+}  // namespace vr

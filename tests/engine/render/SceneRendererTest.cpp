@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "RenderFixture.h"
+#include "engine/assets/PictureLibrary.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Image.h"
+#include "engine/render/Masks.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+namespace vr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+
+#define EXPECT_PIXEL(shot, x, y, color) \
+    EXPECT_PRED2([](Rgba8 a, Rgba8 b) { return Near(a, b); }, At(shot, x, y), color) << "at " << (x) << "," << (y)
+
+// A 64x64 target seen by a camera 2 units tall: one unit is 32 pixels, the origin is the centre.
+class ScenePixels : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        CameraView& camera = world_.CreateNode("Camera").Add<CameraView>();
+        camera.orthographicSize = 1.0f;
+        camera_ = &camera;
+        scene_ = std::make_unique<SceneRenderer>(GetRenderer(), library_.get());
+    }
+
+    // A flat square, `size` units wide, at `at`.
+    Image& Square(const std::string& name, glm::vec2 at, float size, Color color, Node* parent = nullptr) {
+        Node& node = world_.CreateNode(name, parent);
+        node.SetLocalPosition(at);
+        Image& image = node.Add<Image>();
+        image.size = {size, size};
+        image.color = color;
+        return image;
+    }
+
+    Bitmap DrawScene() {
+        scene_->Draw(world_, kSize);
+        return GetRenderer().Capture();
+    }
+
+    World world_;
+    CameraView* camera_ = nullptr;
+    std::unique_ptr<PictureLibrary> library_;
+    std::unique_ptr<SceneRenderer> scene_;
+};
+
+TEST_F(ScenePixels, SortingOrderWinsOverTreeOrderAndTiesKeepTheTree) {
+    Square("a", {0, 0}, 1, {1, 0, 0, 1}).sortingOrder = 5;
+    Square("b", {0, 0}, 1, {0, 1, 0, 1});
+    Square("c", {0.5f, 0}, 1, {0, 0, 1, 1});  // same order as b, later in the tree: over b
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 32, kRed);
+    EXPECT_PIXEL(shot, 20, 32, kRed);
+    EXPECT_PIXEL(shot, 52, 32, kBlue);
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+}
+
+TEST_F(ScenePixels, SortingGroupOrdersItsSubtreeAsOne) {
+    Node& group = world_.CreateNode("group");
+    group.Add<SortingGroup>().sortingOrder = 10;
+    Square("low inside", {0, 0}, 1, {1, 0, 0, 1}, &group).sortingOrder = -100;
+    Square("outside", {0, 0}, 1, {0, 1, 0, 1}).sortingOrder = 5;
+    EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
+}
+
+TEST_F(ScenePixels, InactiveDisabledAndCulledNodesDrawNothing) {
+    Square("hidden", {0, 0}, 1, {1, 0, 0, 1}).GetNode().SetActive(false);
+    Square("disabled", {0, 0}, 1, {1, 0, 0, 1}).SetEnabled(false);
+    Image& culled = Square("layer 13", {0, 0}, 1, {1, 0, 0, 1});
+    culled.GetNode().SetLayer(13);
+    camera_->cullingMask = ~(int64_t{1} << 13) & 0xFFFFFFFF;
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlack);
+    camera_->cullingMask = int64_t{1} << 13;
+    EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
+}
+
+TEST_F(ScenePixels, SpriteMaskClipsItsSubtreeButNotLines) {
+    Node& masked = world_.CreateNode("masked");
+    masked.Add<SpriteMask>().size = {1, 1};
+    Square("big", {0, 0}, 2, {1, 0, 0, 1}, &masked);
+    Image& outside = Square("outside only", {0, 0}, 2, {0, 0, 1, 1}, &masked);
+    outside.maskInteraction = MaskInteraction::VisibleOutside;
+    outside.sortingOrder = -1;
+    LineRenderer& line = world_.CreateNode("line", &masked).Add<LineRenderer>();
+    line.points = {{-1, -0.9f}, {1, -0.9f}};
+    line.width = 0.1f;
+    line.color = {0, 1, 0, 1};
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 32, kRed);
+    EXPECT_PIXEL(shot, 8, 32, kBlue);
+    EXPECT_PIXEL(shot, 32, 3, kGreen);
+}
+
+TEST_F(ScenePixels, RectMaskCutsItsSubtreeToItsBox) {
+    Node& clip = world_.CreateNode("scroll");
+    clip.Add<RectMask>().size = {1, 2};
+    Square("content", {0, 0}, 2, {1, 0, 0, 1}, &clip);
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 32, kRed);
+    EXPECT_PIXEL(shot, 10, 32, kBlack);
+    EXPECT_PIXEL(shot, 54, 32, kBlack);
+}
+
+// Pictures from SVG files, drawn through the picture library's atlas.
+class ScenePictures : public ScenePixels {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        folder_ = fs::temp_directory_path() / fmt::format("vr-scene-pictures-{}-{}", ::getpid(), counter++);
+        fs::create_directories(folder_ / "assets/art");
+        std::ofstream(folder_ / "assets/art/Red.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+               R"(<rect width="100" height="50" fill="#ff0000"/><rect y="50" width="100" height="50" fill="#0000ff"/>)"
+               R"(</svg>)";
+        PictureLibrary::Options options;
+        options.root = folder_ / "assets";
+        options.atlas.pageSize = 256;
+        library_ = std::make_unique<PictureLibrary>(options);
+        ScenePixels::SetUp();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
+
+TEST_F(ScenePictures, SpriteTakesThePicturesSizeAndWipesByItsProperties) {
+    SpriteRenderer& sprite = world_.CreateNode("piece").Add<SpriteRenderer>();
+    sprite.picture = "art/Red";  // 100 design pixels: one unit, 32 pixels here, red on top of blue
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 40, kRed);
+    EXPECT_PIXEL(shot, 32, 24, kBlue);
+    EXPECT_PIXEL(shot, 14, 32, kBlack);
+    EXPECT_PIXEL(shot, 50, 32, kBlack);
+    const Rect uv = sprite.UvBounds();
+    EXPECT_GT(uv.max.y, uv.min.y);
+
+    // Rising from below the board: only the part above the cut shows ("_FillDirect" 1 is up).
+    sprite.Properties().SetInt("_FillType", 1);
+    sprite.Properties().SetInt("_FillDirect", 1);
+    sprite.Properties().SetFloat("_FillAmount", uv.min.y + uv.Size().y * 0.75f);
+    shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 45, kRed);
+    EXPECT_PIXEL(shot, 32, 36, kBlack);
+    EXPECT_PIXEL(shot, 32, 24, kBlack);
+
+    // A saved block put back is the restore.
+    RenderProperties saved;
+    std::swap(saved, sprite.Properties());
+    EXPECT_PIXEL(DrawScene(), 32, 24, kBlue);
+}
+
+TEST_F(ScenePictures, FilledImageCutsAtItsAmount) {
+    Node& canvas = world_.CreateNode("canvas");
+    canvas.SetLocalScale(0.01f);  // design pixels on a canvas
+    canvas.Add<SortingGroup>().mode = SortingMode::ByHierarchy;
+    Image& bar = world_.CreateNode("bar", &canvas).Add<Image>();
+    bar.picture = "art/Red";
+    bar.size = {200, 200};
+    bar.type = ImageType::Filled;
+    bar.fillMethod = FillMethod::Horizontal;
+    bar.fillAmount = 0.5f;
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 20, 48, kRed);
+    EXPECT_PIXEL(shot, 44, 48, kBlack);
+    EXPECT_PIXEL(shot, 20, 16, kBlue);
+}
+
+}  // namespace
+}  // namespace vr::test
