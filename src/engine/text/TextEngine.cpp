@@ -7,9 +7,11 @@
 #include <pango/pangocairo.h>
 
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vr {
 namespace {
@@ -107,6 +109,39 @@ struct TextEngine::Pango {
     }
     Pango(const Pango&) = delete;
     Pango& operator=(const Pango&) = delete;
+
+    // Warns once for a family list of which nothing is installed: a misspelt font tag or table entry, which would
+    // otherwise fall back to some font without a word.
+    void CheckFamilies(const std::string& list) {
+        if (checked.contains(list)) return;
+        checked.insert(list);
+        if (installed.empty()) {
+            PangoFontFamily** all = nullptr;
+            int count = 0;
+            pango_font_map_list_families(fontMap.get(), &all, &count);
+            for (int i = 0; i < count; ++i) installed.insert(Lower(pango_font_family_get_name(all[i])));
+            g_free(all);
+        }
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            size_t comma = std::min(rest.find(','), rest.size());
+            std::string_view name = rest.substr(0, comma);
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+            while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+            while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+            if (installed.contains(Lower(name))) return;
+        }
+        Log::Warn("no font of \"{}\" is installed; text falls back to another font", list);
+    }
+
+    static std::string Lower(std::string_view text) {
+        std::string lower(text);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return lower;
+    }
+
+    std::unordered_set<std::string> installed;
+    std::unordered_set<std::string> checked;
 
     int32_t FontId(PangoFont* font) {
         auto [it, added] = fontIds.try_emplace(font, static_cast<int32_t>(fonts.size()));
@@ -243,6 +278,7 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
     pango_layout_set_text(layout.get(), rich.text.data(), static_cast<int>(rich.text.size()));
 
     FontEntry base = fonts_.Resolve(style.font);
+    pango_->CheckFamilies(base.families);
     std::unique_ptr<PangoFontDescription, FontDescDeleter> desc(pango_font_description_new());
     pango_font_description_set_family(desc.get(), base.families.c_str());
     pango_font_description_set_absolute_size(desc.get(), style.size * PANGO_SCALE);
@@ -260,6 +296,7 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
         if (span.bold) Insert(attrs.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD), span.begin, span.end);
         if (span.font.empty()) continue;
         FontEntry font = fonts_.Resolve(span.font);
+        pango_->CheckFamilies(font.families);
         Insert(attrs.get(), pango_attr_family_new(font.families.c_str()), span.begin, span.end);
         if (!font.language.empty())
             Insert(attrs.get(), pango_attr_language_new(pango_language_from_string(font.language.c_str())), span.begin,

@@ -2,6 +2,7 @@
 
 #include "engine/text/RichText.h"
 #include "engine/text/TextPreview.h"
+#include "support/TestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,21 @@ TEST(TextEngine, CountsCharactersNoFontCanDraw) {
         Style(32.0f));
     EXPECT_EQ(layout->missingGlyphs, 1);
     EXPECT_EQ(layout->glyphs.size(), 2u);
+}
+
+TEST(TextEngine, AMisspeltFontIsToldAndStillDraws) {
+    auto layout = Engine().Layout("<font=Quicksnad>Sale</font>", Style(32.0f));
+    EXPECT_EQ(layout->missingGlyphs, 0);
+    EXPECT_EQ(layout->glyphs.size(), 4u);
+    auto said = [](const std::string& fragment) {
+        auto messages = test::LoggedMessages();
+        return std::count_if(messages.begin(), messages.end(),
+                             [&](const std::string& m) { return m.find(fragment) != std::string::npos; });
+    };
+    EXPECT_EQ(said("no font of \"Quicksnad\""), 1);
+    EXPECT_EQ(said("no font of \"Quicksand, Noto Sans\""), 0);
+    Engine().Layout("<font=Quicksnad>Sale again</font>", Style(32.0f));
+    EXPECT_EQ(said("no font of \"Quicksnad\""), 1);  // once per name
 }
 
 TEST(TextEngine, VietnameseMarksStackAboveAndBelow) {
