@@ -1,0 +1,34 @@
+// Draws labels in the scene: the scene renderer finds them by kind and hands them here, in its sorting order.
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextDrawer.h"
+
+namespace vr {
+
+namespace {
+
+// On a canvas (a group drawn in tree order) a label's design pixels are the node's units, as an image's are;
+// elsewhere a hundred of them make a world unit, as a sprite's do.
+float UnitsPerPixel(const Node& node) {
+    const SortingGroup* group = node.GetInParent<SortingGroup>();
+    return group && group->mode == SortingMode::ByHierarchy ? 1.0f : 1.0f / design::kPixelsPerUnit;
+}
+
+void DrawLabel(Component& component, DrawContext& context) {
+    const auto& label = static_cast<const Label&>(component);
+    const Node& node = label.GetNode();
+    const float units = UnitsPerPixel(node);
+    const float seen = context.PixelScale() * std::abs(node.LossyScale().x) * units * design::kPixelsPerUnit;
+    context.Keep<TextDrawer>().Draw(label, node.WorldMatrix(), TextDrawer::RasterScaleFor(seen), context.BaseStyle(),
+                                    units);
+}
+
+[[maybe_unused]] const bool kRegistered = (SceneRenderer::RegisterDrawer(Label::StaticKind(), &DrawLabel), true);
+
+}  // namespace
+
+}  // namespace vr
