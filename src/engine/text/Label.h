@@ -56,12 +56,15 @@ public:
     glm::vec2 pivot{0.5f, 0.5f};
     // A typewriter reveal: only characters before this UTF-16 index are drawn; negative draws all.
     int32_t maxVisibleCharacters = -1;
+    // Its place in the signed sorting order that sprites and canvases share.
+    int32_t sortingOrder = 0;
     VR_FIELDS(text, font, fontSize, bold, align, verticalAlign, wrap, lineSpacing, characterSpacing, richText, color,
               outlineWidth, outlineColor, gradient, gradientTop, gradientBottom, bestFit, minSize, boxSize, pivot,
-              maxVisibleCharacters)
+              maxVisibleCharacters, sortingOrder)
 
 public:
     const std::string& Text() const { return text; }
+    void AddSortingOrder(int32_t delta) { sortingOrder += delta; }
     // Tells the text-changed listeners when the text differs from the one shown.
     void SetText(std::string value);
     void SetOutline(const TextOutline& outline);

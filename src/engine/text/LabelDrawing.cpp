@@ -27,7 +27,10 @@ void DrawLabel(Component& component, DrawContext& context) {
                                     units);
 }
 
-[[maybe_unused]] const bool kRegistered = (SceneRenderer::RegisterDrawer(Label::StaticKind(), &DrawLabel), true);
+int32_t LabelOrder(const Component& component) { return static_cast<const Label&>(component).sortingOrder; }
+
+[[maybe_unused]] const bool kRegistered =
+    (SceneRenderer::RegisterDrawer(Label::StaticKind(), &DrawLabel, &LabelOrder), true);
 
 }  // namespace
 

@@ -46,6 +46,11 @@ TEST_F(LabelScene, LabelsOnACanvasAndInTheWorldAreDrawnInSortingOrder) {
     cover.sortingOrder = 1;
     scene.Draw(world, kSize);
     EXPECT_EQ(RedPixels(GetRenderer().Capture()), 0);
+
+    // Raised above the sprite, the label shows again.
+    label.sortingOrder = 2;
+    scene.Draw(world, kSize);
+    EXPECT_NEAR(RedPixels(GetRenderer().Capture()), onCanvas, onCanvas / 5);
 }
 
 }  // namespace
