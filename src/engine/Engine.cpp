@@ -56,6 +56,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     e->pictures_ = std::make_unique<PictureLibrary>(pictures);
     RegisterPictureLoaders(*e->assets_, *e->pictures_);
     e->text_ = std::make_unique<TextEngine>();
+    TextEngine::SetShared(e->text_.get());  // labels lay out and rasterise with this one until it goes
 
     AudioSystem::Options audio;
     audio.useDevice = options.sound && !options.headless;
