@@ -16,6 +16,9 @@
 namespace vr {
 namespace {
 
+// Smaller sizes are taken as this: nothing is legible below it, and zero would make no font at all.
+constexpr float kMinFontSize = 1.0f;
+
 // Enough for every label of a few screens and their best-fit answers; older layouts are dropped first.
 constexpr size_t kLayoutCacheCapacity = 2048;
 
@@ -224,7 +227,7 @@ std::shared_ptr<const TextLayout> TextEngine::LayoutBestFit(std::string_view tex
     TextStyle trial = style;
     auto build = [&](float size) {
         trial.size = size;
-        return Build(text, trial, size / style.size);
+        return Build(text, trial, size / std::max(style.size, kMinFontSize));
     };
     // A smaller size never fits worse, so halve the range of whole sizes; each new size loads fonts, which is what
     // costs, so the few tries matter.
@@ -281,7 +284,7 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
     pango_->CheckFamilies(base.families);
     std::unique_ptr<PangoFontDescription, FontDescDeleter> desc(pango_font_description_new());
     pango_font_description_set_family(desc.get(), base.families.c_str());
-    pango_font_description_set_absolute_size(desc.get(), style.size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(desc.get(), std::max(style.size, kMinFontSize) * PANGO_SCALE);
     pango_font_description_set_weight(desc.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout.get(), desc.get());
 
@@ -325,7 +328,10 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
         auto start = static_cast<size_t>(line->start_index);
         auto end = std::min(start + static_cast<size_t>(line->length), rich.text.size());
         // A line's length leaves out the newline that ends it; count it with the line, as it is never drawn.
-        if (end < rich.text.size() && (rich.text[end] == '\n' || rich.text[end] == '\r')) ++end;
+        if (rich.text.compare(end, 2, "\r\n") == 0)
+            end += 2;
+        else if (end < rich.text.size() && (rich.text[end] == '\n' || rich.text[end] == '\r'))
+            ++end;
         entry.firstChar = utf16[start];
         entry.charCount = utf16[end] - utf16[start];
         entry.left = FromPango(rect.x);

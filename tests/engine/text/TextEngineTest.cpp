@@ -122,6 +122,17 @@ TEST(TextEngine, TagsTakeNoWidth) {
     EXPECT_GT(Engine().Layout("<b>bold</b>", style)->size.x, Engine().Layout("bold", style)->size.x);
 }
 
+TEST(TextEngine, NewlinesBreakAndBelongToTheirLine) {
+    for (const char* text : {"one\ntwo", "one\r\ntwo"}) {
+        auto layout = Engine().Layout(text, Style(32.0f));
+        ASSERT_EQ(layout->LineCount(), 2) << text;
+        EXPECT_EQ(layout->lines[0].charCount + layout->lines[1].charCount, layout->length) << text;
+        EXPECT_EQ(layout->lines[1].firstChar, layout->length - 3) << text;
+        EXPECT_EQ(layout->glyphs.size(), 6u) << text;
+    }
+    EXPECT_EQ(Engine().Layout("", Style(0.0f))->glyphs.size(), 0u);  // no size and no text: nothing, and no trouble
+}
+
 TEST(TextEngine, AlignsLinesInTheBox) {
     struct Case {
         TextAlign align;
