@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PictureAsset.h"
 #include "engine/assets/PictureLibrary.h"
@@ -47,6 +48,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     e->window_ = std::move(opened.window);
     e->renderer_ = std::make_unique<Renderer>(e->window_.get());
     e->world_ = std::make_unique<World>();
+    e->tweens_ = std::make_unique<Tweens>(*e->world_);
     e->assets_ = std::make_unique<AssetStore>(options.assetRoots);
     e->templates_ = std::make_unique<Templates>(*e->world_, *e->assets_);
 
@@ -69,6 +71,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
 Engine::~Engine() {
     // The world goes first: its components may still release assets, sounds and textures as they die.
     templates_.reset();
+    tweens_.reset();
     world_.reset();
 }
 

@@ -24,6 +24,7 @@ class PictureLibrary;
 class Renderer;
 class Templates;
 class TextEngine;
+class Tweens;
 class Node;
 class Window;
 class World;
@@ -52,6 +53,7 @@ public:
     static std::vector<std::filesystem::path> AssetRootsBeside(const std::filesystem::path& program);
 
     World& GetWorld() { return *world_; }
+    Tweens& GetTweens() { return *tweens_; }
     AssetStore& Assets() { return *assets_; }
     Templates& GetTemplates() { return *templates_; }
     PictureLibrary& Pictures() { return *pictures_; }
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<Templates> templates_;
     std::unique_ptr<PictureLibrary> pictures_;
