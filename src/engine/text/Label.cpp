@@ -122,6 +122,13 @@ const std::vector<GlyphQuad>& Label::Quads(float rasterScale) const {
     return drawn.quads.quads;
 }
 
+std::vector<CaretStop> Label::Carets() const {
+    std::vector<CaretStop> stops = TextEngine::Shared().Carets(text, Style());
+    float originX = LayoutOrigin().x;
+    for (CaretStop& stop : stops) stop.x += originX;
+    return stops;
+}
+
 const GlyphAtlas& Label::Atlas() const { return TextEngine::Shared().Atlas(); }
 
 glm::vec4 Label::Bounds(float rasterScale) const {

@@ -93,6 +93,9 @@ public:
     const GlyphAtlas& Atlas() const;
     // The text's place in the label's frame: (min x, min y, max x, max y), outline included.
     glm::vec4 Bounds(float rasterScale = 1.0f) const;
+    // Caret stops for a text input, x in the label's frame; a line's height and place are in Layout().lines, offset
+    // by LayoutOrigin().
+    std::vector<CaretStop> Carets() const;
     // Where layout space's origin (the text box's top-left corner) sits in the label's frame.
     glm::vec2 LayoutOrigin() const;
 

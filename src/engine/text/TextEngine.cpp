@@ -82,6 +82,8 @@ void Insert(PangoAttrList* list, PangoAttribute* attr, uint32_t begin, uint32_t 
     pango_attr_list_insert(list, attr);
 }
 
+bool Wraps(const TextStyle& style) { return style.wrap && style.maxWidth > 0.0f; }
+
 const RichSpan* SpanAt(const std::vector<RichSpan>& spans, uint32_t byte) {
     auto it =
         std::upper_bound(spans.begin(), spans.end(), byte, [](uint32_t b, const RichSpan& s) { return b < s.end; });
@@ -145,6 +147,8 @@ struct TextEngine::Pango {
 
     std::unordered_set<std::string> installed;
     std::unordered_set<std::string> checked;
+
+    GObjectPtr<PangoLayout> Shape(const RichText& rich, const TextStyle& style, float tagScale, const FontTable& fonts);
 
     int32_t FontId(PangoFont* font) {
         auto [it, added] = fontIds.try_emplace(font, static_cast<int32_t>(fonts.size()));
@@ -265,23 +269,15 @@ float TextEngine::PreferredHeight(std::string_view text, const TextStyle& style)
     return Layout(text, unbounded)->size.y;
 }
 
-std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, const TextStyle& style,
-                                                    float tagScale) const {
-    std::string valid = ValidUtf8(source);
-    RichText rich = style.richText ? RichText::Parse(valid) : RichText::Plain(valid);
-    auto out = std::make_shared<TextLayout>();
-    out->engine = serial_;
-    out->text = rich.text;
-    out->length = Utf16Length(rich.text);
-    out->fontSize = style.size;
-    std::vector<int32_t> utf16 = Utf16IndexOfBytes(rich.text);
+// A Pango layout of shown text in a style: the one place where style becomes Pango's attributes.
+GObjectPtr<PangoLayout> TextEngine::Pango::Shape(const RichText& rich, const TextStyle& style, float tagScale,
+                                                 const FontTable& fonts) {
     auto textEnd = static_cast<uint32_t>(rich.text.size());
-
-    GObjectPtr<PangoLayout> layout(pango_layout_new(pango_->context.get()));
+    GObjectPtr<PangoLayout> layout(pango_layout_new(context.get()));
     pango_layout_set_text(layout.get(), rich.text.data(), static_cast<int>(rich.text.size()));
 
-    FontEntry base = fonts_.Resolve(style.font);
-    pango_->CheckFamilies(base.families);
+    FontEntry base = fonts.Resolve(style.font);
+    CheckFamilies(base.families);
     std::unique_ptr<PangoFontDescription, FontDescDeleter> desc(pango_font_description_new());
     pango_font_description_set_family(desc.get(), base.families.c_str());
     pango_font_description_set_absolute_size(desc.get(), std::max(style.size, kMinFontSize) * PANGO_SCALE);
@@ -298,8 +294,8 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
             Insert(attrs.get(), pango_attr_size_new_absolute(ToPango(*span.size * tagScale)), span.begin, span.end);
         if (span.bold) Insert(attrs.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD), span.begin, span.end);
         if (span.font.empty()) continue;
-        FontEntry font = fonts_.Resolve(span.font);
-        pango_->CheckFamilies(font.families);
+        FontEntry font = fonts.Resolve(span.font);
+        CheckFamilies(font.families);
         Insert(attrs.get(), pango_attr_family_new(font.families.c_str()), span.begin, span.end);
         if (!font.language.empty())
             Insert(attrs.get(), pango_attr_language_new(pango_language_from_string(font.language.c_str())), span.begin,
@@ -307,13 +303,28 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
     }
     pango_layout_set_attributes(layout.get(), attrs.get());
 
-    bool wrapping = style.wrap && style.maxWidth > 0.0f;
-    if (wrapping) {
+    if (Wraps(style)) {
         pango_layout_set_width(layout.get(), ToPango(style.maxWidth));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_alignment(layout.get(), ToPangoAlignment(style.align));
     if (style.lineSpacing != 1.0f) pango_layout_set_line_spacing(layout.get(), std::max(style.lineSpacing, 0.01f));
+    return layout;
+}
+
+std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, const TextStyle& style,
+                                                    float tagScale) const {
+    std::string valid = ValidUtf8(source);
+    RichText rich = style.richText ? RichText::Parse(valid) : RichText::Plain(valid);
+    auto out = std::make_shared<TextLayout>();
+    out->engine = serial_;
+    out->text = rich.text;
+    out->length = Utf16Length(rich.text);
+    out->fontSize = style.size;
+    std::vector<int32_t> utf16 = Utf16IndexOfBytes(rich.text);
+    GObjectPtr<PangoLayout> layout = pango_->Shape(rich, style, tagScale, fonts_);
+    FontEntry base = fonts_.Resolve(style.font);
+    bool wrapping = Wraps(style);
 
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
@@ -410,6 +421,32 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
     if (out->missingGlyphs > 0)
         Log::Warn("{} characters of \"{}\" have no glyph in \"{}\"", out->missingGlyphs, out->text, base.families);
     return out;
+}
+
+std::vector<CaretStop> TextEngine::Carets(std::string_view source, const TextStyle& style) {
+    auto measured = Layout(source, style);
+    std::string valid = ValidUtf8(source);
+    RichText rich = style.richText ? RichText::Parse(valid) : RichText::Plain(valid);
+    GObjectPtr<PangoLayout> layout = pango_->Shape(rich, style, 1.0f, fonts_);
+    float shiftX = Wraps(style) ? 0.0f : AlignFactor(style.align) * (measured->boxWidth - measured->size.x);
+    int count = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+    std::vector<int32_t> utf16 = Utf16IndexOfBytes(rich.text);
+    std::vector<CaretStop> stops;
+    const char* text = rich.text.c_str();
+    const char* at = text;
+    for (int i = 0; i < count; ++i) {
+        auto byte = static_cast<int>(at - text);
+        if (attrs[i].is_cursor_position) {
+            int line = 0, lineX = 0;
+            pango_layout_index_to_line_x(layout.get(), byte, FALSE, &line, &lineX);
+            PangoRectangle pos;  // in layout space, unlike the line's own x
+            pango_layout_index_to_pos(layout.get(), byte, &pos);
+            stops.push_back({utf16[static_cast<size_t>(byte)], line, FromPango(pos.x) + shiftX});
+        }
+        if (*at) at = g_utf8_next_char(at);
+    }
+    return stops;
 }
 
 GlyphSlot TextEngine::Rasterise(const GlyphKey& key) {

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace vr {
 
@@ -40,6 +41,9 @@ public:
     float PreferredWidth(std::string_view text, const TextStyle& style);
     // The height of the text wrapped at the style's width.
     float PreferredHeight(std::string_view text, const TextStyle& style);
+
+    // Every caret stop of the text, in text order, for text inputs; not cached, so ask when the text changes.
+    std::vector<CaretStop> Carets(std::string_view text, const TextStyle& style);
 
     // Rasterises what is missing from the atlas and returns the quads; none for a layout that another engine made.
     // Characters at or past `visibleCharacters` (UTF-16 units; negative shows all) get no quads, for a typewriter

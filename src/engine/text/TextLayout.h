@@ -55,6 +55,15 @@ struct TextLayout {
     bool Fits() const { return visibleCharacters == length; }
 };
 
+// A place where a text input's caret can stand: before the character at `charIndex` (the text's length: after the
+// last), on `line`, at `x` in layout space. Never inside a cluster: a Thai consonant and its marks, or a letter and its
+// combining accents, are passed over as one.
+struct CaretStop {
+    int32_t charIndex = 0;
+    int32_t line = 0;
+    float x = 0.0f;
+};
+
 // One glyph's rectangle on an atlas page. Corners go BL, TL, TR, BR; the UV rect is (u0, v0, u1, v1) with v0 at the
 // top row of the page, so BL samples (u0, v1), TL (u0, v0), TR (u1, v0) and BR (u1, v1).
 struct GlyphQuad {

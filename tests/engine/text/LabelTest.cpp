@@ -107,6 +107,15 @@ TEST_F(LabelTest, BoxPivotAndAlignmentPlaceTheText) {
     EXPECT_LE(label.Bounds().w, 2.0f);
 }
 
+TEST_F(LabelTest, CaretsSitInTheLabelsFrame) {
+    label.SetText("Name");
+    label.boxSize = {300.0f, 60.0f};
+    auto stops = label.Carets();
+    ASSERT_EQ(stops.size(), 5u);
+    EXPECT_NEAR(stops.front().x, -0.5f * label.PreferredWidth(), 0.5f);  // centred in a box centred on the node
+    EXPECT_NEAR(stops.back().x, 0.5f * label.PreferredWidth(), 0.5f);
+}
+
 TEST_F(LabelTest, CopiesTakeFieldsButNotListeners) {
     int told = 0;
     label.AddTextChangedListener(OwnedCallback<Label&>([&](Label&) { ++told; }));

@@ -133,6 +133,35 @@ TEST(TextEngine, NewlinesBreakAndBelongToTheirLine) {
     EXPECT_EQ(Engine().Layout("", Style(0.0f))->glyphs.size(), 0u);  // no size and no text: nothing, and no trouble
 }
 
+TEST(TextEngine, CaretsStopBetweenClustersOnEveryLine) {
+    TextStyle style = Style(32.0f);
+    style.align = TextAlign::Left;
+    auto abc = Engine().Carets("a<b>b</b>c", style);
+    ASSERT_EQ(abc.size(), 4u);
+    for (size_t i = 0; i < abc.size(); ++i) EXPECT_EQ(abc[i].charIndex, static_cast<int32_t>(i));
+    EXPECT_NEAR(abc[0].x, 0.0f, 0.5f);
+    EXPECT_NEAR(abc[3].x, Engine().Layout("abc", style)->size.x, 0.5f);
+    EXPECT_LT(abc[1].x, abc[2].x);
+
+    style.font = "TH";
+    EXPECT_EQ(Engine().Carets("กที่ก", style).size(), 4u);  // the consonant and its two marks are one stop
+    style.font = "VI";
+    auto decomposed = Engine().Carets("e\xCC\x81x", style);  // e, a combining acute, x
+    ASSERT_EQ(decomposed.size(), 3u);
+    EXPECT_EQ(decomposed[1].charIndex, 2);
+
+    style.font = "EN";
+    style.maxWidth = Engine().PreferredWidth("lemon", style) + 4.0f;
+    auto wrapped = Engine().Carets("lemon lime", style);
+    EXPECT_EQ(wrapped.back().line, 1);
+    EXPECT_EQ(wrapped.front().line, 0);
+    style.align = TextAlign::Center;
+    for (const CaretStop& stop : Engine().Carets("lemon lime", style)) {
+        EXPECT_GT(stop.x, 0.0f);  // centred lines: no stop at the box's edges
+        EXPECT_LT(stop.x, style.maxWidth);
+    }
+}
+
 TEST(TextEngine, AlignsLinesInTheBox) {
     struct Case {
         TextAlign align;
