@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
 
 #include <pugixml.hpp>
 
@@ -289,6 +290,11 @@ void TemplateBuild::BuildElement(const TemplateElement& element, Node& node, boo
             Error(element, "cannot be made from a template");
         }
     }
+    // A node in a UI box, or one whose kind lives in one, has a box of its own.
+    Node* parent = node.Parent();
+    if (!node.Get<RectTransform>() &&
+        ((parent && parent->Get<RectTransform>()) || (main && RectTransform::IsWantedBy(main->Kind()))))
+        node.Add<RectTransform>();
     Component* script = nullptr;
     if (const std::string* scriptName = element.Attribute("script")) {
         const ComponentKind* kind = ComponentKind::Find(*scriptName);
@@ -331,6 +337,7 @@ void TemplateBuild::BuildElement(const TemplateElement& element, Node& node, boo
                 continue;
             }
             Node& copy = node.GetWorld().Instantiate(*proto, &node);
+            if (node.Get<RectTransform>() && !copy.Get<RectTransform>()) copy.Add<RectTransform>();
             std::vector<std::pair<std::string, std::string>> rest;
             for (const auto& a : child.attributes)
                 if (a.first != "template") rest.push_back(a);
@@ -394,6 +401,8 @@ void TemplateBuild::ApplyAttributes(const TemplateElement& element, Node& node, 
             Component* target = kind ? node.Get(*kind) : nullptr;
             if (!target || !BindField(*target, element, std::string_view(name).substr(dot + 1), value))
                 Error(element, fmt::format("has no field '{}'", name));
+        } else if (RectTransform* box = node.Get<RectTransform>(); box && RectTransform::IsBoxSetting(name)) {
+            BindField(*box, element, name, value);
         } else {
             bool bound = (main && BindField(*main, element, name, value)) || (script && BindField(*script, element, name, value));
             for (size_t i = 0; !bound && i < node.Components().size(); ++i) {

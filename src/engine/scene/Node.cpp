@@ -62,6 +62,13 @@ void Node::SetParentInternal(Node* parent, bool keepWorld, bool notify) {
         });
 }
 
+void Node::NotifyRectChanged() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        World::Guard("OnRectChanged", [c] { c->OnRectChanged(); });
+    }
+}
+
 int Node::SiblingIndex() const {
     if (!parent_) return 0;
     for (size_t i = 0; i < parent_->children_.size(); ++i)

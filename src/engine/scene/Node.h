@@ -61,6 +61,8 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool Destroying() const { return destroying_; }
+    // Tells the node's components that its UI box changed (the box's owner calls it).
+    void NotifyRectChanged();
 
     // --- Components --------------------------------------------------------------------------------------------
     template <typename T, typename... Args>

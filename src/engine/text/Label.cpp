@@ -1,6 +1,8 @@
 #include "engine/text/Label.h"
 
+#include "engine/scene/Node.h"
 #include "engine/text/TextEngine.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace vr {
 
@@ -50,8 +52,9 @@ TextStyle Label::Style() const {
     style.font = font;
     style.size = fontSize;
     style.bold = bold;
-    style.maxWidth = std::max(boxSize.x, 0.0f);
-    style.maxHeight = std::max(boxSize.y, 0.0f);
+    glm::vec2 box = Box();
+    style.maxWidth = std::max(box.x, 0.0f);
+    style.maxHeight = std::max(box.y, 0.0f);
     style.align = align;
     style.wrap = wrap;
     style.lineSpacing = lineSpacing;
@@ -93,11 +96,23 @@ float Label::PreferredHeight() const { return TextEngine::Shared().PreferredHeig
 
 glm::vec2 Label::LayoutOrigin() const { return OriginFor(Layout()); }
 
+glm::vec2 Label::Box() const {
+    const RectTransform* rect = Get<RectTransform>();
+    return rect ? rect->Size() : boxSize;
+}
+
+glm::vec2 Label::BoxPivot() const {
+    const RectTransform* rect = Get<RectTransform>();
+    return rect ? rect->Pivot() : pivot;
+}
+
 glm::vec2 Label::OriginFor(const TextLayout& layout) const {
-    float boxWidth = boxSize.x > 0.0f ? boxSize.x : layout.boxWidth;
-    float boxHeight = boxSize.y > 0.0f ? boxSize.y : layout.size.y;
-    float top = (1.0f - pivot.y) * boxHeight - VerticalFactor(verticalAlign) * (boxHeight - layout.size.y);
-    return {-pivot.x * boxWidth, top};
+    glm::vec2 box = Box();
+    glm::vec2 at = BoxPivot();
+    float boxWidth = box.x > 0.0f ? box.x : layout.boxWidth;
+    float boxHeight = box.y > 0.0f ? box.y : layout.size.y;
+    float top = (1.0f - at.y) * boxHeight - VerticalFactor(verticalAlign) * (boxHeight - layout.size.y);
+    return {-at.x * boxWidth, top};
 }
 
 const std::vector<GlyphQuad>& Label::Quads(float rasterScale) const {

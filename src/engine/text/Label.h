@@ -3,7 +3,7 @@
 // after setting a text included, is answered at once and at the cost of a comparison when nothing changed.
 //
 // The label's box is `boxSize` design pixels (0 on an axis leaves that axis to the text), placed by `pivot` on the
-// node's origin. Quads and bounds are in design pixels relative to the node's origin, y up; the drawer scales them to
+// node's origin; on a node with a RectTransform, the box and pivot are the RectTransform's and the fields are unused. Quads and bounds are in design pixels relative to the node's origin, y up; the drawer scales them to
 // the node's units as it does pictures. Fields are bound by templates; setting them directly is fine too.
 #pragma once
 #include "engine/scene/Callback.h"
@@ -132,6 +132,9 @@ private:
     };
 
     void Refresh() const;
+    // The box and pivot in force: the node's RectTransform's when it has one.
+    glm::vec2 Box() const;
+    glm::vec2 BoxPivot() const;
     glm::vec2 OriginFor(const TextLayout& layout) const;
 
     mutable NotCopied<Shown> shown_;

@@ -1,0 +1,128 @@
+#include "engine/widgets/Canvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(Canvas)
+VR_REGISTER_COMPONENT(CanvasGroup)
+VR_REGISTER_COMPONENT(SafeArea)
+
+namespace {
+[[maybe_unused]] const bool kCanvasWantsRect = (RectTransform::WantedBy(Canvas::StaticKind()), true);
+}  // namespace
+
+namespace {
+
+const Canvas* EnabledCanvasAt(const Node& node) {
+    const Canvas* c = node.Get<Canvas>();
+    return c && c->Enabled() ? c : nullptr;
+}
+
+}  // namespace
+
+const Canvas* Canvas::Of(const Node& node) {
+    for (const Node* n = &node; n; n = n->Parent())
+        if (const Canvas* c = EnabledCanvasAt(*n)) return c;
+    return nullptr;
+}
+
+bool Canvas::IsRoot() const {
+    const Node* parent = GetNode().Parent();
+    return !parent || !Of(*parent);
+}
+
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (const Node* n = GetNode().Parent(); n; n = n->Parent())
+        if (const Canvas* c = EnabledCanvasAt(*n)) root = c;
+    return *root;
+}
+
+int32_t Canvas::Order() const {
+    if (SortsAlone()) return sortingOrder;
+    return Of(*GetNode().Parent())->Order();
+}
+
+void Canvas::Awake() {
+    RectTransform::Of(GetNode());
+    Fit();
+}
+
+void Canvas::Fit() {
+    fittedSerial_ = UiScreen::Serial();
+    if (!IsRoot()) return;
+    Node& node = GetNode();
+    RectTransform& rect = RectTransform::Of(node);
+    node.SetLocalScale(glm::vec3(1.0f / design::kPixelsPerUnit));
+    glm::vec3 p = node.WorldPosition();
+    node.SetWorldPosition(glm::vec3(0.0f, 0.0f, p.z));
+    rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rect.SetPivot(glm::vec2(0.5f));
+    rect.SetSizeDelta(glm::vec2(static_cast<float>(design::kWidth), static_cast<float>(UiScreen::DesignHeight())));
+}
+
+void Canvas::Update(float) {
+    if (fittedSerial_ != UiScreen::Serial()) Fit();
+}
+
+glm::vec2 Canvas::ScreenToWorld(glm::vec2 screen) {
+    glm::ivec2 size = UiScreen::Size();
+    return design::UiCamera(size).ScreenToWorld(screen, size);
+}
+
+glm::vec2 Canvas::WorldToScreen(glm::vec2 world) {
+    glm::ivec2 size = UiScreen::Size();
+    return design::UiCamera(size).WorldToScreen(world, size);
+}
+
+float CanvasGroup::AlphaOf(const Node& node) {
+    float alpha = 1.0f;
+    for (const Node* n = &node; n; n = n->Parent()) {
+        const CanvasGroup* g = n->Get<CanvasGroup>();
+        if (!g || !g->Enabled()) continue;
+        alpha *= g->alpha;
+        if (g->ignoreParentGroups) break;
+    }
+    return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const Node& node) {
+    for (const Node* n = &node; n; n = n->Parent()) {
+        const CanvasGroup* g = n->Get<CanvasGroup>();
+        if (!g || !g->Enabled()) continue;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) break;
+    }
+    return true;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
+    for (const Node* n = &node; n; n = n->Parent()) {
+        const CanvasGroup* g = n->Get<CanvasGroup>();
+        if (!g || !g->Enabled()) continue;
+        if (!g->blocksRaycasts) return false;
+        if (g->ignoreParentGroups) break;
+    }
+    return true;
+}
+
+void SafeArea::Apply() {
+    appliedSerial_ = UiScreen::Serial();
+    glm::vec2 screen(UiScreen::Size());
+    if (screen.x <= 0 || screen.y <= 0) return;
+    Rect safe = UiScreen::SafeArea();
+    RectTransform& rect = RectTransform::Of(GetNode());
+    rect.SetAnchors(safe.min / screen, safe.max / screen);
+    rect.SetSizeDelta(glm::vec2(0.0f));
+    rect.SetAnchoredPosition(glm::vec2(0.0f));
+}
+
+void SafeArea::Update(float) {
+    if (appliedSerial_ != UiScreen::Serial()) Apply();
+}
+
+}  // namespace vr

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
+
+namespace vr::test {
+namespace {
+
+class RectWatcher : public Component {
+    VR_COMPONENT(RectWatcher, Component)
+public:
+    int changes = 0;
+
+protected:
+    void OnRectChanged() override { ++changes; }
+};
+
+void ExpectVec(glm::vec2 actual, glm::vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+struct RectTest : testing::Test {
+    World world;
+    Node* canvasNode = nullptr;
+    void SetUp() override {
+        UiScreen::Set({1080, 1920});
+        canvasNode = &world.CreateNode("Canvas");
+        canvasNode->Add<Canvas>();
+    }
+    RectTransform& Child(Node& parent, glm::vec2 min, glm::vec2 max, glm::vec2 pivot, glm::vec2 size) {
+        Node& n = parent.AddChild("child");
+        auto& rect = n.Add<RectTransform>();
+        rect.SetAnchors(min, max);
+        rect.SetPivot(pivot);
+        rect.SetSizeDelta(size);
+        return rect;
+    }
+};
+
+TEST_F(RectTest, CanvasFillsTheDesignSizeAtAHundredPixelsAUnit) {
+    struct Case {
+        glm::ivec2 screen;
+        int height;
+    };
+    for (Case c : {Case{{720, 1280}, 1920}, Case{{1080, 2400}, 2400}, Case{{1000, 1777}, 1919}}) {
+        UiScreen::Set(c.screen);
+        world.Tick(0.016f);
+        auto* rect = canvasNode->Get<RectTransform>();
+        EXPECT_EQ(rect->Size(), glm::vec2(1080.0f, static_cast<float>(c.height)));
+        EXPECT_FLOAT_EQ(canvasNode->LossyScale().x, 0.01f);
+        ExpectVec(Canvas::ScreenToWorld(glm::vec2(c.screen) * 0.5f), {0.0f, 0.0f});
+        ExpectVec(Canvas::ScreenToWorld({0.0f, 0.0f}), {-5.4f, c.height / 200.0f});
+    }
+    UiScreen::Set({1080, 1920});
+}
+
+TEST_F(RectTest, CornerAnchorsPlaceThePivotFromTheParentsCorner) {
+    RectTransform& rect = Child(*canvasNode, {0, 1}, {0, 1}, {0, 1}, {200, 100});
+    rect.SetAnchoredPosition({10, -20});
+    ExpectVec(glm::vec2(rect.GetNode().LocalPosition()), {-530, 940});
+    EXPECT_EQ(rect.LocalRect(), (Rect{{0, -100}, {200, 0}}));
+    auto corners = rect.WorldCorners();
+    ExpectVec(glm::vec2(corners[0]), {-5.3f, 8.4f});
+    ExpectVec(glm::vec2(corners[2]), {-3.3f, 9.4f});
+    EXPECT_TRUE(rect.ContainsWorldPoint({-4.0f, 9.0f}));
+    EXPECT_FALSE(rect.ContainsWorldPoint({-5.4f, 9.0f}));
+}
+
+TEST_F(RectTest, StretchedBoxKeepsItsOffsetsWhenTheParentResizes) {
+    Node& panel = canvasNode->AddChild("panel");
+    auto& parent = panel.Add<RectTransform>();
+    parent.SetSizeDelta({1080, 1920});
+    RectTransform& rect = Child(panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    auto& watcher = rect.GetNode().Add<RectWatcher>();
+    rect.SetOffsetMin({10, 20});
+    rect.SetOffsetMax({-30, -40});
+    ExpectVec(rect.Size(), {1040, 1860});
+    ExpectVec(glm::vec2(rect.GetNode().LocalPosition()), {-10, -10});
+    int before = watcher.changes;
+
+    parent.SetSizeDelta({1000, 1000});
+    ExpectVec(rect.Size(), {960, 940});
+    ExpectVec(rect.OffsetMin(), {10, 20});
+    ExpectVec(rect.OffsetMax(), {-30, -40});
+    EXPECT_EQ(watcher.changes, before + 1);
+
+    rect.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 500);
+    ExpectVec(rect.SizeDelta(), {-500, -60});
+    EXPECT_FLOAT_EQ(rect.Width(), 500);
+}
+
+TEST_F(RectTest, AnchoredPositionFollowsTheNodeAndSurvivesAnchorAndPivotChanges) {
+    RectTransform& rect = Child(*canvasNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+    rect.GetNode().SetLocalPosition(glm::vec2(30, 40));  // a tween moves the node
+    ExpectVec(rect.AnchoredPosition(), {30, 40});
+    rect.SetAnchors({1, 0}, {1, 0});  // bottom right corner of 1080 x 1920
+    ExpectVec(rect.AnchoredPosition(), {30, 40});
+    ExpectVec(glm::vec2(rect.GetNode().LocalPosition()), {570, -920});
+    rect.SetPivot({1, 0});
+    ExpectVec(rect.AnchoredPosition(), {30, 40});
+    EXPECT_EQ(rect.LocalRect(), (Rect{{-100, 0}, {0, 100}}));
+}
+
+TEST_F(RectTest, ReparentingKeepsTheWorldPlaceAndCopiesKeepTheirAnchoredPosition) {
+    Node& left = canvasNode->AddChild("left");
+    auto& leftRect = left.Add<RectTransform>();
+    leftRect.SetSizeDelta({400, 400});
+    leftRect.SetAnchoredPosition({-200, 0});
+    RectTransform& item = Child(*canvasNode, {0, 1}, {0, 1}, {0.5f, 0.5f}, {50, 50});
+    item.SetAnchoredPosition({100, -100});
+    glm::vec3 before = item.GetNode().WorldPosition();
+    item.GetNode().SetParent(&left, true);
+    ExpectVec(glm::vec2(item.GetNode().WorldPosition()), glm::vec2(before));
+    // Anchored now to the top-left corner of the 400 x 400 box centred at (-200, 0).
+    ExpectVec(item.AnchoredPosition(), {100 - 540 + 400, -100 + 960 - 200});
+
+    Node& copy = world.Instantiate(item.GetNode(), canvasNode);
+    ExpectVec(copy.Get<RectTransform>()->AnchoredPosition(), item.AnchoredPosition());
+}
+
+}  // namespace
+}  // namespace vr::test
