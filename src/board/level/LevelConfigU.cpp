@@ -1,0 +1,40 @@
+#include "board/level/LevelConfigU.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace vr {
+namespace {
+
+bool AnyOffered(const std::vector<EntranceGenConfig>& choices) {
+    return std::any_of(choices.begin(), choices.end(), [](const EntranceGenConfig& c) { return c.weights > 0; });
+}
+
+}  // namespace
+
+std::shared_ptr<LevelConfig> LevelConfigU::GetCurrentLevelConfig() {
+    // The running level controller's level, else the editor's.
+    Unbuilt();
+    return nullptr;
+}
+
+std::shared_ptr<ElementConfig> LevelConfigU::GetElementConfig(int tileIndex) {
+    auto level = GetCurrentLevelConfig();
+    return level ? level->GetElementConfig(tileIndex) : nullptr;
+}
+
+std::shared_ptr<SpecialBoxConfig> LevelConfigU::GetClockworkConfig(int tileIndex) {
+    auto level = GetCurrentLevelConfig();
+    return level ? level->GetClockworkBoxConfig(tileIndex) : nullptr;
+}
+
+bool LevelConfigU::CheckValidEntranceChanceConfig(const EntranceCustomChanceConfig& config) {
+    return AnyOffered(config.entranceConfigList);
+}
+
+bool LevelConfigU::CheckValidEntrancePresetConfig(const EntranceCustomPresetConfig& config) {
+    return !config.presetElementConfigList.empty();
+}
+
+}  // namespace vr

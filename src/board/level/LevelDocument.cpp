@@ -1,0 +1,137 @@
+// The level file as a whole: its header and the order in which the sections are read and written.
+#include "board/level/LevelConfig.h"
+#include "board/level/LevelDocU.h"
+#include "core/TimeU.h"
+#include "engine/base/Log.h"
+
+#include <array>
+
+namespace vr {
+namespace {
+
+struct Section {
+    void (*load)(JsonValue, LevelConfig&);
+    void (LevelConfig::*save)(JsonValue);
+};
+
+#define VR_SECTION(Name) \
+    Section { &LevelConfig::LoadConfig_##Name, &LevelConfig::SaveConfig_##Name }
+// The file's order: later sections build on the cell records the first ones make.
+const std::array kSections = {
+    VR_SECTION(ColorWeight),
+    VR_SECTION(Target),
+    VR_SECTION(Tile),
+    VR_SECTION(TileExt),
+    VR_SECTION(Flex),
+    VR_SECTION(Special),
+    VR_SECTION(Barrier),
+    VR_SECTION(Large),
+    VR_SECTION(Ground),
+    VR_SECTION(Surround),
+    VR_SECTION(Cover),
+    VR_SECTION(Sky),
+    VR_SECTION(Append),
+    VR_SECTION(ElementConfigExt),
+    VR_SECTION(EntranceChance),
+    VR_SECTION(CustomEntranceChance),
+    VR_SECTION(CustomEntrancePreset),
+    VR_SECTION(CountControl),
+    VR_SECTION(GlassPaper),
+    VR_SECTION(ShoeBoxGenType),
+    VR_SECTION(RingBoxGenType),
+    VR_SECTION(MagicBox),
+    VR_SECTION(TinCan),
+    VR_SECTION(Portal),
+    VR_SECTION(BottleBox),
+    VR_SECTION(BigFishTank),
+    VR_SECTION(ExplodeUmbrella),
+    VR_SECTION(CakeBomb),
+    VR_SECTION(TileDirection),
+    VR_SECTION(Conveyor),
+    VR_SECTION(Blinds),
+    VR_SECTION(PicnicCloth),
+    VR_SECTION(PuzzleMap),
+    VR_SECTION(Column),
+    VR_SECTION(StoneColumn),
+    VR_SECTION(TapeMeasure2),
+    VR_SECTION(IceCrusher),
+    VR_SECTION(Origami),
+    VR_SECTION(Snow),
+    VR_SECTION(ColorBoxGenType),
+    VR_SECTION(BedsideTable),
+    VR_SECTION(MovingHamster),
+    VR_SECTION(Obstruct),
+    VR_SECTION(BowTie),
+    VR_SECTION(Module),
+    VR_SECTION(TargetAreaConfig),
+    VR_SECTION(OilBox),
+    VR_SECTION(GopherBox),
+    VR_SECTION(SafeBox),
+    VR_SECTION(CatBox),
+    VR_SECTION(BigCandy),
+    VR_SECTION(MidCandy),
+    VR_SECTION(Incubator),
+    VR_SECTION(NeonLight),
+    VR_SECTION(ShootingTargetBox),
+    VR_SECTION(DiskRack),
+    VR_SECTION(Train),
+    VR_SECTION(PizzaSpawn),
+};
+#undef VR_SECTION
+static_assert(kSections.size() == 58);
+
+// Columns beyond 100 would not decode back from a tile index, and rows beyond it are no board anyone plays; sizes
+// outside this range, negative ones included, would size the cell arrays from nonsense.
+constexpr int kMaxMapSide = 100;
+
+void CheckSize(const char* key, int value) {
+    if (value < 0 || value > kMaxMapSide)
+        LevelDocU::Fail(fmt::format("\"{}\" is {}; a board side must lie in 0..{}", key, value, kMaxMapSide));
+}
+
+}  // namespace
+
+std::shared_ptr<LevelConfig> LevelConfig::LoadLevelConfig(JsonValue document, int levelId) {
+    if (!document) return nullptr;
+    if (!document.IsObject()) LevelDocU::Fail("the level is not a JSON object");
+    auto level = std::make_shared<LevelConfig>();
+    level->levelId = levelId;
+    level->levelDifficultyType = static_cast<LevelDifficultyType>(JsonU::GetInt_DV(document, "levelDifficultyType", 1));
+    level->stepLimit = JsonU::GetInt(document, "stepLimit");
+    level->mapCol = JsonU::GetInt(document, "mapCol");
+    level->mapRow = JsonU::GetInt(document, "mapRow");
+    level->useStartPropsRoundNumber = JsonU::GetInt(document, "useStartPropsRoundNumber");
+    level->freePropId = JsonU::GetInt_DV(document, "freePropId", -1);
+    CheckSize("mapRow", level->mapRow);
+    CheckSize("mapCol", level->mapCol);
+    auto slots = static_cast<size_t>(level->mapRow * level->mapCol);
+    level->tileConfigArr.assign(slots, nullptr);
+    level->elementConfigArr.assign(slots, nullptr);
+    for (const auto& section : kSections) section.load(document, *level);
+    return level;
+}
+
+std::shared_ptr<LevelConfig> LevelConfig::TryLoadLevelConfig(JsonValue document, int levelId) {
+    try {
+        return LoadLevelConfig(document, levelId);
+    } catch (const JsonError& error) {
+        Log::Error("关卡配置读取错误：{} {}", levelId, error.what());
+        return nullptr;
+    }
+}
+
+Json LevelConfig::SaveLevelConfig() {
+    int64_t start = TimeU::Now();
+    Json document = Json::Object();
+    JsonU::Put(document, "levelDifficultyType", static_cast<int>(levelDifficultyType));
+    JsonU::Put(document, "stepLimit", stepLimit);
+    JsonU::Put(document, "mapRow", mapRow);
+    JsonU::Put(document, "mapCol", mapCol);
+    if (useStartPropsRoundNumber != 0) JsonU::Put(document, "useStartPropsRoundNumber", useStartPropsRoundNumber);
+    if (freePropId != -1) JsonU::Put(document, "freePropId", freePropId);
+    for (const auto& section : kSections) (this->*section.save)(document);
+    Log::Info("Gen LevelJson Cost: {}", TimeU::Now() - start);
+    return document;
+}
+
+}  // namespace vr
