@@ -3,8 +3,9 @@
 // after setting a text included, is answered at once and at the cost of a comparison when nothing changed.
 //
 // The label's box is `boxSize` design pixels (0 on an axis leaves that axis to the text), placed by `pivot` on the
-// node's origin; on a node with a RectTransform, the box and pivot are the RectTransform's and the fields are unused. Quads and bounds are in design pixels relative to the node's origin, y up; the drawer scales them to
-// the node's units as it does pictures. Fields are bound by templates; setting them directly is fine too.
+// node's origin; on a node with a RectTransform, the box and pivot are the RectTransform's and the fields are unused.
+// Quads and bounds are in design pixels relative to the node's origin, y up; the drawer scales them to the node's units
+// as it does pictures. Fields are bound by templates; setting them directly is fine too.
 #pragma once
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
@@ -58,9 +59,11 @@ public:
     int32_t maxVisibleCharacters = -1;
     // Its place in the signed sorting order that sprites and canvases share.
     int32_t sortingOrder = 0;
+    // Fades fill, outline and tagged colours together, at draw time: a fading label rebuilds nothing.
+    float alpha = 1.0f;
     VR_FIELDS(text, font, fontSize, bold, align, verticalAlign, wrap, lineSpacing, characterSpacing, richText, color,
               outlineWidth, outlineColor, gradient, gradientTop, gradientBottom, bestFit, minSize, boxSize, pivot,
-              maxVisibleCharacters, sortingOrder)
+              maxVisibleCharacters, sortingOrder, alpha)
 
 public:
     const std::string& Text() const { return text; }

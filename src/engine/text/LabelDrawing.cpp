@@ -1,6 +1,8 @@
-// Draws labels in the scene: the scene renderer finds them by kind and hands them here, in its sorting order.
+// Draws labels in the scene (the scene renderer finds them by kind and hands them here, in its sorting order), and
+// lets fades and colour tweens reach them.
 #include <cmath>
 
+#include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Node.h"
@@ -23,14 +25,25 @@ void DrawLabel(Component& component, DrawContext& context) {
     const Node& node = label.GetNode();
     const float units = UnitsPerPixel(node);
     const float seen = context.PixelScale() * std::abs(node.LossyScale().x) * units * design::kPixelsPerUnit;
-    context.Keep<TextDrawer>().Draw(label, node.WorldMatrix(), TextDrawer::RasterScaleFor(seen), context.BaseStyle(),
-                                    units);
+    DrawStyle style = context.BaseStyle();
+    style.transparency *= std::clamp(label.alpha, 0.0f, 1.0f);
+    if (style.transparency <= 0.0f) return;
+    context.Keep<TextDrawer>().Draw(label, node.WorldMatrix(), TextDrawer::RasterScaleFor(seen), style, units);
 }
 
 int32_t LabelOrder(const Component& component) { return static_cast<const Label&>(component).sortingOrder; }
 
-[[maybe_unused]] const bool kRegistered =
-    (SceneRenderer::RegisterDrawer(Label::StaticKind(), &DrawLabel, &LabelOrder), true);
+void Register() {
+    SceneRenderer::RegisterDrawer(Label::StaticKind(), &DrawLabel, &LabelOrder);
+    // Fades move the label's own alpha; colour tweens its fill colour.
+    RegisterAlphaAccess(Label::StaticKind(), {[](const Component& c) { return static_cast<const Label&>(c).alpha; },
+                                              [](Component& c, float a) { static_cast<Label&>(c).alpha = a; }});
+    RegisterColorAccess(Label::StaticKind(),
+                        {[](const Component& c) { return static_cast<const Label&>(c).color; },
+                         [](Component& c, const glm::vec4& v) { static_cast<Label&>(c).color = v; }});
+}
+
+[[maybe_unused]] const bool kRegistered = (Register(), true);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Tweens.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderFixture.h"
@@ -51,6 +52,43 @@ TEST_F(LabelScene, LabelsOnACanvasAndInTheWorldAreDrawnInSortingOrder) {
     label.sortingOrder = 2;
     scene.Draw(world, kSize);
     EXPECT_NEAR(RedPixels(GetRenderer().Capture()), onCanvas, onCanvas / 5);
+}
+
+TEST_F(LabelScene, AFadeReachesFillAndOutlineWithoutARebuild) {
+    World world;
+    Tweens tweens(world);
+    world.CreateNode("Camera").Add<CameraView>().orthographicSize = 0.32f;
+    Label& label = world.CreateNode("Title").Add<Label>();
+    label.SetText("I");
+    label.fontSize = 40.0f;
+    label.color = {1, 0, 0, 1};
+    label.outlineWidth = 3.0f;
+    label.outlineColor = {0, 0, 1, 1};
+    int rebuilds = 0;
+    label.SetQuadEditor(OwnedCallback<std::vector<GlyphQuad>&>(label, [&](std::vector<GlyphQuad>&) { ++rebuilds; }));
+    SceneRenderer scene(GetRenderer(), nullptr);
+    auto brightest = [&](auto channel) {
+        scene.Draw(world, kSize);
+        int best = 0;
+        for (const Rgba8& p : GetRenderer().Capture().pixels) best = std::max(best, static_cast<int>(channel(p)));
+        return best;
+    };
+    auto red = [](const Rgba8& p) { return p.r; };
+    auto blue = [](const Rgba8& p) { return p.b; };
+    const int fullRed = brightest(red), fullBlue = brightest(blue);
+    EXPECT_GT(fullRed, 240);
+    EXPECT_GT(fullBlue, 120);  // a thin outline at this small a screen
+    tweens.Fade(&label, 0.0f, 1.0f);
+    world.Tick(0.25f);
+    world.Tick(0.25f);
+    EXPECT_NEAR(label.alpha, 0.25f, 0.02f);  // out-quad, halfway
+    EXPECT_NEAR(brightest(red), fullRed / 4, 12);
+    EXPECT_NEAR(brightest(blue), fullBlue / 4, 12);
+    world.Tick(0.25f);
+    world.Tick(0.3f);
+    EXPECT_EQ(brightest(red), 0);
+    EXPECT_EQ(brightest(blue), 0);
+    EXPECT_EQ(rebuilds, 1);
 }
 
 }  // namespace
