@@ -4,6 +4,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace vr {
 
@@ -24,17 +25,22 @@ const Picture* Image::Resolve(DrawContext& context) {
 }
 
 void Image::SetNativeSize() {
-    if (resolved_) size = resolved_->size;
+    if (!resolved_) return;
+    if (auto* rect = Get<RectTransform>()) rect->SetSize(resolved_->size);
+    else size = resolved_->size;
 }
 
 glm::vec2 Image::DrawnSize() const {
-    if (size.x > 0.0f || size.y > 0.0f) return size;
+    const RectTransform* rect = Get<RectTransform>();
+    const glm::vec2 box = rect ? rect->Size() : size;
+    if (box.x > 0.0f || box.y > 0.0f) return box;
     return resolved_ ? resolved_->size : glm::vec2(0.0f);
 }
 
 Rect Image::LocalBounds() const {
+    const RectTransform* rect = Get<RectTransform>();
     const glm::vec2 s = DrawnSize();
-    return Rect::FromCorner(-pivot * s, s);
+    return Rect::FromCorner(-(rect ? rect->Pivot() : pivot) * s, s);
 }
 
 void Image::Draw(DrawContext& context) {

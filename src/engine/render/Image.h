@@ -13,7 +13,8 @@ class Image : public Renderable {
     VR_COMPONENT(Image, Renderable)
 public:
     std::string picture;
-    // In design pixels; zero takes the picture's native size.
+    // In design pixels; zero takes the picture's native size. On a node with a RectTransform (every node on a
+    // canvas) the box and pivot are the RectTransform's, and these two are unused.
     glm::vec2 size{0.0f, 0.0f};
     glm::vec2 pivot{0.5f, 0.5f};
     ImageType type = ImageType::Simple;

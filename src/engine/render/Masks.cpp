@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace vr {
 
@@ -35,7 +36,8 @@ void SpriteMask::Push(DrawContext& context) {
 void SpriteMask::Pop(DrawContext& context) { context.GetRenderer().PopMask(); }
 
 Rect RectMask::WorldRect() const {
-    const Rect local = Rect::FromCorner(-pivot * size, size);
+    const RectTransform* box = Get<RectTransform>();
+    const Rect local = box ? box->LocalRect() : Rect::FromCorner(-pivot * size, size);
     const glm::mat4& world = GetNode().WorldMatrix();
     const glm::vec2 a = glm::vec2(world * glm::vec4(local.min, 0.0f, 1.0f));
     const glm::vec2 b = glm::vec2(world * glm::vec4(local.max, 0.0f, 1.0f));

@@ -33,7 +33,8 @@ class RectMask : public Component {
     VR_COMPONENT(RectMask, Component)
 public:
     int32_t sortingOrder = 0;
-    // The clipped box in the node's units (design pixels on a canvas), placed by the pivot.
+    // The clipped box in the node's units (design pixels on a canvas), placed by the pivot; on a node with a
+    // RectTransform, its box.
     glm::vec2 size{0.0f, 0.0f};
     glm::vec2 pivot{0.5f, 0.5f};
     // How far inside the edges drawings fade out, in the node's units.

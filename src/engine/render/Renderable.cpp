@@ -2,6 +2,7 @@
 
 #include "engine/assets/PictureLibrary.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
 
 namespace vr {
 
@@ -78,6 +79,7 @@ DrawStyle Renderable::StyleFor(const DrawContext& context) const {
                  : maskInteraction == MaskInteraction::None         ? MaskMode::Ignore
                                                                     : MaskMode::Inside;
     properties_.ApplyTo(style);
+    style.transparency *= CanvasGroup::AlphaOf(GetNode());
     return style;
 }
 

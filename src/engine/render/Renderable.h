@@ -105,6 +105,10 @@ public:
     int32_t sortingOrder = 0;
     SortingMode mode = SortingMode::ByOrder;
     VR_FIELDS(sortingOrder, mode)
+
+public:
+    // Sorts among the outermost items wherever it sits, as a nested canvas with an order of its own does.
+    virtual bool SortsAtTop() const { return false; }
 };
 
 }  // namespace vr

@@ -82,7 +82,8 @@ void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera) 
         inner.mask = mask;
         inner.clip = clip;
         const int32_t order = sorting ? sorting->sortingOrder : mask ? mask->sortingOrder : clip->sortingOrder;
-        group.items.push_back({order, sequence_++, nullptr, nullptr, &inner});
+        Group& owner = sorting && sorting->SortsAtTop() ? *top_ : group;
+        owner.items.push_back({order, sequence_++, nullptr, nullptr, &inner});
         target = &inner;
     }
     if (camera.Draws(node.Layer())) {
@@ -145,6 +146,7 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
         groupsUsed_ = 0;
         sequence_ = 0;
         Group& root = NewGroup();
+        top_ = &root;
         Collect(world.PersistentRoot(), root, *camera);
         Collect(world.SceneRoot(), root, *camera);
         Emit(root, context);

@@ -69,6 +69,7 @@ private:
     // Reused from frame to frame so that a steady scene allocates nothing.
     std::vector<std::unique_ptr<Group>> groups_;
     size_t groupsUsed_ = 0;
+    Group* top_ = nullptr;
     uint32_t sequence_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextDrawer.h"
+#include "engine/widgets/Canvas.h"
 
 namespace vr {
 
@@ -26,7 +27,7 @@ void DrawLabel(Component& component, DrawContext& context) {
     const float units = UnitsPerPixel(node);
     const float seen = context.PixelScale() * std::abs(node.LossyScale().x) * units * design::kPixelsPerUnit;
     DrawStyle style = context.BaseStyle();
-    style.transparency *= std::clamp(label.alpha, 0.0f, 1.0f);
+    style.transparency *= std::clamp(label.alpha, 0.0f, 1.0f) * CanvasGroup::AlphaOf(node);
     if (style.transparency <= 0.0f) return;
     context.Keep<TextDrawer>().Draw(label, node.WorldMatrix(), TextDrawer::RasterScaleFor(seen), style, units);
 }

@@ -1,6 +1,7 @@
 #include "engine/widgets/Canvas.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiScreen.h"
@@ -12,7 +13,8 @@ VR_REGISTER_COMPONENT(CanvasGroup)
 VR_REGISTER_COMPONENT(SafeArea)
 
 namespace {
-[[maybe_unused]] const bool kCanvasWantsRect = (RectTransform::WantedBy(Canvas::StaticKind()), true);
+[[maybe_unused]] const bool kBoxKinds =
+    (RectTransform::WantedBy(Canvas::StaticKind()), RectTransform::WantedBy(Image::StaticKind()), true);
 }  // namespace
 
 namespace {

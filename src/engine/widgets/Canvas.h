@@ -6,7 +6,7 @@
 //
 // CanvasGroup fades, disables or lets input through a whole subtree; SafeArea keeps its box clear of notches.
 #pragma once
-#include "engine/scene/Component.h"
+#include "engine/render/Renderable.h"
 
 #include <glm/vec2.hpp>
 
@@ -16,15 +16,16 @@ namespace vr {
 
 class RectTransform;
 
-class Canvas : public Component {
-    VR_COMPONENT(Canvas, Component)
+class Canvas : public SortingGroup {
+    VR_COMPONENT(Canvas, SortingGroup)
 public:
-    int32_t sortingOrder = 0;
     // A nested canvas sorts at its own order instead of its parent canvas's place.
     bool overrideSorting = false;
-    VR_FIELDS(sortingOrder, overrideSorting)
+    VR_FIELDS(overrideSorting)
 
 public:
+    Canvas() { mode = SortingMode::ByHierarchy; }
+    bool SortsAtTop() const override { return overrideSorting && !IsRoot(); }
     // No enabled canvas above.
     bool IsRoot() const;
     const Canvas& RootCanvas() const;
