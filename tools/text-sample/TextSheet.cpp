@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
     style.maxWidth = kWidth - 2.0f * kMargin;
     style.outlineWidth = 4.0f;
     style.outlineColor = {0.33f, 0.10f, 0.35f, 1.0f};
+    style.shadow = true;
+    style.shadowOffset = {0.0f, -4.0f};
+    style.shadowColor = {0.25f, 0.05f, 0.25f, 0.45f};
     style.gradient = true;
     style.gradientTop = {1.0f, 0.98f, 0.93f, 1.0f};
     style.gradientBottom = {1.0f, 0.72f, 0.80f, 1.0f};

@@ -63,6 +63,9 @@ TextStyle Label::Style() const {
     style.color = color;
     style.outlineWidth = outlineWidth;
     style.outlineColor = outlineColor;
+    style.shadow = shadow;
+    style.shadowColor = shadowColor;
+    style.shadowOffset = shadowOffset;
     style.gradient = gradient;
     style.gradientTop = gradientTop;
     style.gradientBottom = gradientBottom;

@@ -47,6 +47,9 @@ public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     float outlineWidth = 0.0f;
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool shadow = false;
+    glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 shadowOffset{2.0f, -2.0f};
     bool gradient = false;
     glm::vec4 gradientTop{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 gradientBottom{1.0f, 1.0f, 1.0f, 1.0f};
@@ -62,8 +65,8 @@ public:
     // Fades fill, outline and tagged colours together, at draw time: a fading label rebuilds nothing.
     float alpha = 1.0f;
     VR_FIELDS(text, font, fontSize, bold, align, verticalAlign, wrap, lineSpacing, characterSpacing, richText, color,
-              outlineWidth, outlineColor, gradient, gradientTop, gradientBottom, bestFit, minSize, boxSize, pivot,
-              maxVisibleCharacters, sortingOrder, alpha)
+              outlineWidth, outlineColor, shadow, shadowColor, shadowOffset, gradient, gradientTop, gradientBottom,
+              bestFit, minSize, boxSize, pivot, maxVisibleCharacters, sortingOrder, alpha)
 
 public:
     const std::string& Text() const { return text; }

@@ -520,21 +520,28 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
         return style.gradientTop + (style.gradientBottom - style.gradientTop) * t;
     };
     bool first = true;
-    auto emit = [&](const PlacedGlyph& g, bool outlinePass) {
-        GlyphKey key{g.font, g.glyph, outlinePass ? outline64 : 0, scale64};
+    auto emit = [&](const PlacedGlyph& g, GlyphLayer layer) {
+        // A shadow is the silhouette of what it lies under: the outline when there is one.
+        bool silhouette = layer == GlyphLayer::Outline || (layer == GlyphLayer::Shadow && outline64 > 0);
+        GlyphKey key{g.font, g.glyph, silhouette ? outline64 : 0, scale64};
         std::optional<GlyphSlot> found = atlas_.Find(key);
         GlyphSlot slot = found ? *found : Rasterise(key);
         if (slot.page < 0) return;
-        float x0 = g.origin.x + static_cast<float>(slot.left) / scale;
-        float y1 = g.origin.y - static_cast<float>(slot.top) / scale;
+        glm::vec2 shift = layer == GlyphLayer::Shadow ? style.shadowOffset : glm::vec2(0.0f);
+        float x0 = g.origin.x + static_cast<float>(slot.left) / scale + shift.x;
+        float y1 = g.origin.y - static_cast<float>(slot.top) / scale + shift.y;
         float x1 = x0 + static_cast<float>(slot.width) / scale;
         float y0 = y1 - static_cast<float>(slot.height) / scale;
         GlyphQuad quad;
         quad.corners = {glm::vec2(x0, y0), glm::vec2(x0, y1), glm::vec2(x1, y1), glm::vec2(x1, y0)};
-        if (outlinePass) {
+        glm::vec4 bottom = fillAt(g, y0 - shift.y), top = fillAt(g, y1 - shift.y);
+        if (layer == GlyphLayer::Outline) {
             quad.colors.fill(style.outlineColor);
+        } else if (layer == GlyphLayer::Shadow) {
+            // Fades with what casts it.
+            glm::vec4 caster = outline64 > 0 ? style.outlineColor : (top + bottom) * 0.5f;
+            quad.colors.fill(glm::vec4(glm::vec3(style.shadowColor), style.shadowColor.a * caster.a));
         } else {
-            glm::vec4 bottom = fillAt(g, y0), top = fillAt(g, y1);
             quad.colors = {bottom, top, top, bottom};
         }
         constexpr auto page = static_cast<float>(GlyphAtlas::kPageSize);
@@ -542,7 +549,7 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
                    static_cast<float>(slot.x + slot.width) / page, static_cast<float>(slot.y + slot.height) / page};
         quad.page = slot.page;
         quad.charIndex = g.charIndex;
-        quad.outline = outlinePass;
+        quad.layer = layer;
         glm::vec4 rect{x0, y0, x1, y1};
         out.bounds = first ? rect
                            : glm::vec4(std::min(out.bounds.x, x0), std::min(out.bounds.y, y0),
@@ -551,11 +558,13 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
         out.quads.push_back(quad);
     };
     auto shown = [&](const PlacedGlyph& g) { return visibleCharacters < 0 || g.charIndex < visibleCharacters; };
-    if (outline64 > 0)
+    auto pass = [&](GlyphLayer layer) {
         for (const PlacedGlyph& g : layout.glyphs)
-            if (shown(g)) emit(g, true);
-    for (const PlacedGlyph& g : layout.glyphs)
-        if (shown(g)) emit(g, false);
+            if (shown(g)) emit(g, layer);
+    };
+    if (style.shadow) pass(GlyphLayer::Shadow);
+    if (outline64 > 0) pass(GlyphLayer::Outline);
+    pass(GlyphLayer::Fill);
     return out;
 }
 

@@ -64,6 +64,9 @@ struct CaretStop {
     float x = 0.0f;
 };
 
+// What a quad draws; layers are drawn in this order, each under the next.
+enum class GlyphLayer : uint8_t { Shadow, Outline, Fill };
+
 // One glyph's rectangle on an atlas page. Corners go BL, TL, TR, BR; the UV rect is (u0, v0, u1, v1) with v0 at the
 // top row of the page, so BL samples (u0, v1), TL (u0, v0), TR (u1, v0) and BR (u1, v1).
 struct GlyphQuad {
@@ -72,11 +75,11 @@ struct GlyphQuad {
     glm::vec4 uv{};
     int32_t page = 0;
     int32_t charIndex = 0;
-    bool outline = false;
+    GlyphLayer layer = GlyphLayer::Fill;
 };
 
 struct TextQuads {
-    // Outline quads first, so that no outline covers a neighbour's fill; then fills, in text order.
+    // Shadows first, then outlines, so that no outline covers a neighbour's fill; then fills, in text order.
     std::vector<GlyphQuad> quads;
     // The union of all quads (ink, outline and antialiasing margin), in layout space: (min x, min y, max x, max y).
     glm::vec4 bounds{};

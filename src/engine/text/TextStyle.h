@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/base/Enum.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -35,6 +36,10 @@ struct TextStyle {
     // Drawn behind the fill, widening every glyph by this much on each side.
     float outlineWidth = 0.0f;
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // A copy of the text's silhouette (outline included) behind it, moved by the offset; y grows up.
+    bool shadow = false;
+    glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 shadowOffset{2.0f, -2.0f};
     // A vertical two-colour gradient over the whole text; it replaces `color` where no tag sets one.
     bool gradient = false;
     glm::vec4 gradientTop{1.0f, 1.0f, 1.0f, 1.0f};
@@ -42,7 +47,8 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 
-    // Everything that changes where glyphs go, as text (outline, colours and gradient do not), for layout caching.
+    // Everything that changes where glyphs go, as text (outline, shadow, colours and gradient do not), for layout
+    // caching.
     std::string LayoutKey() const;
 };
 

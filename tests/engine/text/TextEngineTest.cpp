@@ -335,7 +335,9 @@ TEST(TextEngine, RevealShowsOnlyTheFirstCharacters) {
     TextQuads two = Engine().BuildQuads(*layout, style, 2);
     EXPECT_EQ(all.quads.size(), 8u);  // four outlines, then four fills
     ASSERT_EQ(two.quads.size(), 4u);
-    EXPECT_TRUE(two.quads[0].outline && two.quads[1].outline);
+    EXPECT_EQ(two.quads[0].layer, GlyphLayer::Outline);
+    EXPECT_EQ(two.quads[1].layer, GlyphLayer::Outline);
+    EXPECT_EQ(two.quads[2].layer, GlyphLayer::Fill);
     for (const GlyphQuad& q : two.quads) EXPECT_LT(q.charIndex, 2);
     EXPECT_TRUE(Engine().BuildQuads(*layout, style, 0).quads.empty());
 }
@@ -353,6 +355,25 @@ TEST(TextEngine, OutlineWidensInkByItsWidth) {
         EXPECT_NEAR(b.z - a.z, width, 1.0f);
         EXPECT_NEAR(b.w - a.w, width, 1.0f);
     }
+}
+
+TEST(TextEngine, ShadowLiesUnderTheOutlineMovedByItsOffset) {
+    TextStyle style = Style(48.0f);
+    style.outlineWidth = 3.0f;
+    style.outlineColor = {0.2f, 0.0f, 0.3f, 0.8f};
+    style.shadow = true;
+    style.shadowOffset = {4.0f, -6.0f};
+    style.shadowColor = {0.0f, 0.0f, 0.0f, 0.5f};
+    TextQuads quads = Engine().BuildQuads(*Engine().Layout("Hi", style), style);
+    ASSERT_EQ(quads.quads.size(), 6u);
+    const GlyphQuad& shadow = quads.quads[0];
+    const GlyphQuad& outline = quads.quads[2];
+    EXPECT_EQ(shadow.layer, GlyphLayer::Shadow);
+    EXPECT_EQ(outline.layer, GlyphLayer::Outline);
+    EXPECT_EQ(shadow.uv, outline.uv);  // the outline's silhouette
+    EXPECT_EQ(shadow.corners[0], outline.corners[0] + glm::vec2(4.0f, -6.0f));
+    EXPECT_FLOAT_EQ(shadow.colors[0].a, 0.5f * 0.8f);
+    EXPECT_FLOAT_EQ(quads.bounds.y, std::min(shadow.corners[0].y, quads.quads[3].corners[0].y));  // never clipped
 }
 
 TEST(TextEngine, GradientRunsTopToBottomAndTagsOverrideIt) {
