@@ -1,0 +1,327 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/storage/FileSystem.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+
+namespace vr {
+namespace {
+
+// How long the worker sleeps between looks at its clock while requests run (a time-out is noticed this late at
+// most), and while there is nothing to do (a new request or a cancel wakes it at once).
+constexpr int kBusyPollMs = 10;
+constexpr int kIdlePollMs = 1000;
+constexpr long kMaxRedirects = 5;
+
+void EnsureCurl() {
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!ready) throw std::runtime_error("the HTTP library cannot be started");
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// A header that carries a line break would smuggle in headers of its own.
+bool SafeHeader(const std::pair<std::string, std::string>& header) {
+    auto clean = [](const std::string& s) { return s.find_first_of("\r\n") == std::string::npos; };
+    return !header.first.empty() && header.first.find(':') == std::string::npos && clean(header.first) &&
+           clean(header.second);
+}
+
+struct Job {
+    HttpHandle handle = 0;
+    HttpRequest request;
+    FileSystem* fs = nullptr;  // set for a download
+    std::string path;
+    int64_t deadlineMs = 0;
+};
+
+struct Transfer {
+    Job job;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    char error[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        curl_slist_free_all(headers);
+        curl_easy_cleanup(easy);
+    }
+};
+
+std::string FormText(CURL* easy, const HttpFields& form) {
+    std::string text;
+    for (const auto& [name, value] : form) {
+        char* n = curl_easy_escape(easy, name.data(), static_cast<int>(name.size()));
+        char* v = curl_easy_escape(easy, value.data(), static_cast<int>(value.size()));
+        if (!text.empty()) text += '&';
+        text += fmt::format("{}={}", n ? n : "", v ? v : "");
+        curl_free(n);
+        curl_free(v);
+    }
+    return text;
+}
+
+}  // namespace
+
+// The main thread's side: who waits for which answer. An answer whose request was cancelled finds nobody here.
+struct HttpClient::Deliveries {
+    std::unordered_map<HttpHandle, HttpCallback> waiting;
+
+    void Deliver(HttpHandle handle, const HttpResponse& response) {
+        auto it = waiting.find(handle);
+        if (it == waiting.end()) return;
+        HttpCallback done = std::move(it->second);
+        waiting.erase(it);
+        done(response);
+    }
+};
+
+void PostAnswer(MainThreadQueue& queue, std::weak_ptr<HttpClient::Deliveries> deliveries, HttpHandle handle,
+                HttpResponse response) {
+    queue.Post([deliveries = std::move(deliveries), handle, response = std::move(response)] {
+        if (auto live = deliveries.lock()) live->Deliver(handle, response);
+    });
+}
+
+// The worker's side: runs the transfers with one multi handle, times them out and hands answers to the main thread.
+struct HttpClient::Worker {
+    Worker(MainThreadQueue& mainThread, const MonotonicClock& clock, std::weak_ptr<Deliveries> deliveries)
+        : mainThread_(mainThread), clock_(clock), deliveries_(std::move(deliveries)), multi_(curl_multi_init()) {
+        if (!multi_) throw std::runtime_error("the HTTP library cannot make a transfer set");
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        curl_multi_cleanup(multi_);
+    }
+
+    void Add(Job job) {
+        job.deadlineMs = clock_.NowMs() + job.request.timeoutMs;
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(std::move(job));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+    void Cancel(HttpHandle handle) {
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_.push_back(handle);
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+private:
+    void Run() {
+        while (true) {
+            std::vector<Job> jobs;
+            std::vector<HttpHandle> cancels;
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) break;
+                jobs.swap(incoming_);
+                cancels.swap(cancelled_);
+            }
+            for (HttpHandle handle : cancels) Drop(handle);
+            for (Job& job : jobs) Begin(std::move(job));
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                Transfer* transfer = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+                Finish(transfer->job.handle, message->data.result, {});
+            }
+            TimeOut();
+            curl_multi_poll(multi_, nullptr, 0, active_.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
+        }
+        while (!active_.empty()) Drop(active_.begin()->first);
+    }
+
+    void Begin(Job job) {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->easy = curl_easy_init();
+        transfer->job = std::move(job);
+        Transfer& t = *transfer;
+        const HttpRequest& request = t.job.request;
+        CURL* easy = t.easy;
+        if (!easy) {
+            Answer(t.job, HttpResponse{0, {}, "the HTTP library is out of memory", {}});
+            return;
+        }
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.body);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+        for (const auto& header : request.headers)
+            t.headers = curl_slist_append(t.headers, fmt::format("{}: {}", header.first, header.second).c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+        if (request.method == HttpRequest::Method::Post) {
+            std::string body = request.form.empty() ? request.body : FormText(easy, request.form);
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        }
+        if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+            Answer(t.job, HttpResponse{0, {}, "the HTTP library cannot start the request", {}});
+            return;
+        }
+        HttpHandle handle = t.job.handle;
+        active_[handle] = std::move(transfer);
+    }
+
+    void TimeOut() {
+        int64_t now = clock_.NowMs();
+        std::vector<HttpHandle> late;
+        for (const auto& [handle, transfer] : active_)
+            if (now >= transfer->job.deadlineMs) late.push_back(handle);
+        for (HttpHandle handle : late)
+            Finish(handle, CURLE_OPERATION_TIMEDOUT,
+                   fmt::format("timed out after {} ms", active_[handle]->job.request.timeoutMs));
+    }
+
+    // Ends a transfer without an answer.
+    void Drop(HttpHandle handle) {
+        auto it = active_.find(handle);
+        if (it == active_.end()) return;
+        curl_multi_remove_handle(multi_, it->second->easy);
+        active_.erase(it);
+    }
+
+    void Finish(HttpHandle handle, CURLcode code, std::string error) {
+        auto it = active_.find(handle);
+        if (it == active_.end()) return;
+        std::unique_ptr<Transfer> transfer = std::move(it->second);
+        active_.erase(it);
+        curl_multi_remove_handle(multi_, transfer->easy);
+
+        HttpResponse response;
+        long status = 0;
+        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int32_t>(status);
+        if (code != CURLE_OK && error.empty()) error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
+        response.error = std::move(error);
+        // A partial body is no answer: nobody should mistake it for one.
+        if (response.error.empty()) response.body = std::move(transfer->body);
+        if (transfer->job.fs && response.Ok()) Save(*transfer->job.fs, transfer->job.path, response);
+        Answer(transfer->job, std::move(response));
+    }
+
+    static void Save(FileSystem& fs, const std::string& path, HttpResponse& response) {
+        FsStatus saved = fs.MakeFolders(ParentFolder(path));
+        if (saved) saved = WriteFileAtomically(fs, path, response.body);
+        response.body.clear();
+        if (!saved) {
+            response.error = "cannot save the download: " + saved.error();
+            return;
+        }
+        response.file = path;
+    }
+
+    void Answer(const Job& job, HttpResponse response) {
+        if (!response.error.empty()) Log::Debug("HTTP {}: {}", job.request.url, response.error);
+        PostAnswer(mainThread_, deliveries_, job.handle, std::move(response));
+    }
+
+    MainThreadQueue& mainThread_;
+    const MonotonicClock& clock_;
+    std::weak_ptr<Deliveries> deliveries_;
+    CURLM* multi_;
+    std::mutex mutex_;
+    std::vector<Job> incoming_;
+    std::vector<HttpHandle> cancelled_;
+    bool stop_ = false;
+    std::map<HttpHandle, std::unique_ptr<Transfer>> active_;  // worker thread only
+    std::thread thread_;
+};
+
+HttpClient::HttpClient(MainThreadQueue& mainThread, const MonotonicClock& clock)
+    : mainThread_(mainThread), deliveries_(std::make_shared<Deliveries>()) {
+    EnsureCurl();
+    worker_ = std::make_unique<Worker>(mainThread, clock, deliveries_);
+}
+
+HttpClient::~HttpClient() {
+    deliveries_->waiting.clear();
+    worker_.reset();
+}
+
+HttpHandle HttpClient::Start(HttpRequest request, HttpCallback done, FileSystem* fs, std::string path) {
+    for (const auto& header : request.headers)
+        if (!SafeHeader(header)) return Refuse(std::move(done), "refused header \"" + header.first + "\"");
+    HttpHandle handle = nextHandle_++;
+    deliveries_->waiting[handle] = std::move(done);
+    worker_->Add(Job{handle, std::move(request), fs, std::move(path)});
+    return handle;
+}
+
+HttpHandle HttpClient::Refuse(HttpCallback done, std::string error) {
+    HttpHandle handle = nextHandle_++;
+    deliveries_->waiting[handle] = std::move(done);
+    PostAnswer(mainThread_, deliveries_, handle, HttpResponse{0, {}, std::move(error), {}});
+    return handle;
+}
+
+HttpHandle HttpClient::Send(HttpRequest request, HttpCallback done) {
+    return Start(std::move(request), std::move(done), nullptr, {});
+}
+
+HttpHandle HttpClient::Get(std::string url, HttpCallback done, int64_t timeoutMs) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutMs = timeoutMs;
+    return Send(std::move(request), std::move(done));
+}
+
+HttpHandle HttpClient::PostForm(std::string url, HttpFields form, HttpCallback done, int64_t timeoutMs) {
+    HttpRequest request;
+    request.method = HttpRequest::Method::Post;
+    request.url = std::move(url);
+    request.form = std::move(form);
+    request.timeoutMs = timeoutMs;
+    return Send(std::move(request), std::move(done));
+}
+
+HttpHandle HttpClient::Download(HttpRequest request, FileSystem& fs, const std::string& folder, const std::string& name,
+                                HttpCallback done, SubFolders subFolders) {
+    std::optional<std::string> path = SafeJoin(folder, name, subFolders);
+    if (path) return Start(std::move(request), std::move(done), &fs, std::move(*path));
+    return Refuse(std::move(done), "refused file name \"" + name + "\"");
+}
+
+void HttpClient::Cancel(HttpHandle handle) {
+    if (deliveries_->waiting.erase(handle) == 0) return;
+    worker_->Cancel(handle);
+}
+
+size_t HttpClient::InFlight() const { return deliveries_->waiting.size(); }
+
+}  // namespace vr
