@@ -185,16 +185,22 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeOpenedLivesInMemory) {
     EXPECT_EQ(store->GetInt("a"), 1);
 }
 
-// Each commit adds a page to the write-ahead log; copying it into the main file lets the log start over. Writes in
-// bursts leave the background thread time to copy; a writer that never pauses is caught by a ceiling.
-TEST_F(KeyValueStoreTest, TheLogStaysSmallUnderManyWrites) {
+// Each commit adds a page to the write-ahead log. A background thread copies the log into the main file, so that
+// it can start over; a writer that never pauses outruns that thread and is caught by a ceiling.
+TEST_F(KeyValueStoreTest, TheLogIsCopiedInTheBackgroundAndStaysBounded) {
     constexpr uintmax_t kPage = 4096 + 24;
     auto store = Open();
-    for (int burst = 0; burst < 2; ++burst) {
-        for (int i = 0; i < 2500; ++i) store->SetInt("counter", i);
-        ::usleep(1'000'000);
+    // Fewer pages than wake the background thread by themselves, and none copied by the writer.
+    for (int i = 0; i < 400; ++i) store->SetText("key" + std::to_string(i), std::string(200, 'v'));
+    EXPECT_LT(std::filesystem::file_size(path_), 16 * 1024u);
+    store->Flush();
+    bool copied = false;
+    for (int wait = 0; wait < 1000 && !copied; ++wait) {
+        ::usleep(10'000);
+        copied = std::filesystem::file_size(path_) > 64 * 1024u;
     }
-    EXPECT_LT(std::filesystem::file_size(path_ + "-wal"), 4000 * kPage);
+    EXPECT_TRUE(copied) << "the background thread copied nothing in 10 s";
+
     for (int i = 0; i < 30000; ++i) store->SetInt("counter", i);
     EXPECT_LT(std::filesystem::file_size(path_ + "-wal"), 12000 * kPage);
     EXPECT_EQ(store->GetInt("counter"), 29999);
