@@ -66,6 +66,9 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop that comes before the accept loop has started is lost, and the join would then wait forever.
+        for (int wait = 0; wait < 5000 && !server_.is_running(); ++wait) std::this_thread::sleep_for(1ms);
+        if (!server_.is_running()) throw std::runtime_error("the test server did not start");
     }
     ~TestServer() {
         Release();
