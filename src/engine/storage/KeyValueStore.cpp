@@ -17,7 +17,7 @@ namespace {
 // WAL pages after which the background thread copies the log into the main file, keeping the log small.
 constexpr int kCheckpointPages = 1000;
 // A writer that never pauses outruns the background copy; past this many pages it copies the log itself, once,
-// paying the disk sync that the background thread normally pays.
+// paying the disk sync that the background thread normally pays. A game writes in bursts and never gets here.
 constexpr int kForcedCheckpointPages = 8 * kCheckpointPages;
 // Another process holding the file (a second copy of the game on one data folder) is waited for this long.
 constexpr int kBusyTimeoutMs = 2000;
@@ -158,6 +158,15 @@ public:
         wake_.notify_one();
     }
 
+    // Runs `copy` once the background copy under way (if any) has ended, keeping the next from starting meanwhile:
+    // only one connection can copy at a time, and a copy that a busy writer keeps adding to never lets the log
+    // start over.
+    template <typename Copy>
+    void WhileIdle(Copy copy) {
+        std::lock_guard lock(copying_);
+        copy();
+    }
+
 private:
     void Run(const std::string& path) {
         sqlite3* db = nullptr;
@@ -178,7 +187,9 @@ private:
             if (stop_) break;
             wanted_ = false;
             lock.unlock();
+            std::unique_lock copying(copying_);
             int code = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            copying.unlock();
             if (code != SQLITE_OK && code != SQLITE_BUSY)
                 Log::Warn("store {}: sync failed: {}", path, sqlite3_errmsg(db));
             lock.lock();
@@ -188,6 +199,7 @@ private:
     }
 
     std::mutex mutex_;
+    std::mutex copying_;
     std::condition_variable wake_;
     bool wanted_ = false;
     bool stop_ = false;
@@ -195,10 +207,12 @@ private:
 };
 
 int OnWalCommit(void* checkpointer, sqlite3* db, const char*, int pages) {
+    auto& background = *static_cast<Checkpointer*>(checkpointer);
     if (pages >= kForcedCheckpointPages)
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        background.WhileIdle(
+            [db] { sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr); });
     else if (pages >= kCheckpointPages)
-        static_cast<Checkpointer*>(checkpointer)->Request();
+        background.Request();
     return SQLITE_OK;
 }
 
