@@ -9,6 +9,7 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Image)
+VR_REGISTER_COMPONENT(RawImage)
 
 void Image::SetPicture(const Picture* p, std::string address) {
     resolved_ = p;
@@ -80,6 +81,15 @@ void Image::Draw(DrawContext& context) {
         style.fill.clockwise = fillClockwise;
     }
     renderer.Draw(SpriteDraw{.texture = texture, .world = world, .rect = rect, .uv = uv, .style = style});
+}
+
+void RawImage::Draw(DrawContext& context) {
+    if (texture.IsNull()) return;
+    context.GetRenderer().Draw(SpriteDraw{.texture = texture,
+                                          .world = GetNode().WorldMatrix(),
+                                          .rect = LocalBounds(),
+                                          .uv = {{uvRect.x, uvRect.y}, {uvRect.z, uvRect.w}},
+                                          .style = StyleFor(context)});
 }
 
 }  // namespace vr

@@ -44,4 +44,22 @@ private:
     std::string resolvedAddress_;
 };
 
+// A texture shown as it is, not a picture from the library: a capture, a render of something drawn at run time.
+class RawImage : public Renderable {
+    VR_COMPONENT(RawImage, Renderable)
+public:
+    glm::vec2 size{100.0f, 100.0f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    // The part of the texture shown, v up.
+    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    VR_FIELDS(size, pivot, uvRect)
+
+public:
+    // A freed texture draws nothing.
+    TextureId texture;
+
+    void Draw(DrawContext& context) override;
+    Rect LocalBounds() const override { return Rect::FromCorner(-pivot * size, size); }
+};
+
 }  // namespace vr

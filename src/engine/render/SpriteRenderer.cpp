@@ -33,6 +33,16 @@ glm::vec2 SpriteRenderer::DrawnSize() const {
     return resolved_ ? resolved_->size / design::kPixelsPerUnit : glm::vec2(0.0f);
 }
 
+SpriteRenderer::Mesh SpriteRenderer::GetMesh() const {
+    const Rect r = LocalBounds();
+    Rect uv = UvBounds();
+    if (flipX) std::swap(uv.min.x, uv.max.x);
+    if (flipY) std::swap(uv.min.y, uv.max.y);
+    return {{r.min, glm::vec2{r.min.x, r.max.y}, r.max, glm::vec2{r.max.x, r.min.y}},
+            {uv.min, glm::vec2{uv.min.x, uv.max.y}, uv.max, glm::vec2{uv.max.x, uv.min.y}},
+            {0, 1, 2, 0, 2, 3}};
+}
+
 Rect SpriteRenderer::LocalBounds() const {
     const glm::vec2 s = DrawnSize();
     const glm::vec2 pivot = resolved_ ? resolved_->pivot : glm::vec2(0.5f);

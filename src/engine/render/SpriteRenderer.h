@@ -1,6 +1,7 @@
 // A picture on a world node: board pieces, effects, backgrounds. Its size is the picture's own (100 design pixels to
 // a unit) unless `size` says otherwise; sliced pictures stretch by their middle.
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/render/Renderable.h"
@@ -28,6 +29,13 @@ public:
     Rect UvBounds() const;
     // The drawn size in world units.
     glm::vec2 DrawnSize() const;
+    // The quad as a mesh in the node's units, for code that merges many sprites into one mesh.
+    struct Mesh {
+        std::array<glm::vec2, 4> positions;
+        std::array<glm::vec2, 4> uvs;
+        std::array<uint32_t, 6> triangles;
+    };
+    Mesh GetMesh() const;
 
     void Draw(DrawContext& context) override;
     Rect LocalBounds() const override;

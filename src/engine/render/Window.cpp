@@ -52,6 +52,13 @@ std::vector<std::string> DriversToTry(const WindowOptions& options) {
     return {"", "offscreen"};
 }
 
+// The GL driver stays loaded for the life of the process, as it would with the game's one window: closing and opening
+// windows (tests do) then costs no driver reload, and the driver's own start-up allocations stay owned.
+void KeepGlLoaded() {
+    static const bool kept = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)kept;
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -94,6 +101,7 @@ WindowResult Window::Open(const WindowOptions& options) {
             continue;
         }
         SDL_GL_SetSwapInterval(options.vsync && !offscreen ? 1 : 0);
+        KeepGlLoaded();
         Log::Info("window: {}x{} on the {} video driver", size.x, size.y, impl->driver);
         return {std::make_unique<Window>(std::move(impl)), {}};
     }

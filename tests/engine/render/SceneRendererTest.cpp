@@ -117,6 +117,16 @@ TEST_F(ScenePixels, RectMaskCutsItsSubtreeToItsBox) {
     EXPECT_PIXEL(shot, 54, 32, kBlack);
 }
 
+TEST_F(ScenePixels, RawImageShowsATextureUntilItIsFreed) {
+    auto& textures = GetRenderer().GetTextures();
+    RawImage& raw = world_.CreateNode("capture").Add<RawImage>();
+    raw.size = {1, 1};
+    raw.texture = Solid(kGreen);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kGreen);
+    textures.Free(raw.texture);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlack);
+}
+
 // Pictures from SVG files, drawn through the picture library's atlas.
 class ScenePictures : public ScenePixels {
 protected:
@@ -149,6 +159,10 @@ TEST_F(ScenePictures, SpriteTakesThePicturesSizeAndWipesByItsProperties) {
     EXPECT_PIXEL(shot, 50, 32, kBlack);
     const Rect uv = sprite.UvBounds();
     EXPECT_GT(uv.max.y, uv.min.y);
+    const SpriteRenderer::Mesh mesh = sprite.GetMesh();
+    EXPECT_EQ(mesh.positions[0], glm::vec2(-0.5f, -0.5f));
+    EXPECT_EQ(mesh.positions[2], glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(mesh.uvs[2], uv.max);
 
     // Rising from below the board: only the part above the cut shows ("_FillDirect" 1 is up).
     sprite.Properties().SetInt("_FillType", 1);
