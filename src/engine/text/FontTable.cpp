@@ -27,6 +27,21 @@ void FontTable::Set(FontEntry entry) {
         entries_.push_back(std::move(entry));
 }
 
+void FontTable::SetPictureFont(PictureFont font) {
+    auto it = std::find_if(pictureFonts_.begin(), pictureFonts_.end(),
+                           [&](const PictureFont& f) { return f.name == font.name; });
+    if (it != pictureFonts_.end())
+        *it = std::move(font);
+    else
+        pictureFonts_.push_back(std::move(font));
+}
+
+const PictureFont* FontTable::FindPictureFont(std::string_view name) const {
+    auto it =
+        std::find_if(pictureFonts_.begin(), pictureFonts_.end(), [&](const PictureFont& f) { return f.name == name; });
+    return it != pictureFonts_.end() ? &*it : nullptr;
+}
+
 FontEntry FontTable::Resolve(std::string_view name) const {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const FontEntry& e) { return e.name == name; });
     if (it != entries_.end()) return *it;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -29,7 +30,16 @@ void DrawLabel(Component& component, DrawContext& context) {
     DrawStyle style = context.BaseStyle();
     style.transparency *= std::clamp(label.alpha, 0.0f, 1.0f) * CanvasGroup::AlphaOf(node);
     if (style.transparency <= 0.0f) return;
-    context.Keep<TextDrawer>().Draw(label, node.WorldMatrix(), TextDrawer::RasterScaleFor(seen), style, units);
+    auto pictures = [&](int32_t index, Rect& uv) -> TextureId {
+        const std::vector<std::string>& addresses = label.Layout().pictures;
+        if (index < 0 || static_cast<size_t>(index) >= addresses.size()) return {};
+        const Picture* picture = context.FindPicture(addresses[static_cast<size_t>(index)]);
+        if (!picture || !picture->Ready()) return {};
+        uv = DrawContext::UvOf(*picture);
+        return context.TextureOf(*picture);
+    };
+    context.Keep<TextDrawer>().Draw(label, node.WorldMatrix(), TextDrawer::RasterScaleFor(seen), style, units,
+                                    pictures);
 }
 
 int32_t LabelOrder(const Component& component) { return static_cast<const Label&>(component).sortingOrder; }

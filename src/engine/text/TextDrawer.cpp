@@ -33,33 +33,44 @@ TextureId TextDrawer::Page(const TextEngine& engine, int32_t page) {
 }
 
 void TextDrawer::Draw(const Label& label, const glm::mat4& world, float rasterScale, const DrawStyle& style,
-                      float unitsPerPixel) {
+                      float unitsPerPixel, const PictureLookup& pictures) {
     const std::vector<GlyphQuad>& quads = label.Quads(rasterScale);
-    Draw(TextEngine::Shared(), quads, world, style, unitsPerPixel);
+    Draw(TextEngine::Shared(), quads, world, style, unitsPerPixel, pictures);
 }
 
 void TextDrawer::Draw(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
-                      const DrawStyle& style, float unitsPerPixel) {
-    size_t begin = 0;
-    while (begin < quads.size()) {
-        size_t end = begin;
-        while (end < quads.size() && quads[end].page == quads[begin].page) ++end;
-        scratch_.clear();
-        for (size_t i = begin; i < end; ++i) {
-            const GlyphQuad& q = quads[i];
-            TexturedQuad& out = scratch_.emplace_back();
-            for (size_t c = 0; c < 4; ++c) out.corners[c] = q.corners[c] * unitsPerPixel;
-            out.colors = q.colors;
-            out.uv = UvFromTopDown(q.uv.x, q.uv.y, q.uv.z, q.uv.w);
-        }
+                      const DrawStyle& style, float unitsPerPixel, const PictureLookup& pictures) {
+    // Consecutive quads on one texture go as one list; glyphs sit on atlas pages, pictures on the art's.
+    TextureId current;
+    auto flush = [&] {
+        if (scratch_.empty()) return;
         QuadListDraw list;
-        list.texture = Page(engine, quads[begin].page);
+        list.texture = current;
         list.world = world;
         list.quads = scratch_;
         list.style = style;
         renderer_.Draw(list);
-        begin = end;
+        scratch_.clear();
+    };
+    scratch_.clear();
+    for (const GlyphQuad& q : quads) {
+        Rect uv = UvFromTopDown(q.uv.x, q.uv.y, q.uv.z, q.uv.w);
+        TextureId texture;
+        if (q.picture < 0)
+            texture = Page(engine, q.page);
+        else if (pictures)
+            texture = pictures(q.picture, uv);
+        if (texture.IsNull()) continue;
+        if (!(texture == current)) {
+            flush();
+            current = texture;
+        }
+        TexturedQuad& out = scratch_.emplace_back();
+        for (size_t c = 0; c < 4; ++c) out.corners[c] = q.corners[c] * unitsPerPixel;
+        out.colors = q.colors;
+        out.uv = uv;
     }
+    flush();
 }
 
 }  // namespace vr

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -27,11 +28,14 @@ public:
     // per doubling, so that a label scaling in a tween rasterises a handful of sizes, not one per frame.
     static float RasterScaleFor(float screenPixelsPerDesignPixel);
 
+    // A picture font's picture by its index in the layout: its texture (null when it has none) and UV rect.
+    using PictureLookup = std::function<TextureId(int32_t picture, Rect& uv)>;
+
     // `world` is the node's world matrix; `unitsPerPixel` turns the label's design pixels into the node's units.
     void Draw(const Label& label, const glm::mat4& world, float rasterScale, const DrawStyle& style = {},
-              float unitsPerPixel = 0.01f);
+              float unitsPerPixel = 0.01f, const PictureLookup& pictures = {});
     void Draw(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
-              const DrawStyle& style = {}, float unitsPerPixel = 0.01f);
+              const DrawStyle& style = {}, float unitsPerPixel = 0.01f, const PictureLookup& pictures = {});
 
     // The texture of an atlas page, uploaded again when the page has changed since it last was.
     TextureId Page(const TextEngine& engine, int32_t page);

@@ -84,6 +84,19 @@ void Insert(PangoAttrList* list, PangoAttribute* attr, uint32_t begin, uint32_t 
 
 bool Wraps(const TextStyle& style) { return style.wrap && style.maxWidth > 0.0f; }
 
+// Characters count as visible up to the first line that leaves the box.
+void CountVisible(TextLayout& layout, const TextStyle& style) {
+    layout.visibleCharacters = layout.length;
+    for (const TextLine& line : layout.lines) {
+        bool below = style.maxHeight > 0.0f && -line.top + line.height > style.maxHeight + 0.01f;
+        bool wide = !Wraps(style) && style.maxWidth > 0.0f && line.width > style.maxWidth + 0.01f;
+        if (below || wide) {
+            layout.visibleCharacters = line.firstChar;
+            return;
+        }
+    }
+}
+
 const RichSpan* SpanAt(const std::vector<RichSpan>& spans, uint32_t byte) {
     auto it =
         std::upper_bound(spans.begin(), spans.end(), byte, [](uint32_t b, const RichSpan& s) { return b < s.end; });
@@ -206,6 +219,11 @@ void TextEngine::SetFont(FontEntry entry) {
     ClearLayoutCache();
 }
 
+void TextEngine::SetPictureFont(PictureFont font) {
+    fonts_.SetPictureFont(std::move(font));
+    ClearLayoutCache();
+}
+
 void TextEngine::ClearLayoutCache() { *cache_ = Cache(); }
 
 size_t TextEngine::CachedLayoutCount() const { return cache_->order.size(); }
@@ -322,6 +340,10 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
     out->length = Utf16Length(rich.text);
     out->fontSize = style.size;
     std::vector<int32_t> utf16 = Utf16IndexOfBytes(rich.text);
+    if (const PictureFont* pictures = fonts_.FindPictureFont(style.font)) {
+        LayOutPictures(*out, rich, utf16, style, *pictures);
+        return out;
+    }
     GObjectPtr<PangoLayout> layout = pango_->Shape(rich, style, tagScale, fonts_);
     FontEntry base = fonts_.Resolve(style.font);
     bool wrapping = Wraps(style);
@@ -408,19 +430,80 @@ std::shared_ptr<const TextLayout> TextEngine::Build(std::string_view source, con
     } while (pango_layout_iter_next_run(it));
     pango_layout_iter_free(it);
 
-    // Characters count as visible up to the first line that leaves the box.
-    out->visibleCharacters = out->length;
-    for (const TextLine& line : out->lines) {
-        bool below = style.maxHeight > 0.0f && -line.top + line.height > style.maxHeight + 0.01f;
-        bool wide = !wrapping && style.maxWidth > 0.0f && line.width > style.maxWidth + 0.01f;
-        if (below || wide) {
-            out->visibleCharacters = line.firstChar;
-            break;
-        }
-    }
+    CountVisible(*out, style);
     if (out->missingGlyphs > 0)
         Log::Warn("{} characters of \"{}\" have no glyph in \"{}\"", out->missingGlyphs, out->text, base.families);
     return out;
+}
+
+void TextEngine::LayOutPictures(TextLayout& out, const RichText& rich, const std::vector<int32_t>& utf16,
+                                const TextStyle& style, const PictureFont& font) const {
+    float scale = std::max(style.size, kMinFontSize) / (font.size > 0.0f ? font.size : std::max(style.size, 1.0f));
+    float lineHeight = std::max(font.size, 1.0f) * scale * style.lineSpacing;
+    // A space that the font has no picture for still parts words.
+    float space = lineHeight * 0.3f;
+    std::unordered_map<std::string, int32_t> pictureIndex;
+    size_t lineStartGlyph = 0;
+    TextLine line;
+    float penX = 0.0f;
+    auto endLine = [&](int32_t nextChar) {
+        line.width = std::max(0.0f, penX - style.characterSpacing);
+        line.charCount = nextChar - line.firstChar;
+        line.top = -lineHeight * static_cast<float>(out.lines.size());
+        line.height = lineHeight;
+        line.baseline = line.top - lineHeight;
+        for (size_t i = lineStartGlyph; i < out.glyphs.size(); ++i)
+            out.glyphs[i].origin.y = line.top - 0.5f * (lineHeight + out.glyphs[i].pictureSize.y);
+        out.size.x = std::max(out.size.x, line.width);
+        out.lines.push_back(line);
+        line = TextLine{};
+        line.firstChar = nextChar;
+        lineStartGlyph = out.glyphs.size();
+        penX = 0.0f;
+    };
+    for (const char* at = rich.text.c_str(); *at; at = g_utf8_next_char(at)) {
+        auto byte = static_cast<uint32_t>(at - rich.text.c_str());
+        int32_t charIndex = utf16[byte];
+        gunichar c = g_utf8_get_char(at);
+        if (c == '\n') {
+            endLine(charIndex + 1);
+            continue;
+        }
+        auto it = font.glyphs.find(static_cast<char32_t>(c));
+        if (it == font.glyphs.end() && c != ' ') {
+            ++out.missingGlyphs;
+            continue;
+        }
+        float advance = (it == font.glyphs.end() ? space : it->second.size.x * scale) + style.characterSpacing;
+        if (Wraps(style) && penX > 0.0f && penX + advance - style.characterSpacing > style.maxWidth) endLine(charIndex);
+        if (it != font.glyphs.end()) {
+            PlacedGlyph glyph;
+            glyph.font = -1;
+            glyph.glyph = c;
+            glyph.origin.x = penX;
+            glyph.charIndex = charIndex;
+            glyph.line = static_cast<int32_t>(out.lines.size());
+            glyph.pictureSize = it->second.size * scale;
+            auto [slot, added] =
+                pictureIndex.try_emplace(it->second.picture, static_cast<int32_t>(out.pictures.size()));
+            if (added) out.pictures.push_back(it->second.picture);
+            glyph.picture = slot->second;
+            if (const RichSpan* span = SpanAt(rich.spans, byte); span && span->color) {
+                glyph.tagColor = true;
+                glyph.color = *span->color;
+            }
+            out.glyphs.push_back(glyph);
+        }
+        penX += advance;
+    }
+    endLine(out.length);
+    out.size.y = lineHeight * static_cast<float>(out.lines.size());
+    out.boxWidth = style.maxWidth > 0.0f ? style.maxWidth : out.size.x;
+    for (TextLine& l : out.lines) l.left = AlignFactor(style.align) * (out.boxWidth - l.width);
+    for (PlacedGlyph& g : out.glyphs) g.origin.x += out.lines[static_cast<size_t>(g.line)].left;
+    CountVisible(out, style);
+    if (out.missingGlyphs > 0)
+        Log::Warn("{} characters of \"{}\" have no picture in the font \"{}\"", out.missingGlyphs, out.text, font.name);
 }
 
 std::vector<CaretStop> TextEngine::Carets(std::string_view source, const TextStyle& style) {
@@ -520,7 +603,34 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
         return style.gradientTop + (style.gradientBottom - style.gradientTop) * t;
     };
     bool first = true;
+    auto emitPicture = [&](const PlacedGlyph& g, GlyphLayer layer) {
+        glm::vec2 shift = layer == GlyphLayer::Shadow ? style.shadowOffset : glm::vec2(0.0f);
+        glm::vec2 low = g.origin + shift, high = low + g.pictureSize;
+        GlyphQuad quad;
+        quad.corners = {low, glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y)};
+        glm::vec4 bottom = fillAt(g, g.origin.y), top = fillAt(g, g.origin.y + g.pictureSize.y);
+        if (layer == GlyphLayer::Shadow)
+            quad.colors.fill(glm::vec4(glm::vec3(style.shadowColor), style.shadowColor.a * (top.a + bottom.a) * 0.5f));
+        else
+            quad.colors = {bottom, top, top, bottom};
+        quad.uv = {0.0f, 0.0f, 1.0f, 1.0f};
+        quad.page = -1;
+        quad.picture = g.picture;
+        quad.charIndex = g.charIndex;
+        quad.layer = layer;
+        glm::vec4 rect{low, high};
+        out.bounds = first ? rect
+                           : glm::vec4(std::min(out.bounds.x, rect.x), std::min(out.bounds.y, rect.y),
+                                       std::max(out.bounds.z, rect.z), std::max(out.bounds.w, rect.w));
+        first = false;
+        out.quads.push_back(quad);
+    };
     auto emit = [&](const PlacedGlyph& g, GlyphLayer layer) {
+        if (g.picture >= 0) {
+            // Pictures carry their own rim: they take a shadow, but no outline.
+            if (layer != GlyphLayer::Outline) emitPicture(g, layer);
+            return;
+        }
         // A shadow is the silhouette of what it lies under: the outline when there is one.
         bool silhouette = layer == GlyphLayer::Outline || (layer == GlyphLayer::Shadow && outline64 > 0);
         GlyphKey key{g.font, g.glyph, silhouette ? outline64 : 0, scale64};

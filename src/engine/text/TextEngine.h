@@ -17,6 +17,8 @@
 
 namespace vr {
 
+struct RichText;
+
 class TextEngine {
 public:
     explicit TextEngine(FontTable fonts = FontTable::Default());
@@ -55,6 +57,9 @@ public:
     const GlyphAtlas& Atlas() const { return atlas_; }
     const FontTable& Fonts() const { return fonts_; }
     void SetFont(FontEntry entry);
+    // A label whose font is this picture font's name draws its pictures; characters it has no picture for are left
+    // out and counted as missing.
+    void SetPictureFont(PictureFont font);
     void ClearLayoutCache();
     size_t CachedLayoutCount() const;
 
@@ -63,6 +68,8 @@ private:
     struct Cache;
 
     std::shared_ptr<const TextLayout> Build(std::string_view text, const TextStyle& style, float tagScale) const;
+    void LayOutPictures(TextLayout& out, const RichText& rich, const std::vector<int32_t>& utf16,
+                        const TextStyle& style, const PictureFont& font) const;
     GlyphSlot Rasterise(const GlyphKey& key);
 
     uint64_t serial_;

@@ -34,6 +34,9 @@ struct PlacedGlyph {
     int32_t line = 0;
     bool tagColor = false;  // a colour tag sets `color`; otherwise the style's colour or gradient applies
     glm::vec4 color{1.0f};
+    // A picture font's glyph: an index into TextLayout::pictures, drawn `pictureSize` big from the pen position up.
+    int32_t picture = -1;
+    glm::vec2 pictureSize{};
 };
 
 struct TextLayout {
@@ -50,6 +53,8 @@ struct TextLayout {
     int32_t visibleCharacters = 0;
     // Characters that no font in the family list, nor any fallback, could draw.
     int32_t missingGlyphs = 0;
+    // Addresses of the pictures that a picture font's glyphs show.
+    std::vector<std::string> pictures;
 
     int32_t LineCount() const { return static_cast<int32_t>(lines.size()); }
     bool Fits() const { return visibleCharacters == length; }
@@ -74,6 +79,9 @@ struct GlyphQuad {
     std::array<glm::vec4, 4> colors{};
     glm::vec4 uv{};
     int32_t page = 0;
+    // A picture font's glyph: an index into TextLayout::pictures, whose own texture and UVs the drawer finds (page
+    // and uv are then unused).
+    int32_t picture = -1;
     int32_t charIndex = 0;
     GlyphLayer layer = GlyphLayer::Fill;
 };

@@ -22,6 +22,7 @@ void Blend(Rgba8& dst, glm::vec4 src) {
 
 void ComposeText(Bitmap& target, const TextQuads& text, const GlyphAtlas& atlas, glm::vec2 origin, float scale) {
     for (const GlyphQuad& quad : text.quads) {
+        if (quad.picture >= 0 || quad.page < 0) continue;  // pictures live in the art's atlas
         const Bitmap& page = atlas.Page(quad.page);
         glm::vec2 bl = quad.corners[0], tr = quad.corners[2];
         int x0 = static_cast<int>(std::lround(origin.x + bl.x * scale));
