@@ -508,6 +508,14 @@ void TextEngine::LayOutPictures(TextLayout& out, const RichText& rich, const std
 
 std::vector<CaretStop> TextEngine::Carets(std::string_view source, const TextStyle& style) {
     auto measured = Layout(source, style);
+    if (fonts_.FindPictureFont(style.font)) {
+        // Every character of a picture font is a cluster of its own.
+        std::vector<CaretStop> stops;
+        for (const PlacedGlyph& g : measured->glyphs) stops.push_back({g.charIndex, g.line, g.origin.x});
+        const TextLine& last = measured->lines.back();
+        stops.push_back({measured->length, measured->LineCount() - 1, last.left + last.width});
+        return stops;
+    }
     std::string valid = ValidUtf8(source);
     RichText rich = style.richText ? RichText::Parse(valid) : RichText::Plain(valid);
     GObjectPtr<PangoLayout> layout = pango_->Shape(rich, style, 1.0f, fonts_);

@@ -54,6 +54,11 @@ TEST(PictureFont, LaysOutPicturesAtTheLabelsSize) {
     EXPECT_EQ(quads.quads[5].colors[0], glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(engine.Atlas().GlyphCount(), 0u);  // nothing rasterised
 
+    auto carets = engine.Carets("+1", style);
+    ASSERT_EQ(carets.size(), 3u);
+    EXPECT_EQ(carets[1].x, 50.0f);
+    EXPECT_EQ(carets[2].x, 50.0f + 60.0f);
+
     auto unknown = engine.Layout("1x2", style);
     EXPECT_EQ(unknown->missingGlyphs, 1);
     EXPECT_EQ(unknown->glyphs.size(), 2u);
