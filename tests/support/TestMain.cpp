@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 class FailOnLoggedError : public testing::EmptyTestEventListener {
@@ -16,6 +18,9 @@ class FailOnLoggedError : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Tests draw offscreen and play to no device, whatever the machine has (the caller may still choose otherwise).
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnLoggedError);  // gtest takes ownership
     return RUN_ALL_TESTS();
