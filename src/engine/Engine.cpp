@@ -6,10 +6,12 @@
 #include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextEngine.h"
+#include "engine/widgets/UiScreen.h"
 
 #include <chrono>
 #include <thread>
@@ -65,6 +67,13 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     AssetStore* assets = e->assets_.get();
     e->audio_ = std::make_unique<AudioSystem>(
         *e->wall_, [assets](std::string_view address) { return assets->Locate(address).string(); }, audio);
+
+    UiScreen::Reset(e->window_->DrawableSize());
+    e->events_ = std::make_unique<EventSystem>(*e->world_, e->pictures_.get());
+    AudioSystem* sounds = e->audio_.get();
+    e->events_->SetSoundPlayer([sounds](std::string_view address) { sounds->Play(address); });
+    EventSystem* events = e->events_.get();
+    e->locator_ = [events](const Node& node) { return events->ScreenPointOf(node); };
     return e;
 }
 
@@ -73,6 +82,7 @@ Engine::~Engine() {
     templates_.reset();
     tweens_.reset();
     world_.reset();
+    events_.reset();
 }
 
 bool Engine::Frame(float dt) {
@@ -91,6 +101,8 @@ bool Engine::Frame(float dt) {
     if (manual_) manual_->Advance(static_cast<int64_t>(dt * 1000.0f + 0.5f));
     mainQueue_.Drain();
     assets_->Tick();
+    UiScreen::Set(window_->DrawableSize());
+    events_->Process(input_);
     world_->Tick(dt);
     audio_->Update(world_->Clock().deltaTime);
     Draw();

@@ -20,6 +20,7 @@ namespace vr {
 
 class AssetStore;
 class AudioSystem;
+class EventSystem;
 class PictureLibrary;
 class Renderer;
 class Templates;
@@ -60,6 +61,7 @@ public:
     TextEngine& Text() { return *text_; }
     AudioSystem& Audio() { return *audio_; }
     Input& GetInput() { return input_; }
+    EventSystem& Events() { return *events_; }
     Renderer& GetRenderer() { return *renderer_; }
     Window* GetWindow() { return window_.get(); }
     MainThreadQueue& MainQueue() { return mainQueue_; }
@@ -71,7 +73,7 @@ public:
 
     // Draws the scene between BeginFrame and EndFrame; set by whoever owns the render pass.
     void SetScenePainter(std::function<void(Renderer&)> painter) { painter_ = std::move(painter); }
-    // Where a node is on the screen, in drawing-buffer pixels from the top left; set by the UI system.
+    // Where a node is on the screen, in drawing-buffer pixels from the top left; the event system's by default.
     using ScreenLocatorFn = std::function<std::optional<glm::vec2>(const Node&)>;
     void SetScreenLocator(ScreenLocatorFn locator) { locator_ = std::move(locator); }
     const ScreenLocatorFn& ScreenLocator() const { return locator_; }
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<PictureLibrary> pictures_;
     std::unique_ptr<TextEngine> text_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<EventSystem> events_;
     MainThreadQueue mainQueue_;
     Input input_;
     std::function<void(Renderer&)> painter_;

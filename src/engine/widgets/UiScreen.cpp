@@ -21,6 +21,14 @@ void UiScreen::Set(glm::ivec2 size) {
     ++v.serial;
 }
 
+void UiScreen::Reset(glm::ivec2 size) {
+    Values& v = State();
+    v.safeSet = false;
+    v.safe = {};
+    ++v.serial;
+    Set(size);
+}
+
 void UiScreen::SetSafeArea(const Rect& pixels) {
     Values& v = State();
     if (v.safeSet && v.safe == pixels) return;

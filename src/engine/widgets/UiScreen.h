@@ -17,6 +17,8 @@ public:
     // unless a device says otherwise.
     static Rect SafeArea();
     static void Set(glm::ivec2 size);
+    // A new screen with no safe area of its own: the engine starts with it.
+    static void Reset(glm::ivec2 size);
     static void SetSafeArea(const Rect& pixels);
     // Grows each time the size or the safe area changes, so that fitters can tell cheaply.
     static uint64_t Serial() { return State().serial; }

@@ -1,0 +1,340 @@
+#include "engine/input/EventSystem.h"
+
+#include "engine/assets/PictureLibrary.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
+
+#include <algorithm>
+
+namespace vr {
+namespace {
+
+EventSystem*& CurrentSystem() {
+    static EventSystem* current = nullptr;
+    return current;
+}
+
+void Execute(Node& node, PointerEventKind kind, PointerEventData& data) {
+    // Handlers may add or remove components as they run: collect first, then call those still alive.
+    std::vector<Ref<PointerHandler>> handlers;
+    for (const auto& c : node.Components())
+        if (c->Kind().IsA(PointerHandler::StaticKind()) && c->IsActiveAndEnabled() &&
+            (static_cast<PointerHandler&>(*c).PointerEvents() & kind))
+            handlers.emplace_back(static_cast<PointerHandler*>(c.get()));
+    for (const Ref<PointerHandler>& ref : handlers) {
+        PointerHandler* h = ref.Get();
+        if (!h || !h->IsActiveAndEnabled()) continue;
+        World::Guard("pointer event", [&] {
+            switch (kind) {
+                case kPointerDown:
+                    h->OnPointerDown(data);
+                    break;
+                case kPointerUp:
+                    h->OnPointerUp(data);
+                    break;
+                case kPointerClick:
+                    h->OnPointerClick(data);
+                    break;
+                case kPointerEnter:
+                    h->OnPointerEnter(data);
+                    break;
+                case kPointerExit:
+                    h->OnPointerExit(data);
+                    break;
+                case kPointerMove:
+                    h->OnPointerMove(data);
+                    break;
+                case kBeginDrag:
+                    h->OnBeginDrag(data);
+                    break;
+                case kDrag:
+                    h->OnDrag(data);
+                    break;
+                case kEndDrag:
+                    h->OnEndDrag(data);
+                    break;
+            }
+        });
+    }
+}
+
+bool Takes(const Node& node, PointerEventKind kind) {
+    for (const auto& c : node.Components())
+        if (c->Kind().IsA(PointerHandler::StaticKind()) && c->IsActiveAndEnabled() &&
+            (static_cast<PointerHandler&>(*c).PointerEvents() & kind))
+            return true;
+    return false;
+}
+
+template <typename T>
+const T* EnabledOn(const Node& node) {
+    const T* c = node.Get<T>();
+    return c && c->Enabled() ? c : nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem(World& world, PictureLibrary* pictures) : world_(world), pictures_(pictures) {
+    CurrentSystem() = this;
+}
+
+EventSystem::~EventSystem() {
+    if (CurrentSystem() == this) CurrentSystem() = nullptr;
+}
+
+EventSystem* EventSystem::Current() { return CurrentSystem(); }
+
+Node* EventSystem::HandlerOf(Node* from, PointerEventKind kind) {
+    for (Node* n = from; n; n = n->Parent())
+        if (Takes(*n, kind)) return n;
+    return nullptr;
+}
+
+Node* EventSystem::Send(Node* from, PointerEventKind kind, PointerEventData& data) {
+    Node* target = HandlerOf(from, kind);
+    if (target) Execute(*target, kind, data);
+    return target;
+}
+
+void EventSystem::PlaySound(std::string_view address) const {
+    if (sounds_) World::Guard("widget sound", [&] { sounds_(address); });
+}
+
+// --- Raycasts -------------------------------------------------------------------------------------------------------
+
+bool EventSystem::Hits(Node& node, glm::vec2 world) const {
+    const RaycastTarget* target = EnabledOn<RaycastTarget>(node);
+    if (target && !target->target) return false;
+    const Image* image = node.Get<Image>();
+    if (image && !image->IsActiveAndEnabled()) image = nullptr;
+    Rect box;
+    if (image) {
+        box = image->LocalBounds();
+    } else if (const RectTransform* rect = target ? node.Get<RectTransform>() : nullptr) {
+        box = rect->LocalRect();
+    } else {
+        return false;
+    }
+    const glm::vec2 local(node.WorldToLocal(glm::vec3(world, 0.0f)));
+    if (!box.Contains(local)) return false;
+    if (!image || !target || target->alphaThreshold <= 0.0f || !pictures_) return true;
+    const Picture* picture = image->GetPicture();
+    if (!picture || !picture->Ready() || picture->page >= static_cast<int>(pictures_->Pages().size())) return true;
+    const Bitmap& page = pictures_->Pages()[static_cast<size_t>(picture->page)].bitmap;
+    const glm::vec2 f = (local - box.min) / glm::max(box.Size(), glm::vec2(1e-6f));
+    const int x = picture->pixelOrigin.x + std::clamp(static_cast<int>(f.x * static_cast<float>(picture->pixelSize.x)),
+                                                      0, std::max(picture->pixelSize.x - 1, 0));
+    const int y =
+        picture->pixelOrigin.y + std::clamp(static_cast<int>((1.0f - f.y) * static_cast<float>(picture->pixelSize.y)),
+                                            0, std::max(picture->pixelSize.y - 1, 0));
+    if (x < 0 || y < 0 || x >= page.width || y >= page.height) return true;
+    return static_cast<float>(page.At(x, y).a) / 255.0f >= target->alphaThreshold;
+}
+
+void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, glm::vec2 world,
+                          const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence,
+                          uint32_t& canvases) const {
+    if (!node.ActiveInHierarchy() || node.Destroying() || &node == ignore) return;
+    if (node.LocalPosition().z == kHiddenZ) return;
+    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {
+        if (!group->blocksRaycasts) return;
+        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    }
+    if (alpha <= 0.0f) return;
+    if (const Canvas* c = EnabledOn<Canvas>(node)) {
+        if (!inCanvas || c->overrideSorting) {
+            order = c->sortingOrder;
+            canvas = ++canvases;
+        }
+        inCanvas = true;
+    }
+    if (inCanvas && Hits(node, world)) out.push_back({&node, order, canvas, sequence});
+    ++sequence;
+    for (const auto& child : node.Children())
+        Collect(*child, order, canvas, inCanvas, alpha, world, ignore, out, sequence, canvases);
+}
+
+std::vector<Node*> EventSystem::RaycastAll(glm::vec2 screen, const Node* ignore) const {
+    const glm::vec2 world = Canvas::ScreenToWorld(screen);
+    std::vector<Candidate> found;
+    uint32_t sequence = 0;
+    uint32_t canvases = 0;
+    Collect(world_.PersistentRoot(), 0, 0, false, 1.0f, world, ignore, found, sequence, canvases);
+    Collect(world_.SceneRoot(), 0, 0, false, 1.0f, world, ignore, found, sequence, canvases);
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.order != b.order) return a.order > b.order;
+        if (a.canvas != b.canvas) return a.canvas > b.canvas;
+        return a.sequence > b.sequence;
+    });
+    std::vector<Node*> nodes;
+    nodes.reserve(found.size());
+    for (const Candidate& c : found) nodes.push_back(c.node);
+    return nodes;
+}
+
+Node* EventSystem::Raycast(glm::vec2 screen, const Node* ignore) const {
+    auto all = RaycastAll(screen, ignore);
+    return all.empty() ? nullptr : all.front();
+}
+
+bool EventSystem::IsPointerOverUi(int32_t pointer) const {
+    auto it = pointers_.find(pointer);
+    return it != pointers_.end() && Raycast(it->second.data.position) != nullptr;
+}
+
+bool EventSystem::PointerBeganOverUi(int32_t pointer) const {
+    auto it = pointers_.find(pointer);
+    return it != pointers_.end() && it->second.beganOverUi;
+}
+
+const PointerEventData* EventSystem::Pointer(int32_t pointer) const {
+    auto it = pointers_.find(pointer);
+    return it != pointers_.end() && it->second.down ? &it->second.data : nullptr;
+}
+
+void EventSystem::SetSelected(Node* node) { selected_ = Ref<Node>(node); }
+
+void EventSystem::AddBackListener(OwnedCallback<> listener) { backListeners_.push_back(std::move(listener)); }
+
+std::optional<glm::vec2> EventSystem::ScreenPointOf(const Node& node) const {
+    if (!node.ActiveInHierarchy()) return std::nullopt;
+    glm::vec2 world(node.WorldPosition());
+    if (const RectTransform* rect = node.Get<RectTransform>()) world = rect->WorldRect().Center();
+    if (Canvas::Of(node)) return Canvas::WorldToScreen(world);
+    const glm::ivec2 screen = UiScreen::Size();
+    return design::WorldCamera(screen).WorldToScreen(world, screen);
+}
+
+// --- Dispatch -------------------------------------------------------------------------------------------------------
+
+void EventSystem::Point(PointerEventData& data, glm::vec2 position) const {
+    const glm::vec2 world = Canvas::ScreenToWorld(position);
+    data.delta = glm::vec2(position.x - data.position.x, data.position.y - position.y);
+    data.worldDelta = world - data.worldPosition;
+    data.position = position;
+    data.worldPosition = world;
+}
+
+void EventSystem::UpdateHover(PointerState& state, Node* over) {
+    Node* target = HandlerOf(over, static_cast<PointerEventKind>(kPointerEnter));
+    if (!target) target = HandlerOf(over, kPointerExit);
+    Node* old = state.hovered.Get();
+    if (old == target) return;
+    state.hovered = Ref<Node>(target);
+    if (old) Execute(*old, kPointerExit, state.data);
+    if (target) Execute(*target, kPointerEnter, state.data);
+}
+
+void EventSystem::OnDown(PointerState& state, glm::vec2 position, double now) {
+    PointerEventData& d = state.data;
+    const int32_t pointer = d.pointer;
+    d = PointerEventData{};
+    d.pointer = pointer;
+    Point(d, position);
+    d.delta = glm::vec2(0.0f);
+    d.worldDelta = glm::vec2(0.0f);
+    d.pressPosition = position;
+    d.pressTime = now;
+    Node* hit = Raycast(position);
+    d.current = Ref<Node>(hit);
+    state.down = true;
+    state.beganOverUi = hit != nullptr;
+    downThisFrame_ = true;
+    UpdateHover(state, hit);
+
+    Node* pressed = Send(hit, kPointerDown, d);
+    if (!pressed) pressed = HandlerOf(hit, kPointerClick);
+    d.pressed = Ref<Node>(pressed);
+    d.eligibleForClick = pressed != nullptr;
+    d.dragged = Ref<Node>(HandlerOf(hit, kDrag));
+    SetSelected(pressed);
+}
+
+void EventSystem::OnMove(PointerState& state, glm::vec2 position) {
+    PointerEventData& d = state.data;
+    Point(d, position);
+    Node* hit = Raycast(position, d.dragging ? d.dragged.Get() : nullptr);
+    d.current = Ref<Node>(hit);
+    UpdateHover(state, hit);
+    Send(hit, kPointerMove, d);
+    if (!state.down) return;
+    Node* dragged = d.dragged.Get();
+    if (!d.dragging && dragged) {
+        const float moved = glm::length(position - d.pressPosition) * UiScreen::DesignPerPixel();
+        if (moved < kDragThreshold) return;
+        // A drag takes the pointer from what was pressed: a button in a scroll list is let go, and never clicks.
+        if (Node* pressed = d.pressed.Get(); pressed && pressed != dragged) {
+            Execute(*pressed, kPointerUp, d);
+            d.pressed = {};
+        }
+        d.eligibleForClick = false;
+        d.dragging = true;
+        Execute(*dragged, kBeginDrag, d);
+    }
+    if (d.dragging && (dragged = d.dragged.Get())) Execute(*dragged, kDrag, d);
+}
+
+void EventSystem::OnUp(PointerState& state, glm::vec2 position) {
+    PointerEventData& d = state.data;
+    Point(d, position);
+    Node* hit = Raycast(position, d.dragging ? d.dragged.Get() : nullptr);
+    d.current = Ref<Node>(hit);
+    state.down = false;
+    if (Node* pressed = d.pressed.Get()) {
+        Execute(*pressed, kPointerUp, d);
+        pressed = d.pressed.Get();
+        if (pressed && d.eligibleForClick && HandlerOf(hit, kPointerClick) == pressed) {
+            ++d.clickCount;
+            Execute(*pressed, kPointerClick, d);
+        }
+    }
+    if (Node* dragged = d.dragged.Get(); dragged && d.dragging) Execute(*dragged, kEndDrag, d);
+    d.pressed = {};
+    d.dragged = {};
+    d.dragging = false;
+    d.eligibleForClick = false;
+    // A finger that lifts is no longer over anything; the mouse stays where it is.
+    UpdateHover(state, d.pointer == 0 ? hit : nullptr);
+}
+
+void EventSystem::Process(const Input& input) {
+    input_ = &input;
+    downThisFrame_ = false;
+    backThisFrame_ = false;
+    const double now = world_.Clock().unscaledTime;
+    for (const PointerEvent& e : input.Pointers()) {
+        PointerState& state = pointers_[e.pointer];
+        state.data.pointer = e.pointer;
+        switch (e.phase) {
+            case PointerPhase::Down:
+                OnDown(state, e.position, now);
+                break;
+            case PointerPhase::Move:
+                OnMove(state, e.position);
+                break;
+            case PointerPhase::Up:
+                if (state.down) {
+                    if (e.position != state.data.position) OnMove(state, e.position);
+                    OnUp(state, e.position);
+                }
+                break;
+        }
+    }
+    for (const KeyEvent& k : input.Keys()) {
+        if (!k.down || k.name != "Back") continue;
+        backThisFrame_ = true;
+        std::erase_if(backListeners_, [](const OwnedCallback<>& l) { return !l.IsLive(); });
+        if (!backListeners_.empty()) {
+            OwnedCallback<> top = backListeners_.back();
+            World::Guard("Back", [&] { top(); });
+        }
+    }
+}
+
+}  // namespace vr

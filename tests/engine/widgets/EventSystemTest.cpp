@@ -1,0 +1,160 @@
+#include "UiFixture.h"
+
+namespace vr::test {
+namespace {
+
+using J = std::vector<std::string>;
+
+TEST_F(UiTest, RaycastTakesTheTopCanvasThenTheLastSibling) {
+    Box(*canvas, "back", {0, 0}, {400, 400});
+    Box(*canvas, "front", {0, 0}, {200, 200});
+    EXPECT_EQ(TopAt({0, 0}), "front");
+    EXPECT_EQ(TopAt({150, 0}), "back");
+
+    Node& popup = world.CreateNode("Popup");
+    popup.Add<Canvas>().sortingOrder = 100;
+    Box(popup, "dialog", {0, 0}, {300, 300});
+    EXPECT_EQ(TopAt({0, 0}), "dialog");
+    // An order changed at run time counts at once, and a nested canvas with its own order rises over its parent's.
+    popup.Get<Canvas>()->SetSortingOrder(-5);
+    EXPECT_EQ(TopAt({0, 0}), "front");
+    Node& raised = Box(*canvas->Child(0), "raised", {0, 0}, {50, 50});
+    auto& nested = raised.Add<Canvas>();
+    EXPECT_EQ(TopAt({0, 0}), "front");  // inside its parent canvas it is drawn where it sits
+    nested.overrideSorting = true;
+    nested.sortingOrder = 0;
+    EXPECT_EQ(TopAt({0, 0}), "raised");  // a canvas of its own comes after its parent's at the same order
+}
+
+TEST_F(UiTest, HiddenFadedAndPassThroughObjectsAreNotHit) {
+    Box(*canvas, "under", {0, 0}, {400, 400});
+    struct Case {
+        const char* what;
+        void (*hide)(Node&);
+    };
+    const Case cases[] = {
+        {"inactive", [](Node& n) { n.SetActive(false); }},
+        {"parked far behind", [](Node& n) { n.SetLocalPosition(glm::vec3(n.LocalPosition().x, 0, -100000)); }},
+        {"group at zero alpha", [](Node& n) { n.Add<CanvasGroup>().alpha = 0; }},
+        {"group lets rays through", [](Node& n) { n.Add<CanvasGroup>().blocksRaycasts = false; }},
+        {"not a target", [](Node& n) { n.Add<RaycastTarget>().target = false; }},
+    };
+    for (const Case& c : cases) {
+        Node& top = Box(*canvas, "top", {0, 0}, {200, 200});
+        EXPECT_EQ(TopAt({0, 0}), "top") << c.what;
+        c.hide(top);
+        EXPECT_EQ(TopAt({0, 0}), "under") << c.what;
+        world.DestroyImmediate(top);
+    }
+}
+
+TEST_F(UiTest, AFullScreenBlockerSwallowsPressesOverWhatIsBelow) {
+    Node& button = Box(*canvas, "button", {0, 0}, {200, 200});
+    Log(button);
+    Node& dim = canvas->AddChild("dim");
+    dim.Add<TouchBlocker>();
+    EXPECT_EQ(TopAt({500, 900}), "dim");
+    Tap({0, 0});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(UiTest, ReleaseGoesToThePressedObjectAndPrecedesTheClick) {
+    Node& a = Box(*canvas, "a", {0, 0}, {200, 200});
+    Node& b = Box(*canvas, "b", {300, 0}, {200, 200});
+    Log(a, kPointerDown | kPointerUp | kPointerClick);
+    Log(b, kPointerDown | kPointerUp | kPointerClick);
+    Tap({0, 0});
+    EXPECT_EQ(log, (J{"a.Down", "a.Up", "a.Click"}));
+
+    log.clear();
+    Press({0, 0});
+    Frame();
+    Release({300, 0});  // let go over another button
+    Frame();
+    EXPECT_EQ(log, (J{"a.Down", "a.Up"}));
+}
+
+TEST_F(UiTest, ADragNeverClicksAndEndsNamingWhatIsUnderThePointer) {
+    Node& cell = Box(*canvas, "cell", {0, 0}, {200, 200});
+    Node& piece = Box(cell, "piece", {0, 0}, {100, 100});
+    Node& target = Box(*canvas, "target", {0, 400}, {200, 200});
+    PointerLog& drag = Log(cell);
+    // The piece follows the pointer, as a dragged piece does; it must not hide what it is dropped on.
+    Press({0, 0});
+    Frame();
+    for (int i = 1; i <= 4; ++i) {
+        MoveTo({0, 100.0f * i});
+        piece.Get<RectTransform>()->SetAnchoredPosition({0, 100.0f * i});
+        Frame();
+    }
+    Release({0, 400});
+    Frame();
+    // While it is dragged the cell is not under the pointer for anyone, itself included.
+    EXPECT_EQ(log, (J{"cell.Enter", "cell.Down", "cell.BeginDrag", "cell.Drag", "cell.Exit", "cell.Drag", "cell.Drag",
+                      "cell.Drag", "cell.Up", "cell.EndDrag"}));
+    EXPECT_EQ(drag.endedOver, "target");
+    EXPECT_NEAR(drag.dragDelta.y, 400.0f, 0.01f);  // y up
+    (void)target;
+}
+
+TEST_F(UiTest, ADragThatStartsOnAButtonLetsTheButtonGoAndScrollsTheList) {
+    Node& list = Box(*canvas, "list", {0, 0}, {600, 600});
+    Log(list, kBeginDrag | kDrag | kEndDrag);
+    Node& button = Box(list, "button", {0, 0}, {200, 200});
+    Log(button, kPointerDown | kPointerUp | kPointerClick);
+    DragPath({0, 0}, {0, 60});
+    EXPECT_EQ(log, (J{"button.Down", "button.Up", "list.BeginDrag", "list.Drag", "list.Drag", "list.Drag", "list.Drag",
+                      "list.Drag", "list.EndDrag"}));
+    // A small move is still a tap.
+    log.clear();
+    Press({0, 0});
+    MoveTo({4, 3});
+    Release({4, 3});
+    Frame();
+    EXPECT_EQ(log, (J{"button.Down", "button.Up", "button.Click"}));
+}
+
+TEST_F(UiTest, PressStateSelectionAndBack) {
+    Node& button = Box(*canvas, "button", {0, 0}, {200, 200});
+    Log(button, kPointerDown | kPointerClick);
+    Press({0, 0});
+    Frame();
+    EXPECT_TRUE(events.PointerBeganOverUi());
+    EXPECT_EQ(events.Selected(), &button);
+    Release({0, 0});
+    Press({500, 900});  // the board's part of the screen
+    events.Process(input);
+    EXPECT_TRUE(events.PointerDownThisFrame());
+    EXPECT_FALSE(events.PointerBeganOverUi());
+    EXPECT_EQ(events.Selected(), nullptr);
+    input.EndFrame();
+
+    Node& window = world.CreateNode("window");
+    Node& other = world.CreateNode("other");
+    int windowBacks = 0, otherBacks = 0;
+    events.AddBackListener(OwnedCallback<>(other, [&] { ++otherBacks; }));
+    events.AddBackListener(OwnedCallback<>(window, [&] { ++windowBacks; }));
+    input.InjectKey("Escape", true);
+    Frame();
+    EXPECT_EQ(windowBacks, 1);
+    EXPECT_EQ(otherBacks, 0);
+    world.Destroy(window);
+    Frame();
+    input.InjectKey("Escape", true);
+    Frame();
+    EXPECT_EQ(otherBacks, 1);
+}
+
+TEST_F(UiTest, TheScreenLocatorFindsABoxCentre) {
+    Node& button = Box(*canvas, "button", {100, -200}, {200, 100});
+    button.Get<RectTransform>()->SetPivot({0, 0});
+    auto at = events.ScreenPointOf(button);
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, 540 + 100 + 100, 0.01f);
+    EXPECT_NEAR(at->y, 960 + 200 - 50, 0.01f);
+    button.SetActive(false);
+    EXPECT_FALSE(events.ScreenPointOf(button));
+}
+
+}  // namespace
+}  // namespace vr::test
