@@ -109,6 +109,9 @@ Opened OpenConnection(const std::string& path, bool inMemory) {
         if (check != "ok") return Fail(db, SQLITE_CORRUPT, check);
     }
     if ((code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(code);
+    // A database of some other shape at this path is as unusable as a damaged one.
+    if (sqlite3_exec(db, "SELECT key, value FROM entries LIMIT 0", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Fail(db, SQLITE_NOTADB, std::string("not a key-value store: ") + sqlite3_errmsg(db));
     return Opened{db, false, {}};
 }
 

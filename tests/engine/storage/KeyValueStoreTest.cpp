@@ -147,6 +147,7 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndAFreshStoreMade) {
     const std::pair<std::string, std::string> damage[] = {
         {"not a database", "garbage"},
         {"a corrupt page", "corrupt"},
+        {"some other database", "foreign"},
     };
     for (const auto& [what, kind] : damage) {
         SCOPED_TRACE(what);
@@ -154,6 +155,11 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndAFreshStoreMade) {
         std::filesystem::create_directories(temp_.path());
         if (kind == "garbage") {
             std::ofstream(path_) << std::string(5000, 'x');
+        } else if (kind == "foreign") {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE entries(id INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
         } else {
             {
                 auto store = Open();
