@@ -2,6 +2,7 @@
 
 #include "core/QMC.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -92,8 +93,8 @@ bool TileU::IsNear4(int index1, int index2) {
 
 void TileU::GetIndexList_Between(int index1, int index2, std::vector<int>& areaIndexList) {
     areaIndexList.clear();
-    auto [r0, r1] = std::minmax(GetRow(index1), GetRow(index2));
-    auto [c0, c1] = std::minmax(GetCol(index1), GetCol(index2));
+    int row1 = GetRow(index1), row2 = GetRow(index2), col1 = GetCol(index1), col2 = GetCol(index2);
+    int r0 = std::min(row1, row2), r1 = std::max(row1, row2), c0 = std::min(col1, col2), c1 = std::max(col1, col2);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) areaIndexList.push_back(GetIndex(r, c));
 }

@@ -1,0 +1,351 @@
+#include "board/level/LevelConfig.h"
+
+#include "core/JsonU.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+namespace vr {
+namespace {
+
+Json Parse(std::string_view text) {
+    auto parsed = Json::Parse(text);
+    EXPECT_TRUE(parsed) << parsed.error;
+    return parsed ? *parsed.value : Json::Object();
+}
+
+std::shared_ptr<LevelConfig> Read(std::string_view text, int id = 7) {
+    return LevelConfig::LoadLevelConfig(Parse(text), id);
+}
+
+// A small board holding something in every grid layer and spawn section, in the written form: reading and writing
+// it gives the same text, members in file order.
+constexpr std::string_view kEverySection = R"({
+    "levelDifficultyType": 3, "stepLimit": 25, "mapRow": 3, "mapCol": 4,
+    "useStartPropsRoundNumber": 2, "freePropId": 7,
+    "colorWeight": {"1": 40, "5": 0},
+    "levelTargetConfig": {"levelTargetList": [
+        {"targetType": 1, "collectType": 1, "count": 12}, {"targetType": 2, "collectType": 401, "count": 3}]},
+    "tileConfigs": ["2,2,2,2", "", "0,,,3"],
+    "tileConfigsExt": ["", "32,,,", ""],
+    "FlexConfig": ["", "1,,0,", "0,,,"],
+    "SpecialConfig": ["", ",3,,", ""],
+    "BarrierConfig": ["", "", ",301,,"],
+    "LargeConfig": ["", "", ",,401,"],
+    "GroundConfig": ["1,1,,", "", ""],
+    "SurroundConfig": ["", ",,,1", ""],
+    "CoverConfig": ["", "", ",,,1"],
+    "SkyConfig": [",,5,", "", ""],
+    "AppendConfig": ["", "1,,,", ""],
+    "ElementConfigExt": [{"Key": 1001, "Value": {"BubbleMachineGenBubbleCount": 0}}],
+    "entranceChanceConfigList": [{"flexType": 1, "weights": 30}, {"specialType": 3, "weights": 5}],
+    "customEntranceChanceConfigDic": [
+        {"Key": 100001, "Value": {"entranceList": [0, 1], "entranceConfigList": [{"flexType": 2, "weights": 50}]}}],
+    "customEntrancePresetConfigDic": [
+        {"Key": 3, "Value": {"entranceList": [3], "presetElementConfigList": ["1-3_surround-1_1000003-1"]}}],
+    "countControlConfigList": [{"flexType": 1, "subTypeCount": 5, "maxExistCount": 12}, {"minExistCount": 2}]
+})";
+
+TEST(LevelDocument, EverySectionSurvivesReadWriteRead) {
+    auto level = Read(kEverySection);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->levelId, 7);
+    EXPECT_EQ(level->GetTileConfig(2, 3)->tileType, TileType::Exit);
+    EXPECT_EQ(level->GetTileConfig(1, 0)->moveFromDirection, DirectionType::Left);
+    EXPECT_EQ(level->GetTileConfig(1, 0)->moveToDirection, DirectionType::Down);
+    EXPECT_EQ(level->GetElementConfig(2, 0)->flexType, FlexElementType::None);
+    EXPECT_EQ(level->GetElementConfig(0, 0)->flexType, FlexElementType::Jewel_Random);
+    EXPECT_EQ(level->GetElementConfig(1, 1)->specialType, SpecialElementType::SpecialBomb);
+    EXPECT_EQ(level->GetElementConfig(1, 1)->BubbleMachineGenBubbleCount, 0);
+    EXPECT_EQ(level->GetElementConfig(1, 2)->BubbleMachineGenBubbleCount, 5);
+    EXPECT_EQ(level->colorWeightDic.Entries(),
+              (std::vector<std::pair<int, int>>{{1, 40}, {2, -1}, {3, -1}, {4, -1}, {5, 0}}));
+    EXPECT_EQ(level->levelTargetConfig->levelTargetList.size(), 4u);
+    auto preset = level->GetEntrance_CustomPresetConfig_ByElementIndex(3);
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->presetElementConfigList,
+              (std::vector<PresetElementConfig>{
+                  {FlexElementType::Jewel_Red, SpecialElementType::None, 3, SurroundType::IceCube1},
+                  {FlexElementType::None, SpecialElementType::SpecialBomb, 1, SurroundType::None}}));
+    EXPECT_EQ(level->GetEntrance_CustomChanceConfig_ByElementIndex(1),
+              level->GetEntrance_CustomChanceConfig_ByGroupId(100001));
+
+    Json written = level->SaveLevelConfig();
+    EXPECT_EQ(written.Dump(), Parse(kEverySection).Dump());
+    EXPECT_EQ(Read(written.Dump())->SaveLevelConfig().Dump(), written.Dump());
+}
+
+TEST(LevelDocument, OlderKeysAreReadUnderTheNewNames) {
+    auto level = Read(R"({"mapRow": 0, "mapCol": 0,
+        "levelGoalConfig": {"levelGoalList": [{"goalType": 1, "collectType": 3, "count": 9}]},
+        "levelTargetConfig": {"levelTargetList": [{"targetType": 2, "collectType": 401, "count": 4}]},
+        "customEntrancePresetConfigDic": [{"Key": 5, "Value": {"entranceList": [5],
+            "presetElementConfigList": [{"2": 4, "surround": 1}, {"1": 2, "3": 5}]}}]})");
+    ASSERT_TRUE(level);
+    Json written = level->SaveLevelConfig();
+    EXPECT_FALSE(written.Has("levelGoalConfig"));
+    EXPECT_EQ(written["levelTargetConfig"].Dump(),
+              R"({"levelTargetList":[{"targetType":1,"collectType":3,"count":9}]})");
+    EXPECT_EQ(written["customEntrancePresetConfigDic"].Dump(),
+              R"([{"Key":5,"Value":{"entranceList":[5],"presetElementConfigList":["2-4_surround-1_3-5"]}}])");
+}
+
+TEST(LevelDocument, HeaderIntegersAreStrictAndDefaultsApply) {
+    struct Case {
+        const char* stepLimit;
+        int expected;
+    } cases[] = {{R"("25")", 25}, {"25.5", 0}, {R"(" -3 ")", -3}, {"4294967296", 0}, {"null", 0}, {"true", 0}};
+    for (const auto& c : cases) {
+        auto level =
+            Read(fmt::format(R"({{"stepLimit": {}, "levelTargetConfig": {{"levelTargetList": []}}}})", c.stepLimit));
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->stepLimit, c.expected) << c.stepLimit;
+    }
+    auto bare = Read(R"({"levelTargetConfig": {"levelTargetList": []}})");
+    EXPECT_EQ(bare->stepLimit, 0);
+    EXPECT_EQ(bare->levelDifficultyType, LevelDifficultyType::Normal);
+    EXPECT_EQ(bare->freePropId, -1);
+    EXPECT_EQ(bare->levelTargetConfig->levelTargetList.size(), 4u);
+    EXPECT_TRUE(bare->tileConfigDic.Empty());
+    Json written = bare->SaveLevelConfig();
+    EXPECT_EQ(written.Keys(),
+              (std::vector<std::string>{"levelDifficultyType", "stepLimit", "mapRow", "mapCol", "colorWeight",
+                                        "levelTargetConfig", "tileConfigs", "FlexConfig"}));
+    EXPECT_EQ(written["colorWeight"].Dump(), "{}");
+}
+
+TEST(LevelDocument, UnreadableLevelsLogAnErrorAndGiveNoLevel) {
+    test::ExpectLoggedErrors({"关卡配置读取错误"});
+    constexpr std::string_view kGoals = R"("levelTargetConfig": {"levelTargetList": []})";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* cause;
+    } cases[] = {
+        {"short row", fmt::format(R"({{"mapRow": 2, "mapCol": 3, {}, "tileConfigs": ["", "1,1"]}})", kGoals), "row 1"},
+        {"missing row", fmt::format(R"({{"mapRow": 2, "mapCol": 3, {}, "tileConfigs": [""]}})", kGoals), "1 rows"},
+        {"duplicate key",
+         fmt::format(R"({{{}, "customEntranceChanceConfigDic": [
+            {{"Key": 4, "Value": {{"entranceList": [4], "entranceConfigList": []}}}},
+            {{"Key": 4, "Value": {{"entranceList": [5], "entranceConfigList": []}}}}]}})",
+                     kGoals),
+         "twice"},
+        {"missing goal list", R"({"levelTargetConfig": {}})", "levelTargetList"},
+        {"no goals", R"({"mapRow": 0})", "no goals"},
+        {"wrong kind", fmt::format(R"({{"mapRow": 1, "mapCol": 1, {}, "tileConfigs": {{}}}})", kGoals), "not an array"},
+        {"no tiles", fmt::format(R"({{"mapRow": 1, "mapCol": 1, {}}})", kGoals), "tileConfigs"},
+        {"negative size", fmt::format(R"({{"mapRow": -2, "mapCol": 9, {}}})", kGoals), "mapRow"},
+        {"huge size", fmt::format(R"({{"mapRow": 11, "mapCol": 1000000, {}}})", kGoals), "mapCol"},
+        {"count off the board",
+         fmt::format(R"({{"mapRow": 1, "mapCol": 1, {}, "tileConfigs": [""],
+            "ElementConfigExt": [{{"Key": 5005, "Value": {{"BubbleMachineGenBubbleCount": 1}}}}]}})",
+                     kGoals),
+         "5005"},
+        {"script entrance",
+         fmt::format(R"({{{}, "customEntrancePresetConfigDic": [
+            {{"Key": 1, "Value": {{"entranceList": ["x"]}}}}]}})",
+                     kGoals),
+         "\"x\""},
+        {"not an object item", fmt::format(R"({{{}, "entranceChanceConfigList": [3]}})", kGoals), "not an object"},
+    };
+    for (const auto& c : cases) {
+        size_t before = test::LoggedMessages().size();
+        EXPECT_EQ(LevelConfig::TryLoadLevelConfig(Parse(c.text), 12), nullptr) << c.name;
+        auto messages = test::LoggedMessages();
+        ASSERT_GT(messages.size(), before) << c.name;
+        EXPECT_NE(messages.back().find("关卡配置读取错误：12"), std::string::npos) << c.name;
+        EXPECT_NE(messages.back().find(c.cause), std::string::npos) << c.name << ": " << messages.back();
+    }
+}
+
+TEST(LevelDocument, BoardSizesThatMustStillRead) {
+    for (auto [rows, cols] : {std::pair{0, 0}, {22, 9}, {3, 18}}) {
+        auto level =
+            Read(fmt::format(R"({{"mapRow": {}, "mapCol": {}, "levelTargetConfig": {{"levelTargetList": []}},
+            "tileConfigs": [{}]}})",
+                             rows, cols, fmt::format("{}", fmt::join(std::vector<std::string>(rows, "\"\""), ","))));
+        ASSERT_TRUE(level) << rows << "x" << cols;
+        EXPECT_EQ(level->tileConfigDic.Size(), static_cast<size_t>(rows * cols));
+        EXPECT_EQ(level->elementConfigDic.Size(), static_cast<size_t>(rows * cols));
+        EXPECT_EQ(level->tileConfigArr.size(), static_cast<size_t>(rows * cols));
+    }
+}
+
+TEST(LevelDocument, BubbleCountsAreWrittenForEveryCellInRowOrder) {
+    // 18 columns: the cells right of column 8 share array slots with the next row's, so only the map sees them all.
+    auto level = Read(R"({"mapRow": 2, "mapCol": 18, "levelTargetConfig": {"levelTargetList": []},
+        "tileConfigs": ["", ""]})");
+    ASSERT_TRUE(level);
+    level->GetElementConfig(0, 12)->BubbleMachineGenBubbleCount = 2;
+    level->GetElementConfig(1, 17)->BubbleMachineGenBubbleCount = 0;
+    // Replacing a record leaves the arrays holding the old one; the writer follows the map.
+    auto replaced = std::make_shared<ElementConfig>(*level->GetElementConfig(0, 3));
+    replaced->BubbleMachineGenBubbleCount = 8;
+    level->SetElementConfigByElementIndex(3, replaced);
+    Json written = level->SaveLevelConfig();
+    EXPECT_EQ(
+        written["ElementConfigExt"].Dump(),
+        R"([{"Key":3,"Value":{"BubbleMachineGenBubbleCount":8}},{"Key":12,"Value":{"BubbleMachineGenBubbleCount":2}},)"
+        R"({"Key":1017,"Value":{"BubbleMachineGenBubbleCount":0}}])");
+    auto again = Read(written.Dump());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetElementConfig(1, 17)->BubbleMachineGenBubbleCount, 0);
+    EXPECT_EQ(again->GetElementConfig(0, 12)->BubbleMachineGenBubbleCount, 2);
+}
+
+TEST(LevelDocument, GridLayerDefaults) {
+    auto level = Read(R"({"mapRow": 1, "mapCol": 4, "levelTargetConfig": {"levelTargetList": []},
+        "tileConfigs": ["0,1,,2"], "tileConfigsExt": ["0,22,,x"], "BarrierConfig": ["x,,,"]})");
+    ASSERT_TRUE(level);
+    // Without FlexConfig an Empty tile holds nothing and every other a random jewel.
+    EXPECT_EQ(level->GetElementConfig(0, 0)->flexType, FlexElementType::None);
+    EXPECT_EQ(level->GetElementConfig(0, 3)->flexType, FlexElementType::Jewel_Random);
+    EXPECT_EQ(level->GetTileConfig(0, 0)->moveFromDirection, DirectionType::None);
+    EXPECT_EQ(level->GetTileConfig(0, 2)->moveToDirection, DirectionType::Down);
+    EXPECT_EQ(level->GetTileConfig(0, 3)->moveToDirection, DirectionType::None);
+    EXPECT_EQ(level->GetElementConfig(0, 0)->barrierType, BarrierElementType::None);
+    Json written = level->SaveLevelConfig();
+    EXPECT_EQ(written["FlexConfig"].Dump(), R"(["0,,,"])");
+    EXPECT_EQ(written["tileConfigsExt"].Dump(), R"(["0,,,0"])");
+    EXPECT_FALSE(written.Has("BarrierConfig"));
+    EXPECT_EQ(Read(written.Dump())->GetElementConfig(0, 0)->flexType, FlexElementType::None);
+}
+
+TEST(LevelGoals, ListsAndCounts) {
+    auto level = Read(R"({"levelTargetConfig": {"levelTargetList": [
+        {"targetType": 2, "collectType": 401, "count": 5}, {"targetType": 1, "collectType": 0, "count": 3},
+        {"targetType": 2, "collectType": 401, "count": 7}, {"targetType": 1, "collectType": 1, "count": 1},
+        {"targetType": 1, "collectType": 2, "count": 1}]}})");
+    auto& goals = *level->levelTargetConfig;
+    EXPECT_EQ(goals.levelTargetList.size(), 5u);
+    goals.addCollectTypeCount(LevelCollectType::Blanket, 3);
+    EXPECT_EQ(goals.getLevelCollectTypeCount(LevelCollectType::Blanket), 8);
+    EXPECT_EQ(goals.levelTargetList[2]->RealCollectCount(), 10);
+    EXPECT_TRUE(goals.levelTargetList[2]->chenged);
+    goals.ResetAllCollectTypeCount();
+    EXPECT_EQ(goals.getLevelCollectTypeCount(LevelCollectType::Blanket), 5);
+    EXPECT_TRUE(goals.levelTargetList[2]->chenged);
+    EXPECT_EQ(goals.getLevelCollectTypeCount(LevelCollectType::Cloud), 0);
+    // The goal of kind 0 was read and is dropped by the next write.
+    EXPECT_EQ(level->SaveLevelConfig()["levelTargetConfig"]["levelTargetList"].Size(), 4u);
+}
+
+TEST(LevelGoals, ColourWeights) {
+    test::ExpectLoggedErrors({"Purple"});
+    auto level = Read(R"({"levelTargetConfig": {"levelTargetList": []},
+        "colorWeight": {"Jewel_Pink": 0, "7": 50, "Purple": 3, "2": "x", "3": 30}})");
+    EXPECT_EQ(level->colorWeightDic.Entries(),
+              (std::vector<std::pair<int, int>>{{1, -1}, {2, 0}, {3, 30}, {4, -1}, {5, 0}}));
+    EXPECT_EQ(level->GetElementColorCount(), 2);
+    level->colorWeightDic.Remove(4);
+    EXPECT_EQ(level->SaveLevelConfig()["colorWeight"].Dump(), R"({"2":0,"3":30,"5":0,"4":0})");
+    LevelConfig made;
+    EXPECT_FALSE(made.SaveLevelConfig().Has("colorWeight"));
+}
+
+TEST(LevelSpawn, ScriptsAndWeightsThatDoNothingAreLeftOut) {
+    auto level = Read(R"({"levelTargetConfig": {"levelTargetList": []},
+        "entranceChanceConfigList": [{"flexType": 1, "weights": 0}],
+        "customEntranceChanceConfigDic": [{"Key": 4, "Value": {"entranceList": [4], "entranceConfigList": [{"flexType": 2}]}}],
+        "customEntrancePresetConfigDic": [
+            {"Key": 1, "Value": {"entranceList": [1], "presetElementConfigList": ["surround-2_1-2_surround-IceCube1"]}},
+            {"Key": 2, "Value": {"entranceList": [2], "presetElementConfigList": []}},
+            {"Key": 3, "Value": {"entranceList": [3], "presetElementConfigList": [3]}}],
+        "countControlConfigList": [{"flexType": 1, "subTypeCount": 5}, {"maxExistCount": 2}]})");
+    ASSERT_TRUE(level);
+    // A surround before any step binds nothing; one that is not a number binds none.
+    EXPECT_EQ(level->GetEntrance_CustomPresetConfig_ByGroupId(1)->presetElementConfigList,
+              (std::vector<PresetElementConfig>{
+                  {FlexElementType::Jewel_Red, SpecialElementType::None, 2, SurroundType::None}}));
+    EXPECT_TRUE(level->GetEntrance_CustomPresetConfig_ByGroupId(2)->presetElementConfigList.empty());
+    EXPECT_TRUE(level->GetEntrance_CustomPresetConfig_ByGroupId(3)->presetElementConfigList.empty());
+    EXPECT_EQ(level->countControlConfigList.size(), 2u);
+
+    Json written = level->SaveLevelConfig();
+    EXPECT_EQ(written["entranceChanceConfigList"].Dump(), "[]");
+    EXPECT_EQ(written["customEntranceChanceConfigDic"].Dump(), "[]");
+    EXPECT_EQ(written["customEntrancePresetConfigDic"].Dump(),
+              R"([{"Key":1,"Value":{"entranceList":[1],"presetElementConfigList":["1-2"]}}])");
+    EXPECT_EQ(written["countControlConfigList"].Dump(), R"([{"maxExistCount":2}])");
+    EXPECT_EQ(level->countControlConfigList.size(), 1u);
+}
+
+TEST(LevelSpawn, LookupsByTileAndGroup) {
+    LevelConfig level;
+    auto group = std::make_shared<EntranceCustomChanceConfig>();
+    group->tileIndexList = {3, 4};
+    EXPECT_TRUE(level.AddEntrance_CustomChanceConfigByGroupId(100001, group));
+    EXPECT_FALSE(level.AddEntrance_CustomChanceConfigByGroupId(100001, group));
+    EXPECT_EQ(level.GetEntrance_CustomChanceConfig_ByElementIndex(4), group);
+    EXPECT_EQ(level.GetEntrance_CustomChanceConfig_ByElementIndex(5), nullptr);
+    level.RemoveEntrance_CustomChanceConfig_ByElementIndex(3);
+    EXPECT_EQ(level.GetEntrance_CustomChanceConfig_ByGroupId(100001), nullptr);
+    CountControlConfig jewels{FlexElementType::Jewel_Red, 5};
+    EXPECT_TRUE(jewels.CheckHasType(FlexElementType::Jewel_Pink));
+    EXPECT_FALSE(jewels.CheckHasType(FlexElementType::Jewel_Random));
+    EXPECT_FALSE(CountControlConfig{}.CheckHasType(FlexElementType::None));
+}
+
+TEST(LevelInMemory, ConstructorLookupsAndRowSpan) {
+    LevelConfig made;
+    EXPECT_EQ(made.stepLimit, 30);
+    EXPECT_EQ(made.freePropId, -1);
+    EXPECT_TRUE(made.tileConfigArr.empty());
+    // A board without a single tile spans no rows.
+    EXPECT_EQ(made.GetRealRowCount(), 0);
+
+    auto level = Read(R"({"mapRow": 11, "mapCol": 9, "levelTargetConfig": {"levelTargetList": []},
+        "tileConfigs": ["0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "", "", "", "", "", "", "",
+                        "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0"]})");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->GetRealRowCount(), 7);
+    EXPECT_EQ(level->GetElementConfigByElementIndex(9), nullptr);
+    EXPECT_EQ(level->elementConfigArr[11], level->GetElementConfig(1002));
+
+    test::ExpectLoggedErrors({"tileIndex out of range"});
+    auto record = ElementConfig::createRandomFlex(1002);
+    level->SetElementConfigByElementIndex(11000, record);
+    EXPECT_NE(level->GetElementConfig(11000), record);
+    level->SetElementConfigByElementIndex(1002, record);
+    EXPECT_EQ(level->GetElementConfig(1002), record);
+    EXPECT_NE(level->elementConfigArr[11], record);
+    EXPECT_EQ(level->GetColorBoxHpByConfigByElementIndex(5), ColorBoxHpType::None);
+}
+
+TEST(LevelInMemory, RelativeNeighboursFollowTheFall) {
+    using D = DirectionType;
+    struct Case {
+        D from, to, wanted;
+        int expected;
+    } cases[] = {
+        {D::Down, D::Down, D::Up, 2004},  {D::Down, D::Down, D::Down, 4004},
+        {D::Left, D::Left, D::Up, 3005},  {D::Left, D::Left, D::Down, 3003},
+        {D::Down, D::Left, D::Left, -1},  {D::Down, D::Right, D::Down, 3005},
+        {D::None, D::Down, D::Up, -1},    {D::Up, D::Up, D::LeftUp, 4005},
+        {D::Down, D::Down, D::Cross, -1}, {D::Right, D::Right, D::RightDown, 2005},
+    };
+    for (const auto& c : cases) {
+        TileConfig tile{3004, TileType::Normal, c.from, c.to};
+        EXPECT_EQ(tile.GetIndexByRelativeDirection(c.wanted), c.expected)
+            << EnumName(c.from) << EnumName(c.to) << " " << EnumName(c.wanted);
+    }
+}
+
+TEST(LevelInMemory, EditorCheckRefusesAFixedColourMatchingUnderSky) {
+    auto board = [](std::string_view flex, std::string_view sky) {
+        return Read(fmt::format(R"({{"mapRow": 6, "mapCol": 9, "levelTargetConfig": {{"levelTargetList": []}},
+            "tileConfigs": ["", "", "", "", "", ""], "FlexConfig": [{}], "SkyConfig": [{}]}})",
+                                flex, sky));
+    };
+    constexpr auto kColumn = R"("", "", "", ",,,,1,,,,", ",,,,1,,,,", ",,,,{},,,,")";
+    constexpr auto kSky = R"("", "", "", ",,,,6,,,,", ",,,,6,,,,", "")";
+    EXPECT_FALSE(board(fmt::format(kColumn, 1), kSky)->CheckEditLevelConfig());
+    EXPECT_TRUE(board(fmt::format(kColumn, 9), kSky)->CheckEditLevelConfig());
+    EXPECT_TRUE(board(fmt::format(kColumn, 2), kSky)->CheckEditLevelConfig());
+    // A sky cell ends its row's check, so the same jewel after one on row 5 is not looked at.
+    EXPECT_TRUE(
+        board(fmt::format(kColumn, 1), R"("", "", "", ",,,,6,,,,", ",,,,6,,,,", "6,,,,,,,,")")->CheckEditLevelConfig());
+}
+
+}  // namespace
+}  // namespace vr
