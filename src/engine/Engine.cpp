@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextEngine.h"
@@ -59,6 +60,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     pictures.cache = options.cacheFolder;
     e->pictures_ = std::make_unique<PictureLibrary>(pictures);
     RegisterPictureLoaders(*e->assets_, *e->pictures_);
+    e->sceneRenderer_ = std::make_unique<SceneRenderer>(*e->renderer_, e->pictures_.get());
     e->text_ = std::make_unique<TextEngine>();
     TextEngine::SetShared(e->text_.get());  // labels lay out and rasterise with this one until it goes
 
@@ -79,6 +81,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
 
 Engine::~Engine() {
     // The world goes first: its components may still release assets, sounds and textures as they die.
+    sceneRenderer_.reset();
     templates_.reset();
     tweens_.reset();
     world_.reset();
@@ -118,10 +121,7 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::Draw() {
-    glm::ivec2 size = window_->DrawableSize();
-    renderer_->BeginFrame(size, Color{0.99f, 0.95f, 0.92f, 1.0f});
-    if (painter_) World::Guard("drawing", [&] { painter_(*renderer_); });
-    renderer_->EndFrame();
+    World::Guard("drawing", [&] { sceneRenderer_->Draw(*world_, window_->DrawableSize()); });
     window_->Present();
 }
 

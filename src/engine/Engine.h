@@ -23,6 +23,7 @@ class AudioSystem;
 class EventSystem;
 class PictureLibrary;
 class Renderer;
+class SceneRenderer;
 class Templates;
 class TextEngine;
 class Tweens;
@@ -63,6 +64,7 @@ public:
     Input& GetInput() { return input_; }
     EventSystem& Events() { return *events_; }
     Renderer& GetRenderer() { return *renderer_; }
+    SceneRenderer& GetSceneRenderer() { return *sceneRenderer_; }
     Window* GetWindow() { return window_.get(); }
     MainThreadQueue& MainQueue() { return mainQueue_; }
     const MonotonicClock& Monotonic() const { return *monotonic_; }
@@ -71,8 +73,6 @@ public:
     ManualClock* VirtualClock() { return manual_.get(); }
     bool Headless() const { return options_.headless; }
 
-    // Draws the scene between BeginFrame and EndFrame; set by whoever owns the render pass.
-    void SetScenePainter(std::function<void(Renderer&)> painter) { painter_ = std::move(painter); }
     // Where a node is on the screen, in drawing-buffer pixels from the top left; the event system's by default.
     using ScreenLocatorFn = std::function<std::optional<glm::vec2>(const Node&)>;
     void SetScreenLocator(ScreenLocatorFn locator) { locator_ = std::move(locator); }
@@ -103,6 +103,7 @@ private:
     const WallClock* wall_ = nullptr;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<AssetStore> assets_;
@@ -113,7 +114,6 @@ private:
     std::unique_ptr<EventSystem> events_;
     MainThreadQueue mainQueue_;
     Input input_;
-    std::function<void(Renderer&)> painter_;
     std::function<void(const PlatformSignals&)> onSignals_;
     ScreenLocatorFn locator_;
     bool quit_ = false;
