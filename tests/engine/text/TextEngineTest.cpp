@@ -74,6 +74,19 @@ TEST(TextEngine, CachesLayoutsAndSharesGlyphs) {
     EXPECT_EQ(Engine().Layout("Shared glyphs", recoloured), first);  // colour does not move glyphs
     Engine().BuildQuads(*Engine().Layout("glyphs Shared", style), recoloured);
     EXPECT_EQ(Engine().Atlas().GlyphCount(), glyphs);
+
+    TextEngine own;
+    auto oldest = own.Layout("0", style);
+    auto kept = own.Layout("1", style);
+    for (int i = 2; i < 3000; ++i) {
+        own.Layout(std::to_string(i), style);
+        if (i % 100 == 0) own.Layout("1", style);  // in use: stays
+    }
+    EXPECT_EQ(own.CachedLayoutCount(), 2048u);
+    EXPECT_NE(own.Layout("0", style), oldest);  // dropped, and made again
+    EXPECT_EQ(own.Layout("1", style), kept);
+    own.ClearLayoutCache();
+    EXPECT_EQ(own.CachedLayoutCount(), 0u);
 }
 
 TEST(TextEngine, WrapsAtSpaces) {
