@@ -116,6 +116,13 @@ TEST(TextEngine, WrapsBetweenCjkCharacters) {
         }
         EXPECT_EQ(layout->missingGlyphs, 0);
     }
+    // Closing punctuation never starts a line: the break moves before the character it follows.
+    TextStyle style = Style(32.0f);
+    style.font = "ZHS";
+    style.maxWidth = Engine().PreferredWidth("你好世", style) + 2.0f;
+    auto layout = Engine().Layout("你好世。你好世界", style);
+    for (const TextLine& line : layout->lines) EXPECT_FALSE(LineText(*layout, line).starts_with("。"));
+    EXPECT_EQ(LineText(*layout, layout->lines[0]), "你好");
 }
 
 TEST(TextEngine, TagsTakeNoWidth) {
