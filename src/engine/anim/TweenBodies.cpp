@@ -10,9 +10,6 @@
 
 namespace vr {
 
-const AlphaAccess* FindAlphaAccess(const ComponentKind& kind);
-const ColorAccess* FindColorAccess(const ComponentKind& kind);
-
 namespace {
 
 using detail::TweenBody;

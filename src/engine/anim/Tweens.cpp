@@ -1,5 +1,6 @@
 #include "engine/anim/Tweens.h"
 
+#include "engine/anim/AnimKinds.h"
 #include "engine/anim/TweenState.h"
 #include "engine/scene/Node.h"
 
@@ -419,6 +420,7 @@ Sequence& Sequence::AppendCallback(const Object& owner, std::function<void()> ca
 // --- Engine --------------------------------------------------------------------------------------------------------
 
 Tweens::Tweens(World& world, uint64_t seed) : world_(world), core_(std::make_shared<detail::TweenCore>()) {
+    RegisterAnimationKinds();
     core_->random = seed;
     core_->frame = world.Clock().frame;
     world_.AddSystem(*this);

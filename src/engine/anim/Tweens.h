@@ -146,6 +146,9 @@ struct ColorAccess {
 };
 void RegisterAlphaAccess(const ComponentKind& kind, AlphaAccess access);
 void RegisterColorAccess(const ComponentKind& kind, ColorAccess access);
+// Null when neither the kind nor a base registered.
+const AlphaAccess* FindAlphaAccess(const ComponentKind& kind);
+const ColorAccess* FindColorAccess(const ComponentKind& kind);
 
 class Tweens final : public FrameSystem {
 public:

@@ -1,0 +1,482 @@
+#include "engine/anim/ClipPlayer.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(ClipPlayer)
+
+namespace {
+
+// Finds a text field by name on a component: how a clip swaps a sprite's or an image's picture.
+class TextFieldFinder final : public FieldVisitor {
+public:
+    explicit TextFieldFinder(std::string_view name) : name_(name) {}
+    void Visit(std::string_view name, const FieldRef& field) override {
+        if (!found && name == name_ && field.type == FieldType::String) found = static_cast<std::string*>(field.data);
+    }
+    std::string* found = nullptr;
+
+private:
+    std::string_view name_;
+};
+
+std::string* PictureField(Component& c) {
+    TextFieldFinder finder("picture");
+    c.VisitFields(finder);
+    return finder.found;
+}
+
+bool IsStep(ClipProperty p) { return p == ClipProperty::Active || p == ClipProperty::Picture; }
+
+}  // namespace
+
+// --- Clips ---------------------------------------------------------------------------------------------------------
+
+void ClipPlayer::AddClip(std::shared_ptr<const Clip> clip) {
+    if (!clip) return;
+    for (auto& existing : clips_)
+        if (existing->name == clip->name) {
+            existing = std::move(clip);
+            return;
+        }
+    clips_.push_back(std::move(clip));
+}
+
+void ClipPlayer::AddTransition(ClipTransition transition) { transitions_.push_back(std::move(transition)); }
+
+void ClipPlayer::AddEvent(std::string_view clip, float time, std::string name) {
+    for (auto& c : clips_) {
+        if (c->name != clip) continue;
+        auto copy = std::make_shared<Clip>(*c);
+        auto at = std::upper_bound(copy->events.begin(), copy->events.end(), time,
+                                   [](float t, const ClipEvent& e) { return t < e.time; });
+        copy->events.insert(at, ClipEvent{time, std::move(name)});
+        for (auto& layer : layers_)
+            if (layer.clip == c) layer.clip = copy;
+        c = std::move(copy);
+        return;
+    }
+    Log::Error("'{}' has no clip '{}' to add an event to", GetNode().Name(), clip);
+}
+
+const Clip* ClipPlayer::Find(std::string_view name) const {
+    for (const auto& c : clips_)
+        if (c->name == name) return c.get();
+    return nullptr;
+}
+
+const Clip* ClipPlayer::Find(uint32_t hash) const {
+    for (const auto& c : clips_)
+        if (c->hash == hash) return c.get();
+    return nullptr;
+}
+
+float ClipPlayer::ClipLength(std::string_view name) const {
+    const Clip* c = Find(name);
+    return c ? c->length : 0.0f;
+}
+
+// --- Playing -------------------------------------------------------------------------------------------------------
+
+int ClipPlayer::LayerOf(const Clip* clip, int requested) const {
+    int layer = requested >= 0 ? requested : (clip ? clip->layer : 0);
+    return std::clamp(layer, 0, kLayers - 1);
+}
+
+void ClipPlayer::CompleteMissing(OwnedCallback<> onComplete) {
+    if (!onComplete.IsLive()) return;
+    // As if the clip had no length: it completes, but not inside the call that asked for it.
+    After(0, [onComplete] { onComplete(); });
+}
+
+void ClipPlayer::Play(std::string_view name, ClipPlay options) {
+    const Clip* clip = Find(name);
+    if (!clip) return CompleteMissing(std::move(options.onComplete));
+    Layer& layer = layers_[static_cast<size_t>(LayerOf(clip, options.layer))];
+    layer.queue.clear();
+    for (const auto& c : clips_)
+        if (c.get() == clip) Start(layer, c, std::move(options));
+}
+
+void ClipPlayer::Play(uint32_t hash, ClipPlay options) {
+    const Clip* clip = Find(hash);
+    if (!clip) return CompleteMissing(std::move(options.onComplete));
+    Play(clip->name, std::move(options));
+}
+
+void ClipPlayer::CrossFade(std::string_view name, float seconds, float normalizedTime, int layer) {
+    Play(name, ClipPlay{.normalizedTime = normalizedTime, .layer = layer, .fade = seconds});
+}
+
+void ClipPlayer::Queue(std::string_view name, ClipPlay options) {
+    const Clip* clip = Find(name);
+    if (!clip) return CompleteMissing(std::move(options.onComplete));
+    const int index = LayerOf(clip, options.layer);
+    Layer& layer = layers_[static_cast<size_t>(index)];
+    if (!layer.clip || layer.finished) return Play(name, std::move(options));
+    for (const auto& c : clips_)
+        if (c.get() == clip) layer.queue.emplace_back(c, std::move(options));
+}
+
+void ClipPlayer::Start(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay options) {
+    layer.fadeFrom.clear();
+    layer.fadeLength = std::max(options.fade, 0.0f);
+    layer.fadeTime = 0;
+    if (layer.fadeLength > 0)
+        for (const auto& track : clip->tracks) {
+            if (IsStep(track.property)) continue;
+            const size_t index = BindingIndex(track);
+            Binding& b = bindings_.list[index];
+            if (b.target) layer.fadeFrom.push_back({index, Read(b)});
+        }
+    layer.loop = options.loop.value_or(clip->loop);
+    const float t = std::max(options.normalizedTime, 0.0f);
+    layer.time = layer.loop && clip->length > 0 ? std::fmod(t, 1.0f) * clip->length : std::min(t, 1.0f) * clip->length;
+    layer.clip = std::move(clip);
+    layer.finished = false;
+    layer.fresh = true;
+    layer.passes = 0;
+    layer.onComplete = std::move(options.onComplete);
+    layer.completeEachLoop = options.completeEachLoop;
+    ++layer.serial;
+}
+
+void ClipPlayer::Stop(int index) {
+    if (index < 0 || index >= kLayers) return;
+    Layer& layer = layers_[static_cast<size_t>(index)];
+    layer.clip.reset();
+    layer.queue.clear();
+    layer.onComplete = {};
+    layer.fadeFrom.clear();
+    ++layer.serial;
+}
+
+void ClipPlayer::StopAll() {
+    for (int i = 0; i < kLayers; ++i) Stop(i);
+}
+
+std::string_view ClipPlayer::Current(int layer) const {
+    if (layer < 0 || layer >= kLayers) return {};
+    const auto& clip = layers_[static_cast<size_t>(layer)].clip;
+    return clip ? std::string_view(clip->name) : std::string_view();
+}
+
+uint32_t ClipPlayer::CurrentHash(int layer) const {
+    if (layer < 0 || layer >= kLayers) return 0;
+    const auto& clip = layers_[static_cast<size_t>(layer)].clip;
+    return clip ? clip->hash : 0;
+}
+
+bool ClipPlayer::Finished(int layer) const {
+    if (layer < 0 || layer >= kLayers) return true;
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    return !l.clip || l.finished;
+}
+
+float ClipPlayer::Time(int layer) const {
+    return layer >= 0 && layer < kLayers ? layers_[static_cast<size_t>(layer)].time : 0.0f;
+}
+
+float ClipPlayer::NormalizedTime(int layer) const {
+    if (layer < 0 || layer >= kLayers) return 0;
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    if (!l.clip) return 0;
+    if (l.clip->length <= 0) return 1;
+    return static_cast<float>(l.passes) * (l.loop ? 1.0f : 0.0f) + l.time / l.clip->length;
+}
+
+// --- Parameters and events -----------------------------------------------------------------------------------------
+
+void ClipPlayer::SetTrigger(std::string_view name) {
+    if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.emplace_back(name);
+}
+
+void ClipPlayer::ResetTrigger(std::string_view name) { std::erase(triggers_, std::string(name)); }
+
+void ClipPlayer::SetBool(std::string_view name, bool value) {
+    for (auto& [n, v] : bools_)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    bools_.emplace_back(std::string(name), value);
+}
+
+bool ClipPlayer::GetBool(std::string_view name) const {
+    for (const auto& [n, v] : bools_)
+        if (n == name) return v;
+    return false;
+}
+
+void ClipPlayer::AddEventListener(OwnedCallback<const std::string&> listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+void ClipPlayer::FireEvent(const std::string& name) {
+    Node& node = GetNode();
+    for (size_t i = 0; i < node.Components().size(); ++i) {
+        Component* c = node.Components()[i].get();
+        if (c->HasHandler(name)) World::Guard("clip event", [c, &name] { c->InvokeHandler(name); });
+    }
+    std::erase_if(listeners_, [](const auto& l) { return !l.IsLive(); });
+    const auto listeners = listeners_;  // a listener may add another
+    for (const auto& l : listeners) World::Guard("clip event", [&l, &name] { l(name); });
+}
+
+bool ClipPlayer::FireEvents(int index, float from, float to, bool inclusive) {
+    Layer& layer = layers_[static_cast<size_t>(index)];
+    const uint64_t serial = layer.serial;
+    const auto clip = layer.clip;  // kept alive while its handlers run
+    for (const auto& e : clip->events) {
+        if (e.time > to) break;
+        if (e.time < from || (e.time == from && !inclusive)) continue;
+        FireEvent(e.name);
+        if (layer.serial != serial) return false;
+    }
+    return true;
+}
+
+// --- Advancing -----------------------------------------------------------------------------------------------------
+
+void ClipPlayer::OnEnable() {
+    if (!defaultClip.empty()) Play(defaultClip);
+}
+
+void ClipPlayer::Update(float dt) {
+    const float seconds = unscaled ? GetWorld().Clock().unscaledDeltaTime : dt;
+    Advance(seconds * speed);
+}
+
+void ClipPlayer::Advance(float seconds) {
+    RunTransitions();
+    for (int i = 0; i < kLayers; ++i) StepLayer(i, std::max(seconds, 0.0f));
+    Sample();
+}
+
+void ClipPlayer::RunTransitions() {
+    for (int i = 0; i < kLayers; ++i) {
+        Layer& layer = layers_[static_cast<size_t>(i)];
+        const std::string_view current = layer.clip ? std::string_view(layer.clip->name) : std::string_view();
+        for (const auto& t : transitions_) {
+            if (t.layer != i || t.OnExit()) continue;
+            if (t.from != "*" && t.from != current) continue;
+            if (!t.trigger.empty()) {
+                auto it = std::find(triggers_.begin(), triggers_.end(), t.trigger);
+                if (it == triggers_.end()) continue;
+                triggers_.erase(it);
+            } else if (GetBool(t.boolName) != t.boolValue || t.to == current) {
+                continue;
+            }
+            Play(t.to, ClipPlay{.layer = i, .fade = t.fade});
+            break;
+        }
+    }
+}
+
+void ClipPlayer::StepLayer(int index, float seconds) {
+    Layer& layer = layers_[static_cast<size_t>(index)];
+    if (!layer.clip) return;
+    layer.fadeTime += seconds;
+    if (layer.finished) return;
+    const float length = layer.clip->length;
+    float from = layer.time;
+    float to = from + seconds;
+    bool inclusive = layer.fresh;
+    layer.fresh = false;
+    // A long step may run through several passes of a short looping clip; each pass completes in turn.
+    for (int guard = 0; guard < 1000; ++guard) {
+        if (to < length) {
+            layer.time = to;
+            FireEvents(index, from, to, inclusive);
+            return;
+        }
+        layer.time = length;
+        if (!FireEvents(index, from, length, inclusive)) return;
+        // The end of the pass is shown before anything that may replace the clip runs.
+        SampleLayer(layer);
+        if (!layer.loop || length <= 0) {
+            layer.finished = true;
+            EndPass(index);
+            return;
+        }
+        to -= length;
+        from = 0;
+        inclusive = true;
+        layer.time = to;
+        ++layer.passes;
+        if (!EndPass(index)) return;
+    }
+}
+
+bool ClipPlayer::EndPass(int index) {
+    Layer& layer = layers_[static_cast<size_t>(index)];
+    const uint64_t serial = layer.serial;
+    if (layer.finished || layer.completeEachLoop) {
+        OwnedCallback<> done = layer.onComplete;
+        if (layer.finished) layer.onComplete = {};
+        if (done.IsLive()) World::Guard("clip completion", [&done] { done(); });
+        if (layer.serial != serial) return false;
+    }
+    if (!layer.queue.empty()) {
+        auto [clip, options] = std::move(layer.queue.front());
+        layer.queue.erase(layer.queue.begin());
+        Start(layer, std::move(clip), std::move(options));
+        return false;
+    }
+    if (!layer.finished) return true;
+    for (const auto& t : transitions_)
+        if (t.OnExit() && t.layer == index && t.from == layer.clip->name) {
+            Play(t.to, ClipPlay{.layer = index, .fade = t.fade});
+            return false;
+        }
+    return true;
+}
+
+// --- Poses ---------------------------------------------------------------------------------------------------------
+
+size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
+    auto& list = bindings_.list;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].property == track.property && list[i].node == track.node) return i;
+    Binding b;
+    b.node = track.node;
+    b.property = track.property;
+    Node& own = GetNode();
+    Node* target = track.node.empty() ? &own : own.Find(track.node);
+    if (!target && track.node.find('/') == std::string::npos) target = own.FindDeep(track.node);
+    if (!target) Log::Error("'{}': a clip track names no node '{}'", own.Name(), track.node);
+    b.target = target;
+    if (target) {
+        for (const auto& c : target->Components()) {
+            const bool fits = (b.property == ClipProperty::Alpha && FindAlphaAccess(c->Kind())) ||
+                              (b.property == ClipProperty::Colour && FindColorAccess(c->Kind())) ||
+                              (b.property == ClipProperty::Picture && PictureField(*c));
+            if (fits) {
+                b.component = c.get();
+                break;
+            }
+        }
+        if ((b.property == ClipProperty::Alpha || b.property == ClipProperty::Colour ||
+             b.property == ClipProperty::Picture) &&
+            !b.component)
+            Log::Error("'{}': a clip's {} track finds nothing to change on '{}'", own.Name(), EnumName(b.property),
+                       target->Name());
+        b.setupValue = Read(b);
+        b.setupActive = target->ActiveSelf();
+        if (b.property == ClipProperty::Picture && b.component)
+            if (std::string* p = PictureField(*b.component)) b.setupPicture = *p;
+    }
+    list.push_back(std::move(b));
+    return list.size() - 1;
+}
+
+glm::vec4 ClipPlayer::Read(Binding& b) const {
+    Node* n = b.target.Get();
+    if (!n) return glm::vec4(0);
+    switch (b.property) {
+        case ClipProperty::Position:
+            return glm::vec4(n->LocalPosition(), 0);
+        case ClipProperty::Scale:
+            return glm::vec4(n->LocalScale(), 0);
+        case ClipProperty::Rotation:
+            return glm::vec4(n->LocalEuler().z, 0, 0, 0);
+        case ClipProperty::Alpha:
+            if (Component* c = b.component.Get())
+                if (auto* a = FindAlphaAccess(c->Kind())) return glm::vec4(a->get(*c), 0, 0, 0);
+            return glm::vec4(1, 0, 0, 0);
+        case ClipProperty::Colour:
+            if (Component* c = b.component.Get())
+                if (auto* a = FindColorAccess(c->Kind())) return a->get(*c);
+            return glm::vec4(1);
+        case ClipProperty::Active:
+        case ClipProperty::Picture:
+            break;
+    }
+    return glm::vec4(0);
+}
+
+void ClipPlayer::Write(Binding& b, const glm::vec4& v) {
+    Node* n = b.target.Get();
+    if (!n) return;
+    switch (b.property) {
+        case ClipProperty::Position:
+            n->SetLocalPosition(glm::vec3(v));
+            break;
+        case ClipProperty::Scale:
+            n->SetLocalScale(glm::vec3(v));
+            break;
+        case ClipProperty::Rotation:
+            n->SetLocalRotation(v.x);
+            break;
+        case ClipProperty::Alpha:
+            if (Component* c = b.component.Get())
+                if (auto* a = FindAlphaAccess(c->Kind())) a->set(*c, v.x);
+            break;
+        case ClipProperty::Colour:
+            if (Component* c = b.component.Get())
+                if (auto* a = FindColorAccess(c->Kind())) a->set(*c, v);
+            break;
+        case ClipProperty::Active:
+        case ClipProperty::Picture:
+            break;
+    }
+}
+
+void ClipPlayer::Sample() {
+    for (auto& layer : layers_)
+        if (layer.clip) SampleLayer(layer);
+}
+
+void ClipPlayer::SampleLayer(Layer& layer) {
+    const Clip& clip = *layer.clip;
+    const float weight = layer.fadeLength > 0 ? std::clamp(layer.fadeTime / layer.fadeLength, 0.0f, 1.0f) : 1.0f;
+    if (weight >= 1) layer.fadeFrom.clear();
+    for (const auto& track : clip.tracks) {
+        const size_t index = BindingIndex(track);
+        Binding& b = bindings_.list[index];
+        if (!b.target) continue;
+        if (IsStep(track.property)) {
+            const std::string* step = track.StepAt(layer.time);
+            if (!step) continue;
+            if (track.property == ClipProperty::Active) {
+                b.target->SetActive(*step == "true" || *step == "1");
+            } else if (Component* c = b.component.Get()) {
+                if (std::string* p = PictureField(*c); p && *p != *step) *p = *step;
+            }
+            continue;
+        }
+        glm::vec4 value = Read(b);
+        const size_t n = track.channels.size();
+        glm::vec4 sampled = value;
+        for (size_t i = 0; i < n; ++i) sampled[static_cast<int>(i)] = track.channels[i].Evaluate(layer.time);
+        if (track.property == ClipProperty::Scale && n == 1) sampled.y = sampled.x;
+        if (weight < 1)
+            for (const auto& s : layer.fadeFrom)
+                if (s.binding == index) sampled = s.value + (sampled - s.value) * weight;
+        Write(b, sampled);
+    }
+}
+
+void ClipPlayer::SetupPose() {
+    for (auto& b : bindings_.list) {
+        Node* n = b.target.Get();
+        if (!n) continue;
+        if (b.property == ClipProperty::Active) {
+            n->SetActive(b.setupActive);
+        } else if (b.property == ClipProperty::Picture) {
+            if (Component* c = b.component.Get())
+                if (std::string* p = PictureField(*c)) *p = b.setupPicture;
+        } else {
+            Write(b, b.setupValue);
+        }
+    }
+}
+
+}  // namespace vr

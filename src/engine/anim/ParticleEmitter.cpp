@@ -1,0 +1,216 @@
+#include "engine/anim/ParticleEmitter.h"
+
+#include "engine/render/Picture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(ParticleEmitter)
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+bool ParseNumber(std::string_view text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+bool FieldText<ParticleBursts>::Parse(std::string_view text, ParticleBursts& out) {
+    ParticleBursts parsed;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (i >= text.size()) break;
+        size_t j = text.find(' ', i);
+        if (j == std::string_view::npos) j = text.size();
+        std::string_view word = text.substr(i, j - i);
+        i = j;
+        const size_t colon = word.find(':');
+        float time = 0, count = 0;
+        if (colon == std::string_view::npos || !ParseNumber(word.substr(0, colon), time) ||
+            !ParseNumber(word.substr(colon + 1), count) || time < 0 || count < 0 || count != std::floor(count))
+            return false;
+        parsed.list.emplace_back(time, static_cast<int32_t>(count));
+    }
+    std::stable_sort(parsed.list.begin(), parsed.list.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    out = std::move(parsed);
+    return true;
+}
+
+std::string FieldText<ParticleBursts>::Print(const ParticleBursts& bursts) {
+    std::string s;
+    for (const auto& [time, count] : bursts.list) s += fmt::format("{}{}:{}", s.empty() ? "" : " ", time, count);
+    return s;
+}
+
+float ParticleEmitter::Random() {
+    uint64_t z = (random_ += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
+}
+
+void ParticleEmitter::SetSeed(int64_t value) {
+    seed = value;
+    random_ = static_cast<uint64_t>(value);
+}
+
+void ParticleEmitter::Play() {
+    uint64_t s = static_cast<uint64_t>(seed);
+    if (s == 0) {
+        s = 1469598103934665603ull;
+        for (unsigned char c : GetNode().Name()) s = (s ^ c) * 1099511628211ull;
+    }
+    random_ = s;
+    cycleTime_ = 0;
+    rateCarry_ = 0;
+    nextBurst_ = 0;
+    emitting_ = true;
+    finished_ = false;
+}
+
+void ParticleEmitter::Stop(bool clear) {
+    emitting_ = false;
+    if (clear) Clear();
+}
+
+void ParticleEmitter::Clear() { particles_.clear(); }
+
+void ParticleEmitter::OnEnable() {
+    if (!playOnEnable) return;
+    Clear();
+    Play();
+}
+
+void ParticleEmitter::Update(float dt) { Simulate(dt); }
+
+void ParticleEmitter::Emit(int count) {
+    const Node& node = GetNode();
+    for (int i = 0; i < count && static_cast<int32_t>(particles_.size()) < maxParticles; ++i) {
+        Particle p;
+        const float direction = (angle + (Random() - 0.5f) * spread) * kPi / 180.0f;
+        const float v = Range(speed);
+        p.velocity = glm::vec2(std::cos(direction), std::sin(direction)) * v;
+        if (radius > 0) {
+            const float a = Random() * 2 * kPi;
+            const float r = radius * std::sqrt(Random());
+            p.position = glm::vec2(std::cos(a), std::sin(a)) * r;
+        }
+        p.life = std::max(Range(lifetime), 1e-3f);
+        p.size = Range(startSize);
+        p.rotation = Range(startRotation);
+        p.spin = Range(spin);
+        p.color = colorA + (colorB - colorA) * Random();
+        if (space == ParticleSpace::World) {
+            // Born where the emitter is now; the node moving later leaves them behind.
+            const glm::vec3 origin = node.LocalToWorld(glm::vec3(p.position, 0));
+            const glm::vec3 ahead = node.LocalToWorld(glm::vec3(p.position + p.velocity, 0));
+            p.position = glm::vec2(origin);
+            p.velocity = glm::vec2(ahead - origin);
+        }
+        particles_.push_back(p);
+    }
+}
+
+void ParticleEmitter::Simulate(float seconds) {
+    if (seconds < 0) seconds = 0;
+    if (emitting_) {
+        float remaining = seconds;
+        // A cycle boundary inside the step replays the bursts of the next cycle.
+        while (emitting_) {
+            const float step = std::min(remaining, std::max(duration - cycleTime_, 0.0f));
+            cycleTime_ += step;
+            remaining -= step;
+            rateCarry_ += rate * step;
+            const int byRate = static_cast<int>(rateCarry_);
+            rateCarry_ -= static_cast<float>(byRate);
+            Emit(byRate);
+            while (nextBurst_ < bursts.list.size() && bursts.list[nextBurst_].first <= cycleTime_) {
+                Emit(bursts.list[nextBurst_].second);
+                ++nextBurst_;
+            }
+            if (cycleTime_ < duration) break;
+            if (!loop) {
+                emitting_ = false;
+                break;
+            }
+            cycleTime_ = 0;
+            nextBurst_ = 0;
+            if (remaining <= 0 || duration <= 0) break;
+        }
+    }
+    const float keep = std::max(0.0f, 1.0f - drag * seconds);
+    for (auto& p : particles_) {
+        p.age += seconds;
+        p.velocity = (p.velocity + gravity * seconds) * keep;
+        p.position += p.velocity * seconds;
+        p.rotation += p.spin * seconds;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    if (!emitting_ && particles_.empty() && !loop && !finished_) Finish();
+}
+
+void ParticleEmitter::Finish() {
+    finished_ = true;
+    if (onFinished_.IsLive()) {
+        World::Guard("particles finished", [this] { onFinished_(*this); });
+        return;
+    }
+    if (whenDone == ParticleFinish::Hide)
+        GetNode().SetActive(false);
+    else if (whenDone == ParticleFinish::Destroy)
+        GetWorld().Destroy(GetNode());
+}
+
+void ParticleEmitter::BuildQuads(const Rect& uv, glm::vec2 aspect, std::vector<TexturedQuad>& out) const {
+    out.clear();
+    for (const auto& p : particles_) {
+        const float life = std::clamp(p.age / p.life, 0.0f, 1.0f);
+        const float size = p.size * (sizeOverLife.Empty() ? 1.0f : sizeOverLife.Evaluate(life));
+        glm::vec4 color = p.color * (glm::vec4(1) + (endColor - glm::vec4(1)) * life);
+        if (!alphaOverLife.Empty()) color.a *= alphaOverLife.Evaluate(life);
+        const glm::vec2 half = aspect * (size * 0.5f);
+        const float c = std::cos(p.rotation), s = std::sin(p.rotation);
+        auto corner = [&](float x, float y) {
+            const glm::vec2 local(x * half.x, y * half.y);
+            return p.position + glm::vec2(local.x * c - local.y * s, local.x * s + local.y * c);
+        };
+        TexturedQuad q;
+        q.corners = {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)};
+        q.colors = {color, color, color, color};
+        q.uv = uv;
+        out.push_back(q);
+    }
+}
+
+void ParticleEmitter::Draw(DrawContext& context) {
+    if (particles_.empty()) return;
+    const Picture* p = context.FindPicture(picture);
+    if (!p || !p->Ready()) return;
+    // The longer side of the picture is the particle's size.
+    glm::vec2 aspect(1);
+    if (p->size.x > 0 && p->size.y > 0)
+        aspect = p->size.x >= p->size.y ? glm::vec2(1, p->size.y / p->size.x) : glm::vec2(p->size.x / p->size.y, 1);
+    BuildQuads(DrawContext::UvOf(*p), aspect, quads_);
+    QuadListDraw draw{.texture = context.TextureOf(*p),
+                      .world = space == ParticleSpace::World ? glm::mat4(1) : GetNode().WorldMatrix(),
+                      .quads = quads_,
+                      .bounds = {},
+                      .style = StyleFor(context)};
+    context.GetRenderer().Draw(draw);
+}
+
+}  // namespace vr

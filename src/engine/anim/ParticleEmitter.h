@@ -1,0 +1,126 @@
+// One emitter for every particle effect: sparkles, bursts, confetti, trails. It emits at a rate and in bursts, and
+// each particle lives a random while with a random start speed, size, rotation (radians) and colour, falls by
+// gravity, and changes size and colour over its life. Particles live in the node's space (they move with it) or in
+// the world's (they stay where they were emitted). The same seed gives the same particles.
+//
+// Effects are taken and placed by callers that never return them, so an emitter that does not loop looks after
+// itself when its last particle dies: it runs its finished callback (a pool's return), or else hides or destroys
+// its node as `whenDone` says.
+//
+//     <ParticleEmitter picture="art/fx/Spark" rate="0" bursts="0:24" lifetime="0.4 0.8" speed="3 6"
+//                      startSize="0.2 0.4"
+//                      gravity="0 -6" sizeOverLife="0:1 1:0" whenDone="Hide"/>
+#pragma once
+#include "engine/anim/Curve.h"
+#include "engine/render/Renderable.h"
+#include "engine/scene/Callback.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+VR_ENUM(ParticleSpace, int32_t, Local = 0, World = 1)
+VR_ENUM(ParticleFinish, int32_t, Keep = 0, Hide = 1, Destroy = 2)
+
+// Bursts as "time:count" pairs: "0:20 0.5:8".
+struct ParticleBursts {
+    std::vector<std::pair<float, int32_t>> list;
+    bool operator==(const ParticleBursts&) const = default;
+};
+template <>
+struct FieldText<ParticleBursts> {
+    static bool Parse(std::string_view text, ParticleBursts& out);
+    static std::string Print(const ParticleBursts& bursts);
+};
+
+struct Particle {
+    glm::vec2 position{0};  // in the node's units, or the world's
+    glm::vec2 velocity{0};
+    float age = 0;
+    float life = 1;
+    float size = 1;
+    float rotation = 0;  // radians
+    float spin = 0;      // radians a second
+    glm::vec4 color{1};
+};
+
+class ParticleEmitter : public Renderable {
+    VR_COMPONENT(ParticleEmitter, Renderable)
+public:
+    std::string picture;
+    float duration = 1;  // seconds of one emission cycle
+    bool loop = false;
+    bool playOnEnable = true;
+    float rate = 10;  // particles a second
+    ParticleBursts bursts;
+    int32_t maxParticles = 200;
+    // Ranges, min and max; one number means both.
+    glm::vec2 lifetime{1, 1};
+    glm::vec2 speed{1, 1};
+    glm::vec2 startSize{0.2f, 0.2f};
+    glm::vec2 startRotation{0, 0};  // radians
+    glm::vec2 spin{0, 0};           // radians a second
+    glm::vec4 colorA{1, 1, 1, 1};   // each particle's colour is between the two
+    glm::vec4 colorB{1, 1, 1, 1};
+    float angle = 90;    // degrees of the emission direction; 90 is up
+    float spread = 360;  // degrees of the cone around it
+    float radius = 0;    // particles start anywhere within this circle
+    glm::vec2 gravity{0, 0};
+    float drag = 0;                  // share of speed lost each second
+    Curve sizeOverLife;              // a multiplier over life 0..1; empty keeps the start size
+    Curve alphaOverLife;             // likewise for alpha
+    glm::vec4 endColor{1, 1, 1, 1};  // the colour multiplier at the end of life, from white at birth
+    ParticleSpace space = ParticleSpace::Local;
+    int64_t seed = 0;  // 0 takes one from the node's name
+    ParticleFinish whenDone = ParticleFinish::Hide;
+    VR_FIELDS(picture, duration, loop, playOnEnable, rate, bursts, maxParticles, lifetime, speed, startSize,
+              startRotation, spin, colorA, colorB, angle, spread, radius, gravity, drag, sizeOverLife, alphaOverLife,
+              endColor, space, seed, whenDone)
+
+public:
+    // From the start of a cycle, with a fresh random stream; what is alive stays.
+    void Play();
+    // Emits no more; the particles alive live out their lives (or go at once with clear).
+    void Stop(bool clear = false);
+    void Clear();
+    void SetSeed(int64_t value);
+    bool IsEmitting() const { return emitting_; }
+    // Emitting, or particles still alive.
+    bool IsAlive() const { return emitting_ || !particles_.empty(); }
+    std::span<const Particle> Particles() const { return particles_; }
+    // Replaces hiding or destroying when the emitter is done (a pool's return). Dropped when its owner goes.
+    void SetFinishedCallback(OwnedCallback<ParticleEmitter&> callback) { onFinished_ = std::move(callback); }
+    // Moves the simulation on; the frame loop calls it with the frame's time.
+    void Simulate(float seconds);
+
+    // The quads of the live particles, corners BL, TL, TR, BR, in the node's units (or the world's), with `uv`.
+    void BuildQuads(const Rect& uv, glm::vec2 aspect, std::vector<TexturedQuad>& out) const;
+    void Draw(DrawContext& context) override;
+
+protected:
+    void OnEnable() override;
+    void Update(float dt) override;
+
+private:
+    float Random();
+    float Range(glm::vec2 range) { return range.x + (range.y - range.x) * Random(); }
+    void Emit(int count);
+    void Finish();
+
+    std::vector<Particle> particles_;
+    std::vector<TexturedQuad> quads_;  // kept between frames so that drawing allocates nothing
+    OwnedCallback<ParticleEmitter&> onFinished_;
+    uint64_t random_ = 0;
+    float cycleTime_ = 0;
+    float rateCarry_ = 0;
+    size_t nextBurst_ = 0;
+    bool emitting_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace vr

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/anim/Tweens.h"
+#include "engine/assets/Templates.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "support/TestLog.h"
+
+#include <filesystem>
+
+namespace vr::test {
+namespace {
+
+constexpr float kStep = 0.125f;
+
+struct ParticleTest : testing::Test {
+    World world;
+    Tweens tweens{world};  // registers the animation kinds
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Tick(kStep);
+    }
+    ParticleEmitter& Emitter(std::string name = "fx") {
+        Node& n = world.CreateNode(std::move(name));
+        n.SetActive(false);
+        auto& e = n.Add<ParticleEmitter>();
+        e.rate = 0;
+        e.bursts.list = {{0.0f, 10}};
+        e.lifetime = {0.5f, 1.0f};
+        e.speed = {1, 2};
+        return e;
+    }
+};
+
+TEST_F(ParticleTest, SameSeedSameParticles) {
+    auto run = [](int64_t seed) {
+        World w;
+        Node& n = w.CreateNode("fx");
+        n.SetActive(false);
+        auto& e = n.Add<ParticleEmitter>();
+        e.SetSeed(seed);
+        e.rate = 20;
+        e.startRotation = {0, 3.14f};
+        n.SetActive(true);
+        for (int i = 0; i < 5; ++i) w.Tick(kStep);
+        std::vector<float> out;
+        for (const auto& p : e.Particles()) out.insert(out.end(), {p.position.x, p.position.y, p.rotation, p.size});
+        return out;
+    };
+    auto a = run(42), b = run(42), c = run(43);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+TEST_F(ParticleTest, RateBurstsAndCap) {
+    auto& e = Emitter();
+    e.rate = 8;
+    e.duration = 1;
+    e.bursts.list = {{0.0f, 5}, {0.5f, 3}};
+    e.lifetime = {5, 5};
+    e.GetNode().SetActive(true);
+    Frames(3);
+    EXPECT_EQ(e.Particles().size(), 5u + 3u);  // 0.375 s of rate 8 and the first burst
+    Frames(5);
+    EXPECT_EQ(e.Particles().size(), 5u + 3u + 8u);
+    EXPECT_FALSE(e.IsEmitting());
+    e.maxParticles = 16;
+    e.Play();
+    Frames(1);
+    EXPECT_EQ(e.Particles().size(), 16u);
+}
+
+TEST_F(ParticleTest, FinishedEmitterHidesItselfOrCallsBack) {
+    auto& hidden = Emitter("a");
+    hidden.GetNode().SetActive(true);
+    Frames(3);
+    EXPECT_TRUE(hidden.GetNode().ActiveSelf());
+    Frames(6);
+    EXPECT_FALSE(hidden.GetNode().ActiveSelf());
+
+    auto& pooled = Emitter("b");
+    int returned = 0;
+    pooled.SetFinishedCallback(OwnedCallback<ParticleEmitter&>([&](ParticleEmitter&) { ++returned; }));
+    pooled.GetNode().SetActive(true);
+    Frames(10);
+    EXPECT_EQ(returned, 1);
+    EXPECT_TRUE(pooled.GetNode().ActiveSelf());
+
+    // Taken again from its pool, it replays from the start.
+    pooled.GetNode().SetActive(false);
+    pooled.GetNode().SetActive(true);
+    EXPECT_TRUE(pooled.IsEmitting());
+    Frames(10);
+    EXPECT_EQ(returned, 2);
+
+    auto& doomed = Emitter("c");
+    doomed.whenDone = ParticleFinish::Destroy;
+    doomed.GetNode().SetActive(true);
+    Ref<Node> node(doomed.GetNode());
+    Frames(10);
+    EXPECT_FALSE(node);
+
+    auto& looping = Emitter("d");
+    looping.loop = true;
+    looping.GetNode().SetActive(true);
+    Frames(20);
+    EXPECT_TRUE(looping.GetNode().ActiveSelf());
+    looping.Stop(true);
+    EXPECT_TRUE(looping.Particles().empty());
+}
+
+TEST_F(ParticleTest, WorldParticlesStayWhereTheyWereBorn) {
+    auto& local = Emitter("l");
+    auto& inWorld = Emitter("w");
+    inWorld.space = ParticleSpace::World;
+    for (auto* e : {&local, &inWorld}) {
+        e->speed = {0, 0};
+        e->GetNode().SetLocalPosition(glm::vec3(3, 0, 0));
+        e->GetNode().SetActive(true);
+    }
+    Frames(1);
+    for (auto* e : {&local, &inWorld}) e->GetNode().SetLocalPosition(glm::vec3(-3, 0, 0));
+    EXPECT_FLOAT_EQ(local.Particles()[0].position.x, 0);    // in the node's space: moves with it
+    EXPECT_FLOAT_EQ(inWorld.Particles()[0].position.x, 3);  // in the world's: left behind
+}
+
+TEST_F(ParticleTest, QuadsFollowSizeAndColourOverLife) {
+    auto& e = Emitter();
+    e.speed = {0, 0};
+    e.startSize = {2, 2};
+    e.lifetime = {1, 1};
+    e.bursts.list = {{0.0f, 1}};
+    e.endColor = glm::vec4(1, 0, 0, 1);
+    ASSERT_TRUE(Curve::Parse("0:1 1:0", e.sizeOverLife));
+    e.GetNode().SetActive(true);
+    Frames(4);
+    std::vector<TexturedQuad> quads;
+    e.BuildQuads(Rect{{0, 0}, {1, 1}}, glm::vec2(1, 0.5f), quads);
+    ASSERT_EQ(quads.size(), 1u);
+    // Half its life: half its size (1 wide, 0.5 high for this picture's shape), halfway to red.
+    EXPECT_NEAR(quads[0].corners[2].x - quads[0].corners[0].x, 1.0f, 1e-5f);
+    EXPECT_NEAR(quads[0].corners[2].y - quads[0].corners[0].y, 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(quads[0].colors[0].g, 0.5f);
+}
+
+TEST_F(ParticleTest, KitEffectsBuildFromTheirTemplates) {
+    // The build folder links the source assets beside the programs.
+    const auto assetsRoot = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    AssetStore assets({assetsRoot});
+    Templates templates(world, assets);
+    Node* burst = templates.InstantiateNow("fx/Burst", nullptr);
+    Node* sparkle = templates.InstantiateNow("fx/Sparkle", nullptr);
+    ASSERT_NE(burst, nullptr);
+    ASSERT_NE(sparkle, nullptr);
+    auto* rays = burst->Find("Rays");
+    ASSERT_NE(rays, nullptr);
+    EXPECT_TRUE(burst->Get<ClipPlayer>()->IsPlaying("show"));
+    Frames(2);
+    EXPECT_GT(rays->LocalScale().x, 0.5f);
+    EXPECT_FALSE(burst->Get<ParticleEmitter>()->Particles().empty());
+    Frames(12);
+    EXPECT_FALSE(burst->ActiveSelf());
+    EXPECT_FALSE(sparkle->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vr::test
