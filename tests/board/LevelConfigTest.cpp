@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <variant>
+
 namespace vr {
 namespace {
 
@@ -73,6 +76,63 @@ TEST(LevelDocument, EverySectionSurvivesReadWriteRead) {
     Json written = level->SaveLevelConfig();
     EXPECT_EQ(written.Dump(), Parse(kEverySection).Dump());
     EXPECT_EQ(Read(written.Dump())->SaveLevelConfig().Dump(), written.Dump());
+}
+
+// Every value of the full level replaced in turn by something of another kind, or by a number out of range: each
+// read gives a level, whose written form reads back and settles, or a logged error.
+TEST(LevelDocument, MutatedLevelsGiveALevelOrAnError) {
+    test::ExpectLoggedErrors({"关卡配置读取错误"});
+    using Step = std::variant<std::string, size_t>;
+    std::vector<std::vector<Step>> paths;
+    std::function<void(JsonValue, std::vector<Step>&)> collect = [&](JsonValue node, std::vector<Step>& path) {
+        paths.push_back(path);
+        if (node.IsObject())
+            for (const auto& key : node.Keys()) {
+                path.emplace_back(key);
+                collect(node[key], path);
+                path.pop_back();
+            }
+        if (node.IsArray())
+            for (size_t i = 0; i < node.Size(); ++i) {
+                path.emplace_back(i);
+                collect(node[i], path);
+                path.pop_back();
+            }
+    };
+    Json original = Parse(kEverySection);
+    std::vector<Step> root;
+    collect(original, root);
+    const char* replacements[] = {"null",      "-1", "2147483648", "-2147483648", "99999", R"("x")",
+                                  R"("1,2,")", "{}", "[]",         "[[]]",        "true"};
+    int levels = 0, errors = 0;
+    for (const auto& path : paths) {
+        if (path.empty()) continue;
+        for (const char* replacement : replacements) {
+            Json mutated = original.Copy();
+            JsonValue node = mutated;
+            for (const auto& step : path)
+                node = std::holds_alternative<size_t>(step) ? node[std::get<size_t>(step)]
+                                                            : node[std::get<std::string>(step)];
+            node.Assign(Parse(replacement));
+            auto level = LevelConfig::TryLoadLevelConfig(mutated, 1);
+            if (!level) {
+                ++errors;
+                continue;
+            }
+            ++levels;
+            // One write may still drop what does nothing (weights of 0 leave an empty section behind); from the
+            // second on, the text stays put.
+            std::string written = level->SaveLevelConfig().Dump();
+            auto again = LevelConfig::TryLoadLevelConfig(Parse(written), 1);
+            ASSERT_TRUE(again) << written;
+            std::string rewritten = again->SaveLevelConfig().Dump();
+            auto third = LevelConfig::TryLoadLevelConfig(Parse(rewritten), 1);
+            ASSERT_TRUE(third) << rewritten;
+            ASSERT_EQ(third->SaveLevelConfig().Dump(), rewritten);
+        }
+    }
+    EXPECT_GT(levels, 0);
+    EXPECT_GT(errors, 0);
 }
 
 TEST(LevelDocument, OlderKeysAreReadUnderTheNewNames) {
