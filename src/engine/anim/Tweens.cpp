@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace vr {
 namespace detail {
@@ -46,32 +45,25 @@ void ShowSequenceAt(TweenCore& core, TweenState& seq, float previous, float now)
 // Moves a sequence's play head, stopping at each item's start and end on the way so that completions and
 // callbacks fire in the order of the timeline even over a long frame.
 void AdvanceSequence(TweenCore& core, TweenState& seq, float to) {
-    const float from = seq.sequenceTime;
-    std::set<float> stops;
-    const float lo = std::min(from, to), hi = std::max(from, to);
-    for (const auto& item : seq.items) {
-        const float end = item.at + (item.tween ? item.tween->Span() : 0.0f);
-        for (float t : {item.at, end})
-            if (t > lo && t < hi) stops.insert(t);
-    }
-    float previous = from;
-    auto show = [&](float t) {
-        ShowSequenceAt(core, seq, previous, t);
-        previous = t;
-        seq.sequenceTime = t;
+    const bool forward = to >= seq.sequenceTime;
+    // The next item boundary strictly between the play head and `to`, or `to` itself. No lists: this runs every
+    // frame for every sequence.
+    auto nextStop = [&](float from) {
+        float best = to;
+        for (const auto& item : seq.items) {
+            const float end = item.at + (item.tween ? item.tween->Span() : 0.0f);
+            for (float t : {item.at, end})
+                if (forward ? (t > from && t < best) : (t < from && t > best)) best = t;
+        }
+        return best;
     };
-    if (to >= from) {
-        for (float t : stops) {
-            if (seq.killed) return;
-            show(t);
-        }
-    } else {
-        for (auto it = stops.rbegin(); it != stops.rend(); ++it) {
-            if (seq.killed) return;
-            show(*it);
-        }
+    while (!seq.killed) {
+        const float previous = seq.sequenceTime;
+        const float stop = nextStop(previous);
+        ShowSequenceAt(core, seq, previous, stop);
+        seq.sequenceTime = stop;
+        if (stop == to) return;
     }
-    if (!seq.killed) show(to);
 }
 
 // Back to the start of a loop: every started item is shown at its start, last first, so that earlier items win.

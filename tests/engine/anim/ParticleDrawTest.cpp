@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/anim/Tweens.h"
+#include "engine/assets/PictureLibrary.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/Node.h"
+
+namespace vr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+
+// One still particle of a picture that is red above and blue below, seen by a camera 2 units tall on 64 pixels.
+class ParticlePixels : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        folder_ = fs::temp_directory_path() / fmt::format("vr-particle-pictures-{}", ::getpid());
+        fs::create_directories(folder_ / "assets/art");
+        std::ofstream(folder_ / "assets/art/Split.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+               R"(<rect width="100" height="50" fill="#ff0000"/><rect y="50" width="100" height="50" fill="#0000ff"/>)"
+               R"(</svg>)";
+        PictureLibrary::Options options;
+        options.root = folder_ / "assets";
+        options.atlas.pageSize = 256;
+        library_ = std::make_unique<PictureLibrary>(options);
+        world_.CreateNode("Camera").Add<CameraView>().orthographicSize = 1.0f;
+        scene_ = std::make_unique<SceneRenderer>(GetRenderer(), library_.get());
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    ParticleEmitter& Still(ParticleSpace space) {
+        Node& node = world_.CreateNode("fx");
+        node.SetActive(false);
+        auto& e = node.Add<ParticleEmitter>();
+        e.picture = "art/Split";
+        e.rate = 0;
+        e.bursts.list = {{0.0f, 1}};
+        e.speed = {0, 0};
+        e.startSize = {1, 1};
+        e.lifetime = {10, 10};
+        e.space = space;
+        node.SetActive(true);
+        world_.Tick(0.1f);
+        return e;
+    }
+    Bitmap Draw() {
+        scene_->Draw(world_, kSize);
+        return GetRenderer().Capture();
+    }
+
+    fs::path folder_;
+    World world_;
+    Tweens tweens_{world_};
+    std::unique_ptr<PictureLibrary> library_;
+    std::unique_ptr<SceneRenderer> scene_;
+};
+
+TEST_F(ParticlePixels, ParticlesDrawAsQuadsOfTheirPicture) {
+    ParticleEmitter& e = Still(ParticleSpace::Local);
+    Bitmap shot = Draw();
+    EXPECT_TRUE(Near(At(shot, 32, 40), kRed)) << Describe(At(shot, 32, 40));
+    EXPECT_TRUE(Near(At(shot, 32, 24), kBlue)) << Describe(At(shot, 32, 24));
+    EXPECT_TRUE(Near(At(shot, 8, 32), kBlack)) << Describe(At(shot, 8, 32));
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+
+    // In the node's space the particle follows the node half a unit (16 pixels) to the right.
+    e.GetNode().SetLocalPosition(glm::vec3(0.5f, 0, 0));
+    shot = Draw();
+    EXPECT_TRUE(Near(At(shot, 8, 32), kBlack));
+    EXPECT_TRUE(Near(At(shot, 56, 40), kRed)) << Describe(At(shot, 56, 40));
+}
+
+TEST_F(ParticlePixels, WorldParticlesStayBehindTheNode) {
+    ParticleEmitter& e = Still(ParticleSpace::World);
+    e.GetNode().SetLocalPosition(glm::vec3(0.5f, 0, 0));
+    Bitmap shot = Draw();
+    EXPECT_TRUE(Near(At(shot, 32, 40), kRed)) << Describe(At(shot, 32, 40));
+    EXPECT_TRUE(Near(At(shot, 56, 40), kBlack)) << Describe(At(shot, 56, 40));
+}
+
+}  // namespace
+}  // namespace vr::test
