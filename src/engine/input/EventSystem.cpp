@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Masks.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
@@ -147,6 +148,8 @@ void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCan
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     }
     if (alpha <= 0.0f) return;
+    // What a mask clips away cannot be pressed: rows scrolled out of a list are out of reach.
+    if (const RectMask* mask = EnabledOn<RectMask>(node); mask && !mask->WorldRect().Contains(world)) return;
     if (const Canvas* c = EnabledOn<Canvas>(node)) {
         if (!inCanvas || c->overrideSorting) {
             order = c->sortingOrder;
