@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 VR_ENUM(Tone, int32_t, Plain = 0, Green = 1, Gold = 2)
 
-// A stand-in text component; the engine's own Label is registered under its own name.
+// Stand-ins for a text and a button; the engine's own Label and Button are registered under their own names.
 class Caption : public Component {
     VR_COMPONENT(Caption, Component)
 public:
@@ -27,14 +27,14 @@ public:
 };
 VR_REGISTER_COMPONENT(Caption)
 
-class Button : public Component {
-    VR_COMPONENT(Button, Component)
+class BuyButton : public Component {
+    VR_COMPONENT(BuyButton, Component)
 public:
     Handler onClick;
     Ref<Caption> caption;
     VR_FIELDS(onClick, caption)
 };
-VR_REGISTER_COMPONENT(Button)
+VR_REGISTER_COMPONENT(BuyButton)
 
 class ShopWindow : public Component {
     VR_COMPONENT(ShopWindow, Component)
@@ -66,7 +66,7 @@ struct TemplatesTest : testing::Test {
   <Node id="root">
     <Include template="ui/Frame" at="0 420"/>
     <Caption id="Title" style="BigTitle" text="Shop" tone="Gold" at="0 300"/>
-    <Button id="buyBtn" onClick="OnBuy" caption="root/Title" at="0 -300" scale="1.2"/>
+    <BuyButton id="buyBtn" onClick="OnBuy" caption="root/Title" at="0 -300" scale="1.2"/>
   </Node>
 </Node>)");
         Write("ui/Broken.xml", "<Node>\n  <Caption text=\"x\" wobble=\"3\"/>\n  <Nope/>\n</Node>\n");
@@ -103,13 +103,13 @@ TEST_F(TemplatesTest, BindsFieldsStylesIncludesReferencesAndHandlers) {
     EXPECT_EQ(window->labels[1]->text, "frame");
     EXPECT_NEAR(shop->Find("root/Frame")->LocalPosition().y, 420, 1e-6);
 
-    auto* button = shop->Find("root/buyBtn")->Get<Button>();
+    auto* button = shop->Find("root/buyBtn")->Get<BuyButton>();
     EXPECT_EQ(button->caption.Get(), label);
     EXPECT_TRUE(button->onClick());
     EXPECT_EQ(window->bought, 1);
 
     Node* second = templates->InstantiateNow("ui/Shop", nullptr);
-    second->Find("root/buyBtn")->Get<Button>()->onClick();
+    second->Find("root/buyBtn")->Get<BuyButton>()->onClick();
     EXPECT_EQ(window->bought, 1);  // each copy calls its own window
     EXPECT_EQ(second->Get<ShopWindow>()->bought, 1);
 }
