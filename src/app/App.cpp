@@ -2,23 +2,59 @@
 
 #include "core/CoreState.h"
 #include "engine/Engine.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileSystem.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace vr {
 
 std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) {
     std::unique_ptr<App> app(new App());  // the constructor is private; Create is the only way in
     app->options_ = options;
+    auto dataFolder = PrepareDataFolder(RealFileSystem(), "velvetrow", options.dataDir.string());
+    if (!dataFolder) {
+        error = "Velvetrow cannot make its data folder; see the log for why.";
+        return nullptr;
+    }
     EngineOptions engine;
     engine.assetRoots = Engine::AssetRootsBeside(options.program);
-    engine.cacheFolder = options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "cache";
+    engine.dataFolder = *dataFolder;
+    engine.cacheFolder = engine.dataFolder / "cache";
     engine.size = options.size;
     engine.headless = options.headless;
     app->engine_ = Engine::Create(engine, error);
     if (!app->engine_) return nullptr;
     uint64_t seed = options.seed != 0 ? options.seed : static_cast<uint64_t>(app->engine_->Wall().NowEpochMs());
     app->core_ = std::make_unique<CoreState>(app->engine_->Monotonic(), app->engine_->Wall(), seed);
+    app->core_->SetEngine(app->engine_.get());
     CoreState::Install(app->core_.get());
+    app->LoadSettings();
     return app;
+}
+
+// settings.json in the data folder: one object of text values, such as {"timeServer": "https://..."}.
+void App::LoadSettings() {
+    auto file = engine_->DataFolder() / "settings.json";
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = Json::Parse(text.str());
+        if (!parsed || !parsed.value->IsObject()) {
+            Log::Error("{}:{}: the settings are not a JSON object of texts: {}", file.string(), parsed.line, parsed.error);
+        } else {
+            parsed.value->ForEachMember([&](std::string_view name, JsonValue value) {
+                if (value.IsString()) core_->SetSetting(std::string(name), value.Text());
+                else Log::Error("{}: setting '{}' is not a text", file.string(), name);
+            });
+        }
+    }
+    for (const auto& [name, value] : options_.settings) core_->SetSetting(name, value);
 }
 
 App::~App() {

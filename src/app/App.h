@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -20,6 +22,8 @@ struct AppOptions {
     glm::ivec2 size{0, 0};
     std::string language;            // empty uses the device's
     bool headless = false;
+    // Settings given by the caller, over those of the data folder's settings.json.
+    std::vector<std::pair<std::string, std::string>> settings;
 };
 
 class App {
@@ -41,6 +45,7 @@ public:
 
 private:
     App() = default;
+    void LoadSettings();
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<CoreState> core_;

@@ -45,4 +45,9 @@ ScopedCoreState::ScopedCoreState(CoreState& state) : previous_(Installed()) { In
 
 ScopedCoreState::~ScopedCoreState() { Installed() = previous_; }
 
+std::string CoreState::Setting(std::string_view name) const {
+    auto it = settings_.find(name);
+    return it == settings_.end() ? std::string() : it->second;
+}
+
 }  // namespace vr

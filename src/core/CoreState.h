@@ -5,11 +5,16 @@
 #include "engine/base/Clock.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
 namespace vr {
+
+class Engine;
 
 // The server-corrected clock's two values and the device's local zone.
 struct ServerClockState {
@@ -39,6 +44,13 @@ public:
     // The general source that weighted pickers draw from.
     Random& GlobalRandom() { return globalRandom_; }
     ServerClockState& ServerClock() { return serverClock_; }
+    // The player's settings: hosts and codes of outside services ("timeServer"...). None is built in; a missing
+    // setting leaves its service off, and the game whole offline.
+    std::string Setting(std::string_view name) const;
+    void SetSetting(std::string name, std::string value) { settings_[std::move(name)] = std::move(value); }
+    // The engine the game runs on, for helpers that reach the scene, the screen or assets; null in plain tests.
+    Engine* GetEngine() const { return engine_; }
+    void SetEngine(Engine* engine) { engine_ = engine; }
 
     // One object of type T per state, made on first use: the event bus, the per-type stores of pools and the shared
     // pickers.
@@ -55,6 +67,8 @@ private:
     Random sharedRandom_;
     Random globalRandom_;
     ServerClockState serverClock_;
+    Engine* engine_ = nullptr;
+    std::map<std::string, std::string, std::less<>> settings_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> stores_;
 };
 

@@ -1,5 +1,7 @@
 #include "core/QMC.h"
 
+#include "core/CoreState.h"
+
 namespace vr {
 namespace {
 
@@ -19,5 +21,7 @@ const KeyCurve& QMC::DropPosCurve() {
 QMC::Tuning& QMC::Tune() { return TuningStorage(); }
 
 void QMC::ResetTuning() { TuningStorage() = Tuning{}; }
+
+std::string QMNet::kQMTimeServer() { return CoreState::Current().Setting("timeServer"); }
 
 }  // namespace vr

@@ -112,6 +112,8 @@ struct QMNet {
     static constexpr std::string_view kQMDownloadServerCDN_Release_Second = "/Velvetrow/250315";
     // Message id of the online configuration request.
     static constexpr int KMsgId_OnlineConfig = 90001;
+    // The time server's address, from the "timeServer" setting; empty when none is set.
+    static std::string kQMTimeServer();
 };
 
 }  // namespace vr

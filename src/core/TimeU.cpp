@@ -1,11 +1,18 @@
 #include "core/TimeU.h"
 
 #include "core/CoreState.h"
+#include "core/CoroutineU.h"
+#include "core/QMC.h"
+#include "core/StrU.h"
+#include "engine/Engine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/base/Log.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
+#include <charconv>
+#include <memory>
 #include <optional>
 
 namespace vr {
@@ -149,7 +156,54 @@ int64_t TimeU::Now() {
     return core.Wall().NowEpochMs();
 }
 
-void TimeU::RequestServerTime() { Unbuilt(); }
+void TimeU::RequestServerTime() {
+    std::string url = QMNet::kQMTimeServer();
+    if (url.empty()) {
+        Log::Info("no time server is set: the game runs on the device clock");
+        return;
+    }
+    CoroutineU::StartCoroutine(ServerTimeRequest(std::move(url)));
+}
+
+namespace {
+
+// The answer's time: the second ":"-separated field, trimmed, less its last character, as decimal milliseconds.
+std::optional<int64_t> ParseServerTime(std::string_view body) {
+    auto fields = StrU::Split_Safe(body, ':');
+    if (fields.size() < 2) return std::nullopt;
+    std::string_view field = fields[1];
+    while (!field.empty() && std::isspace(static_cast<unsigned char>(field.front()))) field.remove_prefix(1);
+    while (!field.empty() && std::isspace(static_cast<unsigned char>(field.back()))) field.remove_suffix(1);
+    if (field.empty()) return std::nullopt;
+    field.remove_suffix(1);
+    auto value = StrU::TryParseLong(field);
+    if (!value || *value < 1) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+Routine TimeU::ServerTimeRequest(std::string url) {
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) co_return;
+    // The answer lands in shared state, so that a routine ended with its scene leaves the callback harmless.
+    auto answer = std::make_shared<std::optional<HttpResponse>>();
+    engine->Http().Get(url, [answer](const HttpResponse& response) { *answer = response; });
+    co_await Until([answer] { return answer->has_value(); });
+    const HttpResponse& response = **answer;
+    if (!response.Ok()) {
+        Log::Error("Get ServerTime Fail:{}", response.error.empty() ? fmt::format("status {}", response.status) : response.error);
+        co_return;
+    }
+    auto time = ParseServerTime(response.body);
+    if (!time) {
+        // An answer that is not a time keeps the device clock, and says so.
+        Log::Error("Get ServerTime Fail:unreadable answer '{}'", StrU::Substring_MaxSize(response.body, 60));
+        co_return;
+    }
+    SetServerTime(*time);
+    Log::Info("Get ServerTime Success:{}", *time);
+}
 
 void TimeU::SetServerTime(int64_t serverTime) {
     CoreState& core = CoreState::Current();

@@ -2,6 +2,8 @@
 // moving the device clock does not move the game's time; until an answer arrives it is the device's UTC clock. The
 // game's day begins at midnight UTC-8; dates written as text use UTC+8. All times are epoch milliseconds.
 #pragma once
+#include "engine/scene/Routine.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -68,6 +70,9 @@ struct TimeU {
     static std::string GetEasyDate_Human_Encrypt();
     static std::string GetEasyYMD_Human_Encrypt();
     static constexpr int kEncryptOffset = 27;
+
+private:
+    static Routine ServerTimeRequest(std::string url);
 };
 
 // Daily refreshes on the grid origin + k days; every caller passes kRefreshOrigin, Monday 17 March 2025 00:00 at

@@ -6,7 +6,9 @@
 #include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
@@ -15,6 +17,7 @@
 #include "engine/widgets/UiScreen.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace vr {
@@ -50,6 +53,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     }
     e->window_ = std::move(opened.window);
     e->renderer_ = std::make_unique<Renderer>(e->window_.get());
+    e->http_ = std::make_unique<HttpClient>(e->mainQueue_, *e->monotonic_);
     e->world_ = std::make_unique<World>();
     e->tweens_ = std::make_unique<Tweens>(*e->world_);
     e->assets_ = std::make_unique<AssetStore>(options.assetRoots);
@@ -101,7 +105,13 @@ bool Engine::Frame(float dt) {
         Draw();
         return !quit_;
     }
-    if (manual_) manual_->Advance(static_cast<int64_t>(dt * 1000.0f + 0.5f));
+    if (manual_) {
+        // Whole milliseconds of a running total, so that sixty frames are one second exactly.
+        virtualSeconds_ += dt;
+        auto target = static_cast<int64_t>(std::llround(virtualSeconds_ * 1000.0));
+        manual_->Advance(target - virtualMs_);
+        virtualMs_ = target;
+    }
     mainQueue_.Drain();
     assets_->Tick();
     UiScreen::Set(window_->DrawableSize());
@@ -113,6 +123,18 @@ bool Engine::Frame(float dt) {
     return !quit_;
 }
 
+void Engine::CaptureScreenAtEndOfFrame(std::filesystem::path file, std::function<void(bool)> done) {
+    captures_.emplace_back(std::move(file), std::move(done));
+}
+
+glm::ivec2 Engine::ScreenSize() const { return window_->DrawableSize(); }
+
+glm::ivec4 Engine::SafeArea() const {
+    if (safeArea_) return *safeArea_;
+    glm::ivec2 size = ScreenSize();
+    return {0, 0, size.x, size.y};
+}
+
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
@@ -122,6 +144,16 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Draw() {
     World::Guard("drawing", [&] { sceneRenderer_->Draw(*world_, window_->DrawableSize()); });
+    if (!captures_.empty()) {
+        Bitmap frame = renderer_->Capture();
+        auto captures = std::move(captures_);
+        captures_.clear();
+        for (auto& [file, done] : captures) {
+            bool ok = !frame.Empty() && WritePngFile(frame, file.string());
+            if (!ok) Log::Error("cannot write the screen capture {}", file.string());
+            if (done) World::Guard("capture callback", [&] { done(ok); });
+        }
+    }
     window_->Present();
 }
 

@@ -21,6 +21,7 @@ namespace vr {
 class AssetStore;
 class AudioSystem;
 class EventSystem;
+class HttpClient;
 class PictureLibrary;
 class Renderer;
 class SceneRenderer;
@@ -36,6 +37,8 @@ struct EngineOptions {
     std::vector<std::filesystem::path> assetRoots;
     // Where rasterised pictures are kept between runs.
     std::filesystem::path cacheFolder;
+    // The game's own files: the save, screenshots, edited levels.
+    std::filesystem::path dataFolder;
     // Pixels of the drawing buffer; zero fits a portrait window to the desktop.
     glm::ivec2 size{0, 0};
     // Offscreen window, virtual clocks, no sound device.
@@ -67,11 +70,21 @@ public:
     SceneRenderer& GetSceneRenderer() { return *sceneRenderer_; }
     Window* GetWindow() { return window_.get(); }
     MainThreadQueue& MainQueue() { return mainQueue_; }
+    HttpClient& Http() { return *http_; }
     const MonotonicClock& Monotonic() const { return *monotonic_; }
     const WallClock& Wall() const { return *wall_; }
     // Only when headless: moves the virtual clocks.
     ManualClock* VirtualClock() { return manual_.get(); }
     bool Headless() const { return options_.headless; }
+
+    // The screen in pixels of the drawing buffer, and the part of it free of notches and rounded corners, as
+    // (x, y from the bottom, width, height). A desktop window has none, so it is the whole screen unless set.
+    glm::ivec2 ScreenSize() const;
+    glm::ivec4 SafeArea() const;
+    void SetSafeArea(std::optional<glm::ivec4> area) { safeArea_ = area; }
+    const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
+    // Writes what this frame shows to a PNG once it is drawn; false when it cannot be written.
+    void CaptureScreenAtEndOfFrame(std::filesystem::path file, std::function<void(bool)> done = {});
 
     // Where a node is on the screen, in drawing-buffer pixels from the top left; the event system's by default.
     using ScreenLocatorFn = std::function<std::optional<glm::vec2>(const Node&)>;
@@ -113,11 +126,16 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<EventSystem> events_;
     MainThreadQueue mainQueue_;
+    std::unique_ptr<HttpClient> http_;  // after the queue it answers through, so that it goes first
     Input input_;
     std::function<void(const PlatformSignals&)> onSignals_;
     ScreenLocatorFn locator_;
     bool quit_ = false;
     bool paused_ = false;
+    double virtualSeconds_ = 0;
+    int64_t virtualMs_ = 0;
+    std::optional<glm::ivec4> safeArea_;
+    std::vector<std::pair<std::filesystem::path, std::function<void(bool)>>> captures_;
 };
 
 }  // namespace vr

@@ -1,6 +1,7 @@
 // The clocks and the random source, injected so that a test or the driver can run the game on virtual time with a
 // fixed seed. Game time (scaled, per frame) lives in FrameClock in the scene folder.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 namespace vr {
@@ -29,12 +30,13 @@ public:
     int64_t NowEpochMs() const override;
 };
 
-// A clock that moves only when told: tests and the driver's virtual time.
+// A clock that moves only when told: tests and the driver's virtual time. Safe to read from any thread (the HTTP
+// worker measures time-outs on it).
 class ManualClock final : public MonotonicClock, public WallClock {
 public:
     explicit ManualClock(int64_t startEpochMs = 1'767'225'600'000) : epochMs_(startEpochMs) {}
-    int64_t NowMs() const override { return monoMs_; }
-    int64_t NowEpochMs() const override { return epochMs_; }
+    int64_t NowMs() const override { return monoMs_.load(); }
+    int64_t NowEpochMs() const override { return epochMs_.load(); }
     void Advance(int64_t ms) {
         monoMs_ += ms;
         epochMs_ += ms;
@@ -43,8 +45,8 @@ public:
     void SetEpochMs(int64_t ms) { epochMs_ = ms; }
 
 private:
-    int64_t monoMs_ = 0;
-    int64_t epochMs_;
+    std::atomic<int64_t> monoMs_{0};
+    std::atomic<int64_t> epochMs_;
 };
 
 // A small, fast, seedable generator (xoshiro256**). One seed gives one sequence on every machine.

@@ -1,0 +1,78 @@
+#include "core/TimeU.h"
+#include "core/CoreState.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "support/TestApp.h"
+#include "support/TestLog.h"
+
+namespace vr {
+namespace {
+
+// A loopback time server: a good answer, rubbish, a failure and a stall.
+class TimeServer {
+public:
+    TimeServer() {
+        server_.Get("/good", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{\"time\": 1742198400000}", "application/json");
+        });
+        server_.Get("/rubbish", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
+        server_.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~TimeServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+bool HasServerTime() { return CoreState::Current().ServerClock().serverTime >= 1; }
+
+TEST(ServerTime, AnAnswerSetsTheClockAndTheDeviceClockNoLongerMatters) {
+    TimeServer server;
+    test::TestApp app({540, 960}, {{"timeServer", server.Url("/good")}});
+    TimeU::RequestServerTime();
+    ASSERT_TRUE(app.FramesUntil(HasServerTime));
+    int64_t start = TimeU::Now();
+    EXPECT_NEAR(static_cast<double>(start), 1742198400000.0, 1000.0);
+    app.GetEngine().VirtualClock()->SetEpochMs(0);  // the player moves the device clock back
+    app.Seconds(2.5);
+    EXPECT_NEAR(static_cast<double>(TimeU::Now() - start), 2500.0, 20.0);
+}
+
+TEST(ServerTime, FailuresAndRubbishKeepTheDeviceClock) {
+    TimeServer server;
+    for (const char* path : {"/rubbish", "/broken"}) {
+        test::ExpectLoggedErrors({"Get ServerTime Fail"});
+        test::TestApp app({540, 960}, {{"timeServer", server.Url(path)}});
+        TimeU::RequestServerTime();
+        auto device = app.GetEngine().Wall().NowEpochMs();
+        app.FramesUntil([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_FALSE(HasServerTime()) << path;
+        EXPECT_NEAR(static_cast<double>(TimeU::Now()), static_cast<double>(device), 60000.0) << path;
+        bool logged = false;
+        for (const auto& m : test::LoggedMessages()) logged = logged || m.find("Get ServerTime Fail") != std::string::npos;
+        EXPECT_TRUE(logged) << path;
+    }
+}
+
+TEST(ServerTime, NoServerSetMeansTheDeviceClock) {
+    test::TestApp app({540, 960});
+    TimeU::RequestServerTime();
+    app.Frames(3);
+    EXPECT_FALSE(HasServerTime());
+}
+
+}  // namespace
+}  // namespace vr

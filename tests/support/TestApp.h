@@ -1,0 +1,54 @@
+// A whole game, headless on virtual time, in a fresh data folder: for tests of game code that needs the engine.
+#pragma once
+#include "app/App.h"
+#include "engine/Engine.h"
+#include "support/TempFolder.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace vr::test {
+
+class TestApp {
+public:
+    explicit TestApp(glm::ivec2 size = {1080, 1920}, std::vector<std::pair<std::string, std::string>> settings = {}) {
+        AppOptions options;
+        options.program = std::filesystem::read_symlink("/proc/self/exe");  // the assets sit beside the tests
+        options.dataDir = folder_.path();
+        options.headless = true;
+        options.size = size;
+        options.seed = 1;
+        options.settings = std::move(settings);
+        std::string error;
+        app_ = App::Create(options, error);
+        if (!app_) throw std::runtime_error(error);
+    }
+
+    App& Get() { return *app_; }
+    Engine& GetEngine() { return app_->GetEngine(); }
+    const TempFolder& Folder() const { return folder_; }
+
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) app_->Frame(1.0f / 60.0f);
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    // Frames until done() holds, for at most `limit` of real time (answers from other threads); false on time-out.
+    bool FramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace vr::test
