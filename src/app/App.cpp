@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "board/level/FileDBU.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
@@ -33,6 +34,9 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     app->core_->SetEngine(app->engine_.get());
     CoreState::Install(app->core_.get());
     app->LoadSettings();
+    LevelFileEnv& levels = FileDBU::Env();
+    levels.dataFolder = app->engine_->DataFolder().string();
+    levels.assets = &app->engine_->Assets();
     return app;
 }
 
