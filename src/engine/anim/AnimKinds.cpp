@@ -50,6 +50,7 @@ void BuildTrack(const TemplateElement& element, Clip& clip, TemplateBuild& build
             continue;
         }
         track.node = node;
+        track.source = fmt::format("{}:{}", build.File(), element.line);
         clip.tracks.push_back(std::move(track));
     }
     if (!any) build.Error(element, "has no keys");

@@ -28,6 +28,7 @@ struct ClipTrack {
     ClipProperty property = ClipProperty::Position;
     std::vector<Curve> channels;                       // numbers: one curve per channel
     std::vector<std::pair<float, std::string>> steps;  // active and picture keys
+    std::string source;                                // "file:line" of the template, for errors
 
     float LastKeyTime() const;
     // The key in force at `time` for step tracks; null before the first.

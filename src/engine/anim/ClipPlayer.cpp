@@ -351,7 +351,7 @@ size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
     Node& own = GetNode();
     Node* target = track.node.empty() ? &own : own.Find(track.node);
     if (!target && track.node.find('/') == std::string::npos) target = own.FindDeep(track.node);
-    if (!target) Log::Error("'{}': a clip track names no node '{}'", own.Name(), track.node);
+    if (!target) Log::Error("{}: a clip track of '{}' names no node '{}'", track.source, own.Name(), track.node);
     b.target = target;
     if (target) {
         for (const auto& c : target->Components()) {
@@ -366,7 +366,7 @@ size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
         if ((b.property == ClipProperty::Alpha || b.property == ClipProperty::Colour ||
              b.property == ClipProperty::Picture) &&
             !b.component)
-            Log::Error("'{}': a clip's {} track finds nothing to change on '{}'", own.Name(), EnumName(b.property),
+            Log::Error("{}: a clip's {} track finds nothing to change on '{}'", track.source, EnumName(b.property),
                        target->Name());
         b.setupValue = Read(b);
         b.setupActive = target->ActiveSelf();

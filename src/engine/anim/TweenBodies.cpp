@@ -412,7 +412,6 @@ Tween Tweens::Text(std::function<std::string()> get, std::function<void(const st
 Tween Tweens::Transform(Node* node, std::unique_ptr<TweenState> state) {
     if (Missing(node)) return {};
     state->target = RefBase(node->Id());
-    state->targetKind = detail::TargetKind::Node;
     return Add(std::move(state));
 }
 
@@ -538,11 +537,7 @@ Tween Tweens::Fade(Component* target, float end, float duration) {
     AlphaAccess acc = *access;
     Tween t =
         Add(ValueState<float>([c, acc] { return acc.get(*c); }, [c, acc](float v) { acc.set(*c, v); }, end, duration));
-    if (auto* s = t.State()) {
-        s->target = RefBase(target->Id());
-        s->targetKind = detail::TargetKind::Component;
-    }
-    return t;
+    return t.SetTarget(*target);
 }
 
 Tween Tweens::Colour(Component* target, glm::vec4 end, float duration) {
@@ -556,11 +551,7 @@ Tween Tweens::Colour(Component* target, glm::vec4 end, float duration) {
     ColorAccess acc = *access;
     Tween t = Add(ValueState<glm::vec4>([c, acc] { return acc.get(*c); }, [c, acc](glm::vec4 v) { acc.set(*c, v); },
                                         end, duration));
-    if (auto* s = t.State()) {
-        s->target = RefBase(target->Id());
-        s->targetKind = detail::TargetKind::Component;
-    }
-    return t;
+    return t.SetTarget(*target);
 }
 
 }  // namespace vr

@@ -24,12 +24,9 @@ struct SequenceItem {
     OwnedCallback<> call;
 };
 
-enum class TargetKind : int32_t { None, Node, Component, Other };
-
 struct TweenState {
     uint64_t id = 0;
     RefBase target;
-    TargetKind targetKind = TargetKind::None;
     std::unique_ptr<TweenBody> body;
     bool isSequence = false;
     std::vector<SequenceItem> items;

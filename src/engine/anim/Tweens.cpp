@@ -263,51 +263,80 @@ int Tween::CompletedLoops() const {
     return s ? s->completedLoops : 0;
 }
 
-#define VR_TWEEN_SET(body)   \
-    if (auto* s = State()) { \
-        body;                \
-    }                        \
+template <typename F>
+Tween& Tween::Change(F&& change) {
+    if (auto* s = State()) change(*s);
     return *this;
+}
 
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
-    VR_TWEEN_SET(s->ease = ease; s->overshoot = overshoot; s->period = period; s->curve.reset())
+    return Change([&](TweenState& s) {
+        s.ease = ease;
+        s.overshoot = overshoot;
+        s.period = period;
+        s.curve.reset();
+    });
 }
-Tween& Tween::SetEase(const Curve& curve){VR_TWEEN_SET(s->curve = curve)} Tween& Tween::SetLoops(int loops,
-                                                                                                 LoopType type) {
-    VR_TWEEN_SET(s->loops = loops < 0 ? -1 : std::max(loops, 1); s->loopType = type;
-                 if (s->nested && s->loops < 0) s->loops = 1)
+Tween& Tween::SetEase(const Curve& curve) {
+    return Change([&](TweenState& s) { s.curve = curve; });
 }
-Tween& Tween::SetDelay(float seconds){
-    VR_TWEEN_SET(s->delay = std::max(seconds, 0.0f))} Tween& Tween::SetRelative(bool relative){
-    VR_TWEEN_SET(s->relative = relative)} Tween& Tween::SetTimeScale(float scale){
-    VR_TWEEN_SET(s->timeScale = std::max(scale, 0.0f))} Tween& Tween::SetUnscaled(bool unscaled){
-    VR_TWEEN_SET(s->unscaled = unscaled)} Tween& Tween::SetGlobal(bool global){
-    VR_TWEEN_SET(s->global = global)} Tween& Tween::SetTarget(const Object& target) {
-    return SetTarget(RefBase(target.Id()));
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    return Change([&](TweenState& s) {
+        // A tween inside a sequence must end, or the sequence would never reach what follows it.
+        s.loops = loops < 0 && !s.nested ? -1 : std::max(loops, 1);
+        s.loopType = type;
+    });
 }
+Tween& Tween::SetDelay(float seconds) {
+    return Change([&](TweenState& s) { s.delay = std::max(seconds, 0.0f); });
+}
+Tween& Tween::SetRelative(bool relative) {
+    return Change([&](TweenState& s) { s.relative = relative; });
+}
+Tween& Tween::SetTimeScale(float scale) {
+    return Change([&](TweenState& s) { s.timeScale = std::max(scale, 0.0f); });
+}
+Tween& Tween::SetUnscaled(bool unscaled) {
+    return Change([&](TweenState& s) { s.unscaled = unscaled; });
+}
+Tween& Tween::SetGlobal(bool global) {
+    return Change([&](TweenState& s) { s.global = global; });
+}
+Tween& Tween::SetTarget(const Object& target) { return SetTarget(RefBase(target.Id())); }
 Tween& Tween::SetTarget(const RefBase& target) {
-    VR_TWEEN_SET(s->target = target;
-                 if (s->targetKind == detail::TargetKind::None) s->targetKind = detail::TargetKind::Other)
-}
-Tween& Tween::OnStart(std::function<void()> call){
-    VR_TWEEN_SET(s->onStart = OwnedCallback<>(std::move(call)))} Tween& Tween::OnStart(const Object& owner,
-                                                                                       std::function<void()> call){
-    VR_TWEEN_SET(s->onStart = OwnedCallback<>(owner,
-                                              std::move(call)))} Tween& Tween::OnUpdate(std::function<void()> call){
-    VR_TWEEN_SET(s->onUpdate = OwnedCallback<>(std::move(call)))} Tween& Tween::OnUpdate(const Object& owner,
-                                                                                         std::function<void()> call){
-    VR_TWEEN_SET(s->onUpdate =
-                     OwnedCallback<>(owner, std::move(call)))} Tween& Tween::OnStepComplete(std::function<void()> call){
-    VR_TWEEN_SET(s->onStepComplete = OwnedCallback<>(
-                     std::move(call)))} Tween& Tween::OnStepComplete(const Object& owner,
-                                                                     std::function<void()> call){VR_TWEEN_SET(
-    s->onStepComplete = OwnedCallback<>(owner, std::move(call)))} Tween& Tween::OnComplete(std::function<void()> call){
-    VR_TWEEN_SET(s->onComplete = OwnedCallback<>(
-                     std::move(call)))} Tween& Tween::OnComplete(const Object& owner, std::function<void()> call) {
-    VR_TWEEN_SET(s->onComplete = OwnedCallback<>(owner, std::move(call)))
+    return Change([&](TweenState& s) { s.target = target; });
 }
 
-#undef VR_TWEEN_SET
+namespace {
+OwnedCallback<> Owned(const Object* owner, std::function<void()> call) {
+    return owner ? OwnedCallback<>(*owner, std::move(call)) : OwnedCallback<>(std::move(call));
+}
+}  // namespace
+
+Tween& Tween::OnStart(std::function<void()> call) { return OnStart(nullptr, std::move(call)); }
+Tween& Tween::OnStart(const Object& owner, std::function<void()> call) { return OnStart(&owner, std::move(call)); }
+Tween& Tween::OnStart(const Object* owner, std::function<void()> call) {
+    return Change([&](TweenState& s) { s.onStart = Owned(owner, std::move(call)); });
+}
+Tween& Tween::OnUpdate(std::function<void()> call) { return OnUpdate(nullptr, std::move(call)); }
+Tween& Tween::OnUpdate(const Object& owner, std::function<void()> call) { return OnUpdate(&owner, std::move(call)); }
+Tween& Tween::OnUpdate(const Object* owner, std::function<void()> call) {
+    return Change([&](TweenState& s) { s.onUpdate = Owned(owner, std::move(call)); });
+}
+Tween& Tween::OnStepComplete(std::function<void()> call) { return OnStepComplete(nullptr, std::move(call)); }
+Tween& Tween::OnStepComplete(const Object& owner, std::function<void()> call) {
+    return OnStepComplete(&owner, std::move(call));
+}
+Tween& Tween::OnStepComplete(const Object* owner, std::function<void()> call) {
+    return Change([&](TweenState& s) { s.onStepComplete = Owned(owner, std::move(call)); });
+}
+Tween& Tween::OnComplete(std::function<void()> call) { return OnComplete(nullptr, std::move(call)); }
+Tween& Tween::OnComplete(const Object& owner, std::function<void()> call) {
+    return OnComplete(&owner, std::move(call));
+}
+Tween& Tween::OnComplete(const Object* owner, std::function<void()> call) {
+    return Change([&](TweenState& s) { s.onComplete = Owned(owner, std::move(call)); });
+}
 
 void Tween::Pause() {
     if (auto* s = State()) s->paused = true;

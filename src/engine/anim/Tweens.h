@@ -104,6 +104,13 @@ protected:
     friend class Tweens;
     Tween(std::weak_ptr<detail::TweenCore> core, uint64_t id) : core_(std::move(core)), id_(id) {}
     detail::TweenState* State() const;
+    // Applies a change to the live tween, if any; returns the handle.
+    template <typename F>
+    Tween& Change(F&& change);
+    Tween& OnStart(const Object* owner, std::function<void()> call);
+    Tween& OnUpdate(const Object* owner, std::function<void()> call);
+    Tween& OnStepComplete(const Object* owner, std::function<void()> call);
+    Tween& OnComplete(const Object* owner, std::function<void()> call);
 
     std::weak_ptr<detail::TweenCore> core_;
     uint64_t id_ = 0;

@@ -223,17 +223,22 @@ TEST_F(ClipTest, DestroyedOwnerInCompletionAndPlayFromCompletion) {
 }
 
 TEST_F(ClipTest, BrokenClipsAreReportedWithFileAndLine) {
-    ExpectLoggedErrors({"Win.xml:3", "Win.xml:4", "Win.xml:5", "Win.xml:6"});
+    ExpectLoggedErrors(
+        {"Win.xml:3", "Win.xml:4", "Win.xml:5", "Win.xml:6", "Win.xml:7: a clip track of 'Win' names no node 'ghost'"});
     Node* win = Build(R"(<Node id="Win">
   <Node id="a"/>
   <Clip name="x"><Track node="a" wobble="0:1"/></Clip>
   <Clip name="y"><Track node="a" scale="0:1 zz"/></Clip>
   <Clip length="1"/>
   <Transition from="*" to="x"/>
+  <Clip name="z"><Track node="ghost" scale="0:1"/></Clip>
 </Node>)");
     ASSERT_NE(win, nullptr);
     // What was well written still plays.
     EXPECT_TRUE(win->Get<ClipPlayer>()->HasClip("y"));
+    // A track whose node is missing is found out when the clip first plays, and is then left alone.
+    win->Get<ClipPlayer>()->Play("z");
+    Frames(2);
 }
 
 }  // namespace
