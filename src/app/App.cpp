@@ -1,10 +1,12 @@
 #include "app/App.h"
 
+#include "app/ActionMgr.h"
 #include "board/level/FileDBU.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
 
@@ -34,6 +36,8 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     app->core_->SetEngine(app->engine_.get());
     CoreState::Install(app->core_.get());
     app->LoadSettings();
+    // Made here, on the main thread, and kept across scenes: other threads may hand in work at any time.
+    ActionMgr::Create(app->engine_->GetWorld().PersistentRoot());
     LevelFileEnv& levels = FileDBU::Env();
     levels.dataFolder = app->engine_->DataFolder().string();
     levels.assets = &app->engine_->Assets();
