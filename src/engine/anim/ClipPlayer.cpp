@@ -146,6 +146,9 @@ void ClipPlayer::Start(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay 
     layer.onComplete = std::move(options.onComplete);
     layer.completeEachLoop = options.completeEachLoop;
     ++layer.serial;
+    // Shown at once, so that a clip started after this frame's updates is not drawn a frame late; its events at
+    // the start time still fire on the first advance.
+    SampleLayer(layer);
 }
 
 void ClipPlayer::Stop(int index) {

@@ -8,7 +8,7 @@
 // node's components (as "onClick" handlers do) and tell the event listeners.
 //
 // It advances in Update, on game time (or real time) times `speed`, so everything it calls runs with no renderer.
-// Advance(0) shows the current pose at once.
+// A clip's first pose is shown as it starts; Advance(0) shows the current pose at once.
 #pragma once
 #include "engine/anim/Clip.h"
 #include "engine/scene/Callback.h"

@@ -130,7 +130,9 @@ bool TargetAlive(const TweenState& state) {
 bool Goto(TweenCore& core, TweenState& s, float position) {
     if (!s.started) {
         s.started = true;
-        if (s.body) s.body->Begin(core, s);
+        // A getter or setter that throws (a dead Ref it captured) ends its tween, not the frame's others.
+        if (s.body && !World::Guard("tween", [&] { s.body->Begin(core, s); })) s.killed = true;
+        if (s.killed) return false;
         Fire(s.onStart, "tween start");
         if (s.killed) return false;
     }
@@ -169,7 +171,7 @@ bool Goto(TweenCore& core, TweenState& s, float position) {
         }
         if (!s.killed) AdvanceSequence(core, s, eased * s.duration);
     } else if (s.body && TargetAlive(s)) {
-        s.body->Apply(eased, loop, s);
+        if (!World::Guard("tween", [&] { s.body->Apply(eased, loop, s); })) s.killed = true;
     }
     if (s.killed) return false;
     Fire(s.onUpdate, "tween update");

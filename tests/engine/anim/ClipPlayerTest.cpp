@@ -86,8 +86,8 @@ TEST_F(ClipTest, TemplateClipPlaysEventsAndCompletesHeadless) {
 
     int completions = 0;
     player.Play("show", {.onComplete = OwnedCallback<>([&] { ++completions; })});
-    player.Advance(0);
-    EXPECT_FLOAT_EQ(btn.LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(btn.LocalScale().x, 0);  // the first pose at once, before any frame draws
+    EXPECT_EQ(probe.idleOver, 0);
     Frames(2);
     EXPECT_FLOAT_EQ(btn.LocalScale().x, 1.5f);
     EXPECT_TRUE(icon.ActiveSelf());

@@ -118,6 +118,22 @@ TEST_F(TweenTest, KillInsideItsOwnCompletionIsSafe) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, SetterOnADeadRefEndsOnlyItsTween) {
+    ExpectLoggedErrors({"tween failed: used a reference to an object that is gone"});
+    Ref<Node> gone(world.CreateNode("gone"));
+    world.DestroyImmediate(*gone);
+    bool done = false;
+    Tween bad = tweens.To([] { return 0.0f; }, [gone](float v) { gone->SetLocalScale(v); }, 1, 0.5f).OnComplete([&] {
+        done = true;
+    });
+    float ok = 0;
+    tweens.To([&] { return ok; }, [&](float v) { ok = v; }, 1, 0.25f);
+    Frames(3);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_FALSE(done);
+    EXPECT_FLOAT_EQ(ok, 1);
+}
+
 TEST_F(TweenTest, MissingOrDyingTargetGivesNoTween) {
     Node& n = world.CreateNode("n");
     bool completed = false;
