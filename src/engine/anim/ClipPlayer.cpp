@@ -66,6 +66,19 @@ void ClipPlayer::AddEvent(std::string_view clip, float time, std::string name) {
     Log::Error("'{}' has no clip '{}' to add an event to", GetNode().Name(), clip);
 }
 
+int ClipPlayer::CheckTracks() {
+    int missing = 0;
+    for (const auto& clip : clips_)
+        for (const auto& track : clip->tracks) {
+            const Binding& b = bindings_.list[BindingIndex(track)];
+            const bool needsComponent = track.property == ClipProperty::Alpha ||
+                                        track.property == ClipProperty::Colour ||
+                                        track.property == ClipProperty::Picture;
+            if (!b.target || (needsComponent && !b.component)) ++missing;
+        }
+    return missing;
+}
+
 const Clip* ClipPlayer::Find(std::string_view name) const {
     for (const auto& c : clips_)
         if (c->name == name) return c.get();
@@ -306,6 +319,7 @@ void ClipPlayer::StepLayer(int index, float seconds) {
         SampleLayer(layer);
         if (!layer.loop || length <= 0) {
             layer.finished = true;
+            layer.lastPose = true;
             EndPass(index);
             return;
         }
@@ -433,8 +447,12 @@ void ClipPlayer::Write(Binding& b, const glm::vec4& v) {
 }
 
 void ClipPlayer::Sample() {
-    for (auto& layer : layers_)
-        if (layer.clip) SampleLayer(layer);
+    // A clip that has ended wrote its last pose as it ended and then lets go, so that code and tweens may move
+    // those nodes after it (and an idle player costs nothing).
+    for (auto& layer : layers_) {
+        if (layer.clip && (!layer.finished || layer.lastPose)) SampleLayer(layer);
+        layer.lastPose = false;
+    }
 }
 
 void ClipPlayer::SampleLayer(Layer& layer) {

@@ -8,7 +8,8 @@
 // node's components (as "onClick" handlers do) and tell the event listeners.
 //
 // It advances in Update, on game time (or real time) times `speed`, so everything it calls runs with no renderer.
-// A clip's first pose is shown as it starts; Advance(0) shows the current pose at once.
+// A clip's first pose is shown as it starts; Advance(0) shows the current pose at once. A clip that does not loop
+// writes its last pose as it ends and then leaves the nodes alone.
 #pragma once
 #include "engine/anim/Clip.h"
 #include "engine/scene/Callback.h"
@@ -68,6 +69,9 @@ public:
     const Clip* Find(std::string_view name) const;
     const Clip* Find(uint32_t hash) const;
     const std::vector<std::shared_ptr<const Clip>>& Clips() const { return clips_; }
+    // Finds every track's node and component now, logging those that are missing (with the template's file and
+    // line), and returns how many are; for the asset checks.
+    int CheckTracks();
 
     // A missing clip changes nothing, but its completion still runs (in the next frame).
     void Play(std::string_view name, ClipPlay options = {});
@@ -116,7 +120,8 @@ private:
         float time = 0;
         bool loop = false;
         bool finished = false;
-        bool fresh = true;  // events at the start time still to fire
+        bool lastPose = false;  // ended in this advance: its end pose is laid over the lower layer once more
+        bool fresh = true;      // events at the start time still to fire
         int passes = 0;
         OwnedCallback<> onComplete;
         bool completeEachLoop = false;

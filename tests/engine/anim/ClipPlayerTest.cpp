@@ -165,6 +165,12 @@ TEST_F(ClipTest, NormalisedTimeSampleByZeroLayersTriggersAndBools) {
     EXPECT_EQ(player.Current(), "show");
     EXPECT_EQ(player.Current(1), "");
 
+    // An ended clip lets go of its nodes.
+    Frames(8);
+    btn.SetLocalPosition(glm::vec3(-1, 0, 0));
+    Frames(1);
+    EXPECT_FLOAT_EQ(btn.LocalPosition().x, -1);
+
     // Played at its end, a clip that does not loop completes on the next advance.
     bool done = false;
     player.Play("curved", {.normalizedTime = 1, .onComplete = OwnedCallback<>([&] { done = true; })});
@@ -236,7 +242,8 @@ TEST_F(ClipTest, BrokenClipsAreReportedWithFileAndLine) {
     ASSERT_NE(win, nullptr);
     // What was well written still plays.
     EXPECT_TRUE(win->Get<ClipPlayer>()->HasClip("y"));
-    // A track whose node is missing is found out when the clip first plays, and is then left alone.
+    // A track whose node is missing is found out by the check (or when the clip first plays), once.
+    EXPECT_EQ(win->Get<ClipPlayer>()->CheckTracks(), 1);
     win->Get<ClipPlayer>()->Play("z");
     Frames(2);
 }
