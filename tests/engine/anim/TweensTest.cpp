@@ -422,6 +422,28 @@ TEST_F(TweenTest, SequenceLoopsReplayCallbacksAndYoyoRunsBack) {
     EXPECT_FALSE(yoyo.IsActive());
 }
 
+TEST_F(TweenTest, WholeSequenceEaseAndAKillFromInside) {
+    Node& n = world.CreateNode("n");
+    auto eased = tweens.MakeSequence();
+    eased.Append(tweens.LocalMoveX(&n, 1, 1).SetEase(Ease::Linear)).SetEase(Ease::OutQuad);
+    Frames(4);
+    EXPECT_FLOAT_EQ(X(n), 0.75f);
+    eased.Kill();
+
+    // A sequence killed by its own first part's completion starts nothing after it, even in one long frame.
+    Node& m = world.CreateNode("m");
+    auto seq = tweens.MakeSequence();
+    bool secondStarted = false, seqDone = false;
+    seq.Append(tweens.LocalMoveX(&m, 1, 0.05f).OnComplete([seq]() mutable { seq.Kill(); }))
+        .Append(tweens.LocalMoveX(&m, 5, 0.05f).OnStart([&] { secondStarted = true; }))
+        .OnComplete([&] { seqDone = true; });
+    Frames(1, 0.3f);
+    EXPECT_FALSE(secondStarted);
+    EXPECT_FALSE(seqDone);
+    EXPECT_FLOAT_EQ(X(m), 1);
+    EXPECT_EQ(tweens.Count(), 0u);
+}
+
 TEST_F(TweenTest, KillingANestedTargetLeavesTheSequencePlaying) {
     Node& a = world.CreateNode("a");
     Node& b = world.CreateNode("b");
