@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/ActionMgr.h"
+#include "backends/Backends.h"
 #include "board/level/FileDBU.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -36,6 +38,18 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     app->core_->SetEngine(app->engine_.get());
     CoreState::Install(app->core_.get());
     app->LoadSettings();
+    Backends::Options services;
+    services.dataFolder = app->engine_->DataFolder();
+    services.headless = options.headless;
+    CoreState* core = app->core_.get();
+    services.setting = [core](std::string_view name) { return core->Setting(name); };
+    if (auto shipped = app->engine_->Assets().LoadNowAs<TextAsset>("config/RemoteConfig")) {
+        if (auto parsed = Json::Parse(shipped->text); parsed && parsed.value->IsObject()) services.remoteConfig = *parsed.value;
+        else Log::Error("{}:{}: the shipped remote configuration is not a JSON object", shipped->File().string(), parsed.line);
+    }
+    app->backends_ = std::make_unique<Backends>(app->engine_->Monotonic(), app->engine_->MainQueue(), services);
+    Backends* backends = app->backends_.get();
+    app->engine_->SetFrameStartHook([backends] { backends->Settle(); });
     // Made here, on the main thread, and kept across scenes: other threads may hand in work at any time.
     ActionMgr::Create(app->engine_->GetWorld().PersistentRoot());
     LevelFileEnv& levels = FileDBU::Env();
@@ -66,6 +80,8 @@ void App::LoadSettings() {
 }
 
 App::~App() {
+    if (engine_) engine_->SetFrameStartHook({});
+    backends_.reset();
     engine_.reset();
     CoreState::Install(nullptr);
     core_.reset();

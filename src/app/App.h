@@ -11,6 +11,7 @@
 
 namespace vr {
 
+class Backends;
 class CoreState;
 class Engine;
 
@@ -36,6 +37,7 @@ public:
 
     Engine& GetEngine() { return *engine_; }
     CoreState& Core() { return *core_; }
+    Backends& Services() { return *backends_; }
     const AppOptions& Options() const { return options_; }
 
     // Runs frames at the display's pace until the player quits.
@@ -49,6 +51,7 @@ private:
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<CoreState> core_;
+    std::unique_ptr<Backends> backends_;
 };
 
 }  // namespace vr

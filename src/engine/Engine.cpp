@@ -112,6 +112,7 @@ bool Engine::Frame(float dt) {
         manual_->Advance(target - virtualMs_);
         virtualMs_ = target;
     }
+    if (frameStart_) World::Guard("frame start", frameStart_);
     mainQueue_.Drain();
     assets_->Tick();
     UiScreen::Set(window_->DrawableSize());

@@ -90,6 +90,9 @@ public:
     using ScreenLocatorFn = std::function<std::optional<glm::vec2>(const Node&)>;
     void SetScreenLocator(ScreenLocatorFn locator) { locator_ = std::move(locator); }
     const ScreenLocatorFn& ScreenLocator() const { return locator_; }
+    // Runs at the start of every frame, before what other threads posted is handed over (the outside services
+    // settle their answers there).
+    void SetFrameStartHook(std::function<void()> hook) { frameStart_ = std::move(hook); }
     // Called with each frame's platform signals before the world ticks (pause on focus loss, quit).
     void SetSignalHandler(std::function<void(const PlatformSignals&)> handler) { onSignals_ = std::move(handler); }
 
@@ -130,6 +133,7 @@ private:
     Input input_;
     std::function<void(const PlatformSignals&)> onSignals_;
     ScreenLocatorFn locator_;
+    std::function<void()> frameStart_;
     bool quit_ = false;
     bool paused_ = false;
     double virtualSeconds_ = 0;

@@ -1,0 +1,28 @@
+#include "backends/Backends.h"
+
+namespace vr {
+
+Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, const Options& options)
+    : thread_(clock, mainThread) {
+    auto setting = [&](std::string_view name) { return options.setting ? options.setting(name) : std::string(); };
+    bool fill = setting("ads.fill") != "false";
+    firstAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalFirst", 300, fill, 1500});
+    secondAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalSecond", 450, fill, 1100});
+    consent_ = std::make_unique<LocalConsent>(thread_, Consent::Info{true, false});
+    remoteConfig_ = std::make_unique<LocalRemoteConfig>(thread_, options.remoteConfig);
+    auto file = [&](const char* name) {
+        return options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / name;
+    };
+    analytics_ = std::make_unique<LocalAnalytics>("analytics", file("analytics.log"));
+    attribution_ = std::make_unique<LocalAnalytics>("attribution", file("attribution.log"));
+    google_ = std::make_unique<LocalSignIn>(
+        thread_, LocalSignIn::Options{"Google", setting("signin.google"), file("signin-google.id"), 400, false});
+    apple_ = std::make_unique<LocalSignIn>(
+        thread_, LocalSignIn::Options{"Apple", setting("signin.apple"), file("signin-apple.id"), 400, false});
+    store_ = std::make_unique<LocalStore>(thread_);
+    platform_.SetHeadless(options.headless);
+}
+
+Backends::~Backends() { thread_.Stop(); }
+
+}  // namespace vr

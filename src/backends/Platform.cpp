@@ -1,0 +1,62 @@
+#include "backends/Platform.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace vr {
+
+bool Platform::OpenUrl(const std::string& url) {
+    if (!(url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) ||
+        url.find_first_of(std::string("\0\n\r", 3)) != std::string::npos) {
+        Log::Error("refused to open '{}': only web addresses are opened", url);
+        return false;
+    }
+    opened_.push_back(url);
+    if (headless_) return true;
+    // The address is one argument to the opener, never text for a shell.
+    pid_t pid = 0;
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        Log::Warn("no browser could be started for {}", url);
+        return false;
+    }
+    // The opener hands the address to the browser and ends at once; collect it so that no zombie is left.
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return true;
+}
+
+void Platform::SetClipboard(const std::string& text) {
+    clipboard_ = text;
+    if (!headless_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+std::string Platform::Clipboard() const {
+    if (!headless_ && SDL_WasInit(SDL_INIT_VIDEO) && SDL_HasClipboardText()) {
+        char* text = SDL_GetClipboardText();
+        std::string result = text ? text : "";
+        SDL_free(text);
+        return result;
+    }
+    return clipboard_;
+}
+
+void Platform::RegisterBridge(const std::string& className, const std::string& method, BridgeMethod answer) {
+    bridge_[className + "." + method] = std::move(answer);
+}
+
+std::optional<Json> Platform::CallBridge(const std::string& className, const std::string& method, const Json& args) {
+    auto it = bridge_.find(className + "." + method);
+    if (it == bridge_.end()) {
+        Log::Warn("the platform has no {}.{}", className, method);
+        return std::nullopt;
+    }
+    return it->second(args);
+}
+
+}  // namespace vr

@@ -1,0 +1,36 @@
+// What the game asks of the platform besides the engine: opening a web page, the clipboard, and the by-name bridge
+// into the platform's own classes that some services go through.
+#pragma once
+#include "engine/base/Json.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+class Platform {
+public:
+    // Opens an http or https address in the desktop's browser; refuses anything else. Headless, only records it.
+    bool OpenUrl(const std::string& url);
+    const std::vector<std::string>& OpenedUrls() const { return opened_; }
+    void SetHeadless(bool headless) { headless_ = headless; }
+
+    void SetClipboard(const std::string& text);
+    std::string Clipboard() const;
+
+    // The bridge: a call of `method` on the platform class `className`. Stand-ins register what they answer; a call
+    // nobody answers is logged and answers nothing.
+    using BridgeMethod = std::function<Json(const Json& args)>;
+    void RegisterBridge(const std::string& className, const std::string& method, BridgeMethod answer);
+    std::optional<Json> CallBridge(const std::string& className, const std::string& method, const Json& args = Json::Array());
+
+private:
+    bool headless_ = false;
+    std::vector<std::string> opened_;
+    std::string clipboard_;
+    std::map<std::string, BridgeMethod> bridge_;
+};
+
+}  // namespace vr

@@ -1,0 +1,46 @@
+// The thread that the local stand-ins of outside services answer from, as the real ones would. Work is due at a
+// time on the game's monotonic clock (virtual in the driver), and the frame settles it before handing answers over,
+// so that the same seed and inputs give the same game even though answers come from another thread.
+#pragma once
+#include "engine/base/Clock.h"
+#include "engine/base/MainThreadQueue.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace vr {
+
+class ServiceThread {
+public:
+    ServiceThread(const MonotonicClock& clock, MainThreadQueue& mainThread);
+    ~ServiceThread();
+    ServiceThread(const ServiceThread&) = delete;
+    ServiceThread& operator=(const ServiceThread&) = delete;
+
+    // Runs `work` on the service thread once `delayMs` have passed; tasks due together run in the order given.
+    void After(int64_t delayMs, std::function<void()> work);
+    // From the service thread (or any): hands `answer` to the main thread.
+    void Answer(std::function<void()> answer) { mainThread_.Post(std::move(answer)); }
+    // Main thread, once a frame before the queue drains: waits until every task now due has run.
+    void Settle();
+    // Ends the thread; tasks not yet run are dropped. The destructor does it too.
+    void Stop();
+
+private:
+    void Loop();
+
+    const MonotonicClock& clock_;
+    MainThreadQueue& mainThread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::multimap<int64_t, std::function<void()>> tasks_;
+    bool running_ = false;  // a task is running now
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace vr
