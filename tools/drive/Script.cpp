@@ -6,7 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 
 #include <charconv>
 #include <cstdio>
@@ -117,6 +119,14 @@ public:
             if (have == want) return true;
             error = fmt::format("{} is {}, not {}", args[0], have, want);
             return false;
+        }
+        if (step == "show") {
+            if (!need(1)) return false;
+            Engine& engine = s_.GetApp().GetEngine();
+            Node& canvas = Canvas::Screen(engine.GetWorld()).GetNode();
+            if (!engine.GetTemplates().InstantiateNow(args[0], &canvas)) return Fail(error, "no template " + args[0]);
+            s_.Frames(1);
+            return true;
         }
         if (step == "shot") {
             if (!need(1)) return false;

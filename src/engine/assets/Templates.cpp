@@ -292,8 +292,10 @@ void TemplateBuild::BuildElement(const TemplateElement& element, Node& node, boo
     }
     // A node in a UI box, or one whose kind lives in one, has a box of its own.
     Node* parent = node.Parent();
-    if (!node.Get<RectTransform>() &&
-        ((parent && parent->Get<RectTransform>()) || (main && RectTransform::IsWantedBy(main->Kind()))))
+    const bool boxSettings = std::any_of(element.attributes.begin(), element.attributes.end(),
+                                         [](const auto& a) { return RectTransform::IsBoxSetting(a.first); });
+    if (!node.Get<RectTransform>() && (boxSettings || (parent && parent->Get<RectTransform>()) ||
+                                       (main && RectTransform::IsWantedBy(main->Kind()))))
         node.Add<RectTransform>();
     Component* script = nullptr;
     if (const std::string* scriptName = element.Attribute("script")) {
@@ -396,9 +398,20 @@ void TemplateBuild::ApplyAttributes(const TemplateElement& element, Node& node, 
             node.SetTag(value);
         } else if (name == "script" || name == "style") {
             continue;
-        } else if (auto dot = name.find('.'); dot != std::string::npos) {
-            const ComponentKind* kind = ComponentKind::Find(std::string_view(name).substr(0, dot));
-            Component* target = kind ? node.Get(*kind) : nullptr;
+        } else if (auto dot = name.rfind('.'); dot != std::string::npos) {
+            // "Kind.field" on this node, or "Child.Grandchild.Kind.field" on a node below it (an included button's
+            // label), since XML names cannot hold a slash.
+            const std::string_view qualified = std::string_view(name).substr(0, dot);
+            const auto split = qualified.rfind('.');
+            Node* owner = &node;
+            if (split != std::string_view::npos) {
+                std::string path(qualified.substr(0, split));
+                std::replace(path.begin(), path.end(), '.', '/');
+                owner = node.Find(path);
+            }
+            const ComponentKind* kind =
+                ComponentKind::Find(split == std::string_view::npos ? qualified : qualified.substr(split + 1));
+            Component* target = kind && owner ? owner->Get(*kind) : nullptr;
             if (!target || !BindField(*target, element, std::string_view(name).substr(dot + 1), value))
                 Error(element, fmt::format("has no field '{}'", name));
         } else if (RectTransform* box = node.Get<RectTransform>(); box && RectTransform::IsBoxSetting(name)) {

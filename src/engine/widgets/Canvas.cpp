@@ -1,8 +1,9 @@
 #include "engine/widgets/Canvas.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiScreen.h"
 
@@ -11,6 +12,7 @@ namespace vr {
 VR_REGISTER_COMPONENT(Canvas)
 VR_REGISTER_COMPONENT(CanvasGroup)
 VR_REGISTER_COMPONENT(SafeArea)
+VR_REGISTER_COMPONENT(UiCamera)
 
 namespace {
 [[maybe_unused]] const bool kBoxKinds =
@@ -79,6 +81,35 @@ glm::vec2 Canvas::ScreenToWorld(glm::vec2 screen) {
 glm::vec2 Canvas::WorldToScreen(glm::vec2 world) {
     glm::ivec2 size = UiScreen::Size();
     return design::UiCamera(size).WorldToScreen(world, size);
+}
+
+Canvas& Canvas::Screen(World& world, std::string_view name, int32_t order) {
+    Node& keep = world.PersistentRoot();
+    if (!keep.Find("UICamera")) {
+        Node& camera = world.CreateNode("UICamera", &keep);
+        auto& view = camera.Add<CameraView>();
+        view.depth = 10;
+        camera.Add<UiCamera>();
+    }
+    if (Node* found = keep.Find(name))
+        if (auto* canvas = found->Get<Canvas>()) return *canvas;
+    Node& node = world.CreateNode(std::string(name), &keep);
+    auto& canvas = node.Add<Canvas>();
+    canvas.sortingOrder = order;
+    return canvas;
+}
+
+void UiCamera::Fit() {
+    fittedSerial_ = UiScreen::Serial();
+    auto* view = Get<CameraView>();
+    if (!view) return;
+    view->orthographicSize = design::UiCamera(UiScreen::Size()).orthographicSize;
+    Node& node = GetNode();
+    node.SetWorldPosition(glm::vec3(0.0f, 0.0f, node.WorldPosition().z));
+}
+
+void UiCamera::Update(float) {
+    if (fittedSerial_ != UiScreen::Serial()) Fit();
 }
 
 float CanvasGroup::AlphaOf(const Node& node) {

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <string_view>
 
 namespace vr {
 
@@ -44,11 +45,28 @@ public:
 
     // The canvas a node belongs to: the nearest enabled one at or above it.
     static const Canvas* Of(const Node& node);
+    // A root canvas of this name that survives scene switches, made with the UI camera on first use.
+    static Canvas& Screen(World& world, std::string_view name = "UICanvas", int32_t order = 0);
 
 protected:
     void Awake() override;
     void OnEnable() override { Fit(); }
     void OnParentChanged() override { Fit(); }
+    void Update(float) override;
+
+private:
+    uint64_t fittedSerial_ = 0;
+};
+
+// Keeps the camera on its node over the canvases: centred on the origin, as tall as the screen's design height.
+class UiCamera : public Component {
+    VR_COMPONENT(UiCamera, Component)
+
+public:
+    void Fit();
+
+protected:
+    void OnEnable() override { Fit(); }
     void Update(float) override;
 
 private:
