@@ -27,8 +27,8 @@ public:
     LocalRemoteConfig(ServiceThread& thread, Json shipped, int64_t latencyMs = 200)
         : thread_(thread), shipped_(std::move(shipped)), latencyMs_(latencyMs) {}
     void Fetch(std::function<void(bool)> done) override;
-    std::string GetString(const std::string& key, const std::string& fallback) const override;
-    int64_t GetInt(const std::string& key, int64_t fallback) const override;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
+    int64_t GetInt(const std::string& key, int64_t fallback = 0) const override;
     void SetFailing(bool fail) { fail_ = fail; }
 
 private:

@@ -1,0 +1,119 @@
+#include "backends/Backends.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/TempFolder.h"
+#include "support/TestLog.h"
+
+namespace vr {
+namespace {
+
+struct BackendsTest : testing::Test {
+    ManualClock clock;
+    MainThreadQueue queue;
+    test::TempFolder folder;
+    std::unique_ptr<Backends> services;
+    std::thread::id mainThread = std::this_thread::get_id();
+
+    void SetUp() override { Make({}); }
+    void Make(std::map<std::string, std::string> settings) {
+        services.reset();
+        Backends::Options options;
+        options.dataFolder = folder.path();
+        options.headless = true;
+        options.remoteConfig = *Json::Parse(R"({"ABVersion_Vibrate": "1", "Level": 7})").value;
+        options.setting = [settings](std::string_view name) {
+            auto it = settings.find(std::string(name));
+            return it == settings.end() ? std::string() : it->second;
+        };
+        services = std::make_unique<Backends>(clock, queue, options);
+    }
+    // One frame of virtual time, as the engine runs it.
+    void Frame(int64_t ms = 16) {
+        clock.Advance(ms);
+        services->Settle();
+        queue.Drain();
+    }
+};
+
+TEST_F(BackendsTest, AdsLoadShowAndRewardFromTheirOwnThreadOnVirtualTime) {
+    auto& ads = services->FirstAdNetwork();
+    std::vector<std::string> seen;
+    std::mutex m;
+    auto note = [&](std::string what) {
+        std::lock_guard lock(m);
+        seen.push_back(what + (std::this_thread::get_id() == mainThread ? "@main" : ""));
+    };
+    AdEvents events;
+    events.loaded = [&](bool ok, std::string) { note(ok ? "loaded" : "failed"); };
+    events.opened = [&] { note("opened"); };
+    events.rewardEarned = [&] { note("reward"); };
+    events.closed = [&] { note("closed"); };
+    ads.Load(AdFormat::Rewarded, "unit-rv", events);
+    Frame(299);
+    EXPECT_TRUE(seen.empty());  // not before its latency, however long real time takes
+    Frame(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded"}));
+    ASSERT_TRUE(ads.CanShow(AdFormat::Rewarded));
+    EXPECT_TRUE(ads.Show(AdFormat::Rewarded));
+    EXPECT_FALSE(ads.Show(AdFormat::Rewarded));
+    Frame();
+    ads.Finish(AdFormat::Rewarded, true);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "opened", "reward", "closed"}));
+
+    ads.SetFill(false);
+    ads.Load(AdFormat::Interstitial, "unit-inter", events);
+    Frame(400);
+    EXPECT_EQ(seen.back(), "failed");
+}
+
+TEST_F(BackendsTest, SignInKeepsItsAccountAndTheStoreChargesNothing) {
+    std::string first, second;
+    services->GoogleSignIn().SignIn([&](SignInResult r) { first = r.userId; });
+    Frame(500);
+    Make({});
+    services->GoogleSignIn().SignIn([&](SignInResult r) { second = r.userId; });
+    Frame(500);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+
+    Make({{"signin.google", "player-on-another-install"}});
+    services->GoogleSignIn().SignIn([&](SignInResult r) { second = r.userId; });
+    Frame(500);
+    EXPECT_EQ(second, "player-on-another-install");
+
+    PurchaseResult bought;
+    services->GetStore().Purchase("coins_100", [&](PurchaseResult r) { bought = r; });
+    Frame(400);
+    EXPECT_TRUE(bought.ok);
+    EXPECT_FALSE(services->GetStore().ChargesMoney());
+    EXPECT_NE(bought.receipt.find("no-charge"), std::string::npos);
+}
+
+TEST_F(BackendsTest, RemoteConfigPlatformAndAnalytics) {
+    auto& config = services->GetRemoteConfig();
+    EXPECT_EQ(config.GetInt("Level", -1), -1);  // nothing until fetched
+    bool fetched = false;
+    config.Fetch([&](bool ok) { fetched = ok; });
+    Frame(300);
+    EXPECT_TRUE(fetched);
+    EXPECT_EQ(config.GetInt("Level", -1), 7);
+    EXPECT_EQ(config.GetString("ABVersion_Vibrate"), "1");
+
+    test::ExpectLoggedErrors({"refused to open"});
+    auto& platform = services->GetPlatform();
+    EXPECT_TRUE(platform.OpenUrl("https://example.invalid/help"));
+    EXPECT_FALSE(platform.OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(platform.OpenUrl("https://x\n--flag"));
+    EXPECT_EQ(platform.OpenedUrls().size(), 1u);
+
+    services->Analytics().LogEvent("QM_NewPlayer_11102", Json::Object());
+    ASSERT_EQ(services->Analytics().Events().size(), 1u);
+    EXPECT_EQ(services->Analytics().Events()[0]["event"].Text(), "QM_NewPlayer_11102");
+}
+
+}  // namespace
+}  // namespace vr
