@@ -8,7 +8,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Png.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
@@ -49,14 +51,23 @@ int CheckAssets(DriveSession& session) {
     return Log::ErrorCount() == 0 ? 0 : 1;
 }
 
-// A picture of every template, each alone on the screen.
+// A picture of every template, each alone on the screen: windows and widgets on the screen canvas, the rest in the
+// world before a camera as tall as the design screen.
 int Gallery(DriveSession& session, const fs::path& dir) {
     fs::create_directories(dir);
     vr::Engine& engine = session.GetApp().GetEngine();
+    vr::Node& canvas = vr::Canvas::Screen(engine.GetWorld()).GetNode();
+    vr::Node& stage = engine.GetWorld().CreateNode("GalleryStage");
+    auto& camera = stage.AddChild("Camera").Add<vr::CameraView>();
+    camera.orthographicSize = 9.6f;
+    camera.depth = -1;
+    camera.clear = true;
+    camera.clearColor = glm::vec4(0.16f, 0.06f, 0.18f, 1.0f);
     int shots = 0;
     for (const auto& address : engine.Assets().Addresses()) {
         if (!IsTemplate(engine.Assets().Locate(address), address)) continue;
-        vr::Node* node = engine.GetTemplates().InstantiateNow(address, nullptr);
+        vr::Node* parent = address.starts_with("ui/") ? &canvas : &stage;
+        vr::Node* node = engine.GetTemplates().InstantiateNow(address, parent);
         if (!node) continue;
         session.Frames(30);
         std::string name = address;
