@@ -131,9 +131,13 @@ void Engine::CaptureScreenAtEndOfFrame(std::filesystem::path file, std::function
 glm::ivec2 Engine::ScreenSize() const { return window_->DrawableSize(); }
 
 glm::ivec4 Engine::SafeArea() const {
-    if (safeArea_) return *safeArea_;
-    glm::ivec2 size = ScreenSize();
-    return {0, 0, size.x, size.y};
+    Rect safe = UiScreen::SafeArea();
+    return {static_cast<int>(safe.min.x), static_cast<int>(safe.min.y), static_cast<int>(safe.Size().x),
+            static_cast<int>(safe.Size().y)};
+}
+
+void Engine::SetSafeArea(glm::ivec4 area) {
+    UiScreen::SetSafeArea(Rect::FromCorner({area.x, area.y}, {area.z, area.w}));
 }
 
 void Engine::SetPaused(bool paused) {

@@ -81,7 +81,7 @@ public:
     // (x, y from the bottom, width, height). A desktop window has none, so it is the whole screen unless set.
     glm::ivec2 ScreenSize() const;
     glm::ivec4 SafeArea() const;
-    void SetSafeArea(std::optional<glm::ivec4> area) { safeArea_ = area; }
+    void SetSafeArea(glm::ivec4 area);
     const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
     // Writes what this frame shows to a PNG once it is drawn; false when it cannot be written.
     void CaptureScreenAtEndOfFrame(std::filesystem::path file, std::function<void(bool)> done = {});
@@ -138,7 +138,6 @@ private:
     bool paused_ = false;
     double virtualSeconds_ = 0;
     int64_t virtualMs_ = 0;
-    std::optional<glm::ivec4> safeArea_;
     std::vector<std::pair<std::filesystem::path, std::function<void(bool)>>> captures_;
 };
 
