@@ -57,6 +57,9 @@ VR_ENUM(CoverType, int32_t, None = 0, ChainLock1 = 1, ChainLock2 = 2, TinCan1 = 
 VR_ENUM(SkyType, int32_t, None = 0, Blinds = 5, TableCloth = 6, Cloud = 7, PuzzleMap = 8)
 VR_ENUM(AppendType, int32_t, None = 0, Bubble = 1, HolidayCollect = 2)
 
+// The five base colours as obstacles name them (a neon light's first colour, a bedside table's colour).
+VR_ENUM(ElementColorType, int32_t, Red = 1, Green = 2, Blue = 3, Yellow = 4, Pink = 5)
+
 // The per-cell prize choice of ring boxes and shoe boxes.
 VR_ENUM(RandomGenType, int32_t, Random = 0, Yes = 1, No = 2)
 // The hit points the editor chose for a colour box.

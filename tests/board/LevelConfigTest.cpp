@@ -21,8 +21,8 @@ std::shared_ptr<LevelConfig> Read(std::string_view text, int id = 7) {
     return LevelConfig::LoadLevelConfig(Parse(text), id);
 }
 
-// A small board holding something in every grid layer and spawn section, in the written form: reading and writing
-// it gives the same text, members in file order.
+// A small board holding something in every section, in the written form: reading and writing it gives the same
+// text, members in file order.
 constexpr std::string_view kEverySection = R"({
     "levelDifficultyType": 3, "stepLimit": 25, "mapRow": 3, "mapCol": 4,
     "useStartPropsRoundNumber": 2, "freePropId": 7,
@@ -31,9 +31,9 @@ constexpr std::string_view kEverySection = R"({
         {"targetType": 1, "collectType": 1, "count": 12}, {"targetType": 2, "collectType": 401, "count": 3}]},
     "tileConfigs": ["2,2,2,2", "", "0,,,3"],
     "tileConfigsExt": ["", "32,,,", ""],
-    "FlexConfig": ["", "1,,0,", "0,,,"],
+    "FlexConfig": ["", "1,,0,300", "0,,,"],
     "SpecialConfig": ["", ",3,,", ""],
-    "BarrierConfig": ["", "", ",301,,"],
+    "BarrierConfig": ["311,341,345,390", "", ",301,,"],
     "LargeConfig": ["", "", ",,401,"],
     "GroundConfig": ["1,1,,", "", ""],
     "SurroundConfig": ["", ",,,1", ""],
@@ -46,7 +46,51 @@ constexpr std::string_view kEverySection = R"({
         {"Key": 100001, "Value": {"entranceList": [0, 1], "entranceConfigList": [{"flexType": 2, "weights": 50}]}}],
     "customEntrancePresetConfigDic": [
         {"Key": 3, "Value": {"entranceList": [3], "presetElementConfigList": ["1-3_surround-1_1000003-1"]}}],
-    "countControlConfigList": [{"flexType": 1, "subTypeCount": 5, "maxExistCount": 12}, {"minExistCount": 2}]
+    "countControlConfigList": [{"flexType": 1, "subTypeCount": 5, "maxExistCount": 12}, {"minExistCount": 2}],
+    "glassPaperConfigDic": [{"Key": 1, "Value": {"direction": 12, "type": 2}}],
+    "shoeBoxGenTypeConfigDic": ["1,,,", "", ""],
+    "ringBoxGenTypeConfigDic": ["", ",,,2", ""],
+    "magicBoxConfigDic": [{"Key": 3, "Value": {"directionType": 2}}],
+    "tinCanConfig": [{"entranceConfigList": [{"flexType": 1, "weights": 10}]}],
+    "tinCanConfigDic": [{"Key": 2002, "Value": {"entranceConfigList": [{"specialType": 2, "weights": 5}]}}],
+    "portalConfigList": [{"enterTileIndex": 1000, "exitTileIndex": 2003}],
+    "bottleBoxConfigDic": [{"tileIndex": 1001}],
+    "bigFishTankConfigDic": [{"tileIndex": 1}],
+    "explodeUmbrellaConfigDic": [{"tileIndex": 2, "umbrellaType": 406}],
+    "cakeBombConfigDic": [{"tileIndex": 1000}],
+    "tileDirectionDic": [{"Key": 0, "Value": [0, 2000, 2003]}],
+    "conveyorDic": [{"Key": 1000, "Value": {"Step": 2, "Points": [1000, 1001, 1002]}}],
+    "blindsDic": [{"StartIndex": 2000, "EndIndex": 0}],
+    "picnicClothDic": [{"StartIndex": 1, "EndIndex": 1002, "CollectType": 1, "CollectCount": 5, "collectPriority": 2}],
+    "puzzleMapCfgDic": [{"IndexList": "1_2_1001", "collectPriority": 1}],
+    "Column": [{"StartIndex": 2000, "EndIndex": 0}],
+    "stoneColumnDic": [{"StartIndex": 3, "EndIndex": 2003}],
+    "tapeMeasure2Dic": [{"StartIndex": 1000, "EndIndex": 1003}],
+    "IceCrusherDic": [{"StartIndex": 2001, "EndIndex": 1}],
+    "origamiDic": [{"LeftUpIndex": 0, "Direction": 3}],
+    "snowConfig": [{"entranceConfigList": [{"flexType": 2, "weights": 20}]}],
+    "snowConfigDic": [{"Key": 1001, "Value": {"entranceConfigList": [{"flexType": 3, "weights": 1}]}}],
+    "colorBoxGenTypeConfigDic": ["", ",2,,,", ""],
+    "bedsideTableConfigDic": [{"tileIndex": 1, "ColorType": 5}],
+    "hamsterConfigList": [2],
+    "obstructConfigList": [{"boundIndex": "1000_1001", "obstructType": 1}],
+    "bowTieGraphList_new": ["2003-2004_2004-2003-2005_2005-2004"],
+    "ModuleConfigDic": {"bearBoxGenBearCount": 3, "colorBoxGenBearCount": 1, "ringBoxGenRingCount": 2},
+    "TargetAreaConfig": {"bubbleMachineTargetAreaDic": [{"TileIndex": 1, "AreaType": 0}],
+        "bedsideTableTargetAreaDic_new": "1002-0_1003-1", "pizzaSpawnTargetAreaDic": "2000-2",
+        "bigGummyExceptTargetAreaDic_new": "2001-2", "incubatorTargetAreaDic": [{"TileIndex": 3, "AreaType": 1}]},
+    "oilBoxConfigDic": [{"tileIndex": 1001, "oilBoxColorType": 6}],
+    "gopherBoxConfigDic": [{"tileIndex": 2}],
+    "safeBoxConfigDic": [{"tileIndex": 1, "largeType": 4902}],
+    "catBoxConfigDic": [{"tileIndex": 0, "largeType": 4921}],
+    "bigCandyConfigDic": [{"tileIndex": 1000, "weight_H": 30, "weight_V": 70, "largeType": 4928}],
+    "midCandyConfigDic": [{"tileIndex": 2000, "directionType": 11, "largeType": 4926}],
+    "incubatorConfigDic": [{"tileIndex": 1002}],
+    "neonLightConfigDic": [{"tileIndex": 0, "circleColorType": 1, "startColorType": 4}],
+    "shootingTargetBoxConfigDic": [{"tileIndex": 1}],
+    "diskRackList": [[2002, 2003], [1]],
+    "trainConfigDic": [{"cornerIndexList": [0, 3, 2003], "tileIndex": 0, "hideLen": 1, "layer": 2}],
+    "pizzaConfigDic": [{"tileIndex": 3}]
 })";
 
 TEST(LevelDocument, EverySectionSurvivesReadWriteRead) {

@@ -2,11 +2,13 @@
 
 #include "board/grid/TileU.h"
 #include "core/DictionaryEx.h"
+#include "elements/DropConfigs.h"
 #include "engine/base/Log.h"
 
 namespace vr {
 
-LevelConfig::LevelConfig() = default;
+LevelConfig::LevelConfig()
+    : tinCanConfig(std::make_shared<TinCanConfig>()), snowConfig(std::make_shared<SnowConfig>()) {}
 LevelConfig::~LevelConfig() = default;
 
 bool TileConfig::IsBareTile() const {

@@ -259,7 +259,7 @@ public:
     VR_LEVEL_SECTION(MovingHamster)
     VR_LEVEL_SECTION(Obstruct)
     VR_LEVEL_SECTION(BowTie)
-    VR_LEVEL_SECTION(Module)
+    VR_LEVEL_SECTION(ModuleConfig)
     VR_LEVEL_SECTION(TargetAreaConfig)
     VR_LEVEL_SECTION(OilBox)
     VR_LEVEL_SECTION(GopherBox)

@@ -1,59 +1,183 @@
-// The multi-tile obstacle sections of the level file.
+// The multi-tile obstacle sections of the level file: one record array per kind, each object an anchor tile and the
+// kind's settings. An older key of a section is read after the current one into the same map.
+#include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
-#include "engine/base/Log.h"
+#include "board/level/LevelDocU.h"
+#include "elements/obstacles/LargeConfigs.h"
 
 namespace vr {
+namespace {
 
-void LevelConfig::LoadConfig_BottleBox(JsonValue, LevelConfig&) { Unbuilt(); }
+// One section: where its records live, its keys, and how an object becomes a record and a record an object.
+template <typename Config>
+struct BlockSection {
+    LevelConfig::Dic<Config> LevelConfig::*field;
+    std::string_view key;
+    std::string_view olderKey;
+    // Reads the object; the older section names some members otherwise.
+    std::shared_ptr<Config> (*read)(JsonValue item, int anchor, bool older);
+    void (*write)(JsonValue item, const Config& config);
+};
 
-void LevelConfig::SaveConfig_BottleBox(JsonValue) { Unbuilt(); }
+int Member(JsonValue item, std::string_view key, int missing) { return JsonU::GetInt_DV(item, key, missing); }
 
-void LevelConfig::LoadConfig_BigFishTank(JsonValue, LevelConfig&) { Unbuilt(); }
+template <typename Config>
+void Load(JsonValue document, LevelConfig& level, const BlockSection<Config>& section) {
+    auto& dic = level.*section.field;
+    dic.Clear();
+    auto readArray = [&](std::string_view key, bool older) {
+        LevelDocU::ForEachRecord(document, key, key, [&](JsonValue item) {
+            int anchor = LevelDocU::RequireTile(JsonU::GetInt(item, "tileIndex"), key);
+            LevelDocU::AddUnique(dic, anchor, section.read(item, anchor, older), key);
+        });
+    };
+    readArray(section.key, false);
+    if (!section.olderKey.empty()) readArray(section.olderKey, true);
+}
 
-void LevelConfig::SaveConfig_BigFishTank(JsonValue) { Unbuilt(); }
+template <typename Config>
+void Save(JsonValue document, const LevelConfig& level, const BlockSection<Config>& section) {
+    const auto& dic = level.*section.field;
+    if (dic.Empty()) return;
+    JsonValue array = JsonU::Add_Array(document, section.key);
+    for (const auto& [anchor, config] : dic) {
+        JsonValue item = JsonU::Add_Object(array);
+        JsonU::Put(item, "tileIndex", config->tileIndex);
+        if (section.write) section.write(item, *config);
+    }
+}
 
-void LevelConfig::LoadConfig_ExplodeUmbrella(JsonValue, LevelConfig&) { Unbuilt(); }
+// The kinds with nothing but an anchor.
+template <typename Config>
+std::shared_ptr<Config> AnchorOnly(JsonValue, int anchor, bool) {
+    return std::make_shared<Config>(anchor);
+}
 
-void LevelConfig::SaveConfig_ExplodeUmbrella(JsonValue) { Unbuilt(); }
+const BlockSection<BottleBoxConfig> kBottleBox{&LevelConfig::bottleBoxConfigDic, "bottleBoxConfigDic",
+                                               "appleBoxConfigDic", &AnchorOnly<BottleBoxConfig>, nullptr};
+const BlockSection<BigFishTankConfig> kBigFishTank{
+    &LevelConfig::bigFishTankConfigDic, "bigFishTankConfigDic", {}, &AnchorOnly<BigFishTankConfig>, nullptr};
+const BlockSection<CakeBombConfig> kCakeBomb{&LevelConfig::cakeBombConfigDic, "cakeBombConfigDic", "tntConfigDic",
+                                             &AnchorOnly<CakeBombConfig>, nullptr};
+const BlockSection<GopherBoxConfig> kGopherBox{
+    &LevelConfig::gopherBoxConfigDic, "gopherBoxConfigDic", {}, &AnchorOnly<GopherBoxConfig>, nullptr};
+const BlockSection<IncubatorConfig> kIncubator{
+    &LevelConfig::incubatorConfigDic, "incubatorConfigDic", {}, &AnchorOnly<IncubatorConfig>, nullptr};
+const BlockSection<ShootingTargetBoxConfig> kShootingTargetBox{&LevelConfig::shootingTargetBoxConfigDic,
+                                                               "shootingTargetBoxConfigDic",
+                                                               {},
+                                                               &AnchorOnly<ShootingTargetBoxConfig>,
+                                                               nullptr};
 
-void LevelConfig::LoadConfig_CakeBomb(JsonValue, LevelConfig&) { Unbuilt(); }
+const BlockSection<ExplodeUmbrellaConfig> kExplodeUmbrella{
+    &LevelConfig::explodeUmbrellaConfigDic,
+    "explodeUmbrellaConfigDic",
+    {},
+    [](JsonValue item, int anchor, bool) {
+        auto config = std::make_shared<ExplodeUmbrellaConfig>(anchor);
+        config->umbrellaType = static_cast<LargeElementType>(JsonU::GetInt(item, "umbrellaType"));
+        return config;
+    },
+    [](JsonValue item, const ExplodeUmbrellaConfig& config) {
+        JsonU::Put(item, "umbrellaType", static_cast<int>(config.umbrellaType));
+    }};
 
-void LevelConfig::SaveConfig_CakeBomb(JsonValue) { Unbuilt(); }
+const BlockSection<OilBoxConfig> kOilBox{
+    &LevelConfig::oilBoxConfigDic, "oilBoxConfigDic", "balloonBoxConfigDic",
+    [](JsonValue item, int anchor, bool older) {
+        int colour = JsonU::GetInt(item, older ? "balloonBoxColorType" : "oilBoxColorType");
+        return std::make_shared<OilBoxConfig>(anchor, static_cast<BallonBoxColorType>(colour));
+    },
+    [](JsonValue item, const OilBoxConfig& config) {
+        JsonU::Put(item, "oilBoxColorType", static_cast<int>(config.ballonBoxColorType));
+    }};
 
-void LevelConfig::LoadConfig_OilBox(JsonValue, LevelConfig&) { Unbuilt(); }
+void PutLargeType(JsonValue item, const LargeConfig& config) {
+    JsonU::Put(item, "largeType", static_cast<int>(config.largeType));
+}
 
-void LevelConfig::SaveConfig_OilBox(JsonValue) { Unbuilt(); }
+const BlockSection<SafeBoxConfig> kSafeBox{
+    &LevelConfig::safeBoxConfigDic,
+    "safeBoxConfigDic",
+    {},
+    [](JsonValue item, int anchor, bool) {
+        auto type = Member(item, "largeType", static_cast<int>(LargeElementType::SafeBox5));
+        return std::make_shared<SafeBoxConfig>(anchor, static_cast<LargeElementType>(type));
+    },
+    [](JsonValue item, const SafeBoxConfig& config) { PutLargeType(item, config); }};
 
-void LevelConfig::LoadConfig_GopherBox(JsonValue, LevelConfig&) { Unbuilt(); }
+const BlockSection<CatBoxConfig> kCatBox{
+    &LevelConfig::catBoxConfigDic, "catBoxConfigDic", "snowmanConfigDic",
+    [](JsonValue item, int anchor, bool) {
+        auto type = Member(item, "largeType", static_cast<int>(LargeElementType::CatBox5));
+        return std::make_shared<CatBoxConfig>(anchor, static_cast<LargeElementType>(type));
+    },
+    [](JsonValue item, const CatBoxConfig& config) { PutLargeType(item, config); }};
 
-void LevelConfig::SaveConfig_GopherBox(JsonValue) { Unbuilt(); }
+const BlockSection<BigCandyConfig> kBigCandy{
+    &LevelConfig::bigCandyConfigDic, "bigCandyConfigDic", "bigGummyConfigDic",
+    [](JsonValue item, int anchor, bool) {
+        auto type = Member(item, "largeType", static_cast<int>(LargeElementType::BigCandy4));
+        return std::make_shared<BigCandyConfig>(anchor, JsonU::GetInt(item, "weight_H"),
+                                                JsonU::GetInt(item, "weight_V"), static_cast<LargeElementType>(type));
+    },
+    [](JsonValue item, const BigCandyConfig& config) {
+        JsonU::Put(item, "weight_H", config.weight_H);
+        JsonU::Put(item, "weight_V", config.weight_V);
+        PutLargeType(item, config);
+    }};
 
-void LevelConfig::LoadConfig_SafeBox(JsonValue, LevelConfig&) { Unbuilt(); }
+const BlockSection<MidCandyConfig> kMidCandy{
+    &LevelConfig::midCandyConfigDic,
+    "midCandyConfigDic",
+    {},
+    [](JsonValue item, int anchor, bool) {
+        auto direction = static_cast<DirectionType>(JsonU::GetInt(item, "directionType"));
+        auto type = Member(item, "largeType", static_cast<int>(LargeElementType::MidCandy2));
+        int second = 0;
+        if (direction == DirectionType::Horizontal) second = TileU::GetIndex_ByDirection(anchor, DirectionType::Right);
+        if (direction == DirectionType::Vertical) second = TileU::GetIndex_ByDirection(anchor, DirectionType::Down);
+        return std::make_shared<MidCandyConfig>(direction, static_cast<LargeElementType>(type), anchor, second);
+    },
+    [](JsonValue item, const MidCandyConfig& config) {
+        JsonU::Put(item, "directionType", static_cast<int>(config.directionType));
+        // The candy's own kind, not the base record's.
+        JsonU::Put(item, "largeType", static_cast<int>(config.largeType));
+    }};
 
-void LevelConfig::SaveConfig_SafeBox(JsonValue) { Unbuilt(); }
+const BlockSection<NeonLightConfig> kNeonLight{
+    &LevelConfig::neonLightConfigDic,
+    "neonLightConfigDic",
+    {},
+    [](JsonValue item, int anchor, bool) {
+        return std::make_shared<NeonLightConfig>(
+            anchor, static_cast<NeonLightCircleColorType>(JsonU::GetInt(item, "circleColorType")),
+            static_cast<ElementColorType>(JsonU::GetInt(item, "startColorType")));
+    },
+    [](JsonValue item, const NeonLightConfig& config) {
+        JsonU::Put(item, "circleColorType", static_cast<int>(config.circleColorType));
+        JsonU::Put(item, "startColorType", static_cast<int>(config.startColorType));
+    }};
 
-void LevelConfig::LoadConfig_CatBox(JsonValue, LevelConfig&) { Unbuilt(); }
+}  // namespace
 
-void LevelConfig::SaveConfig_CatBox(JsonValue) { Unbuilt(); }
+#define VR_BLOCK_SECTION(Name, Section)                                                                             \
+    void LevelConfig::LoadConfig_##Name(JsonValue document, LevelConfig& level) { Load(document, level, Section); } \
+    void LevelConfig::SaveConfig_##Name(JsonValue document) { Save(document, *this, Section); }
 
-void LevelConfig::LoadConfig_BigCandy(JsonValue, LevelConfig&) { Unbuilt(); }
-
-void LevelConfig::SaveConfig_BigCandy(JsonValue) { Unbuilt(); }
-
-void LevelConfig::LoadConfig_MidCandy(JsonValue, LevelConfig&) { Unbuilt(); }
-
-void LevelConfig::SaveConfig_MidCandy(JsonValue) { Unbuilt(); }
-
-void LevelConfig::LoadConfig_Incubator(JsonValue, LevelConfig&) { Unbuilt(); }
-
-void LevelConfig::SaveConfig_Incubator(JsonValue) { Unbuilt(); }
-
-void LevelConfig::LoadConfig_NeonLight(JsonValue, LevelConfig&) { Unbuilt(); }
-
-void LevelConfig::SaveConfig_NeonLight(JsonValue) { Unbuilt(); }
-
-void LevelConfig::LoadConfig_ShootingTargetBox(JsonValue, LevelConfig&) { Unbuilt(); }
-
-void LevelConfig::SaveConfig_ShootingTargetBox(JsonValue) { Unbuilt(); }
+VR_BLOCK_SECTION(BottleBox, kBottleBox)
+VR_BLOCK_SECTION(BigFishTank, kBigFishTank)
+VR_BLOCK_SECTION(ExplodeUmbrella, kExplodeUmbrella)
+VR_BLOCK_SECTION(CakeBomb, kCakeBomb)
+VR_BLOCK_SECTION(OilBox, kOilBox)
+VR_BLOCK_SECTION(GopherBox, kGopherBox)
+VR_BLOCK_SECTION(SafeBox, kSafeBox)
+VR_BLOCK_SECTION(CatBox, kCatBox)
+VR_BLOCK_SECTION(BigCandy, kBigCandy)
+VR_BLOCK_SECTION(MidCandy, kMidCandy)
+VR_BLOCK_SECTION(Incubator, kIncubator)
+VR_BLOCK_SECTION(NeonLight, kNeonLight)
+VR_BLOCK_SECTION(ShootingTargetBox, kShootingTargetBox)
+#undef VR_BLOCK_SECTION
 
 }  // namespace vr

@@ -1,27 +1,110 @@
 // Line obstacles and trains in the level file: wooden and stone columns, tape measures, ice crushers, trains.
 #include "board/level/LevelConfig.h"
-#include "engine/base/Log.h"
+#include "board/level/LevelDocU.h"
+#include "elements/obstacles/LargeConfigs.h"
 
 namespace vr {
+namespace {
 
-void LevelConfig::LoadConfig_Column(JsonValue, LevelConfig&) { Unbuilt(); }
+constexpr std::string_view kColumn = "Column";
+constexpr std::string_view kColumnOlder = "tapeMeasureDic";
+constexpr std::string_view kStoneColumn = "stoneColumnDic";
+constexpr std::string_view kTapeMeasure = "tapeMeasure2Dic";
+constexpr std::string_view kIceCrusher = "IceCrusherDic";
+constexpr std::string_view kTrain = "trainConfigDic";
 
-void LevelConfig::SaveConfig_Column(JsonValue) { Unbuilt(); }
+// Wooden columns and ice crushers store their head, the end cell, under "StartIndex"; the other straight kinds
+// store each cell under its own name.
+enum class Members { HeadFirst, InOrder };
 
-void LevelConfig::LoadConfig_StoneColumn(JsonValue, LevelConfig&) { Unbuilt(); }
+template <typename Config>
+void ReadLines(JsonValue document, std::string_view key, Members members, LevelConfig::Dic<Config>& dic) {
+    LevelDocU::ForEachRecord(document, key, key, [&](JsonValue item) {
+        int first = JsonU::GetInt(item, "StartIndex"), second = JsonU::GetInt(item, "EndIndex");
+        int start = members == Members::HeadFirst ? second : first;
+        int end = members == Members::HeadFirst ? first : second;
+        LevelDocU::RequireSpan(start, end, key);
+        LevelDocU::AddUnique(dic, start, std::make_shared<Config>(start, end), key);
+    });
+}
 
-void LevelConfig::SaveConfig_StoneColumn(JsonValue) { Unbuilt(); }
+template <typename Config>
+void WriteLines(JsonValue document, std::string_view key, Members members, const LevelConfig::Dic<Config>& dic) {
+    if (dic.Empty()) return;
+    JsonValue array = JsonU::Add_Array(document, key);
+    for (const auto& [tile, line] : dic) {
+        JsonValue item = JsonU::Add_Object(array);
+        bool headFirst = members == Members::HeadFirst;
+        JsonU::Put(item, "StartIndex", headFirst ? line->EndElementIndex : line->StartElementIndex);
+        JsonU::Put(item, "EndIndex", headFirst ? line->StartElementIndex : line->EndElementIndex);
+    }
+}
 
-void LevelConfig::LoadConfig_TapeMeasure2(JsonValue, LevelConfig&) { Unbuilt(); }
+}  // namespace
 
-void LevelConfig::SaveConfig_TapeMeasure2(JsonValue) { Unbuilt(); }
+void LevelConfig::LoadConfig_Column(JsonValue document, LevelConfig& level) {
+    level.columnDic.Clear();
+    ReadLines(document, kColumn, Members::HeadFirst, level.columnDic);
+    ReadLines(document, kColumnOlder, Members::HeadFirst, level.columnDic);
+}
 
-void LevelConfig::LoadConfig_IceCrusher(JsonValue, LevelConfig&) { Unbuilt(); }
+void LevelConfig::SaveConfig_Column(JsonValue document) {
+    WriteLines(document, kColumn, Members::HeadFirst, columnDic);
+}
 
-void LevelConfig::SaveConfig_IceCrusher(JsonValue) { Unbuilt(); }
+void LevelConfig::LoadConfig_StoneColumn(JsonValue document, LevelConfig& level) {
+    level.stoneColumnDic.Clear();
+    ReadLines(document, kStoneColumn, Members::InOrder, level.stoneColumnDic);
+}
 
-void LevelConfig::LoadConfig_Train(JsonValue, LevelConfig&) { Unbuilt(); }
+void LevelConfig::SaveConfig_StoneColumn(JsonValue document) {
+    WriteLines(document, kStoneColumn, Members::InOrder, stoneColumnDic);
+}
 
-void LevelConfig::SaveConfig_Train(JsonValue) { Unbuilt(); }
+void LevelConfig::LoadConfig_TapeMeasure2(JsonValue document, LevelConfig& level) {
+    level.tapeMeasure2Dic.Clear();
+    ReadLines(document, kTapeMeasure, Members::InOrder, level.tapeMeasure2Dic);
+}
+
+void LevelConfig::SaveConfig_TapeMeasure2(JsonValue document) {
+    WriteLines(document, kTapeMeasure, Members::InOrder, tapeMeasure2Dic);
+}
+
+void LevelConfig::LoadConfig_IceCrusher(JsonValue document, LevelConfig& level) {
+    level.iceCrusherDic.Clear();
+    ReadLines(document, kIceCrusher, Members::HeadFirst, level.iceCrusherDic);
+}
+
+void LevelConfig::SaveConfig_IceCrusher(JsonValue document) {
+    WriteLines(document, kIceCrusher, Members::HeadFirst, iceCrusherDic);
+}
+
+void LevelConfig::LoadConfig_Train(JsonValue document, LevelConfig& level) {
+    level.trainConfigDic.Clear();
+    LevelDocU::ForEachRecord(document, kTrain, kTrain, [&](JsonValue item) {
+        auto corners = LevelDocU::RequireIntList(item["cornerIndexList"], "trainConfigDic: \"cornerIndexList\"");
+        if (corners.size() < 2) return;
+        for (int corner : corners) LevelDocU::RequireSpan(corners[0], corner, kTrain);
+        auto train = std::make_shared<TrainConfig>(corners[0], corners[1]);
+        for (size_t i = 2; i < corners.size(); ++i) train->AppendLine(corners[i]);
+        train->tileIndex = JsonU::GetInt(item, "tileIndex");
+        train->hideLen = JsonU::GetInt(item, "hideLen");
+        train->layer = JsonU::GetInt(item, "layer");
+        int key = train->tileIndex;
+        LevelDocU::AddUnique(level.trainConfigDic, key, std::move(train), kTrain);
+    });
+}
+
+void LevelConfig::SaveConfig_Train(JsonValue document) {
+    if (trainConfigDic.Empty()) return;
+    JsonValue array = JsonU::Add_Array(document, kTrain);
+    for (const auto& [tile, train] : trainConfigDic) {
+        JsonValue item = JsonU::Add_Object(array);
+        item.Set("cornerIndexList", LevelDocU::IntArray(train->cornerIndexList));
+        JsonU::Put(item, "tileIndex", train->tileIndex);
+        JsonU::Put(item, "hideLen", train->hideLen);
+        JsonU::Put(item, "layer", train->layer);
+    }
+}
 
 }  // namespace vr

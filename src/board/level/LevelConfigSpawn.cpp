@@ -14,37 +14,6 @@ namespace {
 constexpr int kSpecialBase = 1000000;
 constexpr std::string_view kSurroundItem = "surround";
 
-EntranceGenConfig ReadChoice(JsonValue item) {
-    EntranceGenConfig choice;
-    if (item.Has("flexType"))
-        choice.flexType = static_cast<FlexElementType>(JsonU::GetInt(item, "flexType"));
-    else if (item.Has("specialType"))
-        choice.specialType = static_cast<SpecialElementType>(JsonU::GetInt(item, "specialType"));
-    choice.weights = JsonU::GetInt(item, "weights");
-    return choice;
-}
-
-void WriteChoice(JsonValue array, const EntranceGenConfig& choice) {
-    JsonValue item = JsonU::Add_Object(array);
-    if (choice.flexType != FlexElementType::None)
-        JsonU::Put(item, "flexType", static_cast<int>(choice.flexType));
-    else if (choice.specialType != SpecialElementType::None)
-        JsonU::Put(item, "specialType", static_cast<int>(choice.specialType));
-    JsonU::Put(item, "weights", choice.weights);
-}
-
-void WriteOfferedChoices(JsonValue array, const std::vector<EntranceGenConfig>& choices) {
-    for (const auto& choice : choices)
-        if (choice.weights != 0) WriteChoice(array, choice);
-}
-
-std::vector<EntranceGenConfig> ReadChoices(JsonValue array, std::string_view section) {
-    std::vector<EntranceGenConfig> choices;
-    for (size_t i = 0; i < array.Size(); ++i)
-        choices.push_back(ReadChoice(LevelDocU::RequireObject(array[i], section)));
-    return choices;
-}
-
 PresetElementConfig StepOfKind(int kind, int count) {
     PresetElementConfig step;
     if (kind >= kSpecialBase)
@@ -131,13 +100,15 @@ std::shared_ptr<Config> FindByTile(const LevelConfig::Dic<Config>& dic, int tile
 
 void LevelConfig::LoadConfig_EntranceChance(JsonValue document, LevelConfig& level) {
     level.entranceCommonChanceConfigList.clear();
-    LevelDocU::ForEachRecord(document, "entranceChanceConfigList", "entranceChanceConfigList",
-                             [&](JsonValue item) { level.entranceCommonChanceConfigList.push_back(ReadChoice(item)); });
+    LevelDocU::ForEachRecord(document, "entranceChanceConfigList", "entranceChanceConfigList", [&](JsonValue item) {
+        level.entranceCommonChanceConfigList.push_back(LevelDocU::ReadChoice(item));
+    });
 }
 
 void LevelConfig::SaveConfig_EntranceChance(JsonValue document) {
     if (entranceCommonChanceConfigList.empty()) return;
-    WriteOfferedChoices(JsonU::Add_Array(document, "entranceChanceConfigList"), entranceCommonChanceConfigList);
+    LevelDocU::WriteOfferedChoices(JsonU::Add_Array(document, "entranceChanceConfigList"),
+                                   entranceCommonChanceConfigList);
 }
 
 void LevelConfig::LoadConfig_CustomEntranceChance(JsonValue document, LevelConfig& level) {
@@ -150,7 +121,7 @@ void LevelConfig::LoadConfig_CustomEntranceChance(JsonValue document, LevelConfi
         if (!tiles || !choices) LevelDocU::Fail(fmt::format("{}: record {} lacks its entrances or weights", kKey, key));
         auto config = std::make_shared<EntranceCustomChanceConfig>();
         config->tileIndexList = ReadTileList(tiles, kKey, false);
-        config->entranceConfigList = ReadChoices(choices, kKey);
+        config->entranceConfigList = LevelDocU::ReadChoices(choices, kKey);
         LevelDocU::AddUnique(level.entranceCustomChanceConfigDic, key, config, kKey);
     });
 }
@@ -162,7 +133,7 @@ void LevelConfig::SaveConfig_CustomEntranceChance(JsonValue document) {
         if (!LevelConfigU::CheckValidEntranceChanceConfig(*config)) continue;
         Json value = Json::Object();
         value.Set("entranceList", LevelDocU::IntArray(config->tileIndexList));
-        WriteOfferedChoices(JsonU::Add_Array(value, "entranceConfigList"), config->entranceConfigList);
+        LevelDocU::WriteOfferedChoices(JsonU::Add_Array(value, "entranceConfigList"), config->entranceConfigList);
         LevelDocU::AppendKeyValue(array, key, value);
     }
 }

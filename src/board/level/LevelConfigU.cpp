@@ -1,5 +1,6 @@
 #include "board/level/LevelConfigU.h"
 
+#include "elements/DropConfigs.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ std::shared_ptr<SpecialBoxConfig> LevelConfigU::GetClockworkConfig(int tileIndex
 bool LevelConfigU::CheckValidEntranceChanceConfig(const EntranceCustomChanceConfig& config) {
     return AnyOffered(config.entranceConfigList);
 }
+
+bool LevelConfigU::CheckValidSnowConfig(const SnowConfig& config) { return AnyOffered(config.entranceConfigList); }
 
 bool LevelConfigU::CheckValidEntrancePresetConfig(const EntranceCustomPresetConfig& config) {
     return !config.presetElementConfigList.empty();

@@ -62,7 +62,7 @@ const std::array kSections = {
     VR_SECTION(MovingHamster),
     VR_SECTION(Obstruct),
     VR_SECTION(BowTie),
-    VR_SECTION(Module),
+    VR_SECTION(ModuleConfig),
     VR_SECTION(TargetAreaConfig),
     VR_SECTION(OilBox),
     VR_SECTION(GopherBox),
