@@ -1,4 +1,8 @@
 #include "UiFixture.h"
+#include "engine/assets/PictureLibrary.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace vr::test {
 namespace {
@@ -154,6 +158,40 @@ TEST_F(UiTest, TheScreenLocatorFindsABoxCentre) {
     EXPECT_NEAR(at->y, 960 + 200 - 50, 0.01f);
     button.SetActive(false);
     EXPECT_FALSE(events.ScreenPointOf(button));
+}
+
+}  // namespace
+}  // namespace vr::test
+
+namespace vr::test {
+namespace {
+
+// A round button is pressed only where it shows, when its target asks for an alpha threshold.
+TEST_F(UiTest, AnAlphaThresholdLeavesTheCornersOfARoundPictureUnhit) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("vr-alpha-hit-{}", ::getpid());
+    fs::create_directories(folder / "assets/art");
+    std::ofstream(folder / "assets/art/Palette.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+  <rect class="swatch" id="white" width="10" height="10" fill="#ffffff"/></svg>)";
+    std::ofstream(folder / "assets/art/Round.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+  <circle cx="50" cy="50" r="50" fill="#e8304f"/></svg>)";
+    PictureLibrary::Options options;
+    options.root = folder / "assets";
+    PictureLibrary library(options);
+    EventSystem picky(world, &library);
+    const Picture* round = library.Find("art/Round");
+    ASSERT_NE(round, nullptr);
+
+    Node& button = Box(*canvas, "round", {0, 0}, {100, 100});
+    button.Get<Image>()->SetPicture(round, "art/Round");
+    EXPECT_EQ(picky.Raycast(Screen({45, 45})), &button);  // without a threshold the whole box counts
+    button.Add<RaycastTarget>().alphaThreshold = 0.1f;
+    EXPECT_EQ(picky.Raycast(Screen({45, 45})), nullptr);
+    EXPECT_EQ(picky.Raycast(Screen({0, 0})), &button);
+    EXPECT_EQ(picky.Raycast(Screen({30, -30})), &button);
+    fs::remove_all(folder);
 }
 
 }  // namespace

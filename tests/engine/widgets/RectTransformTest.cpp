@@ -121,5 +121,21 @@ TEST_F(RectTest, ReparentingKeepsTheWorldPlaceAndCopiesKeepTheirAnchoredPosition
     ExpectVec(copy.Get<RectTransform>()->AnchoredPosition(), item.AnchoredPosition());
 }
 
+TEST_F(RectTest, SafeAreaKeepsItsBoxClearOfTheNotch) {
+    UiScreen::Set({1080, 2400});
+    UiScreen::SetSafeArea({{0, 60}, {1080, 2280}});  // from the bottom: 60 below, 120 above
+    world.Tick(0.016f);
+    Node& safe = canvasNode->AddChild("SafeArea");
+    safe.Add<SafeArea>();
+    auto* rect = safe.Get<RectTransform>();
+    EXPECT_EQ(rect->Size(), glm::vec2(1080, 2220));
+    EXPECT_NEAR(rect->AnchoredPosition().y, 0, 1e-3f);
+    EXPECT_NEAR(safe.LocalPosition().y, -30, 1e-3f);  // the box's centre moves down by half of 120 - 60
+    EXPECT_FLOAT_EQ(UiScreen::SafeTopOffset(), (2220.0f - 2400.0f) * 0.5f);
+    UiScreen::Reset({1080, 1920});
+    world.Tick(0.016f);
+    EXPECT_EQ(rect->Size(), glm::vec2(1080, 1920));
+}
+
 }  // namespace
 }  // namespace vr::test
