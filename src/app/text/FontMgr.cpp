@@ -1,0 +1,145 @@
+#include "app/text/FontMgr.h"
+
+#include "app/tables/FontTables.h"
+#include "app/text/LangMgr.h"
+#include "core/CoreState.h"
+#include "engine/base/Log.h"
+#include "engine/text/TextEngine.h"
+
+#include <charconv>
+
+namespace vr {
+namespace {
+
+constexpr std::string_view kFontFolder = "fonts/";
+constexpr std::string_view kOutlineSuffix = "/outline";
+
+// "#RRGGBB" to a colour; false when it is not one.
+bool ParseColor(std::string_view text, glm::vec4& out) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    uint32_t rgb = 0;
+    auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    out = glm::vec4(static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+                    static_cast<float>(rgb & 0xff) / 255.0f, 1.0f);
+    return true;
+}
+
+void ReadTable(AssetStore& store, std::string_view address, BaseExcel& reader) {
+    auto asset = store.LoadNowAs<TextAsset>(address);
+    if (!asset) {
+        Log::Error("Font table {} is missing; it stays empty", address);
+        reader.Clear();
+        return;
+    }
+    reader.Read(std::string_view(asset->text));
+    store.Unload(address);
+}
+
+}  // namespace
+
+FontMgr& FontMgr::Instance() { return CoreState::Current().Store<FontMgr>(); }
+
+void FontMgr::Init(AssetStore& store) {
+    ReadTable(store, kFontTable, FontExcel::Instance());
+    ReadTable(store, kOutlineTable, TextOutlineExcel::Instance());
+    for (const auto& [name, row] : FontExcel::Instance().items)
+        TextEngine::Shared().SetFont(FontEntry{row->Name, row->Families, row->Language});
+    // The default font stays for the whole run.
+    LoadFontAsset(
+        LangType::EN, [this](const FontPtr&) { IsDefaultFontReady = true; }, true);
+}
+
+bool FontMgr::HasOwnFont(LangType lang) {
+    switch (lang) {
+        case LangType::RU:
+        case LangType::ZHS:
+        case LangType::ZHT:
+        case LangType::JP:
+        case LangType::KO:
+        case LangType::VI:
+        case LangType::TH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string FontMgr::FontNameOf(LangType lang) { return HasOwnFont(lang) ? EnumName(lang) : std::string("EN"); }
+
+std::string FontMgr::GetFontFilePath(LangType lang) { return std::string(kFontFolder) + FontNameOf(lang); }
+
+std::string FontMgr::GetFontOutlinePath(LangType lang) { return GetFontFilePath(lang) + std::string(kOutlineSuffix); }
+
+FontPtr FontMgr::ReadFont(const std::string& path) const {
+    std::string name = path.substr(kFontFolder.size());
+    auto row = FontExcel::Instance().items.Find(name);
+    if (!row) {
+        Log::Error("No font at '{}'", path);
+        return nullptr;
+    }
+    return std::make_shared<FontAsset>(FontAsset{name, FontEntry{(*row)->Name, (*row)->Families, (*row)->Language}});
+}
+
+void FontMgr::SetAndLoadFont(LangType lang, std::function<void()> callback) {
+    if (lang == langType) {
+        callback();
+        return;
+    }
+    LoadFontAsset(
+        lang, [callback = std::move(callback)](const FontPtr&) { callback(); }, true);
+}
+
+void FontMgr::LoadFontAsset(LangType lang, std::function<void(FontPtr)> callback, bool isForceReset) {
+    if (!isForceReset && lang == langType && fontAsset) {
+        callback(fontAsset);
+        return;
+    }
+    std::string path = GetFontFilePath(lang);
+    OnFontArrived(lang, path, ReadFont(path));
+    callback(fontAsset);
+}
+
+void FontMgr::OnFontArrived(LangType lang, const std::string& path, FontPtr font) {
+    // A font that arrives for a language no longer current is not kept. Holding the new one lets the previous one
+    // go; the default font's families stay with the text engine for the whole run.
+    if (lang != LangMgr::CurrentLangType()) return;
+    fontAsset = std::move(font);
+    langType = lang;
+    fontPath = fontAsset ? path : std::string();
+    outlinePath = GetFontOutlinePath(lang);
+}
+
+void FontMgr::LoadOutlineMaterial(TmpOutlineType_Old colorType, std::function<void(OutlinePtr)> callback) {
+    if (colorType == TmpOutlineType_Old::None) {
+        callback(nullptr);
+        return;
+    }
+    LoadOutline(EnumName(colorType), std::move(callback));
+}
+
+void FontMgr::LoadOutlineMaterial2(TextOutlineType colorType2, std::function<void(OutlinePtr)> callback) {
+    if (colorType2 == TextOutlineType::None) {
+        callback(nullptr);
+        return;
+    }
+    LoadOutline(EnumName(colorType2), std::move(callback));
+}
+
+void FontMgr::LoadOutline(std::string_view typeName, std::function<void(OutlinePtr)> callback) {
+    if (!fontAsset) {
+        callback(nullptr);
+        return;
+    }
+    std::string address = outlinePath + "_" + std::string(typeName);
+    auto row = TextOutlineExcel::Instance().items.Find(std::string(typeName));
+    glm::vec4 color{};
+    if (!row || !ParseColor((*row)->Color, color)) {
+        Log::Error("No outline look at '{}'", address);
+        callback(nullptr);
+        return;
+    }
+    callback(std::make_shared<OutlineMaterial>(OutlineMaterial{address, TextOutline{(*row)->Width, color}}));
+}
+
+}  // namespace vr

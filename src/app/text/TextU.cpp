@@ -1,0 +1,80 @@
+#include "app/text/TextU.h"
+
+#include "app/tables/LanguageExcel.h"
+
+namespace vr {
+namespace {
+
+std::string RawText(std::string_view key) {
+    auto row = LanguageExcel::Instance().getVo(std::string(key));
+    return row ? row->Content : std::string(key);
+}
+
+}  // namespace
+
+std::string TextU::GetText(std::string_view textId) {
+    auto row = LanguageExcel::Instance().getVo(std::string(textId));
+    if (!row) return std::string(textId);
+    std::string text;
+    const std::string& content = row->Content;
+    text.reserve(content.size());
+    for (size_t i = 0; i < content.size(); ++i) {
+        if (content[i] == '\\' && i + 1 < content.size() && content[i + 1] == 'n') {
+            text.push_back('\n');
+            ++i;
+        } else {
+            text.push_back(content[i]);
+        }
+    }
+    return text;
+}
+
+std::string TextU::GetFormatText(std::string_view key, int32_t param) {
+    return GetFormatText(key, std::vector<std::string>{std::to_string(param)});
+}
+
+std::string TextU::GetFormatText(std::string_view key, const std::vector<std::string>& paramArr) {
+    return GetLanguageShow(Format(RawText(key), paramArr));
+}
+
+std::string TextU::GetLanguageShow(std::string_view txt, std::string_view appendStr) {
+    std::string shown(txt);
+    shown.append(appendStr);
+    return shown;
+}
+
+std::string TextU::Format(std::string_view pattern, const std::vector<std::string>& params) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        if (c != '{') {
+            out.push_back(c);
+            continue;
+        }
+        size_t close = pattern.find('}', i);
+        size_t index = 0;
+        bool digits = close != std::string_view::npos && close > i + 1;
+        for (size_t d = i + 1; digits && d < close; ++d) {
+            if (pattern[d] < '0' || pattern[d] > '9')
+                digits = false;
+            else
+                index = index * 10 + static_cast<size_t>(pattern[d] - '0');
+        }
+        if (!digits || index >= params.size()) {
+            out.push_back(c);
+            continue;
+        }
+        out += params[index];
+        i = close;
+    }
+    return out;
+}
+
+}  // namespace vr

@@ -1,0 +1,102 @@
+#include "app/tables/BoardTables.h"
+#include "app/tables/ExcelFiles.h"
+#include "app/tables/MetaTables.h"
+#include "core/CoreState.h"
+#include "engine/Engine.h"
+#include "support/TempFolder.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace vr {
+namespace {
+
+class ExcelFilesTest : public ::testing::Test {
+protected:
+    void Write(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(folder_ / relative).parent_path());
+        std::ofstream(folder_ / relative, std::ios::binary) << text;
+    }
+    // Loads every table and runs frames until the loader says it is done.
+    bool LoadAll(AssetStore& store) {
+        bool done = false;
+        ExcelFiles::LoadAll(store, OwnedCallback<>([&done] { done = true; }));
+        for (int frame = 0; !done && frame < 5; ++frame) store.Tick();
+        return done;
+    }
+
+    ManualClock clock_;
+    CoreState state_{clock_, clock_, 1};
+    ScopedCoreState installed_{state_};
+    test::TempFolder folder_;
+};
+
+TEST_F(ExcelFilesTest, RegistryHoldsEveryTableOnceInLoadOrder) {
+    ExcelFiles::Init();
+    ExcelFiles::Init();
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : ExcelFiles::files()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"DressItem", "DressStep", "Element", "ElementGuide", "ElementGuide_B",
+                                               "Guide", "IapProduct", "Item", "Language", "Story", "DecorationChapter",
+                                               "DecorationTask", "Demo_bytes", "EndlessGift", "MergeItem",
+                                               "ActivityLayout", "BattlePass", "StageReward", "WinningStreak"}));
+    EXPECT_EQ(&ExcelFiles::files().Find("Item")->Reader(), &ItemExcel::Instance());
+}
+
+TEST_F(ExcelFilesTest, MissingTablesAreLoggedLeftEmptyAndCountedDone) {
+    Write("tables/Item.txt", "1^1^n^d^Icon_Life^2^900^5^0^0^0\n2^1^n^d^Icon_Coin^0^0^0^0^0^0\n");
+    BinaryWriter demo;
+    demo.WriteInt32(1);
+    demo.WriteInt32(4);
+    for (int field = 0; field < 18; ++field) demo.WriteString(field == 17 ? "1_2" : "");
+    Write("tables/Demo_bytes.bytes", demo.bytes);
+    AssetStore store({folder_.path()});
+    // Rows left from an earlier read must not survive their table going missing.
+    StoryExcel::Instance().Read(std::string_view("1101^1^t^^0^^"));
+
+    test::ExpectLoggedErrors({"is missing"});
+    ASSERT_TRUE(LoadAll(store));
+    EXPECT_EQ(ItemExcel::Instance().Count(), 2u);
+    EXPECT_EQ((*Demo_bytesExcel::Instance().items.Find("4"))->UnlockOrder, "1_2");
+    EXPECT_EQ(StoryExcel::Instance().Count(), 0u);
+    EXPECT_EQ(ElementExcel::Instance().Count(), 0u);
+    int missing = 0;
+    for (const auto& message : test::LoggedMessages()) missing += message.find("is missing") != std::string::npos;
+    EXPECT_EQ(missing, 16);  // every table but the two written and the language table
+    // Each asset is released once read.
+    EXPECT_FALSE(store.IsCached(ExcelFiles::AddressOf("Item")));
+}
+
+TEST_F(ExcelFilesTest, AllCachedOrUnknownFinishesInsideTheCall) {
+    test::ExpectLoggedErrors({"is missing"});
+    AssetStore store({folder_.path()});
+    bool done = false;
+    ExcelFiles::LoadAll(store, OwnedCallback<>([&done] { done = true; }));
+    EXPECT_TRUE(done);
+}
+
+// The tables that ship with the game load without a single error and hold what the game needs now.
+TEST_F(ExcelFilesTest, ShippedTablesLoadCleanly) {
+    AssetStore store(Engine::AssetRootsBeside(std::filesystem::canonical("/proc/self/exe")));
+    ASSERT_TRUE(LoadAll(store));
+    for (int32_t id : {1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24, 25, 31, 32, 33, 34, 41})
+        EXPECT_TRUE(ItemExcel::Instance().getVo(id)) << "item " << id;
+    for (int32_t streak : {1, 2, 3}) EXPECT_TRUE(WinningStreakExcel::Instance().getVo(streak));
+    // The battle pass and the weekly collection are read by "1", "2"... up to their row count.
+    auto gapless = [](const auto& items) {
+        for (size_t i = 1; i <= items.Size(); ++i)
+            if (!items.Find(std::to_string(i))) return false;
+        return items.Size() > 0;
+    };
+    EXPECT_TRUE(gapless(BattlePassExcel::Instance().items));
+    EXPECT_TRUE(gapless(StageRewardExcel::Instance().items));
+    for (const auto& [id, row] : DressStepExcel::Instance().items) EXPECT_GE(row->Id, 1);
+    EXPECT_GE(DressStepExcel::Instance().Count(), 1u);
+    EXPECT_GE(ElementExcel::Instance().Count(), 5u);
+    EXPECT_FALSE(GuideExcel::Instance().items.empty());
+}
+
+}  // namespace
+}  // namespace vr

@@ -1,0 +1,16 @@
+# Fails the build, listing every bad table or text source, once all the good ones are compiled. The errors of a
+# source that has since been deleted are forgotten.
+file(GLOB_RECURSE error_files RELATIVE ${ERROR_DIR} ${ERROR_DIR}/*.txt)
+set(all "")
+foreach(relative ${error_files})
+  string(REGEX REPLACE "\\.txt$" "" stem ${relative})
+  if(NOT EXISTS ${ASSET_ROOT}/${stem}.table AND NOT EXISTS ${ASSET_ROOT}/${stem}.lang)
+    file(REMOVE ${ERROR_DIR}/${relative})
+    continue()
+  endif()
+  file(READ ${ERROR_DIR}/${relative} text)
+  string(APPEND all "${text}")
+endforeach()
+if(all)
+  message(FATAL_ERROR "bad tables or texts:\n${all}")
+endif()
