@@ -3,7 +3,9 @@
 #include "app/ActionMgr.h"
 #include "backends/Backends.h"
 #include "board/level/FileDBU.h"
+#include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/PathU.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Json.h"
@@ -55,6 +57,7 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     LevelFileEnv& levels = FileDBU::Env();
     levels.dataFolder = app->engine_->DataFolder().string();
     levels.assets = &app->engine_->Assets();
+    app->StartAssetLoader();
     return app;
 }
 
@@ -77,6 +80,17 @@ void App::LoadSettings() {
         }
     }
     for (const auto& [name, value] : options_.settings) core_->SetSetting(name, value);
+}
+
+// The loader by address over the engine's store: templates load their device-tier variants, and one manager for the
+// whole run carries out the delayed releases.
+void App::StartAssetLoader() {
+    Engine& engine = *engine_;
+    AddressU::Install(&engine.Assets(), &engine.GetTemplates(), &engine.GetWorld(), &engine.GetTweens());
+    engine.Assets().SetAddressMapper([](std::string_view address) { return PathU::GetResLowHighPath(address); });
+    AddressU::InitAddressCatalog();
+    Node& manager = engine.GetWorld().CreateNode("AddressDelayUnloadMgr", &engine.GetWorld().PersistentRoot());
+    manager.Add<AddressDelayUnloadMgr>();
 }
 
 App::~App() {

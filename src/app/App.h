@@ -48,6 +48,7 @@ public:
 private:
     App() = default;
     void LoadSettings();
+    void StartAssetLoader();
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<CoreState> core_;

@@ -1,8 +1,14 @@
-// Pools of reusable records that are not scene objects. Records are shared_ptrs, handed out and stored as they are:
-// the caller resets one before reuse.
+// Pools. Pool and ClassObjectPool keep reusable records that are not scene objects: records are shared_ptrs, handed
+// out and stored as they are, and the caller resets one before reuse. ObjectPool keeps scene objects made from one
+// template (pieces, effects, sound players), so that play costs no creation or destruction.
 #pragma once
+#include "core/BaseMono.h"
+#include "engine/assets/Templates.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vr {
@@ -55,6 +61,66 @@ public:
 private:
     std::vector<std::shared_ptr<T>> pool_;
     int maxCount_;
+};
+
+class ObjectPool;
+
+// The marker on every instance a pool made: give the instance back through it without knowing its pool.
+class PooledObject : public Component {
+    VR_COMPONENT(PooledObject, Component)
+public:
+    Ref<ObjectPool> pool;
+};
+
+// A numbered group under a pool, under which particular instances are placed.
+class ObjectPoolGroup : public Component {
+    VR_COMPONENT(ObjectPoolGroup, Component)
+public:
+    Ref<Component> animator;  // a clip player the group template may carry
+    int32_t index = 0;
+    VR_FIELDS(animator, index)
+};
+
+// Instances of one template under the pool's node, handed out and taken back deactivated; the idle ones wait on a
+// stack, the most recently returned on top. Taking or returning an instance kills its tweens without completing
+// them and resets its scale; it keeps its parent, position and rotation.
+class ObjectPool : public BaseMono {
+    VR_COMPONENT(ObjectPool, BaseMono)
+public:
+    std::string prefabPath;  // the template's address, shown in errors
+    std::shared_ptr<const TemplateAsset> prefab;
+    std::string tag;  // for diagnostics
+
+    // None, after logging why, when no instance can be made.
+    Node* ApplyObject(bool active = true);
+    void ReturnObject(Node& obj);
+    // Gives back every active instance still below the pool's node.
+    void ReturnAllObject();
+    // Makes a template that plays clips ready a frame ahead: one idle instance after one frame.
+    void PreWarm();
+    // count groups named "Group0"...: new empty nodes without an address, instances of the group template with one
+    // (they arrive in a later frame; one that fails leaves no group).
+    void CreateGroups(int32_t count, std::string prefabPath = {});
+    // The same, keeping the address in the caller's list of loads in progress until each instance has arrived.
+    void CreateGroupsAsync(int32_t count, std::shared_ptr<std::vector<std::string>> stateList,
+                           std::string prefabPath = {});
+    // The group whose number is index: groups are picked by number, so one that failed to arrive shifts no other.
+    ObjectPoolGroup* GetGroup(int32_t index) const;
+    const std::vector<Ref<ObjectPoolGroup>>& Groups() const { return groupList; }
+    // Tears the pool down: destroys the idle instances, drops the groups and the template; handed-out instances
+    // are not touched.
+    void DestroyPool();
+    size_t IdleCount() const { return objList.size(); }
+
+private:
+    Node* CreatePoolObject(bool active = true);
+    void ResetInstance(Node& obj);
+    void AddGroup(Node& groupNode, int32_t index);
+    void RequestGroups(int32_t count, const std::string& path, std::shared_ptr<std::vector<std::string>> stateList);
+    Routine ASyncPreWarm();
+
+    std::vector<Ref<Node>> objList;
+    std::vector<Ref<ObjectPoolGroup>> groupList;
 };
 
 }  // namespace vr

@@ -1,0 +1,145 @@
+#include "core/AddressU.h"
+#include "core/AssetQueue.h"
+#include "core/ObjectPool.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace vr {
+
+Node* ObjectPool::CreatePoolObject(bool active) {
+    if (!prefab || Destroying() || GetNode().Destroying()) {
+        Log::Error("对象池对象创建失败!");
+        return nullptr;
+    }
+    Node* obj = AddressU::GetTemplates().InstantiateNow(prefab->Address(), &GetNode());
+    if (!obj) {
+        Log::Error("对象池对象创建失败!");
+        return nullptr;
+    }
+    if (obj->ActiveSelf() != active) obj->SetActive(active);
+    obj->Add<PooledObject>().pool = Ref<ObjectPool>(this);
+    return obj;
+}
+
+void ObjectPool::ResetInstance(Node& obj) {
+    if (Tweens* tweens = AddressU::GetTweens()) tweens->KillTweensOf(obj);
+    obj.SetLocalScale(1.0f);
+}
+
+Node* ObjectPool::ApplyObject(bool active) {
+    bool isPop = !objList.empty();
+    Node* obj = nullptr;
+    // Idle instances destroyed meanwhile are dropped.
+    while (!obj && !objList.empty()) {
+        obj = objList.back().Get();
+        objList.pop_back();
+        if (obj && obj->Destroying()) obj = nullptr;
+    }
+    if (!obj) obj = CreatePoolObject(active);
+    if (!obj) {
+        Log::Error("Pool.ApplyObject Error: isPop:{} prefab:{} prefabPath:{}", isPop,
+                   prefab ? prefab->Address() : "null", prefabPath);
+        return nullptr;
+    }
+    ResetInstance(*obj);
+    if (obj->ActiveSelf() != active) obj->SetActive(active);
+    return obj;
+}
+
+void ObjectPool::ReturnObject(Node& obj) {
+    ResetInstance(obj);
+    obj.SetActive(false);
+    Ref<Node> ref(obj);
+    if (std::ranges::find(objList, ref) == objList.end()) objList.push_back(ref);
+}
+
+void ObjectPool::ReturnAllObject() {
+    std::vector<Ref<Node>> mine;
+    for (PooledObject* marker : GetNode().GetAllInChildren<PooledObject>(false))
+        if (marker->pool.Get() == this && marker->GetNode().ActiveSelf()) mine.emplace_back(marker->GetNode());
+    for (const auto& obj : mine)
+        if (Node* node = obj.Get()) ReturnObject(*node);
+}
+
+void ObjectPool::PreWarm() { StartRoutine(ASyncPreWarm()); }
+
+Routine ObjectPool::ASyncPreWarm() {
+    if (!prefab) co_return;
+    const Node* prototype = AddressU::GetTemplates().Prototype(prefab->Address());
+    // Only templates that play clips need a frame's head start.
+    if (!prototype || (!prototype->Get<ClipPlayer>() && !prototype->GetInChildren<ClipPlayer>(true))) co_return;
+    Node* obj = CreatePoolObject(true);
+    if (!obj) co_return;
+    Ref<Node> warmed(obj);
+    co_await NextFrame();
+    if (Node* node = warmed.Get()) {
+        node->SetActive(false);
+        objList.push_back(warmed);
+    }
+}
+
+void ObjectPool::AddGroup(Node& groupNode, int32_t index) {
+    auto* group = groupNode.Get<ObjectPoolGroup>();
+    if (!group) group = &groupNode.Add<ObjectPoolGroup>();
+    group->GetNode().SetName("Group" + std::to_string(index));
+    group->index = index;
+    group->GetNode().SetLocalPosition(glm::vec3(0));
+    group->GetNode().SetLocalScale(1.0f);
+    groupList.emplace_back(group);
+}
+
+void ObjectPool::RequestGroups(int32_t count, const std::string& path,
+                               std::shared_ptr<std::vector<std::string>> stateList) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (stateList && std::ranges::find(*stateList, path) == stateList->end()) stateList->push_back(path);
+        AssetUEx::Instantiate(*this, path, &GetNode(),
+                              InstanceCallback(*this, [this, i, stateList](const std::string& address, Node* instance) {
+                                  if (stateList) std::erase(*stateList, address);
+                                  if (!instance) return;
+                                  if (!instance->Get<ObjectPoolGroup>()) {
+                                      Log::Error("{}: the group template has no ObjectPoolGroup", address);
+                                      return;
+                                  }
+                                  AddGroup(*instance, i);
+                              }));
+    }
+}
+
+void ObjectPool::CreateGroups(int32_t count, std::string path) { CreateGroupsAsync(count, nullptr, std::move(path)); }
+
+void ObjectPool::CreateGroupsAsync(int32_t count, std::shared_ptr<std::vector<std::string>> stateList,
+                                   std::string path) {
+    if (count < 1) return;
+    groupList.clear();
+    if (!path.empty()) {
+        RequestGroups(count, path, std::move(stateList));
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) AddGroup(GetNode().AddChild("Group" + std::to_string(i)), i);
+}
+
+ObjectPoolGroup* ObjectPool::GetGroup(int32_t index) const {
+    for (const auto& group : groupList)
+        if (group && group->index == index) return group.Get();
+    return nullptr;
+}
+
+void ObjectPool::DestroyPool() {
+    for (const auto& obj : objList)
+        if (Node* node = obj.Get()) GetWorld().Destroy(*node);
+    objList.clear();
+    for (const auto& group : groupList)
+        if (group) GetWorld().Destroy(*group.Get());
+    groupList.clear();
+    prefab.reset();
+}
+
+VR_REGISTER_COMPONENT(PooledObject)
+VR_REGISTER_COMPONENT(ObjectPoolGroup)
+VR_REGISTER_COMPONENT(ObjectPool)
+
+}  // namespace vr

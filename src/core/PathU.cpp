@@ -1,0 +1,251 @@
+#include "core/PathU.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <vector>
+#include "app/DeviceU.h"
+#include "core/CoreState.h"
+#include "core/StrU.h"
+
+namespace vr {
+namespace {
+
+// The variants of an address lie in a sibling folder: its last folder with this suffix.
+struct VariantTable {
+    std::string_view suffix;
+    bool onLowDevicesOnly;
+    std::vector<std::string_view> addresses;
+};
+
+const std::array<VariantTable, 3>& VariantTables() {
+    static const std::array<VariantTable, 3> tables{{
+        {"_superlow",
+         true,
+         {"Prefabs/Element/Special/Total/SpecialRow", "Prefabs/Element/Special/Total/SpecialCol",
+          "Prefabs/Element/Special/Total/SpecialBomb", "Prefabs/Element/Special/Total/SpecialPlane",
+          "Prefabs/Element/Special/Total/SpecialColor", "Prefabs/UI/LevelScene/LevelDone/LevelDoneLogoEffect",
+          "Prefabs/UI/LevelScene/LevelDone/LevelSucessStarSpine",
+          "Prefabs/UI/LevelScene/LevelDone/LevelSucessTitleSpine"}},
+        {"_low", true, {}},
+        // Art kept only in its large size: every device loads it.
+        {"_high",
+         false,
+         {"Effects/Particle/Element/Special/Total/SpecialRowColSpreadEffect",
+          "Effects/Particle/Element/Special/Total/SpecialRowColStripeEffect",
+          "Effects/Particle/Element/Special/Total/SpecialRowColStripe2Effect",
+          "Effects/Particle/Element/Special/Total/DoubleBombExplode",
+          "Effects/Particle/Element/Barrier/CandySpawn/CandySpawn_Break",
+          "Effects/Particle/Element/Barrier/StoneCat/StoneCatBreakParticle_collect",
+          "Effects/Particle/Element/Barrier/DiskRack/DiskRackParticle",
+          "Effects/Particle/Element/Barrier/TopHat/TopHat_Eliminate2Particle",
+          "Effects/Particle/Element/Barrier/TopHat/TopHat_Eliminate3Particle",
+          "Effects/Particle/Element/Flex/Lamp2/Lamp_Disappear",
+          "Effects/Particle/Element/Cover/ChainLock/ChainLockParticle_Light",
+          "Effects/Particle/Element/Ground/Origami/OrigamiCatParticle_Create",
+          "Effects/Particle/Element/Ground/Origami/OrigamiParticle_Create3",
+          "Effects/Particle/Element/Terrain/Total/SpecialComboTip",
+          "Effects/Particle/Element/Large/BigCandy/CandySmallBreakParticle_1",
+          "Effects/Particle/Element/Large/CakeBomb/CakeParticle_Ribbons",
+          "Effects/Particle/Element/Large/CatBox/Element_CatBoxBreak",
+          "Effects/Particle/UI/MainScene/AdsGotPropsEffect",
+          "Effects/Particle/UI/MainScene/CoinCollectParticle_Hit",
+          "Effects/Particle/UI/MainScene/LevelDoneRibbonParticle_Left",
+          "Effects/Particle/UI/MainScene/LevelDoneRibbonParticle_Right",
+          "Effects/Particle/UI/MainScene/StarCollectParticle_Trial3",
+          "Effects/Particle/UI/MainScene/LevelIconLight",
+          "Effects/Spine/UI/MainScene/GiftBoxSpine1",
+          "Effects/Spine/UI/MainScene/GiftBoxSpine2",
+          "Effects/Spine/UI/MainScene/GiftBoxSpine4",
+          "Effects/Spine/UI/MainScene/GiftBoxSpine6",
+          "Prefabs_remote/UI/Weekend/WeekendRole",
+          "Prefabs_remote/UI/Weekend_BlackFriday/WeekendRole",
+          "Prefabs_remote/UI/CollectActivity/CollectActivityInfo_red",
+          "Prefabs_remote/UI/CollectActivity/CollectActivityInfo_plane",
+          "Prefabs_remote/UI/BattlePass/BattlePassRole",
+          "Prefabs_remote/UI/BattlePass_Halloween/BattlePassRole",
+          "Prefabs_remote/UI/BattlePass_Thanksgiving/BattlePassRole",
+          "Prefabs_remote/UI/BattlePass_Christmas/BattlePassRole",
+          "Prefabs_remote/Element/Special/Total/SuperSpecialColor"}},
+    }};
+    return tables;
+}
+
+// Each registered address and its resolved form, worked out on first use (the tier is fixed for a run).
+struct VariantState {
+    std::unordered_map<std::string, std::string> resolved;
+    std::unordered_map<std::string, size_t> tableOf;
+    VariantState() {
+        const auto& tables = VariantTables();
+        for (size_t t = 0; t < tables.size(); ++t)
+            for (auto address : tables[t].addresses) tableOf.emplace(std::string(address), t);
+    }
+};
+
+std::string WithFolderSuffix(std::string_view path, std::string_view suffix) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return std::string(path);
+    std::string out;
+    out.reserve(path.size() + suffix.size());
+    out.append(path.substr(0, slash)).append(suffix).append(path.substr(slash));
+    return out;
+}
+
+int Level() { return static_cast<int>(DeviceU::GetPerformLevel()); }
+
+constexpr std::string_view kWaterChallengeRemote = "NotAtlas_Activity/WaterChallenge_remote";
+constexpr std::string_view kRolePartLow = "Prefabs/UI/Dress/RolePart_low/";
+constexpr std::string_view kRolePartHigh = "Prefabs/UI/Dress/RolePart_high/";
+constexpr std::string_view kRolePartSuperHigh = "Prefabs/UI/Dress/RolePart_superHigh/";
+// Dress items whose id lies in this range are shared by every chapter and kept in "Common/".
+constexpr int32_t kCommonDressFirst = 100000;
+constexpr int32_t kCommonDressLast = 199999;
+// From this dress chapter the top tier draws clothes from the high folder.
+constexpr int32_t kHighClothesChapter = 6;
+
+bool IsCommonDress(int32_t dressId) { return dressId >= kCommonDressFirst && dressId <= kCommonDressLast; }
+
+}  // namespace
+
+std::string PathU::GetResLowHighPath(std::string_view path) {
+    auto& state = CoreState::Current().Store<VariantState>();
+    auto table = state.tableOf.find(std::string(path));
+    if (table == state.tableOf.end()) return std::string(path);
+    std::string key(path);
+    if (auto known = state.resolved.find(key); known != state.resolved.end()) return known->second;
+    const VariantTable& variant = VariantTables()[table->second];
+    bool useVariant = !variant.onLowDevicesOnly || DeviceU::IsLowDevice();
+    std::string value = useVariant ? WithFolderSuffix(path, variant.suffix) : key;
+    state.resolved.emplace(key, value);
+    return value;
+}
+
+const std::string& PathU::GetAtlasSpriteResPath(std::string_view fileName, std::string_view resName) {
+    std::string& builder = BuilderU::GetStrBuilder();
+    builder.append("Textures/Atlas/").append(fileName).append("/").append(resName);
+    return builder;
+}
+
+std::string PathU::GetWaterChallengePrefebPath(std::string_view resName, bool /*needPrefix: the art root is empty*/) {
+    std::string path =
+        DeviceU::IsLowDevice() ? "Prefabs_remote/UI/WaterChallenge_low/" : "Prefabs_remote/UI/WaterChallenge_high/";
+    return path.append(resName);
+}
+
+std::string PathU::GetActivityRemotePath(ModuleType moduletype) {
+    return moduletype == ModuleType::WaterChallenge ? std::string(kWaterChallengeRemote) : std::string();
+}
+
+std::string PathU::GetWaterChallengeUIResPath(std::string_view resName) {
+    std::string path = "Textures/";
+    path.append(GetActivityRemotePath(ModuleType::WaterChallenge)).append("/").append(resName);
+    return path.append(DeviceU::IsLowDevice() ? "_low" : "_high");
+}
+
+std::string PathU::GetHighLowPathsuffix(bool supportSuperlow) {
+    if (!DeviceU::IsLowDevice()) return "_high";
+    return supportSuperlow ? "_superlow" : "_low";
+}
+
+// --- ResScaleU ----------------------------------------------------------------------------------------------------
+
+namespace {
+// The one story background drawn only in its large size.
+constexpr std::string_view kLargeOnlyStoryBg = "StoryBg002";
+}  // namespace
+
+std::string ResScaleU::GetStoryBgPath(std::string_view bgId) {
+    if (bgId == kLargeOnlyStoryBg || !DeviceU::IsLowDevice()) return "NotAtlas/Story_Bg_high";
+    return "NotAtlas/Story_Bg_low";
+}
+
+float ResScaleU::GetStoryBgScale(std::string_view bgId) {
+    if (bgId == kLargeOnlyStoryBg) return 1;
+    return DeviceU::IsLowDevice() ? 2.0f : 1.0f;
+}
+
+std::string ResScaleU::GetStoryRolePath() {
+    switch (Level()) {
+        case 1:
+            return "NotAtlas/Story_Role_superLow";
+        case 2:
+            return "NotAtlas/Story_Role_low";
+        default:
+            return "NotAtlas/Story_Role_high";
+    }
+}
+
+float ResScaleU::GetStoryRoleScale() {
+    switch (Level()) {
+        case 1:
+            return 2.0f;
+        case 2:
+            return 1.4285715f;
+        default:
+            return 1.0f;
+    }
+}
+
+std::string ResScaleU::GetDressBgName(int32_t dressChapter) {
+    std::string name = dressChapter == 6 || dressChapter == 9 ? "DressBg002" : "DressBg001";
+    if (Level() == 1)
+        name += "_superLow";
+    else if (Level() == 2)
+        name += "_low";
+    return name;
+}
+
+float ResScaleU::GetDressBgScale() {
+    switch (Level()) {
+        case 1:
+            return 3.3333333f;
+        case 2:
+            return 2.0f;
+        default:
+            return 1.0f;
+    }
+}
+
+std::string ResScaleU::GetDressRoleBodyPngPath() {
+    switch (Level()) {
+        case 1:
+        case 2:
+            return "NotAtlas/Dress_RolePart_low/Role";
+        case 3:
+            return "NotAtlas/Dress_RolePart_high/Role";
+        default:
+            return "NotAtlas/Dress_RolePart_superHigh/Role";
+    }
+}
+
+float ResScaleU::GetDressRoleScale() {
+    switch (Level()) {
+        case 1:
+        case 2:
+            return 1.6666666f;
+        case 3:
+            return 1.0f;
+        default:
+            return 0.5f;
+    }
+}
+
+std::string ResScaleU::GetDressRolePartPrefabPath(int32_t dressId, int32_t dressChapter) {
+    // Kinds are the id divided by 1000; jewellery and tools exist only in the largest size.
+    constexpr std::array kSuperHighOnly{207, 208, 212, 213};
+    // Clothes of the later chapters are drawn from the high folder on the top tier.
+    constexpr std::array kHighFromLaterChapters{201, 202, 203, 204, 206, 209, 211};
+    int32_t kind = dressId / 1000;
+    int level = Level();
+    std::string_view folder = level <= 2 ? kRolePartLow : level == 3 ? kRolePartHigh : kRolePartSuperHigh;
+    if (IsCommonDress(dressId) || std::ranges::find(kSuperHighOnly, kind) != kSuperHighOnly.end())
+        folder = kRolePartSuperHigh;
+    else if (level == 4 && dressChapter >= kHighClothesChapter &&
+             std::ranges::find(kHighFromLaterChapters, kind) != kHighFromLaterChapters.end())
+        folder = kRolePartHigh;
+    std::string path(folder);
+    path += IsCommonDress(dressId) ? std::string("Common/") : std::to_string(kind) + "/";
+    return path + std::to_string(dressId);
+}
+
+}  // namespace vr
