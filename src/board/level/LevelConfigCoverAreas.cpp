@@ -61,7 +61,9 @@ void LevelConfig::LoadConfig_GlassPaper(JsonValue document, LevelConfig& level) 
         auto photo = std::make_shared<GlassPaperConfig>();
         photo->Direction = static_cast<DirectionType>(JsonU::GetInt(value, "direction"));
         photo->Type = static_cast<ZhaoPianType>(JsonU::GetInt(value, "type"));
-        LevelDocU::AddUnique(level.glassPaperConfigDic, tile, std::move(photo), kGlassPaper);
+        // The key is the photo's top-left cell, from which its cells are laid out.
+        LevelDocU::AddUnique(level.glassPaperConfigDic, LevelDocU::RequireTile(tile, kGlassPaper), std::move(photo),
+                             kGlassPaper);
     });
 }
 
