@@ -16,7 +16,9 @@ public:
     int32_t depth = 0;
     bool clear = false;
     glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
-    VR_FIELDS(orthographicSize, viewport, cullingMask, depth, clear, clearColor)
+    // The UI camera draws the canvases and nothing else; every other camera draws all but the canvases.
+    bool ui = false;
+    VR_FIELDS(orthographicSize, viewport, cullingMask, depth, clear, clearColor, ui)
 
 public:
     Camera View() const;

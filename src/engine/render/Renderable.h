@@ -109,6 +109,8 @@ public:
 public:
     // Sorts among the outermost items wherever it sits, as a nested canvas with an order of its own does.
     virtual bool SortsAtTop() const { return false; }
+    // A canvas: its subtree is drawn by the UI camera alone.
+    virtual bool IsCanvas() const { return false; }
 };
 
 }  // namespace vr

@@ -70,10 +70,11 @@ void SceneRenderer::FindCameras(Node& node) {
     for (const auto& child : node.Children()) FindCameras(*child);
 }
 
-void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera) {
+void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera, bool inCanvas) {
     if (!node.ActiveInHierarchy() || node.Destroying()) return;
     Group* target = &group;
     auto* sorting = Enabled<SortingGroup>(node);
+    inCanvas = inCanvas || (sorting && sorting->IsCanvas());
     auto* mask = Enabled<SpriteMask>(node);
     auto* clip = Enabled<RectMask>(node);
     if (sorting || mask || clip) {
@@ -86,7 +87,7 @@ void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera) 
         owner.items.push_back({order, sequence_++, nullptr, nullptr, &inner});
         target = &inner;
     }
-    if (camera.Draws(node.Layer())) {
+    if (camera.Draws(node.Layer()) && camera.ui == inCanvas) {
         for (const auto& c : node.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
             if (c->Kind().IsA(Renderable::StaticKind())) {
@@ -96,7 +97,7 @@ void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera) 
             }
         }
     }
-    for (const auto& child : node.Children()) Collect(*child, *target, camera);
+    for (const auto& child : node.Children()) Collect(*child, *target, camera, inCanvas);
 }
 
 void SceneRenderer::Emit(Group& group, DrawContext& context) {

@@ -55,7 +55,7 @@ private:
     };
 
     void FindCameras(Node& node);
-    void Collect(Node& node, Group& group, const CameraView& camera);
+    void Collect(Node& node, Group& group, const CameraView& camera, bool inCanvas = false);
     void Emit(Group& group, DrawContext& context);
     Group& NewGroup();
     PageTextures& PagesFor(const void* owner, TextureKind kind);

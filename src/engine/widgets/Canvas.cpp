@@ -104,6 +104,7 @@ void UiCamera::Fit() {
     auto* view = Get<CameraView>();
     if (!view) return;
     view->orthographicSize = design::UiCamera(UiScreen::Size()).orthographicSize;
+    view->ui = true;
     Node& node = GetNode();
     node.SetWorldPosition(glm::vec3(0.0f, 0.0f, node.WorldPosition().z));
 }

@@ -27,6 +27,7 @@ public:
 public:
     Canvas() { mode = SortingMode::ByHierarchy; }
     bool SortsAtTop() const override { return overrideSorting && !IsRoot(); }
+    bool IsCanvas() const override { return true; }
     // No enabled canvas above.
     bool IsRoot() const;
     const Canvas& RootCanvas() const;

@@ -160,12 +160,6 @@ TEST_F(UiTest, TheScreenLocatorFindsABoxCentre) {
     EXPECT_FALSE(events.ScreenPointOf(button));
 }
 
-}  // namespace
-}  // namespace vr::test
-
-namespace vr::test {
-namespace {
-
 // A round button is pressed only where it shows, when its target asks for an alpha threshold.
 TEST_F(UiTest, AnAlphaThresholdLeavesTheCornersOfARoundPictureUnhit) {
     namespace fs = std::filesystem;

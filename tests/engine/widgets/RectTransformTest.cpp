@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/CameraView.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -135,6 +139,24 @@ TEST_F(RectTest, SafeAreaKeepsItsBoxClearOfTheNotch) {
     UiScreen::Reset({1080, 1920});
     world.Tick(0.016f);
     EXPECT_EQ(rect->Size(), glm::vec2(1080, 1920));
+}
+
+TEST(CanvasDrawing, TheUiCameraDrawsTheCanvasesAndTheWorldCameraTheRest) {
+    UiScreen::Reset({1080, 1920});
+    World world;
+    Node& button = Canvas::Screen(world).GetNode().AddChild("button");
+    button.Add<RectTransform>().SetSizeDelta({200, 100});
+    button.Add<Image>();
+    Node& board = world.CreateNode("Board");
+    board.Add<CameraView>().orthographicSize = 9.6f;
+    board.AddChild("piece").Add<Image>().size = {1, 1};
+    world.Tick(0.016f);
+
+    Renderer renderer(nullptr);
+    SceneRenderer scene(renderer, nullptr);
+    scene.Draw(world, {1080, 1920});
+    EXPECT_EQ(scene.Cameras().size(), 2u);
+    EXPECT_EQ(renderer.LastFrame().quads, 2);  // each drawn once, by its own camera
 }
 
 }  // namespace
