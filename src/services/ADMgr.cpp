@@ -9,4 +9,8 @@ ADMgr* ADMgr::Instance() {
     return nullptr;  // no ad manager yet
 }
 
+void ADMgr::InitUMP() { Unbuilt(); }
+void ADMgr::InitSDK() { Unbuilt(); }
+void ADMgr::HideBanner() { Unbuilt(); }
+
 }  // namespace vr

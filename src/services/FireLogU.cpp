@@ -4,9 +4,7 @@
 
 namespace vr {
 
-void FireLogU::Log_DebugLog(std::string_view name, std::string_view text) {
-    Unbuilt();
-    Log::Info("debug report {}: {}", name, text);
-}
+void FireLogU::Log_DayAdd() { Unbuilt(); }
+void FireLogU::Log_DebugLog(const std::string&, const std::string&) { Unbuilt(); }
 
 }  // namespace vr

@@ -1,11 +1,13 @@
-// Diagnostic reports sent to the crash and log service, for faults seen on players' devices.
+// Log documents in the cloud: daily counts and diagnostic reports.
 #pragma once
-#include <string_view>
+#include <string>
 
 namespace vr {
 
 struct FireLogU {
-    static void Log_DebugLog(std::string_view name, std::string_view text);
+    // Adds one to today's count of new installs.
+    static void Log_DayAdd();
+    static void Log_DebugLog(const std::string& logName, const std::string& logStr);
 };
 
 }  // namespace vr

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
@@ -21,7 +22,11 @@ const ComponentKind* ComponentKind::Find(std::string_view name) {
     return it == Registry().end() ? nullptr : it->second;
 }
 
-void ComponentKind::Register(const ComponentKind& kind) { Registry()[std::string(kind.Name())] = &kind; }
+void ComponentKind::Register(const ComponentKind& kind) {
+    auto [it, added] = Registry().emplace(std::string(kind.Name()), &kind);
+    // Two kinds of one name would bind templates to whichever registered last.
+    if (!added && it->second != &kind) Log::Error("two component kinds are named {}", kind.Name());
+}
 
 const ComponentKind& Component::StaticKind() {
     static const ComponentKind kind("Component", nullptr, nullptr);

@@ -1,0 +1,17 @@
+// Module downloads from the content delivery network.
+#pragma once
+
+namespace vr {
+
+class CDNMgr {
+public:
+    static void Init();
+    // Makes sure the current chapter's core art is present.
+    static void DownloadScene_Current();
+    // The launch may go on: the current chapter's core art is present, or the launch stopped waiting for it.
+    static bool mCheckDownloadLaunchHelpSceneDone();
+    static void AddTaskByLaunch_Release();
+    static void AddTaskByLaunch_Dev();
+};
+
+}  // namespace vr
