@@ -1,4 +1,5 @@
 #include "core/AddressU.h"
+#include "core/AssetQueue.h"
 #include "core/BaseMono.h"
 #include "core/PathU.h"
 
@@ -314,6 +315,25 @@ TEST_F(AddressUTest, WaterChallengeArtAndDressArtFollowTheTier) {
     EXPECT_EQ(ResScaleU::GetStoryRoleScale(), 2.0f);
     EXPECT_EQ(PathU::GetHighLowPathsuffix(true), "_superlow");
     EXPECT_EQ(PathU::GetAtlasSpriteResPath("AtlasIcons", "Coin"), "Textures/Atlas/AtlasIcons/Coin");
+}
+
+
+TEST_F(AddressUTest, ASynchronousLoadFillsTheCacheThatLaterRequestsMeet) {
+    Start();
+    EXPECT_EQ(AddressU::LoadAsset_Sync("nowhere/Rozuz1"), nullptr);
+    AssetPtr note = AddressU::LoadAsset_Sync("text/Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(AddressU::LoadAsset_Sync("text/Note", AssetKind::Template), nullptr);
+    std::vector<std::string> log;
+    AddressU::LoadAsset_UnSafe("text/Note", Recording(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"text/Note:found"}));
+
+    // An owned load by location records its holder when the asset arrives, under the address it arrived as.
+    auto& owner = world.CreateNode("owner").Add<BaseMono>();
+    AssetUEx::LoadAssetByLocation(owner, "ui/Panel", Recording(log));
+    EXPECT_TRUE(owner.HeldAddresses().empty());
+    Frame();
+    EXPECT_EQ(owner.HeldAddresses(), std::vector<std::string>{"ui/Panel"});
 }
 
 }  // namespace

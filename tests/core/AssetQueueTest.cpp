@@ -1,5 +1,8 @@
 #include "core/AssetQueue.h"
 #include "core/BaseMono.h"
+#include "engine/assets/PictureAsset.h"
+#include "engine/assets/PictureLibrary.h"
+#include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,51 @@ TEST_F(AssetQueueTest, ThePoolLogsUseOfAReturnedQueueAndStoresItOnce) {
     AssetQueueU::ReturnQueue(nullptr);
     EXPECT_EQ(AssetQueueU::IdleCount(), 2u);
     EXPECT_FALSE(queue->IsInUse());
+}
+
+
+struct SpriteLoadTest : test::LoaderFixture {
+    std::unique_ptr<PictureLibrary> library;
+    void SetUp() override {
+        Write("Textures/NotAtlas/Icons/Coin.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" viewBox="0 0 40 30">)"
+              R"(<rect width="40" height="30" fill="#f2c451"/></svg>)");
+        PictureLibrary::Options options;
+        options.root = dir.path();
+        options.palette = "";
+        library = std::make_unique<PictureLibrary>(options);
+        Start();
+        RegisterPictureLoaders(*assets, *library);
+    }
+};
+
+TEST_F(SpriteLoadTest, APictureReachesItsImageOrIsReleasedWhenTheImageWentFirst) {
+    Node& node = world.CreateNode("icon");
+    auto& image = node.Add<Image>();
+    auto& owner = node.Add<BaseMono>();
+    int called = 0;
+    std::string address =
+        AssetUEx::LoadSprite(image, owner, "NotAtlas/Icons", "Coin", OwnedCallback<>([&] { ++called; }), true);
+    EXPECT_EQ(address, "Textures/NotAtlas/Icons/Coin");
+    EXPECT_EQ(owner.HeldAddresses(), std::vector<std::string>{address});
+    Frame();
+    ASSERT_NE(image.GetPicture(), nullptr);
+    EXPECT_EQ(image.GetPicture(), library->Find(address));
+    EXPECT_EQ(called, 1);
+
+    // Released from the cache, the picture the image shows stays valid: the library keeps it.
+    AddressU::UnloadAsset(address);
+    unloadMgr->UnloadAll();
+    EXPECT_FALSE(AddressU::IsCached(address));
+    EXPECT_EQ(image.GetPicture(), library->Find(address));
+
+    Node& late = world.CreateNode("late");
+    auto& lateImage = late.Add<Image>();
+    AddressU::LoadSprite_UnSafe(lateImage, "NotAtlas/Icons", "Coin", OwnedCallback<>([&] { ++called; }));
+    world.Destroy(late);
+    Frame();
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(unloadMgr->IsQueued(address));
 }
 
 }  // namespace
