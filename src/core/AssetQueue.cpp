@@ -3,7 +3,9 @@
 #include "core/BaseMono.h"
 #include "core/CoreState.h"
 #include "core/ObjectPool.h"
+#include "engine/assets/PictureAsset.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 
 #include <algorithm>
 
@@ -230,6 +232,45 @@ std::string AssetUEx::LoadTexture2D(BaseMono& baseMono, std::string_view fileNam
     std::string address = AddressU::LoadTexture2D_UnSafe(fileName, resName, std::move(callback));
     baseMono.AddCacheAsset(address);
     return address;
+}
+
+namespace {
+
+// The (folder, picture) of an item's icon, from the item catalogue.
+std::pair<std::string, std::string> ItemSpritePath(int32_t /*itemId*/, bool isSmall) {
+    Unbuilt();
+    // Until the catalogue is read, every item shows the icon of an item without a picture.
+    return isSmall ? std::pair<std::string, std::string>{"NotAtlas/Common_Icon", "Icon_NoDefine"}
+                   : std::pair<std::string, std::string>{"NotAtlas/Common_IconBig", "IconBig_NoDefine"};
+}
+
+}  // namespace
+
+std::string AssetUEx::LoadItemSprite(Image& image, BaseMono& baseMono, int32_t itemId, bool isSmall, bool isNativeSize,
+                                     OwnedCallback<> callback) {
+    Ref<Image> target(image);
+    return LoadItemSprite(baseMono, itemId, isSmall,
+                          AssetCallback([target, isNativeSize, callback](const std::string& path, AssetPtr asset) {
+                              auto* picture = dynamic_cast<const PictureAsset*>(asset.get());
+                              Image* live = target.Get();
+                              if (!picture || !picture->picture || !live || live->Destroying()) {
+                                  AddressU::UnloadAsset(path);
+                                  return;
+                              }
+                              live->SetPicture(picture->picture, path);
+                              if (isNativeSize) live->SetNativeSize();
+                              callback();
+                          }));
+}
+
+std::string AssetUEx::LoadItemSprite(BaseMono& baseMono, int32_t itemId, bool isSmall, AssetCallback callback) {
+    auto [fileName, resName] = ItemSpritePath(itemId, isSmall);
+    return LoadSprite(baseMono, fileName, resName, std::move(callback));
+}
+
+std::string AssetUEx::LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall, AssetCallback callback) {
+    auto [fileName, resName] = ItemSpritePath(itemId, isSmall);
+    return AssetUEx_AssetQueue::LoadSprite(queue, fileName, resName, std::move(callback));
 }
 
 }  // namespace vr

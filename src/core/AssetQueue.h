@@ -98,6 +98,12 @@ struct AssetUEx {
                                   AssetCallback callback);
     static std::string LoadTexture2D(BaseMono& baseMono, std::string_view fileName, std::string_view resName,
                                      AssetCallback callback);
+    // An item's small or big icon, put on the image as the image form of LoadSprite does.
+    static std::string LoadItemSprite(Image& image, BaseMono& baseMono, int32_t itemId, bool isSmall = false,
+                                      bool isNativeSize = false, OwnedCallback<> callback = {});
+    static std::string LoadItemSprite(BaseMono& baseMono, int32_t itemId, bool isSmall, AssetCallback callback);
+    // Counted in the queue instead of owned.
+    static std::string LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall, AssetCallback callback);
 };
 
 }  // namespace vr

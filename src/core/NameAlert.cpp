@@ -1,9 +1,11 @@
 #include "core/NameAlert.h"
 
+#include "engine/base/Log.h"
+
 namespace vr {
 namespace {
 
-std::string BattlePassFolder(ActivityTheme theme) {
+std::string_view BattlePassFolder(ActivityTheme theme) {
     switch (theme) {
         case ActivityTheme::Halloween:
             return "Prefabs_remote/UI/BattlePass_Halloween/";
@@ -17,7 +19,7 @@ std::string BattlePassFolder(ActivityTheme theme) {
 }
 
 // The merge game has no Christmas or Black Friday dress.
-std::string MergeFolder(ActivityTheme theme) {
+std::string_view MergeFolder(ActivityTheme theme) {
     switch (theme) {
         case ActivityTheme::Halloween:
             return "Prefabs_remote/UI/Merge_Halloween/";
@@ -28,38 +30,78 @@ std::string MergeFolder(ActivityTheme theme) {
     }
 }
 
+std::string Join(std::string_view folder, std::string_view name) {
+    std::string path;
+    path.reserve(folder.size() + name.size());
+    path.append(folder).append(name);
+    return path;
+}
+
+// The themes stored in each activity's saved state.
+ActivityTheme WeekendSaleTheme() {
+    Unbuilt();
+    return ActivityTheme::None;  // the plain season until the activities' saved state is read
+}
+ActivityTheme BattlePassTheme() {
+    Unbuilt();
+    return ActivityTheme::None;
+}
+ActivityTheme MergeTheme() {
+    Unbuilt();
+    return ActivityTheme::None;
+}
+
 }  // namespace
+
+std::string NameAlert::Alert_WeekendGift() { return Alert_WeekendGift(WeekendSaleTheme()); }
+std::string NameAlert::Alert_BattlePass() { return Alert_BattlePass(BattlePassTheme()); }
+std::string NameAlert::Alert_BattlePassGuide() { return Alert_BattlePassGuide(BattlePassTheme()); }
+std::string NameAlert::Alert_BattlePassBuy() { return Alert_BattlePassBuy(BattlePassTheme()); }
+std::string NameAlert::Alert_BattlePassBuyRewards() { return Alert_BattlePassBuyRewards(BattlePassTheme()); }
+std::string NameAlert::Alert_BattlePassBuySuccess() { return Alert_BattlePassBuySuccess(BattlePassTheme()); }
+std::string NameAlert::Alert_BattlePassFinished() { return Alert_BattlePassFinished(BattlePassTheme()); }
+std::string NameAlert::Alert_MergeView() { return Alert_MergeView(MergeTheme()); }
+std::string NameAlert::Alert_MergeWindowView() { return Alert_MergeWindowView(MergeTheme()); }
+std::string NameAlert::Alert_MergeHelpView() { return Alert_MergeHelpView(MergeTheme()); }
+std::string NameAlert::Alert_MergeStart() { return Alert_MergeStart(MergeTheme()); }
+std::string NameAlert::Alert_MergeGuide() { return Alert_MergeGuide(MergeTheme()); }
+std::string NameAlert::Alert_MergeEndlessGift() { return Alert_MergeEndlessGift(MergeTheme()); }
+std::string NameAlert::Alert_MergeNewItem() { return Alert_MergeNewItem(MergeTheme()); }
 
 std::string NameAlert::Alert_WeekendGift(ActivityTheme theme) {
     return theme == ActivityTheme::BlackFriday ? "Prefabs_remote/UI/WeekendGift_BlackFriday/WeekendGiftAlert"
                                                : "Prefabs_remote/UI/WeekendGift/WeekendGiftAlert";
 }
 
-std::string NameAlert::Alert_BattlePass(ActivityTheme theme) { return BattlePassFolder(theme) + "BattlePassAlert"; }
+std::string NameAlert::Alert_BattlePass(ActivityTheme theme) {
+    return Join(BattlePassFolder(theme), "BattlePassAlert");
+}
 std::string NameAlert::Alert_BattlePassGuide(ActivityTheme theme) {
-    return BattlePassFolder(theme) + "BattlePassGuideAlert";
+    return Join(BattlePassFolder(theme), "BattlePassGuideAlert");
 }
 std::string NameAlert::Alert_BattlePassBuy(ActivityTheme theme) {
-    return BattlePassFolder(theme) + "BattlePassBuyAlert";
+    return Join(BattlePassFolder(theme), "BattlePassBuyAlert");
 }
 std::string NameAlert::Alert_BattlePassBuyRewards(ActivityTheme theme) {
-    return BattlePassFolder(theme) + "BattlePassBuyRewardsAlert";
+    return Join(BattlePassFolder(theme), "BattlePassBuyRewardsAlert");
 }
 std::string NameAlert::Alert_BattlePassBuySuccess(ActivityTheme theme) {
-    return BattlePassFolder(theme) + "BattlePassBuySuccessAlert";
+    return Join(BattlePassFolder(theme), "BattlePassBuySuccessAlert");
 }
 std::string NameAlert::Alert_BattlePassFinished(ActivityTheme theme) {
-    return BattlePassFolder(theme) + "BattlePassFinishedAlert";
+    return Join(BattlePassFolder(theme), "BattlePassFinishedAlert");
 }
 
-std::string NameAlert::Alert_MergeView(ActivityTheme theme) { return MergeFolder(theme) + "MergeView"; }
-std::string NameAlert::Alert_MergeWindowView(ActivityTheme theme) { return MergeFolder(theme) + "MergeWindowView"; }
-std::string NameAlert::Alert_MergeHelpView(ActivityTheme theme) { return MergeFolder(theme) + "MergeHelpAlert"; }
-std::string NameAlert::Alert_MergeStart(ActivityTheme theme) { return MergeFolder(theme) + "MergeStartAlert"; }
-std::string NameAlert::Alert_MergeGuide(ActivityTheme theme) { return MergeFolder(theme) + "MergeGuideAlert"; }
-std::string NameAlert::Alert_MergeEndlessGift(ActivityTheme theme) {
-    return MergeFolder(theme) + "MergeEndlessGiftAlert";
+std::string NameAlert::Alert_MergeView(ActivityTheme theme) { return Join(MergeFolder(theme), "MergeView"); }
+std::string NameAlert::Alert_MergeWindowView(ActivityTheme theme) {
+    return Join(MergeFolder(theme), "MergeWindowView");
 }
-std::string NameAlert::Alert_MergeNewItem(ActivityTheme theme) { return MergeFolder(theme) + "MergeNewItem"; }
+std::string NameAlert::Alert_MergeHelpView(ActivityTheme theme) { return Join(MergeFolder(theme), "MergeHelpAlert"); }
+std::string NameAlert::Alert_MergeStart(ActivityTheme theme) { return Join(MergeFolder(theme), "MergeStartAlert"); }
+std::string NameAlert::Alert_MergeGuide(ActivityTheme theme) { return Join(MergeFolder(theme), "MergeGuideAlert"); }
+std::string NameAlert::Alert_MergeEndlessGift(ActivityTheme theme) {
+    return Join(MergeFolder(theme), "MergeEndlessGiftAlert");
+}
+std::string NameAlert::Alert_MergeNewItem(ActivityTheme theme) { return Join(MergeFolder(theme), "MergeNewItem"); }
 
 }  // namespace vr

@@ -7,7 +7,23 @@
 
 namespace vr {
 
+// Each window has two forms: for the theme of the activity's running season, and for a given theme.
 struct NameAlert {
+    static std::string Alert_WeekendGift();
+    static std::string Alert_BattlePass();
+    static std::string Alert_BattlePassGuide();
+    static std::string Alert_BattlePassBuy();
+    static std::string Alert_BattlePassBuyRewards();
+    static std::string Alert_BattlePassBuySuccess();
+    static std::string Alert_BattlePassFinished();
+    static std::string Alert_MergeView();
+    static std::string Alert_MergeWindowView();
+    static std::string Alert_MergeHelpView();
+    static std::string Alert_MergeStart();
+    static std::string Alert_MergeGuide();
+    static std::string Alert_MergeEndlessGift();
+    static std::string Alert_MergeNewItem();
+
     static std::string Alert_WeekendGift(ActivityTheme theme);
 
     static std::string Alert_BattlePass(ActivityTheme theme);

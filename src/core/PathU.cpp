@@ -7,6 +7,7 @@
 #include "app/DeviceU.h"
 #include "core/CoreState.h"
 #include "core/StrU.h"
+#include "engine/base/Log.h"
 
 namespace vr {
 namespace {
@@ -193,6 +194,20 @@ std::string ResScaleU::GetDressBgName(int32_t dressChapter) {
     else if (Level() == 2)
         name += "_low";
     return name;
+}
+
+namespace {
+// The player's dress chapter, from the profile.
+int32_t PlayerDressChapter() {
+    Unbuilt();
+    return 1;  // until the profile is read, every player is in the first chapter
+}
+}  // namespace
+
+std::string ResScaleU::GetDressBgName() { return GetDressBgName(PlayerDressChapter()); }
+
+std::string ResScaleU::GetDressRolePartPrefabPath(int32_t dressId) {
+    return GetDressRolePartPrefabPath(dressId, PlayerDressChapter());
 }
 
 float ResScaleU::GetDressBgScale() {
