@@ -1,0 +1,155 @@
+// Small components that move, scale, turn or flip through pictures on their own: a pop-in, a breathing scale,
+// spinners, nodes pinned to other nodes, a looping nudge with a direction arrow, and a frame-by-frame flip-book.
+#pragma once
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace vr {
+class Renderable;
+class SpriteRenderer;
+}  // namespace vr
+
+namespace vr {
+
+// Pops in through three poses of position and scale in 17 frames (at speed 1), each time it is shown.
+class JumpScaleAppear : public Component {
+    VR_COMPONENT(JumpScaleAppear, Component)
+public:
+    float speed = 1;
+    glm::vec3 pos0{0, 10, 0}, scale0{0.195f, 0.215f, 0.205f};
+    glm::vec3 pos1{0, 29, 0}, scale1{0.95f, 1.05f, 1};
+    glm::vec3 pos2{0, -7.1f, 0}, scale2{1.1f, 0.9f, 1};
+    glm::vec3 pos3{0, 0, 0}, scale3{1, 1, 1};
+    VR_FIELDS(speed, pos0, scale0, pos1, scale1, pos2, scale2, pos3, scale3)
+
+public:
+    bool Ended() const { return ended_; }
+
+protected:
+    void OnEnable() override;
+    void Update(float dt) override;
+
+private:
+    void Show(const glm::vec3& position, const glm::vec3& scale);
+    float elapsed_ = 0;
+    bool ended_ = false;
+};
+
+// Breathes: scales to `scale` and back, `speed` seconds each way, for as long as it is shown.
+class AnimationScale : public Component {
+    VR_COMPONENT(AnimationScale, Component)
+public:
+    float scale = 1.2f;
+    float speed = 0.5f;
+    VR_FIELDS(scale, speed)
+
+protected:
+    void OnEnable() override;
+};
+
+// Turns its node clockwise by `speed` degrees every frame.
+class Rotate : public Component {
+    VR_COMPONENT(Rotate, Component)
+public:
+    int32_t speed = 5;
+    VR_FIELDS(speed)
+
+protected:
+    void Update(float dt) override;
+};
+
+// Turns an effect and the particles it emits to one angle.
+class RotateParticle : public Component {
+    VR_COMPONENT(RotateParticle, Component)
+public:
+    // Degrees about z: the node's world angle, and every emitter's particle start angle below it.
+    void Rotate(float z = 0);
+};
+
+// Keeps `target` at a point of its own node, and shows it only while it is shown itself.
+class LocalBind : public Component {
+    VR_COMPONENT(LocalBind, Component)
+public:
+    Ref<Node> target;
+    glm::vec3 localPos{0};
+    VR_FIELDS(target, localPos)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate(float dt) override;
+};
+
+// Keeps `target` (its own node unless set) at a point of another node, optionally mirroring its activity and
+// scale; following stops when that node hides, unless `fixedFollow`.
+class LocalFollow : public Component {
+    VR_COMPONENT(LocalFollow, Component)
+public:
+    Ref<Node> followParent;
+    glm::vec3 localPos{0};
+    bool fixedFollow = false;
+    Ref<Node> target;
+    bool fixedFollowActive = false;
+    bool fixedFollowLocalScale = false;
+    VR_FIELDS(followParent, localPos, fixedFollow, target, fixedFollowActive, fixedFollowLocalScale)
+
+public:
+    void SetData(Node* parent, glm::vec3 offset = glm::vec3(0));
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate(float dt) override;
+};
+
+// Nudges its node by an offset and back for ever, with an arrow that grows and fades the same way.
+class UIMove : public Component {
+    VR_COMPONENT(UIMove, Component)
+public:
+    Ref<Node> direct;
+    Ref<Renderable> directImage;
+    VR_FIELDS(direct, directImage)
+
+public:
+    // loopType: 0 restart, 1 back and forth, 2 incremental.
+    void SetMove(glm::vec3 offsetPos, float duration, int loopType);
+    // The arrow's world angle for an offset: pointing back along it.
+    static float ArrowAngle(glm::vec3 offset);
+
+protected:
+    void OnDisable() override;
+};
+
+// A flip-book: one sprite renderer per picture, `frame` pictures a second at `speed`, after an optional delay.
+class SpriteAnim : public Component {
+    VR_COMPONENT(SpriteAnim, Component)
+public:
+    std::vector<Ref<SpriteRenderer>> arr;
+    float frame = 60;
+    float speed = 1;
+    float startTime = 0;
+    float delayTime = 0;
+    VR_FIELDS(arr, frame, speed, startTime, delayTime)
+
+public:
+    // Shows the picture of that moment; past the last picture the book wraps round.
+    void SetTime(float time);
+    void SetDelay(float delay) { delayTime = delay; }
+    void ShowSprite(int index, bool show);
+    int Shown() const { return index_; }
+
+protected:
+    void OnEnable() override;
+    void Update(float dt) override;
+
+private:
+    int Count() const { return static_cast<int>(arr.size()); }
+    int index_ = 0;
+    float pictureTime_ = 0;
+    float waited_ = 0;
+};
+
+}  // namespace vr

@@ -1,0 +1,216 @@
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "ui/tween/MotionBits.h"
+#include "ui/tween/RenderOrder.h"
+#include "ui/tween/SceneBits.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+#include "support/TestLog.h"
+
+namespace vr {
+namespace {
+
+struct SceneComponents : testing::Test {
+    test::TestApp app;
+    World& world = app.GetEngine().GetWorld();
+    Node& Make(const char* name, Node* parent = nullptr) { return world.CreateNode(name, parent); }
+};
+
+TEST_F(SceneComponents, JumpScaleAppearPopsInIn17FramesAndReplays) {
+    Node& node = Make("pop");
+    auto& pop = node.Add<JumpScaleAppear>();
+    EXPECT_EQ(node.LocalScale(), pop.scale0);
+    app.Frames(5);
+    EXPECT_NEAR(node.LocalPosition().y, 29, 1e-3f);  // the end of the first phase
+    app.Frames(11);
+    EXPECT_FALSE(pop.Ended());
+    app.Frames(1);
+    EXPECT_TRUE(pop.Ended());
+    EXPECT_EQ(node.LocalScale(), glm::vec3(1));
+    EXPECT_EQ(node.LocalPosition(), glm::vec3(0));
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(node.LocalPosition(), pop.pos0);
+    EXPECT_FALSE(pop.Ended());
+}
+
+TEST_F(SceneComponents, SpriteAnimFlipsOnePictureAFrameAndWrapsPastTheLast) {
+    Node& book = Make("book");
+    auto& anim = book.Add<SpriteAnim>();
+    anim.SetEnabled(false);
+    std::vector<SpriteRenderer*> pictures;
+    for (int i = 0; i < 4; ++i) {
+        pictures.push_back(&Make("page", &book).Add<SpriteRenderer>());
+        anim.arr.emplace_back(pictures.back());
+    }
+    auto shown = [&pictures] {
+        int count = 0, index = -1;
+        for (int i = 0; i < 4; ++i)
+            if (pictures[static_cast<size_t>(i)]->Enabled()) ++count, index = i;
+        return count == 1 ? index : -1;  // exactly one picture shows
+    };
+    anim.SetEnabled(true);
+    EXPECT_EQ(shown(), 0);
+    app.Frames(2);
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        app.Frames(1);
+        seen.push_back(shown());
+    }
+    EXPECT_EQ(seen[1], (seen[0] + 1) % 4);
+    EXPECT_EQ(seen[4], seen[0]);  // four frames later, round again
+
+    for (auto [time, picture] : std::vector<std::pair<float, int>>{{2.5f, 2}, {4.0f, 0}, {9.9f, 1}, {-1.0f, 3}}) {
+        anim.SetTime(time / 1);
+        EXPECT_EQ(shown(), picture) << time;
+        EXPECT_EQ(anim.Shown(), picture) << time;
+    }
+}
+
+TEST_F(SceneComponents, UIMoveNudgesAndPointsItsArrowBack) {
+    EXPECT_EQ(UIMove::ArrowAngle({0, 30, 0}), -90);
+    EXPECT_EQ(UIMove::ArrowAngle({0, -30, 0}), 90);
+    EXPECT_EQ(UIMove::ArrowAngle({-20, 0, 0}), 0);
+    EXPECT_EQ(UIMove::ArrowAngle({20, 0, 0}), 180);
+
+    Node& hand = Make("hand");
+    Node& arrow = Make("arrow", &hand);
+    auto& image = arrow.Add<SpriteRenderer>();
+    auto& move = hand.Add<UIMove>();
+    move.direct = &arrow;
+    move.directImage = &image;
+    move.SetMove({0, 30, 0}, 0.5f, 1);
+    EXPECT_EQ(arrow.LocalScale(), glm::vec3(0));
+    EXPECT_NEAR(arrow.WorldRotationZ(), -90, 1e-3f);
+    app.Seconds(0.5);
+    EXPECT_NEAR(hand.LocalPosition().y, 30, 1e-3f);
+    EXPECT_NEAR(arrow.LocalScale().x, 1, 1e-3f);
+    EXPECT_LT(image.color.a, 0.1f);
+    app.Seconds(0.5);
+    EXPECT_NEAR(hand.LocalPosition().y, 0, 0.5f);  // and back
+    move.SetEnabled(false);
+    glm::vec3 scale = arrow.LocalScale();
+    app.Seconds(0.2);
+    EXPECT_EQ(arrow.LocalScale(), scale);  // the arrow's loops stopped
+}
+
+TEST_F(SceneComponents, RenderOrderFollowsHeightOnScreen) {
+    for (auto [y, order] : std::vector<std::pair<float, int>>{{-2.5f, 2505}, {1.2f, -1195}, {0, 5}}) {
+        Node& root = Make("root");
+        root.SetLocalPosition({3, y, 0});
+        Node& piece = Make("piece", &Make("mid", &root));
+        auto& sprite = piece.Add<SpriteRenderer>();
+        piece.Add<UpdateOrderStatic>().offset = 5;
+        app.Frames(1);
+        EXPECT_EQ(sprite.sortingOrder, order) << y;
+    }
+}
+
+TEST_F(SceneComponents, ParticleShadowsShareSeedsOrSayTheyAreShort) {
+    test::ExpectLoggedErrors({"阴影数量少了！"});
+    auto setUp = [this](int effects, int shadows) -> AddParticleShadow& {
+        Node& node = Make("fx");
+        auto& pair = node.Add<AddParticleShadow>();
+        pair.SetEnabled(false);
+        for (int i = 0; i < effects; ++i) pair.pArr.emplace_back(&Make("p", &node).Add<ParticleEmitter>());
+        for (int i = 0; i < shadows; ++i) pair.pShadowArr.emplace_back(&Make("s", &node).Add<ParticleEmitter>());
+        pair.child0 = &Make("c0", &node);
+        pair.child1 = &Make("c1", &node);
+        pair.child0->SetActive(false);
+        pair.child1->SetActive(false);
+        pair.SetEnabled(true);
+        return pair;
+    };
+    auto& shortOne = setUp(3, 2);
+    EXPECT_FALSE(shortOne.child0->ActiveSelf());
+    EXPECT_FALSE(shortOne.child1->ActiveSelf());
+
+    auto& pair = setUp(2, 2);
+    EXPECT_TRUE(pair.child0->ActiveSelf());
+    app.Frames(30);
+    for (size_t i = 0; i < 2; ++i) {
+        ParticleEmitter& effect = *pair.pArr[i];
+        ParticleEmitter& shadow = *pair.pShadowArr[i];
+        ASSERT_EQ(effect.Particles().size(), shadow.Particles().size());
+        ASSERT_FALSE(effect.Particles().empty());
+        EXPECT_EQ(effect.Particles().front().velocity, shadow.Particles().front().velocity);
+    }
+    pair.SetEnabled(false);
+    EXPECT_FALSE(pair.child1->ActiveSelf());
+}
+
+TEST_F(SceneComponents, TimedShowsHidesAndFades) {
+    Node& flash = Make("flash");
+    flash.Add<AutoDisappearObject>().disappearTime = 0;
+    Node& doomed = Make("doomed");
+    auto& gone = doomed.Add<AutoDisappearObject>();
+    gone.isDestory = true;
+    gone.disappearTime = 0.5f;
+    Ref<Node> doomedRef(doomed);
+    app.Frames(1);
+    EXPECT_FALSE(flash.ActiveSelf());
+    EXPECT_TRUE(doomedRef);
+    app.Seconds(0.5);
+    EXPECT_FALSE(doomedRef);
+
+    Node& holder = Make("holder");
+    Node& later = Make("later", &holder);
+    holder.SetActive(false);
+    auto& show = holder.Add<DelayShow>();
+    show.root = &later;
+    show.delay = 0.5f;
+    holder.SetActive(true);
+    EXPECT_FALSE(later.ActiveSelf());
+    app.Seconds(0.4);
+    EXPECT_FALSE(later.ActiveSelf());
+    app.Seconds(0.2);
+    EXPECT_TRUE(later.ActiveSelf());
+
+    Node& panel = Make("panel");
+    auto& group = panel.Add<CanvasGroup>();
+    panel.Add<CanvasGroupFadeEnter>();
+    EXPECT_EQ(group.alpha, 0);
+    app.Seconds(0.25);
+    EXPECT_GT(group.alpha, 0.2f);
+    EXPECT_LT(group.alpha, 1);
+    app.Seconds(0.5);
+    EXPECT_EQ(group.alpha, 1);
+
+    Node& temp = Make("temp");
+    Ref<Node> tempRef(temp);
+    temp.SetActive(false);  // as a template sets it up: the delay is there before it wakes
+    temp.Add<DelayDestory>().delay = 0.2f;
+    temp.SetActive(true);
+    app.Seconds(0.3);
+    EXPECT_FALSE(tempRef);
+}
+
+TEST_F(SceneComponents, SpinnersAndFollowers) {
+    Node& spinner = Make("spinner");
+    spinner.Add<Rotate>();
+    app.Frames(3);
+    EXPECT_NEAR(spinner.WorldRotationZ(), -15, 1e-3f);
+
+    Node& leader = Make("leader");
+    leader.SetLocalPosition({2, 3, 0});
+    Node& follower = Make("follower");
+    auto& follow = follower.Add<LocalFollow>();
+    follow.SetData(&leader, {1, 0, 0});
+    app.Frames(1);
+    EXPECT_EQ(follower.WorldPosition(), glm::vec3(3, 3, 0));
+    leader.SetActive(false);
+    app.Frames(1);
+    EXPECT_FALSE(follow.followParent);  // a hidden leader is let go
+    leader.SetActive(true);
+    leader.SetLocalPosition({9, 9, 0});
+    app.Frames(1);
+    EXPECT_EQ(follower.WorldPosition(), glm::vec3(3, 3, 0));
+}
+
+}  // namespace
+}  // namespace vr
