@@ -4,6 +4,7 @@
 #include "app/tables/FontTables.h"
 #include "app/tables/LanguageExcel.h"
 #include "app/tables/MetaTables.h"
+#include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "engine/base/Log.h"
 
@@ -96,7 +97,7 @@ void ExcelFiles::ReadAsset(std::string_view tableName, BaseExcel& reader, const 
     }
 }
 
-void ExcelFiles::LoadAll(AssetStore& store, OwnedCallback<> done) {
+void ExcelFiles::LoadAll(OwnedCallback<> done) {
     Init();
     struct Batch {
         size_t pending = 0;
@@ -114,12 +115,13 @@ void ExcelFiles::LoadAll(AssetStore& store, OwnedCallback<> done) {
             finishOne();
             continue;
         }
-        std::string address = AddressOf(name);
-        store.Load(address, OwnedCallback<AssetPtr>([&store, name, entry, address, finishOne](AssetPtr asset) {
-                       ReadAsset(name, entry.Reader(), asset);
-                       if (asset) store.Unload(address);
-                       finishOne();
-                   }));
+        AddressU::LoadAsset_UnSafe(AddressOf(name),
+                                   AssetCallback([name, entry, finishOne](const std::string& address, AssetPtr asset) {
+                                       ReadAsset(name, entry.Reader(), asset);
+                                       if (asset) AddressU::UnloadAsset(address);
+                                       finishOne();
+                                   }),
+                                   AssetKind::Text);
     }
 }
 

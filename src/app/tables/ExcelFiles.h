@@ -31,9 +31,10 @@ public:
     // Reads a table's asset into its reader in the table's form. A missing asset is logged and leaves the table
     // empty, so that a lost file shows as an error and never as the rows of an earlier read.
     static void ReadAsset(std::string_view tableName, BaseExcel& reader, const AssetPtr& asset);
-    // Registers and loads every table but the language one, releasing each asset once read. `done` runs once every
-    // table has been read or found missing: inside the call when all were cached or unknown, else in a later frame.
-    static void LoadAll(AssetStore& store, OwnedCallback<> done);
+    // Registers and loads every table but the language one through the asset layer, releasing each asset once
+    // read. `done` runs once every table has been read or found missing: inside the call when all were cached or
+    // unknown, else in a later frame.
+    static void LoadAll(OwnedCallback<> done);
 };
 
 }  // namespace vr

@@ -2,6 +2,7 @@
 
 #include "app/tables/FontTables.h"
 #include "app/text/LangMgr.h"
+#include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "engine/base/Log.h"
 #include "engine/text/TextEngine.h"
@@ -25,27 +26,39 @@ bool ParseColor(std::string_view text, glm::vec4& out) {
     return true;
 }
 
-void ReadTable(AssetStore& store, std::string_view address, BaseExcel& reader) {
-    auto asset = store.LoadNowAs<TextAsset>(address);
-    if (!asset) {
-        Log::Error("Font table {} is missing; it stays empty", address);
-        reader.Clear();
-        return;
-    }
-    reader.Read(std::string_view(asset->text));
-    store.Unload(address);
+// Reads one table through the asset layer, then calls back whatever became of it.
+void ReadTable(std::string_view address, BaseExcel& reader, std::function<void()> then) {
+    AddressU::LoadAsset_UnSafe(address, AssetCallback([&reader, then](const std::string& at, AssetPtr asset) {
+                                   auto text = std::dynamic_pointer_cast<const TextAsset>(asset);
+                                   if (!text) {
+                                       Log::Error("Font table {} is missing; it stays empty", at);
+                                       reader.Clear();
+                                   } else {
+                                       reader.Read(std::string_view(text->text));
+                                       AddressU::UnloadAsset(at);
+                                   }
+                                   then();
+                               }),
+                               AssetKind::Text);
 }
 
 }  // namespace
 
 FontMgr& FontMgr::Instance() { return CoreState::Current().Store<FontMgr>(); }
 
-void FontMgr::Init(AssetStore& store) {
-    ReadTable(store, kFontTable, FontExcel::Instance());
-    ReadTable(store, kOutlineTable, TextOutlineExcel::Instance());
+void FontMgr::Init() {
+    auto pending = std::make_shared<int>(2);
+    auto arrived = [pending] {
+        if (--*pending == 0) Instance().OnTablesRead();
+    };
+    ReadTable(kFontTable, FontExcel::Instance(), arrived);
+    ReadTable(kOutlineTable, TextOutlineExcel::Instance(), arrived);
+}
+
+void FontMgr::OnTablesRead() {
     for (const auto& [name, row] : FontExcel::Instance().items)
         TextEngine::Shared().SetFont(FontEntry{row->Name, row->Families, row->Language});
-    // The default font stays for the whole run.
+    // The default font stays for the whole run: its families never leave the text engine.
     LoadFontAsset(
         LangType::EN, [this](const FontPtr&) { IsDefaultFontReady = true; }, true);
 }

@@ -4,7 +4,6 @@
 #pragma once
 #include "app/text/LangType.h"
 #include "app/text/OutlineTypes.h"
-#include "engine/assets/AssetStore.h"
 #include "engine/text/FontTable.h"
 #include "engine/text/Label.h"
 
@@ -36,8 +35,8 @@ public:
     static FontMgr& Instance();
 
     // Loads the fonts and outline looks from their tables and gives the text engine the fonts; IsDefaultFontReady
-    // turns true once that is done, whatever became of it.
-    void Init(AssetStore& store);
+    // turns true once both have arrived or been found missing.
+    void Init();
 
     // Loads the language's font when it is not the one held, then calls back; at once when it is.
     void SetAndLoadFont(LangType lang, std::function<void()> callback);
@@ -62,6 +61,7 @@ private:
     FontPtr ReadFont(const std::string& path) const;
     void OnFontArrived(LangType lang, const std::string& path, FontPtr font);
     void LoadOutline(std::string_view typeName, std::function<void(OutlinePtr)> callback);
+    void OnTablesRead();
 };
 
 }  // namespace vr

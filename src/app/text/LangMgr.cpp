@@ -2,9 +2,9 @@
 
 #include "app/tables/LanguageExcel.h"
 #include "app/text/FontMgr.h"
+#include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
-#include "engine/assets/AssetStore.h"
 #include "engine/base/Log.h"
 
 namespace vr {
@@ -69,24 +69,18 @@ LangTypeConfig LangMgr::curLangTypeConfig() { return State().config; }
 float LangMgr::languageLineSpaceScale() { return State().lineSpaceScale; }
 
 void LangMgr::LoadLanguageExcel(LangType lang, std::function<void(std::optional<std::string>)> callback) {
-    AssetStore* assets = State().host.assets;
-    if (!assets) {
-        Log::Error("No asset store for the language tables");
-        callback(std::nullopt);
-        return;
-    }
-    std::string address = AddressOf(lang);
-    assets->Load(address, OwnedCallback<AssetPtr>([assets, address, callback](AssetPtr asset) {
-                     auto text = std::dynamic_pointer_cast<const TextAsset>(asset);
-                     if (!text) {
-                         Log::Error("Language table {} is missing", address);
-                         callback(std::nullopt);
-                         return;
-                     }
-                     std::string bytes = text->text;
-                     assets->Unload(address);
-                     callback(std::move(bytes));
-                 }));
+    AddressU::LoadAsset_UnSafe(AddressOf(lang), AssetCallback([callback](const std::string& address, AssetPtr asset) {
+                                   auto text = std::dynamic_pointer_cast<const TextAsset>(asset);
+                                   if (!text) {
+                                       Log::Error("Language table {} is missing", address);
+                                       callback(std::nullopt);
+                                       return;
+                                   }
+                                   std::string bytes = text->text;
+                                   AddressU::UnloadAsset(address);
+                                   callback(std::move(bytes));
+                               }),
+                               AssetKind::Text);
 }
 
 void LangMgr::OnChangeLanguage(LangType /*fromLang*/, LangType toLang) {

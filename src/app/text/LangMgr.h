@@ -10,11 +10,8 @@
 
 namespace vr {
 
-class AssetStore;
-
-// What the language needs from the rest of the game: the asset store, the saved choice and the device's language.
+// What the language needs from the rest of the game: the saved choice and the device's language.
 struct LangHost {
-    AssetStore* assets = nullptr;
     std::function<std::string()> savedLanguage;
     std::function<void(std::string_view)> saveLanguage;
     std::function<LangType()> deviceLanguage = &LangU::GetDeviceLangType;
@@ -24,7 +21,7 @@ class LangMgr {
 public:
     static constexpr std::string_view kLanguageChange = "LanguageChange";
 
-    // Set by the app before Init; the store must outlive the game.
+    // Set by the app before Init.
     static void SetHost(LangHost host);
 
     // Picks the saved language, or the device's when none is saved or the saved one names no language, and starts it.
@@ -33,7 +30,8 @@ public:
     // Starts a switch when the language differs from the current one.
     static void SetCurrentLangType(LangType lang);
     static bool isLanguageReady();
-    // Calls back with the language table's bytes (none when the asset is missing), then releases the asset.
+    // Calls back with the language table's bytes (none when the asset is missing), then asks the asset layer to
+    // release the asset, which keeps it a few seconds in case the language comes back.
     static void LoadLanguageExcel(LangType lang, std::function<void(std::optional<std::string>)> callback);
     // The address of a language's table.
     static std::string AddressOf(LangType lang);

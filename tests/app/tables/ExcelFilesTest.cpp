@@ -1,36 +1,20 @@
+#include "app/TableFixture.h"
 #include "app/tables/BoardTables.h"
 #include "app/tables/ExcelFiles.h"
 #include "app/tables/MetaTables.h"
-#include "core/CoreState.h"
-#include "engine/Engine.h"
-#include "support/TempFolder.h"
 #include "support/TestLog.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace vr {
 namespace {
 
-class ExcelFilesTest : public ::testing::Test {
-protected:
-    void Write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(folder_ / relative).parent_path());
-        std::ofstream(folder_ / relative, std::ios::binary) << text;
-    }
+struct ExcelFilesTest : test::TableFixture {
     // Loads every table and runs frames until the loader says it is done.
-    bool LoadAll(AssetStore& store) {
+    bool LoadAll() {
         bool done = false;
-        ExcelFiles::LoadAll(store, OwnedCallback<>([&done] { done = true; }));
-        for (int frame = 0; !done && frame < 5; ++frame) store.Tick();
+        ExcelFiles::LoadAll(OwnedCallback<>([&done] { done = true; }));
+        for (int frame = 0; !done && frame < 5; ++frame) Frame();
         return done;
     }
-
-    ManualClock clock_;
-    CoreState state_{clock_, clock_, 1};
-    ScopedCoreState installed_{state_};
-    test::TempFolder folder_;
 };
 
 TEST_F(ExcelFilesTest, RegistryHoldsEveryTableOnceInLoadOrder) {
@@ -52,12 +36,12 @@ TEST_F(ExcelFilesTest, MissingTablesAreLoggedLeftEmptyAndCountedDone) {
     demo.WriteInt32(4);
     for (int field = 0; field < 18; ++field) demo.WriteString(field == 17 ? "1_2" : "");
     Write("tables/Demo_bytes.bytes", demo.bytes);
-    AssetStore store({folder_.path()});
+    Start();
     // Rows left from an earlier read must not survive their table going missing.
     StoryExcel::Instance().Read(std::string_view("1101^1^t^^0^^"));
 
-    test::ExpectLoggedErrors({"is missing"});
-    ASSERT_TRUE(LoadAll(store));
+    test::ExpectLoggedErrors({"is missing", "Exists path:tables/"});
+    ASSERT_TRUE(LoadAll());
     EXPECT_EQ(ItemExcel::Instance().Count(), 2u);
     EXPECT_EQ((*Demo_bytesExcel::Instance().items.Find("4"))->UnlockOrder, "1_2");
     EXPECT_EQ(StoryExcel::Instance().Count(), 0u);
@@ -65,22 +49,23 @@ TEST_F(ExcelFilesTest, MissingTablesAreLoggedLeftEmptyAndCountedDone) {
     int missing = 0;
     for (const auto& message : test::LoggedMessages()) missing += message.find("is missing") != std::string::npos;
     EXPECT_EQ(missing, 16);  // every table but the two written and the language table
-    // Each asset is released once read.
-    EXPECT_FALSE(store.IsCached(ExcelFiles::AddressOf("Item")));
+    // Each asset is released once read, a few seconds later.
+    Frames(40);
+    EXPECT_FALSE(AddressU::IsCached(ExcelFiles::AddressOf("Item")));
 }
 
 TEST_F(ExcelFilesTest, AllCachedOrUnknownFinishesInsideTheCall) {
-    test::ExpectLoggedErrors({"is missing"});
-    AssetStore store({folder_.path()});
+    test::ExpectLoggedErrors({"is missing", "Exists path:tables/"});
+    Start();
     bool done = false;
-    ExcelFiles::LoadAll(store, OwnedCallback<>([&done] { done = true; }));
+    ExcelFiles::LoadAll(OwnedCallback<>([&done] { done = true; }));
     EXPECT_TRUE(done);
 }
 
 // The tables that ship with the game load without a single error and hold what the game needs now.
 TEST_F(ExcelFilesTest, ShippedTablesLoadCleanly) {
-    AssetStore store(Engine::AssetRootsBeside(std::filesystem::canonical("/proc/self/exe")));
-    ASSERT_TRUE(LoadAll(store));
+    StartShipped();
+    ASSERT_TRUE(LoadAll());
     for (int32_t id : {1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24, 25, 31, 32, 33, 34, 41})
         EXPECT_TRUE(ItemExcel::Instance().getVo(id)) << "item " << id;
     for (int32_t streak : {1, 2, 3}) EXPECT_TRUE(WinningStreakExcel::Instance().getVo(streak));
