@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/ActionMgr.h"
+#include "app/text/LangMgr.h"
 #include "backends/Backends.h"
 #include "board/level/FileDBU.h"
 #include "core/AddressU.h"
@@ -58,6 +59,7 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     levels.dataFolder = app->engine_->DataFolder().string();
     levels.assets = &app->engine_->Assets();
     app->StartAssetLoader();
+    app->StartLanguages();
     return app;
 }
 
@@ -91,6 +93,18 @@ void App::StartAssetLoader() {
     AddressU::InitAddressCatalog();
     Node& manager = engine.GetWorld().CreateNode("AddressDelayUnloadMgr", &engine.GetWorld().PersistentRoot());
     manager.Add<AddressDelayUnloadMgr>();
+}
+
+// The language starts from the saved choice, else the device's (or the one the options name, for the driver).
+void App::StartLanguages() {
+    LangHost host;
+    if (!options_.language.empty()) {
+        auto named = EnumParse<LangType>(options_.language);
+        if (!named) Log::Error("--language {} names no language", options_.language);
+        LangType lang = named.value_or(LangType::EN);
+        host.deviceLanguage = [lang] { return lang; };
+    }
+    LangMgr::SetHost(std::move(host));
 }
 
 App::~App() {

@@ -49,6 +49,7 @@ private:
     App() = default;
     void LoadSettings();
     void StartAssetLoader();
+    void StartLanguages();
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<CoreState> core_;
