@@ -1,6 +1,9 @@
 #include "app/TableFixture.h"
 #include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
+#include "app/text/RichTextUIEx.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +91,21 @@ TEST_F(FontMgrTest, AFontArrivingForALanguageNoLongerCurrentIsNotHeld) {
     bool called = false;
     FontMgr::Instance().SetAndLoadFont(LangType::DE, [&] { called = true; });
     EXPECT_TRUE(called);
+}
+
+TEST_F(FontMgrTest, ATextSetAfterASwitchTakesTheNewLanguagesFont) {
+    StartFonts();
+    UseLanguage(LangType::EN);
+    Node& node = world.CreateNode("Title");
+    auto& label = node.Add<Label>();
+    auto& text = node.Add<RichTextUIEx>();
+    text.SetText("Hello");
+    EXPECT_EQ(text.language, LangType::EN);
+    UseLanguage(LangType::TH);
+    text.SetText("สวัสดี");
+    EXPECT_EQ(label.font, "TH");
+    EXPECT_EQ(text.language, LangType::TH);
+    EXPECT_EQ(text.text(), "สวัสดี");
 }
 
 }  // namespace
