@@ -3,6 +3,7 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 
@@ -13,6 +14,7 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(JumpScaleAppear)
+VR_REGISTER_COMPONENT(BtnScaleAnim)
 VR_REGISTER_COMPONENT(AnimationScale)
 VR_REGISTER_COMPONENT(Rotate)
 VR_REGISTER_COMPONENT(RotateParticle)
@@ -78,6 +80,27 @@ void JumpScaleAppear::Update(float dt) {
     }
     Show(pos3, scale3);
     ended_ = true;
+}
+
+// --- BtnScaleAnim ----------------------------------------------------------------------------------------------
+
+void BtnScaleAnim::Awake() {
+    if (!target) target = &GetNode();
+    restScale_ = target->LocalScale();
+}
+
+bool BtnScaleAnim::Responds() const {
+    if (!button.IsSet()) return true;
+    Button* b = button.Get();
+    return b && b->IsInteractable();
+}
+
+void BtnScaleAnim::OnPointerDown(PointerEventData&) {
+    if (Node* t = target.Get(); t && Responds()) t->SetLocalScale(restScale_ * scale);
+}
+
+void BtnScaleAnim::OnPointerUp(PointerEventData&) {
+    if (Node* t = target.Get(); t && Responds()) t->SetLocalScale(restScale_);
 }
 
 // --- AnimationScale, Rotate, RotateParticle --------------------------------------------------------------------

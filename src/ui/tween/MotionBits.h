@@ -2,12 +2,14 @@
 // spinners, nodes pinned to other nodes, a looping nudge with a direction arrow, and a frame-by-frame flip-book.
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/widgets/PointerEvents.h"
 
 #include <glm/glm.hpp>
 
 #include <vector>
 
 namespace vr {
+class Button;
 class Renderable;
 class SpriteRenderer;
 }  // namespace vr
@@ -36,6 +38,30 @@ private:
     void Show(const glm::vec3& position, const glm::vec3& scale);
     float elapsed_ = 0;
     bool ended_ = false;
+};
+
+// Press feedback: its target shrinks to `scale` of its size while a touch holds it down, unless its button is
+// not interactable.
+class BtnScaleAnim : public PointerHandler {
+    VR_COMPONENT(BtnScaleAnim, PointerHandler)
+public:
+    Ref<Button> button;
+    // Unset: its own node.
+    Ref<Node> target;
+    float scale = 0.98f;
+    VR_FIELDS(button, target, scale)
+
+public:
+    uint32_t PointerEvents() const override { return kPointerDown | kPointerUp; }
+    void OnPointerDown(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
+
+protected:
+    void Awake() override;
+
+private:
+    bool Responds() const;
+    glm::vec3 restScale_{1};
 };
 
 // Breathes: scales to `scale` and back, `speed` seconds each way, for as long as it is shown.

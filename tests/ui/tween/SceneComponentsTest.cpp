@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/tween/MotionBits.h"
 #include "ui/tween/RenderOrder.h"
@@ -210,6 +211,22 @@ TEST_F(SceneComponents, SpinnersAndFollowers) {
     leader.SetLocalPosition({9, 9, 0});
     app.Frames(1);
     EXPECT_EQ(follower.WorldPosition(), glm::vec3(3, 3, 0));
+}
+
+TEST_F(SceneComponents, PressFeedbackOnlyOnInteractableButtons) {
+    for (bool interactable : {true, false}) {
+        Node& node = Make("btn");
+        node.SetLocalScale(2.0f);
+        auto& button = node.Add<Button>();
+        button.interactable = interactable;
+        auto& press = node.Add<BtnScaleAnim>();
+        press.button = &button;
+        PointerEventData event;
+        press.OnPointerDown(event);
+        EXPECT_FLOAT_EQ(node.LocalScale().x, interactable ? 1.96f : 2.0f);
+        press.OnPointerUp(event);
+        EXPECT_FLOAT_EQ(node.LocalScale().x, 2.0f);
+    }
 }
 
 }  // namespace
