@@ -1,3 +1,4 @@
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -7,6 +8,7 @@
 #include "ui/tween/MotionBits.h"
 #include "ui/tween/RenderOrder.h"
 #include "ui/tween/SceneBits.h"
+#include "ui/tween/SkeletonBits.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,53 @@ TEST_F(SceneComponents, PressFeedbackOnlyOnInteractableButtons) {
         press.OnPointerUp(event);
         EXPECT_FLOAT_EQ(node.LocalScale().x, 2.0f);
     }
+}
+
+// A skeleton's player with the named clips, each 0.25 s.
+ClipPlayer& Skeleton(Node& node, std::initializer_list<const char*> clips) {
+    auto& player = node.Add<ClipPlayer>();
+    for (const char* name : clips) {
+        auto clip = std::make_shared<Clip>();
+        clip->name = name;
+        clip->hash = ClipHash(name);
+        clip->length = 0.25f;
+        player.AddClip(clip);
+    }
+    return player;
+}
+
+TEST_F(SceneComponents, SkeletonActionsReturnToTheirIdle) {
+    Node& fish = Make("fish");
+    fish.SetActive(false);
+    auto& player = Skeleton(fish, {"idle", "active1", "Lockactive"});
+    auto& anim = fish.Add<FishAnimation>();
+    fish.SetActive(true);
+    EXPECT_EQ(player.Current(), "idle");
+    anim.Play("active1");
+    anim.Play("missing");  // one action at a time
+    EXPECT_EQ(player.Current(), "active1");
+    app.Seconds(0.5);
+    EXPECT_FALSE(anim.isPlaying);
+    EXPECT_EQ(player.Current(), "idle");
+    anim.Play("missing");  // the stand-in action
+    EXPECT_EQ(player.Current(), "Lockactive");
+    app.Seconds(0.5);
+    EXPECT_EQ(player.Current(), "idle");
+
+    Node& twin = Make("twin");
+    twin.SetActive(false);
+    auto& twinPlayer = Skeleton(twin, {"Lockidle01", "Lockidle02", "active01", "active02"});
+    auto& two = twin.Add<FishAnimation2>();
+    twin.SetActive(true);
+    std::vector<std::string> seen{std::string(twinPlayer.Current())};
+    for (int i = 0; i < 2; ++i) {
+        two.Play("ignored");
+        two.Play("ignored");
+        seen.emplace_back(twinPlayer.Current());
+        app.Seconds(0.5);
+        seen.emplace_back(twinPlayer.Current());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Lockidle01", "active01", "Lockidle02", "active02", "Lockidle01"}));
 }
 
 }  // namespace
