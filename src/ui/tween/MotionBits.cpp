@@ -1,6 +1,7 @@
 #include "ui/tween/MotionBits.h"
 
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -22,6 +23,7 @@ VR_REGISTER_COMPONENT(LocalBind)
 VR_REGISTER_COMPONENT(LocalFollow)
 VR_REGISTER_COMPONENT(UIMove)
 VR_REGISTER_COMPONENT(SpriteAnim)
+VR_REGISTER_COMPONENT(ImageLoop)
 
 namespace {
 
@@ -114,7 +116,6 @@ void Rotate::Update(float) { SetWorldAngle(GetNode(), GetNode().WorldRotationZ()
 
 void RotateParticle::Rotate(float z) {
     float radians = z * std::numbers::pi_v<float> / 180.0f;
-    if (auto* own = GetNode().Get<ParticleEmitter>()) own->startRotation = glm::vec2(radians);
     for (ParticleEmitter* emitter : GetNode().GetAllInChildren<ParticleEmitter>(true))
         emitter->startRotation = glm::vec2(radians);
     GetNode().SetLocalEuler({0, 0, 0});
@@ -204,6 +205,20 @@ void UIMove::OnDisable() {
         TweenEx::KillTweensU(arrow);
         TweenEx::KillTweensU(directImage.Get());
     }
+}
+
+// --- ImageLoop ------------------------------------------------------------------------------------------------
+
+void ImageLoop::Start() {
+    images_.clear();
+    for (RawImage* image : GetNode().GetAllInChildren<RawImage>(true)) images_.push_back({image, image->uvRect});
+}
+
+void ImageLoop::Update(float dt) {
+    // Whole turns look the same on a repeating texture; dropping them keeps the numbers small.
+    offset_ = std::fmod(offset_ + dt * speed, 1.0f);
+    for (const Scrolled& scrolled : images_)
+        if (RawImage* image = scrolled.image.Get()) image->uvRect = scrolled.uvRect + glm::vec4(0, offset_, 0, offset_);
 }
 
 // --- SpriteAnim ------------------------------------------------------------------------------------------------

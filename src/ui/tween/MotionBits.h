@@ -10,6 +10,7 @@
 
 namespace vr {
 class Button;
+class RawImage;
 class Renderable;
 class SpriteRenderer;
 }  // namespace vr
@@ -147,6 +148,30 @@ public:
 
 protected:
     void OnDisable() override;
+};
+
+// Scrolls the textures of the raw images on its node and below it, `speed` texture heights a second (their
+// textures repeat).
+class ImageLoop : public Component {
+    VR_COMPONENT(ImageLoop, Component)
+public:
+    float speed = 1;
+    VR_FIELDS(speed)
+
+public:
+    float Offset() const { return offset_; }
+
+protected:
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    struct Scrolled {
+        Ref<RawImage> image;
+        glm::vec4 uvRect;  // as the template set it: min u, min v, max u, max v
+    };
+    std::vector<Scrolled> images_;
+    float offset_ = 0;
 };
 
 // A flip-book: one sprite renderer per picture, `frame` pictures a second at `speed`, after an optional delay.

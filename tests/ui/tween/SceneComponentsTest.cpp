@@ -1,5 +1,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -229,6 +230,20 @@ TEST_F(SceneComponents, PressFeedbackOnlyOnInteractableButtons) {
         press.OnPointerUp(event);
         EXPECT_FLOAT_EQ(node.LocalScale().x, 2.0f);
     }
+}
+
+TEST_F(SceneComponents, ImageLoopScrollsEveryRawImageBelowIt) {
+    Node& strip = Make("strip");
+    auto& own = strip.Add<RawImage>();
+    auto& child = Make("child", &strip).Add<RawImage>();
+    child.uvRect = {0, 0.5f, 1, 1};
+    strip.Add<ImageLoop>().speed = 0.5f;
+    app.Frames(30);  // half a height a second
+    EXPECT_NEAR(own.uvRect.y, 0.25f, 1e-4f);
+    EXPECT_NEAR(own.uvRect.w, 1.25f, 1e-4f);
+    EXPECT_NEAR(child.uvRect.y, 0.75f, 1e-4f);  // once each, from where its template put it
+    app.Frames(100);
+    EXPECT_NEAR(own.uvRect.y, 0.0833f, 1e-3f);  // past a whole turn: the same picture, small numbers
 }
 
 // A skeleton's player with the named clips, each 0.25 s.
