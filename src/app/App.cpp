@@ -2,7 +2,10 @@
 
 #include "app/ActionMgr.h"
 #include "app/text/LangMgr.h"
+#include "app/save/SaveStartup.h"
+#include "app/save/SaveState.h"
 #include "backends/Backends.h"
+#include "backends/LocalCloudStore.h"
 #include "board/level/FileDBU.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <fstream>
 #include <sstream>
@@ -60,7 +64,21 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     levels.assets = &app->engine_->Assets();
     app->StartAssetLoader();
     app->StartLanguages();
+    app->OpenSave();
     return app;
+}
+
+void App::OpenSave() {
+    constexpr const char* kSaveFile = "save.db";
+    constexpr const char* kCloudFile = "cloud.db";
+    std::string folder = engine_->DataFolder().string();
+    store_ = KeyValueStore::Open(folder + "/" + kSaveFile, RealFileSystem(), &engine_->Wall());
+    std::string cloudFile = options_.cloudFile.empty() ? folder + "/" + kCloudFile : options_.cloudFile;
+    cloud_ = std::make_unique<LocalCloudStore>(cloudFile, engine_->MainQueue());
+    save_ = std::make_unique<SaveState>(*store_, cloud_.get());
+    SaveState::Install(save_.get());
+    startup_ = std::make_unique<SaveStartup>();
+    startup_->Begin();
 }
 
 // settings.json in the data folder: one object of text values, such as {"timeServer": "https://..."}.
@@ -110,6 +128,12 @@ void App::StartLanguages() {
 App::~App() {
     if (engine_) engine_->SetFrameStartHook({});
     backends_.reset();
+    // The save goes before the clocks and the queue it answers through.
+    startup_.reset();
+    SaveState::Install(nullptr);
+    save_.reset();
+    cloud_.reset();
+    store_.reset();
     engine_.reset();
     CoreState::Install(nullptr);
     core_.reset();
@@ -117,6 +141,10 @@ App::~App() {
 
 void App::Run() { engine_->Run(); }
 
-bool App::Frame(float dt) { return engine_->Frame(dt); }
+bool App::Frame(float dt) {
+    bool running = engine_->Frame(dt);
+    if (!startup_->WaitFrame() && !startup_->Waiting()) startup_->Finish();
+    return running;
+}
 
 }  // namespace vr

@@ -14,6 +14,10 @@ namespace vr {
 class Backends;
 class CoreState;
 class Engine;
+class KeyValueStore;
+class LocalCloudStore;
+class SaveState;
+class SaveStartup;
 
 struct AppOptions {
     std::filesystem::path program;   // the running program, to find the assets beside it
@@ -38,6 +42,9 @@ public:
     Engine& GetEngine() { return *engine_; }
     CoreState& Core() { return *core_; }
     Backends& Services() { return *backends_; }
+    SaveState& Save() { return *save_; }
+    SaveStartup& Startup() { return *startup_; }
+    LocalCloudStore& Cloud() { return *cloud_; }
     const AppOptions& Options() const { return options_; }
 
     // Runs frames at the display's pace until the player quits.
@@ -50,10 +57,16 @@ private:
     void LoadSettings();
     void StartAssetLoader();
     void StartLanguages();
+    // Opens the device store and the cloud store, and loads the save.
+    void OpenSave();
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<CoreState> core_;
     std::unique_ptr<Backends> backends_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<LocalCloudStore> cloud_;
+    std::unique_ptr<SaveState> save_;
+    std::unique_ptr<SaveStartup> startup_;
 };
 
 }  // namespace vr

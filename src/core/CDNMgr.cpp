@@ -10,5 +10,6 @@ void CDNMgr::DownloadScene_Current() { Unbuilt(); }
 bool CDNMgr::mCheckDownloadLaunchHelpSceneDone() { return true; }
 void CDNMgr::AddTaskByLaunch_Release() { Unbuilt(); }
 void CDNMgr::AddTaskByLaunch_Dev() { Unbuilt(); }
+void CDNMgr::ClearDownloadFinishList() { Unbuilt(); }
 
 }  // namespace vr

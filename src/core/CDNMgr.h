@@ -12,6 +12,8 @@ public:
     static bool mCheckDownloadLaunchHelpSceneDone();
     static void AddTaskByLaunch_Release();
     static void AddTaskByLaunch_Dev();
+    // Forgets every finished download, so that an updated app fetches its modules again.
+    static void ClearDownloadFinishList();
 };
 
 }  // namespace vr

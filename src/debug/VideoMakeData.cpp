@@ -1,9 +1,7 @@
 #include "debug/VideoMakeData.h"
 
-#include "core/CoreState.h"
-
 namespace vr {
 
-VideoMakeData& VideoMakeData::Instance() { return CoreState::Current().Store<VideoMakeData>(); }
+VR_DATA_BLOCK(VideoMakeData)
 
 }  // namespace vr

@@ -1,13 +1,13 @@
 // The switches for recording promotional video of levels, honoured in developer builds.
 #pragma once
+#include "app/save/BaseData.h"
+
 #include <cstdint>
 
 namespace vr {
 
-class VideoMakeData {
-public:
-    static VideoMakeData& Instance();
-
+struct VideoMakeData : BaseData<VideoMakeData> {
+    static constexpr const char* kKey = "Z_VideoMakeData";
     bool videoMakeMode = false;
     bool flyPurpleJewel = false;
     int32_t gameBgColor = 0;
@@ -15,6 +15,8 @@ public:
     bool showBottomUI = true;
     int32_t chessBoardScale = 100;  // board scale in percent
     bool showTapContinue = true;
+    VR_SAVED_FIELDS(videoMakeMode, flyPurpleJewel, gameBgColor, showTopUI, showBottomUI, chessBoardScale,
+                    showTapContinue)
 };
 
 }  // namespace vr

@@ -4,6 +4,8 @@
 
 namespace vr {
 
+VR_DATA_BLOCK(OnlineConfigMgr)
+
 void OnlineConfigMgr::RequestServerConfig() { Unbuilt(); }
 
 }  // namespace vr

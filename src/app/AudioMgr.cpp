@@ -1,0 +1,9 @@
+#include "app/AudioMgr.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+
+void AudioMgr::PlaySound(std::string_view) { Unbuilt(); }
+
+}  // namespace vr

@@ -1,0 +1,146 @@
+#include "app/items/RewardU.h"
+
+#include "app/items/ItemData.h"
+#include "app/items/ItemMgr.h"
+#include "app/player/PlayerData.h"
+#include "app/save/DBU.h"
+#include "core/ObserverMgr.h"
+#include "meta/events/WaterChallengeLogic.h"
+#include "meta/merge/MergeData.h"
+#include "services/EventMgr.h"
+
+#include <cstdlib>
+
+namespace vr {
+
+namespace {
+
+constexpr int32_t kLives = 1;
+constexpr int32_t kCoins = 2;
+constexpr int32_t kStars = 3;
+constexpr int32_t kDoubleRewards = 31;
+constexpr int32_t kTwoExtraMoves = 32;
+constexpr int32_t kThreeMoreLives = 33;
+constexpr int32_t kAdFree = 34;
+constexpr int32_t kMergeItems = 41;
+// Item 33 sets the lives to this, whatever they were.
+constexpr int32_t kThreeMoreLivesCount = 8;
+constexpr std::string_view kSkip = "Skip";
+
+void Send(const std::vector<EconomyEvent>& events) {
+    for (const auto& event : events) EventMgr::FibEvent(event.name, "total", event.value);
+}
+
+void GrantOne(int32_t itemId, int32_t count, int64_t rewardTime) {
+    auto& player = PlayerData::Instance();
+    switch (itemId) {
+        case kCoins:
+            player.SetCoinCount(player.CoinCount() + count);
+            return;
+        case kStars:
+            player.SetStarCount(player.StarCount() + count);
+            return;
+        case kLives:
+            if (count > 0)
+                player.AddLife(count);
+            else if (count < 0)
+                player.CostLife(std::abs(count));
+            if (rewardTime > 0) player.AddEndlessLifeTime(rewardTime);
+            return;
+        case kDoubleRewards:
+            if (rewardTime > 0) player.AddEndlessDoubleTime(rewardTime);
+            return;
+        case kTwoExtraMoves:
+            player.AddActivityStep2EndlessTime(rewardTime);
+            return;
+        case kThreeMoreLives:
+            player.AddLife(kThreeMoreLivesCount - player.LifeCount());
+            player.AddActivityMaxHp3EndlessTime(rewardTime);
+            return;
+        case kAdFree:
+            return;
+        case kMergeItems: {
+            auto& merge = MergeData::Instance();
+            merge.MergeItemNum += count;
+            merge.SaveData();
+            return;
+        }
+        default:
+            break;
+    }
+    auto& items = ItemData::Instance();
+    auto& info = items.GetItemInfo(itemId);
+    info.itemCount += count;
+    if (ItemU::IsBoosterItem(itemId) && rewardTime >= 1) info.AddItemTime(rewardTime * 1000);
+    items.SaveData();
+}
+
+}  // namespace
+
+std::vector<EconomyEvent> RewardU::GrantEvents(int32_t itemId, int32_t count, std::string_view source) {
+    if (source == kSkip) return {};
+    std::string prefix = std::string(source) + "_";
+    if (itemId == kCoins) return {{"QM_Economy_CoinGet2", prefix + std::to_string(count)}};
+    if (itemId == kStars) return {{"QM_Economy_StarGet2", prefix + std::to_string(count)}};
+    if (ItemU::IsBoosterItem(itemId) && count >= 1)
+        return {{"QM_Economy_ItemGet2", prefix + ItemU::GetItemName(itemId) + "_" + std::to_string(count)}};
+    return {};
+}
+
+std::vector<EconomyEvent> RewardU::CostEvents(int32_t itemId, int32_t count, std::string_view source) {
+    if (source == kSkip) return {};
+    std::string prefix = std::string(source) + "_";
+    if (itemId == kCoins) return {{"QM_Economy_CoinCost", prefix + std::to_string(count)}};
+    if (itemId == kStars) return {{"QM_Economy_StarCost", prefix + std::to_string(count)}};
+    if (!ItemU::IsBoosterItem(itemId)) return {};
+    std::string value = prefix + ItemU::GetItemName(itemId) + "_" + std::to_string(count);
+    std::vector<EconomyEvent> events{{"QM_Economy_ItemCost2", value}};
+    if (WaterChallengeLogic::IsModuleOpen()) events.push_back({"WaterChanllege", value});
+    return events;
+}
+
+void RewardU::PickReward(int32_t itemId, int32_t count, int64_t rewardTime, std::string_view eventName) {
+    SaveBatch batch;
+    GrantOne(itemId, count, rewardTime);
+    batch.Commit();
+    ObserverMgr::Notify("Item_Change");
+    Send(GrantEvents(itemId, count, eventName));
+}
+
+void RewardU::PickReward(int32_t itemId, int32_t count, std::string_view eventName) {
+    PickReward(itemId, count, 0, eventName);
+}
+
+void RewardU::PickReward(const RewardConfig& rewardConfig, std::string_view eventName) {
+    PickReward(rewardConfig.itemId, rewardConfig.rewardCount, rewardConfig.rewardTime, eventName);
+}
+
+void RewardU::PickReward(const std::vector<RewardConfig>& rewardConfigs, std::string_view eventName) {
+    // One save for the whole list, so a kill never leaves half a reward.
+    SaveBatch batch;
+    for (const auto& reward : rewardConfigs) PickReward(reward, eventName);
+    batch.Commit();
+}
+
+void RewardU::PickReward(const RewardConfigSet& rewardConfigSet, std::string_view eventName) {
+    PickReward(rewardConfigSet.rewardConfigList, eventName);
+}
+
+void RewardU::CostItem(int32_t itemId, int32_t count, std::string_view eventName) {
+    auto& player = PlayerData::Instance();
+    SaveBatch batch;
+    if (itemId == kCoins) {
+        player.SetCoinCount(player.CoinCount() - count);
+    } else if (itemId == kStars) {
+        player.SetStarCount(player.StarCount() - count);
+    } else {
+        auto& items = ItemData::Instance();
+        items.GetItemInfo(itemId).CostItemCount(count);
+        items.SaveData();
+    }
+    batch.Commit();
+    ObserverMgr::Notify("Item_Change");
+    Send(CostEvents(itemId, count, eventName));
+}
+
+}  // namespace vr

@@ -1,0 +1,7 @@
+#include "app/modules/ModuleData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(ModuleData)
+
+}  // namespace vr

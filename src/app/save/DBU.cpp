@@ -1,0 +1,85 @@
+#include "app/save/DBU.h"
+
+#include "app/save/SaveState.h"
+#include "app/save/ServerData.h"
+#include "core/StrU.h"
+#include "core/TimeU.h"
+#include "engine/base/Json.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <fmt/format.h>
+
+namespace vr {
+
+void DBU::SetStr(const std::string& key, std::string_view text) {
+    PrefsU::SetString(key, text);
+    ServerData::SetFireData(key, Json(text));
+}
+
+void DBU::SetInt(const std::string& key, int32_t value) {
+    PrefsU::SetInt(key, value);
+    ServerData::SetFireData(key, Json(value));
+}
+
+void DBU::SetBool(const std::string& key, bool value) {
+    PrefsU::SetBool(key, value);
+    ServerData::SetFireData(key, Json(value));
+}
+
+void DBU::SetLong(const std::string& key, int64_t value) { SetStr(key, std::to_string(value)); }
+
+void DBU::SetFloat(const std::string& key, float value) { SetStr(key, FloatText(value)); }
+
+std::string DBU::FloatText(float value) { return fmt::format("{}", value); }
+
+std::string DBU::GetStr(const std::string& key) { return PrefsU::GetString(key); }
+
+int32_t DBU::GetInt(const std::string& key) { return PrefsU::GetInt(key, 0); }
+
+bool DBU::GetBool(const std::string& key) { return PrefsU::GetInt(key, 0) != 0; }
+
+int64_t DBU::GetLong(const std::string& key) { return StrU::ToLong(PrefsU::GetString(key)); }
+
+float DBU::GetFloat(const std::string& key) { return StrU::ToFloat(PrefsU::GetString(key)); }
+
+bool DBU::ReadBlockText(const std::string& key, const std::function<void(JsonValue, FieldErrors&)>& fill) {
+    auto text = PrefsU::GetString(key);
+    if (text.empty() || text == "null") return false;
+    auto parsed = Json::Parse(text);
+    if (!parsed) {
+        Log::Error("Data block {} is unreadable (line {}): {}", key, parsed.line, parsed.error);
+        return false;
+    }
+    if (parsed.value->IsNull()) return false;
+    FieldErrors errors;
+    fill(*parsed.value, errors);
+    if (!errors.Empty()) {
+        Log::Error("Data block {} is unreadable: {}", key, errors.lines.front());
+        return false;
+    }
+    return true;
+}
+
+std::string DBU::GetTimeNowString() {
+    auto& s = SaveState::Current();
+    int64_t now = TimeU::Now();
+    int64_t second = now / 1000;
+    if (second != s.timeTextSecond) {
+        s.timeTextSecond = second;
+        s.timeText = TimeU::getStr(now, TimeU::kTextZone);
+    }
+    return s.timeText;
+}
+
+struct SaveBatch::Impl {
+    KeyValueStore::Transaction transaction;
+    explicit Impl(KeyValueStore& store) : transaction(store) {}
+};
+
+SaveBatch::SaveBatch() : impl_(std::make_unique<Impl>(SaveState::Current().Store())) {}
+
+SaveBatch::~SaveBatch() = default;
+
+bool SaveBatch::Commit() { return impl_->transaction.Commit(); }
+
+}  // namespace vr

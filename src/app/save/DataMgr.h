@@ -1,0 +1,24 @@
+// The moment the player's save comes into memory, and the one bulk save. Loading makes a new player when the device
+// holds no save, reads the profile and then every feature's data block in a fixed order (a missing or unreadable
+// block is replaced by its default, on its own), and runs the after-load repairs. Between loads the save is written
+// through: every profile setter and every block's SaveData writes its key at once.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vr {
+
+struct DataMgr {
+    // The 30 block keys in the order they load.
+    static const std::vector<std::string>& BlockKeys();
+
+    // True when this call made a new player.
+    static bool LoadAll_FromLocal();
+    static void CreateNewPlayer();
+    static void DoAfterLoad();
+    // Stores the loaded blocks again (going to the background); nothing before the first load.
+    static void SaveAll_ToLocal();
+    static bool IsLoadDataFinish();
+};
+
+}  // namespace vr

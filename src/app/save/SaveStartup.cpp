@@ -1,0 +1,111 @@
+#include "app/save/SaveStartup.h"
+
+#include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "app/save/DBU.h"
+#include "app/save/DataMgr.h"
+#include "app/save/PrefsDB.h"
+#include "app/save/ServerData.h"
+#include "core/StrU.h"
+#include "debug/GMU.h"
+#include "engine/base/Log.h"
+#include "services/CloudMgr.h"
+
+namespace vr {
+
+struct SaveStartup::State {
+    bool waiting = false;
+    bool finished = false;
+    bool replaced = false;
+    int32_t framesWaited = 0;
+};
+
+namespace {
+
+constexpr int32_t kFirstOpenVersion = 11102;
+
+void RunSupportCommand() {
+    std::string command = ServerData::GetFireData("A_CustomCMD").Text();
+    if (!StrU::IsNotNullOrEmptyOrZero(command) || !GMU::ProcGmCustomCommand(command)) return;
+    Log::Info("Fire DB: GM Command Proc Success: {}", command);
+    ServerData::SetFireData("A_CustomCMD", Json("0"));
+    ServerData::SaveData_GM_ToCloud();
+    ServerData::SaveData_Player_ToCloud();
+}
+
+void Settle(SaveStartup::State& state, bool loadSuccess, bool hasAnyData) {
+    if (state.finished) {
+        Log::Info("The cloud copy came after the launch finished; it is settled at the next launch");
+        ServerData::LoadData_FromLocal();
+        return;
+    }
+    state.waiting = false;
+    if (!loadSuccess) return ServerData::LoadData_FromLocal();
+    ServerData::SetLoadFromCloudSuccess(true);
+    if (!hasAnyData) return ServerData::LoadData_FromLocal();
+    int32_t cloudLevel = ServerData::GetFireData("A_MaxLevelId").Int().value_or(0);
+    if (PlayerData::Instance().MaxUnlockLevelId() < cloudLevel) {
+        Log::Info("Fire DB: Server MaxUnlockLevelId Higher,Server Replace Local!!!");
+        // The cloud copy lands whole or not at all.
+        SaveBatch batch;
+        ServerData::SaveData_ToLocal();
+        DataMgr::LoadAll_FromLocal();
+        batch.Commit();
+        GameMgr::RecordItemNumber();
+        state.replaced = true;
+    } else {
+        ServerData::LoadData_FromLocal();
+    }
+    RunSupportCommand();
+}
+
+}  // namespace
+
+SaveStartup::SaveStartup() : state_(std::make_shared<State>()) {}
+
+SaveStartup::~SaveStartup() = default;
+
+void SaveStartup::Begin() {
+    PrefsDB::Init();
+    ServerData::RegisterData();
+    DataMgr::LoadAll_FromLocal();
+    auto& player = PlayerData::Instance();
+    if (player.IsFirstOpen()) {
+        SaveBatch batch;
+        player.SetIsFirstOpen(false);
+        DBU::SetInt("F_FirstOpenClientVersionInt", kFirstOpenVersion);
+        DBU::SetStr("F_FirstOpenClientVersionStr", std::to_string(kFirstOpenVersion));
+        batch.Commit();
+        ServerData::SetLoadFromCloudSuccess(true);
+        ServerData::SaveData_Player_ToCloud();
+        return;
+    }
+    if (!CloudMgr::IsInitFinish()) return;
+    state_->waiting = true;
+    std::weak_ptr<State> weak = state_;
+    ServerData::LoadData_FromCloud([weak](bool loadSuccess, bool hasAnyData) {
+        if (auto state = weak.lock())
+            Settle(*state, loadSuccess, hasAnyData);
+        else
+            ServerData::LoadData_FromLocal();
+    });
+}
+
+bool SaveStartup::WaitFrame() {
+    if (!state_->waiting) return false;
+    if (++state_->framesWaited < kCloudWaitFrames) return true;
+    Log::Info("The cloud copy did not come in time; the launch goes on with the local save");
+    state_->waiting = false;
+    return false;
+}
+
+void SaveStartup::Finish() {
+    state_->waiting = false;
+    state_->finished = true;
+}
+
+bool SaveStartup::Waiting() const { return state_->waiting; }
+
+bool SaveStartup::CloudReplacedLocal() const { return state_->replaced; }
+
+}  // namespace vr

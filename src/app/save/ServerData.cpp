@@ -1,0 +1,284 @@
+#include "app/save/ServerData.h"
+
+#include "app/DeviceU.h"
+#include "app/player/AccountU.h"
+#include "app/player/PlayerData.h"
+#include "app/save/PrefsDB.h"
+#include "app/save/PrefsU.h"
+#include "app/save/SaveState.h"
+#include "app/save/ServerValue.h"
+#include "core/CoreState.h"
+#include "core/TimeU.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "services/CloudMgr.h"
+
+#include <array>
+
+namespace vr {
+
+namespace {
+
+SaveState& S() { return SaveState::Current(); }
+
+constexpr const char* kCustomCmd = "A_CustomCMD";
+
+constexpr std::array kLastDeviceKeys = {"D_LastDeviceName",     "D_LastDeviceModel",      "D_LastDeviceOS",
+                                        "D_LastDeviceStore",    "D_LastDeviceScreen",     "D_LastDeviceCountry",
+                                        "D_LastDeviceLanguage", "D_LastDeviceAppLanguage"};
+
+// The nineteen data blocks that travel with the account.
+constexpr std::array kCloudBlocks = {"L_DemoData",
+                                     "K_ModuleData",
+                                     "J_ItemData",
+                                     "J_IapData",
+                                     "J_AdData",
+                                     "S_RemoveAdSaleData",
+                                     "L_GuideData",
+                                     "L_StatisData",
+                                     "K_DressData",
+                                     "K_StoryData",
+                                     "L_SpinData",
+                                     "L_SignData",
+                                     "L_RateData",
+                                     "R_CollectionData",
+                                     "R_WinningStreakData",
+                                     "S_NewbieSaleData",
+                                     "R_NewFriendTaskData",
+                                     "R_CupRankData2",
+                                     "R_WaterChallengeData2"};
+
+using Maker = std::shared_ptr<ServerValue_Base> (*)(const std::string&);
+
+void Register(const std::string& key, FBDBModuleType type, Maker make) {
+    auto& s = S();
+    if (type == FBDBModuleType::Player)
+        s.dataSyncDic_Player.Set(key, make(key));
+    else if (type == FBDBModuleType::GM)
+        s.dataSyncDic_GM.Set(key, make(key));
+}
+
+ServerValue_Base* Find(const std::string& key) {
+    auto& s = S();
+    if (auto* found = s.dataSyncDic_Player.Find(key)) return found->get();
+    if (auto* found = s.dataSyncDic_GM.Find(key)) return found->get();
+    return nullptr;
+}
+
+Json MapOf(const ServerData::Mirrors& mirrors) {
+    Json map = Json::Object();
+    for (const auto& [key, mirror] : mirrors) map.Set(key, mirror->GetForCloud());
+    return map;
+}
+
+// The screen in pixels as "{0}x{1}"; empty with no engine (tests of the save alone).
+std::string ScreenText() {
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) return {};
+    glm::ivec2 size = engine->ScreenSize();
+    return fmt::format("{}x{}", size.x, size.y);
+}
+
+// The game's language as the language tables name it.
+std::string AppLanguageName() {
+    Unbuilt();
+    return PrefsDB::Language();
+}
+
+bool CanSave() { return !ServerData::AccountId().empty() && S().isLoadFromCloudSuccess; }
+
+}  // namespace
+
+std::string ServerData::AccountId() {
+    auto id = PrefsU::GetString("AccountId");
+    if (!id.empty()) return id;
+    id = AccountU::GenAccountId();
+    PrefsU::SetString("AccountId", id);
+    return id;
+}
+
+void ServerData::SetAccountId(const std::string& accountId) { PrefsU::SetString("AccountId", accountId); }
+
+void ServerData::RegData_Str(const std::string& key, FBDBModuleType type) { Register(key, type, MakeServerValue_Str); }
+void ServerData::RegData_Int(const std::string& key, FBDBModuleType type) { Register(key, type, MakeServerValue_Int); }
+void ServerData::RegData_Long(const std::string& key, FBDBModuleType type) {
+    Register(key, type, MakeServerValue_Long);
+}
+void ServerData::RegData_Bool(const std::string& key, FBDBModuleType type) {
+    Register(key, type, MakeServerValue_Bool);
+}
+void ServerData::RegData_Float(const std::string& key, FBDBModuleType type) {
+    Register(key, type, MakeServerValue_Float);
+}
+void ServerData::RegData_Date(const std::string& key, FBDBModuleType type) {
+    Register(key, type, MakeServerValue_Date);
+}
+
+void ServerData::RegisterData() {
+    auto& s = S();
+    if (s.serverInit) return;
+    s.serverInit = true;
+    AccountId();
+    constexpr auto P = FBDBModuleType::Player;
+    for (const char* key : {"A_AccountId", "A_AccountShowId", "A_AccountSocialTypeId", "A_AppVersion"}) {
+        if (std::string_view(key) == "A_AccountShowId")
+            RegData_Long(key, P);
+        else
+            RegData_Str(key, P);
+    }
+    for (const char* key :
+         {"A_ChapterId", "A_MaxLevelId", "A_MaxLevelIdTryCount", "B_LifeCount", "B_CoinCount", "B_StarCount"})
+        RegData_Int(key, P);
+    RegData_Date("C_FireLastSyncTime", P);
+    RegData_Date("F_FirstOpenTime", P);
+    RegData_Str("F_FirstOpenHour", P);
+    RegData_Int("E_LastPlayLevelId", P);
+    RegData_Float("C_IapTotalUSD2", P);
+    RegData_Bool("C_RemoveAdByIap", P);
+    RegData_Date("C_RemoveAdByGMEndTime", P);
+    RegData_Str("F_NickName", P);
+    RegData_Int("F_HeadIconId", P);
+    RegData_Int("F_HeadBorderId", P);
+    RegData_Str("F_FirstOpenClientVersionStr", P);
+    RegData_Date("F_LastOpenTime", P);
+    for (const char* key : kLastDeviceKeys) RegData_Str(key, P);
+    RegData_Date("F_LifeEndlessEndTime", P);
+    RegData_Date("F_LifeRecoverStartTime", P);
+    for (const char* key : {"F_Item_MaxLevelId_PickItemUnlockReward", "F_Item_MaxLevelId_CheckLevelItem",
+                            "F_Item_MaxLevelId_CheckStartItem", "F_Item_HadPickFreeStarItem"})
+        RegData_Int(key, P);
+    for (const char* key : kCloudBlocks) RegData_Str(key, P);
+    RegData_Str(kCustomCmd, FBDBModuleType::GM);
+}
+
+void ServerData::SetFireData(const std::string& key, JsonValue value) {
+    if (!SaveState::HasCurrent()) return;
+    if (auto* mirror = Find(key)) mirror->SetByCloud(value);
+}
+
+Json ServerData::GetFireData(const std::string& key) {
+    if (auto* mirror = Find(key)) return mirror->GetForCloud();
+    return Json();
+}
+
+bool ServerData::IsLoadFromCloudSuccess() { return S().isLoadFromCloudSuccess; }
+
+void ServerData::SetLoadFromCloudSuccess(bool allowed) { S().isLoadFromCloudSuccess = allowed; }
+
+void ServerData::UpdateDBSyncTime() {
+    PlayerData::Instance().SetFireLastSyncTime(TimeU::Now());
+    const std::array<std::string, kLastDeviceKeys.size()> values = {DeviceU::GetName_Device(),
+                                                                    DeviceU::GetName_Model(),
+                                                                    EnumName(DeviceU::GetOSType()),
+                                                                    EnumName(DeviceU::GetStoreType()),
+                                                                    ScreenText(),
+                                                                    DeviceU::GetCountryCode(),
+                                                                    DeviceU::GetLanguageStr(),
+                                                                    AppLanguageName()};
+    for (size_t i = 0; i < values.size(); ++i)
+        if (auto* mirror = Find(kLastDeviceKeys[i])) mirror->SetByCloud(Json(values[i]));
+}
+
+Json ServerData::BuildPlayerMap() { return MapOf(S().dataSyncDic_Player); }
+
+void ServerData::SaveData_Player_ToCloud() {
+    if (!CanSave()) return;
+    UpdateDBSyncTime();
+    Json playerMap = BuildPlayerMap();
+    Json gmMap = Json::Object();
+    if (auto* cmd = S().dataSyncDic_GM.Find(kCustomCmd); cmd && (*cmd)->GetForCloud().Text() != "0") {
+        // A command still pending at a regular save is cleared in the document.
+        (*cmd)->SetByCloud(Json("0"));
+        gmMap = MapOf(S().dataSyncDic_GM);
+    }
+    if (playerMap.Size() > 0) CloudMgr::SaveToServer(AccountId(), playerMap, gmMap, nullptr);
+}
+
+void ServerData::SaveData_GM_ToCloud() {
+    if (!CanSave()) return;
+    UpdateDBSyncTime();
+    Json gmMap = MapOf(S().dataSyncDic_GM);
+    if (gmMap.Size() > 0) CloudMgr::SaveToServer(AccountId(), Json::Object(), gmMap, nullptr);
+}
+
+void ServerData::LoadData_FromCloud(std::function<void(bool, bool)> complete) {
+    CloudMgr::LoadFromServer(AccountId(), [complete = std::move(complete)](bool ok, Json map) {
+        bool hasData = ok && map.Size() > 0;
+        if (hasData) {
+            try {
+                LoadData_FromDic(map);
+            } catch (const std::exception& error) {
+                // A document that cannot be read is not settled: the mirrors go back to the device's values, and the
+                // launch goes on with the local save once its wait ends.
+                Log::Error("The cloud copy cannot be read: {}", error.what());
+                LoadData_FromLocal();
+                return;
+            }
+        }
+        complete(ok, hasData);
+    });
+}
+
+void ServerData::LoadData_FromDic(JsonValue map) {
+    auto& s = S();
+    for (auto& [key, mirror] : s.dataSyncDic_Player) mirror->Clear();
+    for (auto& [key, mirror] : s.dataSyncDic_GM) mirror->Clear();
+    map.ForEachMember([&](std::string_view key, JsonValue value) {
+        if (auto* mirror = Find(std::string(key))) mirror->SetByCloud(value);
+    });
+}
+
+void ServerData::LoadData_FromLocal() {
+    for (auto& [key, mirror] : S().dataSyncDic_Player) mirror->LoadFromLocal();
+}
+
+void ServerData::SaveData_ToLocal() {
+    for (auto& [key, mirror] : S().dataSyncDic_Player) mirror->SaveToLocal();
+}
+
+ServerData::Mirrors ServerData::CopySaves() {
+    Mirrors copies;
+    for (const auto& [key, mirror] : S().dataSyncDic_Player) copies.Set(key, mirror->Copy());
+    return copies;
+}
+
+void ServerData::ForceUse_LocalReplaceServer(std::function<void(bool)> complete) {
+    // The device's values first, then the stamp, so that the pushed document carries this device's fields.
+    LoadData_FromLocal();
+    UpdateDBSyncTime();
+    Json playerMap = BuildPlayerMap();
+    Json gmMap = MapOf(S().dataSyncDic_GM);
+    if (playerMap.Size() > 0 || gmMap.Size() > 0)
+        CloudMgr::SaveToServer(AccountId(), playerMap, gmMap, std::move(complete));
+}
+
+void ServerData::ForceUse_LocalReplaceServer(const std::string& newAccountId, int64_t newAccountShowId,
+                                             const std::string& socialTypeId, std::function<void(bool)> complete) {
+    if (newAccountId.empty()) {
+        Log::Error("ForceUse_LocalReplaceServer bindAccountId:{}", newAccountId);
+        if (complete) complete(false);
+        return;
+    }
+    UpdateDBSyncTime();
+    Json playerMap = Json::Object();
+    try {
+        for (const auto& [key, mirror] : S().dataSyncDic_Player) {
+            auto copy = mirror->Copy();
+            // The stamped last-device fields are kept as stamped; the rest as the device holds them.
+            if (!key.starts_with("D_")) copy->LoadFromLocal();
+            playerMap.Set(key, copy->GetForCloud());
+        }
+        playerMap.Set("A_AccountId", Json(newAccountId));
+        playerMap.Set("A_AccountShowId", Json(newAccountShowId));
+        playerMap.Set("A_AccountSocialTypeId", Json(socialTypeId));
+    } catch (const std::exception& error) {
+        Log::Error("ForceUse_LocalReplaceServer 4 ex:{}", error.what());
+        if (complete) complete(false);
+        return;
+    }
+    CloudMgr::SaveToServer(newAccountId, playerMap, MapOf(S().dataSyncDic_GM), std::move(complete));
+}
+
+void ServerData::DeletAccount(const std::string& accountId) { CloudMgr::DelteToServer(accountId); }
+
+}  // namespace vr

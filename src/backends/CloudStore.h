@@ -1,0 +1,43 @@
+// The cloud document store: one JSON document per account in a named collection. Every answer comes back on the main
+// thread, through the queue the store was given, in a later frame than the call.
+#pragma once
+#include "engine/base/Json.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vr {
+
+class CloudStore {
+public:
+    using Done = std::function<void(bool ok)>;
+    // ok false when the store could not be reached; a missing document is ok with nothing.
+    using GotDocument = std::function<void(bool ok, std::optional<Json> document)>;
+    using Counted = std::function<void(bool ok, int64_t value)>;
+    using Found = std::function<void(bool ok, std::vector<std::pair<std::string, Json>> documents)>;
+    using Changed = std::function<void(const Json& document)>;
+
+    virtual ~CloudStore() = default;
+
+    virtual void Get(const std::string& collection, const std::string& id, GotDocument done) = 0;
+    // Merges `fields` into the document, making it when missing: objects merge member by member, at every depth;
+    // anything else replaces what the document held.
+    virtual void Merge(const std::string& collection, const std::string& id, const Json& fields, Done done) = 0;
+    virtual void Delete(const std::string& collection, const std::string& id, Done done) = 0;
+    // Adds `delta` to the integer at `path` (a JSON pointer, "/a/b"), counting a missing one as 0, in one step on the
+    // store's side; answers the new value.
+    virtual void Increment(const std::string& collection, const std::string& id, const std::string& path, int64_t delta,
+                           Counted done) = 0;
+    // The documents of the collection whose value at `path` equals `value`, by id.
+    virtual void FindEqual(const std::string& collection, const std::string& path, const Json& value, Found done) = 0;
+    // Calls `changed` whenever the document changes, by this install or another one sharing the store; the number
+    // given back stops it with Unlisten.
+    virtual int64_t Listen(const std::string& collection, const std::string& id, Changed changed) = 0;
+    virtual void Unlisten(int64_t listener) = 0;
+};
+
+}  // namespace vr

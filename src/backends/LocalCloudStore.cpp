@@ -1,0 +1,359 @@
+#include "backends/LocalCloudStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace vr {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr auto kListenPoll = std::chrono::milliseconds(100);
+
+// What posted answers share with the store, so that an answer arriving after the store is gone is dropped.
+struct Shared {
+    std::mutex mutex;
+    bool alive = true;
+    std::map<int64_t, std::pair<std::string, std::string>> listenerDocs;  // listener -> (collection, id)
+    std::map<int64_t, CloudStore::Changed> listeners;
+    std::map<int64_t, int64_t> seenVersion;  // listener -> last version reported
+};
+
+// The members of a JSON pointer ("/a/b"); "~1" and "~0" stand for "/" and "~".
+std::vector<std::string> PointerParts(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (at < path.size() && path[at] == '/') {
+        size_t next = path.find('/', at + 1);
+        std::string part = path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        for (size_t i; (i = part.find("~1")) != std::string::npos;) part.replace(i, 2, "/");
+        for (size_t i; (i = part.find("~0")) != std::string::npos;) part.replace(i, 2, "~");
+        parts.push_back(std::move(part));
+        if (next == std::string::npos) break;
+        at = next;
+    }
+    return parts;
+}
+
+JsonValue At(JsonValue value, const std::string& path) {
+    for (const auto& part : PointerParts(path)) {
+        if (!value.IsObject()) return {};
+        value = value[part];
+    }
+    return value;
+}
+
+void MergeInto(JsonValue target, JsonValue fields) {
+    fields.ForEachMember([&](std::string_view key, JsonValue field) {
+        JsonValue held = target[key];
+        if (held.IsObject() && field.IsObject())
+            MergeInto(held, field);
+        else
+            target.Set(key, Json(field));
+    });
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool Ok() const { return stmt_ != nullptr; }
+    Statement& Bind(int index, const std::string& text) {
+        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int index, int64_t value) {
+        sqlite3_bind_int64(stmt_, index, value);
+        return *this;
+    }
+    int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+    std::string Text(int column) const {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+    int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace
+
+struct LocalCloudStore::Impl {
+    MainThreadQueue& mainQueue;
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    sqlite3* db = nullptr;
+    std::atomic<int64_t> latencyMs{0};
+    std::atomic<bool> failing{false};
+    std::atomic<int64_t> nextListener{1};
+
+    std::mutex jobsMutex;
+    std::condition_variable jobsChanged;
+    std::deque<std::function<void()>> jobs;
+    bool busy = false;
+    bool stopping = false;
+    std::thread worker;
+
+    Impl(const std::string& path, MainThreadQueue& queue) : mainQueue(queue) {
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                            nullptr) != SQLITE_OK) {
+            Log::Error("Cloud store {} cannot be opened: {}", path, db ? sqlite3_errmsg(db) : "out of memory");
+            sqlite3_close(db);
+            db = nullptr;
+        } else {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            Exec("PRAGMA journal_mode=WAL");
+            if (!Exec("CREATE TABLE IF NOT EXISTS docs (collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT "
+                      "NULL, version INTEGER NOT NULL, PRIMARY KEY (collection, id))")) {
+                Log::Error("Cloud store {} is not usable: {}", path, sqlite3_errmsg(db));
+                sqlite3_close(db);
+                db = nullptr;
+            }
+        }
+        worker = std::thread([this] { Work(); });
+    }
+
+    ~Impl() {
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->alive = false;
+        }
+        {
+            std::lock_guard lock(jobsMutex);
+            stopping = true;
+        }
+        jobsChanged.notify_all();
+        worker.join();
+        sqlite3_close(db);
+    }
+
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Runs `answer` on the main thread unless the store has gone by then.
+    void Answer(std::function<void()> answer) {
+        mainQueue.Post([shared = shared, answer = std::move(answer)] {
+            {
+                std::lock_guard lock(shared->mutex);
+                if (!shared->alive) return;
+            }
+            answer();
+        });
+    }
+
+    // `job` runs on the worker and gets false when the call must fail (no file, or told to fail).
+    void Queue(std::function<void(bool usable)> job) {
+        {
+            std::lock_guard lock(jobsMutex);
+            jobs.push_back([this, job = std::move(job)] {
+                if (int64_t wait = latencyMs.load(); wait > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+                job(db != nullptr && !failing.load());
+            });
+        }
+        jobsChanged.notify_all();
+    }
+
+    void Work() {
+        std::unique_lock lock(jobsMutex);
+        while (true) {
+            jobsChanged.wait_for(lock, kListenPoll, [this] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            if (!jobs.empty()) {
+                auto job = std::move(jobs.front());
+                jobs.pop_front();
+                busy = true;
+                lock.unlock();
+                job();
+                PollListeners();
+                lock.lock();
+                busy = false;
+                jobsChanged.notify_all();
+            } else {
+                lock.unlock();
+                PollListeners();
+                lock.lock();
+            }
+        }
+    }
+
+    std::optional<std::pair<Json, int64_t>> Read(const std::string& collection, const std::string& id) {
+        Statement read(db, "SELECT body, version FROM docs WHERE collection = ? AND id = ?");
+        read.Bind(1, collection).Bind(2, id);
+        if (read.Step() != SQLITE_ROW) return std::nullopt;
+        auto parsed = Json::Parse(read.Text(0));
+        if (!parsed || !parsed.value->IsObject()) {
+            Log::Error("Cloud document {}/{} is damaged: {}", collection, id, parsed.error);
+            return std::pair<Json, int64_t>{Json::Object(), read.Int(1)};
+        }
+        return std::pair<Json, int64_t>{std::move(*parsed.value), read.Int(1)};
+    }
+
+    bool Write(const std::string& collection, const std::string& id, const Json& body, int64_t version) {
+        Statement write(db, "INSERT OR REPLACE INTO docs (collection, id, body, version) VALUES (?, ?, ?, ?)");
+        write.Bind(1, collection).Bind(2, id).Bind(3, body.Dump()).Bind(4, version);
+        return write.Step() == SQLITE_DONE;
+    }
+
+    // Read, change and write one document in a single write transaction, so installs sharing the file never lose
+    // each other's changes.
+    bool Change(const std::string& collection, const std::string& id, const std::function<void(Json&)>& change) {
+        if (!Exec("BEGIN IMMEDIATE")) return false;
+        auto held = Read(collection, id);
+        Json body = held ? std::move(held->first) : Json::Object();
+        change(body);
+        if (!Write(collection, id, body, held ? held->second + 1 : 1) || !Exec("COMMIT")) {
+            Log::Error("Cloud document {}/{} was not written: {}", collection, id, sqlite3_errmsg(db));
+            Exec("ROLLBACK");
+            return false;
+        }
+        return true;
+    }
+
+    void PollListeners() {
+        if (!db) return;
+        std::vector<std::pair<int64_t, std::pair<std::string, std::string>>> watched;
+        {
+            std::lock_guard lock(shared->mutex);
+            watched.assign(shared->listenerDocs.begin(), shared->listenerDocs.end());
+        }
+        for (const auto& [listener, doc] : watched) {
+            auto held = Read(doc.first, doc.second);
+            int64_t version = held ? held->second : 0;
+            {
+                std::lock_guard lock(shared->mutex);
+                auto seen = shared->seenVersion.find(listener);
+                if (seen == shared->seenVersion.end() || seen->second == version) continue;
+                seen->second = version;
+            }
+            Json body = held ? std::move(held->first) : Json::Object();
+            Answer([shared = shared, listener, body = std::move(body)] {
+                CloudStore::Changed changed;
+                {
+                    std::lock_guard lock(shared->mutex);
+                    auto found = shared->listeners.find(listener);
+                    if (found == shared->listeners.end()) return;
+                    changed = found->second;
+                }
+                changed(body);
+            });
+        }
+    }
+};
+
+LocalCloudStore::LocalCloudStore(const std::string& path, MainThreadQueue& mainQueue)
+    : impl_(std::make_unique<Impl>(path, mainQueue)) {}
+
+LocalCloudStore::~LocalCloudStore() = default;
+
+void LocalCloudStore::SetLatencyMs(int64_t latencyMs) { impl_->latencyMs = latencyMs; }
+
+void LocalCloudStore::SetFailing(bool failing) { impl_->failing = failing; }
+
+void LocalCloudStore::WaitIdle() {
+    std::unique_lock lock(impl_->jobsMutex);
+    impl_->jobsChanged.wait(lock, [this] { return impl_->jobs.empty() && !impl_->busy; });
+}
+
+void LocalCloudStore::Get(const std::string& collection, const std::string& id, GotDocument done) {
+    impl_->Queue([impl = impl_.get(), collection, id, done = std::move(done)](bool usable) {
+        if (!usable) return impl->Answer([done] { done(false, std::nullopt); });
+        auto held = impl->Read(collection, id);
+        std::optional<Json> body;
+        if (held) body = std::move(held->first);
+        impl->Answer([done, body = std::move(body)] { done(true, body); });
+    });
+}
+
+void LocalCloudStore::Merge(const std::string& collection, const std::string& id, const Json& fields, Done done) {
+    impl_->Queue([impl = impl_.get(), collection, id, fields = Json(fields), done = std::move(done)](bool usable) {
+        bool ok = usable && impl->Change(collection, id, [&](Json& body) { MergeInto(body, fields); });
+        if (done) impl->Answer([done, ok] { done(ok); });
+    });
+}
+
+void LocalCloudStore::Delete(const std::string& collection, const std::string& id, Done done) {
+    impl_->Queue([impl = impl_.get(), collection, id, done = std::move(done)](bool usable) {
+        bool ok = false;
+        if (usable) {
+            Statement erase(impl->db, "DELETE FROM docs WHERE collection = ? AND id = ?");
+            erase.Bind(1, collection).Bind(2, id);
+            ok = erase.Step() == SQLITE_DONE;
+        }
+        if (done) impl->Answer([done, ok] { done(ok); });
+    });
+}
+
+void LocalCloudStore::Increment(const std::string& collection, const std::string& id, const std::string& path,
+                                int64_t delta, Counted done) {
+    impl_->Queue([impl = impl_.get(), collection, id, path, delta, done = std::move(done)](bool usable) {
+        int64_t value = 0;
+        bool ok = usable && impl->Change(collection, id, [&](Json& body) {
+            auto parts = PointerParts(path);
+            if (parts.empty()) return;
+            JsonValue at = body;
+            for (size_t i = 0; i + 1 < parts.size(); ++i) {
+                if (!at[parts[i]].IsObject()) at.Set(parts[i], Json::Object());
+                at = at[parts[i]];
+            }
+            value = at[parts.back()].Int().value_or(0) + delta;
+            at.Set(parts.back(), Json(value));
+        });
+        if (done) impl->Answer([done, ok, value] { done(ok, value); });
+    });
+}
+
+void LocalCloudStore::FindEqual(const std::string& collection, const std::string& path, const Json& value, Found done) {
+    impl_->Queue([impl = impl_.get(), collection, path, value = Json(value), done = std::move(done)](bool usable) {
+        if (!usable) return impl->Answer([done] { done(false, {}); });
+        std::vector<std::pair<std::string, Json>> found;
+        Statement scan(impl->db, "SELECT id, body FROM docs WHERE collection = ? ORDER BY id");
+        scan.Bind(1, collection);
+        while (scan.Step() == SQLITE_ROW) {
+            auto parsed = Json::Parse(scan.Text(1));
+            if (!parsed) continue;
+            JsonValue at = At(*parsed.value, path);
+            if (at.Exists() && at == value) found.emplace_back(scan.Text(0), std::move(*parsed.value));
+        }
+        impl->Answer([done, found = std::move(found)] { done(true, found); });
+    });
+}
+
+int64_t LocalCloudStore::Listen(const std::string& collection, const std::string& id, Changed changed) {
+    int64_t listener = impl_->nextListener++;
+    // The version seen is taken on the worker, so that only changes after this call are reported.
+    {
+        std::lock_guard lock(impl_->shared->mutex);
+        impl_->shared->listeners[listener] = std::move(changed);
+    }
+    impl_->Queue([impl = impl_.get(), collection, id, listener](bool) {
+        int64_t version = 0;
+        if (impl->db)
+            if (auto held = impl->Read(collection, id)) version = held->second;
+        std::lock_guard lock(impl->shared->mutex);
+        if (!impl->shared->listeners.contains(listener)) return;
+        impl->shared->listenerDocs[listener] = {collection, id};
+        impl->shared->seenVersion[listener] = version;
+    });
+    return listener;
+}
+
+void LocalCloudStore::Unlisten(int64_t listener) {
+    std::lock_guard lock(impl_->shared->mutex);
+    impl_->shared->listeners.erase(listener);
+    impl_->shared->listenerDocs.erase(listener);
+    impl_->shared->seenVersion.erase(listener);
+}
+
+}  // namespace vr

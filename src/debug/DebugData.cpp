@@ -1,0 +1,7 @@
+#include "debug/DebugData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(DebugData)
+
+}  // namespace vr

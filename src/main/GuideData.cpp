@@ -1,0 +1,7 @@
+#include "main/GuideData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(GuideData)
+
+}  // namespace vr

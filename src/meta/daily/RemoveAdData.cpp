@@ -1,0 +1,7 @@
+#include "meta/daily/RemoveAdData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(RemoveAdData)
+
+}  // namespace vr

@@ -1,0 +1,16 @@
+// The remove-ads offer's record.
+#pragma once
+#include "app/save/BaseData.h"
+
+#include <cstdint>
+
+namespace vr {
+
+struct RemoveAdData : BaseData<RemoveAdData> {
+    static constexpr const char* kKey = "S_RemoveAdSaleData";
+    // The offer was bought.
+    bool isHadBuy = false;
+    VR_SAVED_FIELDS(isHadBuy)
+};
+
+}  // namespace vr

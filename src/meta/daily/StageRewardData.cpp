@@ -1,0 +1,7 @@
+#include "meta/daily/StageRewardData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(StageRewardData)
+
+}  // namespace vr

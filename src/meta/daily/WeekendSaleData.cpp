@@ -1,0 +1,7 @@
+#include "meta/daily/WeekendSaleData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(WeekendSaleData)
+
+}  // namespace vr

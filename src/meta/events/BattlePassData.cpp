@@ -1,0 +1,7 @@
+#include "meta/events/BattlePassData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(BattlePassData)
+
+}  // namespace vr

@@ -1,0 +1,10 @@
+#include "meta/events/CupRankData.h"
+#include "engine/base/Log.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(CupRankData)
+
+void CupRankData::DoSomeThingAfterLoad() { Unbuilt(); }
+
+}  // namespace vr

@@ -1,0 +1,28 @@
+// The water challenge's record.
+#pragma once
+#include <vector>
+#include "app/save/BaseData.h"
+
+#include <cstdint>
+
+namespace vr {
+
+struct WaterChallegeData : BaseData<WaterChallegeData> {
+    static constexpr const char* kKey = "R_WaterChallengeData2";
+    // The stage reached.
+    int32_t currentStageId = 0;
+    // The round's state.
+    int32_t status = 0;
+    bool inGame = false;
+    int32_t isNeedShowResult = 0;
+    int64_t startTime = 0;
+    int64_t endTime = 0;
+    int64_t roundStartTime = 0;
+    int64_t roundEndTime = 0;
+    int64_t lastWaterChallengeEndTime = -1;
+    std::vector<int32_t> waterChallengeStepWinPlayerCountList{};
+    VR_SAVED_FIELDS(currentStageId, status, inGame, isNeedShowResult, startTime, endTime, roundStartTime, roundEndTime,
+                    lastWaterChallengeEndTime, waterChallengeStepWinPlayerCountList)
+};
+
+}  // namespace vr

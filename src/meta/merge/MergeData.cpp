@@ -1,0 +1,7 @@
+#include "meta/merge/MergeData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(MergeData)
+
+}  // namespace vr

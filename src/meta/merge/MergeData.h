@@ -1,0 +1,18 @@
+// The merge mini-game's record.
+#pragma once
+#include <string>
+#include "app/save/BaseData.h"
+
+#include <cstdint>
+
+namespace vr {
+
+struct MergeData : BaseData<MergeData> {
+    static constexpr const char* kKey = "R_MergeData";
+    // Merge items held.
+    int32_t MergeItemNum = 0;
+    std::string MergeShowScore{};
+    VR_SAVED_FIELDS(MergeItemNum, MergeShowScore)
+};
+
+}  // namespace vr

@@ -1,0 +1,7 @@
+#include "play/SuperColorData.h"
+
+namespace vr {
+
+VR_DATA_BLOCK(SuperColorData)
+
+}  // namespace vr
