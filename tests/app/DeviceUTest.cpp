@@ -15,7 +15,7 @@ TEST(DeviceU, TierFromFiguresAndLists) {
     };
     const Case cases[] = {
         {1080, 3072, 2000, 8, 512, "", "", PerformLevel::Mid},
-        {1080, 1801, 1900, 8, 512, "", "", PerformLevel::Low},      // 1801 passes the lowest bound
+        {1080, 1801, 1900, 8, 512, "", "", PerformLevel::Low},       // 1801 passes the lowest bound
         {1080, 8192, 2600, 8, 256, "", "", PerformLevel::SuperLow},  // 256 MB of graphics memory does not
         {541, 8192, 2600, 8, 2048, "", "", PerformLevel::SuperLow},
         {721, 8192, 2600, 8, 2048, "", "", PerformLevel::Low},

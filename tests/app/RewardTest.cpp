@@ -1,0 +1,191 @@
+#include "SaveFixture.h"
+
+#include "app/items/ItemData.h"
+#include "app/items/ItemMgr.h"
+#include "app/items/RewardConfig.h"
+#include "app/items/RewardMgr.h"
+#include "app/items/RewardU.h"
+#include "app/modules/ModuleData.h"
+#include "app/player/PlayerData.h"
+#include "app/save/DataMgr.h"
+#include "app/save/ServerData.h"
+#include "core/ObserverMgr.h"
+#include "debug/DebugData.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
+namespace vr {
+namespace {
+
+class RewardTest : public test::SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        Load();
+    }
+    void Load() {
+        ServerData::RegisterData();
+        DataMgr::LoadAll_FromLocal();
+    }
+    void Reload() {
+        Restart();
+        Load();
+    }
+    PlayerData& P() { return PlayerData::Instance(); }
+    ItemInfo& Item(int32_t id) { return ItemData::Instance().GetItemInfo(id); }
+};
+
+struct Counter : Object {
+    int calls = 0;
+    void On() { ++calls; }
+};
+
+TEST(RewardConfigTest, ReadsRewardTexts) {
+    using R = RewardConfig;
+    struct Case {
+        const char* text;
+        std::vector<R> rewards;
+    };
+    for (const auto& [text, rewards] : std::vector<Case>{
+             {"", {}},
+             {"2", {}},
+             {"2_100|", {R(2, 100)}},
+             {"21_1_3600", {R(21, 1)}},
+             {"21_0_3600", {R(21, 0, 3600)}},
+             {"21_1_0_5", {R(21, 1, 0, 5)}},
+             {"21_1_3600_5", {R(21, 1, 0, 5)}},
+             {"x_5", {R(0, 5)}},
+             {"2_100|2_50", {R(2, 100), R(2, 50)}},
+             {"1_0_1800|23_1", {R(1, 0, 1800), R(23, 1)}},
+         })
+        EXPECT_EQ(RewardConfigSet::Create(text).rewardConfigList, rewards) << text;
+}
+
+TEST(RewardConfigTest, MergesByItemAndSplitsTimedCountsForShowing) {
+    auto set = RewardConfigSet::Create("2_100|2_50");
+    set.MergeDuplicate(false);
+    EXPECT_EQ(set.rewardConfigList, std::vector<RewardConfig>{RewardConfig(2, 150)});
+    EXPECT_EQ(RewardConfigSet::Create({RewardConfig(2, 100), RewardConfig(2, 50)}).rewardConfigList,
+              std::vector<RewardConfig>{RewardConfig(2, 150)});
+    RewardConfigSet timed;
+    timed.MeregeRewardConfigSet(RewardConfigSet::Create({RewardConfig(21, 2, 3600)}), true);
+    EXPECT_EQ(timed.rewardConfigList, (std::vector<RewardConfig>{RewardConfig(21, 0, 3600), RewardConfig(21, 2, 0)}));
+}
+
+TEST_F(RewardTest, WeightedDrawsOnlyWeightedEntries) {
+    EXPECT_FALSE(RewardConfigSet::Create("21_1|22_1").RandomRewardConfig());
+    auto one = RewardConfigSet::Create("21_1|22_1_0_4");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(one.RandomRewardConfig()->itemId, 22);
+}
+
+TEST_F(RewardTest, AGrantedRewardTextSurvivesAKill) {
+    Counter changes;
+    ObserverMgr::Add("Item_Change", &changes, &Counter::On);
+    RewardU::PickReward(RewardConfigSet::Create("2_100|1_0_1800|23_1"), "LevelSuccess");
+    EXPECT_EQ(changes.calls, 3);
+    ObserverMgr::Remove("Item_Change", &changes, &Counter::On);
+    Reload();
+    EXPECT_EQ(P().CoinCount(), 100);
+    EXPECT_EQ(P().LifeEndlessEndTime(), kStart + 1'800'000);
+    EXPECT_EQ(Item(23).itemCount, 1);
+}
+
+TEST_F(RewardTest, AGrantSurvivesTheProcessBeingKilledRightAfterIt) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RewardU::PickReward(RewardConfigSet::Create("2_100|1_0_1800|23_1"), "LevelSuccess");
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Reload();
+    EXPECT_EQ(P().CoinCount(), 100);
+    EXPECT_EQ(P().LifeEndlessEndTime(), kStart + 1'800'000);
+    EXPECT_EQ(Item(23).itemCount, 1);
+}
+
+TEST_F(RewardTest, SpendingCoinsShowsTheDrop) {
+    P().SetCoinCount(100);
+    Counter shown;
+    ObserverMgr::Add("Coin_ShowChange", &shown, &Counter::On);
+    RewardU::CostItem(2, 30, "LifeStore");
+    ObserverMgr::Remove("Coin_ShowChange", &shown, &Counter::On);
+    EXPECT_EQ(shown.calls, 1);
+    EXPECT_EQ(P().CoinCount(), 70);
+}
+
+TEST_F(RewardTest, LivesGoPastTheCapAndItem33SetsThemToEight) {
+    RewardU::PickReward(1, 1, "Skip");
+    EXPECT_EQ(P().LifeCount(), 6);
+    for (int32_t before : {10, 2}) {
+        P().SetLifeCount(before);
+        RewardU::PickReward(33, 1, "BattlePass");
+        EXPECT_EQ(P().LifeCount(), 8) << before;
+    }
+}
+
+TEST_F(RewardTest, TimedBoostersAddUpFromNow) {
+    RewardU::PickReward(21, 0, 3600, "Spin");
+    RewardU::PickReward(21, 0, 3600, "Spin");
+    EXPECT_EQ(Item(21).endlessEndTime, kStart + 2 * 3'600'000);
+    clock.SetEpochMs(kStart + 2 * 3'600'000);
+    EXPECT_FALSE(Item(21).IsInEndlessTime());
+}
+
+TEST_F(RewardTest, DoubleRewardTimeIsStoredAtTheGrant) {
+    RewardU::PickReward(31, 0, 600, "Shop");
+    Reload();
+    EXPECT_EQ(ModuleData::Instance().LevelDoubleRewardEndTime, kStart + 600'000);
+}
+
+TEST_F(RewardTest, CostsStopAtZeroAndNotAtAllUnderTheDebugSwitch) {
+    Item(13).itemCount = 3;
+    RewardU::CostItem(13, 5, "InLevel");
+    EXPECT_EQ(Item(13).itemCount, 0);
+    Item(13).itemCount = 3;
+    DebugData::Instance().ItemDoNotCost = true;
+    RewardU::CostItem(13, 1, "InLevel");
+    EXPECT_EQ(Item(13).itemCount, 3);
+}
+
+TEST(RewardEventsTest, EconomyEventsNameSourceItemAndCount) {
+    using E = EconomyEvent;
+    EXPECT_EQ(RewardU::GrantEvents(2, 0, "Spin"), (std::vector<E>{E{"QM_Economy_CoinGet2", "Spin_0"}}));
+    EXPECT_EQ(RewardU::GrantEvents(24, 2, "Spin"), (std::vector<E>{E{"QM_Economy_ItemGet2", "Spin__2"}}));
+    EXPECT_TRUE(RewardU::GrantEvents(21, 0, "Spin").empty());
+    EXPECT_TRUE(RewardU::GrantEvents(2, 5, "Skip").empty());
+    EXPECT_TRUE(RewardU::GrantEvents(25, 5, "Spin").empty());
+    EXPECT_EQ(RewardU::CostEvents(11, 1, "InLevel"),
+              (std::vector<E>{E{"QM_Economy_ItemCost2", "InLevel_ItemHammer_1"}}));
+}
+
+TEST(ItemCatalogueTest, FixedRulesOfTheCatalogue) {
+    EXPECT_EQ(ItemU::GetItemName(24), "");
+    EXPECT_EQ(ItemMgr::GetLevelIdByUnlockItemId(21), 99999);
+    EXPECT_EQ(ItemMgr::GetLevelIdByUnlockItemId(13), 15);
+    EXPECT_EQ(ItemMgr::GetItemIdByUnlockLevelId(8), 0);
+    EXPECT_EQ(ItemMgr::GetItemIdByUnlockLevelId(19), 14);
+    EXPECT_EQ(ItemMgr::GetItemSpriteLoadPath(32, false).second, "IconBig_Icon_Moves2");
+    EXPECT_EQ(ItemMgr::GetItemSpriteLoadPath(25, true).second, "Icon_SuperColor");
+    EXPECT_EQ(ItemMgr::GetItemSpriteName(99), "NoDefine");
+}
+
+TEST_F(RewardTest, PendingRewardsJoinSurviveAKillAndAreGrantedOnce) {
+    RewardMgr::Instance().AddCacheRewards(ModuleType::StageReward, "2_10");
+    RewardMgr::Instance().AddCacheRewards(ModuleType::StageReward, "2_5|23_1");
+    Reload();
+    EXPECT_EQ(RewardMgr::Instance().cacheRewardDic.at(102).rewardStr, "2_10|2_5|23_1");
+    EXPECT_TRUE(RewardMgr::Instance().PickCacheRewards(ModuleType::StageReward));
+    EXPECT_FALSE(RewardMgr::Instance().PickCacheRewards(ModuleType::StageReward));
+    Reload();
+    EXPECT_EQ(P().CoinCount(), 15);
+    EXPECT_EQ(Item(23).itemCount, 1);
+    EXPECT_FALSE(RewardMgr::Instance().PickCacheRewards(ModuleType::StageReward));
+}
+
+}  // namespace
+}  // namespace vr
