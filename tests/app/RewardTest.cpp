@@ -12,9 +12,11 @@
 #include "core/ObserverMgr.h"
 #include "debug/DebugData.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 
 namespace vr {
 namespace {
@@ -92,17 +94,36 @@ TEST_F(RewardTest, AGrantedRewardTextSurvivesAKill) {
     EXPECT_EQ(Item(23).itemCount, 1);
 }
 
+// Run by the test below in a process of its own, which it kills the moment the grant returns.
+TEST_F(RewardTest, GrantThenDieChild) {
+    const char* target = std::getenv("VELVETROW_GRANT_CHILD_DIR");
+    if (!target) GTEST_SKIP() << "runs only as the child of AGrantSurvivesTheProcessBeingKilledRightAfterIt";
+    Kill();
+    auto child = KeyValueStore::Open(std::string(target) + "/save.db");
+    SaveState childSave(*child);
+    ScopedSaveState installed(childSave);
+    core = std::make_unique<CoreState>(clock, clock, 1);
+    CoreState::Install(core.get());
+    ServerData::RegisterData();
+    DataMgr::LoadAll_FromLocal();
+    RewardU::PickReward(RewardConfigSet::Create("2_100|1_0_1800|23_1"), "LevelSuccess");
+    raise(SIGKILL);
+}
+
 TEST_F(RewardTest, AGrantSurvivesTheProcessBeingKilledRightAfterIt) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        RewardU::PickReward(RewardConfigSet::Create("2_100|1_0_1800|23_1"), "LevelSuccess");
-        raise(SIGKILL);
-    }
+    Kill();
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=RewardTest.GrantThenDieChild";
+    std::string env = "VELVETROW_GRANT_CHILD_DIR=" + folder.path();
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    char* envp[] = {env.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp), 0);
     int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    Reload();
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    Start();
+    Load();
     EXPECT_EQ(P().CoinCount(), 100);
     EXPECT_EQ(P().LifeEndlessEndTime(), kStart + 1'800'000);
     EXPECT_EQ(Item(23).itemCount, 1);
