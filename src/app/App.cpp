@@ -56,7 +56,11 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     }
     app->backends_ = std::make_unique<Backends>(app->engine_->Monotonic(), app->engine_->MainQueue(), services);
     Backends* backends = app->backends_.get();
-    app->engine_->SetFrameStartHook([backends] { backends->Settle(); });
+    App* self = app.get();
+    app->engine_->SetFrameStartHook([backends, self] {
+        backends->Settle();
+        self->StartupFrame();
+    });
     // Made here, on the main thread, and kept across scenes: other threads may hand in work at any time.
     ActionMgr::Create(app->engine_->GetWorld().PersistentRoot());
     LevelFileEnv& levels = FileDBU::Env();
@@ -141,10 +145,11 @@ App::~App() {
 
 void App::Run() { engine_->Run(); }
 
-bool App::Frame(float dt) {
-    bool running = engine_->Frame(dt);
-    if (!startup_->WaitFrame() && !startup_->Waiting()) startup_->Finish();
-    return running;
+bool App::Frame(float dt) { return engine_->Frame(dt); }
+
+// The launch waits a bounded number of frames for the cloud copy, then goes on; later answers are ignored.
+void App::StartupFrame() {
+    if (startup_ && !startup_->WaitFrame() && !startup_->Waiting()) startup_->Finish();
 }
 
 }  // namespace vr

@@ -59,6 +59,7 @@ private:
     void StartLanguages();
     // Opens the device store and the cloud store, and loads the save.
     void OpenSave();
+    void StartupFrame();
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<CoreState> core_;

@@ -3,10 +3,10 @@
 #include "app/DeviceU.h"
 #include "app/player/AccountU.h"
 #include "app/player/PlayerData.h"
-#include "app/save/PrefsDB.h"
 #include "app/save/PrefsU.h"
 #include "app/save/SaveState.h"
 #include "app/save/ServerValue.h"
+#include "app/text/LangMgr.h"
 #include "core/CoreState.h"
 #include "core/TimeU.h"
 #include "engine/Engine.h"
@@ -80,10 +80,7 @@ std::string ScreenText() {
 }
 
 // The game's language as the language tables name it.
-std::string AppLanguageName() {
-    Unbuilt();
-    return PrefsDB::Language();
-}
+std::string AppLanguageName() { return EnumName(LangMgr::CurrentLangType()); }
 
 bool CanSave() { return !ServerData::AccountId().empty() && S().isLoadFromCloudSuccess; }
 
