@@ -87,7 +87,7 @@ public:
     // Reads the text form. Failures are logged here; the rows before the first bad line stay.
     virtual void Read(std::string_view content) { (void)content; }
     // Reads the binary form. A bad row is logged and left out.
-    virtual void Read(BinaryReader& reader) { (void)reader; }
+    virtual void Read(BinaryReader& binaryReader) { (void)binaryReader; }
     // Empties the table, as when its asset is missing.
     virtual void Clear() = 0;
     virtual size_t Count() const = 0;
@@ -257,9 +257,10 @@ public:
         items = {};
         table_detail::ReadText<Vo>(Name(), content, [this](std::shared_ptr<Vo> row) { return Store(std::move(row)); });
     }
-    void Read(BinaryReader& reader) override {
+    void Read(BinaryReader& binaryReader) override {
         items = {};
-        table_detail::ReadBinary<Vo>(Name(), reader, [this](std::shared_ptr<Vo> row) { return Store(std::move(row)); });
+        table_detail::ReadBinary<Vo>(Name(), binaryReader,
+                                     [this](std::shared_ptr<Vo> row) { return Store(std::move(row)); });
     }
     void Clear() override { items = {}; }
     size_t Count() const override { return items.Size(); }

@@ -4,6 +4,7 @@
 #pragma once
 #include "app/tables/BaseExcel.h"
 #include "app/tables/ExcelReader.h"
+#include "engine/base/Enum.h"
 
 namespace vr {
 
@@ -28,13 +29,18 @@ public:
     VR_EXCEL_READER(DressStepExcel)
 };
 
+VR_ENUM(StoryEventType, int32_t, None = 0, SceneTalk = 1, PhoneTalk = 2, BlackAside = 3, SceneAside = 4, Photo = 5)
+// Emily is the player's own character.
+VR_ENUM(StoryRoleId, int32_t, None = 0, Emily = 1, James = 2, Vanessa = 3, Lucy = 4, Michael = 5, Sofia = 6,
+        Secretary = 7, Lucas = 8, Drunk = 9)
+
 // One story line; the id is chapter x 1000 + list x 100 + line.
 struct StoryVo {
     int32_t EventId = 0;
-    int32_t EventType = 0;
+    int32_t EventType = 0;  // a StoryEventType
     std::string TextId;
     std::string BgId;
-    int32_t RoleId = 0;
+    int32_t RoleId = 0;  // a StoryRoleId
     std::string RolePicId;
     std::string ExtStr;
     VR_TABLE_COLUMNS(StoryVo, EventId, EventType, TextId, BgId, RoleId, RolePicId, ExtStr)
@@ -113,6 +119,9 @@ public:
     VR_EXCEL_READER(EndlessGiftExcel)
 };
 
+// The banner on a product's card.
+VR_ENUM(CoinStoreBannerType, int32_t, None = 0, Popular = 1, BestValue = 2, XXOFF = 3, XXValue = 4)
+
 struct IapProductVo {
     std::string ProductName;
     int32_t TextId = 0;
@@ -121,7 +130,7 @@ struct IapProductVo {
     int32_t ProductType = 0;
     float PriceUSD = 0.0f;
     int32_t CountLimit = 0;
-    int32_t BannerType = 0;
+    int32_t BannerType = 0;  // a CoinStoreBannerType
     int32_t BannerNum = 0;
     int32_t IsRemoveAds = 0;
     std::string Reward1, Reward2, Reward3, Reward4, Reward5;

@@ -1,4 +1,5 @@
 #include "app/TableFixture.h"
+#include "app/text/DifferentFontExample.h"
 #include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
 #include "app/text/RichTextUIEx.h"
@@ -91,6 +92,10 @@ TEST_F(FontMgrTest, AFontArrivingForALanguageNoLongerCurrentIsNotHeld) {
     bool called = false;
     FontMgr::Instance().SetAndLoadFont(LangType::DE, [&] { called = true; });
     EXPECT_TRUE(called);
+}
+
+TEST(DifferentFontExample, DigitsShowInTheSecondFont) {
+    EXPECT_EQ(DifferentFontExample::Compose("JP"), "abc<font=JP>123</font><font=JP>123</font><font=JP>123</font>def");
 }
 
 TEST_F(FontMgrTest, ATextSetAfterASwitchTakesTheNewLanguagesFont) {
