@@ -1,9 +1,10 @@
 #include "app/App.h"
 
 #include "app/ActionMgr.h"
-#include "app/text/LangMgr.h"
+#include "app/save/PrefsDB.h"
 #include "app/save/SaveStartup.h"
 #include "app/save/SaveState.h"
+#include "app/text/LangMgr.h"
 #include "backends/Backends.h"
 #include "backends/LocalCloudStore.h"
 #include "board/level/FileDBU.h"
@@ -120,6 +121,8 @@ void App::StartAssetLoader() {
 // The language starts from the saved choice, else the device's (or the one the options name, for the driver).
 void App::StartLanguages() {
     LangHost host;
+    host.savedLanguage = [] { return PrefsDB::Language(); };
+    host.saveLanguage = [](std::string_view lang) { PrefsDB::SetLanguage(lang); };
     if (!options_.language.empty()) {
         auto named = EnumParse<LangType>(options_.language);
         if (!named) Log::Error("--language {} names no language", options_.language);
