@@ -60,7 +60,9 @@ std::string TextU::Format(std::string_view pattern, const std::vector<std::strin
         }
         size_t close = pattern.find('}', i);
         size_t index = 0;
-        bool digits = close != std::string_view::npos && close > i + 1;
+        // A placeholder number has at most a few digits; a longer run is text, and cannot overflow the index.
+        constexpr size_t kMaxDigits = 4;
+        bool digits = close != std::string_view::npos && close > i + 1 && close - i - 1 <= kMaxDigits;
         for (size_t d = i + 1; digits && d < close; ++d) {
             if (pattern[d] < '0' || pattern[d] > '9')
                 digits = false;

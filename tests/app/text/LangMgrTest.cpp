@@ -172,6 +172,7 @@ TEST(TextU, LineBreaksPlaceholdersAndMissingIds) {
     EXPECT_EQ(TextU::GetFormatText("2", 5), "5 coins");
     EXPECT_EQ(TextU::GetFormatText("3", {"a", "b"}), "{0} b a{2}");
     EXPECT_EQ(TextU::GetText("404"), "404");
+    EXPECT_EQ(TextU::Format("{18446744073709551617}{x}{", {"a", "b"}), "{18446744073709551617}{x}{");
     EXPECT_EQ(TextU::GetFormatText("missing {0}", 7), "missing 7");
     EXPECT_EQ(TextU::GetLanguageShow("Lv", "5"), "Lv5");
 }
