@@ -1,0 +1,171 @@
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "ui/AlertMgr.h"
+#include "ui/BaseAlert.h"
+
+#include <gtest/gtest.h>
+
+#include "core/LoaderFixture.h"
+#include "support/TestLog.h"
+
+namespace vr {
+namespace {
+
+constexpr const char* kA = "Prefabs/UI/Test/A";
+constexpr const char* kB = "Prefabs/UI/Test/B";
+constexpr const char* kC = "Prefabs/UI/Test/C";
+constexpr const char* kMissing = "Prefabs/UI/Test/Missing";
+
+struct AlertMgrTest : test::LoaderFixture {
+    AlertMgr* mgr = nullptr;
+    void SetUp() override {
+        for (const char* path : {kA, kB, kC, AlertMgr::kMainSceneUI.data(), AlertMgr::kTipAlert.data()})
+            Write(std::string(path) + ".xml", "<Node script=\"BaseAlert\"/>");
+        Start();
+        mgr = &AlertMgr::Create(world);
+        Frame();
+    }
+    BaseAlert* Open(const char* path) { return mgr->GetAlert(path); }
+    size_t LiveDims() const {
+        size_t n = 0;
+        for (auto& dim : mgr->blackBgStack)
+            if (dim && !dim->Destroying()) ++n;
+        return n;
+    }
+};
+
+TEST_F(AlertMgrTest, OpensWithItsBounceAndDimThenClosesTheDimAtOnce) {
+    mgr->ShowAlert(kA);
+    EXPECT_TRUE(mgr->IsAlertOpening(kA));
+    Frame(0.001f);  // the template arrives
+    BaseAlert* a = Open(kA);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->GetNode().Name(), "A");
+    EXPECT_EQ(a->GetNode().Parent(), &mgr->canvas_Alert1->GetNode());
+    EXPECT_NEAR(a->GetNode().LocalScale().x, 0.9f, 1e-3f);
+    ASSERT_EQ(mgr->blackBgStack.size(), 1u);
+    Node* dim = mgr->blackBgStack.back().Get();
+    EXPECT_EQ(dim->Parent(), &mgr->canvas_Alert1->GetNode());
+    EXPECT_EQ(dim->Get<Image>()->color.a, 0.0f);  // it fades in from nothing
+
+    mgr->ShowAlert(kA);  // already open: nothing
+    EXPECT_EQ(mgr->openAndQueueNameList.size(), 1u);
+    a->OnCloseBtn();
+    EXPECT_TRUE(dim->Destroying());
+    EXPECT_TRUE(mgr->openNameList.empty());
+    EXPECT_TRUE(mgr->openAlertList.empty());
+}
+
+TEST_F(AlertMgrTest, QueuedWindowsComeOneByOneAndAPushHidesItsOrigin) {
+    mgr->ShowAlert(kA);
+    Frame();
+    mgr->AddQueueAlert(kB);
+    mgr->AddQueueAlert(kC);
+    Frame();
+    EXPECT_FALSE(Open(kB));
+    mgr->PushAlert(kC, 0, 0);  // refused: C is queued
+    Open(kA)->OnCloseBtn();
+    Frame();
+    ASSERT_TRUE(Open(kB));
+    EXPECT_FALSE(Open(kC));
+
+    // A push over B hides it; closing the pushed window shows B again and leaves the queue alone.
+    mgr->waitingAlertConfigQueue.clear();
+    mgr->openAndQueueNameList.erase(
+        std::find(mgr->openAndQueueNameList.begin(), mgr->openAndQueueNameList.end(), std::string(kC)));
+    mgr->PushAlert(kA);
+    Frame();
+    ASSERT_TRUE(Open(kA));
+    EXPECT_FALSE(Open(kB)->GetNode().ActiveSelf());
+    EXPECT_EQ(Open(kA)->pushFromAlertName, kB);
+    Open(kA)->OnCloseBtn();
+    EXPECT_TRUE(Open(kB)->GetNode().ActiveSelf());
+    EXPECT_EQ(mgr->lastOpenAlertName, kB);
+}
+
+TEST_F(AlertMgrTest, ScreensAndTheToastNeverCountAsOpenAndSurviveCloseAll) {
+    mgr->ShowAlert_Canvas(std::string(AlertMgr::kMainSceneUI), CanvasType::MainUI, 0, 0);
+    mgr->ShowAlert(std::string(AlertMgr::kTipAlert), 0, 0);
+    Frame();
+    EXPECT_FALSE(mgr->IsAnyAlertOpening());
+    mgr->ShowAlert(kA);
+    mgr->ShowAlert(kB);
+    Frame();
+    EXPECT_TRUE(mgr->IsAnyAlertOpening());
+    mgr->CloseAllAlert(kB);
+    EXPECT_TRUE(Open(kB));
+    EXPECT_FALSE(Open(kA));
+    EXPECT_FALSE(Open(AlertMgr::kTipAlert.data()));
+    EXPECT_TRUE(Open(AlertMgr::kMainSceneUI.data()));
+    mgr->CloseAllAlert("", true);
+    EXPECT_TRUE(mgr->openAlertList.empty());
+    EXPECT_TRUE(mgr->openAndQueueNameList.empty());
+}
+
+TEST_F(AlertMgrTest, AKeptDimCoversTheNextWindowAndGoesWithIt) {
+    mgr->ShowAlert(kA);
+    Frame();
+    Open(kA)->OnCloseBtn_KeepBlackBg();
+    EXPECT_EQ(LiveDims(), 1u);
+    mgr->ShowAlert(kB, 1, 2);
+    Frame();
+    EXPECT_EQ(LiveDims(), 1u);
+    Open(kB)->OnCloseBtn();
+    EXPECT_EQ(LiveDims(), 0u);
+    EXPECT_EQ(mgr->GetCurrentBlackBg(), nullptr);
+}
+
+// A canvas that goes while the template loads ends the open as failed: the path is free again and the queue moves.
+TEST_F(AlertMgrTest, ACanvasLostWhileLoadingFreesThePathAndMovesTheQueue) {
+    Canvas& level = world.CreateNode(std::string(AlertMgr::kLevelAlertCanvasName)).Add<Canvas>();
+    mgr->AddQueueAlert(kA, CanvasType::SceneLevelAlert);
+    mgr->AddQueueAlert(kB, CanvasType::Alert1);
+    EXPECT_TRUE(mgr->IsAlertOpening(kA));
+    world.Destroy(level.GetNode());
+    Frames(0.3f);
+    EXPECT_FALSE(mgr->IsAlertOpening(kA));
+    EXPECT_EQ(std::count(mgr->openAndQueueNameList.begin(), mgr->openAndQueueNameList.end(), kA), 0);
+    EXPECT_TRUE(Open(kB));
+    EXPECT_EQ(LiveDims(), 1u);  // A's dim went with its canvas; B's is there
+}
+
+// A failed push shows its origin again; a failed queued open lets the next one through.
+TEST_F(AlertMgrTest, AFailedOpenRestoresTheOriginOrTriesTheQueue) {
+    test::ExpectLoggedErrors({"Missing", "ResU.Instantiate Error: Path:Prefabs/UI/Test/Missing", "Missing",
+                              "ResU.Instantiate Error: Path:Prefabs/UI/Test/Missing"});
+    mgr->ShowAlert(kA);
+    Frame();
+    mgr->PushAlert(kMissing);  // an unknown template fails at once
+    EXPECT_TRUE(Open(kA)->GetNode().ActiveSelf());
+    EXPECT_EQ(mgr->lastOpenAlertName, kA);
+    EXPECT_FALSE(mgr->IsAlertOpening(kMissing));
+    EXPECT_EQ(LiveDims(), 1u);  // the failed open's dim faded out; A keeps its own
+    Open(kA)->OnCloseBtn();
+
+    mgr->AddQueueAlert(kMissing);
+    mgr->AddQueueAlert(kB);
+    Frames(0.3f);
+    EXPECT_TRUE(Open(kB));
+    EXPECT_TRUE(mgr->openAndQueueNameList.size() == 1 && mgr->openAndQueueNameList[0] == kB);
+}
+
+// Closing a window twice leaves the other windows' names and dims alone.
+TEST_F(AlertMgrTest, ASecondCloseTakesNothingFromOtherWindows) {
+    mgr->ShowAlert(kA);
+    Frame();
+    BaseAlert* a = Open(kA);
+    mgr->ShowAlert(kB);
+    Frame();
+    a->OnCloseBtn();
+    ASSERT_EQ(LiveDims(), 1u);
+    a->OnCloseBtn();
+    EXPECT_EQ(LiveDims(), 1u);
+    EXPECT_TRUE(mgr->IsAlertOpening(kB));
+    EXPECT_TRUE(Open(kB));
+    Frame();
+    EXPECT_TRUE(Open(kB));
+}
+
+}  // namespace
+}  // namespace vr
