@@ -16,6 +16,8 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/assets/Templates.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
@@ -64,6 +66,11 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     });
     // Made here, on the main thread, and kept across scenes: other threads may hand in work at any time.
     ActionMgr::Create(app->engine_->GetWorld().PersistentRoot());
+    if (!options.firstScene.empty()) {
+        Canvas::Screen(app->engine_->GetWorld());  // the UI camera the scenes' canvases draw through
+        if (!app->engine_->GetTemplates().InstantiateNow("scenes/" + options.firstScene, nullptr))
+            Log::Error("the first scene '{}' cannot be opened", options.firstScene);
+    }
     LevelFileEnv& levels = FileDBU::Env();
     levels.dataFolder = app->engine_->DataFolder().string();
     levels.assets = &app->engine_->Assets();

@@ -27,6 +27,8 @@ struct AppOptions {
     glm::ivec2 size{0, 0};
     std::string language;            // empty uses the device's
     bool headless = false;
+    // The scene the game opens with; empty opens none (tests of single systems).
+    std::string firstScene = "LaunchScene";
     // Settings given by the caller, over those of the data folder's settings.json.
     std::vector<std::pair<std::string, std::string>> settings;
 };

@@ -170,9 +170,10 @@ void Engine::Run() {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         if (!Frame(dt)) break;
-        // Without vsync (some drivers), keep to about 120 frames a second rather than spinning.
+        // Without vsync (some drivers), keep to the target rate rather than spinning.
+        auto frame = std::chrono::microseconds(1'000'000 / targetFrameRate_);
         auto spent = clock::now() - now;
-        if (spent < std::chrono::milliseconds(8)) std::this_thread::sleep_for(std::chrono::milliseconds(8) - spent);
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
 }
 

@@ -102,6 +102,8 @@ public:
     void Run();
     // Quits without pausing first (a pause would save what the caller may just have wiped).
     void RequestQuit() { quit_ = true; }
+    // Frames a second that Run aims at (vsync may hold it lower).
+    void SetTargetFrameRate(int rate) { targetFrameRate_ = rate > 0 ? rate : 120; }
     // While paused the world stands still and sound is silent; frames still draw.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
@@ -136,6 +138,7 @@ private:
     std::function<void()> frameStart_;
     bool quit_ = false;
     bool paused_ = false;
+    int targetFrameRate_ = 120;
     double virtualSeconds_ = 0;
     int64_t virtualMs_ = 0;
     std::vector<std::pair<std::filesystem::path, std::function<void(bool)>>> captures_;

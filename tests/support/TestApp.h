@@ -21,6 +21,7 @@ public:
         options.headless = true;
         options.size = size;
         options.seed = 1;
+        options.firstScene.clear();  // each test opens what it needs
         options.settings = std::move(settings);
         std::string error;
         app_ = App::Create(options, error);

@@ -1,0 +1,332 @@
+#include "app/shell/LaunchScene.h"
+
+#include "app/ConfigMgr.h"
+#include "app/DeviceU.h"
+#include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "app/save/DataMgr.h"
+#include "app/save/PrefsDB.h"
+#include "app/save/ServerData.h"
+#include "app/shell/LaunchSceneUI.h"
+#include "app/shell/SceneMgr.h"
+#include "app/tables/ExcelFiles.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
+#include "core/AddressU.h"
+#include "core/AssetQueue.h"
+#include "core/CDNMgr.h"
+#include "core/CoreState.h"
+#include "core/MemoryU.h"
+#include "core/ObserverMgr.h"
+#include "core/PlatformU.h"
+#include "core/ScreenU.h"
+#include "core/StrU.h"
+#include "core/TimeU.h"
+#include "debug/DebugMgr.h"
+#include "debug/GMU.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/render/Window.h"
+#include "engine/scene/World.h"
+#include "services/ADIDU.h"
+#include "services/ADMgr.h"
+#include "services/AttributionMgr.h"
+#include "services/CloudMgr.h"
+#include "services/EventMgr.h"
+#include "services/FireLogU.h"
+#include "services/OnlineConfigMgr.h"
+#include "ui/AlertMgr.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(LaunchScene)
+
+namespace {
+
+// The controller of the running game.
+struct LaunchState {
+    Ref<LaunchScene> instance;
+};
+
+constexpr int kBoundedWaits = 20;       // a bounded wait tests at most 20 times, 0.1 s apart
+constexpr int kCloudAnswerFrames = 120;
+constexpr int kDisplaySteps = 20;       // 20 steps of 5 % fill the launch screen's percentage
+constexpr const char* kGuideView = "Prefabs/UI/CommonUI/Guide/GuideView";
+
+int64_t NowMs() { return CoreState::Current().Monotonic().NowMs(); }
+
+}  // namespace
+
+LaunchScene* LaunchScene::Instance() { return CoreState::Current().Store<LaunchState>().instance.Get(); }
+
+LaunchScene::Performance LaunchScene::PerformanceFor(int tier, bool lowDevice, bool googleAndroid) {
+    Performance p;
+    p.targetFrameRate = lowDevice ? 60 : 120;
+    p.qualityLevel = tier == static_cast<int>(PerformLevel::SuperLow) ? 0 : 2;
+    if (tier == static_cast<int>(PerformLevel::High) || !googleAndroid) return p;
+    if (tier == static_cast<int>(PerformLevel::SuperLow)) p.screenWidthCap = 540;
+    else if (tier == static_cast<int>(PerformLevel::Low)) p.screenWidthCap = 720;
+    else if (tier == static_cast<int>(PerformLevel::Mid)) p.screenWidthCap = 1080;
+    return p;
+}
+
+void LaunchScene::Awake() {
+    CoreState::Current().Store<LaunchState>().instance = Ref<LaunchScene>(this);
+    // The controller and its launch screen stay when the main scene replaces this one.
+    Node* root = &GetNode();
+    while (root->Parent() && root->Parent() != &GetWorld().SceneRoot() && root->Parent() != &GetWorld().PersistentRoot())
+        root = root->Parent();
+    GetWorld().KeepAcrossScenes(*root);
+    Log::SetMinimumLevel(LogLevel::Debug);
+    ScreenU::ResetPadScale();
+    ApplyPerformanceSettings();
+    PrefsDB::Init();
+}
+
+void LaunchScene::ApplyPerformanceSettings() {
+    auto tier = static_cast<int>(DeviceU::GetPerformLevel());
+    Performance p = PerformanceFor(tier, DeviceU::IsLowDevice(), DeviceU::IsAndroid_Google());
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) return;
+    engine->SetTargetFrameRate(p.targetFrameRate);
+    Window* window = engine->GetWindow();
+    if (p.screenWidthCap <= 0 || !window || engine->Headless()) return;
+    glm::ivec2 size = window->Size();
+    if (size.x <= p.screenWidthCap || size.x <= 0) return;
+    window->Resize({p.screenWidthCap, p.screenWidthCap * size.y / size.x});
+}
+
+void LaunchScene::Start() {
+    TimeU::RequestServerTime();
+    ObserverMgr::Add("Scene_Prepared", this, &LaunchScene::OnScenePrepared);
+    // The asset catalogue is read when the engine starts, so it is ready now.
+    AddressU::InitAddressCatalog();
+    StartRoutine(Launch());
+}
+
+void LaunchScene::OnDestroy() {
+    ObserverMgr::Remove("Scene_Prepared", this, &LaunchScene::OnScenePrepared);
+    auto& state = CoreState::Current().Store<LaunchState>();
+    if (state.instance.Get() == this) state.instance = {};
+}
+
+void LaunchScene::ShowProgress() {
+    if (LaunchSceneUI* ui = launchSceneUI.Get()) ui->SetProcess(progress_);
+    ++progress_;
+}
+
+Routine LaunchScene::Launch() {
+    int64_t startMs = NowMs();
+    co_await NextFrame();
+
+    Log::Info("device: tier {}, memory {} MB, CPU {} MHz x {}, GPU {} MB, device '{}', model '{}'",
+              EnumName(DeviceU::GetPerformLevel()), DeviceU::GetMemorySizeM(), DeviceU::GetCPUFreqMHZ(),
+              DeviceU::GetCPUCount(), DeviceU::GetGPUSizeM(), DeviceU::GetName_Device(), DeviceU::GetName_Model());
+    if (Engine* engine = CoreState::Current().GetEngine()) {
+        glm::ivec2 s = engine->ScreenSize();
+        glm::ivec4 safe = engine->SafeArea();
+        Log::Info("screen {}x{}, design 1080x{}, safe area {} {} {} {}", s.x, s.y, ScreenU::DesignSize_Height(), safe.x,
+                  safe.y, safe.z, safe.w);
+    }
+    progress_ = 0;
+    co_await NextFrame();
+
+    AssetQueueU::Init(10);
+    co_await NextFrame();
+
+    FontMgr::Init();
+    for (int i = 0; i < kBoundedWaits && !FontMgr::IsDefaultFontReady(); ++i) co_await Seconds(0.1);
+    co_await NextFrame();
+
+    LangMgr::Init();
+    if (LaunchSceneUI* ui = launchSceneUI.Get()) ui->SetData();
+    for (int i = 0; i < kBoundedWaits && !LangMgr::isLanguageReady(); ++i) co_await Seconds(0.1);
+    ShowProgress();
+    co_await NextFrame();
+
+    int64_t configStart = NowMs();
+    co_await LoadConfig();
+
+    ADIDU::InitSelfMedConfig();
+    Log::Info("Config Init cost: {}", NowMs() - configStart);
+    ServerData::RegisterData();
+    DataMgr::LoadAll_FromLocal();
+    ShowProgress();
+    co_await NextFrame();
+
+    GameMgr::RecordItemNumber();
+    ShowProgress();
+    co_await NextFrame();
+
+    OnlineConfigMgr::RequestServerConfig();
+    CloudMgr::Init();
+    ShowProgress();
+    for (int i = 0; i < kBoundedWaits && !CloudMgr::IsInitFinish(); ++i) co_await Seconds(0.1);
+    if (!CloudMgr::IsInitFinish()) Log::Warn("the cloud services did not start within 2 s");
+    co_await NextFrame();
+
+    ShowProgress();
+    co_await NextFrame();
+
+    AttributionMgr::Init();
+    ShowProgress();
+    co_await NextFrame();
+    co_await NextFrame();
+
+    // The tween engine is the engine's own and is ready from the start.
+    ShowProgress();
+    co_await Seconds(2);
+    co_await NextFrame();
+
+    ADMgr::InitUMP();
+    ShowProgress();
+    co_await NextFrame();
+
+    // The local ad networks keep no privacy flags of their own; the consent above covers them.
+    ShowProgress();
+    co_await NextFrame();
+
+    co_await FirstOpenOrCloudLoad();
+    ShowProgress();
+    co_await NextFrame();
+
+    CDNMgr::Init();
+    CDNMgr::DownloadScene_Current();
+    while (!CDNMgr::mCheckDownloadLaunchHelpSceneDone()) co_await NextFrame();
+    if (DebugMgr::IsDevMode()) CDNMgr::AddTaskByLaunch_Dev();
+    else CDNMgr::AddTaskByLaunch_Release();
+    co_await NextFrame();
+
+    ScreenU::ResetPadScale();
+    ShowProgress();
+    co_await NextFrame();
+
+    co_await LoadMainScene();
+    co_await NextFrame();
+
+    AlertMgr::CloseAllAlert({kGuideView}, false);
+    co_await NextFrame();
+
+    if (AddressU::UnloadDelay)
+        if (auto* unloader = AddressDelayUnloadMgr::instance()) unloader->UnloadAll();
+    co_await NextFrame();
+
+    GameMgr::isLaunchProgressFinish = true;
+    PlayerData::Instance().SaveCoinAndItem();
+    co_await NextFrame();
+    co_await NextFrame();
+
+    while (!GameMgr::isLaunchScene_Closed) co_await NextFrame();
+    co_await Seconds(3);
+    ADMgr::InitSDK();
+    Log::Info("launch finished in {} ms", NowMs() - startMs);
+}
+
+Routine LaunchScene::LoadConfig() {
+    ExcelFiles::Init();
+    ExcelFiles::LoadAll(AddressU::Assets(), OwnedCallback<>(*this, [this] {
+        ConfigMgr::Init();
+        CfgInitReady = true;
+    }));
+    while (!CfgInitReady) co_await NextFrame();
+}
+
+Routine LaunchScene::FirstOpenOrCloudLoad() {
+    PlayerData& player = PlayerData::Instance();
+    if (player.IsFirstOpen()) {
+        player.SetIsFirstOpen(false);
+        player.SetFirstOpenClientVersion(CrossU::GetClientVersionInt(), std::to_string(CrossU::GetClientVersionInt()));
+        ServerData::SetLoadFromCloudSuccess(true);
+        EventMgr::FibEvent("QM_NewPlayer_" + std::to_string(CrossU::GetClientVersionInt()));
+        ServerData::SaveData_Player_ToCloud();
+        FireLogU::Log_DayAdd();
+        co_return;
+    }
+    if (!CloudMgr::IsInitFinish()) co_return;
+    loadDataFromCloudFinish = false;
+    LoadData_FromCloud();
+    for (int i = 0; i < kCloudAnswerFrames && !loadDataFromCloudFinish; ++i) co_await NextFrame();
+    if (!loadDataFromCloudFinish)
+        Log::Info("加载服务器数据超时，先跳过，在进入场景前如果加载成功也是可以的，否则超时太久回调会被遗弃，就下次启动再同步");
+}
+
+void LaunchScene::LoadData_FromCloud() {
+    ServerData::LoadData_FromCloud([ref = Ref<LaunchScene>(this)](bool ok, bool hasData) {
+        if (LaunchScene* self = ref.Get()) self->SettleCloudAnswer(ok, hasData);
+    });
+}
+
+void LaunchScene::SettleCloudAnswer(bool ok, bool hasData) {
+    if (GameMgr::isLaunchProgressFinish) {
+        Log::Info("前面加载超时，已经跳过，且进入游戏成功了，不能再接收，下次启动再同步");
+        return;
+    }
+    loadDataFromCloudFinish = true;
+    if (!ok) {
+        ServerData::LoadData_FromLocal();
+        return;
+    }
+    ServerData::SetLoadFromCloudSuccess(true);
+    if (!hasData) {
+        ServerData::LoadData_FromLocal();
+        return;
+    }
+    int64_t cloudLevel = ServerData::GetFireData("A_MaxLevelId").Int().value_or(0);
+    if (PlayerData::Instance().MaxUnlockLevelId() < cloudLevel) {
+        Log::Info("Fire DB: Server MaxUnlockLevelId Higher,Server Replace Local!!!");
+        ServerData::SaveData_ToLocal();
+        DataMgr::LoadAll_FromLocal();
+        GameMgr::RecordItemNumber();
+    } else {
+        ServerData::LoadData_FromLocal();
+    }
+    std::string command = ServerData::GetFireData("A_CustomCMD").Text();
+    if (StrU::IsNotNullOrEmptyOrZero(command) && GMU::ProcGmCustomCommand(command)) {
+        Log::Info("Fire DB: GM Command Proc Success: {}", command);
+        ServerData::SetFireData("A_CustomCMD", Json("0"));
+        ServerData::SaveData_GM_ToCloud();
+        ServerData::SaveData_Player_ToCloud();
+    }
+    CloudMgr::ListenAccount();
+}
+
+Routine LaunchScene::LoadMainScene() {
+    SceneMgr& scenes = SceneMgr::Instance();
+    scenes.targetSceneName = "MainScene";
+    auto load = scenes.StartSceneLoad("MainScene");
+    int stepsLeft = kDisplaySteps - progress_;
+    int sub = 1;
+    while (!load->done) {
+        int advanced = 0;
+        while (stepsLeft >= 2 && sub < stepsLeft && load->progress >= static_cast<float>(sub) / stepsLeft) {
+            ++sub;
+            ++advanced;
+        }
+        if (advanced > 0) {
+            progress_ += advanced;
+            if (LaunchSceneUI* ui = launchSceneUI.Get()) ui->SetProcess(progress_ - 1);
+        }
+        co_await NextFrame();
+    }
+    scenes.SetSceneName("MainScene");
+    if (LaunchSceneUI* ui = launchSceneUI.Get()) ui->SetProcess(kDisplaySteps);
+}
+
+void LaunchScene::OnScenePrepared() {
+    ObserverMgr::Remove("Scene_Prepared", this, &LaunchScene::OnScenePrepared);
+    After(0.5f, [] {
+        ObserverMgr::Notify_WithArray("LaunchScene_Close");
+        GameMgr::isLaunchScene_Closed = true;
+    });
+}
+
+void LaunchScene::StartPrintMemoryInfo_() { MemoryU::PrintMemoryStatics(); }
+
+Routine LaunchScene::RestartGame() {
+    ADMgr::HideBanner();
+    StartRoutine(LoadConfig());
+    while (!CfgInitReady) co_await NextFrame();
+    SceneMgr::Instance().LoadScene(SceneType::MainScene);
+}
+
+}  // namespace vr

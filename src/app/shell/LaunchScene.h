@@ -1,0 +1,59 @@
+// The start-up: from a bare process to the main scene. It fits the game to the device, asks the time server, then
+// runs one routine that resumes frame by frame: fonts and language, the design tables, the local save, the online
+// services, the cloud copy, the module downloads, and the main scene's load while the launch screen's percentage
+// climbs. It also restarts the game after a cloud restore. Its node survives the switch, as its routine runs on.
+#pragma once
+#include "core/EventBus.h"
+#include "engine/scene/Component.h"
+
+namespace vr {
+
+class LaunchSceneUI;
+
+class LaunchScene : public Component {
+    VR_COMPONENT(LaunchScene, Component)
+public:
+    Ref<LaunchSceneUI> launchSceneUI;
+    VR_FIELDS(launchSceneUI)
+
+public:
+    static LaunchScene* Instance();
+
+    // Back to the main scene after the save was replaced by a cloud copy.
+    Routine RestartGame();
+    // Reads every design table; ends when CfgInitReady is set.
+    Routine LoadConfig();
+    // Asks the cloud for the account's document and settles the answer against the local save.
+    void LoadData_FromCloud();
+    void OnScenePrepared();
+    void StartPrintMemoryInfo_();
+
+    bool CfgInitReady = false;
+    bool loadDataFromCloudFinish = false;
+
+    // The frame rate, quality and resolution the device's tier asks for.
+    struct Performance {
+        int targetFrameRate = 120;
+        int qualityLevel = 2;
+        int screenWidthCap = 0;  // 0: none
+    };
+    static Performance PerformanceFor(int tier, bool lowDevice, bool googleAndroid);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Routine Launch();
+    Routine FirstOpenOrCloudLoad();
+    Routine LoadMainScene();
+    void ShowProgress();
+    void ApplyPerformanceSettings();
+    void SettleCloudAnswer(bool ok, bool hasData);
+
+    int progress_ = 0;
+    int pendingTables_ = 0;
+};
+
+}  // namespace vr
