@@ -158,8 +158,11 @@ void App::Run() { engine_->Run(); }
 bool App::Frame(float dt) { return engine_->Frame(dt); }
 
 // The launch waits a bounded number of frames for the cloud copy, then goes on; later answers are ignored.
+// With a launch scene, the launch routine says when it has finished (when the main scene has been reached).
 void App::StartupFrame() {
-    if (startup_ && !startup_->WaitFrame() && !startup_->Waiting()) startup_->Finish();
+    if (!startup_) return;
+    bool waiting = startup_->WaitFrame();
+    if (!waiting && !startup_->Waiting() && options_.firstScene.empty()) startup_->Finish();
 }
 
 }  // namespace vr

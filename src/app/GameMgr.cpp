@@ -11,6 +11,8 @@ namespace vr {
 namespace {
 struct GameMgrState {
     int32_t currShowCoinCount = 0;
+    bool isLaunchProgressFinish = false;
+    bool isLaunchScene_Closed = false;
 };
 constexpr int32_t kExtraLives = 3;
 }  // namespace
@@ -23,5 +25,11 @@ int32_t GameMgr::LifeMaxCount() {
 int32_t& GameMgr::currShowCoinCount() { return CoreState::Current().Store<GameMgrState>().currShowCoinCount; }
 
 void GameMgr::RecordItemNumber() { Unbuilt(); }
+
+bool& GameMgr::isLaunchProgressFinish() { return CoreState::Current().Store<GameMgrState>().isLaunchProgressFinish; }
+
+bool& GameMgr::isLaunchScene_Closed() { return CoreState::Current().Store<GameMgrState>().isLaunchScene_Closed; }
+
+GameMgr::ActivityThemeTime GameMgr::GetDebugActivityThemeTime(ModuleType) { return {}; }
 
 }  // namespace vr

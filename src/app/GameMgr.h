@@ -1,6 +1,9 @@
 // The game's running values that several screens share: the life cap in force and the coin count the coin bar shows.
 #pragma once
+#include "core/ModuleTypes.h"
+
 #include <cstdint>
+#include <string>
 
 namespace vr {
 
@@ -11,6 +14,20 @@ struct GameMgr {
     static int32_t& currShowCoinCount();
     // Records the counts the bars start from after the save was replaced.
     static void RecordItemNumber();
+
+    // Start-up has reached the main scene; from then on a late cloud answer is ignored.
+    static bool& isLaunchProgressFinish();
+    // The launch screen has been closed.
+    static bool& isLaunchScene_Closed();
+
+    struct ActivityThemeTime {
+        int32_t Id = 1;
+        ActivityTheme Theme = ActivityTheme::None;
+        std::string StartTime = "2024-12-2 08:00:00";
+        std::string EndTime = "2025-12-2 08:00:00";
+    };
+    // The same fixed record for every activity.
+    static ActivityThemeTime GetDebugActivityThemeTime(ModuleType activityType);
 };
 
 }  // namespace vr

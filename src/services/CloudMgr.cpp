@@ -64,4 +64,8 @@ void CloudMgr::DelteToServer(const std::string& accountId) {
     });
 }
 
+void CloudMgr::Init() { Unbuilt(); }
+
+void CloudMgr::ListenAccount() { Unbuilt(); }
+
 }  // namespace vr

@@ -13,6 +13,10 @@ struct CloudMgr {
 
     // True when a cloud store is set up for this game.
     static bool IsInitFinish();
+    // Registers the remote-configuration defaults and starts the cloud services; runs once.
+    static void Init();
+    // Listens to the current account's cloud document; a remote change runs its support command.
+    static void ListenAccount();
     // Merges "Player" = playerMap and "Z_GM" = gmMap (each only when not empty) into the account's document.
     // `complete` may be empty.
     static void SaveToServer(const std::string& accountId, const Json& playerMap, const Json& gmMap,

@@ -1,5 +1,7 @@
 #include "app/save/SaveStartup.h"
 
+#include "core/CoreState.h"
+
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DBU.h"
@@ -61,9 +63,20 @@ void Settle(SaveStartup::State& state, bool loadSuccess, bool hasAnyData) {
 
 }  // namespace
 
-SaveStartup::SaveStartup() : state_(std::make_shared<State>()) {}
+namespace {
+struct CurrentStartup {
+    SaveStartup* startup = nullptr;
+};
+}  // namespace
 
-SaveStartup::~SaveStartup() = default;
+SaveStartup::SaveStartup() : state_(std::make_shared<State>()) { CoreState::Current().Store<CurrentStartup>().startup = this; }
+
+SaveStartup::~SaveStartup() {
+    auto& current = CoreState::Current().Store<CurrentStartup>();
+    if (current.startup == this) current.startup = nullptr;
+}
+
+SaveStartup* SaveStartup::Current() { return CoreState::Current().Store<CurrentStartup>().startup; }
 
 void SaveStartup::Begin() {
     PrefsDB::Init();

@@ -14,6 +14,8 @@ public:
 
     SaveStartup();
     ~SaveStartup();
+    // The running game's, for the launch routine; null when none.
+    static SaveStartup* Current();
     SaveStartup(const SaveStartup&) = delete;
     SaveStartup& operator=(const SaveStartup&) = delete;
 

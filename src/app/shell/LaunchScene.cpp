@@ -4,10 +4,10 @@
 #include "app/DeviceU.h"
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
-#include "app/save/DataMgr.h"
-#include "app/save/PrefsDB.h"
-#include "app/save/ServerData.h"
+#include "app/save/SaveStartup.h"
 #include "app/shell/LaunchSceneUI.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
 #include "app/shell/SceneMgr.h"
 #include "app/tables/ExcelFiles.h"
 #include "app/text/FontMgr.h"
@@ -20,10 +20,8 @@
 #include "core/ObserverMgr.h"
 #include "core/PlatformU.h"
 #include "core/ScreenU.h"
-#include "core/StrU.h"
 #include "core/TimeU.h"
 #include "debug/DebugMgr.h"
-#include "debug/GMU.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/render/Window.h"
@@ -32,8 +30,6 @@
 #include "services/ADMgr.h"
 #include "services/AttributionMgr.h"
 #include "services/CloudMgr.h"
-#include "services/EventMgr.h"
-#include "services/FireLogU.h"
 #include "services/OnlineConfigMgr.h"
 #include "ui/AlertMgr.h"
 
@@ -49,7 +45,6 @@ struct LaunchState {
 };
 
 constexpr int kBoundedWaits = 20;       // a bounded wait tests at most 20 times, 0.1 s apart
-constexpr int kCloudAnswerFrames = 120;
 constexpr int kDisplaySteps = 20;       // 20 steps of 5 % fill the launch screen's percentage
 constexpr const char* kGuideView = "Prefabs/UI/CommonUI/Guide/GuideView";
 
@@ -80,7 +75,7 @@ void LaunchScene::Awake() {
     Log::SetMinimumLevel(LogLevel::Debug);
     ScreenU::ResetPadScale();
     ApplyPerformanceSettings();
-    PrefsDB::Init();
+    // The device store's typed access was made ready when the app opened the store.
 }
 
 void LaunchScene::ApplyPerformanceSettings() {
@@ -134,13 +129,14 @@ Routine LaunchScene::Launch() {
     AssetQueueU::Init(10);
     co_await NextFrame();
 
-    FontMgr::Init();
-    for (int i = 0; i < kBoundedWaits && !FontMgr::IsDefaultFontReady(); ++i) co_await Seconds(0.1);
+    FontMgr::Instance().Init();
+    for (int i = 0; i < kBoundedWaits && !FontMgr::Instance().IsDefaultFontReady; ++i) co_await Seconds(0.1);
     co_await NextFrame();
 
     LangMgr::Init();
-    if (LaunchSceneUI* ui = launchSceneUI.Get()) ui->SetData();
     for (int i = 0; i < kBoundedWaits && !LangMgr::isLanguageReady(); ++i) co_await Seconds(0.1);
+    // After the wait, so that the loading text is the language's and not its id.
+    if (LaunchSceneUI* ui = launchSceneUI.Get()) ui->SetData();
     ShowProgress();
     co_await NextFrame();
 
@@ -149,8 +145,7 @@ Routine LaunchScene::Launch() {
 
     ADIDU::InitSelfMedConfig();
     Log::Info("Config Init cost: {}", NowMs() - configStart);
-    ServerData::RegisterData();
-    DataMgr::LoadAll_FromLocal();
+    // The cloud keys and the local save were made ready when the app opened its store (the save's start-up).
     ShowProgress();
     co_await NextFrame();
 
@@ -211,12 +206,13 @@ Routine LaunchScene::Launch() {
         if (auto* unloader = AddressDelayUnloadMgr::instance()) unloader->UnloadAll();
     co_await NextFrame();
 
-    GameMgr::isLaunchProgressFinish = true;
+    GameMgr::isLaunchProgressFinish() = true;
+    if (SaveStartup* save = SaveStartup::Current()) save->Finish();
     PlayerData::Instance().SaveCoinAndItem();
     co_await NextFrame();
     co_await NextFrame();
 
-    while (!GameMgr::isLaunchScene_Closed) co_await NextFrame();
+    while (!GameMgr::isLaunchScene_Closed()) co_await NextFrame();
     co_await Seconds(3);
     ADMgr::InitSDK();
     Log::Info("launch finished in {} ms", NowMs() - startMs);
@@ -224,70 +220,21 @@ Routine LaunchScene::Launch() {
 
 Routine LaunchScene::LoadConfig() {
     ExcelFiles::Init();
-    ExcelFiles::LoadAll(AddressU::Assets(), OwnedCallback<>(*this, [this] {
+    ExcelFiles::LoadAll(OwnedCallback<>(*this, [this] {
         ConfigMgr::Init();
         CfgInitReady = true;
     }));
     while (!CfgInitReady) co_await NextFrame();
 }
 
+// The save's start-up sent a new player's first cloud save, or asked for the cloud copy, when the app opened the
+// store; here the launch waits for its answer, at most 120 frames (the save counts them).
 Routine LaunchScene::FirstOpenOrCloudLoad() {
-    PlayerData& player = PlayerData::Instance();
-    if (player.IsFirstOpen()) {
-        player.SetIsFirstOpen(false);
-        player.SetFirstOpenClientVersion(CrossU::GetClientVersionInt(), std::to_string(CrossU::GetClientVersionInt()));
-        ServerData::SetLoadFromCloudSuccess(true);
-        EventMgr::FibEvent("QM_NewPlayer_" + std::to_string(CrossU::GetClientVersionInt()));
-        ServerData::SaveData_Player_ToCloud();
-        FireLogU::Log_DayAdd();
-        co_return;
+    SaveStartup* save = SaveStartup::Current();
+    while (save && save->Waiting()) {
+        co_await NextFrame();
+        save = SaveStartup::Current();
     }
-    if (!CloudMgr::IsInitFinish()) co_return;
-    loadDataFromCloudFinish = false;
-    LoadData_FromCloud();
-    for (int i = 0; i < kCloudAnswerFrames && !loadDataFromCloudFinish; ++i) co_await NextFrame();
-    if (!loadDataFromCloudFinish)
-        Log::Info("加载服务器数据超时，先跳过，在进入场景前如果加载成功也是可以的，否则超时太久回调会被遗弃，就下次启动再同步");
-}
-
-void LaunchScene::LoadData_FromCloud() {
-    ServerData::LoadData_FromCloud([ref = Ref<LaunchScene>(this)](bool ok, bool hasData) {
-        if (LaunchScene* self = ref.Get()) self->SettleCloudAnswer(ok, hasData);
-    });
-}
-
-void LaunchScene::SettleCloudAnswer(bool ok, bool hasData) {
-    if (GameMgr::isLaunchProgressFinish) {
-        Log::Info("前面加载超时，已经跳过，且进入游戏成功了，不能再接收，下次启动再同步");
-        return;
-    }
-    loadDataFromCloudFinish = true;
-    if (!ok) {
-        ServerData::LoadData_FromLocal();
-        return;
-    }
-    ServerData::SetLoadFromCloudSuccess(true);
-    if (!hasData) {
-        ServerData::LoadData_FromLocal();
-        return;
-    }
-    int64_t cloudLevel = ServerData::GetFireData("A_MaxLevelId").Int().value_or(0);
-    if (PlayerData::Instance().MaxUnlockLevelId() < cloudLevel) {
-        Log::Info("Fire DB: Server MaxUnlockLevelId Higher,Server Replace Local!!!");
-        ServerData::SaveData_ToLocal();
-        DataMgr::LoadAll_FromLocal();
-        GameMgr::RecordItemNumber();
-    } else {
-        ServerData::LoadData_FromLocal();
-    }
-    std::string command = ServerData::GetFireData("A_CustomCMD").Text();
-    if (StrU::IsNotNullOrEmptyOrZero(command) && GMU::ProcGmCustomCommand(command)) {
-        Log::Info("Fire DB: GM Command Proc Success: {}", command);
-        ServerData::SetFireData("A_CustomCMD", Json("0"));
-        ServerData::SaveData_GM_ToCloud();
-        ServerData::SaveData_Player_ToCloud();
-    }
-    CloudMgr::ListenAccount();
 }
 
 Routine LaunchScene::LoadMainScene() {
@@ -316,7 +263,7 @@ void LaunchScene::OnScenePrepared() {
     ObserverMgr::Remove("Scene_Prepared", this, &LaunchScene::OnScenePrepared);
     After(0.5f, [] {
         ObserverMgr::Notify_WithArray("LaunchScene_Close");
-        GameMgr::isLaunchScene_Closed = true;
+        GameMgr::isLaunchScene_Closed() = true;
     });
 }
 

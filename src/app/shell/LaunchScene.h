@@ -23,13 +23,10 @@ public:
     Routine RestartGame();
     // Reads every design table; ends when CfgInitReady is set.
     Routine LoadConfig();
-    // Asks the cloud for the account's document and settles the answer against the local save.
-    void LoadData_FromCloud();
     void OnScenePrepared();
     void StartPrintMemoryInfo_();
 
     bool CfgInitReady = false;
-    bool loadDataFromCloudFinish = false;
 
     // The frame rate, quality and resolution the device's tier asks for.
     struct Performance {
@@ -50,7 +47,6 @@ private:
     Routine LoadMainScene();
     void ShowProgress();
     void ApplyPerformanceSettings();
-    void SettleCloudAnswer(bool ok, bool hasData);
 
     int progress_ = 0;
     int pendingTables_ = 0;

@@ -2,14 +2,13 @@
 #pragma once
 #include "core/BaseMono.h"
 #include "core/EventBus.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
 
 #include <string>
 #include <vector>
 
 namespace vr {
-
-class Image;
-class Label;
 
 class LaunchSceneUI : public BaseMono {
     VR_COMPONENT(LaunchSceneUI, BaseMono)

@@ -3,10 +3,18 @@
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "engine/assets/Templates.h"
+#include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
 namespace vr {
+
+namespace {
+// The driver's state line names the open scene.
+[[maybe_unused]] const bool kSceneState = (DriveRegistry::RegisterState("scene", [](JsonValue state) {
+    state.Set("scene", Json(SceneMgr::Instance().currentSceneName));
+}), true);
+}  // namespace
 
 SceneMgr& SceneMgr::Instance() { return CoreState::Current().Store<SceneMgr>(); }
 
