@@ -199,7 +199,7 @@ Routine LaunchScene::Launch() {
     co_await LoadMainScene();
     co_await NextFrame();
 
-    AlertMgr::CloseAllAlert({kGuideView}, false);
+    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert(kGuideView, false);
     co_await NextFrame();
 
     if (AddressU::UnloadDelay)
