@@ -1,0 +1,74 @@
+// Fitting the UI and the cameras to the screen at hand: a rectangle scaled against the design size (1080 x 1920) or
+// the best size (1080 x 2400), the camera's height, and the board's scale on short screens.
+#pragma once
+#include "engine/base/Enum.h"
+#include "engine/scene/Component.h"
+
+#include <glm/vec2.hpp>
+
+namespace vr {
+
+class AspectScaleFitter : public Component {
+    VR_COMPONENT(AspectScaleFitter, Component)
+public:
+    VR_ENUM_IN_CLASS(AspectMode, int32_t, None = 0, NoUse = 1, UIFullHeight = 2, SceneBgEnvelopeParent = 3,
+                     FullWidth = 101, FullHeight = 102)
+    AspectMode m_AspectMode = AspectMode::None;
+    float m_AspectRatio = 1080.0f / 1920.0f;
+    bool m_UseDesignSize = false;
+    bool m_UseBestSize = false;
+    VR_FIELDS(m_AspectMode, m_AspectRatio, m_UseDesignSize, m_UseBestSize)
+
+public:
+    bool m_DoesParentExist = false;
+    // Set by every fitting; the level screen waits for it before it builds the board.
+    bool isFitFinish = false;
+
+    AspectMode aspectMode() const { return m_AspectMode; }
+    void SetAspectMode(AspectMode mode);
+    void UpdateRect();
+    void SetDirty() { UpdateRect(); }
+    glm::vec2 GetParentSize() const;
+    // The size delta that gives `size` on the axis (0 x, 1 y) under the current anchors.
+    float GetSizeDeltaToProduceSize(float size, int axis) const;
+    bool IsComponentValidOnObject() const;
+    bool IsAspectModeValid() const;
+    bool DoesParentExists() const { return m_DoesParentExist; }
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+    void OnRectChanged() override;
+
+private:
+    // The size fitted against, and its aspect.
+    glm::vec2 ReferenceSize() const;
+    bool fitting_ = false;
+};
+
+// Gives the camera on its node the height of the screen in world units; in developer builds it letterboxes the
+// view to the debug screen size.
+class FitCamera : public Component {
+    VR_COMPONENT(FitCamera, Component)
+public:
+    int32_t forceCameraRectWidth = 0;
+    int32_t forceCameraRectHeight = 0;
+    VR_FIELDS(forceCameraRectWidth, forceCameraRectHeight)
+
+public:
+    void SetResolution();
+
+protected:
+    void Awake() override { SetResolution(); }
+};
+
+// Scales its node by the board's scale for the current screen.
+class FitPad : public Component {
+    VR_COMPONENT(FitPad, Component)
+protected:
+    void Awake() override;
+};
+
+}  // namespace vr
