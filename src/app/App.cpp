@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "ui/AlertMgr.h"
+
 #include "app/ActionMgr.h"
 #include "app/save/PrefsDB.h"
 #include "app/save/SaveStartup.h"
@@ -21,6 +23,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
+#include "ui/AlertMgr.h"
 
 #include <fstream>
 #include <sstream>
@@ -54,8 +57,11 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     CoreState* core = app->core_.get();
     services.setting = [core](std::string_view name) { return core->Setting(name); };
     if (auto shipped = app->engine_->Assets().LoadNowAs<TextAsset>("config/RemoteConfig")) {
-        if (auto parsed = Json::Parse(shipped->text); parsed && parsed.value->IsObject()) services.remoteConfig = *parsed.value;
-        else Log::Error("{}:{}: the shipped remote configuration is not a JSON object", shipped->File().string(), parsed.line);
+        if (auto parsed = Json::Parse(shipped->text); parsed && parsed.value->IsObject())
+            services.remoteConfig = *parsed.value;
+        else
+            Log::Error("{}:{}: the shipped remote configuration is not a JSON object", shipped->File().string(),
+                       parsed.line);
     }
     app->backends_ = std::make_unique<Backends>(app->engine_->Monotonic(), app->engine_->MainQueue(), services);
     Backends* backends = app->backends_.get();
@@ -75,6 +81,7 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     levels.dataFolder = app->engine_->DataFolder().string();
     levels.assets = &app->engine_->Assets();
     app->StartAssetLoader();
+    AlertMgr::Create(app->engine_->GetWorld());
     app->StartLanguages();
     app->OpenSave();
     return app;
@@ -103,11 +110,14 @@ void App::LoadSettings() {
         text << in.rdbuf();
         auto parsed = Json::Parse(text.str());
         if (!parsed || !parsed.value->IsObject()) {
-            Log::Error("{}:{}: the settings are not a JSON object of texts: {}", file.string(), parsed.line, parsed.error);
+            Log::Error("{}:{}: the settings are not a JSON object of texts: {}", file.string(), parsed.line,
+                       parsed.error);
         } else {
             parsed.value->ForEachMember([&](std::string_view name, JsonValue value) {
-                if (value.IsString()) core_->SetSetting(std::string(name), value.Text());
-                else Log::Error("{}: setting '{}' is not a text", file.string(), name);
+                if (value.IsString())
+                    core_->SetSetting(std::string(name), value.Text());
+                else
+                    Log::Error("{}: setting '{}' is not a text", file.string(), name);
             });
         }
     }

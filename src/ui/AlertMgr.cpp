@@ -10,6 +10,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/BaseAlert.h"
+#include "ui/dialogs/CommonDialogs.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -388,6 +389,38 @@ void AlertMgr::PreLoadUI(const std::string& alertName, AssetQueuePtr queue) {
     }
     queue->AddLoadingCount();
     AddressU::LoadAsset_UnSafe(alertName, queue->Arrival(), AssetKind::Template);
+}
+
+void AlertMgr::ShowCommonAlert(const std::string& content, const std::string& title, const std::string& button,
+                               AlertOpened onOpened, std::function<void()> onSure, std::function<void()> onClose,
+                               AssetQueuePtr queue) {
+    if (Ask(gates.isSceneAssetLoading, false)) return;
+    ShowAlert(std::string(CommonAlert::kPath),
+              AlertOpened(*this,
+                          [onOpened, content, title, button, onSure, onClose](BaseAlert& alert) {
+                              if (onOpened) onOpened(alert);
+                              if (alert.Kind().IsA(CommonAlert::StaticKind()))
+                                  static_cast<CommonAlert&>(alert).SetData(content, title, button, onSure, onClose);
+                          }),
+              std::move(queue));
+}
+
+void AlertMgr::ShowTipAlert(const std::string& content) { PlayTip(content, 0, 200, 1); }
+
+void AlertMgr::ShowTipAlert(const std::string& content, float startY, float distanceY) {
+    PlayTip(content, startY, startY + distanceY, 2);
+}
+
+void AlertMgr::PlayTip(const std::string& content, float startY, float endY, float duration) {
+    const std::string path(TipAlert::kPath);
+    if (auto* tip = GetAlert<TipAlert>(path)) {
+        tip->ShowTip(content, startY, endY, duration, duration, Ease::OutCubic);
+        return;
+    }
+    ShowAlert(path, 0, 0, AlertOpened(*this, [content, startY, endY, duration](BaseAlert& alert) {
+                  if (alert.Kind().IsA(TipAlert::StaticKind()))
+                      static_cast<TipAlert&>(alert).ShowTip(content, startY, endY, duration, duration, Ease::OutCubic);
+              }));
 }
 
 glm::vec2 AlertMgr::CanvasSize() const {

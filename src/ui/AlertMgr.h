@@ -157,6 +157,13 @@ public:
     Node* GetCurrentBlackBg();
     void ShowCurrentBlackBg(bool isShow = true);
     void PreLoadUI(const std::string& alertName, AssetQueuePtr queue = {});
+    // The message dialog; nothing while a scene loads.
+    void ShowCommonAlert(const std::string& content, const std::string& title = "", const std::string& button = "",
+                         AlertOpened onOpened = {}, std::function<void()> onSure = {},
+                         std::function<void()> onClose = {}, AssetQueuePtr queue = {});
+    // The toast: rises 200 in 1 s, or distanceY from startY in 2 s; a toast on screen takes the new text.
+    void ShowTipAlert(const std::string& content);
+    void ShowTipAlert(const std::string& content, float startY, float distanceY);
     // The main canvas's size; zero without one.
     glm::vec2 CanvasSize() const;
 
@@ -180,6 +187,7 @@ private:
     // The open will not happen: the path leaves the lists, and a pushed origin shows again or the queue moves on.
     void AbandonOpen(const std::string& alertName, const std::string& pushFromAlertName);
     void OnBackKey();
+    void PlayTip(const std::string& content, float startY, float endY, float duration);
 };
 
 }  // namespace vr
