@@ -3,6 +3,8 @@
 #include "ui/AlertMgr.h"
 
 #include "app/ActionMgr.h"
+#include "app/save/DataMgr.h"
+#include "app/shell/SceneMgr.h"
 #include "app/save/PrefsDB.h"
 #include "app/save/SaveStartup.h"
 #include "app/save/SaveState.h"
@@ -81,7 +83,10 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     levels.dataFolder = app->engine_->DataFolder().string();
     levels.assets = &app->engine_->Assets();
     app->StartAssetLoader();
-    AlertMgr::Create(app->engine_->GetWorld());
+    AlertMgr& alerts = AlertMgr::Create(app->engine_->GetWorld());
+    alerts.gates.isInLevelScene = [] { return SceneMgr::Instance().IsInLevelScene(); };
+    alerts.gates.isSceneAssetLoading = [] { return SceneMgr::Instance().isSceneAssetLoading; };
+    alerts.gates.isLoadDataFinish = [] { return DataMgr::IsLoadDataFinish(); };
     app->StartLanguages();
     app->OpenSave();
     return app;
