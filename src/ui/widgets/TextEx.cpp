@@ -21,7 +21,8 @@ VR_REGISTER_COMPONENT(TextHideEx)
 namespace {
 // Two positions within this squared distance are the same: the unset marker is still there.
 constexpr float kUnsetEpsilonSq = 1e-10f;
-// Shadow alpha when no palette colour is chosen; above 1, so it draws fully opaque.
+// Shadow alpha when no palette colour is chosen: 128 on the 0-to-1 scale, which the label gets clamped, so the
+// default shadow is solid black.
 constexpr float kDefaultShadowAlpha = 128.0f;
 
 bool IsUnset(const glm::vec3& position) {
@@ -104,8 +105,8 @@ void Text_ShadowEx::Refresh() {
     Label* label = GetNode().Get<Label>();
     if (!label) return;
     label->shadow = true;
-    label->shadowColor =
-        colorType != TextColorType::None ? ColorU::ToColor(colorType) : glm::vec4(0, 0, 0, kDefaultShadowAlpha);
+    label->shadowColor = colorType != TextColorType::None ? ColorU::ToColor(colorType)
+                                                          : glm::vec4(0, 0, 0, std::min(kDefaultShadowAlpha, 1.0f));
 }
 
 void TextHideEx::Awake() { label_ = Ref<Label>(GetNode().Get<Label>()); }

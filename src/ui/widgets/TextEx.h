@@ -56,7 +56,7 @@ protected:
     void Start() override;
 };
 
-// A label's drop shadow in a palette colour; with none, black at an alpha of 128 (which draws as fully opaque).
+// A label's drop shadow in a palette colour; with none, solid black.
 class Text_ShadowEx : public Component {
     VR_COMPONENT(Text_ShadowEx, Component)
 public:

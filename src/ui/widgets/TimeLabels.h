@@ -5,6 +5,8 @@
 #pragma once
 #include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
+#include "engine/text/Label.h"
+#include "ui/widgets/RichTextEx.h"
 
 #include <any>
 #include <cstdint>
@@ -12,9 +14,6 @@
 #include <string>
 
 namespace vr {
-
-class Label;
-class RichTextEx;
 
 VR_ENUM(ShowTimeStyle, int32_t, None = 0, Style1 = 1, Style2 = 2, Style3 = 3)
 

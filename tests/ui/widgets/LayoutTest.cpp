@@ -1,0 +1,127 @@
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
+#include "ui/widgets/LayoutGrids.h"
+#include "ui/widgets/ScreenFitters.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+struct Layouts : testing::Test {
+    test::TestApp app;
+    World& world = app.GetEngine().GetWorld();
+    Node& Box(const char* name, glm::vec2 size, Node* parent = nullptr) {
+        Node& node = world.CreateNode(name, parent);
+        node.Add<RectTransform>().SetSize(size);
+        return node;
+    }
+};
+
+TEST_F(Layouts, GridFillsRowsAndSkipsHiddenChildren) {
+    Node& grid = world.CreateNode("grid");
+    auto& layout = grid.Add<LayoutGrid>();
+    layout.cellSize = {100, 120};
+    layout.offset = {5, 0, 0};
+    std::vector<Node*> cells;
+    for (int i = 0; i < 13; ++i) cells.push_back(&world.CreateNode("cell", &grid));
+    cells[3]->SetActive(false);
+    layout.ResetPosition();
+    EXPECT_EQ(cells[2]->LocalPosition(), glm::vec3(205, 0, 0));
+    EXPECT_EQ(cells[4]->LocalPosition(), glm::vec3(305, 0, 0));  // takes the hidden one's cell
+    EXPECT_EQ(cells[11]->LocalPosition(), glm::vec3(5, -120, 0));
+    EXPECT_EQ(cells[12]->LocalPosition(), glm::vec3(105, -120, 0));
+    layout.axisType = AxisType::Vertical;
+    layout.ResetPosition();
+    EXPECT_EQ(cells[12]->LocalPosition(), glm::vec3(105, -120, 0));
+    EXPECT_EQ(cells[2]->LocalPosition(), glm::vec3(5, -240, 0));
+}
+
+TEST_F(Layouts, CentredRowsAndRowsByWidth) {
+    Node& row = world.CreateNode("row");
+    auto& centre = row.Add<LayoutGridCenter>();
+    centre.width = 100;
+    Node& a = world.CreateNode("a", &row);
+    centre.ResetPosition();
+    EXPECT_EQ(a.LocalPosition(), glm::vec3(0));
+    Node& b = world.CreateNode("b", &row);
+    centre.ResetPosition();
+    EXPECT_EQ(a.LocalPosition().x, -50);
+    EXPECT_EQ(b.LocalPosition().x, 50);
+    centre.type = LayoutGridCenter::SortType::V;
+    centre.ResetPosition();
+    EXPECT_EQ(a.LocalPosition().y, -50);  // the first lowest
+
+    Node& strip = world.CreateNode("strip");
+    Box("w100", {100, 10}, &strip);
+    Box("w60", {60, 10}, &strip);
+    auto& byWidth = strip.Add<LayoutGridAutoSize>();
+    byWidth.ResetPosition(false);
+    EXPECT_EQ(strip.Children()[0]->LocalPosition().x, 50);
+    EXPECT_EQ(strip.Children()[1]->LocalPosition().x, 130);
+}
+
+TEST_F(Layouts, ImageAndTextRowGivesEmptyItemsNoRoom) {
+    Node& row = world.CreateNode("row");
+    auto& layout = row.Add<LayoutGridCenter_ImageText>();
+    layout.space = 10;
+    for (float width : {100.0f, 0.0f, 60.0f}) {
+        Node& item = Box("item", {width, 40}, &row);
+        item.Add<Image>();
+        layout.btnItemList.emplace_back(item);
+    }
+    layout.RefreshAndSetPosition();
+    EXPECT_FLOAT_EQ(row.Children()[0]->LocalPosition().x, -35);
+    EXPECT_FLOAT_EQ(row.Children()[1]->LocalPosition().x, 15);
+    EXPECT_FLOAT_EQ(row.Children()[2]->LocalPosition().x, 55);
+    EXPECT_FLOAT_EQ(layout.getPosition(7), -85);
+}
+
+TEST_F(Layouts, TipStaysInsideItsReference) {
+    Node& reference = Box("screen", {1080, 1920});
+    Node& parent = Box("anchor", {10, 10});
+    parent.Get<RectTransform>()->SetAnchoredPosition({400, 0});
+    Node& tip = Box("tip", {300, 100}, &parent);
+    auto& keep = tip.Add<UpdateAnchorPosYInRect>();
+    keep.rect = *reference.Get<RectTransform>();
+    keep.paddingWidth = 20;
+    keep.UpdateRect();
+    EXPECT_FLOAT_EQ(tip.Get<RectTransform>()->AnchoredPosition().x, -30);
+    parent.Get<RectTransform>()->SetAnchoredPosition({-400, 0});
+    keep.UpdateRect();
+    EXPECT_FLOAT_EQ(tip.Get<RectTransform>()->AnchoredPosition().x, 30);
+}
+
+TEST_F(Layouts, FittersScaleAgainstTheDesignSize) {
+    struct Case {
+        AspectScaleFitter::AspectMode mode;
+        glm::vec2 parent;
+        float scale;
+        glm::vec2 size;
+    };
+    using Mode = AspectScaleFitter::AspectMode;
+    const Case cases[] = {
+        {Mode::UIFullHeight, {1080, 2000}, 1.0f, {1080, 2000}},
+        {Mode::UIFullHeight, {1080, 1728}, 0.9f, {1080, 1920}},
+        {Mode::FullWidth, {1000, 1900}, 0.93f, {1080, 1920}},
+        {Mode::FullHeight, {1080, 1728}, 0.9f, {1080, 1920}},
+        {Mode::SceneBgEnvelopeParent, {1080, 2400}, 1.25f, {1080, 1920}},
+    };
+    for (const auto& c : cases) {
+        Node& parent = Box("parent", c.parent);
+        Node& node = Box("fitted", {1080, 1920}, &parent);
+        auto& fitter = node.Add<AspectScaleFitter>();
+        fitter.m_UseDesignSize = true;
+        fitter.SetAspectMode(c.mode);
+        EXPECT_TRUE(fitter.isFitFinish);
+        EXPECT_FLOAT_EQ(node.LocalScale().x, c.scale) << static_cast<int>(c.mode) << " " << c.parent.y;
+        EXPECT_EQ(node.Get<RectTransform>()->Size(), c.size) << static_cast<int>(c.mode);
+    }
+}
+
+}  // namespace
+}  // namespace vr

@@ -1,0 +1,129 @@
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/RectTransform.h"
+#include "ui/widgets/LayoutGrids.h"
+#include "ui/widgets/RichTextEx.h"
+#include "ui/widgets/TextEx.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+struct TextWidgets : testing::Test {
+    test::TestApp app;
+    World& world = app.GetEngine().GetWorld();
+
+    void SetUp() override {
+        FontMgr::Instance().Init();
+        LangMgr::Init();
+        ASSERT_TRUE(
+            app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    }
+    Node& Box(const char* name, glm::vec2 size, Node* parent = nullptr) {
+        Node& node = world.CreateNode(name, parent);
+        node.Add<RectTransform>().SetSize(size);
+        return node;
+    }
+};
+
+TEST(TextPlacement, LeftAlignedTextsCentreOnTheirRecordedPlace) {
+    EXPECT_FLOAT_EQ(LeftAlignedCentreX(0, 200, 120, 1), 40);
+    EXPECT_FLOAT_EQ(LeftAlignedCentreX(10, 200, 300, 1), 10);
+    EXPECT_FLOAT_EQ(LeftAlignedCentreX(0, 200, 120, 2), 80);
+}
+
+TEST_F(TextWidgets, ATextIdWinsOverALiteralAndAColourComesWithTheNextRefresh) {
+    Node& node = Box("title", {600, 80});
+    auto& label = node.Add<Label>();
+    auto& rich = node.Add<RichTextEx>();
+    rich.textColorType = TextColorType::AlertText_Hard;
+    rich.SetTextId("1001004");
+    app.Frames(2);
+    EXPECT_EQ(label.Text(), "Cancel");
+    rich.SetTextStr("something else");
+    EXPECT_EQ(label.Text(), "Cancel");
+    EXPECT_EQ(label.color, ColorU::ToColor(TextColorType::AlertText_Hard));
+    EXPECT_EQ(rich.language, LangType::EN);
+}
+
+TEST_F(TextWidgets, LongTextsScaleToFitTheirParent) {
+    Node& parent = Box("panel", {400, 80});
+    Node& node = Box("text", {1000, 80}, &parent);
+    auto& label = node.Add<Label>();
+    auto& rich = node.Add<RichTextEx>();
+    label.wrap = false;
+    label.text = "A rather long line of text for this panel";
+    const float preferred = label.PreferredWidth();
+    ASSERT_GT(preferred, 320);
+    EXPECT_FLOAT_EQ(rich.CheckLimitScale(40), 320 / preferred);
+    label.text = "Go";
+    EXPECT_FLOAT_EQ(rich.CheckLimitScale(40), 1);
+    EXPECT_LE(rich.CheckLimitScale(250), 0);
+}
+
+TEST_F(TextWidgets, ALanguageSwitchChangesOpenTextsAndRecentresTheirRow) {
+    Node& row = world.CreateNode("row");
+    auto& layout = row.Add<LayoutGridCenter_ImageText>();
+    Node& icon = Box("icon", {60, 60}, &row);
+    icon.Add<Image>();
+    Node& text = Box("text", {600, 60}, &row);
+    auto& label = text.Add<Label>();
+    auto& rich = text.Add<RichTextEx>();
+    rich.outlineType2 = TextOutlineType::Outline_0_90_160_BlueBtn;
+    layout.btnItemList = {Ref<Node>(icon), Ref<Node>(text)};
+    rich.SetTextId("1001004");
+    app.Frames(3);
+    EXPECT_EQ(label.Text(), "Cancel");
+    const float englishX = icon.LocalPosition().x;
+    EXPECT_FLOAT_EQ(englishX, -(60 + 10 + label.PreferredWidth()) / 2 + 30);
+
+    LangMgr::SetCurrentLangType(LangType::RU);
+    ASSERT_TRUE(app.FramesUntil([&] { return rich.language == LangType::RU; }));
+    EXPECT_EQ(label.Text(), "Отмена");
+    EXPECT_EQ(label.font, FontMgr::Instance().fontAsset->name);
+    EXPECT_FLOAT_EQ(label.characterSpacing, LangMgr::curLangTypeConfig().charSpace);
+    EXPECT_GT(label.outlineWidth, 0);  // the outline look came back on the new font
+    EXPECT_FLOAT_EQ(icon.LocalPosition().x, -(60 + 10 + label.PreferredWidth()) / 2 + 30);
+}
+
+TEST_F(TextWidgets, PlainTextsFollowTheirIdAndHideOnTheirString) {
+    Node& node = Box("count", {300, 60});
+    auto& text = node.Add<TextEx>();
+    text.colorType = TextColorType::Water_Guide;
+    text.SetTextId("1001004");
+    EXPECT_EQ(text.Text(), "Cancel");
+    EXPECT_EQ(text.color, ColorU::ToColor(TextColorType::Water_Guide));
+    text.easyLeftAlignment = true;
+    node.SetLocalPosition(glm::vec3(20, 5, 0));
+    text.SetTextStr("0");
+    EXPECT_EQ(text.Text(), "Cancel");  // the id holds
+    text.textId.clear();
+    text.SetTextStr("0");
+    EXPECT_EQ(text.align, TextAlign::Left);
+    EXPECT_FLOAT_EQ(node.LocalPosition().x, 20 + (150 - text.PreferredWidth() / 2));
+
+    auto& hide = node.Add<TextHideEx>();
+    hide.hideString = "0";
+    app.Frames(1);
+    EXPECT_FALSE(text.Enabled());
+    text.SetTextStr("3");
+    app.Frames(1);
+    EXPECT_TRUE(text.Enabled());
+
+    auto& shadow = node.Add<Text_ShadowEx>();
+    app.Frames(1);
+    EXPECT_EQ(text.shadowColor, glm::vec4(0, 0, 0, 1));  // solid black
+    shadow.colorType = TextColorType::AlertText_Normal;
+    shadow.Refresh();
+    EXPECT_EQ(text.shadowColor, ColorU::ToColor(TextColorType::AlertText_Normal));
+}
+
+}  // namespace
+}  // namespace vr
