@@ -8,6 +8,7 @@
 #include "ui/widgets/LayoutGrids.h"
 #include "ui/widgets/RichTextEx.h"
 #include "ui/widgets/TextEx.h"
+#include "ui/widgets/TextGradients.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,36 @@ TEST_F(TextWidgets, PlainTextsFollowTheirIdAndHideOnTheirString) {
     shadow.colorType = TextColorType::AlertText_Normal;
     shadow.Refresh();
     EXPECT_EQ(text.shadowColor, ColorU::ToColor(TextColorType::AlertText_Normal));
+}
+
+}  // namespace
+}  // namespace vr
+
+namespace vr {
+namespace {
+
+GlyphQuad Letter(float bottom, float top) {
+    GlyphQuad quad;
+    quad.corners = {glm::vec2(0, bottom), glm::vec2(0, top), glm::vec2(10, top), glm::vec2(10, bottom)};
+    return quad;
+}
+
+TEST(TextGradient, SpansTheWholeBlockAndAFlatBlockTakesTheTop) {
+    // Two lines of different heights: the first line's top is the block's top, the second's bottom its bottom.
+    std::vector<GlyphQuad> quads{Letter(50, 100), Letter(0, 30)};
+    GlyphQuad outline = Letter(-10, 110);
+    outline.layer = GlyphLayer::Outline;
+    outline.colors.fill(glm::vec4(0.5f));
+    quads.push_back(outline);
+    ApplyVerticalGradient(quads, {255, 255, 255, 255}, {55, 0, 155, 255});
+    EXPECT_EQ(quads[0].colors[1], glm::vec4(1));
+    EXPECT_EQ(quads[1].colors[0], glm::vec4(55, 0, 155, 255) / 255.0f);
+    EXPECT_EQ(quads[0].colors[0], glm::floor(glm::vec4(155, 127.5f, 205, 255)) / 255.0f);  // halfway up
+    EXPECT_EQ(quads[2].colors[0], glm::vec4(0.5f));  // the outline keeps its colour
+
+    std::vector<GlyphQuad> flat{Letter(20, 20)};
+    ApplyVerticalGradient(flat, {255, 0, 0, 255}, {0, 0, 255, 255});
+    EXPECT_EQ(flat[0].colors[0], glm::vec4(1, 0, 0, 1));
 }
 
 }  // namespace
