@@ -125,3 +125,30 @@ TEST_F(Layouts, FittersScaleAgainstTheDesignSize) {
 
 }  // namespace
 }  // namespace vr
+
+#include "ui/widgets/ChangeSprite.h"
+
+namespace vr {
+namespace {
+
+TEST_F(Layouts, SpriteSwitcherIgnoresIndicesAndNamesOutsideItsSet) {
+    Node& node = world.CreateNode("badge");
+    auto& image = node.Add<Image>();
+    image.picture = "art/icons/Coin";
+    ChangeSprite setUp;
+    setUp.sprites = "art/icons/Heart|art/icons/Star";
+    auto& change = node.Add<ChangeSprite>(setUp);
+    for (int index : {-1, 2}) change.ChangeImageToIndex(index, false);
+    EXPECT_EQ(image.picture, "art/icons/Coin");
+    change.ChangeImageToIndex(1, false);
+    EXPECT_EQ(image.picture, "art/icons/Star");
+    change.ChangeImageToName("Nothing", false);
+    EXPECT_EQ(image.picture, "art/icons/Star");
+    image.SetEnabled(false);
+    change.ChangeImageToName("Heart", false);
+    EXPECT_EQ(image.picture, "art/icons/Heart");
+    EXPECT_TRUE(image.Enabled());
+}
+
+}  // namespace
+}  // namespace vr
