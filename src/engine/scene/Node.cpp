@@ -151,8 +151,7 @@ void Node::Activate() {
         }
         if (c.enabled_ && activeInHierarchy_) EnableComponent(c);
     }
-    for (size_t i = 0; self && i < children_.size(); ++i)
-        if (activeInHierarchy_) children_[i]->UpdateActiveInHierarchy(true);
+    UpdateChildrenActivity(self, true);
 }
 
 void Node::Deactivate() {
@@ -160,8 +159,17 @@ void Node::Deactivate() {
     Ref<Node> self(this);
     for (size_t i = 0; i < components_.size() && self; ++i) DisableComponent(*components_[i]);
     world_->Routines().StopAllOn(*this);
-    for (size_t i = 0; self && i < children_.size(); ++i)
-        if (!activeInHierarchy_) children_[i]->UpdateActiveInHierarchy(false);
+    UpdateChildrenActivity(self, false);
+}
+
+void Node::UpdateChildrenActivity(const Ref<Node>& self, bool active) {
+    // A child's hook may move that child elsewhere; the walk then goes on from the same index, so that the next
+    // sibling is not skipped. Visiting a child twice is harmless: the update does nothing once it holds.
+    for (size_t i = 0; self && activeInHierarchy_ == active && i < children_.size();) {
+        Node* child = children_[i].get();
+        child->UpdateActiveInHierarchy(active);
+        if (i < children_.size() && children_[i].get() == child) ++i;
+    }
 }
 
 void Node::EnableComponent(Component& c) {

@@ -124,6 +124,7 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     void Activate();
     void Deactivate();
+    void UpdateChildrenActivity(const Ref<Node>& self, bool active);
     void MarkTransformDirty();
     void CollectInChildren(const ComponentKind& kind, bool includeInactive,
                            const std::function<void(Component&)>& visit) const;

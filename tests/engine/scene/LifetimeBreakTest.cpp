@@ -1,0 +1,41 @@
+// Attempts to break the lifetime rules: hooks that move, destroy or re-parent things while the engine walks them.
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "support/TestLog.h"
+
+namespace vr::test {
+namespace {
+
+// On disable, moves its own node under `haven`, as a window hands a borrowed button back to its owner.
+class HandsBack : public Component {
+    VR_COMPONENT(HandsBack, Component)
+public:
+    Ref<Node> haven;
+    int updates = 0;
+
+protected:
+    void Update(float) override { ++updates; }
+    void OnDisable() override {
+        if (Node* h = haven.Get()) GetNode().SetParent(h);
+    }
+};
+
+TEST_F(SceneTest, ChildLeavingDuringDeactivationDoesNotHideItsSiblingFromTheWalk) {
+    Node& haven = world.CreateNode("haven");
+    Node& window = world.CreateNode("window");
+    window.AddChild("borrowed").Add<HandsBack>().haven = Ref<Node>(haven);
+    AddRecorder(window.AddChild("own"), "own");
+    Journal().clear();
+
+    window.SetActive(false);
+
+    ASSERT_EQ(window.Find("borrowed"), nullptr);
+    EXPECT_TRUE(haven.Find("borrowed")->ActiveInHierarchy());
+    Node* own = window.Find("own");
+    EXPECT_FALSE(own->ActiveInHierarchy());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"own.OnDisable"}));
+}
+
+}  // namespace
+}  // namespace vr::test
