@@ -37,11 +37,13 @@ void Node::SetParentInternal(Node* parent, bool keepWorld, bool notify) {
     glm::vec3 worldPos = WorldPosition();
     float worldRot = WorldRotationZ();
     glm::vec3 worldScale = LossyScale();
+    const bool leavesDoomedTree = !destroying_ && InDoomedTree() && !parent->InDoomedTree();
 
     auto self = DetachFromParent();
     if (!self) return;  // only the roots have no parent, and they never move
     parent_ = parent;
     parent->children_.push_back(std::move(self));
+    if (leavesDoomedTree) Revive();
 
     if (keepWorld) {
         glm::vec3 parentScale = parent->LossyScale();
@@ -67,6 +69,22 @@ void Node::NotifyRectChanged() {
         Component* c = components_[i].get();
         World::Guard("OnRectChanged", [c] { c->OnRectChanged(); });
     }
+}
+
+bool Node::InDoomedTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->destroying_) return true;
+    return false;
+}
+
+void Node::Revive() {
+    // Taken out of a subtree that is being destroyed (a window handing back a borrowed button), it lives on; only
+    // components destroyed on their own stay doomed.
+    const auto& doomed = world_->doomedComponents_;
+    ForEachInSubtree([&doomed](Node& n) {
+        for (auto& c : n.components_)
+            c->destroying_ = std::find(doomed.begin(), doomed.end(), Ref<Component>(c.get())) != doomed.end();
+    });
 }
 
 int Node::SiblingIndex() const {

@@ -125,6 +125,8 @@ private:
     void Activate();
     void Deactivate();
     void UpdateChildrenActivity(const Ref<Node>& self, bool active);
+    bool InDoomedTree() const;
+    void Revive();
     void MarkTransformDirty();
     void CollectInChildren(const ComponentKind& kind, bool includeInactive,
                            const std::function<void(Component&)>& visit) const;

@@ -37,5 +37,23 @@ TEST_F(SceneTest, ChildLeavingDuringDeactivationDoesNotHideItsSiblingFromTheWalk
     EXPECT_EQ(Journal(), (std::vector<std::string>{"own.OnDisable"}));
 }
 
+TEST_F(SceneTest, ChildHandedBackWhileItsWindowDiesLivesOn) {
+    Node& haven = world.CreateNode("haven");
+    Node& window = world.CreateNode("window");
+    window.AddChild("borrowed").Add<HandsBack>().haven = Ref<Node>(haven);
+    Frame();
+    world.Destroy(window);
+    Frame();
+
+    Node* borrowed = haven.Find("borrowed");
+    ASSERT_NE(borrowed, nullptr);
+    auto* kept = borrowed->Get<HandsBack>();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->IsActiveAndEnabled());
+    int before = kept->updates;
+    Frame();
+    EXPECT_EQ(kept->updates, before + 1);
+}
+
 }  // namespace
 }  // namespace vr::test
