@@ -120,6 +120,19 @@ bool RoutineRunner::Due(const RoutineState& s) const {
     return true;
 }
 
+bool RoutineRunner::DueGuarded(RoutineState& s) {
+    // An Until condition is game code: one that throws (a dead Ref) ends its routine, not the frame.
+    try {
+        return Due(s);
+    } catch (const std::exception& e) {
+        Log::Error("routine stopped by its wait condition: {}", e.what());
+    } catch (...) {
+        Log::Error("routine stopped by its wait condition");
+    }
+    s.stopped = true;
+    return false;
+}
+
 void RoutineRunner::Resume(RoutineState& s) {
     ++running_;
     try {
@@ -160,7 +173,7 @@ void RoutineRunner::Tick() {
             s->stopped = true;
             continue;
         }
-        if (!Due(*s)) continue;
+        if (!DueGuarded(*s)) continue;
         Resume(*s);
     }
     for (size_t i = routines_.size(); i-- > 0;) {

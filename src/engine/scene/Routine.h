@@ -137,6 +137,7 @@ private:
     friend struct Routine::WaitAwaiter;
     void BeginWait(RoutineState& state, const RoutineWait& wait);
     bool Due(const RoutineState& state) const;
+    bool DueGuarded(RoutineState& state);
     void Resume(RoutineState& state);
     void Finish(size_t index);
 

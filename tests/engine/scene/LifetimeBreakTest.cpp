@@ -21,6 +21,15 @@ protected:
     }
 };
 
+class Waiter : public Component {
+    VR_COMPONENT(Waiter, Component)
+public:
+    Routine WaitFor(Ref<Node> watched) {
+        co_await Until([watched] { return watched->Name() == "never"; });
+        Journal().push_back("waiter resumed");
+    }
+};
+
 TEST_F(SceneTest, ChildLeavingDuringDeactivationDoesNotHideItsSiblingFromTheWalk) {
     Node& haven = world.CreateNode("haven");
     Node& window = world.CreateNode("window");
@@ -53,6 +62,24 @@ TEST_F(SceneTest, ChildHandedBackWhileItsWindowDiesLivesOn) {
     int before = kept->updates;
     Frame();
     EXPECT_EQ(kept->updates, before + 1);
+}
+
+TEST_F(SceneTest, RoutineConditionOnADeadRefEndsOnlyThatRoutine) {
+    ExpectLoggedErrors({"gone"});
+    Node& watched = world.CreateNode("watched");
+    Node& host = world.CreateNode("host");
+    auto& waiter = host.Add<Waiter>();
+    AddRecorder(world.CreateNode("late"), "late");
+    Frame();
+    RoutineHandle handle = waiter.StartRoutine(waiter.WaitFor(Ref<Node>(watched)));
+    world.DestroyImmediate(watched);
+    Journal().clear();
+
+    Frame();
+
+    EXPECT_FALSE(world.Routines().IsRunning(handle));
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "late.LateUpdate"), Journal().end());
+    Frame();
 }
 
 }  // namespace
