@@ -71,6 +71,8 @@ void DelayedCalls::Run(Entry& entry) {
         call();
     } catch (const std::exception& e) {
         Log::Error("delayed call failed: {}", e.what());
+    } catch (...) {
+        Log::Error("delayed call failed with an unknown error");
     }
 }
 

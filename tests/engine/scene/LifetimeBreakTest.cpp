@@ -82,5 +82,16 @@ TEST_F(SceneTest, RoutineConditionOnADeadRefEndsOnlyThatRoutine) {
     Frame();
 }
 
+TEST_F(SceneTest, DelayedCallThrowingAnythingIsCaught) {
+    ExpectLoggedErrors({"delayed call"});
+    Node& n = world.CreateNode("n");
+    AddRecorder(n, "n");
+    world.Calls().After(0, [] { throw 42; });
+    Frame();
+    Journal().clear();
+    Frame();
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "n.LateUpdate"), Journal().end());
+}
+
 }  // namespace
 }  // namespace vr::test
