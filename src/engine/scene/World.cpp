@@ -40,6 +40,13 @@ void World::Track(Component& c) {
 }
 
 void World::Destroy(Node& node) {
+    // Under a node that is being destroyed it goes with that node. Taking it out now would move it from under the
+    // walk that runs the subtree's destroy hooks: its hooks would run twice and a sibling's not at all.
+    if (node.parent_ && node.parent_->InDoomedTree()) return;
+    Doom(node);
+}
+
+void World::Doom(Node& node) {
     if (node.destroying_ || &node == sceneRoot_.get() || &node == persistentRoot_.get()) return;
     glm::vec3 pos = node.WorldPosition();
     float rot = node.WorldRotationZ();
@@ -80,7 +87,7 @@ void World::DestroyImmediate(Node& node) {
         while (!node.children_.empty()) DestroyImmediate(*node.children_.back());
         return;
     }
-    if (!node.destroying_) Destroy(node);
+    if (!node.destroying_) Doom(node);
     for (size_t i = 0; i < doomedNodes_.size(); ++i) {
         if (doomedNodes_[i].get() != &node) continue;
         auto owned = std::move(doomedNodes_[i]);

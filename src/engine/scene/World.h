@@ -92,6 +92,7 @@ private:
         ObjectId id;
     };
     void Track(Component& c);
+    void Doom(Node& node);
     void QueueStart(Component& c) { pendingStarts_.push_back({&c, c.Id()}); }
     void RunStarts();
     void RunFrameHooks(std::vector<Tracked>& list, bool late, float dt);

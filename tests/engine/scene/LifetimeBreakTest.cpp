@@ -30,6 +30,18 @@ public:
     }
 };
 
+// On destroy, destroys a node it is linked to, as a piece takes its effect with it.
+class TakesLinkedAlong : public Component {
+    VR_COMPONENT(TakesLinkedAlong, Component)
+public:
+    Ref<Node> linked;
+
+protected:
+    void OnDestroy() override {
+        if (Node* n = linked.Get()) GetWorld().Destroy(*n);
+    }
+};
+
 TEST_F(SceneTest, ChildLeavingDuringDeactivationDoesNotHideItsSiblingFromTheWalk) {
     Node& haven = world.CreateNode("haven");
     Node& window = world.CreateNode("window");
@@ -91,6 +103,23 @@ TEST_F(SceneTest, DelayedCallThrowingAnythingIsCaught) {
     Journal().clear();
     Frame();
     EXPECT_NE(std::find(Journal().begin(), Journal().end(), "n.LateUpdate"), Journal().end());
+}
+
+TEST_F(SceneTest, DestroyHandlerDestroyingADyingSiblingRunsEachDestroyOnce) {
+    Node& window = world.CreateNode("window");
+    Node& first = window.AddChild("first");
+    AddRecorder(first, "first");
+    window.AddChild("taker").Add<TakesLinkedAlong>().linked = Ref<Node>(first);
+    AddRecorder(window.AddChild("last"), "last");
+    Frame();
+    Journal().clear();
+
+    world.Destroy(window);
+    Frame();
+
+    auto count = [](const std::string& entry) { return std::count(Journal().begin(), Journal().end(), entry); };
+    EXPECT_EQ(count("first.OnDestroy"), 1);
+    EXPECT_EQ(count("last.OnDestroy"), 1);
 }
 
 }  // namespace
