@@ -189,7 +189,9 @@ Routine TimeU::ServerTimeRequest(std::string url) {
     // The answer lands in shared state, so that a routine ended with its scene leaves the callback harmless.
     auto answer = std::make_shared<std::optional<HttpResponse>>();
     engine->Http().Get(url, [answer](const HttpResponse& response) { *answer = response; });
-    co_await Until([answer] { return answer->has_value(); });
+    // Named first: GCC 12 destroys a capturing lambda written inside a co_await twice.
+    RoutineWait answered = Until([answer] { return answer->has_value(); });
+    co_await std::move(answered);
     const HttpResponse& response = **answer;
     if (!response.Ok()) {
         Log::Error("Get ServerTime Fail:{}", response.error.empty() ? fmt::format("status {}", response.status) : response.error);

@@ -35,7 +35,9 @@ inline RoutineWait RealSeconds(double s) { return {RoutineWait::Kind::RealSecond
 inline RoutineWait FixedFrames(int n) { return Seconds(FixedFramesToSeconds(n)); }
 // Rendered frames, for the few rules that count real frames.
 inline RoutineWait Frames(int n) { return {RoutineWait::Kind::Frames, static_cast<double>(n), {}}; }
-// Checked once a frame, from the next frame on.
+// Checked once a frame, from the next frame on. Make the wait a named local and co_await it moved when the predicate
+// captures anything with a destructor (a shared_ptr, a string): GCC 12 destroys a capturing lambda that is written
+// inside a co_await expression twice.
 inline RoutineWait Until(std::function<bool()> done) { return {RoutineWait::Kind::Until, 0, std::move(done)}; }
 
 class [[nodiscard]] Routine {
