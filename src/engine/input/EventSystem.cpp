@@ -3,6 +3,7 @@
 #include "engine/assets/PictureLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Masks.h"
 #include "engine/render/Picture.h"
@@ -142,7 +143,8 @@ void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCan
                           const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence,
                           uint32_t& canvases) const {
     if (!node.ActiveInHierarchy() || node.Destroying() || &node == ignore) return;
-    if (node.LocalPosition().z == kHiddenZ) return;
+    static_assert(kHiddenZ == kBehindCamerasZ, "drawing and hits hide the same nodes");
+    if (node.LocalPosition().z <= kHiddenZ) return;
     if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {
         if (!group->blocksRaycasts) return;
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;

@@ -27,4 +27,8 @@ public:
     glm::vec2 WorldToScreen(glm::vec2 world, glm::ivec2 target) const { return View().WorldToScreen(world, target); }
 };
 
+// A node moved this far back (its local z) is behind every camera: neither it nor its subtree is drawn or hit. The
+// screen's hubs step away like this while the rest of their panel stays.
+inline constexpr float kBehindCamerasZ = -100000.0f;
+
 }  // namespace vr

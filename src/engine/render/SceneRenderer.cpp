@@ -11,6 +11,8 @@ namespace vr {
 
 namespace {
 
+bool IsBehindCameras(const Node& node) { return node.LocalPosition().z <= kBehindCamerasZ; }
+
 struct RegisteredDrawer {
     SceneRenderer::Drawer draw = nullptr;
     SceneRenderer::Order order = nullptr;
@@ -71,7 +73,7 @@ void SceneRenderer::FindCameras(Node& node) {
 }
 
 void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera, bool inCanvas) {
-    if (!node.ActiveInHierarchy() || node.Destroying()) return;
+    if (!node.ActiveInHierarchy() || node.Destroying() || IsBehindCameras(node)) return;
     Group* target = &group;
     auto* sorting = Enabled<SortingGroup>(node);
     inCanvas = inCanvas || (sorting && sorting->IsCanvas());

@@ -90,6 +90,15 @@ TEST_F(ScenePixels, InactiveDisabledAndCulledNodesDrawNothing) {
     EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
 }
 
+TEST_F(ScenePixels, NodesPushedBehindTheCamerasDrawNothing) {
+    Node& hub = world_.CreateNode("hub");
+    Square("button", {0, 0}, 1, {1, 0, 0, 1}, &hub);
+    hub.SetLocalPosition(glm::vec3(0, 0, kBehindCamerasZ));
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlack);
+    hub.SetLocalPosition(glm::vec3(0, 0, 0));
+    EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
+}
+
 TEST_F(ScenePixels, SpriteMaskClipsItsSubtreeButNotLines) {
     Node& masked = world_.CreateNode("masked");
     masked.Add<SpriteMask>().size = {1, 1};
