@@ -29,7 +29,7 @@ TEST(LaunchScene, PerformanceByTier) {
     EXPECT_EQ(LaunchScene::PerformanceFor(1, true, false).screenWidthCap, 0);  // other stores keep their width
 }
 
-TEST(LaunchScene, ClimbsToTheMainSceneAndKeepsItsScreenAcrossTheSwitch) {
+TEST(LaunchScene, ClimbsToTheMainSceneAndClosesOnceItIsReady) {
     test::TestApp app({540, 960});
     Node* launch = app.GetEngine().GetTemplates().InstantiateNow("scenes/LaunchScene", nullptr);
     ASSERT_NE(launch, nullptr);
@@ -39,8 +39,9 @@ TEST(LaunchScene, ClimbsToTheMainSceneAndKeepsItsScreenAcrossTheSwitch) {
     app.Seconds(5);
     EXPECT_EQ(SceneMgr::Instance().currentSceneName, "MainScene");
     EXPECT_TRUE(GameMgr::isLaunchProgressFinish());
-    EXPECT_TRUE(screen);  // it waits for the main scene to say it is ready
-    EXPECT_NE(LaunchScene::Instance(), nullptr);
+    EXPECT_TRUE(GameMgr::isLaunchScene_Closed());  // 0.5 s after the main scene said it was ready
+    EXPECT_FALSE(screen);
+    EXPECT_NE(LaunchScene::Instance(), nullptr);  // the controller stays, for a restart
 }
 
 }  // namespace
