@@ -55,6 +55,10 @@ int CheckAssets(DriveSession& session) {
 // world before a camera as tall as the design screen.
 int Gallery(DriveSession& session, const fs::path& dir) {
     fs::create_directories(dir);
+    // The launch runs first: its screen covers everything until the main scene has loaded behind it.
+    for (int frame = 0; frame < 60 * 20 && vr::DriveRegistry::State()["scene"].Text() != "MainScene"; ++frame)
+        session.Frames(1);
+    session.Frames(60);
     vr::Engine& engine = session.GetApp().GetEngine();
     vr::Node& canvas = vr::Canvas::Screen(engine.GetWorld()).GetNode();
     vr::Node& stage = engine.GetWorld().CreateNode("GalleryStage");
@@ -65,8 +69,10 @@ int Gallery(DriveSession& session, const fs::path& dir) {
     camera.clearColor = glm::vec4(0.16f, 0.06f, 0.18f, 1.0f);
     int shots = 0;
     for (const auto& address : engine.Assets().Addresses()) {
-        if (!IsTemplate(engine.Assets().Locate(address), address)) continue;
-        vr::Node* parent = address.starts_with("ui/") ? &canvas : &stage;
+        // Scenes are whole games of their own, not pictures.
+        if (!IsTemplate(engine.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
+        bool ui = address.starts_with("ui/") || address.find("/UI/") != std::string::npos;
+        vr::Node* parent = ui ? &canvas : &stage;
         vr::Node* node = engine.GetTemplates().InstantiateNow(address, parent);
         if (!node) continue;
         session.Frames(30);
