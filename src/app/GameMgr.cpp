@@ -13,6 +13,7 @@ struct GameMgrState {
     int32_t currShowCoinCount = 0;
     bool isLaunchProgressFinish = false;
     bool isLaunchScene_Closed = false;
+    int32_t lastSelectLevelId = 1;
 };
 constexpr int32_t kExtraLives = 3;
 }  // namespace
@@ -25,6 +26,8 @@ int32_t GameMgr::LifeMaxCount() {
 int32_t& GameMgr::currShowCoinCount() { return CoreState::Current().Store<GameMgrState>().currShowCoinCount; }
 
 void GameMgr::RecordItemNumber() { Unbuilt(); }
+
+int32_t& GameMgr::LastSelectLevelId() { return CoreState::Current().Store<GameMgrState>().lastSelectLevelId; }
 
 bool& GameMgr::isLaunchProgressFinish() { return CoreState::Current().Store<GameMgrState>().isLaunchProgressFinish; }
 

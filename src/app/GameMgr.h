@@ -19,6 +19,8 @@ struct GameMgr {
     static bool& isLaunchProgressFinish();
     // The launch screen has been closed.
     static bool& isLaunchScene_Closed();
+    // The level the player last chose to play; the loading screen shows its difficulty.
+    static int32_t& LastSelectLevelId();
 
     struct ActivityThemeTime {
         int32_t Id = 1;

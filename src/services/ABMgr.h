@@ -1,0 +1,12 @@
+// The player's groups in the game's A/B tests: each a 0 or a 1, drawn once per player and kept.
+#pragma once
+#include <cstdint>
+
+namespace vr {
+
+struct ABMgr {
+    // The level-layout test: group 1 plays the second layout of a few early levels.
+    static int32_t GetLevelTest_01Group();
+};
+
+}  // namespace vr
