@@ -4,10 +4,11 @@
 
 #include "app/ActionMgr.h"
 #include "app/save/DataMgr.h"
-#include "app/shell/SceneMgr.h"
 #include "app/save/PrefsDB.h"
 #include "app/save/SaveStartup.h"
 #include "app/save/SaveState.h"
+#include "app/shell/SceneMgr.h"
+#include "app/shell/WaitingAlert.h"
 #include "app/text/LangMgr.h"
 #include "backends/Backends.h"
 #include "backends/LocalCloudStore.h"
@@ -17,14 +18,14 @@
 #include "core/PathU.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/assets/Templates.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/widgets/Canvas.h"
 #include "ui/AlertMgr.h"
 
 #include <fstream>
@@ -87,6 +88,7 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     alerts.gates.isInLevelScene = [] { return SceneMgr::Instance().IsInLevelScene(); };
     alerts.gates.isSceneAssetLoading = [] { return SceneMgr::Instance().isSceneAssetLoading; };
     alerts.gates.isLoadDataFinish = [] { return DataMgr::IsLoadDataFinish(); };
+    WaitingAlert::Create(app->engine_->GetWorld(), app->engine_->GetTemplates());
     app->StartLanguages();
     app->OpenSave();
     return app;
