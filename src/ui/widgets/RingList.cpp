@@ -585,6 +585,8 @@ void RingList::SkipToIndex(int index) {
         record = getCacheInfo(row);
         if (!record) return;
     }
+    // A jump ends what is left of a glide, or the content would slide off the row.
+    if (ScrollView* view = mScrollView.Get()) view->StopMovement();
     SetContentPos(CentreTarget(*record));
     RingCell* cell = getItem();
     if (!cell) return;

@@ -6,6 +6,7 @@
 #include "core/BaseMono.h"
 #include "engine/scene/Callback.h"
 #include "engine/widgets/PointerEvents.h"
+#include "engine/widgets/RectTransform.h"
 
 #include <glm/vec2.hpp>
 

@@ -121,6 +121,13 @@ TEST_F(RingListTest, AThousandRowsDragWithAScreenfulJumpCentredAndHideArrowsASec
     EXPECT_LE(CellsMade(), 11);
     Frame();
     EXPECT_TRUE(up->ActiveSelf());  // moved again, so they are back
+
+    DragPath({0, -300}, {0, 300}, 6);
+    l.SkipToIndex(500);  // in mid-glide: the jump holds
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(Y(), 49650.0f);
+    Run(0.6f);
+    EXPECT_FALSE(up->ActiveSelf());
 }
 
 TEST_F(RingListTest, LinesHoldCellItemCountCellsAndTinyTemplatesCountAsFive) {
