@@ -100,7 +100,7 @@ void RingList::UpdateMove(float dt) {
 void RingList::UpdatePressMove() {
     ScrollView* view = mScrollView.Get();
     RectTransform* content = mContentTramform.Get();
-    if (!view || !content || (!mIsMinScrollDown && !mIsMaxScrollDown)) return;
+    if (!view || !content || (!mIsMinScrollDown && !mIsMaxScrollDown) || mScrollToIndex >= 0) return;
     const float extra = (Vertical() ? content->Height() : content->Width()) - ViewLength();
     if (extra <= 0.0f) return;
     const float step = mPressMoveSpeed / extra;
@@ -178,6 +178,8 @@ float RingList::SelectedDistanceToCentre() {
 }
 
 void RingList::OnArrowPress(bool isEnd) {
+    // With press moves on, holding an arrow keeps scrolling toward its end once the smooth move is done.
+    if (mPressMoveOpen) (isEnd ? mIsMaxScrollDown : mIsMinScrollDown) = true;
     const float d = SelectedDistanceToCentre();
     const bool selectedAway = mScrollToIndex != mSelectIndex;
     if (!isEnd) {

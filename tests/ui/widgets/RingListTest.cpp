@@ -273,6 +273,38 @@ TEST_F(RingListTest, ArrowsStayPutAfterAnAutomaticMoveAndAPressMovesToTheEnds) {
     EXPECT_EQ(l.ScrollToIndex(), 0);
 }
 
+TEST_F(RingListTest, HoldingAnArrowWithPressMovesOnKeepsScrollingUntilReleased) {
+    RingList& l = Make([](RingList& r) { r.mPressMoveOpen = true; });
+    l.Init(200, nullptr, 1.0f);
+    l.SetSelectIndex(-1);
+    l.SkipToIndex(100);
+    Run(1.1f);
+    SetY(Y() + 1.0f);  // stir it so that the arrows show
+    Frame();
+    ASSERT_TRUE(down->ActiveSelf());
+    Press({0, -450});
+    Run(4.0f);  // the move to the last row, then on at the hold's pace: already at the end
+    EXPECT_NEAR(Y(), 19200.0f, 2.5f);
+    Release({0, -450});
+    Frame();
+    l.MoveToIndex(100, false);
+    Run(3.0f);
+    SetY(Y() + 1.0f);
+    Frame();
+    ASSERT_TRUE(up->ActiveSelf());
+    const float centred = Y();
+    Press({0, 450});
+    Frame();
+    l.MoveToIndex(-1, false);  // no smooth move left: the hold alone scrolls
+    Run(0.5f);
+    EXPECT_LT(Y(), centred - 50.0f);
+    Release({0, 450});
+    Frame();
+    const float released = Y();
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(Y(), released);
+}
+
 TEST_F(RingListTest, SingleAndMultiSelectionAskTheWindowAndUndoARefusal) {
     RingList& l = Make();
     l.Init(20, nullptr, 1.0f);
