@@ -9,3 +9,11 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libSDL2-2.0.so\n"
            "leak:libdbus-1.so\n";
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL unloads the GL driver (libEGL, libGLESv2 and the software rasteriser they pull in) each time a video device
+// closes. What the driver keeps in its own statics then looks leaked, from an "<unknown module>" that no suppression
+// can name. Under the leak checker libraries stay loaded for the life of the process, so its reports are ours alone.
+extern "C" int dlclose(void*);
+extern "C" int dlclose(void*) { return 0; }
+#endif
