@@ -24,28 +24,52 @@ const Picture* SpriteRenderer::Resolve(DrawContext& context) {
     return resolved_;
 }
 
+namespace {
+
+// A rectangle given in the 0..1 of another, mapped into that one's coordinates.
+Rect Within(const Rect& outer, const Rect& part) {
+    return {outer.min + part.min * outer.Size(), outer.min + part.max * outer.Size()};
+}
+
+Rect Flipped(Rect uv, bool x, bool y) {
+    if (x) std::swap(uv.min.x, uv.max.x);
+    if (y) std::swap(uv.min.y, uv.max.y);
+    return uv;
+}
+
+std::array<glm::vec2, 4> Corners(const Rect& r) {
+    return {r.min, glm::vec2{r.min.x, r.max.y}, r.max, glm::vec2{r.max.x, r.min.y}};
+}
+
+}  // namespace
+
+Rect SpriteRenderer::PictureUvBounds() const {
+    const Rect whole{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    if (!HasRegion() || !resolved_ || resolved_->size.x <= 0.0f || resolved_->size.y <= 0.0f) return whole;
+    const glm::vec2 s = resolved_->size;
+    // The region counts down from the top; UVs count up from the bottom.
+    return {{region.x / s.x, 1.0f - (region.y + region.w) / s.y}, {(region.x + region.z) / s.x, 1.0f - region.y / s.y}};
+}
+
 Rect SpriteRenderer::UvBounds() const {
-    return resolved_ ? DrawContext::UvOf(*resolved_) : Rect{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    if (!resolved_) return {{0.0f, 0.0f}, {1.0f, 1.0f}};
+    return Within(DrawContext::UvOf(*resolved_), PictureUvBounds());
 }
 
 glm::vec2 SpriteRenderer::DrawnSize() const {
     if (size.x > 0.0f || size.y > 0.0f) return size;
+    if (HasRegion()) return glm::vec2(region.z, region.w) / design::kPixelsPerUnit;
     return resolved_ ? resolved_->size / design::kPixelsPerUnit : glm::vec2(0.0f);
 }
 
 SpriteRenderer::Mesh SpriteRenderer::GetMesh() const {
-    const Rect r = LocalBounds();
-    Rect uv = UvBounds();
-    if (flipX) std::swap(uv.min.x, uv.max.x);
-    if (flipY) std::swap(uv.min.y, uv.max.y);
-    return {{r.min, glm::vec2{r.min.x, r.max.y}, r.max, glm::vec2{r.max.x, r.min.y}},
-            {uv.min, glm::vec2{uv.min.x, uv.max.y}, uv.max, glm::vec2{uv.max.x, uv.min.y}},
-            {0, 1, 2, 0, 2, 3}};
+    return {Corners(LocalBounds()), Corners(Flipped(UvBounds(), flipX, flipY)),
+            Corners(Flipped(PictureUvBounds(), flipX, flipY)), {0, 1, 2, 0, 2, 3}};
 }
 
 Rect SpriteRenderer::LocalBounds() const {
     const glm::vec2 s = DrawnSize();
-    const glm::vec2 pivot = resolved_ ? resolved_->pivot : glm::vec2(0.5f);
+    const glm::vec2 pivot = resolved_ && !HasRegion() ? resolved_->pivot : glm::vec2(0.5f);
     return Rect::FromCorner(-pivot * s, s);
 }
 
@@ -54,12 +78,10 @@ void SpriteRenderer::Draw(DrawContext& context) {
     if (!p || !p->Ready()) return;
     const TextureId texture = context.TextureOf(*p);
     Rect rect = LocalBounds();
-    Rect uv = DrawContext::UvOf(*p);
-    if (flipX) std::swap(uv.min.x, uv.max.x);
-    if (flipY) std::swap(uv.min.y, uv.max.y);
+    const Rect uv = Flipped(UvBounds(), flipX, flipY);
     const DrawStyle style = StyleFor(context);
     Renderer& renderer = context.GetRenderer();
-    if (drawMode == SpriteDrawMode::Sliced && p->Sliced()) {
+    if (drawMode == SpriteDrawMode::Sliced && p->Sliced() && !HasRegion()) {
         NineSliceDraw slice{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv};
         // Borders are in design pixels; the texture holds the picture at the library's raster scale.
         const glm::vec2 rasterScale = p->size.x > 0 ? glm::vec2(p->pixelSize) / p->size : glm::vec2(1.0f);

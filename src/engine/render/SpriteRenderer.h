@@ -1,5 +1,6 @@
 // A picture on a world node: board pieces, effects, backgrounds. Its size is the picture's own (100 design pixels to
-// a unit) unless `size` says otherwise; sliced pictures stretch by their middle.
+// a unit) unless `size` says otherwise; sliced pictures stretch by their middle. A sprite may show one region of its
+// picture, so that the pieces of a sheet share one texture and a mesh merged from them is one draw.
 #pragma once
 #include <array>
 #include <string>
@@ -19,20 +20,29 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     bool flipX = false;
     bool flipY = false;
-    VR_FIELDS(picture, size, drawMode, flipX, flipY)
+    // "x y width height" in the picture's design pixels from its top-left corner; a zero size shows it whole. A
+    // region is drawn simple, turning about its own centre, and its native size is the region's.
+    glm::vec4 region{0.0f};
+    VR_FIELDS(picture, size, drawMode, flipX, flipY, region)
 
 public:
     // Sets the picture record directly (already looked up); the address field is kept in step.
     void SetPicture(const Picture* picture, std::string address);
     const Picture* GetPicture() const { return resolved_; }
-    // The picture's place on its texture, v up: what wipe effects measure their amounts against.
+    bool HasRegion() const { return region.z > 0.0f && region.w > 0.0f; }
+    // The picture's place on its texture (its region's, with one), v up: what wipe effects measure their amounts
+    // against.
     Rect UvBounds() const;
+    // The region in the picture's own 0..1, v up (all of it without a region): the UVs a MeshRenderer showing the
+    // same picture takes.
+    Rect PictureUvBounds() const;
     // The drawn size in world units.
     glm::vec2 DrawnSize() const;
     // The quad as a mesh in the node's units, for code that merges many sprites into one mesh.
     struct Mesh {
         std::array<glm::vec2, 4> positions;
-        std::array<glm::vec2, 4> uvs;
+        std::array<glm::vec2, 4> uvs;         // on the texture
+        std::array<glm::vec2, 4> pictureUvs;  // in the picture's own 0..1
         std::array<uint32_t, 6> triangles;
     };
     Mesh GetMesh() const;

@@ -188,6 +188,29 @@ TEST_F(ScenePictures, SpriteTakesThePicturesSizeAndWipesByItsProperties) {
     EXPECT_PIXEL(DrawScene(), 32, 24, kBlue);
 }
 
+TEST_F(ScenePictures, SpriteRegionShowsOnePartOfItsSheet) {
+    SpriteRenderer& sprite = world_.CreateNode("piece").Add<SpriteRenderer>();
+    sprite.picture = "art/Red";
+    sprite.region = {0, 50, 100, 50};  // the blue lower half
+    sprite.size = {1, 1};
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 40, kBlue);
+    EXPECT_PIXEL(shot, 32, 24, kBlue);
+
+    const Rect own = sprite.PictureUvBounds();
+    EXPECT_EQ(own.min, glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(own.max, glm::vec2(1.0f, 0.5f));
+    const Rect whole = DrawContext::UvOf(*sprite.GetPicture());
+    const SpriteRenderer::Mesh mesh = sprite.GetMesh();
+    EXPECT_EQ(mesh.pictureUvs[2], own.max);
+    EXPECT_FLOAT_EQ(mesh.uvs[2].y, whole.min.y + whole.Size().y * 0.5f);
+
+    // Without a size a region is as big as itself, and turns about its own centre.
+    sprite.size = {0, 0};
+    EXPECT_EQ(sprite.DrawnSize(), glm::vec2(1.0f, 0.5f));
+    EXPECT_EQ(sprite.LocalBounds().min, glm::vec2(-0.5f, -0.25f));
+}
+
 TEST_F(ScenePictures, FilledImageCutsAtItsAmount) {
     Node& canvas = world_.CreateNode("canvas");
     canvas.SetLocalScale(0.01f);  // design pixels on a canvas
