@@ -45,7 +45,8 @@ int32_t MachineCpuMHz() {
     std::string line;
     while (std::getline(in, line))
         if (line.rfind("cpu MHz", 0) == 0)
-            if (auto colon = line.find(':'); colon != std::string::npos) return static_cast<int32_t>(std::stod(line.substr(colon + 1)));
+            if (auto colon = line.find(':'); colon != std::string::npos)
+                return static_cast<int32_t>(std::stod(line.substr(colon + 1)));
     return 2000;
 }
 
@@ -74,12 +75,14 @@ std::string DeviceU::GetCountryCode() {
 
 bool DeviceU::IsCountry_ID() { return GetCountryCode() == "ID" && SystemLocale::FromEnvironment().language == "id"; }
 
+std::string DeviceU::GetLanguageType() { return SystemLocale::FromEnvironment().language; }
+
 std::string DeviceU::GetLanguageStr() {
     static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"en", "English"}, {"ru", "Russian"}, {"zh", "Chinese"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"vi", "Vietnamese"},
-        {"th", "Thai"}, {"id", "Indonesian"}, {"de", "German"}, {"fr", "French"}, {"es", "Spanish"}, {"pt", "Portuguese"},
-        {"it", "Italian"}, {"tr", "Turkish"}, {"ar", "Arabic"}};
-    std::string code = SystemLocale::FromEnvironment().language;
+        {"en", "English"},    {"ru", "Russian"},    {"zh", "Chinese"},    {"ja", "Japanese"}, {"ko", "Korean"},
+        {"vi", "Vietnamese"}, {"th", "Thai"},       {"id", "Indonesian"}, {"de", "German"},   {"fr", "French"},
+        {"es", "Spanish"},    {"pt", "Portuguese"}, {"it", "Italian"},    {"tr", "Turkish"},  {"ar", "Arabic"}};
+    const std::string code = GetLanguageType();
     for (auto [c, name] : kNames)
         if (c == code) return std::string(name);
     return "Unknown";
@@ -87,7 +90,9 @@ std::string DeviceU::GetLanguageStr() {
 
 int32_t DeviceU::GetMemorySizeM() { return SettingOr("device.memoryMB", MachineMemoryMB()); }
 int32_t DeviceU::GetCPUFreqMHZ() { return SettingOr("device.cpuMHz", MachineCpuMHz()); }
-int32_t DeviceU::GetCPUCount() { return SettingOr("device.cpuCount", static_cast<int32_t>(std::thread::hardware_concurrency())); }
+int32_t DeviceU::GetCPUCount() {
+    return SettingOr("device.cpuCount", static_cast<int32_t>(std::thread::hardware_concurrency()));
+}
 int32_t DeviceU::GetGPUSizeM() { return SettingOr("device.gpuMB", 2048); }
 std::string DeviceU::GetCPUName() { return CoreState::Current().Setting("device.cpuName"); }
 std::string DeviceU::GetMemorySizeG() { return InGigabytes(GetMemorySizeM()); }
@@ -102,14 +107,20 @@ std::string DeviceU::GetSystem_DeviceModel() {
 PerformLevel DeviceU::MeasurePerformLevel(int32_t width, int32_t memory, int32_t mhz, int32_t cpus, int32_t gpu,
                                           std::string_view deviceName, std::string_view cpuName) {
     PerformLevel tier;
-    if (!(width >= 542 && memory >= 1801 && mhz >= 1537 && gpu >= 257)) tier = PerformLevel::SuperLow;
-    else if (width < 722 || memory < 2301 || mhz < 1801 || cpus < 5) tier = PerformLevel::Low;
-    else if (memory < 4096 || mhz < 2000 || cpus < 8) tier = PerformLevel::Mid;
-    else tier = PerformLevel::High;
+    if (!(width >= 542 && memory >= 1801 && mhz >= 1537 && gpu >= 257))
+        tier = PerformLevel::SuperLow;
+    else if (width < 722 || memory < 2301 || mhz < 1801 || cpus < 5)
+        tier = PerformLevel::Low;
+    else if (memory < 4096 || mhz < 2000 || cpus < 8)
+        tier = PerformLevel::Mid;
+    else
+        tier = PerformLevel::High;
     auto lower = [&tier](std::string_view name, const auto& lowList, const auto& superLowList) {
         if (name.empty()) return;
-        if (tier > PerformLevel::Low && DeviceName::Contains(lowList, name)) tier = PerformLevel::Low;
-        else if (tier > PerformLevel::SuperLow && DeviceName::Contains(superLowList, name)) tier = PerformLevel::SuperLow;
+        if (tier > PerformLevel::Low && DeviceName::Contains(lowList, name))
+            tier = PerformLevel::Low;
+        else if (tier > PerformLevel::SuperLow && DeviceName::Contains(superLowList, name))
+            tier = PerformLevel::SuperLow;
     };
     lower(deviceName, DeviceName::ForceLow_DeviceName, DeviceName::ForceSuperLow_DeviceName);
     lower(cpuName, DeviceName::ForceLow_CPUName, DeviceName::ForceSuperLow_CPUName);

@@ -34,7 +34,8 @@ public:
     static bool IsNetworkAvailable();
     static std::string GetCountryCode();
     static bool IsCountry_ID();
-    // The engine's name of the system language, such as "English".
+    // The system's language as its ISO 639 code ("en" when the system names none), and its English name.
+    static std::string GetLanguageType();
     static std::string GetLanguageStr();
 
     static int32_t GetMemorySizeM();

@@ -9,8 +9,10 @@
 #include "app/player/PlayerData.h"
 #include "app/save/DataMgr.h"
 #include "app/save/ServerData.h"
+#include "app/tables/BoardTables.h"
 #include "core/ObserverMgr.h"
 #include "debug/DebugData.h"
+#include "support/TestLog.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -185,6 +187,10 @@ TEST(RewardEventsTest, EconomyEventsNameSourceItemAndCount) {
 }
 
 TEST(ItemCatalogueTest, FixedRulesOfTheCatalogue) {
+    ItemExcel::Instance().Clear();
+    ItemExcel::Instance().Read(
+        "25^3^n^d^Icon_SuperColor^0^0^0^0^0^0\n32^4^n^d^Icon_Moves2^0^0^0^0^0^0\n"
+        "77^4^n^d^Icon_Box^0^0^0^0^0^0\n");
     EXPECT_EQ(ItemU::GetItemName(24), "");
     EXPECT_EQ(ItemMgr::GetLevelIdByUnlockItemId(21), 99999);
     EXPECT_EQ(ItemMgr::GetLevelIdByUnlockItemId(13), 15);
@@ -192,7 +198,13 @@ TEST(ItemCatalogueTest, FixedRulesOfTheCatalogue) {
     EXPECT_EQ(ItemMgr::GetItemIdByUnlockLevelId(19), 14);
     EXPECT_EQ(ItemMgr::GetItemSpriteLoadPath(32, false).second, "IconBig_Icon_Moves2");
     EXPECT_EQ(ItemMgr::GetItemSpriteLoadPath(25, true).second, "Icon_SuperColor");
+    // A row the catalogue has no picture for, and an id without a row, which is an error.
+    EXPECT_EQ(ItemMgr::GetItemSpriteName(77), "NoDefine");
+    test::ExpectLoggedErrors({"Unknown itemId:99"});
+    EXPECT_EQ(ItemMgr::GetItemVo(99), nullptr);
+    EXPECT_EQ(ItemMgr::GetItemVo(32)->ItemIcon, "Icon_Moves2");
     EXPECT_EQ(ItemMgr::GetItemSpriteName(99), "NoDefine");
+    ItemExcel::Instance().Clear();
 }
 
 TEST_F(RewardTest, PendingRewardsJoinSurviveAKillAndAreGrantedOnce) {

@@ -1,6 +1,8 @@
 #include "app/items/ItemMgr.h"
 
 #include "app/player/PlayerData.h"
+#include "app/tables/BoardTables.h"
+#include "engine/base/Log.h"
 
 #include <array>
 
@@ -38,9 +40,15 @@ const CatalogueRow* Row(int32_t itemId) {
 
 }  // namespace
 
+std::shared_ptr<const ItemVo> ItemMgr::GetItemVo(int32_t itemId) {
+    auto vo = ItemExcel::Instance().getVo(itemId);
+    if (!vo) Log::Error("Unknown itemId:{}", itemId);
+    return vo;
+}
+
 std::string ItemMgr::GetItemSpriteName(int32_t itemId) {
     const auto* row = Row(itemId);
-    return row ? row->sprite : "NoDefine";
+    return row && GetItemVo(itemId) ? row->sprite : "NoDefine";
 }
 
 std::pair<std::string, std::string> ItemMgr::GetItemSpriteLoadPath(int32_t itemId, bool isSmall) {

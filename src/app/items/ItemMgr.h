@@ -2,12 +2,17 @@
 // and its name in analytics.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace vr {
 
+struct ItemVo;
+
 struct ItemMgr {
+    // The item's table row; none, with an error logged, for an id the table does not have.
+    static std::shared_ptr<const ItemVo> GetItemVo(int32_t itemId);
     // "NoDefine" for an id without a sprite.
     static std::string GetItemSpriteName(int32_t itemId);
     // (atlas, sprite) of the small or big icon.

@@ -19,6 +19,7 @@
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
 #include "services/EventLogData.h"
+#include "services/SocialU.h"
 
 #include <algorithm>
 
@@ -151,6 +152,7 @@ void PlayerData::SetAccountId(const std::string& value) { Text(accountId_, "A_Ac
 void PlayerData::SetShowId(int64_t value) { Long(showId_, "A_AccountShowId", value); }
 void PlayerData::SetIsLogined(bool value) { Flag(isLogined_, "A_AccountLogined", value); }
 void PlayerData::SetSocialTypeId(const std::string& value) { Text(socialTypeId_, "A_AccountSocialTypeId", value); }
+vr::SocialType PlayerData::SocialType() const { return SocialU::GetSocialType(socialTypeId_); }
 void PlayerData::SetAppVersion(const std::string& value) { Text(appVersion_, "A_AppVersion", value); }
 void PlayerData::SetDressChapterId(int32_t value) { Int(dressChapterId_, "A_ChapterId", value); }
 

@@ -7,6 +7,8 @@
 
 namespace vr {
 
+enum class SocialType : int32_t;
+
 class PlayerData {
 public:
     // The current profile (a blank one, not stored, before the save loads).
@@ -26,6 +28,10 @@ public:
     void SetIsLogined(bool value);
     const std::string& SocialTypeId() const { return socialTypeId_; }
     void SetSocialTypeId(const std::string& value);
+    // The sign-in provider that SocialTypeId names.
+    vr::SocialType SocialType() const;
+    // Shown on the settings screen.
+    const std::string& AccountIdShortDate_Debug() const { return accountId_; }
     const std::string& AppVersion() const { return appVersion_; }
     void SetAppVersion(const std::string& value);
     int32_t DressChapterId() const { return dressChapterId_; }

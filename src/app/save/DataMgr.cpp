@@ -92,7 +92,7 @@ bool DataMgr::LoadAll_FromLocal() {
         if (auto* entry = Entry(key)) entry->load();
     DoAfterLoad();
     // The mirrors now hold what was just loaded, not what a cloud answer or an earlier load left in them.
-    if (SaveState::Current().serverInit) ServerData::LoadData_FromLocal();
+    if (SaveState::Current().isInit) ServerData::LoadData_FromLocal();
     SaveState::Current().isLoadDataFinish = true;
     return newPlayer;
 }

@@ -55,7 +55,7 @@ public:
     HeldSetting<int32_t> forcePerformLevel{-1, false};
 
     // ServerData's registry.
-    bool serverInit = false;
+    bool isInit = false;
     bool isLoadFromCloudSuccess = false;
     OrderedMap<std::string, std::shared_ptr<ServerValue_Base>> dataSyncDic_Player;
     OrderedMap<std::string, std::shared_ptr<ServerValue_Base>> dataSyncDic_GM;

@@ -113,8 +113,8 @@ void ServerData::RegData_Date(const std::string& key, FBDBModuleType type) {
 
 void ServerData::RegisterData() {
     auto& s = S();
-    if (s.serverInit) return;
-    s.serverInit = true;
+    if (s.isInit) return;
+    s.isInit = true;
     AccountId();
     constexpr auto P = FBDBModuleType::Player;
     for (const char* key : {"A_AccountId", "A_AccountShowId", "A_AccountSocialTypeId", "A_AppVersion"}) {

@@ -26,12 +26,12 @@ struct ServerData {
 
     // Registers every cloud key once per game; makes the account id first.
     static void RegisterData();
-    static void RegData_Str(const std::string& key, FBDBModuleType type);
-    static void RegData_Int(const std::string& key, FBDBModuleType type);
-    static void RegData_Long(const std::string& key, FBDBModuleType type);
-    static void RegData_Bool(const std::string& key, FBDBModuleType type);
-    static void RegData_Float(const std::string& key, FBDBModuleType type);
-    static void RegData_Date(const std::string& key, FBDBModuleType type);
+    static void RegData_Str(const std::string& key, FBDBModuleType moduleType);
+    static void RegData_Int(const std::string& key, FBDBModuleType moduleType);
+    static void RegData_Long(const std::string& key, FBDBModuleType moduleType);
+    static void RegData_Bool(const std::string& key, FBDBModuleType moduleType);
+    static void RegData_Float(const std::string& key, FBDBModuleType moduleType);
+    static void RegData_Date(const std::string& key, FBDBModuleType moduleType);
 
     // Hands a value just written to the device to its mirror; unregistered keys are ignored.
     static void SetFireData(const std::string& key, JsonValue value);

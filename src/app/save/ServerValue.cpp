@@ -25,7 +25,7 @@ public:
     V dataValue{};
 };
 
-class StrValue final : public Mirror<StrValue, std::string> {
+class ServerValue_Str final : public Mirror<ServerValue_Str, std::string> {
 public:
     using Mirror::Mirror;
     Json GetForCloud() const override { return Json(dataValue); }
@@ -41,7 +41,7 @@ public:
     void LoadFromLocal() override { dataValue = PrefsU::GetString(dataName); }
 };
 
-class IntValue final : public Mirror<IntValue, int32_t> {
+class ServerValue_Int final : public Mirror<ServerValue_Int, int32_t> {
 public:
     using Mirror::Mirror;
     Json GetForCloud() const override { return Json(dataValue); }
@@ -50,7 +50,7 @@ public:
     void LoadFromLocal() override { dataValue = PrefsU::GetInt(dataName, 0); }
 };
 
-class LongValue final : public Mirror<LongValue, int64_t> {
+class ServerValue_Long final : public Mirror<ServerValue_Long, int64_t> {
 public:
     using Mirror::Mirror;
     Json GetForCloud() const override { return Json(dataValue); }
@@ -64,7 +64,7 @@ public:
     void LoadFromLocal() override { dataValue = DBU::GetLong(dataName); }
 };
 
-class BoolValue final : public Mirror<BoolValue, bool> {
+class ServerValue_Bool final : public Mirror<ServerValue_Bool, bool> {
 public:
     using Mirror::Mirror;
     Json GetForCloud() const override { return Json(dataValue); }
@@ -78,7 +78,7 @@ public:
     void LoadFromLocal() override { dataValue = PrefsU::GetInt(dataName, 0) != 0; }
 };
 
-class FloatValue final : public Mirror<FloatValue, float> {
+class ServerValue_Float final : public Mirror<ServerValue_Float, float> {
 public:
     using Mirror::Mirror;
     static constexpr float kZero = 0.00001f;
@@ -90,7 +90,7 @@ public:
     void LoadFromLocal() override { dataValue = DBU::GetFloat(dataName); }
 };
 
-class DateValue final : public Mirror<DateValue, int64_t> {
+class ServerValue_Date final : public Mirror<ServerValue_Date, int64_t> {
 public:
     using Mirror::Mirror;
     Json GetForCloud() const override {
@@ -113,22 +113,22 @@ private:
 }  // namespace
 
 std::shared_ptr<ServerValue_Base> MakeServerValue_Str(const std::string& key) {
-    return std::make_shared<StrValue>(key);
+    return std::make_shared<ServerValue_Str>(key);
 }
 std::shared_ptr<ServerValue_Base> MakeServerValue_Int(const std::string& key) {
-    return std::make_shared<IntValue>(key);
+    return std::make_shared<ServerValue_Int>(key);
 }
 std::shared_ptr<ServerValue_Base> MakeServerValue_Long(const std::string& key) {
-    return std::make_shared<LongValue>(key);
+    return std::make_shared<ServerValue_Long>(key);
 }
 std::shared_ptr<ServerValue_Base> MakeServerValue_Bool(const std::string& key) {
-    return std::make_shared<BoolValue>(key);
+    return std::make_shared<ServerValue_Bool>(key);
 }
 std::shared_ptr<ServerValue_Base> MakeServerValue_Float(const std::string& key) {
-    return std::make_shared<FloatValue>(key);
+    return std::make_shared<ServerValue_Float>(key);
 }
 std::shared_ptr<ServerValue_Base> MakeServerValue_Date(const std::string& key) {
-    return std::make_shared<DateValue>(key);
+    return std::make_shared<ServerValue_Date>(key);
 }
 
 }  // namespace vr
