@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/widgets/UIEventListener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(RingCell)
-VR_REGISTER_COMPONENT(RingListArrow)
 VR_REGISTER_COMPONENT(RingList)
 
 namespace {
@@ -52,16 +52,6 @@ void RingCell::SetPointXY(float x, float y) {
 
 glm::vec2 RingCell::GetPointXY() const { return mRect ? mRect->AnchoredPosition() : glm::vec2(0.0f); }
 
-// --- Arrows -----------------------------------------------------------------------------------------------------
-
-void RingListArrow::OnPointerDown(PointerEventData&) {
-    if (RingList* l = list.Get()) l->OnArrowPress(isEnd);
-}
-
-void RingListArrow::OnPointerUp(PointerEventData&) {
-    if (RingList* l = list.Get()) l->OnArrowRelease();
-}
-
 // --- RingList: set-up -------------------------------------------------------------------------------------------
 
 RingList::RingList(const RingList& other)
@@ -98,10 +88,9 @@ void RingList::OnInitComponent() {
     if (!mScrollView) Log::Error("RingList on {} has no scroll view", GetNode().Name());
     for (auto [icon, isEnd] : {std::pair{mMinScrollIcon.Get(), false}, std::pair{mMaxScrollIcon.Get(), true}}) {
         if (!icon) continue;
-        auto* arrow = icon->Get<RingListArrow>();
-        if (!arrow) arrow = &icon->Add<RingListArrow>();
-        arrow->list = this;
-        arrow->isEnd = isEnd;
+        UIEventListener& arrow = UIEventListener::Get(*icon);
+        arrow.onDown = UIEventListener::VoidDelegate(*this, [this, isEnd](Node&) { OnArrowPress(isEnd); });
+        arrow.onUp = UIEventListener::VoidDelegate(*this, [this](Node&) { OnArrowRelease(); });
     }
     FindTemplate();
     if (RectTransform* hint = mDragMoreTips.Get()) hint->GetNode().SetActive(false);

@@ -62,17 +62,6 @@ protected:
     OwnedCallback<RingCell*> mSelectCallback;
 };
 
-// Forwards a press on one of a list's arrow icons to the list.
-class RingListArrow : public PointerHandler {
-    VR_COMPONENT(RingListArrow, PointerHandler)
-public:
-    Ref<RingList> list;
-    bool isEnd = false;
-    uint32_t PointerEvents() const override { return kPointerDown | kPointerUp; }
-    void OnPointerDown(PointerEventData&) override;
-    void OnPointerUp(PointerEventData&) override;
-};
-
 class RingList : public PointerHandler {
     VR_COMPONENT(RingList, PointerHandler)
 public:

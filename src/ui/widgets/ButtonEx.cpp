@@ -1,0 +1,121 @@
+#include "ui/widgets/ButtonEx.h"
+
+#include "app/AudioMgr.h"
+#include "core/TimeU.h"
+#include "engine/scene/Node.h"
+#include "ui/widgets/TimeLabels.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(ButtonEx)
+VR_REGISTER_COMPONENT(ToggleEx)
+VR_REGISTER_COMPONENT(ToggleExx)
+
+namespace {
+
+void SetActiveOf(Component* component, bool active) {
+    if (component) component->GetNode().SetActive(active);
+}
+
+void SetActiveOfParent(Component* component, bool active) {
+    if (!component) return;
+    if (Node* parent = component->GetNode().Parent()) parent->SetActive(active);
+}
+
+void StartCountdown(Component* text, int64_t endTime) {
+    if (!text) return;
+    if (auto* countdown = text->GetNode().Get<Text_TimeCountdown>()) countdown->SetEndTime(endTime);
+}
+
+}  // namespace
+
+// --- ButtonEx -------------------------------------------------------------------------------------------------------
+
+void ButtonEx::Awake() {
+    // The engine's pressed look follows the same picture that shrinks.
+    if (!targetImage && img1) targetImage = img1;
+    Button::Awake();
+    Node* root = img1 ? &img1->GetNode() : &GetNode();
+    rootTransform = root;
+    originalScale = root->LocalScale();
+    btnAnimation = GetNode().Get<ClipPlayer>();
+}
+
+void ButtonEx::OnPointerDown(PointerEventData& e) {
+    Button::OnPointerDown(e);
+    if (ClipPlayer* clips = btnAnimation.Get()) {
+        clips->Play(kPressClip);
+    } else if (IsInteractable() && transition != PressLook::None) {
+        if (Node* root = rootTransform.Get()) root->SetLocalScale(originalScale * kPressedScale);
+    }
+    if (IClickEx* other = clickAni.Get()) other->OnPointerDown(e);
+}
+
+void ButtonEx::OnPointerUp(PointerEventData& e) {
+    Button::OnPointerUp(e);  // sounds through PlayPressSound
+    if (ClipPlayer* clips = btnAnimation.Get()) {
+        clips->Play(kIdleClip);
+    } else if (Node* root = rootTransform.Get()) {
+        root->SetLocalScale(originalScale);
+    }
+    if (IClickEx* other = clickAni.Get()) other->OnPointerUp(e);
+}
+
+void ButtonEx::OnPointerClick(PointerEventData& e) {
+    const Ref<ButtonEx> self(this);
+    Button::OnPointerClick(e);
+    // A click listener may have closed the window; the cell it hands to may be gone with it.
+    if (!self) return;
+    if (IClickEx* other = clickAni.Get()) other->OnPointerClick(e);
+}
+
+std::string_view ButtonEx::ReleaseSound() const {
+    if (isPlayCustomAudio) return {};
+    return isPlayCloseAuido ? kCloseSound : kClickSound;
+}
+
+void ButtonEx::PlayPressSound() {
+    if (std::string_view sound = ReleaseSound(); !sound.empty()) AudioMgr::PlaySound(sound);
+}
+
+void ButtonEx::SetActive_Text1(bool active) {
+    SetActiveOf(text1.Get(), active);
+    SetActiveOf(rich_text1.Get(), active);
+}
+
+void ButtonEx::SetActive_Text2(bool active) {
+    SetActiveOf(text2.Get(), active);
+    SetActiveOf(rich_text2.Get(), active);
+}
+
+void ButtonEx::SetActive_TextTime(bool active) {
+    SetActiveOfParent(textTime.Get(), active);
+    SetActiveOfParent(rich_textTime.Get(), active);
+}
+
+void ButtonEx::SetTimeCountdown(int64_t endTime) {
+    if (TimeU::Now() >= endTime) return;
+    SetActive_Text1(false);
+    SetActive_TextTime(true);
+    StartCountdown(textTime.Get(), endTime);
+    StartCountdown(rich_textTime.Get(), endTime);
+}
+
+// --- ToggleEx -------------------------------------------------------------------------------------------------------
+
+void ToggleEx::Awake() {
+    Toggle::Awake();
+    localScale = GetNode().LocalScale();
+}
+
+void ToggleEx::OnPointerDown(PointerEventData& e) {
+    Toggle::OnPointerDown(e);
+    if (IsInteractable()) GetNode().SetLocalScale(localScale * kPressedScale);
+}
+
+void ToggleEx::OnPointerUp(PointerEventData& e) {
+    Toggle::OnPointerUp(e);
+    GetNode().SetLocalScale(localScale);
+}
+
+}  // namespace vr
