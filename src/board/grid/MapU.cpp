@@ -1,0 +1,75 @@
+#include "board/grid/MapU.h"
+
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "core/CoreState.h"
+#include "core/QMC.h"
+#include "core/ScreenU.h"
+#include "debug/DebugMgr.h"
+#include "debug/VideoMakeData.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
+
+namespace vr {
+namespace {
+
+struct MapState {
+    float recordOffY = 0;
+};
+
+// The running level's rectangle; nothing without a running level.
+glm::ivec2 MapSize() {
+    LevelLogic* logic = LevelLogic::Instance();
+    if (!logic || !logic->levelConfig) return {0, 0};
+    return {logic->levelConfig->mapRow, logic->levelConfig->mapCol};
+}
+
+bool UsesBoardScale() {
+    if (ScreenU::IsPadDevice()) return true;
+    return DebugMgr::IsDevMode() && VideoMakeData::Instance().chessBoardScale != 100;
+}
+
+}  // namespace
+
+float& MapU::recordOffY() { return CoreState::Current().Store<MapState>().recordOffY; }
+
+glm::vec3 MapU::GetTilePosition_Local(int row, int col) {
+    glm::ivec2 size = MapSize();
+    float x = QMC::kTileSizeX * static_cast<float>(col) +
+              (QMC::kTileSizeX / 2 - QMC::kTileSizeX * static_cast<float>(size.y) / 2);
+    float y = -QMC::kTileSizeY * static_cast<float>(row) +
+              (QMC::kTileSizeY * static_cast<float>(size.x) / 2 - QMC::kTileSizeY / 2);
+    return {x, y, 0.0f};
+}
+
+glm::vec3 MapU::GetTilePosition_Local(int tileIndex) {
+    return GetTilePosition_Local(TileU::GetRow(tileIndex), TileU::GetCol(tileIndex));
+}
+
+glm::vec3 MapU::FixTilePosition_LocalToWorld(glm::vec3 localPos) {
+    if (UsesBoardScale()) localPos *= ScreenU::GetPadMapScale();
+    localPos.y += GetLevelMapBeautifulOffsetY();
+    LevelLogic* logic = LevelLogic::Instance();
+    if (logic && logic->isMapReady) localPos += LevelSceneMgr::emptyRowOrColOffset() * ScreenU::GetPadMapScale();
+    return localPos;
+}
+
+glm::vec3 MapU::GetTilePosition(int tileIndex) {
+    return FixTilePosition_LocalToWorld(GetTilePosition_Local(tileIndex));
+}
+
+glm::vec3 MapU::GetTilePosition(int row, int col) {
+    return FixTilePosition_LocalToWorld(GetTilePosition_Local(row, col));
+}
+
+float MapU::GetLevelMapBeautifulOffsetY() {
+    LevelSceneUI* ui = LevelSceneUI::Instance();
+    if (!ui) return recordOffY();
+    // A screen-shape margin: none on the shortest screens, more on ordinary ones, less on the tallest.
+    float margin = ScreenU::GetFloatByDSHeight(0, 3, -15);
+    recordOffY() = ui->GetMapCenterPoint().y + ui->ConvertScreenToWorld(margin);
+    return recordOffY();
+}
+
+}  // namespace vr

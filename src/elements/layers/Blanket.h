@@ -1,0 +1,11 @@
+// The blanket under a cell: cleared by matches on it.
+#pragma once
+#include "elements/layers/GroundSprite.h"
+
+namespace vr {
+
+class Blanket : public GroundSprite {
+    VR_COMPONENT(Blanket, GroundSprite)
+};
+
+}  // namespace vr

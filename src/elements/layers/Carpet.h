@@ -1,0 +1,11 @@
+// The carpet under a cell, which spreads with matches.
+#pragma once
+#include "elements/layers/GroundSprite.h"
+
+namespace vr {
+
+class Carpet : public GroundSprite {
+    VR_COMPONENT(Carpet, GroundSprite)
+};
+
+}  // namespace vr

@@ -1,0 +1,21 @@
+#include "play/flow/LevelLogicU.h"
+
+#include "play/flow/LevelLogic.h"
+
+namespace vr {
+
+const OrderedMap<int, int>* LevelLogicU::GetEntranceFixedWightDic(int tileIndex) {
+    LevelLogic* logic = LevelLogic::Instance();
+    return logic ? logic->entranceRecordDic.Find(tileIndex) : nullptr;
+}
+
+void LevelLogicU::SetEntranceFixedWightDic(int tileIndex, int key, int count) {
+    LevelLogic* logic = LevelLogic::Instance();
+    if (!logic) return;
+    OrderedMap<int, int>* record = logic->entranceRecordDic.Find(tileIndex);
+    if (!record) record = &logic->entranceRecordDic.Set(tileIndex, {});
+    record->Clear();
+    record->Set(key, count);
+}
+
+}  // namespace vr

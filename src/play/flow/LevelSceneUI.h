@@ -1,0 +1,25 @@
+// The level screen: the goal and step panels around the board, whose anchors place the board on the screen.
+#pragma once
+#include "ui/BaseAlert.h"
+
+#include <glm/vec3.hpp>
+
+namespace vr {
+
+class LevelSceneUI : public BaseAlert {
+    VR_COMPONENT(LevelSceneUI, BaseAlert)
+public:
+    // The open level screen; none outside the level scene.
+    static LevelSceneUI* Instance();
+
+    // The world point midway between the anchors of the top and bottom bars.
+    glm::vec3 GetMapCenterPoint();
+    // The world y of the screen's local point (0, pixle).
+    float ConvertScreenToWorld(float pixle);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace vr
