@@ -49,7 +49,7 @@ void RequestContextAttributes() {
 std::vector<std::string> DriversToTry(const WindowOptions& options) {
     if (options.offscreen) return {"offscreen"};
     if (const char* forced = std::getenv("SDL_VIDEODRIVER"); forced && *forced) return {forced};
-    return {"", "offscreen"};
+    return {""};
 }
 
 // The GL driver stays loaded for the life of the process, as it would with the game's one window: closing and opening
@@ -88,6 +88,11 @@ WindowResult Window::Open(const WindowOptions& options) {
         auto impl = std::make_unique<Impl>();
         impl->driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "unknown";
         const bool offscreen = impl->driver == "offscreen";
+        if (offscreen && driver.empty()) {
+            // SDL's own choice falls back to drawing offscreen; a player's window never does that unseen.
+            failures += "\n  desktop: no display";
+            continue;
+        }
         glm::ivec2 size = options.size;
         if (size.x <= 0 || size.y <= 0) size = offscreen ? kOffscreenDefaultSize : PortraitSizeForDesktop();
 
@@ -106,9 +111,8 @@ WindowResult Window::Open(const WindowOptions& options) {
         return {std::make_unique<Window>(std::move(impl)), {}};
     }
     return {nullptr,
-            "Velvetrow could not open a window: no display was found, and no offscreen OpenGL ES 3 "
-            "context could be made either. Start it from a desktop session, or install Mesa's drivers "
-            "(libgl1-mesa-dri, libegl-mesa0) for offscreen use." +
+            "Velvetrow could not open a window: no display was found, or it offers no OpenGL ES 3. Start it from a "
+            "desktop session (velvetrow-drive plays the game without a display)." +
                 failures};
 }
 
