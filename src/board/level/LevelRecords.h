@@ -11,6 +11,9 @@
 
 namespace vr {
 
+class ElementSprite;
+class SurroundSprite;
+
 // One cell's tile: whether there is a cell, whether it spawns, and how pieces fall through it.
 struct TileConfig {
     int tileIndex = 0;
@@ -130,6 +133,14 @@ struct EntranceCustomPresetConfig {
     void RemovePresetElement(int index);
     // Rebuilds the drops still to come from the script, at the start of a play.
     void ResetEntrancePresetDynamicConfig();
+    // The next drop's piece from the level's pools, counted by count control; then its ice cube, if it has one.
+    // Called one after the other for each drop, so that the three lists stay in step.
+    ElementSprite* CreateElementSprite_ByEntrance_Preset();
+    SurroundSprite* CreateSurroundSprite_ByEntrance_Preset();
+    // The kinds of the next drop, taken off the lists: its piece (a random colour drawn for the random kinds) and
+    // its ice cube.
+    EntranceGenConfig TakeNextPiece();
+    SurroundType TakeNextSurround();
 };
 
 // A count-control group: the kinds startFlexType .. startFlexType + subTypeCount - 1 with limits (0: none).

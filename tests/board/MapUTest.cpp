@@ -1,0 +1,106 @@
+#include "board/grid/LevelMapU.h"
+#include "board/grid/MapU.h"
+
+#include "board/BoardFixture.h"
+#include "core/ScreenU.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class MapUTest : public test::BoardTest {};
+
+TEST_F(MapUTest, CellsSitAroundTheCentreOfTheLevelsRectangle) {
+    Run(test::FullBoard());
+    ExpectNear(MapU::GetTilePosition_Local(0, 0), {-4.64f, 5.8f, 0});
+    ExpectNear(MapU::GetTilePosition_Local(10, 8), {4.64f, -5.8f, 0});
+    ExpectNear(MapU::GetTilePosition_Local(5004), {0, 0, 0});
+    // A smaller rectangle has its own centre.
+    Run(test::BoardLevel({"NN", "NN"}));
+    ExpectNear(MapU::GetTilePosition_Local(0, 0), {-0.58f, 0.58f, 0});
+    ExpectNear(MapU::GetTilePosition_Local(1001), {0.58f, -0.58f, 0});
+}
+
+TEST_F(MapUTest, EmptyBorderRowsAndColumnsAreCounted) {
+    Run(test::FullBoard({".........", ".........", ".NNNNNNNN", ".NNNNNNNN", ".NNNNNNNN", ".NNNNNNNN", ".NNNNNNNN",
+                         ".NNNNNNNN", ".NNNNNNNN", ".NNNNNNNN", ".NNNNNNNN"}));
+    EXPECT_EQ(LevelMapU::GetUpEmptyRow(), 2);
+    EXPECT_EQ(LevelMapU::GetDownEmptyRow(), 0);
+    EXPECT_EQ(LevelMapU::GetLeftEmptyCol(), 1);
+    EXPECT_EQ(LevelMapU::GetRightEmptyCol(), 0);
+    glm::vec3 offset{(LevelMapU::GetRightEmptyCol() - LevelMapU::GetLeftEmptyCol()) * QMC::kTileSizeX / 2,
+                     (LevelMapU::GetUpEmptyRow() - LevelMapU::GetDownEmptyRow()) * QMC::kTileSizeY / 2, 0};
+    ExpectNear(offset, {-0.58f, 1.16f, 0});
+
+    Run(test::BoardLevel({"...", "..."}));
+    EXPECT_EQ(LevelMapU::GetUpEmptyRow(), 2);
+    EXPECT_EQ(LevelMapU::GetDownEmptyRow(), 2);
+    EXPECT_EQ(LevelMapU::GetLeftEmptyCol(), 3);
+    EXPECT_EQ(LevelMapU::GetRightEmptyCol(), 3);
+}
+
+TEST_F(MapUTest, TheCentringShiftAppliesOnceTheBoardIsReady) {
+    LevelLogic& logic = Run(test::FullBoard());
+    LevelSceneMgr::emptyRowOrColOffset() = {-0.58f, 1.16f, 0};
+    ExpectNear(MapU::GetTilePosition(0), {-4.64f, 5.8f, 0});
+    logic.isMapReady = true;
+    ExpectNear(MapU::GetTilePosition(0, 0), {-5.22f, 6.96f, 0});
+    LevelSceneMgr::emptyRowOrColOffset() = {};
+}
+
+TEST_F(MapUTest, WithoutALevelScreenTheLastBoardOffsetStands) {
+    Run(test::FullBoard());
+    EXPECT_EQ(MapU::GetLevelMapBeautifulOffsetY(), MapU::recordOffY());
+    MapU::recordOffY() = 0.25f;
+    EXPECT_EQ(MapU::GetLevelMapBeautifulOffsetY(), 0.25f);
+    ExpectNear(MapU::GetTilePosition(5, 4), {0, 0.25f, 0});
+    MapU::recordOffY() = 0;
+}
+
+// Every cell's centre, and points near its corners, are found again; just outside the board lie off-board cells.
+void ExpectTouchesFindTheirCells() {
+    float inset = QMC::kTileSizeX * ScreenU::GetPadMapScale() * 0.49f;
+    for (int small = 0; small < QMC::kTileCount; ++small) {
+        int index = TileU::GetIndex(small);
+        glm::vec3 centre = MapU::GetTilePosition(index);
+        EXPECT_EQ(LevelMapU::GetTileIndexByWorldPos(centre), index);
+        EXPECT_EQ(LevelMapU::GetTileIndexByWorldPos(centre + glm::vec3(-inset, inset, 0)), index);
+        EXPECT_EQ(LevelMapU::GetTileIndexByWorldPos(centre + glm::vec3(inset, -inset, 0)), index);
+    }
+    glm::vec3 aboveTop = MapU::GetTilePosition(4) + glm::vec3(0, QMC::kTileSizeY * ScreenU::GetPadMapScale(), 0);
+    EXPECT_EQ(TileU::GetRow(LevelMapU::GetTileIndexByWorldPos(aboveTop)), -1);
+    EXPECT_FALSE(TileU::IsInMap911(LevelMapU::GetTileIndexByWorldPos(aboveTop)));
+}
+
+TEST_F(MapUTest, ATouchFindsTheCellUnderIt) {
+    LevelLogic& logic = Run(test::FullBoard());
+    ExpectTouchesFindTheirCells();
+    logic.isMapReady = true;
+    LevelSceneMgr::emptyRowOrColOffset() = {0.58f, -1.16f, 0};
+    ExpectTouchesFindTheirCells();
+    LevelSceneMgr::emptyRowOrColOffset() = {};
+    EXPECT_EQ(LevelMapU::getTileConfigByWorldPosition(MapU::GetTilePosition(3003))->tileIndex, 3003);
+    EXPECT_EQ(LevelMapU::getTileConfigByWorldPosition(MapU::GetTilePosition(11003)), nullptr);
+}
+
+TEST(MapUTabletTest, OnATabletTheBoardIsScaledAndTouchesStillFindTheirCells) {
+    test::TestApp app({1536, 2048});
+    ASSERT_TRUE(ScreenU::IsPadDevice());
+    float scale = ScreenU::GetPadMapScale();
+    ASSERT_LT(scale, 1.0f);
+    World world;
+    auto& logic = world.CreateNode("LevelLogic").Add<LevelLogic>();
+    logic.levelConfig = test::FullBoard();
+    ExpectNear(MapU::GetTilePosition(0), glm::vec3(-4.64f, 5.8f, 0) * scale);
+    ExpectTouchesFindTheirCells();
+}
+
+}  // namespace
+}  // namespace vr
