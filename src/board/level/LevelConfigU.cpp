@@ -1,7 +1,9 @@
 #include "board/level/LevelConfigU.h"
 
+#include "editor/LEMgr.h"
 #include "elements/DropConfigs.h"
 #include "engine/base/Log.h"
+#include "play/flow/LevelLogic.h"
 
 #include <algorithm>
 
@@ -15,9 +17,9 @@ bool AnyOffered(const std::vector<EntranceGenConfig>& choices) {
 }  // namespace
 
 std::shared_ptr<LevelConfig> LevelConfigU::GetCurrentLevelConfig() {
-    // The running level controller's level, else the editor's.
-    Unbuilt();
-    return nullptr;
+    if (LevelLogic* logic = LevelLogic::Instance(); logic && logic->levelConfig) return logic->levelConfig;
+    LEMgr* editor = LEMgr::Instance();
+    return editor ? editor->levelConfig : nullptr;
 }
 
 std::shared_ptr<ElementConfig> LevelConfigU::GetElementConfig(int tileIndex) {
