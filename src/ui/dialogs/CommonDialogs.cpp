@@ -1,13 +1,18 @@
 #include "ui/dialogs/CommonDialogs.h"
 
+#include "app/text/LangMgr.h"
 #include "app/text/TextU.h"
+#include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "engine/Engine.h"
+#include "engine/assets/PictureAsset.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
+
+#include <fmt/format.h>
 
 namespace vr {
 
@@ -18,6 +23,30 @@ VR_REGISTER_COMPONENT(LeaveGameAlert)
 VR_REGISTER_COMPONENT(NetWaitingView)
 VR_REGISTER_COMPONENT(LevelResultAwardView)
 
+namespace {
+
+// Moves a box's anchored Y to endY; the tween ends with the box.
+Tween AnchoredYTo(RectTransform& box, float endY, float duration) {
+    Ref<RectTransform> boxRef = &box;
+    Tween move = TweenMakeU::MakeValueTween([boxRef] { return boxRef ? boxRef->AnchoredPosition().y : 0.0f; },
+                                            [boxRef](float y) {
+                                                if (RectTransform* b = boxRef.Get())
+                                                    b->SetAnchoredPosition({b->AnchoredPosition().x, y});
+                                            },
+                                            endY, duration);
+    move.SetTarget(box.GetNode());
+    return move;
+}
+
+// A toast's item starts small and opaque at startY.
+void PlaceAtStart(Node& node, float startY) {
+    auto& box = RectTransform::Of(node);
+    box.SetAnchoredPosition({box.AnchoredPosition().x, startY});
+    node.SetLocalScale(0.0f);
+}
+
+}  // namespace
+
 void TipAlert::ShowTip(const std::string& str, float startY, float endY, float duration, float fadeDuration,
                        Ease ease) {
     Label* label = txtTip.Get();
@@ -27,18 +56,10 @@ void TipAlert::ShowTip(const std::string& str, float startY, float endY, float d
     label->SetText(str);
     if (sequence.IsActive()) sequence.Kill();
     Node& node = label->GetNode();
-    auto& box = RectTransform::Of(node);
-    box.SetAnchoredPosition({box.AnchoredPosition().x, startY});
-    node.SetLocalScale(0.0f);
+    PlaceAtStart(node, startY);
     label->alpha = 1;
-    Ref<RectTransform> boxRef = &box;
-    Tween rise = TweenMakeU::MakeValueTween([boxRef] { return boxRef ? boxRef->AnchoredPosition().y : 0.0f; },
-                                            [boxRef](float y) {
-                                                if (RectTransform* b = boxRef.Get())
-                                                    b->SetAnchoredPosition({b->AnchoredPosition().x, y});
-                                            },
-                                            endY, duration);
-    rise.SetEase(ease).SetTarget(node);
+    Tween rise = AnchoredYTo(RectTransform::Of(node), endY, duration);
+    rise.SetEase(ease);
     sequence = TweenMakeU::MakeSequence();
     sequence.Append(rise)
         .Join(TweenEx::ScaleToU(&node, 1.0f, kPopInTime))
@@ -47,7 +68,49 @@ void TipAlert::ShowTip(const std::string& str, float startY, float endY, float d
     sequence.OnComplete(*this, [this] { OnCloseBtn(); });
 }
 
+std::string TipAlert::resPath() const {
+    const std::string lang = EnumName(LangMgr::CurrentLangType());
+    return fmt::format(fmt::runtime(kTipPictureFormat), lang);
+}
+
+void TipAlert::UnloadAssets() { tipImgPath.clear(); }
+
+void TipAlert::TempShowImgTip(float startY, float endY, float duration, float fadeDuration, Ease ease) {
+    Image* image = tipImg.Get();
+    if (!image) return;
+    if (Label* label = txtTip.Get()) label->GetNode().SetActive(false);
+    Node& node = image->GetNode();
+    node.SetActive(true);
+    UnloadAssets();
+    tipImgPath = resPath();
+    image->SetEnabled(false);
+    AssetUEx::LoadAsset(*this, tipImgPath,
+                        AssetCallback(*this, [this](const std::string& path, AssetPtr sprite) { SetTipImg(path, sprite); }),
+                        AssetKind::Picture);
+    if (sequence.IsActive()) sequence.Kill();
+    PlaceAtStart(node, startY);
+    image->color.a = 1;
+    Tween rise = AnchoredYTo(RectTransform::Of(node), endY, duration);
+    rise.SetEase(ease);
+    sequence = TweenMakeU::MakeSequence();
+    sequence.Append(rise)
+        .Join(TweenEx::ScaleToU(&node, 1.0f, kPicturePopInTime))
+        .Append(TweenEx::FadeToU(image, 0.0f, fadeDuration));
+    sequence.SetTarget(GetNode());
+    sequence.OnComplete(*this, [this] { OnCloseBtn(); });
+}
+
+void TipAlert::SetTipImg(const std::string& path, const AssetPtr& sprite) {
+    auto* asset = dynamic_cast<const PictureAsset*>(sprite.get());
+    Image* image = tipImg.Get();
+    if (IsDestroyed() || GetNode().Destroying() || !asset || !asset->picture || !image) return;
+    image->SetPicture(asset->picture, path);
+    image->SetNativeSize();
+    image->SetEnabled(true);
+}
+
 void TipAlert::OnCloseBtn() {
+    UnloadAssets();
     Super::OnCloseBtn();
     // The close may run inside the sequence's own completion: killing it there is a no-op.
     if (sequence.IsActive()) sequence.Kill();
@@ -73,12 +136,20 @@ void CommonAlert::CloseThen(std::function<void()> callback) {
     ObserverMgr::Notify_Float(kAutoShowEvent, 0.0f);
 }
 
+void CommonAlert::Start() {
+    Super::Start();
+    if (ButtonEx* close = closeBtn.Get()) close->AddListener(OwnedCallback<>(*this, [this] { OnCloseBtn(); }));
+    if (ButtonEx* sure = sureBtn.Get()) sure->AddListener(OwnedCallback<>(*this, [this] { OnSureClick(); }));
+}
+
 void CommonAlert::OnCloseBtn() { CloseThen(closeCallback); }
 
 void CommonAlert::OnSureClick() { CloseThen(sureCallback); }
 
 void LeaveGameAlert::Start() {
     Super::Start();
+    if (ButtonEx* close = closeBtn.Get()) close->AddListener(OwnedCallback<>(*this, [this] { OnCloseBtn(); }));
+    if (ButtonEx* quit = quitBtn.Get()) quit->AddListener(OwnedCallback<>(*this, [this] { Leave(); }));
     if (Label* t = title.Get()) t->SetText(TextU::GetText("2002025"));
     if (Label* d = desc.Get()) d->SetText(TextU::GetText("2001013"));
     if (Label* b = btnTxt.Get()) b->SetText(TextU::GetText("1001026"));

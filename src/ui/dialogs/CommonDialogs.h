@@ -1,12 +1,13 @@
-// The small windows every feature shares: the toast that floats a text up the screen, the message and disconnect
-// dialogs, the leave-game dialog of the back key, the network-wait view that locks the back key and the award view
-// that closes itself.
+// The small windows every feature shares: the toast that floats a text or a picture up the screen, the message and
+// disconnect dialogs, the leave-game dialog of the back key, the network-wait view that locks the back key and the
+// award view that closes itself.
 #pragma once
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tweens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "ui/BaseAlert.h"
+#include "ui/widgets/ButtonEx.h"
 
 #include <functional>
 #include <string>
@@ -18,9 +19,13 @@ class TipAlert : public BaseAlert {
 public:
     static constexpr std::string_view kPath = "Prefabs/UI/MainScene/Tips/TipAlert";
     static constexpr float kPopInTime = 0.05f;
+    static constexpr float kPicturePopInTime = 0.08f;
+    // The picture of the player's language ({0} is its name, EN or ZHS).
+    static constexpr std::string_view kTipPictureFormat = "Languages/{0}/{0}_Tip";
 
     Ref<Label> txtTip;
     Ref<Image> tipImg;
+    std::string tipImgPath;
     VR_FIELDS(txtTip, tipImg)
 public:
     TipAlert() = default;
@@ -30,6 +35,13 @@ public:
     // restarts the motion with its text.
     void ShowTip(const std::string& str, float startY, float endY, float duration = 0.5f, float fadeDuration = 0.5f,
                  Ease ease = Ease::OutSine);
+    // The same with the language's tip picture, which fades once it has risen.
+    void TempShowImgTip(float startY, float endY, float duration = 0.5f, float fadeDuration = 0.5f,
+                        Ease ease = Ease::OutSine);
+    std::string resPath() const;
+    // Shows a picture that arrived, unless the toast has gone meanwhile.
+    void SetTipImg(const std::string& path, const AssetPtr& sprite);
+    void UnloadAssets();
     void OnCloseBtn() override;
     bool IsPlaying() const { return sequence.IsActive(); }
 
@@ -44,15 +56,21 @@ public:
     static constexpr std::string_view kPath = "Prefabs/UI/MainScene/Tips/CommonAlert";
     static constexpr std::string_view kAutoShowEvent = "MainScene_CheckAutoShowAlert";
 
+    Ref<ButtonEx> closeBtn;
+    Ref<ButtonEx> sureBtn;
     Ref<Label> txtTitle;
     Ref<Label> txtButton;
     Ref<Label> txtDescript;
-    VR_FIELDS(txtTitle, txtButton, txtDescript)
-    VR_HANDLERS(OnSureClick)
+    VR_FIELDS(closeBtn, sureBtn, txtTitle, txtButton, txtDescript)
 public:
     CommonAlert() = default;
     CommonAlert(const CommonAlert& other)
-        : BaseAlert(other), txtTitle(other.txtTitle), txtButton(other.txtButton), txtDescript(other.txtDescript) {}
+        : BaseAlert(other),
+          closeBtn(other.closeBtn),
+          sureBtn(other.sureBtn),
+          txtTitle(other.txtTitle),
+          txtButton(other.txtButton),
+          txtDescript(other.txtDescript) {}
 
     void SetData(const std::string& contentStr, const std::string& titleStr = "", const std::string& buttonStr = "",
                  std::function<void()> onSure = {}, std::function<void()> onClose = {});
@@ -64,6 +82,8 @@ protected:
         std::string_view title, button, content;
     };
     virtual Fallbacks DefaultTexts() const { return {"2003029", "1001002", {}}; }
+    // The buttons answer this window while it lives: their listeners are dropped with it.
+    void Start() override;
 
 private:
     void CloseThen(std::function<void()> callback);
@@ -90,12 +110,18 @@ public:
     Ref<Label> title;
     Ref<Label> desc;
     Ref<Label> btnTxt;
-    VR_FIELDS(title, desc, btnTxt)
-    VR_HANDLERS(Leave)
+    Ref<ButtonEx> closeBtn;
+    Ref<ButtonEx> quitBtn;
+    VR_FIELDS(title, desc, btnTxt, closeBtn, quitBtn)
 public:
     LeaveGameAlert() = default;
     LeaveGameAlert(const LeaveGameAlert& other)
-        : BaseAlert(other), title(other.title), desc(other.desc), btnTxt(other.btnTxt) {}
+        : BaseAlert(other),
+          title(other.title),
+          desc(other.desc),
+          btnTxt(other.btnTxt),
+          closeBtn(other.closeBtn),
+          quitBtn(other.quitBtn) {}
     void Leave();
 
 protected:

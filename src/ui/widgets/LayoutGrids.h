@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/RectTransform.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace vr {
-
-class RectTransform;
 
 VR_ENUM(AxisType, int32_t, Horizontal = 0, Vertical = 1)
 
