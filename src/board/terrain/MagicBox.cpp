@@ -188,6 +188,26 @@ glm::vec3 MagicBox::addFillInOffset(glm::vec3 position, DirectionType direction,
     return position;
 }
 
+OrderedMap<int, Ref<MagicBox>> MagicBoxU::CreateMagicBoxes() {
+    OrderedMap<int, Ref<MagicBox>> boxes;
+    auto level = RunningLevel();
+    TilePool* pools = TilePool::Instance();
+    ObjectPool* pool = pools ? pools->GetCommonPool(MagicBox::kPrefabFolder, MagicBox::kPrefabName) : nullptr;
+    if (!level || !pool) return boxes;
+    for (const auto& [cell, direction] : level->magicBoxConfigDic) {
+        Node* node = pool->ApplyObject();
+        MagicBox* box = node ? node->Get<MagicBox>() : nullptr;
+        if (!box) break;
+        node->SetWorldPosition(MapU::GetTilePosition(cell));
+        box->Init(cell, direction);
+        setMagicBoxTrans(*node, direction);
+        if (auto spawns = level->GetEntrance_CustomChanceConfig_ByElementIndex(cell))
+            box->SetGenElementIcon(spawns->entranceConfigList);
+        boxes.Set(cell, Ref<MagicBox>(*box));
+    }
+    return boxes;
+}
+
 void MagicBoxU::setMagicBoxTrans(Node& transform, DirectionType direction) { setMagicBoxTrans(transform, direction, false); }
 
 void MagicBoxU::setMagicBoxTrans_Editor(Node& transform, DirectionType direction) {

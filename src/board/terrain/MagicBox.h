@@ -4,6 +4,7 @@
 #pragma once
 #include "core/BaseMono.h"
 #include "core/ElementTypes.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
 
@@ -66,6 +67,9 @@ struct MagicBoxU {
     // The editor's magic-box tool.
     VR_ENUM_IN_CLASS(EditThirdMagicBoxType, int32_t, Up = 0, Down = 1, Left = 2, Right = 3, Delete = 4)
 
+    // The running level's boxes for play, from the board's pool: each beside its cell, showing what its entrance
+    // gives out. The board build keeps them by cell, to spring the box whenever its entrance spawns.
+    static OrderedMap<int, Ref<MagicBox>> CreateMagicBoxes();
     // Turns a box standing on its cell's position and moves it beside the cell, on the side it drops away from.
     static void setMagicBoxTrans(Node& transform, DirectionType direction);
     static void setMagicBoxTrans_Editor(Node& transform, DirectionType direction);

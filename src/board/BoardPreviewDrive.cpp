@@ -1,0 +1,135 @@
+// The driver's look at a board: `board LEVEL` lays out a level file's board as play does (its background mesh,
+// wooden walls, conveyor belts and magic boxes, with jewels standing in for the pieces) on a camera of its own over
+// the current screen, so that a script can take a picture of it before the level scene is there to play it.
+#include "board/grid/MapU.h"
+#include "board/grid/MeshCombine.h"
+#include "board/grid/TileBg.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "board/terrain/Conveyor.h"
+#include "board/terrain/MagicBox.h"
+#include "board/terrain/ObstructCell.h"
+#include "core/AddressU.h"
+#include "engine/base/DriveRegistry.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "play/flow/LevelLogic.h"
+#include "play/pools/TilePool.h"
+
+#include <array>
+
+namespace vr {
+namespace {
+
+constexpr std::string_view kPreviewName = "BoardPreview";
+constexpr float kDesignHalfHeight = 9.6f;
+
+std::shared_ptr<LevelConfig> ReadLevel(const std::string& address, std::string& error) {
+    auto text = std::dynamic_pointer_cast<const TextAsset>(AddressU::LoadAsset_Sync(address, AssetKind::Text));
+    if (!text) {
+        error = "no level file " + address;
+        return nullptr;
+    }
+    auto parsed = Json::Parse(text->text);
+    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, 0) : nullptr;
+    if (!level) error = address + " is not a level the game can read";
+    return level;
+}
+
+Node* Place(Node& root, std::string_view prefab, glm::vec3 at) {
+    Node* node = AddressU::GetTemplates().InstantiateNow(prefab, &root);
+    if (node) node->SetWorldPosition(at);
+    return node;
+}
+
+void AddJewels(Node& root, const LevelConfig& level) {
+    static constexpr std::array kJewels = {"art/jewels/Ruby", "art/jewels/Emerald", "art/jewels/Sapphire",
+                                           "art/jewels/Topaz", "art/jewels/Amethyst"};
+    for (const auto& [index, element] : level.elementConfigDic) {
+        auto tile = level.GetTileConfig(index);
+        if (!tile || tile->IsBareTile() || element->flexType == FlexElementType::None) continue;
+        Node& jewel = root.AddChild("Jewel");
+        jewel.SetWorldPosition(MapU::GetTilePosition(index));
+        auto& sprite = jewel.Add<SpriteRenderer>();
+        sprite.picture = kJewels[static_cast<size_t>(TileU::GetRow(index) * 7 + TileU::GetCol(index) * 3) % 5];
+        sprite.sortingOrder = -1;
+    }
+}
+
+void AddTerrain(Node& root, const LevelConfig& level) {
+    const std::string joint = std::string(ObstructCell::kPrefabFolder) + std::string(ObstructCell::kPrefabName);
+    for (const auto& wall : level.obstructConfigList)
+        for (const auto& corner : ObstructCell::WallEnds(*wall)) {
+            glm::vec3 at = (MapU::GetTilePosition(corner.lefUp) + MapU::GetTilePosition(corner.rightDown)) / 2.0f;
+            if (Node* node = Place(root, joint, at))
+                node->Get<ObstructCell>()->Init(level, corner.lefUp, corner.rightUp, corner.leftDown, corner.rightDown);
+        }
+    for (const auto& [first, belt] : level.conveyorDic) {
+        const auto names = Conveyor::PieceNames(*belt);
+        for (size_t k = 0; k < names.size(); ++k)
+            if (Node* node = Place(root, Conveyor::kPrefabPath, MapU::GetTilePosition(belt->editPointIndexList[k])))
+                node->Get<ConveyorCell>()->Show(names[k]);
+    }
+    const std::string box = std::string(MagicBox::kPrefabFolder) + std::string(MagicBox::kPrefabName);
+    for (const auto& [cell, direction] : level.magicBoxConfigDic) {
+        Node* node = Place(root, box, MapU::GetTilePosition(cell));
+        if (!node) continue;
+        auto* magicBox = node->Get<MagicBox>();
+        magicBox->Init(cell, direction);
+        MagicBoxU::setMagicBoxTrans(*node, direction);
+        if (auto spawns = level.GetEntrance_CustomChanceConfig_ByElementIndex(cell))
+            magicBox->SetGenElementIcon(spawns->entranceConfigList);
+    }
+}
+
+bool ShowBoard(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "board LEVEL";
+        return false;
+    }
+    auto level = ReadLevel(args[0], error);
+    if (!level) return false;
+    World& world = AddressU::GetWorld();
+    if (Node* old = world.FindActive(std::string(kPreviewName))) world.Destroy(*old);
+    Node& root = world.CreateNode(std::string(kPreviewName));
+    auto& logic = root.Add<LevelLogic>();
+    logic.levelConfig = level;
+    Node& pools = root.AddChild("TilePool");
+    pools.Add<TilePool>();
+    auto& camera = root.AddChild("Camera").Add<CameraView>();
+    camera.orthographicSize = kDesignHalfHeight;
+    camera.clear = true;
+    camera.clearColor = {0.984f, 0.945f, 0.894f, 1.0f};
+    camera.depth = -1;
+
+    Node* stamp = AddressU::GetTemplates().InstantiateNow("Prefabs/Element/Tile/Total/TileBgNew", &pools);
+    if (!stamp) {
+        error = "no background template";
+        return false;
+    }
+    logic.meshCombine = std::make_shared<MeshCombine>();
+    for (const auto& [index, tile] : level->tileConfigDic) {
+        stamp->SetLocalPosition(MapU::GetTilePosition_Local(index));
+        stamp->Get<TileBg>()->genTileBgAndBorder1(index, logic.meshCombine.get());
+    }
+    logic.meshCombine->CombineMesh();
+    stamp->SetActive(false);
+    AddJewels(root, *level);
+    AddTerrain(root, *level);
+    return true;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterStep("board", "board LEVEL: lays out a level file's board and its terrain for a look",
+                                &ShowBoard);
+    DriveRegistry::RegisterBusy("board", [] {
+        LevelLogic* logic = LevelLogic::Instance();
+        return logic && logic->meshCombine && !logic->meshCombine->Ready;
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace vr
