@@ -26,6 +26,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/widgets/Canvas.h"
+#include "main/GuideMgr.h"
 #include "ui/AlertMgr.h"
 
 #include <fstream>
@@ -88,6 +89,9 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     alerts.gates.isInLevelScene = [] { return SceneMgr::Instance().IsInLevelScene(); };
     alerts.gates.isSceneAssetLoading = [] { return SceneMgr::Instance().isSceneAssetLoading; };
     alerts.gates.isLoadDataFinish = [] { return DataMgr::IsLoadDataFinish(); };
+    alerts.gates.isInGuide = [] { return GuideMgr::IsInGuide(); };
+    alerts.gates.isStoryMapGuide = [] { return GuideMgr::IsStoryMapGuide(); };
+    alerts.gates.onAlertOpen = [](const std::string& uiName) { GuideMgr::CheckOnAlertOpen(uiName); };
     WaitingAlert::Create(app->engine_->GetWorld(), app->engine_->GetTemplates());
     app->StartLanguages();
     app->OpenSave();

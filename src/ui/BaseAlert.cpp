@@ -1,5 +1,6 @@
 #include "ui/BaseAlert.h"
 
+#include "app/text/TextU.h"
 #include "core/AssetQueue.h"
 #include "core/ScreenU.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/tween/TweenEx.h"
+#include "ui/widgets/RichTextEx.h"
 
 #include <algorithm>
 
@@ -161,6 +163,15 @@ void BaseAlert::CancelTween(const DelayCallHandle& tween) {
 void BaseAlert::CancelAllTween() {
     for (const DelayCallHandle& handle : tweenList) DelayCallU::CancelCall(handle);
     tweenList.clear();
+}
+
+void AlertTitle::UpdateTitle_TextId(const std::string& textId) {
+    Label* label = txtTitle.Get();
+    if (!label) return;
+    if (auto* rich = label->GetNode().Get<RichTextEx>())
+        rich->SetTextId(textId);
+    else
+        label->SetText(TextU::GetText(textId));
 }
 
 void AlertTitle::UpdateTitle_TextStr(const std::string& textStr) {

@@ -97,6 +97,8 @@ public:
     Ref<Label> txtTitle;
     VR_FIELDS(txtTitle)
 public:
+    // A title by text id follows the player's language when the label has a RichTextEx beside it.
+    void UpdateTitle_TextId(const std::string& textId);
     void UpdateTitle_TextStr(const std::string& textStr);
 };
 

@@ -6,7 +6,9 @@
 #include "app/text/TextU.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "main/GuideMgr.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -72,6 +74,29 @@ TEST_F(CommonDialogs, TheDialogsOwnButtonsCloseThemAndRunTheirCallbacks) {
     leave->closeBtn->Click();
     app.Frames(1);
     EXPECT_FALSE(mgr.GetAlert(std::string(LeaveGameAlert::kPath)));
+}
+
+TEST_F(CommonDialogs, ATitleBarTakesATextIdAndTheStoryMapGuideLocksTheBackKey) {
+    auto* dialog = Open<CommonAlert>(std::string(CommonAlert::kPath));
+    ASSERT_TRUE(dialog);
+    auto* bar = dialog->rootObj->Find("BG/Title")->Get<AlertTitle>();
+    ASSERT_TRUE(bar);
+    bar->UpdateTitle_TextId("2003029");
+    EXPECT_EQ(dialog->txtTitle->text, TextU::GetText("2003029"));
+    dialog->OnCloseBtn();
+
+    auto back = [&] {
+        app.GetEngine().GetInput().InjectKey("Escape", true);
+        app.Frames(1);
+        app.GetEngine().GetInput().InjectKey("Escape", false);
+        app.Seconds(0.3);
+    };
+    GuideMgr::SetStoryMapGuide(true);
+    back();
+    EXPECT_FALSE(mgr.GetAlert(std::string(LeaveGameAlert::kPath)));
+    GuideMgr::SetStoryMapGuide(false);
+    back();
+    EXPECT_TRUE(mgr.GetAlert(std::string(LeaveGameAlert::kPath)));
 }
 
 TEST_F(CommonDialogs, TheTwoButtonViewCentresWhatItShowsAndClosesBeforeItsCallback) {

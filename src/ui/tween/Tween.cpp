@@ -18,19 +18,19 @@ float Fraction(float v) { return v - std::floor(v); }
 }  // namespace
 
 void Tween::Play(bool forward) {
-    mStarted_ = false;
-    mFactor_ = forward ? 0.0f : 1.0f;
+    mStarted = false;
+    mFactor = forward ? 0.0f : 1.0f;
     float rate = std::abs(amountPerDelta());
-    mAmountPerDelta_ = forward ? rate : -rate;
+    mAmountPerDelta = forward ? rate : -rate;
     SetEnabled(true);
 }
 
 void Tween::ResetData() {
-    mStarted_ = false;
-    runTimes_ = 0;
-    mFactor_ = 0;
-    mDuration_ = 0;
-    mAmountPerDelta_ = kInstantRate;
+    mStarted = false;
+    runTimes = 0;
+    mFactor = 0;
+    mDuration = 0;
+    mAmountPerDelta = kInstantRate;
 }
 
 void Tween::ResetToBeginning(bool sample) {
@@ -40,7 +40,7 @@ void Tween::ResetToBeginning(bool sample) {
 
 void Tween::ResetToEnd(bool sample) {
     ResetData();
-    mFactor_ = 1;
+    mFactor = 1;
     if (sample) Sample(1);
 }
 
@@ -50,18 +50,18 @@ void Tween::SetFinishFunc(FinishFunc onFinished, std::vector<RefBase> args) {
 }
 
 float Tween::amountPerDelta() {
-    if (duration != mDuration_) {
-        mDuration_ = duration;
+    if (duration != mDuration) {
+        mDuration = duration;
         float rate = duration > 0 ? std::abs(1.0f / duration) : kInstantRate;
-        mAmountPerDelta_ = mAmountPerDelta_ >= 0 ? rate : -rate;
+        mAmountPerDelta = mAmountPerDelta >= 0 ? rate : -rate;
     }
-    return mAmountPerDelta_;
+    return mAmountPerDelta;
 }
 
 bool Tween::AddEndCheckTimes() {
     if (times < 1) return false;
-    ++runTimes_;
-    return runTimes_ >= times;
+    ++runTimes;
+    return runTimes >= times;
 }
 
 float Tween::BounceLogic(float v) {
@@ -101,8 +101,8 @@ void Tween::Sample(float factor) {
 void Tween::Update(float) { Step(); }
 
 void Tween::OnDisable() {
-    mStarted_ = false;
-    runTimes_ = 0;
+    mStarted = false;
+    runTimes = 0;
 }
 
 void Tween::Finish() {
@@ -121,41 +121,41 @@ void Tween::Step() {
     double time = ignoreTimeScale ? clock.unscaledTime : clock.time;
     realtime_ = now;
 
-    if (!mStarted_) {
-        mStarted_ = true;
-        mStartTime_ = time + delay;
+    if (!mStarted) {
+        mStarted = true;
+        mStartTime = time + delay;
     }
-    if (time < mStartTime_) return;
-    mFactor_ += delta * amountPerDelta();
+    if (time < mStartTime) return;
+    mFactor += delta * amountPerDelta();
 
     switch (style) {
         case TweenStyle::Once:
-            if (duration == 0 || mFactor_ > 1 || mFactor_ < 0) {
-                mFactor_ = std::clamp(mFactor_, 0.0f, 1.0f);
-                Sample(mFactor_);
+            if (duration == 0 || mFactor > 1 || mFactor < 0) {
+                mFactor = std::clamp(mFactor, 0.0f, 1.0f);
+                Sample(mFactor);
                 Finish();
                 return;
             }
             break;
         case TweenStyle::Loop:
-            if (mFactor_ > 1) {
-                mFactor_ = Fraction(mFactor_);
-                if (AddEndCheckTimes()) mFactor_ = 1;
+            if (mFactor > 1) {
+                mFactor = Fraction(mFactor);
+                if (AddEndCheckTimes()) mFactor = 1;
             }
             break;
         case TweenStyle::PingPong:
-            if (mFactor_ > 1) {
-                mAmountPerDelta_ = -mAmountPerDelta_;
-                mFactor_ = 1 - Fraction(mFactor_);
-                if (AddEndCheckTimes()) mFactor_ = 1;
-            } else if (mFactor_ < 0) {
-                mAmountPerDelta_ = -mAmountPerDelta_;
-                mFactor_ = Fraction(-mFactor_);
-                if (AddEndCheckTimes()) mFactor_ = 0;
+            if (mFactor > 1) {
+                mAmountPerDelta = -mAmountPerDelta;
+                mFactor = 1 - Fraction(mFactor);
+                if (AddEndCheckTimes()) mFactor = 1;
+            } else if (mFactor < 0) {
+                mAmountPerDelta = -mAmountPerDelta;
+                mFactor = Fraction(-mFactor);
+                if (AddEndCheckTimes()) mFactor = 0;
             }
             break;
     }
-    Sample(mFactor_);
+    Sample(mFactor);
     if (CheckTimes()) Finish();
 }
 

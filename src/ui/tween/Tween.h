@@ -50,11 +50,11 @@ public:
     float amountPerDelta();
     // Counts a turn when turns are limited; true once they are all done.
     bool AddEndCheckTimes();
-    bool CheckTimes() const { return times >= 1 && runTimes_ >= times; }
+    bool CheckTimes() const { return times >= 1 && runTimes >= times; }
     static float BounceLogic(float v);
 
-    float Factor() const { return mFactor_; }
-    int32_t RunTimes() const { return runTimes_; }
+    float Factor() const { return mFactor; }
+    int32_t RunTimes() const { return runTimes; }
 
 protected:
     void Update(float dt) override;
@@ -68,13 +68,13 @@ private:
 
     FinishFunc onFinished_;
     std::vector<RefBase> args_;
-    bool mStarted_ = false;
-    double mStartTime_ = 0;
-    float mDuration_ = 0;
-    float mAmountPerDelta_ = 1000;
-    float mFactor_ = 0;
+    bool mStarted = false;
+    double mStartTime = 0;
+    float mDuration = 0;
+    float mAmountPerDelta = 1000;
+    float mFactor = 0;
     double realtime_ = -1;
-    int32_t runTimes_ = 0;
+    int32_t runTimes = 0;
 };
 
 }  // namespace vr::ui

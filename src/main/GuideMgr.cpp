@@ -1,0 +1,25 @@
+#include "main/GuideMgr.h"
+
+#include "core/CoreState.h"
+#include "engine/base/Log.h"
+
+namespace vr {
+
+namespace {
+struct GuideFlags {
+    bool storyMapGuide = false;
+};
+}  // namespace
+
+bool GuideMgr::IsInGuide() {
+    Unbuilt();
+    return false;
+}
+
+void GuideMgr::CheckOnAlertOpen(const std::string&) { Unbuilt(); }
+
+bool GuideMgr::IsStoryMapGuide() { return CoreState::Current().Store<GuideFlags>().storyMapGuide; }
+
+void GuideMgr::SetStoryMapGuide(bool value) { CoreState::Current().Store<GuideFlags>().storyMapGuide = value; }
+
+}  // namespace vr
