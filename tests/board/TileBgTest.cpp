@@ -6,6 +6,8 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/World.h"
 #include "engine/scene/Node.h"
+#include "play/flow/LevelLogic.h"
+#include "play/pools/TilePool.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +191,24 @@ TEST_F(TileBgTemplate, TheCollectorMergesPlacedPiecesIntoOneMesh) {
     collector.Reset();
     EXPECT_FALSE(collector.meshData);
     EXPECT_TRUE(grid.Destroying());
+}
+
+TEST_F(TileBgTemplate, TheBoardGridGoesWithTheLevel) {
+    World& world = app_.GetEngine().GetWorld();
+    Node& controller = world.CreateNode("LevelLogic");
+    auto& logic = controller.Add<LevelLogic>();
+    world.CreateNode("TilePool").Add<TilePool>();
+    logic.meshCombine = std::make_shared<MeshCombine>();
+    logic.meshCombine->CombineMesh();
+    ASSERT_TRUE(app_.FramesUntil([&] { return logic.meshCombine->Ready; }));
+    Node* grid = logic.meshCombine->levelGrid.Get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_NE(grid->Get<MeshRenderer>(), nullptr);
+    auto collector = logic.meshCombine;
+    world.Destroy(controller);
+    app_.Frames(1);
+    EXPECT_FALSE(collector->levelGrid.Get());
+    EXPECT_FALSE(collector->meshData);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "play/flow/LevelLogic.h"
 
+#include "board/grid/MeshCombine.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "core/CoreState.h"
@@ -31,6 +32,7 @@ void LevelLogic::Awake() { State().instance = this; }
 void LevelLogic::OnDestroy() {
     if (State().instance.Get() == this) State().instance = nullptr;
     TileMgr::Destroy();
+    if (meshCombine) meshCombine->Reset();
     Super::OnDestroy();
 }
 
