@@ -39,7 +39,9 @@ TileMgrState& State() { return CoreState::Current().Store<TileMgrState>(); }
 
 bool IsKind(const Component* element, const ComponentKind& kind) { return element && element->Kind().IsA(kind); }
 
-Tile*& Link(Tile& tile, DirectionType direction) {
+// The cell's link field for one of the eight directions (callers check the direction first).
+template <typename T>
+auto& Link(T& tile, DirectionType direction) {
     switch (direction) {
         case DirectionType::Up:
             return tile.upTile;
@@ -182,7 +184,7 @@ Tile* TileMgr::GetTile(int tileIndex) {
 
 Tile* TileMgr::GetTile_ByDirection(const Tile* tile, DirectionType directionType) {
     if (!tile || !IsLinkDirection(directionType)) return nullptr;
-    return Link(const_cast<Tile&>(*tile), directionType);
+    return Link(*tile, directionType);
 }
 
 Tile* TileMgr::GetTile_ByRelativeDirection_WithoutPortal(const Tile* tile, DirectionType directionType) {
