@@ -6,6 +6,7 @@
 #include "board/terrain/ObstructConfig.h"
 #include "board/terrain/PortalConfig.h"
 #include "core/CoreState.h"
+#include "core/QMC.h"
 #include "elements/layers/ChainLock.h"
 #include "elements/layers/Cloud.h"
 #include "elements/layers/CoverSprite.h"
@@ -20,8 +21,6 @@
 #include "elements/obstacles/large/IceCrusher.h"
 #include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
-
-#include <unordered_set>
 
 namespace vr {
 namespace {
@@ -321,12 +320,12 @@ bool TileMgr::IsCanBeObliqueFill(const Tile* fromTile, const Tile* tile) {
 }
 
 bool TileMgr::CheckDeepUpEnterCanGen(const Tile* tile) {
-    // A fall path may lead round in a circle; each cell is visited once.
-    std::unordered_set<const Tile*> visited{tile};
-    for (const Tile* current = tile; current;) {
+    // Each step depends only on the cell reached, so a walk longer than the board has cells has come round in a
+    // circle and will never reach an entrance.
+    const Tile* current = tile;
+    for (int step = 0; current && step < QMC::kTileCount; ++step) {
         const Tile* above = GetTile_ByRelativeDirection_WithPortal(current, DirectionType::Up);
-        if (!above || !visited.insert(above).second) return false;
-        if (above->isTileBare || !CheckMoveDirection(above, current)) return false;
+        if (!above || above->isTileBare || !CheckMoveDirection(above, current)) return false;
         if (WoodObstructU::CheckObstructBetweenTwoIndex(current->tileIndex, above->tileIndex)) return false;
         if (!above->IsLayerEffect_CanDrop()) return false;
         if (above->elementSprite.IsSet()) {

@@ -5,7 +5,6 @@
 #pragma once
 #include "core/ElementTypes.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/scene/Component.h"
 
 #include <memory>
 #include <vector>
@@ -13,6 +12,7 @@
 namespace vr {
 
 class Tile;
+class ComponentKind;
 class LevelLogic;
 class LevelConfig;
 class ElementSprite;
