@@ -2,7 +2,6 @@
 
 #include "editor/LEMgr.h"
 #include "elements/DropConfigs.h"
-#include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
 
 #include <algorithm>
