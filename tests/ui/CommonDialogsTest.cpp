@@ -99,6 +99,44 @@ TEST_F(CommonDialogs, ATitleBarTakesATextIdAndTheStoryMapGuideLocksTheBackKey) {
     EXPECT_TRUE(mgr.GetAlert(std::string(LeaveGameAlert::kPath)));
 }
 
+TEST_F(CommonDialogs, TheBackKeyWaitsUntilEveryNetworkWaitHasGone) {
+    auto* first = Open<NetWaitingView>(std::string(NetWaitingView::kPath));
+    ASSERT_TRUE(first);
+    Node* second = Instantiate(NetWaitingView::kPath);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(mgr.lockAlertCount, 2);
+    auto back = [&] {
+        app.GetEngine().GetInput().InjectKey("Escape", true);
+        app.Frames(1);
+        app.GetEngine().GetInput().InjectKey("Escape", false);
+        app.Seconds(0.3);
+    };
+    first->OnCloseBtn();
+    app.Frames(1);
+    EXPECT_EQ(mgr.lockAlertCount, 1);
+    back();
+    EXPECT_FALSE(mgr.GetAlert(std::string(LeaveGameAlert::kPath)));
+    second->SetActive(false);
+    EXPECT_EQ(mgr.lockAlertCount, 0);
+    back();
+    EXPECT_TRUE(mgr.GetAlert(std::string(LeaveGameAlert::kPath)));
+}
+
+TEST_F(CommonDialogs, TheAwardViewClosesItselfOnceAfterItsTime) {
+    const std::string path(LevelResultAwardView::kPath);
+    ASSERT_TRUE(Open<LevelResultAwardView>(path));
+    app.Seconds(2.15);
+    EXPECT_TRUE(mgr.GetAlert(path));
+    app.Seconds(0.2);
+    EXPECT_FALSE(mgr.GetAlert(path));
+
+    auto* early = Open<LevelResultAwardView>(path);
+    ASSERT_TRUE(early);
+    early->OnCloseBtn();
+    app.Seconds(2.5);  // its call died with it: no second close
+    EXPECT_FALSE(mgr.GetAlert(path));
+}
+
 TEST_F(CommonDialogs, TheTwoButtonViewCentresWhatItShowsAndClosesBeforeItsCallback) {
     const std::string path(CommonView::kPath);
     auto* view = Open<CommonView>(path);

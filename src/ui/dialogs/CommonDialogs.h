@@ -131,6 +131,10 @@ protected:
 // Shown while the game waits on the network: the back key does nothing while one is active.
 class NetWaitingView : public BaseAlert {
     VR_COMPONENT(NetWaitingView, BaseAlert)
+public:
+    // The shipped view; a feature may open its own.
+    static constexpr std::string_view kPath = "Prefabs/UI/Common/NetWaitingView";
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -140,6 +144,8 @@ protected:
 class LevelResultAwardView : public BaseAlert {
     VR_COMPONENT(LevelResultAwardView, BaseAlert)
 public:
+    // The shipped view; a feature may open its own.
+    static constexpr std::string_view kPath = "Prefabs/UI/LevelScene/Result/LevelResultAwardView";
     static constexpr float kCloseAfter = 2.27f;
 
 protected:
