@@ -25,6 +25,10 @@ public:
     // The previews of magic boxes and walls by cell.
     OrderedMap<int, Ref<Node>> magicBoxObjDic;
     OrderedMap<int, Ref<Obstruct>> obstructDic;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace vr

@@ -5,6 +5,8 @@
 #include "board/terrain/MagicBox.h"
 #include "board/terrain/ObstructCell.h"
 #include "board/terrain/ObstructConfig.h"
+#include "editor/LEGridItem.h"
+#include "editor/LEMgr.h"
 #include "elements/ElementSprite.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
@@ -243,6 +245,42 @@ TEST_F(TerrainTemplates, TheWallToolAddsEachSideOnceAndClearsACell) {
     // Clearing a cell takes the walls on all its sides, whichever way round they were stored, and no other.
     WoodObstructU::RemoveObstruct_Edit(At(3, 3));
     EXPECT_EQ(pairs(), (std::vector<std::pair<int, int>>{{At(6, 5), At(5, 5)}}));
+}
+
+TEST_F(TerrainTemplates, EditorPreviewsArrivingLateMakeOneObjectPerCell) {
+    World& world = app_.GetEngine().GetWorld();
+    LEMgr& editor = world.CreateNode("LEMgr").Add<LEMgr>();
+    editor.levelConfig = std::make_shared<LevelConfig>();
+    Node& cell = world.CreateNode("cell");
+    LEGridItem& item = cell.Add<LEGridItem>();
+    Node& walls = cell.AddChild("common");
+    Node& boxes = cell.AddChild("magicBox");
+    item.commonTrans = Ref<Node>(walls);
+    item.magicBoxTrans = Ref<Node>(boxes);
+    editor.mapGridItemDic.Set(At(3, 3), Ref<LEGridItem>(item));
+    auto& level = *editor.levelConfig;
+    for (int other : {At(3, 4), At(2, 3)})
+        level.obstructConfigList.push_back(
+            std::make_shared<ObstructConfig>(ObstructConfig{At(3, 3), other, ObstructType::WoodObstruct}));
+    level.magicBoxConfigDic.Set(At(3, 3), D::Down);
+
+    // Two rebuilds before anything has arrived, and two walls on the same cell waiting for one object.
+    WoodObstructU::UpdateSprite_Edit();
+    WoodObstructU::UpdateSprite_Edit();
+    MagicBoxU::UpdateSprite_Edit();
+    MagicBoxU::UpdateSprite_Edit();
+    ASSERT_TRUE(walls.Children().empty()) << "the previews should still be on their way";
+    app_.Frames(5);
+    ASSERT_EQ(walls.Children().size(), 1u);
+    EXPECT_EQ(ActiveChildren(*walls.Children()[0]), (std::vector<std::string>{"up", "right"}));
+    EXPECT_EQ(editor.obstructDic.Size(), 1u);
+    EXPECT_EQ(boxes.Children().size(), 1u);
+    EXPECT_EQ(editor.magicBoxObjDic.Size(), 1u);
+
+    // A rebuild once they are there replaces them.
+    WoodObstructU::UpdateSprite_Edit();
+    app_.Frames(5);
+    EXPECT_EQ(walls.Children().size(), 1u);
 }
 
 }  // namespace
