@@ -3,6 +3,8 @@
 #include "board/BoardFixture.h"
 #include "board/spawn/CountControlCounter.h"
 #include "core/CoreState.h"
+#include "elements/layers/IceCube.h"
+#include "elements/main/JewelSprite.h"
 #include "play/flow/LevelLogicU.h"
 #include "support/TestLog.h"
 
@@ -57,7 +59,7 @@ protected:
     void SetUp() override {
         CoreState::Current().GlobalRandom().Seed(5);
         logic_ = &Run(test::FullBoard({"NNNENNNNN"}));
-        // Purple stands out: any other base colour means its weight was not read.
+        // The five base colours weigh alike, as a level without colour weights has them.
         for (int colour = 1; colour <= 5; ++colour) logic_->baseColorWeightsDynamicDic.Set(colour, 20.0f);
     }
     // Count-control groups with their counters, as play sets them up.
@@ -158,6 +160,23 @@ TEST_F(ElementGenUTest, AGroupAtItsLimitIsSkippedAndItsChancesGoToTheBaseColour)
     EXPECT_GT(counts[static_cast<int>(F::Jewel_Red)], 0);
     counters[1].totalGenCount = 9;
     EXPECT_GT(Tally({Choice(F::Jewel_Blue, 100)}, 100)[static_cast<int>(F::Jewel_Blue)], 0) << "below its limit";
+}
+
+TEST_F(ElementGenUTest, PiecesAreCountedOnTheFirstGroupThatHoldsTheirKind) {
+    Groups({{F::Jewel_Green, 1, 0, 0, 0}, {F::Jewel_Red, 5, 0, 0, 0}});
+    auto& green = Make<JewelSprite>();
+    green.flexType = F::Jewel_Green;
+    auto& blue = Make<JewelSprite>();
+    blue.flexType = F::Jewel_Blue;
+    for (ElementSprite* piece : {static_cast<ElementSprite*>(&green), static_cast<ElementSprite*>(&blue),
+                                 static_cast<ElementSprite*>(&Make<IceCube>())})
+        logic_->CountControl_Add(*piece);
+    logic_->CountControl_Sub(blue);
+    auto& counters = logic_->countControlCounterList;
+    EXPECT_EQ(counters[0].nowExistCount, 1);
+    EXPECT_EQ(counters[0].totalGenCount, 1);
+    EXPECT_EQ(counters[1].nowExistCount, 0);
+    EXPECT_EQ(counters[1].totalGenCount, 1) << "a piece of no main-layer kind counts nowhere";
 }
 
 TEST_F(ElementGenUTest, ColourDrawsFollowTheLevelsWeightsAndRecordTheirRuns) {
