@@ -7,6 +7,7 @@
 #include "app/save/PrefsDB.h"
 #include "app/save/SaveStartup.h"
 #include "app/save/SaveState.h"
+#include "app/shell/Loading_New.h"
 #include "app/shell/SceneMgr.h"
 #include "app/shell/WaitingAlert.h"
 #include "app/text/LangMgr.h"
@@ -86,13 +87,20 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     levels.assets = &app->engine_->Assets();
     app->StartAssetLoader();
     AlertMgr& alerts = AlertMgr::Create(app->engine_->GetWorld());
-    alerts.gates.isInLevelScene = [] { return SceneMgr::Instance().IsInLevelScene(); };
-    alerts.gates.isSceneAssetLoading = [] { return SceneMgr::Instance().isSceneAssetLoading; };
+    alerts.gates.isInLevelScene = [] {
+        SceneMgr* scenes = SceneMgr::Instance();
+        return scenes && scenes->IsInLevelScene();
+    };
+    alerts.gates.isSceneAssetLoading = [] {
+        SceneMgr* scenes = SceneMgr::Instance();
+        return scenes && scenes->isSceneAssetLoading;
+    };
     alerts.gates.isLoadDataFinish = [] { return DataMgr::IsLoadDataFinish(); };
     alerts.gates.isInGuide = [] { return GuideMgr::IsInGuide(); };
     alerts.gates.isStoryMapGuide = [] { return GuideMgr::IsStoryMapGuide(); };
     alerts.gates.onAlertOpen = [](const std::string& uiName) { GuideMgr::CheckOnAlertOpen(uiName); };
     WaitingAlert::Create(app->engine_->GetWorld(), app->engine_->GetTemplates());
+    Loading_New::Create(app->engine_->GetWorld(), app->engine_->GetTemplates());
     app->StartLanguages();
     app->OpenSave();
     return app;

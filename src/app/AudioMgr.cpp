@@ -6,4 +6,8 @@ namespace vr {
 
 void AudioMgr::PlaySound(std::string_view) { Unbuilt(); }
 
+void AudioMgr::StopAllSound() { Unbuilt(); }
+
+void AudioMgr::Release() { Unbuilt(); }
+
 }  // namespace vr

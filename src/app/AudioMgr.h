@@ -6,6 +6,10 @@ namespace vr {
 
 struct AudioMgr {
     static void PlaySound(std::string_view address);
+    // Stops every sound but a playing button click.
+    static void StopAllSound();
+    // Releases the looping sounds and music tracks started since the last release.
+    static void Release();
 };
 
 }  // namespace vr

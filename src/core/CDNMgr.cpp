@@ -12,4 +12,9 @@ void CDNMgr::AddTaskByLaunch_Release() { Unbuilt(); }
 void CDNMgr::AddTaskByLaunch_Dev() { Unbuilt(); }
 void CDNMgr::ClearDownloadFinishList() { Unbuilt(); }
 
+bool CDNMgr::IsDownloadFinish(HDModuleType) {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

@@ -1,5 +1,6 @@
 // Module downloads from the content delivery network.
 #pragma once
+#include "core/ModuleTypes.h"
 
 namespace vr {
 
@@ -14,6 +15,8 @@ public:
     static void AddTaskByLaunch_Dev();
     // Forgets every finished download, so that an updated app fetches its modules again.
     static void ClearDownloadFinishList();
+    // The module has been downloaded and recorded.
+    static bool IsDownloadFinish(HDModuleType moduleType);
 };
 
 }  // namespace vr

@@ -11,6 +11,7 @@ void MainScene::Start() {
     Unbuilt();  // the main screen, its bars and its queue of pop-ups
     // Nothing else is left to build, so the scene is ready and the launch screen may close.
     ObserverMgr::Notify("Scene_Prepared");
+    isReady = true;
 }
 
 }  // namespace vr

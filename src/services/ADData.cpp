@@ -1,7 +1,13 @@
 #include "services/ADData.h"
 
+#include "engine/base/Log.h"
+
 namespace vr {
 
 VR_DATA_BLOCK(ADData)
+
+void ADData::RefreshData(int64_t) { Unbuilt(); }
+
+void ADData::DayRefresh(int64_t) { Unbuilt(); }
 
 }  // namespace vr

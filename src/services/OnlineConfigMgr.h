@@ -16,7 +16,11 @@ public:
 
     int32_t AD_Native_Open = 1;
     std::string LevelStepsInfo{};
-    VR_SAVED_FIELDS(AD_Native_Open, LevelStepsInfo)
+    // The sample feature's season: its number (0 when none is configured) and its window, epoch ms.
+    int32_t DemoOpenNo = 0;
+    int64_t DemoOpenStartTime = 0;
+    int64_t DemoOpenEndTime = 0;
+    VR_SAVED_FIELDS(AD_Native_Open, LevelStepsInfo, DemoOpenNo, DemoOpenStartTime, DemoOpenEndTime)
 };
 
 }  // namespace vr

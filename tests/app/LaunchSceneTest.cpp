@@ -1,9 +1,9 @@
+#include "app/GameMgr.h"
 #include "app/shell/LaunchScene.h"
 #include "app/shell/LaunchSceneUI.h"
+#include "app/shell/SceneMgr.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
-#include "app/shell/SceneMgr.h"
-#include "app/GameMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ TEST(LaunchScene, PerformanceByTier) {
         int quality;
         int cap;
     };
-    for (auto c : {Case{1, true, 60, 0, 540}, Case{2, true, 60, 2, 720}, Case{3, false, 120, 2, 1080}, Case{4, false, 120, 2, 0}}) {
+    for (auto c : {Case{1, true, 60, 0, 540}, Case{2, true, 60, 2, 720}, Case{3, false, 120, 2, 1080},
+                   Case{4, false, 120, 2, 0}}) {
         auto p = LaunchScene::PerformanceFor(c.tier, c.low, true);
         EXPECT_EQ(p.targetFrameRate, c.fps) << c.tier;
         EXPECT_EQ(p.qualityLevel, c.quality) << c.tier;
@@ -35,9 +36,9 @@ TEST(LaunchScene, ClimbsToTheMainSceneAndClosesOnceItIsReady) {
     ASSERT_NE(launch, nullptr);
     Ref<Node> screen(launch->FindDeep("LaunchSceneUI"));
     app.Seconds(1.5);
-    EXPECT_EQ(SceneMgr::Instance().currentSceneName, "LaunchScene");
+    EXPECT_EQ(SceneMgr::Instance()->currentSceneName, "LaunchScene");
     app.Seconds(5);
-    EXPECT_EQ(SceneMgr::Instance().currentSceneName, "MainScene");
+    EXPECT_EQ(SceneMgr::Instance()->currentSceneName, "MainScene");
     EXPECT_TRUE(GameMgr::isLaunchProgressFinish());
     EXPECT_TRUE(GameMgr::isLaunchScene_Closed());  // 0.5 s after the main scene said it was ready
     EXPECT_FALSE(screen);

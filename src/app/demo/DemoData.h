@@ -22,6 +22,15 @@ struct DemoData : BaseData<DemoData> {
     int32_t todayAdPlayCount = 0;
     // Uses today and in the season.
     int32_t totalAdPlayCount = 0;
+
+    // Starts a new season when the online configuration names a later one and now lies in its window, takes the
+    // window, and runs the daily reset once a day boundary has passed. Nothing for a time below 1.
+    void RefreshData(int64_t now);
+    // A new season: the counts go to zero.
+    void ResetData(int64_t now);
+    // A new day: today's count goes to zero.
+    void DayRefresh(int64_t now);
+
     VR_SAVED_FIELDS(openNo, startTime, endTime, autoShowAlertCount, status, guideStatus, lastDayRefreshTime,
                     todayAdPlayCount, totalAdPlayCount)
 };

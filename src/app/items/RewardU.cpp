@@ -95,7 +95,7 @@ std::vector<EconomyEvent> RewardU::CostEvents(int32_t itemId, int32_t count, std
     if (!ItemU::IsBoosterItem(itemId)) return {};
     std::string value = prefix + ItemU::GetItemName(itemId) + "_" + std::to_string(count);
     std::vector<EconomyEvent> events{{"QM_Economy_ItemCost2", value}};
-    if (WaterChallengeLogic::IsModuleOpen()) events.push_back({"WaterChanllege", value});
+    if (WaterChallengeLogic::Instance().IsModuleOpen()) events.push_back({"WaterChanllege", value});
     return events;
 }
 

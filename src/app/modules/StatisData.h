@@ -19,6 +19,12 @@ struct StatisData : BaseData<StatisData> {
     int32_t todayLevelPlayCount = 0;
     int32_t todayLevelSuccessCount = 0;
     int32_t todayLevelFailCount = 0;
+
+    // The daily reset when a day boundary lies between the last one and now; nothing for a time below 1.
+    void RefreshData(int64_t now);
+    // The daily reset now: today's counts go to zero.
+    void DayRefresh(int64_t now);
+
     VR_SAVED_FIELDS(totalLevelPlayCount, totalLevelSuccessCount, totalLevelFailCount, totalLevelCoinContinueCount,
                     totalLevelADContinueCount, totalAdInter_ShowCount, totalAdRV_ShowCount, lastDayRefreshTime,
                     todayLevelPlayCount, todayLevelSuccessCount, todayLevelFailCount)

@@ -287,14 +287,14 @@ void PlayerData::AddEndlessDoubleTime(int64_t seconds) {
 }
 
 void PlayerData::AddActivityStep2EndlessTime(int64_t) {
-    if (!BattlePassLogic::IsModuleOpen()) return;
+    if (!BattlePassLogic::Instance().IsModuleOpen()) return;
     auto& pass = BattlePassData::Instance();
     pass.ActivityStep2_EndTime = pass.endTime;
     pass.SaveData();
 }
 
 void PlayerData::AddActivityMaxHp3EndlessTime(int64_t) {
-    if (!BattlePassLogic::IsModuleOpen()) return;
+    if (!BattlePassLogic::Instance().IsModuleOpen()) return;
     auto& pass = BattlePassData::Instance();
     pass.ActivityMaxHp3_EndTime = pass.endTime;
     pass.SaveData();

@@ -115,7 +115,7 @@ void DataMgr::CreateNewPlayer() {
 
 void DataMgr::DoAfterLoad() {
     PlayerData::Instance().DoAfterLoad();
-    WaterChallengeLogic::DoSomeThingAfterLoad();
+    WaterChallengeLogic::Instance().DoSomeThingAfterLoad();
     CupRankData::Instance().DoSomeThingAfterLoad();
 }
 

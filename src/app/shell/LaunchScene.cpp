@@ -6,8 +6,6 @@
 #include "app/player/PlayerData.h"
 #include "app/save/SaveStartup.h"
 #include "app/shell/LaunchSceneUI.h"
-#include "engine/render/Image.h"
-#include "engine/text/Label.h"
 #include "app/shell/SceneMgr.h"
 #include "app/tables/ExcelFiles.h"
 #include "app/text/FontMgr.h"
@@ -24,8 +22,10 @@
 #include "debug/DebugMgr.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "services/ADIDU.h"
 #include "services/ADMgr.h"
 #include "services/AttributionMgr.h"
@@ -44,8 +44,8 @@ struct LaunchState {
     Ref<LaunchScene> instance;
 };
 
-constexpr int kBoundedWaits = 20;       // a bounded wait tests at most 20 times, 0.1 s apart
-constexpr int kDisplaySteps = 20;       // 20 steps of 5 % fill the launch screen's percentage
+constexpr int kBoundedWaits = 20;  // a bounded wait tests at most 20 times, 0.1 s apart
+constexpr int kDisplaySteps = 20;  // 20 steps of 5 % fill the launch screen's percentage
 constexpr const char* kGuideView = "Prefabs/UI/CommonUI/Guide/GuideView";
 
 int64_t NowMs() { return CoreState::Current().Monotonic().NowMs(); }
@@ -59,9 +59,12 @@ LaunchScene::Performance LaunchScene::PerformanceFor(int tier, bool lowDevice, b
     p.targetFrameRate = lowDevice ? 60 : 120;
     p.qualityLevel = tier == static_cast<int>(PerformLevel::SuperLow) ? 0 : 2;
     if (tier == static_cast<int>(PerformLevel::High) || !googleAndroid) return p;
-    if (tier == static_cast<int>(PerformLevel::SuperLow)) p.screenWidthCap = 540;
-    else if (tier == static_cast<int>(PerformLevel::Low)) p.screenWidthCap = 720;
-    else if (tier == static_cast<int>(PerformLevel::Mid)) p.screenWidthCap = 1080;
+    if (tier == static_cast<int>(PerformLevel::SuperLow))
+        p.screenWidthCap = 540;
+    else if (tier == static_cast<int>(PerformLevel::Low))
+        p.screenWidthCap = 720;
+    else if (tier == static_cast<int>(PerformLevel::Mid))
+        p.screenWidthCap = 1080;
     return p;
 }
 
@@ -69,7 +72,8 @@ void LaunchScene::Awake() {
     CoreState::Current().Store<LaunchState>().instance = Ref<LaunchScene>(this);
     // The controller and its launch screen stay when the main scene replaces this one.
     Node* root = &GetNode();
-    while (root->Parent() && root->Parent() != &GetWorld().SceneRoot() && root->Parent() != &GetWorld().PersistentRoot())
+    while (root->Parent() && root->Parent() != &GetWorld().SceneRoot() &&
+           root->Parent() != &GetWorld().PersistentRoot())
         root = root->Parent();
     GetWorld().KeepAcrossScenes(*root);
     Log::SetMinimumLevel(LogLevel::Debug);
@@ -188,8 +192,10 @@ Routine LaunchScene::Launch() {
     CDNMgr::Init();
     CDNMgr::DownloadScene_Current();
     while (!CDNMgr::mCheckDownloadLaunchHelpSceneDone()) co_await NextFrame();
-    if (DebugMgr::IsDevMode()) CDNMgr::AddTaskByLaunch_Dev();
-    else CDNMgr::AddTaskByLaunch_Release();
+    if (DebugMgr::IsDevMode())
+        CDNMgr::AddTaskByLaunch_Dev();
+    else
+        CDNMgr::AddTaskByLaunch_Release();
     co_await NextFrame();
 
     ScreenU::ResetPadScale();
@@ -238,9 +244,10 @@ Routine LaunchScene::FirstOpenOrCloudLoad() {
 }
 
 Routine LaunchScene::LoadMainScene() {
-    SceneMgr& scenes = SceneMgr::Instance();
-    scenes.targetSceneName = "MainScene";
-    auto load = scenes.StartSceneLoad("MainScene");
+    Ref<SceneMgr> scenes(SceneMgr::Instance());
+    if (!scenes) co_return;
+    scenes->targetSceneName = "MainScene";
+    auto load = scenes->StartSceneLoad("MainScene");
     int stepsLeft = kDisplaySteps - progress_;
     int sub = 1;
     while (!load->done) {
@@ -255,7 +262,7 @@ Routine LaunchScene::LoadMainScene() {
         }
         co_await NextFrame();
     }
-    scenes.SetSceneName("MainScene");
+    scenes->SetSceneName("MainScene");
     if (LaunchSceneUI* ui = launchSceneUI.Get()) ui->SetProcess(kDisplaySteps);
 }
 
@@ -273,7 +280,7 @@ Routine LaunchScene::RestartGame() {
     ADMgr::HideBanner();
     StartRoutine(LoadConfig());
     while (!CfgInitReady) co_await NextFrame();
-    SceneMgr::Instance().LoadScene(SceneType::MainScene);
+    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
 }
 
 }  // namespace vr

@@ -1,33 +1,114 @@
 #include "app/shell/SceneMgr.h"
 
+#include "app/AudioMgr.h"
+#include "app/ConfigMgr.h"
+#include "app/GameMgr.h"
+#include "app/shell/Loading_New.h"
+#include "app/shell/WaitingAlert.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/ScreenU.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "main/MainScene.h"
+#include "play/flow/LevelLogic.h"
+#include "ui/AlertMgr.h"
 
 namespace vr {
 
 namespace {
 // The driver's state line names the open scene.
-[[maybe_unused]] const bool kSceneState = (DriveRegistry::RegisterState("scene", [](JsonValue state) {
-    state.Set("scene", Json(SceneMgr::Instance().currentSceneName));
-}), true);
-}  // namespace
+[[maybe_unused]] const bool kSceneState =
+    (DriveRegistry::RegisterState("scene",
+                                  [](JsonValue state) {
+                                      SceneMgr* scenes = SceneMgr::Instance();
+                                      state.Set("scene", Json(scenes ? scenes->currentSceneName : std::string()));
+                                  }),
+     true);
 
-SceneMgr& SceneMgr::Instance() { return CoreState::Current().Store<SceneMgr>(); }
+}  // namespace
 
 void SceneMgr::SetSceneName(const std::string& sceneName) {
     lastSceneName = currentSceneName;
     currentSceneName = sceneName;
 }
 
-void SceneMgr::LoadScene(SceneType sceneType) { LoadScene(EnumName(sceneType)); }
+void SceneMgr::LoadScene(SceneType sceneType) {
+    if (sceneType != SceneType::LevelScene) {
+        LoadScene(EnumName(sceneType));
+        return;
+    }
+    int32_t levelId = GameMgr::LastSelectLevelId();
+    ConfigMgr::Instance().GetLevelConfig(levelId, [levelId](std::shared_ptr<LevelConfig> config) {
+        SceneMgr* scenes = SceneMgr::Instance();
+        if (!scenes) return;
+        // A level scene with no level would wait for its board for ever behind the loading screen.
+        if (!config) {
+            Log::Error("level {} has no configuration; staying in {}", levelId, scenes->currentSceneName);
+            return;
+        }
+        scenes->LoadScene(std::string(EnumName(SceneType::LevelScene)));
+    });
+}
 
 void SceneMgr::LoadScene(const std::string& sceneName) {
-    Unbuilt();  // the switch behind the loading screen
-    (void)sceneName;
+    Log::Info("load Scene:{}", sceneName);
+    isSceneLoading = true;
+    ScreenU::ResetPadScale();
+    if (WaitingAlert* wait = WaitingAlert::Instance()) wait->HideLoading();
+    if (Loading_New* loading = Loading_New::Instance()) loading->ShowLoading(sceneName, true);
+    StartRoutine(SwitchScene(sceneName));
+}
+
+Routine SceneMgr::SwitchScene(std::string sceneName) {
+    AudioMgr::StopAllSound();
+    AudioMgr::Release();
+    co_await Seconds(kSoundStopWait);
+
+    if (Tweens* tweens = AddressU::GetTweens()) tweens->KillAll();
+    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert("", true);
+    targetSceneName = sceneName;
+    StartSceneLoad(sceneName);
+    co_await NextFrame();
+
+    isSceneAssetLoading = false;
+    SetSceneName(sceneName);
+    co_await NextFrame();
+
+    if (AddressU::UnloadDelay)
+        if (AddressDelayUnloadMgr* unloader = AddressDelayUnloadMgr::instance()) unloader->UnloadAll();
+    co_await NextFrame();
+
+    After(kUnusedUnloadDelay, [] {
+        Log::Info("Resources.UnloadUnusedAssets GC.Collect");
+        AddressU::Assets().UnloadUnused();
+    });
+    co_await Seconds(kUnusedUnloadWait);
+
+    // No time-out: a scene that never says it is ready keeps the loading screen up.
+    while (!IsSceneReady(sceneName)) co_await NextFrame();
+
+    AudioMgr::StopAllSound();
+    co_await Seconds(kReadyHideWait);
+
+    AudioMgr::StopAllSound();
+    if (Loading_New* loading = Loading_New::Instance()) loading->HideLoading();
+    isSceneLoading = false;
+}
+
+bool SceneMgr::IsSceneReady(const std::string& sceneName) {
+    if (sceneName == EnumName(SceneType::LevelScene)) {
+        LevelLogic* level = LevelLogic::Instance();
+        return level && level->isMapReady;
+    }
+    if (sceneName == EnumName(SceneType::MainScene)) {
+        MainScene* main = MainScene::instance();
+        return main && main->isReady;
+    }
+    return true;
 }
 
 std::shared_ptr<SceneLoad> SceneMgr::StartSceneLoad(const std::string& sceneName) {
@@ -35,16 +116,22 @@ std::shared_ptr<SceneLoad> SceneMgr::StartSceneLoad(const std::string& sceneName
     World& world = AddressU::GetWorld();
     isSceneAssetLoading = true;
     // Cleared a frame later: until then the window manager opens no ordinary window.
-    world.Calls().After(0, [] { SceneMgr::Instance().isSceneAssetLoading = false; }, CallOptions{.life = CallLife::Global});
+    world.Calls().After(
+        0,
+        [] {
+            if (SceneMgr* scenes = SceneMgr::Instance()) scenes->isSceneAssetLoading = false;
+        },
+        CallOptions{.life = CallLife::Global});
     world.ClearScene();
     std::weak_ptr<SceneLoad> answer = load;
-    AddressU::GetTemplates().Instantiate("scenes/" + sceneName, &world.SceneRoot(), OwnedCallback<Node*>([answer](Node* root) {
-        auto l = answer.lock();
-        if (!l) return;
-        l->root = root;
-        l->progress = 1;
-        l->done = true;
-    }));
+    AddressU::GetTemplates().Instantiate("scenes/" + sceneName, &world.SceneRoot(),
+                                         OwnedCallback<Node*>([answer](Node* root) {
+                                             auto l = answer.lock();
+                                             if (!l) return;
+                                             l->root = root;
+                                             l->progress = 1;
+                                             l->done = true;
+                                         }));
     return load;
 }
 

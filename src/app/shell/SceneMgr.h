@@ -1,7 +1,9 @@
 // Scene switching: one scene is open at a time (the main scene, a level, the editor or the GM tool), and a switch
-// replaces it. A scene is the template "scenes/NAME", built under the scene's root; what must survive a switch lives
-// under the world's persistent root.
+// replaces it behind the loading screen, in a fixed sequence of waits that ends when the new scene says it is ready.
+// A scene is the template "scenes/NAME", built under the scene's root; what must survive a switch lives under the
+// world's persistent root, the manager included, so that its switch outlives the scene it leaves.
 #pragma once
+#include "core/Singleton.h"
 #include "engine/base/Enum.h"
 
 #include <memory>
@@ -20,25 +22,36 @@ struct SceneLoad {
     Node* root = nullptr;
 };
 
-class SceneMgr {
+class SceneMgr : public Singleton<SceneMgr> {
+    VR_COMPONENT(SceneMgr, Singleton<SceneMgr>)
 public:
-    static SceneMgr& Instance();
-
-    // Switches to the scene behind the loading screen; a level first needs its configuration.
+    // Switches to the scene behind the loading screen. A level needs its configuration first: without one the
+    // switch does not start and the player stays where they are.
     void LoadScene(SceneType sceneType);
     void LoadScene(const std::string& sceneName);
     void SetSceneName(const std::string& sceneName);
+    // During the first 0.3 s of a switch these still answer for the scene being left.
     bool IsInMainScene() const { return targetSceneName == "MainScene"; }
     bool IsInLevelScene() const { return targetSceneName == "LevelScene"; }
 
     // Replaces the open scene by the named one; the answer fills in over the next frames.
     std::shared_ptr<SceneLoad> StartSceneLoad(const std::string& sceneName);
 
+    // Seconds of each wait of the switch.
+    static constexpr float kSoundStopWait = 0.3f;
+    static constexpr float kUnusedUnloadDelay = 0.05f;
+    static constexpr float kUnusedUnloadWait = 0.1f;
+    static constexpr float kReadyHideWait = 0.5f;
+
     bool isSceneLoading = false;
     bool isSceneAssetLoading = false;
     std::string targetSceneName = "LaunchScene";
     std::string currentSceneName = "LaunchScene";
     std::string lastSceneName;
+
+private:
+    Routine SwitchScene(std::string sceneName);
+    static bool IsSceneReady(const std::string& sceneName);
 };
 
 }  // namespace vr

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 AssetStore::AssetStore(std::vector<fs::path> roots) : roots_(std::move(roots)) { Scan(); }
 
-void AssetStore::RegisterLoader(std::string extension, Loader loader) { loaders_[std::move(extension)] = std::move(loader); }
+void AssetStore::RegisterLoader(std::string extension, Loader loader) {
+    loaders_[std::move(extension)] = std::move(loader);
+}
 
 void AssetStore::Scan() {
     catalogue_.clear();
@@ -103,6 +105,10 @@ void AssetStore::Unload(std::string_view address) {
 }
 
 void AssetStore::UnloadAll() { cache_.clear(); }
+
+size_t AssetStore::UnloadUnused() {
+    return std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
 
 void AssetStore::Tick() {
     ++frame_;

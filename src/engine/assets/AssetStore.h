@@ -64,6 +64,8 @@ public:
     // Drops the store's hold; an asset still held by someone stays valid for them.
     void Unload(std::string_view address);
     void UnloadAll();
+    // Drops every cached asset that nobody but the store holds; gives how many went.
+    size_t UnloadUnused();
 
     // Runs once a frame: finishes the loads requested in earlier frames.
     void Tick();

@@ -8,6 +8,8 @@ namespace vr {
 
 struct SignData : BaseData<SignData> {
     static constexpr const char* kKey = "L_SignData";
+    // The daily reset, now.
+    void DayRefresh(int64_t now);
     VR_NO_SAVED_FIELDS()
 };
 

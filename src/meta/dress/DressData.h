@@ -13,6 +13,8 @@ struct DressData : BaseData<DressData> {
     std::vector<int32_t> finishedStepIdList{};
     std::map<int32_t, int32_t> selectedDressItemIdDic{};
     std::map<int32_t, int32_t> selectedDressIndexDic{};
+    // The dress-up keeps nothing by the day.
+    void DayRefresh(int64_t) {}
     VR_SAVED_FIELDS(finishedStepIdList, selectedDressItemIdDic, selectedDressIndexDic)
 };
 

@@ -9,4 +9,6 @@ bool BattlePassLogic::IsModuleOpen() {
     return false;
 }
 
+void BattlePassLogic::CheckBattlePassActivity() { Unbuilt(); }
+
 }  // namespace vr

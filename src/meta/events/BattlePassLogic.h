@@ -1,10 +1,21 @@
-// The battle pass's rules: whether a season is running.
+// The battle pass's rules: whether a season is running, its season check, and the points collected in the level
+// being played.
 #pragma once
+#include "app/modules/BaseLogic.h"
+
+#include <cstdint>
 
 namespace vr {
 
-struct BattlePassLogic {
-    static bool IsModuleOpen();
+class BattlePassLogic : public BaseLogic<BattlePassLogic> {
+    VR_COMPONENT(BattlePassLogic, BaseLogic<BattlePassLogic>)
+public:
+    bool IsModuleOpen();
+    // Refreshes the season for the current time and fetches the pass's module when it is missing.
+    void CheckBattlePassActivity();
+
+    // Battle-pass points collected in the current level.
+    int32_t levelBpNum = 0;
 };
 
 }  // namespace vr

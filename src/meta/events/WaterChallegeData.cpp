@@ -1,7 +1,11 @@
 #include "meta/events/WaterChallegeData.h"
 
+#include "engine/base/Log.h"
+
 namespace vr {
 
 VR_DATA_BLOCK(WaterChallegeData)
+
+void WaterChallegeData::DayRefresh(int64_t) { Unbuilt(); }
 
 }  // namespace vr

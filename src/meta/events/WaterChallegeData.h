@@ -21,6 +21,8 @@ struct WaterChallegeData : BaseData<WaterChallegeData> {
     int64_t roundEndTime = 0;
     int64_t lastWaterChallengeEndTime = -1;
     std::vector<int32_t> waterChallengeStepWinPlayerCountList{};
+    // The daily reset, now.
+    void DayRefresh(int64_t now);
     VR_SAVED_FIELDS(currentStageId, status, inGame, isNeedShowResult, startTime, endTime, roundStartTime, roundEndTime,
                     lastWaterChallengeEndTime, waterChallengeStepWinPlayerCountList)
 };

@@ -9,6 +9,8 @@ bool WaterChallengeLogic::IsModuleOpen() {
     return false;
 }
 
+void WaterChallengeLogic::RefreshLogic(int64_t) { Unbuilt(); }
+
 void WaterChallengeLogic::DoSomeThingAfterLoad() { Unbuilt(); }
 
 }  // namespace vr

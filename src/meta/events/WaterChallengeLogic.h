@@ -1,11 +1,18 @@
-// The water challenge's rules: whether a round is running, and its repair after the save loads.
+// The water challenge's rules: whether a round is running, its refresh, and its repair after the save loads.
 #pragma once
+#include "app/modules/BaseLogic.h"
+
+#include <cstdint>
 
 namespace vr {
 
-struct WaterChallengeLogic {
-    static bool IsModuleOpen();
-    static void DoSomeThingAfterLoad();
+class WaterChallengeLogic : public BaseLogic<WaterChallengeLogic> {
+    VR_COMPONENT(WaterChallengeLogic, BaseLogic<WaterChallengeLogic>)
+public:
+    bool IsModuleOpen();
+    // Does nothing for a time below 1.
+    void RefreshLogic(int64_t now);
+    void DoSomeThingAfterLoad();
 };
 
 }  // namespace vr

@@ -1,7 +1,11 @@
 #include "meta/merge/MergeData.h"
 
+#include "engine/base/Log.h"
+
 namespace vr {
 
 VR_DATA_BLOCK(MergeData)
+
+void MergeData::DayRefresh(int64_t) { Unbuilt(); }
 
 }  // namespace vr

@@ -12,6 +12,8 @@ struct MergeData : BaseData<MergeData> {
     // Merge items held.
     int32_t MergeItemNum = 0;
     std::string MergeShowScore{};
+    // The daily reset, now.
+    void DayRefresh(int64_t now);
     VR_SAVED_FIELDS(MergeItemNum, MergeShowScore)
 };
 

@@ -1,0 +1,9 @@
+#include "meta/daily/NewFriendTaskLogic.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+
+void NewFriendTaskLogic::RefreshLogic(int64_t) { Unbuilt(); }
+
+}  // namespace vr

@@ -1,0 +1,19 @@
+// The new-player tasks' rules: their refresh, and the highest level when the current level started.
+#pragma once
+#include "app/modules/BaseLogic.h"
+
+#include <cstdint>
+
+namespace vr {
+
+class NewFriendTaskLogic : public BaseLogic<NewFriendTaskLogic> {
+    VR_COMPONENT(NewFriendTaskLogic, BaseLogic<NewFriendTaskLogic>)
+public:
+    // Does nothing for a time below 1.
+    void RefreshLogic(int64_t now);
+
+    // The highest unlocked level when the current level started.
+    int32_t lastLevelId = 0;
+};
+
+}  // namespace vr

@@ -1,0 +1,16 @@
+// The spin wheel's rules: its daily refresh.
+#pragma once
+#include "app/modules/BaseLogic.h"
+
+#include <cstdint>
+
+namespace vr {
+
+class SpinLogic : public BaseLogic<SpinLogic> {
+    VR_COMPONENT(SpinLogic, BaseLogic<SpinLogic>)
+public:
+    // Does nothing for a time below 1.
+    void RefreshLogic(int64_t now);
+};
+
+}  // namespace vr

@@ -1,0 +1,19 @@
+// The weekly collection's rules: its refresh and status check, and the items gathered in the level being played.
+#pragma once
+#include "app/modules/BaseLogic.h"
+
+#include <cstdint>
+
+namespace vr {
+
+class StageRewardLogic : public BaseLogic<StageRewardLogic> {
+    VR_COMPONENT(StageRewardLogic, BaseLogic<StageRewardLogic>)
+public:
+    // Does nothing for a time below 1.
+    void RefreshLogic(int64_t now);
+
+    // Collection items gathered in the current level.
+    int32_t levelCollectNum = 0;
+};
+
+}  // namespace vr

@@ -1,0 +1,16 @@
+// The dress-up's rules: its daily refresh.
+#pragma once
+#include "app/modules/BaseLogic.h"
+
+#include <cstdint>
+
+namespace vr {
+
+class DressLogic : public BaseLogic<DressLogic> {
+    VR_COMPONENT(DressLogic, BaseLogic<DressLogic>)
+public:
+    // Does nothing for a time below 1.
+    void RefreshLogic(int64_t now);
+};
+
+}  // namespace vr

@@ -1,0 +1,9 @@
+#include "meta/events/CupRankLogic.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+
+void CupRankLogic::RefreshLogic(int64_t) { Unbuilt(); }
+
+}  // namespace vr

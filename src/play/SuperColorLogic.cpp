@@ -1,0 +1,9 @@
+#include "play/SuperColorLogic.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+
+void SuperColorLogic::RefreshLogic(int64_t) { Unbuilt(); }
+
+}  // namespace vr

@@ -1,0 +1,9 @@
+#include "play/WinningStreakLogic.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+
+void WinningStreakLogic::RefreshLogic(int64_t) { Unbuilt(); }
+
+}  // namespace vr

@@ -1,0 +1,12 @@
+// The online switches of the features: whether this version supports a feature and the online configuration has
+// not closed it.
+#pragma once
+
+namespace vr {
+
+struct OpenMgr {
+    static bool IsDemoOpen();
+    static bool IsWaterChallengeOpen();
+};
+
+}  // namespace vr
