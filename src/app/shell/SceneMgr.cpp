@@ -47,7 +47,7 @@ void SceneMgr::LoadScene(SceneType sceneType) {
         if (!scenes) return;
         // A level scene with no level would wait for its board for ever behind the loading screen.
         if (!config) {
-            Log::Error("level {} has no configuration; staying in {}", levelId, scenes->currentSceneName);
+            Log::Warn("level {} has no configuration; staying in {}", levelId, scenes->currentSceneName);
             return;
         }
         scenes->LoadScene(std::string(EnumName(SceneType::LevelScene)));
@@ -60,7 +60,8 @@ void SceneMgr::LoadScene(const std::string& sceneName) {
     ScreenU::ResetPadScale();
     if (WaitingAlert* wait = WaitingAlert::Instance()) wait->HideLoading();
     if (Loading_New* loading = Loading_New::Instance()) loading->ShowLoading(sceneName, true);
-    StartRoutine(SwitchScene(sceneName));
+    StopRoutine(switch_);
+    switch_ = StartRoutine(SwitchScene(sceneName));
 }
 
 Routine SceneMgr::SwitchScene(std::string sceneName) {

@@ -51,6 +51,8 @@ public:
 
 private:
     Routine SwitchScene(std::string sceneName);
+    // A new switch replaces one still running (one whose scene never became ready).
+    RoutineHandle switch_;
     static bool IsSceneReady(const std::string& sceneName);
 };
 

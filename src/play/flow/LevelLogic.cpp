@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 
 namespace vr {
+
+VR_REGISTER_COMPONENT(LevelLogic)
 namespace {
 
 struct LevelLogicState {

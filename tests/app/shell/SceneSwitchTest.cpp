@@ -1,0 +1,154 @@
+#include "app/ConfigMgr.h"
+#include "app/GameMgr.h"
+#include "app/demo/DemoLogic.h"
+#include "app/save/DataMgr.h"
+#include "app/shell/ApplicationMgr.h"
+#include "app/shell/Loading_New.h"
+#include "app/shell/SceneMgr.h"
+#include "app/shell/WaitingAlert.h"
+#include "board/level/LevelConfig.h"
+#include "core/AddressU.h"
+#include "core/ObserverMgr.h"
+#include "engine/scene/World.h"
+#include "support/TestApp.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+namespace vr {
+namespace {
+
+struct Counter : Object {
+    int calls = 0;
+    void On(const EventArgs&) { ++calls; }
+};
+
+void CacheLevel(int32_t levelId, std::shared_ptr<LevelConfig> level) {
+    ConfigMgr::Instance().levelConfigDic[levelId] = std::move(level);
+}
+
+std::shared_ptr<LevelConfig> LevelOf(LevelDifficultyType difficulty) {
+    auto level = std::make_shared<LevelConfig>();
+    level->levelDifficultyType = difficulty;
+    return level;
+}
+
+TEST(SceneSwitchTest, ALevelWithNoConfigurationLeavesThePlayerWhereTheyAre) {
+    test::TestApp app;
+    app.Frames(1);
+    CacheLevel(77, nullptr);  // its file is missing
+    GameMgr::SetLastSelectLevelId(77);
+    SceneMgr* scenes = SceneMgr::Instance();
+    scenes->currentSceneName = "MainScene";
+    scenes->targetSceneName = "MainScene";
+    scenes->LoadScene(SceneType::LevelScene);
+    app.Seconds(1);
+    EXPECT_FALSE(scenes->isSceneLoading);
+    EXPECT_EQ(scenes->currentSceneName, "MainScene");
+    EXPECT_TRUE(scenes->IsInMainScene());
+    EXPECT_FALSE(Loading_New::Instance()->IsOnShow());
+}
+
+TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
+    test::TestApp app;
+    app.Frames(1);
+    Counter closed;
+    ObserverMgr::Add_WithArray("LoadingUI_Close", &closed, &Counter::On);
+    WaitingAlert::Instance()->ShowLoading(false, 0);
+    SceneMgr* scenes = SceneMgr::Instance();
+    scenes->LoadScene(std::string("MainScene"));
+    Loading_New* loading = Loading_New::Instance();
+    EXPECT_TRUE(scenes->isSceneLoading);
+    EXPECT_TRUE(loading->IsOnShow());
+    EXPECT_FALSE(WaitingAlert::Instance()->IsOnShow());
+    EXPECT_FALSE(scenes->IsInMainScene());  // still the scene being left
+    app.Seconds(0.2);
+    EXPECT_FLOAT_EQ(loading->canvasGroup->alpha, 1.0f);  // faded in over 0.15 s
+    EXPECT_FALSE(scenes->IsInMainScene());
+    app.Seconds(0.2);
+    EXPECT_TRUE(scenes->IsInMainScene());
+    EXPECT_EQ(scenes->currentSceneName, "MainScene");
+    EXPECT_EQ(scenes->lastSceneName, "LaunchScene");
+    EXPECT_TRUE(scenes->isSceneLoading);  // the loading screen stays 0.5 s after the scene is ready
+    EXPECT_EQ(closed.calls, 0);
+    app.Seconds(1);
+    EXPECT_FALSE(scenes->isSceneLoading);
+    EXPECT_FALSE(loading->IsOnShow());
+    EXPECT_FALSE(loading->GetNode().ActiveSelf());
+    EXPECT_EQ(closed.calls, 1);
+    ObserverMgr::Remove_WithArray("LoadingUI_Close", &closed, &Counter::On);
+}
+
+TEST(SceneSwitchTest, TheBackgroundFollowsTheDifficultyOfTheLevelToPlay) {
+    test::TestApp app;
+    app.Frames(1);
+    Loading_New* loading = Loading_New::Instance();
+    struct Case {
+        LevelDifficultyType difficulty;
+        int32_t background;
+        const char* picture;
+    };
+    int32_t levelId = 10;
+    for (auto c : {Case{LevelDifficultyType::Normal, 0, "art/bg/LoadingBg"},
+                   Case{LevelDifficultyType::Hard, 1, "art/bg/LoadingBgHard"},
+                   Case{LevelDifficultyType::SuperHard, 2, "art/bg/LoadingBgSuperHard"},
+                   Case{LevelDifficultyType::Coin, 0, "art/bg/LoadingBg"}}) {
+        CacheLevel(++levelId, LevelOf(c.difficulty));
+        GameMgr::SetLastSelectLevelId(levelId);
+        loading->ShowLoading("LevelScene", true);
+        EXPECT_EQ(loading->BackgroundIndex(), c.background) << EnumName(c.difficulty);
+        EXPECT_EQ(loading->bgImg->picture, c.picture);
+        EXPECT_GE(loading->TipIndex(), 0);
+        EXPECT_LT(loading->TipIndex(), Loading_New::kTipCount);
+        loading->HideLoading();
+        app.Seconds(0.3);
+    }
+}
+
+TEST(SceneSwitchTest, ATipThatArrivesAfterTheScreenWasHiddenIsIgnoredAndLetGo) {
+    test::TestApp app;
+    app.Frames(1);
+    Loading_New* loading = Loading_New::Instance();
+    loading->ShowLoading("MainScene", false);
+    std::string tip = loading->LoadingTipsPath();
+    ASSERT_FALSE(tip.empty());
+    loading->HideLoading();
+    app.Seconds(0.5);
+    EXPECT_TRUE(loading->TipsSprPath().empty());
+    EXPECT_EQ(AddressHolderMgr::HolderCount(tip), 0u);
+
+    loading->ShowLoading("MainScene", false);
+    app.Seconds(0.5);  // this time the picture arrives and shows
+    EXPECT_EQ(loading->TipsSprPath(), loading->LoadingTipsPath());
+    EXPECT_FLOAT_EQ(loading->itemIntroduceImg->color.a, 1.0f);
+}
+
+TEST(SceneSwitchTest, ComingBackRefreshesTheFeaturesUnlessAnAdOrASignInCausedThePause) {
+    test::TestApp app;
+    World& world = app.GetEngine().GetWorld();
+    world.CreateNode("ApplicationMgr").Add<ApplicationMgr>();
+    ASSERT_TRUE(app.FramesUntil([] { return DataMgr::IsLoadDataFinish(); }));
+    GameMgr::isLaunchProgressFinish() = true;
+    app.Seconds(ApplicationMgr::kAfterLoginSeconds);  // no sign-in has answered: its time is the game's start
+    auto refreshed = [] { return DemoLogic::Live() && DemoLogic::Live()->hadInit; };
+
+    GameMgr::isAppInBackgroundByADorIap() = true;
+    world.BroadcastPause(true);
+    world.BroadcastPause(false);
+    app.Seconds(0.5);
+    EXPECT_FALSE(refreshed());
+    EXPECT_FALSE(GameMgr::isAppInBackgroundByADorIap());
+
+    GameMgr::requiringLoginResultTime() = static_cast<float>(world.Clock().time);
+    world.BroadcastPause(false);
+    app.Seconds(0.5);
+    EXPECT_FALSE(refreshed());  // within 2 s of the sign-in's answer
+
+    app.Seconds(2);
+    world.BroadcastPause(false);
+    app.Seconds(0.5);
+    EXPECT_TRUE(refreshed());
+}
+
+}  // namespace
+}  // namespace vr
