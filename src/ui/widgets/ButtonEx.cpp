@@ -41,32 +41,32 @@ void ButtonEx::Awake() {
     btnAnimation = GetNode().Get<ClipPlayer>();
 }
 
-void ButtonEx::OnPointerDown(PointerEventData& e) {
-    Button::OnPointerDown(e);
+void ButtonEx::OnPointerDown(PointerEventData& eventData) {
+    Button::OnPointerDown(eventData);
     if (ClipPlayer* clips = btnAnimation.Get()) {
         clips->Play(kPressClip);
     } else if (IsInteractable() && transition != PressLook::None) {
         if (Node* root = rootTransform.Get()) root->SetLocalScale(originalScale * kPressedScale);
     }
-    if (IClickEx* other = clickAni.Get()) other->OnPointerDown(e);
+    if (IClickEx* other = clickAni.Get()) other->OnPointerDown(eventData);
 }
 
-void ButtonEx::OnPointerUp(PointerEventData& e) {
-    Button::OnPointerUp(e);  // sounds through PlayPressSound
+void ButtonEx::OnPointerUp(PointerEventData& eventData) {
+    Button::OnPointerUp(eventData);  // sounds through PlayPressSound
     if (ClipPlayer* clips = btnAnimation.Get()) {
         clips->Play(kIdleClip);
     } else if (Node* root = rootTransform.Get()) {
         root->SetLocalScale(originalScale);
     }
-    if (IClickEx* other = clickAni.Get()) other->OnPointerUp(e);
+    if (IClickEx* other = clickAni.Get()) other->OnPointerUp(eventData);
 }
 
-void ButtonEx::OnPointerClick(PointerEventData& e) {
+void ButtonEx::OnPointerClick(PointerEventData& eventData) {
     const Ref<ButtonEx> self(this);
-    Button::OnPointerClick(e);
+    Button::OnPointerClick(eventData);
     // A click listener may have closed the window; the cell it hands to may be gone with it.
     if (!self) return;
-    if (IClickEx* other = clickAni.Get()) other->OnPointerClick(e);
+    if (IClickEx* other = clickAni.Get()) other->OnPointerClick(eventData);
 }
 
 std::string_view ButtonEx::ReleaseSound() const {
@@ -108,13 +108,13 @@ void ToggleEx::Awake() {
     localScale = GetNode().LocalScale();
 }
 
-void ToggleEx::OnPointerDown(PointerEventData& e) {
-    Toggle::OnPointerDown(e);
+void ToggleEx::OnPointerDown(PointerEventData& eventData) {
+    Toggle::OnPointerDown(eventData);
     if (IsInteractable()) GetNode().SetLocalScale(localScale * kPressedScale);
 }
 
-void ToggleEx::OnPointerUp(PointerEventData& e) {
-    Toggle::OnPointerUp(e);
+void ToggleEx::OnPointerUp(PointerEventData& eventData) {
+    Toggle::OnPointerUp(eventData);
     GetNode().SetLocalScale(localScale);
 }
 

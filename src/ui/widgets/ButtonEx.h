@@ -56,9 +56,9 @@ public:
     // The sound of every release: empty for a button that sounds by itself.
     std::string_view ReleaseSound() const;
 
-    void OnPointerDown(PointerEventData& e) override;
-    void OnPointerUp(PointerEventData& e) override;
-    void OnPointerClick(PointerEventData& e) override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+    void OnPointerClick(PointerEventData& eventData) override;
 
 protected:
     void Awake() override;
@@ -71,8 +71,8 @@ public:
     static constexpr float kPressedScale = 0.85f;
     glm::vec3 localScale{1.0f};
 
-    void OnPointerDown(PointerEventData& e) override;
-    void OnPointerUp(PointerEventData& e) override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
 
 protected:
     void Awake() override;
