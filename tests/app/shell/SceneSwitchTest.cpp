@@ -3,6 +3,7 @@
 #include "app/demo/DemoLogic.h"
 #include "app/save/DataMgr.h"
 #include "app/shell/ApplicationMgr.h"
+#include "app/shell/LoadU.h"
 #include "app/shell/Loading_New.h"
 #include "app/shell/SceneMgr.h"
 #include "app/shell/WaitingAlert.h"
@@ -148,6 +149,20 @@ TEST(SceneSwitchTest, ComingBackRefreshesTheFeaturesUnlessAnAdOrASignInCausedThe
     world.BroadcastPause(false);
     app.Seconds(0.5);
     EXPECT_TRUE(refreshed());
+}
+
+TEST(SceneSwitchTest, TheCommonItemIconsPreloadInOneBatch) {
+    test::TestApp app;
+    app.Frames(1);
+    AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    LoadU::Preload_Item(queue);
+    auto finished = std::make_shared<bool>(false);
+    queue->SetQueueFinishAction(OwnedCallback<>([finished] { *finished = true; }));
+    ASSERT_TRUE(app.FramesUntil([finished] { return *finished; }));
+    ASSERT_EQ(queue->PathList().size(), LoadU::kItemIcons.size());
+    for (const std::string& path : queue->PathList()) EXPECT_TRUE(AddressU::IsCached(path)) << path;
+    AssetUEx_AssetQueue::UnloadAllAsset(queue);
+    AssetQueueU::ReturnQueue(queue);
 }
 
 }  // namespace
