@@ -162,7 +162,10 @@ void Loading_New::InitView() {
                     if (!d || !d->GetNode().ActiveInHierarchy()) return;
                     d->SetTextStr(text);
                 },
-                "...", kDotsTime, true)
+                // A trailing space, at an even pace: the third dot stays up for a quarter of each loop instead
+                // of showing only at its very end.
+                "... ", kDotsTime, true)
+                .SetEase(Ease::Linear)
                 .SetLoops(-1)
                 .SetGlobal()
                 .SetTarget(*dots);
