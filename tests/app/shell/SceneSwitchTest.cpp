@@ -13,11 +13,15 @@
 #include "engine/scene/World.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
+#include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
 
 namespace vr {
 namespace {
+
+// The loading screen's art rasterises at the size shown: a small screen keeps these tests quick.
+constexpr glm::ivec2 kSmallScreen{360, 640};
 
 struct Counter : Object {
     int calls = 0;
@@ -35,7 +39,7 @@ std::shared_ptr<LevelConfig> LevelOf(LevelDifficultyType difficulty) {
 }
 
 TEST(SceneSwitchTest, ALevelWithNoConfigurationLeavesThePlayerWhereTheyAre) {
-    test::TestApp app;
+    test::TestApp app(kSmallScreen);
     app.Frames(1);
     CacheLevel(77, nullptr);  // its file is missing
     GameMgr::SetLastSelectLevelId(77);
@@ -51,11 +55,14 @@ TEST(SceneSwitchTest, ALevelWithNoConfigurationLeavesThePlayerWhereTheyAre) {
 }
 
 TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
-    test::TestApp app;
+    test::TestApp app(kSmallScreen);
     app.Frames(1);
     Counter closed;
     ObserverMgr::Add_WithArray("LoadingUI_Close", &closed, &Counter::On);
     WaitingAlert::Instance()->ShowLoading(false, 0);
+    AlertMgr::Instance()->ShowCommonAlert("Your outfit was saved.");
+    app.Seconds(0.5);
+    ASSERT_TRUE(AlertMgr::Instance()->IsAnyAlertOpening());
     SceneMgr* scenes = SceneMgr::Instance();
     scenes->LoadScene(std::string("MainScene"));
     Loading_New* loading = Loading_New::Instance();
@@ -72,6 +79,7 @@ TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
     EXPECT_EQ(scenes->lastSceneName, "LaunchScene");
     EXPECT_TRUE(scenes->isSceneLoading);  // the loading screen stays 0.5 s after the scene is ready
     EXPECT_EQ(closed.calls, 0);
+    EXPECT_FALSE(AlertMgr::Instance()->IsAnyAlertOpening());  // every window closed with the old scene
     app.Seconds(1);
     EXPECT_FALSE(scenes->isSceneLoading);
     EXPECT_FALSE(loading->IsOnShow());
@@ -81,7 +89,7 @@ TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
 }
 
 TEST(SceneSwitchTest, TheBackgroundFollowsTheDifficultyOfTheLevelToPlay) {
-    test::TestApp app;
+    test::TestApp app(kSmallScreen);
     app.Frames(1);
     Loading_New* loading = Loading_New::Instance();
     struct Case {
@@ -107,7 +115,7 @@ TEST(SceneSwitchTest, TheBackgroundFollowsTheDifficultyOfTheLevelToPlay) {
 }
 
 TEST(SceneSwitchTest, ATipThatArrivesAfterTheScreenWasHiddenIsIgnoredAndLetGo) {
-    test::TestApp app;
+    test::TestApp app(kSmallScreen);
     app.Frames(1);
     Loading_New* loading = Loading_New::Instance();
     loading->ShowLoading("MainScene", false);
@@ -125,7 +133,7 @@ TEST(SceneSwitchTest, ATipThatArrivesAfterTheScreenWasHiddenIsIgnoredAndLetGo) {
 }
 
 TEST(SceneSwitchTest, ComingBackRefreshesTheFeaturesUnlessAnAdOrASignInCausedThePause) {
-    test::TestApp app;
+    test::TestApp app(kSmallScreen);
     World& world = app.GetEngine().GetWorld();
     world.CreateNode("ApplicationMgr").Add<ApplicationMgr>();
     ASSERT_TRUE(app.FramesUntil([] { return DataMgr::IsLoadDataFinish(); }));
@@ -152,7 +160,7 @@ TEST(SceneSwitchTest, ComingBackRefreshesTheFeaturesUnlessAnAdOrASignInCausedThe
 }
 
 TEST(SceneSwitchTest, TheCommonItemIconsPreloadInOneBatch) {
-    test::TestApp app;
+    test::TestApp app(kSmallScreen);
     app.Frames(1);
     AssetQueuePtr queue = AssetQueueU::ApplyQueue();
     LoadU::Preload_Item(queue);
