@@ -55,6 +55,7 @@ TEST(Conveyor, EachCellShowsTheWayTheBeltComesInAndGoesOut) {
         {"diagonal step", {At(1, 1), At(2, 2)}, {"None", "Up"}},
         // A single cell has nothing to look toward.
         {"one cell", {At(5, 5)}, {""}},
+        {"one cell, closed on itself", {At(5, 5), At(5, 5)}, {"", ""}},
         {"none", {}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Conveyor::PieceNames(*Belt(c.cells)), c.pieces) << c.what;

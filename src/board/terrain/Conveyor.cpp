@@ -67,10 +67,10 @@ std::vector<std::string> Conveyor::PieceNames(const ConveyorConfig& config) {
     const std::vector<int>& cells = config.editPointIndexList;
     const size_t m = cells.size();
     std::vector<std::string> names(m);
-    // A belt needs a second cell to look toward; a single cell shows nothing.
-    if (m < 2) return names;
-    auto toward = [&](size_t from, size_t to) { return TileU::GetDirection4(cells[from], cells[to]); };
     const bool loop = config.IsFirstEqualLast;
+    // A belt needs a second cell to look toward; a single cell, closed on itself or not, shows nothing.
+    if (m < (loop ? 3u : 2u)) return names;
+    auto toward = [&](size_t from, size_t to) { return TileU::GetDirection4(cells[from], cells[to]); };
     // Round a closed belt, the cell before the first is the last but one.
     const DirectionType firstPre = loop ? toward(0, m - 2) : DirectionType::None;
     names[0] = ConveyorCell::FirstPieceName(firstPre, toward(0, 1), loop);
