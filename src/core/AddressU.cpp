@@ -29,7 +29,6 @@ struct LoaderState {
     std::vector<std::string> neverUnload;
     std::unordered_map<std::string, std::vector<Waiter>> loading;
     std::unordered_map<std::string, std::vector<int64_t>> holders;
-    Ref<AddressDelayUnloadMgr> unloadMgr;
 };
 
 LoaderState& State() { return CoreState::Current().Store<LoaderState>(); }
@@ -292,18 +291,6 @@ size_t AddressHolderMgr::HolderCount(std::string_view path) {
 
 // --- Delayed releases ---------------------------------------------------------------------------------------------
 
-AddressDelayUnloadMgr* AddressDelayUnloadMgr::instance() { return State().unloadMgr.Get(); }
-
-void AddressDelayUnloadMgr::Awake() {
-    auto& registered = State().unloadMgr;
-    if (!registered || registered.Get() == this) {
-        registered = Ref<AddressDelayUnloadMgr>(this);
-        return;
-    }
-    Log::Error("Another instance of {} is already exist! Destroying self", Kind().Name());
-    GetWorld().Destroy(*this);
-}
-
 void AddressDelayUnloadMgr::AddUnload(const std::string& realPath) {
     if (debugUnload) Log::Error("ResUnloadMgr AddUnload:{}", realPath);
     if (IsQueued(realPath)) return;
@@ -348,8 +335,7 @@ void AddressDelayUnloadMgr::Update(float) {
 void AddressDelayUnloadMgr::OnDestroy() {
     waitUnloadTimeList.clear();
     waitUnloadPathList.clear();
-    auto& registered = State().unloadMgr;
-    if (registered.Get() == this) registered.Reset();
+    MonoSingleton::OnDestroy();
 }
 
 VR_REGISTER_COMPONENT(AddressDelayUnloadMgr)

@@ -6,6 +6,7 @@
 // Assets are shared: releasing an address drops the loader's hold, and whoever still holds the asset keeps a valid
 // one. Loads never throw at the caller: a failed or unknown load logs why and calls back with none and the address.
 #pragma once
+#include "core/MonoSingleton.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/Callback.h"
@@ -103,11 +104,10 @@ struct AddressHolderMgr {
 
 // Carries out the releases asked for, 3 s of game time after each request; a use in between cancels it. One lives
 // for the whole run.
-class AddressDelayUnloadMgr : public Component {
-    VR_COMPONENT(AddressDelayUnloadMgr, Component)
+class AddressDelayUnloadMgr : public MonoSingleton<AddressDelayUnloadMgr> {
+    VR_COMPONENT(AddressDelayUnloadMgr, MonoSingleton<AddressDelayUnloadMgr>)
 public:
     static constexpr float kUnloadDelaySeconds = 3;
-    static AddressDelayUnloadMgr* instance();
 
     // An address already queued keeps its first due time.
     void AddUnload(const std::string& realPath);
@@ -120,7 +120,6 @@ public:
     bool debugUnload = false;
 
 protected:
-    void Awake() override;
     void Update(float dt) override;
     void OnDestroy() override;
 

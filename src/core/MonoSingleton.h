@@ -7,7 +7,6 @@
 #include "core/BaseMono.h"
 #include "core/CoreState.h"
 #include "engine/base/Log.h"
-#include "engine/scene/World.h"
 
 namespace vr {
 
@@ -30,7 +29,7 @@ protected:
         }
         if (current == this) return;
         Log::Error("Another instance of {} is already exist! Destroying self", Kind().Name());
-        GetWorld().Destroy(*this);
+        Destroy();
     }
     // An override calls this, before or after its own clean-up.
     void OnDestroy() override {
