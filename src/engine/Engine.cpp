@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/MaterialAsset.h"
 #include "engine/assets/PictureAsset.h"
 #include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Templates.h"
@@ -64,7 +65,13 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     pictures.cache = options.cacheFolder;
     e->pictures_ = std::make_unique<PictureLibrary>(pictures);
     RegisterPictureLoaders(*e->assets_, *e->pictures_);
+    RegisterMaterialLoader(*e->assets_);
     e->sceneRenderer_ = std::make_unique<SceneRenderer>(*e->renderer_, e->pictures_.get());
+    {
+        AssetStore* store = e->assets_.get();
+        e->sceneRenderer_->SetMaterialSource(
+            [store](std::string_view address) { return LoadMaterialNow(*store, address); });
+    }
     e->text_ = std::make_unique<TextEngine>();
     TextEngine::SetShared(e->text_.get());  // labels lay out and rasterise with this one until it goes
 

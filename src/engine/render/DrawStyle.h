@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/base/Enum.h"
+#include "engine/render/Textures.h"
 
 namespace vr {
 
@@ -53,6 +54,61 @@ struct SoftClip {
 
 inline constexpr float kMaxLight = 1.1f;
 
+// The sprite shader's looks beyond tint and fills. Each is a branch of the one shader, picked per vertex, so a draw
+// in one look still batches with its neighbours unless it brings a texture of its own.
+VR_ENUM(ShaderKind, int32_t, Sprite = 0, RoundedHole = 1, Ripple = 2, FlowLight = 3, OuterGlow = 4)
+
+// Corners of a rounded hole, as bits.
+enum HoleCorner : int { kHoleTopLeft = 2, kHoleTopRight = 4, kHoleBottomRight = 8, kHoleBottomLeft = 16 };
+
+// A dim over the draw's rectangle with a rounded-rectangle hole the size of the rectangle: only the corners that
+// are rounded are dimmed. Reversed, the dim fills the rounded shape and leaves the rounded-off corners clear, which
+// is the inner corner where two holes meet.
+struct RoundedHoleLook {
+    glm::vec2 size{100.0f, 100.0f};  // the rectangle's size in the units of `radius`
+    int corners = 0;
+    bool reverse = false;
+    float radius = 24.0f;
+    Color dim{0.0f, 0.0f, 0.0f, 0.8f};
+};
+
+// A ring that runs out from a point and bends what was drawn beneath it. Points are in the camera's viewport
+// (0..1); the ring's offsets follow a profile (a 1-pixel-high texture, 0.5 meaning no offset).
+struct RippleLook {
+    glm::vec2 center{0.5f, 0.5f};
+    float radius = 0.1f;  // the ring's width, in viewport heights
+    float speed = 1.0f;   // viewport heights a second
+    float time = 0.0f;    // seconds since it started
+    float aspect = 1.0f;  // the viewport's width over its height
+    TextureId profile;
+};
+
+// A light band from a second picture that scrolls across the picture, inside its shape.
+struct FlowLightLook {
+    TextureId texture;
+    Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};  // the band picture's place on its texture
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    glm::vec2 tiling{1.0f, 1.0f};
+    glm::vec2 offset{0.0f, 0.0f};  // moves the band, in shares of the picture
+    float speed = 2.0f;       // passes a second, across the tiling
+    float amplitude = 0.05f;  // the band's sway
+    float width = 1.0f;       // the band's width, in the band picture's own width
+};
+
+// A soft glow around the picture's shape, beyond its edges.
+struct OuterGlowLook {
+    Color color{1.0f, 0.0f, 0.0f, 0.0f};
+    float width = 12.0f;  // in the draw's local units
+};
+
+struct ShaderLook {
+    ShaderKind kind = ShaderKind::Sprite;
+    RoundedHoleLook hole;
+    RippleLook ripple;
+    FlowLightLook flow;
+    OuterGlowLook glow;
+};
+
 struct DrawStyle {
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};
     // Added to the picture's colour, weighted by this colour's alpha.
@@ -71,6 +127,7 @@ struct DrawStyle {
     SoftClip clip;
     BlendMode blend = BlendMode::Normal;
     MaskMode mask = MaskMode::Inside;
+    ShaderLook shader;
 };
 
 }  // namespace vr

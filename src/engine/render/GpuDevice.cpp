@@ -25,6 +25,10 @@ layout(location = 5) in vec2 a_fillCoord;
 layout(location = 6) in vec4 a_fill;
 layout(location = 7) in vec4 a_clipRect;
 layout(location = 8) in vec2 a_clipSoft;
+layout(location = 9) in vec4 a_lookA;
+layout(location = 10) in vec4 a_lookB;
+layout(location = 11) in vec4 a_lookColor;
+layout(location = 12) in vec4 a_lookCoord;
 out vec2 v_world;
 out vec2 v_uv;
 out vec4 v_tint;
@@ -34,6 +38,10 @@ out vec2 v_fillCoord;
 flat out vec4 v_fill;
 flat out vec4 v_clipRect;
 flat out vec2 v_clipSoft;
+flat out vec4 v_lookA;
+flat out vec4 v_lookB;
+flat out vec4 v_lookColor;
+out vec4 v_lookCoord;
 void main() {
     v_world = a_position;
     v_uv = a_uv;
@@ -44,6 +52,10 @@ void main() {
     v_fill = a_fill;
     v_clipRect = a_clipRect;
     v_clipSoft = a_clipSoft;
+    v_lookA = a_lookA;
+    v_lookB = a_lookB;
+    v_lookColor = a_lookColor;
+    v_lookCoord = a_lookCoord;
     gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
 }
 )";
@@ -52,7 +64,11 @@ void main() {
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_texture;
+uniform sampler2D u_second;
 uniform float u_alphaCutoff;
+uniform float u_time;
+uniform vec4 u_viewport;
+uniform vec2 u_target;
 in vec2 v_world;
 in vec2 v_uv;
 in vec4 v_tint;
@@ -62,11 +78,83 @@ in vec2 v_fillCoord;
 flat in vec4 v_fill;
 flat in vec4 v_clipRect;
 flat in vec2 v_clipSoft;
+flat in vec4 v_lookA;
+flat in vec4 v_lookB;
+flat in vec4 v_lookColor;
+in vec4 v_lookCoord;
 out vec4 o_color;
 
 const float PI = 3.14159265;
 
 vec4 Sample(vec2 uv) { return texture(u_texture, vec2(uv.x, 1.0 - uv.y)); }
+vec4 SampleSecond(vec2 uv) { return texture(u_second, vec2(uv.x, 1.0 - uv.y)); }
+
+// Rounded hole: A = size, corner bits, reverse; B.x = radius; the colour is the dim. 1 where the dim shows.
+float HoleDim() {
+    vec2 size = max(v_lookA.xy, vec2(1e-4));
+    vec2 p = v_lookCoord.xy * size;
+    float r = min(v_lookB.x, 0.5 * min(size.x, size.y));
+    int bits = int(v_lookA.z + 0.5);
+    bool right = p.x > 0.5 * size.x;
+    bool top = p.y > 0.5 * size.y;
+    int bit = top ? (right ? 4 : 2) : (right ? 8 : 16);
+    float inside = 1.0;
+    if ((bits & bit) != 0 && r > 0.0) {
+        vec2 c = vec2(right ? size.x - r : r, top ? size.y - r : r);
+        vec2 d = p - c;
+        if ((right ? d.x > 0.0 : d.x < 0.0) && (top ? d.y > 0.0 : d.y < 0.0)) {
+            float dist = length(d);
+            float w = max(fwidth(dist), 1e-4);
+            inside = clamp((r - dist) / w + 0.5, 0.0, 1.0);
+        }
+    }
+    return v_lookA.w > 0.5 ? 1.0 - inside : inside;
+}
+
+// Ripple: the grab of what lies beneath, bent along a ring. A = centre, width, speed; B = time, aspect.
+vec4 Ripple() {
+    vec2 vp = (gl_FragCoord.xy - u_viewport.xy) / max(u_viewport.zw, vec2(1.0));
+    float aspect = max(v_lookB.y, 1e-4);
+    vec2 d = (vp - v_lookA.xy) * vec2(aspect, 1.0);
+    float dist = length(d);
+    float front = v_lookB.x * v_lookA.w;
+    float width = max(v_lookA.z, 1e-4);
+    float x = (front - dist) / width;
+    if (x < 0.0 || x > 1.0) discard;
+    float profile = texture(u_second, vec2(x, 0.5)).a - 0.5;
+    float fade = clamp(1.0 - front, 0.0, 1.0);
+    vec2 dir = dist > 1e-5 ? d / dist : vec2(0.0);
+    vec2 offset = dir * profile * width * 0.6 * fade * u_viewport.w;
+    return texture(u_texture, (gl_FragCoord.xy - offset) / max(u_target, vec2(1.0)));
+}
+
+// Flowing light: A = tiling, speed, sway; B = the band picture's UV rectangle; coordinate z = band width.
+float FlowLight() {
+    vec2 t = v_lookCoord.xy * v_lookA.xy;
+    float sway = sin((t.y + u_time) * 6.2831853) * v_lookA.w;
+    float s = fract((t.x + sway) / max(v_lookCoord.z, 1e-3) - u_time * v_lookA.z);
+    vec2 uv = v_lookB.xy + vec2(s, fract(t.y)) * (v_lookB.zw - v_lookB.xy);
+    return SampleSecond(uv).a * v_lookColor.a;
+}
+
+// Outer glow: A = the picture's UV rectangle (nothing is sampled outside it); B = the glow's reach in UV.
+bool InPicture(vec2 uv) {
+    vec2 lo = min(v_lookA.xy, v_lookA.zw);
+    vec2 hi = max(v_lookA.xy, v_lookA.zw);
+    return uv.x >= lo.x && uv.y >= lo.y && uv.x <= hi.x && uv.y <= hi.y;
+}
+
+float Coverage(vec2 uv) { return InPicture(uv) ? Sample(uv).a : 0.0; }
+
+float Glow() {
+    float sum = 0.0;
+    for (int i = 0; i < 12; ++i) {
+        float a = float(i) * (2.0 * PI / 12.0);
+        vec2 dir = vec2(cos(a), sin(a)) * v_lookB.xy;
+        sum += Coverage(v_uv + dir * 0.5) + Coverage(v_uv + dir);
+    }
+    return clamp(sum / 6.0, 0.0, 1.0);
+}
 
 float Shown(float t, float amount) {
     float shown;
@@ -108,7 +196,12 @@ float ClipCoverage() {
 }
 
 void main() {
-    vec4 c = Sample(v_uv);
+    int look = int(v_effects.w + 0.5);
+    if (look == 2) {
+        o_color = Ripple() * FillCoverage() * ClipCoverage();
+        return;
+    }
+    vec4 c = look == 4 && !InPicture(v_uv) ? vec4(0.0) : Sample(v_uv);
     float blur = v_effects.z;
     if (blur > 0.0) {
         c = (2.0 * c + Sample(v_uv + vec2(blur, 0.0)) + Sample(v_uv - vec2(blur, 0.0)) +
@@ -120,6 +213,15 @@ void main() {
     c.rgb *= v_effects.x;
     c.rgb += (v_add.rgb + vec3(v_effects.y)) * c.a;
     c.rgb = min(c.rgb, vec3(c.a));
+    if (look == 1) {
+        float dim = HoleDim() * v_lookColor.a * v_tint.a;
+        c = vec4(v_lookColor.rgb * dim, dim);
+    } else if (look == 3) {
+        c.rgb = min(c.rgb + v_lookColor.rgb * FlowLight() * c.a, vec3(c.a));
+    } else if (look == 4) {
+        float k = Glow() * v_lookColor.a * v_tint.a * (1.0 - c.a);
+        c += vec4(v_lookColor.rgb * k, k);
+    }
     c *= FillCoverage() * ClipCoverage();
     if (u_alphaCutoff > 0.0 && c.a < u_alphaCutoff) discard;
     o_color = c;
@@ -180,6 +282,10 @@ const Attribute kAttributes[] = {
     {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, fill)},
     {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, clipRect)},
     {2, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, clipSoft)},
+    {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookA)},
+    {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookB)},
+    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SpriteVertex, lookColor)},
+    {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookCoord)},
 };
 
 std::vector<uint8_t> Premultiplied(const Bitmap& bitmap) {
@@ -231,8 +337,12 @@ GpuDevice::GpuDevice() {
     program_ = Link(Compile(GL_VERTEX_SHADER, kVertexShader), Compile(GL_FRAGMENT_SHADER, kFragmentShader));
     viewProjectionLoc_ = glGetUniformLocation(program_, "u_viewProjection");
     alphaCutoffLoc_ = glGetUniformLocation(program_, "u_alphaCutoff");
+    timeLoc_ = glGetUniformLocation(program_, "u_time");
+    viewportLoc_ = glGetUniformLocation(program_, "u_viewport");
+    targetLoc_ = glGetUniformLocation(program_, "u_target");
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    glUniform1i(glGetUniformLocation(program_, "u_second"), 1);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -256,6 +366,7 @@ GpuDevice::GpuDevice() {
 }
 
 GpuDevice::~GpuDevice() {
+    if (grab_) glDeleteTextures(1, &grab_);
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
@@ -300,6 +411,42 @@ void GpuDevice::BeginFrame(glm::ivec2 size, Color clear) {
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    frameSize_ = size;
+}
+
+void GpuDevice::SetTime(float seconds) {
+    glUseProgram(program_);
+    glUniform1f(timeLoc_, seconds);
+}
+
+void GpuDevice::Clear(const Rect& pixels, Color color) {
+    const glm::ivec2 lo(glm::round(pixels.min));
+    const glm::ivec2 hi(glm::round(pixels.max));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GpuDevice::Grab() {
+    if (frameSize_.x <= 0 || frameSize_.y <= 0) return;
+    glActiveTexture(GL_TEXTURE0);
+    if (!grab_ || grabSize_ != frameSize_) {
+        if (!grab_) glGenTextures(1, &grab_);
+        glBindTexture(GL_TEXTURE_2D, grab_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frameSize_.x, frameSize_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        grabSize_ = frameSize_;
+    }
+    glBindTexture(GL_TEXTURE_2D, grab_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, frameSize_.x, frameSize_.y);
 }
 
 void GpuDevice::Upload(std::span<const SpriteVertex> vertices, std::span<const uint32_t> indices) {
@@ -323,10 +470,16 @@ void GpuDevice::SetView(const glm::mat4& viewProjection, const Rect& pixelViewpo
     glm::ivec2 lo(glm::round(pixelViewport.min));
     glm::ivec2 hi(glm::round(pixelViewport.max));
     glViewport(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    glUniform4f(viewportLoc_, static_cast<float>(lo.x), static_cast<float>(lo.y), static_cast<float>(hi.x - lo.x),
+                static_cast<float>(hi.y - lo.y));
+    glUniform2f(targetLoc_, static_cast<float>(frameSize_.x), static_cast<float>(frameSize_.y));
 }
 
-void GpuDevice::Draw(uint32_t texture, BlendMode blend, Stencil stencil, int stencilRef, float alphaCutoff,
-                     uint32_t firstIndex, uint32_t indexCount) {
+void GpuDevice::Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef,
+                     float alphaCutoff, uint32_t firstIndex, uint32_t indexCount) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, second);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     SetBlend(blend);
     SetStencil(stencil, stencilRef);

@@ -1,5 +1,6 @@
-// Per-renderer shader values by name ("_Light", "_FillAmount", "_AddColor"...), set over the shared sprite look
-// without copying a material. A copy of the whole block is the save, assigning it back the restore.
+// Shader values by name ("_Light", "_FillAmount", "_AddColor"...): numbers, vectors, colours and textures. A material
+// holds one block as its own values; each renderer holds another, laid over its material's without copying it. A
+// copy of the whole block is the save, assigning it back the restore.
 #pragma once
 #include <glm/vec4.hpp>
 
@@ -12,23 +13,40 @@
 
 namespace vr {
 
+class DrawContext;
+
+// A texture value: one made at run time, or a picture of the art library by its address.
+struct TextureValue {
+    TextureId texture;
+    std::string picture;
+    bool operator==(const TextureValue&) const = default;
+};
+
 class RenderProperties {
 public:
     void SetFloat(std::string_view name, float value) { Set(name, glm::vec4(value, 0.0f, 0.0f, 0.0f)); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetColor(std::string_view name, const Color& value) { Set(name, value); }
     void SetVector(std::string_view name, const glm::vec4& value) { Set(name, value); }
+    void SetTexture(std::string_view name, TextureId texture) { SetTextureValue(name, {texture, {}}); }
+    void SetTexture(std::string_view name, std::string_view picture) { SetTextureValue(name, {{}, std::string(picture)}); }
     std::optional<float> GetFloat(std::string_view name) const;
     std::optional<int> GetInt(std::string_view name) const;
     std::optional<glm::vec4> GetVector(std::string_view name) const;
-    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    // Null when the block has no texture of that name.
+    const TextureValue* GetTexture(std::string_view name) const;
+    bool Has(std::string_view name) const { return Find(name) != nullptr || GetTexture(name) != nullptr; }
     void Remove(std::string_view name);
-    void Clear() { values_.clear(); }
-    bool Empty() const { return values_.empty(); }
+    void Clear() {
+        values_.clear();
+        textures_.clear();
+    }
+    bool Empty() const { return values_.empty() && textures_.empty(); }
 
-    // Lays the values this shader knows over a style. Unknown names are kept (another look may read them) and
-    // ignored here.
-    void ApplyTo(DrawStyle& style) const;
+    // Lays the values that the style's shader kind reads over the style; names it does not read are kept (another
+    // look may read them) and ignored here. Pictures named by texture values are found through the context; without
+    // one only run-time textures count.
+    void ApplyTo(DrawStyle& style, const DrawContext* context = nullptr) const;
 
     bool operator==(const RenderProperties&) const = default;
 
@@ -38,10 +56,24 @@ private:
         glm::vec4 value;
         bool operator==(const Value&) const = default;
     };
+    struct Texture {
+        std::string name;
+        TextureValue value;
+        bool operator==(const Texture&) const = default;
+    };
     void Set(std::string_view name, const glm::vec4& value);
+    void SetTextureValue(std::string_view name, TextureValue value);
     const glm::vec4* Find(std::string_view name) const;
+    void ApplyCommon(DrawStyle& style) const;
+    void ApplyHole(RoundedHoleLook& hole) const;
+    void ApplyRipple(RippleLook& ripple, const DrawContext* context) const;
+    void ApplyFlow(FlowLightLook& flow, const DrawContext* context) const;
+    void ApplyGlow(OuterGlowLook& glow) const;
+    // A texture value's texture and its UV rectangle; false when it names nothing that can be drawn.
+    bool Resolve(std::string_view name, const DrawContext* context, TextureId& texture, Rect& uv) const;
 
     std::vector<Value> values_;
+    std::vector<Texture> textures_;
 };
 
 }  // namespace vr

@@ -35,6 +35,11 @@ TextureId DrawContext::TextureOf(const Picture& picture) const {
     return pictureTextures_->Get(picture.page, page.bitmap, page.revision);
 }
 
+MaterialPtr DrawContext::FindMaterial(std::string_view address) const {
+    if (!materials_ || address.empty()) return nullptr;
+    return materials_(address);
+}
+
 Rect DrawContext::UvOf(const Picture& picture) { return picture.uv; }
 
 DrawStyle DrawContext::BaseStyle() const {
@@ -71,6 +76,12 @@ Rect Renderable::WorldBounds() const {
     return out;
 }
 
+void Renderable::SetMaterial(MaterialPtr value) {
+    material = value ? value->Name() : std::string();
+    materialAddress_ = material;
+    material_ = std::move(value);
+}
+
 DrawStyle Renderable::StyleFor(const DrawContext& context) const {
     DrawStyle style = context.BaseStyle();
     style.tint = color;
@@ -78,7 +89,12 @@ DrawStyle Renderable::StyleFor(const DrawContext& context) const {
     style.mask = maskInteraction == MaskInteraction::VisibleOutside ? MaskMode::Outside
                  : maskInteraction == MaskInteraction::None         ? MaskMode::Ignore
                                                                     : MaskMode::Inside;
-    properties_.ApplyTo(style);
+    if (materialAddress_ != material) {
+        material_ = context.FindMaterial(material);
+        materialAddress_ = material;
+    }
+    if (material_) material_->ApplyTo(style, &context);
+    properties_.ApplyTo(style, &context);
     style.transparency *= CanvasGroup::AlphaOf(GetNode());
     return style;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/DrawStyle.h"
+#include "engine/render/Material.h"
 #include "engine/render/PageTextures.h"
 #include "engine/render/RenderProperties.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +31,10 @@ public:
     Renderer& GetRenderer() { return renderer_; }
     // None for an unknown or broken address (logged once by the library).
     const Picture* FindPicture(std::string_view address) const;
+    // The shared material at an address; none for an unknown or broken one (logged by the store).
+    using MaterialSource = std::function<MaterialPtr(std::string_view address)>;
+    void SetMaterialSource(MaterialSource source) { materials_ = std::move(source); }
+    MaterialPtr FindMaterial(std::string_view address) const;
     // The texture of the picture's atlas page, uploaded if it changed.
     TextureId TextureOf(const Picture& picture) const;
     // The picture's rectangle on its texture, v up.
@@ -61,6 +66,7 @@ private:
     PageSource pages_;
     float pixelScale_;
     KeptSource kept_;
+    MaterialSource materials_;
     std::vector<SoftClip> clips_;
 };
 
@@ -73,9 +79,16 @@ public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     MaskInteraction maskInteraction = MaskInteraction::VisibleInside;
     BlendMode blend = BlendMode::Normal;
-    VR_FIELDS(sortingOrder, color, maskInteraction, blend)
+    // The address of a shared material; empty draws with the plain sprite look.
+    std::string material;
+    VR_FIELDS(sortingOrder, color, maskInteraction, blend, material)
 
 public:
+    // Draws with this material from now on (shared: changes to it show on every renderer that has it); none gives
+    // the plain look. The address field follows it.
+    void SetMaterial(MaterialPtr value);
+    // The material drawn with: the one set, or the one the address named when it was last drawn.
+    const MaterialPtr& GetMaterial() const { return material_; }
     // Raises or lowers the order by a delta, as pieces do while they are lifted or swapped.
     void AddSortingOrder(int32_t delta) { sortingOrder += delta; }
     RenderProperties& Properties() { return properties_; }
@@ -93,6 +106,8 @@ protected:
 
 private:
     RenderProperties properties_;
+    mutable MaterialPtr material_;
+    mutable std::string materialAddress_;
 };
 
 VR_ENUM(SortingMode, int32_t, ByOrder = 0, ByHierarchy = 1)

@@ -34,6 +34,7 @@ void Renderer::BeginFrame(glm::ivec2 targetSize, Color clear) {
     indices_.clear();
     steps_.clear();
     masks_.clear();
+    transforms_.clear();
     current_ = {};
     // Until a camera is set, one unit is one pixel from the bottom left.
     Camera pixels;
@@ -47,6 +48,24 @@ void Renderer::SetCamera(const Camera& camera) {
     step.kind = Step::Kind::Camera;
     step.camera = camera;
     steps_.push_back(step);
+}
+
+void Renderer::ClearViewport(const Camera& camera, Color color) {
+    Step step;
+    step.kind = Step::Kind::Clear;
+    step.camera = camera;
+    step.clear = color;
+    steps_.push_back(step);
+}
+
+void Renderer::PushTransform(const glm::mat4& transform) { transforms_.push_back(Place(transform)); }
+
+void Renderer::PopTransform() {
+    if (transforms_.empty()) {
+        Log::Error("renderer: a transform was popped that was never pushed");
+        return;
+    }
+    transforms_.pop_back();
 }
 
 uint32_t Renderer::Begin(const State& state) {
@@ -84,6 +103,21 @@ Renderer::State Renderer::ContentState(uint32_t texture, const DrawStyle& style)
     return state;
 }
 
+Renderer::State Renderer::LookState(uint32_t texture, const DrawStyle& style) {
+    State state = ContentState(texture, style);
+    const ShaderLook& look = style.shader;
+    if (look.kind == ShaderKind::Ripple) {
+        Step grab;
+        grab.kind = Step::Kind::Grab;
+        steps_.push_back(grab);
+        state.texture = kGrabTexture;
+        state.second = look.ripple.profile.IsNull() ? 0 : ResolveTexture(look.ripple.profile);
+    } else if (look.kind == ShaderKind::FlowLight && !look.flow.texture.IsNull()) {
+        state.second = ResolveTexture(look.flow.texture);
+    }
+    return state;
+}
+
 void Renderer::AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& uv, const Rect& bounds,
                           const SpriteLook& look) {
     const glm::vec2 local[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
@@ -103,8 +137,21 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         ++current_.skippedDraws;
         return;
     }
-    const uint32_t base = Begin(ContentState(texture, sprite.style));
-    AppendQuad(sprite.world, sprite.rect, sprite.uv, sprite.rect, SpriteLook(sprite.style));
+    SpriteLook look(sprite.style);
+    Rect rect = sprite.rect;
+    Rect uv = sprite.uv;
+    if (sprite.style.shader.kind == ShaderKind::OuterGlow) {
+        // The quad grows by the glow's reach, and so does its UV rectangle, past the picture it samples.
+        const glm::vec2 size = rect.Size();
+        const glm::vec2 uvPerUnit = {size.x != 0.0f ? uv.Size().x / size.x : 0.0f,
+                                     size.y != 0.0f ? uv.Size().y / size.y : 0.0f};
+        const float reach = std::max(sprite.style.shader.glow.width, 0.0f);
+        look.SetGlowFrame(sprite.uv, glm::abs(uvPerUnit * reach));
+        rect = {rect.min - glm::vec2(reach), rect.max + glm::vec2(reach)};
+        uv = {uv.min - uvPerUnit * reach, uv.max + uvPerUnit * reach};
+    }
+    const uint32_t base = Begin(LookState(texture, sprite.style));
+    AppendQuad(Place(sprite.world), rect, uv, rect, look);
     AddIndices({0, 1, 2, 0, 2, 3}, base);
 }
 
@@ -126,7 +173,7 @@ void Renderer::PushMask(const MaskShape& shape) {
     mask.alphaCutoff = shape.texture.IsNull() ? 0.0f : freed ? 1.0f : shape.alphaCutoff;
     DrawStyle style;
     style.tint.a = freed ? 0.0f : 1.0f;
-    AppendQuad(shape.world, shape.rect, shape.uv, shape.rect, SpriteLook(style));
+    AppendQuad(Place(shape.world), shape.rect, shape.uv, shape.rect, SpriteLook(style));
     --current_.quads;  // a mask is not a quad the player sees
     EmitMask(mask, StencilOp::Increment, MaskDepth());
     masks_.push_back(mask);
@@ -166,6 +213,10 @@ void Renderer::EndFrame() {
         Log::Error("renderer: {} masks were left pushed at the end of the frame", masks_.size());
         while (!masks_.empty()) PopMask();
     }
+    if (!transforms_.empty()) {
+        Log::Error("renderer: {} transforms were left pushed at the end of the frame", transforms_.size());
+        transforms_.clear();
+    }
     for (const Step& step : steps_) {
         if (step.kind != Step::Kind::Draw || step.indexCount == 0) continue;
         ++current_.drawCalls;
@@ -177,16 +228,26 @@ void Renderer::EndFrame() {
 
     device_->BeginFrame(targetSize_, clear_);
     device_->Upload(vertices_, indices_);
+    device_->SetTime(time_);
     for (const Step& step : steps_) {
         if (step.kind == Step::Kind::Camera) {
             device_->SetView(step.camera.ViewProjection(targetSize_), step.camera.PixelViewport(targetSize_));
+            continue;
+        }
+        if (step.kind == Step::Kind::Clear) {
+            device_->Clear(step.camera.PixelViewport(targetSize_), step.clear);
+            continue;
+        }
+        if (step.kind == Step::Kind::Grab) {
+            device_->Grab();
             continue;
         }
         if (step.indexCount == 0) continue;
         static constexpr GpuDevice::Stencil kStencil[] = {GpuDevice::Stencil::Off, GpuDevice::Stencil::Test,
                                                           GpuDevice::Stencil::Increment, GpuDevice::Stencil::Decrement};
         const State& s = step.state;
-        device_->Draw(s.texture, s.blend, kStencil[static_cast<int>(s.stencil)], s.stencilRef, s.alphaCutoff,
+        const uint32_t texture = s.texture == kGrabTexture ? device_->GrabTexture() : s.texture;
+        device_->Draw(texture, s.second, s.blend, kStencil[static_cast<int>(s.stencil)], s.stencilRef, s.alphaCutoff,
                       step.firstIndex, step.indexCount);
     }
 }

@@ -124,6 +124,15 @@ public:
     void BeginFrame(glm::ivec2 targetSize, Color clear);
     // Later draws use this camera and its viewport.
     void SetCamera(const Camera& camera);
+    // Clears the camera's viewport, colour and stencil, over whatever was drawn before: a camera that clears in the
+    // middle of a frame.
+    void ClearViewport(const Camera& camera, Color color);
+    // The clock that moving looks (flowing light) run on, in seconds; one value for the whole frame.
+    void SetTime(float seconds) { time_ = seconds; }
+    // Until the matching PopTransform, every draw (world-space ones too) is placed through this matrix as well: a
+    // skeleton drawn mirrored about its root.
+    void PushTransform(const glm::mat4& transform);
+    void PopTransform();
     void Draw(const SpriteDraw& sprite);
     void Draw(const NineSliceDraw& slice);
     void Draw(const MeshDraw& mesh);
@@ -149,8 +158,11 @@ public:
 
 private:
     enum class StencilOp : uint8_t { Off, Test, Increment, Decrement };
+    // The texture name that stands for the grab of the frame so far.
+    static constexpr uint32_t kGrabTexture = 0xFFFFFFFFu;
     struct State {
         uint32_t texture = 0;
+        uint32_t second = 0;
         BlendMode blend = BlendMode::Normal;
         StencilOp stencil = StencilOp::Off;
         int stencilRef = 0;
@@ -158,11 +170,12 @@ private:
         bool operator==(const State&) const = default;
     };
     struct Step {
-        enum class Kind : uint8_t { Draw, Camera } kind = Kind::Draw;
+        enum class Kind : uint8_t { Draw, Camera, Clear, Grab } kind = Kind::Draw;
         State state;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         Camera camera;
+        Color clear{0.0f};
     };
     struct Mask {
         uint32_t firstVertex = 0;
@@ -174,6 +187,9 @@ private:
     // Opens (or continues) a run of triangles in this state; returns the index its vertices start at.
     uint32_t Begin(const State& state);
     State ContentState(uint32_t texture, const DrawStyle& style) const;
+    // ContentState, and for a look that reads what lies beneath, the grab it reads.
+    State LookState(uint32_t texture, const DrawStyle& style);
+    glm::mat4 Place(const glm::mat4& world) const { return transforms_.empty() ? world : transforms_.back() * world; }
     uint32_t ResolveTexture(TextureId id);
     void AddIndices(std::initializer_list<uint32_t> relative, uint32_t base);
     // A quad over `rect` (local units), with `bounds` the whole picture's rectangle for Local fills.
@@ -190,6 +206,8 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<Step> steps_;
     std::vector<Mask> masks_;
+    std::vector<glm::mat4> transforms_;
+    float time_ = 0.0f;
     FrameStats current_;
     FrameStats last_;
     bool inFrame_ = false;

@@ -58,14 +58,16 @@ void Renderer::Draw(const NineSliceDraw& slice) {
     const float vs[4] = {uv.min.y, uv.min.y + slice.border.y / texSize.y, uv.max.y - slice.border.w / texSize.y,
                          uv.max.y};
 
-    const SpriteLook look(slice.style);
-    const State state = ContentState(texture, slice.style);
+    SpriteLook look(slice.style);
+    look.SetGlowFrame(uv, glm::vec2(0.0f));
+    const State state = LookState(texture, slice.style);
+    const glm::mat4 world = Place(slice.world);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !slice.fillCenter) continue;
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
             const uint32_t base = Begin(state);
-            AppendQuad(slice.world, {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}},
+            AppendQuad(world, {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}},
                        {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}}, r, look);
             AddIndices({0, 1, 2, 0, 2, 3}, base);
         }
@@ -92,10 +94,12 @@ void Renderer::Draw(const MeshDraw& mesh) {
     }
     const Rect bounds = mesh.bounds.Size() == glm::vec2(0.0f) ? BoundsOf(mesh.positions) : mesh.bounds;
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
-    const SpriteLook look(mesh.style);
-    const uint32_t base = Begin(ContentState(texture, mesh.style));
+    SpriteLook look(mesh.style);
+    look.SetGlowFrame(BoundsOf(mesh.uvs), glm::vec2(0.0f));
+    const uint32_t base = Begin(LookState(texture, mesh.style));
+    const glm::mat4 world = Place(mesh.world);
     for (size_t i = 0; i < n; ++i) {
-        const glm::vec2 p = glm::vec2(mesh.world * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
+        const glm::vec2 p = glm::vec2(world * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
         const glm::vec2 relative = (mesh.positions[i] - bounds.min) / boundsSize;
         vertices_.push_back(mesh.colors.empty() ? look.Vertex(p, mesh.uvs[i], relative)
                                                 : look.Vertex(p, mesh.uvs[i], relative, mesh.colors[i]));
@@ -120,12 +124,13 @@ void Renderer::Draw(const QuadListDraw& list) {
     }
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
     const SpriteLook look(list.style);
-    const State state = ContentState(texture, list.style);
+    const State state = LookState(texture, list.style);
+    const glm::mat4 world = Place(list.world);
     for (const TexturedQuad& q : list.quads) {
         const uint32_t base = Begin(state);
         const glm::vec2 uvs[4] = {q.uv.min, {q.uv.min.x, q.uv.max.y}, q.uv.max, {q.uv.max.x, q.uv.min.y}};
         for (int i = 0; i < 4; ++i) {
-            const glm::vec2 p = glm::vec2(list.world * glm::vec4(q.corners[i], 0.0f, 1.0f));
+            const glm::vec2 p = glm::vec2(world * glm::vec4(q.corners[i], 0.0f, 1.0f));
             vertices_.push_back(look.Vertex(p, uvs[i], (q.corners[i] - bounds.min) / boundsSize, q.colors[i]));
         }
         AddIndices({0, 1, 2, 0, 2, 3}, base);
@@ -154,7 +159,9 @@ void Renderer::Draw(const LineDraw& line) {
     total = std::max(total, 1e-6f);
 
     const SpriteLook look(line.style);
-    const uint32_t base = Begin(ContentState(texture, line.style));
+    const uint32_t base = Begin(LookState(texture, line.style));
+    const glm::mat4 world = Place(glm::mat4(1.0f));
+    auto placed = [&world](glm::vec2 p) { return glm::vec2(world * glm::vec4(p, 0.0f, 1.0f)); };
     const size_t count = closed ? n + 1 : n;  // a closed line repeats its first point at the end
     float along = 0.0f;
     for (size_t k = 0; k < count; ++k) {
@@ -177,8 +184,8 @@ void Renderer::Draw(const LineDraw& line) {
             normal = Perpendicular(hasNext ? direction(i, i + 1) : direction(i - 1, i));
         }
         const float u = along / total;
-        vertices_.push_back(look.Vertex(pts[i] + normal * reach, {u, 1.0f}, {u, 1.0f}));
-        vertices_.push_back(look.Vertex(pts[i] - normal * reach, {u, 0.0f}, {u, 0.0f}));
+        vertices_.push_back(look.Vertex(placed(pts[i] + normal * reach), {u, 1.0f}, {u, 1.0f}));
+        vertices_.push_back(look.Vertex(placed(pts[i] - normal * reach), {u, 0.0f}, {u, 0.0f}));
     }
     for (uint32_t k = 0; k + 1 < count; ++k) {
         const uint32_t a = 2 * k;

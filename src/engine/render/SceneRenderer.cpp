@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/render/CameraView.h"
@@ -131,21 +132,22 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
     FindCameras(world.SceneRoot());
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
-    Color clear{0.0f, 0.0f, 0.0f, 1.0f};
-    for (const CameraView* camera : cameras_) {
-        if (camera->clear) {
-            clear = camera->clearColor;
-            break;
-        }
-    }
+    // The first camera's clear is the frame's; a later camera that clears wipes its viewport when its turn comes.
+    const Color clear = !cameras_.empty() && cameras_.front()->clear ? cameras_.front()->clearColor
+                                                                      : Color{0.0f, 0.0f, 0.0f, 1.0f};
     renderer_.BeginFrame(target, clear);
+    // Wrapped, so that a long session keeps the shader's float time precise; a moving look jumps once in ten minutes.
+    constexpr double kLookClockWrap = 600.0;
+    renderer_.SetTime(static_cast<float>(std::fmod(world.Clock().time, kLookClockWrap)));
     const float pixelScale = target.x > 0 ? static_cast<float>(target.x) / static_cast<float>(design::kWidth) : 1.0f;
     DrawContext context(
         renderer_, pictures_, &pictureTextures_,
         [this](const void* owner, TextureKind kind) -> PageTextures& { return PagesFor(owner, kind); }, pixelScale);
     context.SetKeptSource([this](std::type_index type) -> std::shared_ptr<void>& { return kept_[type]; });
+    context.SetMaterialSource(materials_);
     for (const CameraView* camera : cameras_) {
         renderer_.SetCamera(camera->View());
+        if (camera->clear && camera != cameras_.front()) renderer_.ClearViewport(camera->View(), camera->clearColor);
         groupsUsed_ = 0;
         sequence_ = 0;
         Group& root = NewGroup();

@@ -32,6 +32,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // Where renderers find the materials their templates name.
+    void SetMaterialSource(DrawContext::MaterialSource source) { materials_ = std::move(source); }
+
     // One whole frame, from BeginFrame to EndFrame.
     void Draw(World& world, glm::ivec2 target);
     Renderer& GetRenderer() { return renderer_; }
@@ -65,6 +68,7 @@ private:
     PageTextures pictureTextures_;
     std::map<const void*, std::unique_ptr<PageTextures>> otherPages_;
     std::map<std::type_index, std::shared_ptr<void>> kept_;
+    DrawContext::MaterialSource materials_;
     std::vector<CameraView*> cameras_;
     // Reused from frame to frame so that a steady scene allocates nothing.
     std::vector<std::unique_ptr<Group>> groups_;

@@ -53,7 +53,8 @@ SpriteLook::SpriteLook(const DrawStyle& style) : fill_(style.fill) {
     packedTint_ = PackColor(tint_);
     const Color& add = style.addColor;
     add_ = PackColor({add.r * add.a, add.g * add.a, add.b * add.a, style.grey});
-    effects_ = {std::min(style.light, kMaxLight), style.glow, style.blur, 0.0f};
+    effects_ = {std::min(style.light, kMaxLight), style.glow, style.blur, static_cast<float>(style.shader.kind)};
+    SetShaderValues(style.shader);
 
     float amount = fill_.amount;
     if (IsLinear(fill_.method) && fill_.origin == 1 && fill_.space != FillSpace::Local) amount = -amount;
@@ -86,8 +87,48 @@ glm::vec2 SpriteLook::FillCoord(glm::vec2 world, glm::vec2 uv, glm::vec2 relativ
     return p;
 }
 
+void SpriteLook::SetShaderValues(const ShaderLook& look) {
+    switch (look.kind) {
+        case ShaderKind::RoundedHole: {
+            const RoundedHoleLook& h = look.hole;
+            lookA_ = {h.size, static_cast<float>(h.corners), h.reverse ? 1.0f : 0.0f};
+            lookB_ = {h.radius, 0.0f, 0.0f, 0.0f};
+            lookColor_ = PackColor(h.dim);
+            break;
+        }
+        case ShaderKind::Ripple: {
+            const RippleLook& r = look.ripple;
+            lookA_ = {r.center, r.radius, r.speed};
+            lookB_ = {r.time, r.aspect, 0.0f, 0.0f};
+            break;
+        }
+        case ShaderKind::FlowLight: {
+            const FlowLightLook& f = look.flow;
+            lookA_ = {f.tiling, f.speed, f.amplitude};
+            lookB_ = {f.uv.min, f.uv.max};
+            lookColor_ = PackColor(f.color);
+            lookCoordZ_ = f.width;
+            lookOffset_ = f.offset;
+            break;
+        }
+        case ShaderKind::OuterGlow:
+            lookColor_ = PackColor(look.glow.color);
+            break;
+        case ShaderKind::Sprite:
+        default:
+            break;
+    }
+}
+
+void SpriteLook::SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv) {
+    lookA_ = {pictureUv.min, pictureUv.max};
+    lookB_ = {reachUv, 0.0f, 0.0f};
+}
+
 SpriteVertex SpriteLook::Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const {
-    return {world, uv, packedTint_, add_, effects_, FillCoord(world, uv, relative), fillParams_, clipRect_, clipSoft_};
+    return {world,       uv,          packedTint_, add_,       effects_,
+            FillCoord(world, uv, relative),        fillParams_, clipRect_,  clipSoft_,
+            lookA_,      lookB_,      lookColor_,  {relative + lookOffset_, lookCoordZ_, 0.0f}};
 }
 
 SpriteVertex SpriteLook::Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative, const Color& color) const {

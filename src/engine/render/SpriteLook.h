@@ -13,8 +13,11 @@ public:
     SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const;
     // The same, with the tint multiplied by a per-vertex colour.
     SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative, const Color& color) const;
+    // An outer glow samples only inside the picture's UV rectangle, and reaches this far beyond its shape in UV.
+    void SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv);
 
 private:
+    void SetShaderValues(const ShaderLook& look);
     glm::vec2 FillCoord(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const;
 
     Fill fill_;
@@ -25,6 +28,11 @@ private:
     glm::vec4 fillParams_;
     glm::vec4 clipRect_;
     glm::vec2 clipSoft_;
+    glm::vec4 lookA_{0.0f};
+    glm::vec4 lookB_{0.0f};
+    uint32_t lookColor_ = 0;
+    float lookCoordZ_ = 0.0f;
+    glm::vec2 lookOffset_{0.0f};
 };
 
 uint32_t PackColor(const Color& c);
