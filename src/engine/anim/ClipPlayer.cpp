@@ -51,6 +51,21 @@ void ClipPlayer::AddClip(std::shared_ptr<const Clip> clip) {
 
 void ClipPlayer::AddTransition(ClipTransition transition) { transitions_.push_back(std::move(transition)); }
 
+void ClipPlayer::SetMix(std::string_view from, std::string_view to, float seconds) {
+    for (Mix& m : mixes_)
+        if (m.from == from && m.to == to) {
+            m.seconds = seconds;
+            return;
+        }
+    mixes_.push_back({std::string(from), std::string(to), seconds});
+}
+
+float ClipPlayer::MixTime(std::string_view from, std::string_view to) const {
+    for (const Mix& m : mixes_)
+        if (m.from == from && m.to == to) return m.seconds;
+    return defaultMix;
+}
+
 void ClipPlayer::AddEvent(std::string_view clip, float time, std::string name) {
     for (auto& c : clips_) {
         if (c->name != clip) continue;
@@ -140,7 +155,8 @@ void ClipPlayer::Queue(std::string_view name, ClipPlay options) {
 
 void ClipPlayer::Start(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay options) {
     layer.fadeFrom.clear();
-    layer.fadeLength = std::max(options.fade, 0.0f);
+    const float mix = layer.clip ? MixTime(layer.clip->name, clip->name) : 0.0f;
+    layer.fadeLength = std::max(options.fade.value_or(mix), 0.0f);
     layer.fadeTime = 0;
     if (layer.fadeLength > 0)
         for (const auto& track : clip->tracks) {

@@ -41,7 +41,8 @@ struct ClipPlay {
     float normalizedTime = 0;
     int layer = -1;              // -1: the clip's own layer
     std::optional<bool> loop;    // unset: the clip's own setting
-    float fade = 0;              // seconds of cross-fade from the pose shown now
+    // Seconds of cross-fade from the pose shown now; unset takes the player's mix time from the clip playing.
+    std::optional<float> fade;
     OwnedCallback<> onComplete;  // also for a missing clip, on the next frame
     bool completeEachLoop = false;
 };
@@ -54,12 +55,18 @@ public:
     std::string defaultClip;
     float speed = 1;
     bool unscaled = false;
-    VR_FIELDS(defaultClip, speed, unscaled)
+    // Seconds a play cross-fades from the clip before it, unless a mix for the pair or the play says otherwise.
+    float defaultMix = 0;
+    VR_FIELDS(defaultClip, speed, unscaled, defaultMix)
 
 public:
     // A copy shares the clips and transitions, and binds its tracks afresh to its own nodes.
     void AddClip(std::shared_ptr<const Clip> clip);
     void AddTransition(ClipTransition transition);
+    // The cross-fade when `to` starts while `from` plays on the same layer, as a skeleton mixes its animations.
+    void SetMix(std::string_view from, std::string_view to, float seconds);
+    // The mix for that pair: the one set, else defaultMix.
+    float MixTime(std::string_view from, std::string_view to) const;
     // An event added to this player's copy of a clip.
     void AddEvent(std::string_view clip, float time, std::string name);
     bool HasClip(std::string_view name) const { return Find(name) != nullptr; }
@@ -166,6 +173,11 @@ private:
 
     std::vector<std::shared_ptr<const Clip>> clips_;
     std::vector<ClipTransition> transitions_;
+    struct Mix {
+        std::string from, to;
+        float seconds = 0;
+    };
+    std::vector<Mix> mixes_;
     std::array<Layer, kLayers> layers_;
     std::vector<std::string> triggers_;
     std::vector<std::pair<std::string, bool>> bools_;

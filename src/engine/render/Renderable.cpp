@@ -48,6 +48,18 @@ DrawStyle DrawContext::BaseStyle() const {
     return style;
 }
 
+void DrawContext::PushPartLook(MaterialPtr material, Color tint) {
+    if (const PartLook* outer = CurrentPartLook()) {
+        tint *= outer->tint;
+        if (!material) material = outer->material;
+    }
+    partLooks_.push_back({std::move(material), tint});
+}
+
+void DrawContext::PopPartLook() {
+    if (!partLooks_.empty()) partLooks_.pop_back();
+}
+
 void DrawContext::PushClip(const Rect& worldRect, glm::vec2 soft) {
     SoftClip clip{worldRect, soft};
     // Nested clips keep only what lies inside all of them.
@@ -93,8 +105,11 @@ DrawStyle Renderable::StyleFor(const DrawContext& context) const {
         material_ = context.FindMaterial(material);
         materialAddress_ = material;
     }
-    if (material_) material_->ApplyTo(style, &context);
+    const DrawContext::PartLook* part = context.CurrentPartLook();
+    const MaterialPtr& drawn = part && part->material ? part->material : material_;
+    if (drawn) drawn->ApplyTo(style, &context);
     properties_.ApplyTo(style, &context);
+    if (part) style.tint *= part->tint;
     style.transparency *= CanvasGroup::AlphaOf(GetNode());
     return style;
 }

@@ -56,6 +56,15 @@ public:
 
     // A style with the soft clip in force applied: what every draw inside a rect mask starts from.
     DrawStyle BaseStyle() const;
+    // Until the matching pop, the renderers drawn take this tint over their own and, when it is set, this material
+    // in place of theirs: the parts of a skeleton. Nested looks multiply their tints.
+    void PushPartLook(MaterialPtr material, Color tint);
+    void PopPartLook();
+    struct PartLook {
+        MaterialPtr material;
+        Color tint{1.0f};
+    };
+    const PartLook* CurrentPartLook() const { return partLooks_.empty() ? nullptr : &partLooks_.back(); }
     void PushClip(const Rect& worldRect, glm::vec2 soft);
     void PopClip();
 
@@ -68,6 +77,7 @@ private:
     KeptSource kept_;
     MaterialSource materials_;
     std::vector<SoftClip> clips_;
+    std::vector<PartLook> partLooks_;
 };
 
 VR_ENUM(MaskInteraction, int32_t, None = 0, VisibleInside = 1, VisibleOutside = 2)
@@ -126,6 +136,9 @@ public:
     virtual bool SortsAtTop() const { return false; }
     // A canvas: its subtree is drawn by the UI camera alone.
     virtual bool IsCanvas() const { return false; }
+    // Around the drawing of its subtree: what a group changes for everything inside it (a skeleton's mirror).
+    virtual void BeginGroup(DrawContext&) {}
+    virtual void EndGroup(DrawContext&) {}
 };
 
 }  // namespace vr

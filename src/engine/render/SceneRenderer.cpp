@@ -62,6 +62,7 @@ SceneRenderer::Group& SceneRenderer::NewGroup() {
     Group& g = *groups_[groupsUsed_++];
     g.items.clear();
     g.mode = SortingMode::ByOrder;
+    g.sorting = nullptr;
     g.mask = nullptr;
     g.clip = nullptr;
     return g;
@@ -83,6 +84,7 @@ void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera, 
     if (sorting || mask || clip) {
         Group& inner = NewGroup();
         inner.mode = sorting ? sorting->mode : SortingMode::ByOrder;
+        inner.sorting = sorting;
         inner.mask = mask;
         inner.clip = clip;
         const int32_t order = sorting ? sorting->sortingOrder : mask ? mask->sortingOrder : clip->sortingOrder;
@@ -108,6 +110,7 @@ void SceneRenderer::Emit(Group& group, DrawContext& context) {
         std::stable_sort(group.items.begin(), group.items.end(),
                          [](const Item& a, const Item& b) { return a.order < b.order; });
     }
+    if (group.sorting) group.sorting->BeginGroup(context);
     if (group.clip) group.clip->Push(context);
     if (group.mask) group.mask->Push(context);
     for (Item& item : group.items) {
@@ -124,6 +127,7 @@ void SceneRenderer::Emit(Group& group, DrawContext& context) {
     }
     if (group.mask) group.mask->Pop(context);
     if (group.clip) group.clip->Pop(context);
+    if (group.sorting) group.sorting->EndGroup(context);
 }
 
 void SceneRenderer::Draw(World& world, glm::ivec2 target) {

@@ -53,6 +53,7 @@ private:
     struct Group {
         std::vector<Item> items;
         SortingMode mode = SortingMode::ByOrder;
+        SortingGroup* sorting = nullptr;
         SpriteMask* mask = nullptr;
         RectMask* clip = nullptr;
     };
