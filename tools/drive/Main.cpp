@@ -3,6 +3,7 @@
 #include "Script.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/MaterialAsset.h"
 #include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSystem.h"
@@ -31,6 +32,17 @@ bool IsTemplate(const fs::path& file, const std::string& address) {
     return file.extension() == ".xml" && !address.starts_with("styles/");
 }
 
+// A material reads, and every picture it names as a texture exists.
+void CheckMaterial(vr::Engine& engine, const std::string& address) {
+    vr::MaterialPtr material = vr::LoadMaterialNow(engine.Assets(), address);
+    if (!material) {
+        Log::Error("material '{}' does not load", address);
+        return;
+    }
+    for (const std::string& picture : material->Values().TexturePictures())
+        if (!engine.Pictures().Find(picture)) Log::Error("material '{}' names a missing picture '{}'", address, picture);
+}
+
 // Loads everything the game ships and checks that it builds; errors are logged with file and line.
 int CheckAssets(DriveSession& session) {
     vr::Engine& engine = session.GetApp().GetEngine();
@@ -42,6 +54,8 @@ int CheckAssets(DriveSession& session) {
             if (!engine.GetTemplates().Prototype(address)) Log::Error("template '{}' does not build", address);
         } else if (ext == ".svg" || ext == ".alias") {
             if (!engine.Pictures().Find(address)) Log::Error("picture '{}' does not rasterise", address);
+        } else if (ext == ".material") {
+            CheckMaterial(engine, address);
         } else if (ext == ".sound" || ext == ".wav") {
             if (!engine.Audio().Preload(address)) Log::Error("sound '{}' does not load", address);
         }

@@ -81,6 +81,7 @@ struct RippleLook {
     float time = 0.0f;    // seconds since it started
     float aspect = 1.0f;  // the viewport's width over its height
     TextureId profile;
+    Rect profileUv{{0.0f, 0.0f}, {1.0f, 1.0f}};  // the profile's place on its texture, read along its middle
 };
 
 // A light band from a second picture that scrolls across the picture, inside its shape.

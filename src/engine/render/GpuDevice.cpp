@@ -111,7 +111,8 @@ float HoleDim() {
     return v_lookA.w > 0.5 ? 1.0 - inside : inside;
 }
 
-// Ripple: the grab of what lies beneath, bent along a ring. A = centre, width, speed; B = time, aspect.
+// Ripple: the grab of what lies beneath, bent along a ring. A = centre, width, speed; B = time, aspect, and the
+// profile's u range; coordinate z = the profile's v.
 vec4 Ripple() {
     vec2 vp = (gl_FragCoord.xy - u_viewport.xy) / max(u_viewport.zw, vec2(1.0));
     float aspect = max(v_lookB.y, 1e-4);
@@ -121,10 +122,10 @@ vec4 Ripple() {
     float width = max(v_lookA.z, 1e-4);
     float x = (front - dist) / width;
     if (x < 0.0 || x > 1.0) discard;
-    float profile = texture(u_second, vec2(x, 0.5)).a - 0.5;
+    float profile = SampleSecond(vec2(mix(v_lookB.z, v_lookB.w, x), v_lookCoord.z)).a - 0.5;
     float fade = clamp(1.0 - front, 0.0, 1.0);
     vec2 dir = dist > 1e-5 ? d / dist : vec2(0.0);
-    vec2 offset = dir * profile * width * 0.6 * fade * u_viewport.w;
+    vec2 offset = dir * profile * width * 0.16 * fade * u_viewport.w;
     return texture(u_texture, (gl_FragCoord.xy - offset) / max(u_target, vec2(1.0)));
 }
 

@@ -36,6 +36,8 @@ public:
 
     void Draw(DrawContext& context) override;
     Rect LocalBounds() const override;
+    // A canvas draws in design pixels.
+    float LocalUnitsPerDesignPixel() const override { return 1.0f; }
 
 private:
     const Picture* Resolve(DrawContext& context);
@@ -60,6 +62,7 @@ public:
 
     void Draw(DrawContext& context) override;
     Rect LocalBounds() const override { return Rect::FromCorner(-pivot * size, size); }
+    float LocalUnitsPerDesignPixel() const override { return 1.0f; }
 };
 
 }  // namespace vr

@@ -59,6 +59,13 @@ const TextureValue* RenderProperties::GetTexture(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::string> RenderProperties::TexturePictures() const {
+    std::vector<std::string> out;
+    for (const Texture& t : textures_)
+        if (!t.value.picture.empty()) out.push_back(t.value.picture);
+    return out;
+}
+
 void RenderProperties::SetTextureValue(std::string_view name, TextureValue value) {
     for (Texture& t : textures_) {
         if (t.name == name) {
@@ -155,8 +162,7 @@ void RenderProperties::ApplyRipple(RippleLook& ripple, const DrawContext* contex
     if (auto v = GetFloat("_Speed")) ripple.speed = *v;
     if (auto v = GetFloat("_BombTime")) ripple.time = *v;
     if (auto v = GetVector("_Params")) ripple.aspect = v->x;
-    Rect uv;
-    Resolve("_GradTex", context, ripple.profile, uv);
+    Resolve("_GradTex", context, ripple.profile, ripple.profileUv);
 }
 
 void RenderProperties::ApplyFlow(FlowLightLook& flow, const DrawContext* context) const {

@@ -35,6 +35,8 @@ public:
     std::optional<glm::vec4> GetVector(std::string_view name) const;
     // Null when the block has no texture of that name.
     const TextureValue* GetTexture(std::string_view name) const;
+    // The pictures that texture values name, for the asset checks.
+    std::vector<std::string> TexturePictures() const;
     bool Has(std::string_view name) const { return Find(name) != nullptr || GetTexture(name) != nullptr; }
     void Remove(std::string_view name);
     void Clear() {
@@ -43,7 +45,8 @@ public:
     }
     bool Empty() const { return values_.empty() && textures_.empty(); }
 
-    // Lays the values that the style's shader kind reads over the style; names it does not read are kept (another
+    // Lays the values that the style's shader kind reads over the style (a hole's "_Radius" and a glow's
+    // "_OutlineWidth" in design pixels, which the renderer scales to its units); names it does not read are kept (another
     // look may read them) and ignored here. Pictures named by texture values are found through the context; without
     // one only run-time textures count.
     void ApplyTo(DrawStyle& style, const DrawContext* context = nullptr) const;

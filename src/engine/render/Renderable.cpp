@@ -110,6 +110,9 @@ DrawStyle Renderable::StyleFor(const DrawContext& context) const {
     if (drawn) drawn->ApplyTo(style, &context);
     properties_.ApplyTo(style, &context);
     if (part) style.tint *= part->tint;
+    const float perPixel = LocalUnitsPerDesignPixel();
+    style.shader.hole.radius *= perPixel;
+    style.shader.glow.width *= perPixel;
     style.transparency *= CanvasGroup::AlphaOf(GetNode());
     return style;
 }

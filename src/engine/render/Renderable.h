@@ -105,6 +105,9 @@ public:
     const RenderProperties& Properties() const { return properties_; }
 
     virtual void Draw(DrawContext& context) = 0;
+    // How many of the node's units one design pixel is: shader values given in design pixels (a hole's corner
+    // radius, a glow's width) are scaled by it. World renderers draw in world units, 100 design pixels each.
+    virtual float LocalUnitsPerDesignPixel() const { return 0.01f; }
     // The drawn rectangle in the node's units, before its transform; empty when it draws nothing.
     virtual Rect LocalBounds() const { return {}; }
     // The axis-aligned world rectangle around the drawing.

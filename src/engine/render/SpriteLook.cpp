@@ -54,6 +54,7 @@ SpriteLook::SpriteLook(const DrawStyle& style) : fill_(style.fill) {
     const Color& add = style.addColor;
     add_ = PackColor({add.r * add.a, add.g * add.a, add.b * add.a, style.grey});
     effects_ = {std::min(style.light, kMaxLight), style.glow, style.blur, static_cast<float>(style.shader.kind)};
+    kind_ = style.shader.kind;
     SetShaderValues(style.shader);
 
     float amount = fill_.amount;
@@ -99,7 +100,8 @@ void SpriteLook::SetShaderValues(const ShaderLook& look) {
         case ShaderKind::Ripple: {
             const RippleLook& r = look.ripple;
             lookA_ = {r.center, r.radius, r.speed};
-            lookB_ = {r.time, r.aspect, 0.0f, 0.0f};
+            lookB_ = {r.time, r.aspect, r.profileUv.min.x, r.profileUv.max.x};
+            lookCoordZ_ = r.profileUv.Center().y;
             break;
         }
         case ShaderKind::FlowLight: {
@@ -121,6 +123,7 @@ void SpriteLook::SetShaderValues(const ShaderLook& look) {
 }
 
 void SpriteLook::SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv) {
+    if (kind_ != ShaderKind::OuterGlow) return;
     lookA_ = {pictureUv.min, pictureUv.max};
     lookB_ = {reachUv, 0.0f, 0.0f};
 }

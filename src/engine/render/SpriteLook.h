@@ -14,6 +14,7 @@ public:
     // The same, with the tint multiplied by a per-vertex colour.
     SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative, const Color& color) const;
     // An outer glow samples only inside the picture's UV rectangle, and reaches this far beyond its shape in UV.
+    // Other looks ignore it.
     void SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv);
 
 private:
@@ -28,6 +29,7 @@ private:
     glm::vec4 fillParams_;
     glm::vec4 clipRect_;
     glm::vec2 clipSoft_;
+    ShaderKind kind_ = ShaderKind::Sprite;
     glm::vec4 lookA_{0.0f};
     glm::vec4 lookB_{0.0f};
     uint32_t lookColor_ = 0;

@@ -159,6 +159,12 @@ TEST_F(ShaderLooks, FlowLightLightsThePictureInsideItsShapeAndMovesWithTime) {
     EXPECT_PIXEL(early, 48, 32, kBlack) << "outside the picture's shape nothing is lit";
     EXPECT_PIXEL(later, 8, 32, (Rgba8{100, 100, 100, 255}));
     EXPECT_PIXEL(later, 48, 32, kBlack);
+    // A sliced picture takes the light the same way.
+    const Bitmap sliced = Frame([&](Renderer& r) {
+        r.SetTime(0);
+        r.Draw(NineSliceDraw{.texture = picture, .rect = {{0, 0}, {64, 64}}, .style = flow});
+    });
+    EXPECT_PIXEL(sliced, 8, 32, kWhite);
     GetRenderer().SetTime(0);
     textures.Free(picture);
     textures.Free(band);
