@@ -18,6 +18,10 @@ void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_v
     if (renderer) renderer->Properties().SetVector(propertyName, value);
 }
 
+void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, TextureId value) {
+    if (renderer) renderer->Properties().SetTexture(propertyName, value);
+}
+
 void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName,
                                              const std::vector<glm::vec4>& value) {
     if (!renderer) return;

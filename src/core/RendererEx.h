@@ -3,6 +3,8 @@
 #pragma once
 #include <glm/vec4.hpp>
 
+#include "engine/render/Textures.h"
+
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct RendererEx {
     static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, float value);
     static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, int value);
     static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, const glm::vec4& value);
+    // A texture made at run time (a baked profile, a capture).
+    static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, TextureId value);
     // A vector array travels as one value per index: "name[0]", "name[1]"...
     static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName,
                                             const std::vector<glm::vec4>& value);

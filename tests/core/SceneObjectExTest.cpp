@@ -72,6 +72,10 @@ TEST(SceneObjectEx, OrdersRectsAndShaderValues) {
     EXPECT_EQ(top.Properties().GetFloat("_FillAmount"), 0.5f);
     EXPECT_EQ(top.Properties().GetFloat("_Light"), 1.1f);  // earlier overrides stay
     EXPECT_FALSE(below.Properties().Has("_FillAmount"));  // the shared look is untouched
+    RendererEx::SetRendererMaterialProperty(&top, "_GradTex", TextureId{4, 1});
+    ASSERT_TRUE(top.Properties().GetTexture("_GradTex"));
+    EXPECT_EQ(top.Properties().GetTexture("_GradTex")->texture, (TextureId{4, 1}));
+    EXPECT_EQ(top.Properties().GetFloat("_Light"), 1.1f);
 }
 
 TEST(MemoryU, ReportsEachKindAndTheTotals) {
