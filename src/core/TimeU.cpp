@@ -168,17 +168,23 @@ void TimeU::RequestServerTime() {
 namespace {
 
 // The answer's time: the second ":"-separated field, trimmed, less its last character, as decimal milliseconds.
-std::optional<int64_t> ParseServerTime(std::string_view body) {
+// A reply without that field, or whose field is no positive number, gives the reason it is unreadable.
+struct ServerTimeReply {
+    int64_t time = 0;
+    std::string problem;
+};
+
+ServerTimeReply ParseServerTime(std::string_view body) {
     auto fields = StrU::Split_Safe(body, ':');
-    if (fields.size() < 2) return std::nullopt;
+    if (fields.size() < 2) return {0, "no time field"};
     std::string_view field = fields[1];
     while (!field.empty() && std::isspace(static_cast<unsigned char>(field.front()))) field.remove_prefix(1);
     while (!field.empty() && std::isspace(static_cast<unsigned char>(field.back()))) field.remove_suffix(1);
-    if (field.empty()) return std::nullopt;
+    if (field.empty()) return {0, "empty time field"};
     field.remove_suffix(1);
     auto value = StrU::TryParseLong(field);
-    if (!value || *value < 1) return std::nullopt;
-    return value;
+    if (!value || *value < 1) return {0, "not a time"};
+    return {*value, {}};
 }
 
 }  // namespace
@@ -197,14 +203,14 @@ Routine TimeU::ServerTimeRequest(std::string url) {
         Log::Error("Get ServerTime Fail:{}", response.error.empty() ? fmt::format("status {}", response.status) : response.error);
         co_return;
     }
-    auto time = ParseServerTime(response.body);
-    if (!time) {
+    ServerTimeReply reply = ParseServerTime(response.body);
+    if (!reply.problem.empty()) {
         // An answer that is not a time keeps the device clock, and says so.
-        Log::Error("Get ServerTime Fail:unreadable answer '{}'", StrU::Substring_MaxSize(response.body, 60));
+        Log::Error("GetServerTime Error:{} in '{}'", reply.problem, StrU::Substring_MaxSize(response.body, 60));
         co_return;
     }
-    SetServerTime(*time);
-    Log::Info("Get ServerTime Success:{}", *time);
+    SetServerTime(reply.time);
+    Log::Info("Get ServerTime Success:{}", reply.time);
 }
 
 void TimeU::SetServerTime(int64_t serverTime) {

@@ -19,7 +19,13 @@ public:
         server_.Get("/good", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("{\"time\": 1742198400000}", "application/json");
         });
+        server_.Get("/spaced", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{\"time\" :  1742198400000 }\n", "application/json");
+        });
         server_.Get("/rubbish", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
+        server_.Get("/words", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{\"time\": \"soon\"}", "application/json");
+        });
         server_.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -51,19 +57,40 @@ TEST(ServerTime, AnAnswerSetsTheClockAndTheDeviceClockNoLongerMatters) {
     EXPECT_NEAR(static_cast<double>(TimeU::Now() - start), 2500.0, 20.0);
 }
 
-TEST(ServerTime, FailuresAndRubbishKeepTheDeviceClock) {
+TEST(ServerTime, BlanksAroundTheNumberReadTheSameTime) {
     TimeServer server;
-    for (const char* path : {"/rubbish", "/broken"}) {
-        test::ExpectLoggedErrors({"Get ServerTime Fail"});
+    test::TestApp app({540, 960}, {{"timeServer", server.Url("/spaced")}});
+    TimeU::RequestServerTime();
+    ASSERT_TRUE(app.FramesUntil(HasServerTime));
+    EXPECT_NEAR(static_cast<double>(TimeU::Now()), 1742198400000.0, 1000.0);
+}
+
+TEST(ServerTime, FailuresAndRubbishKeepTheDeviceClockAndSayWhy) {
+    TimeServer server;
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    test::ExpectLoggedErrors({"Get ServerTime Fail", "GetServerTime Error"});
+    // A failed request, a reply with no time field, and one whose time is no number.
+    for (auto [path, error] :
+         {Case{"/broken", "Get ServerTime Fail"}, Case{"/rubbish", "GetServerTime Error"}, Case{"/words", "GetServerTime Error"}}) {
+        size_t seen = test::LoggedMessages().size();
         test::TestApp app({540, 960}, {{"timeServer", server.Url(path)}});
         TimeU::RequestServerTime();
         auto device = app.GetEngine().Wall().NowEpochMs();
         app.FramesUntil([] { return false; }, std::chrono::milliseconds(300));
         EXPECT_FALSE(HasServerTime()) << path;
         EXPECT_NEAR(static_cast<double>(TimeU::Now()), static_cast<double>(device), 60000.0) << path;
-        bool logged = false;
-        for (const auto& m : test::LoggedMessages()) logged = logged || m.find("Get ServerTime Fail") != std::string::npos;
+        bool logged = false, success = false;
+        auto messages = test::LoggedMessages();
+        for (size_t i = seen; i < messages.size(); ++i) {
+            const std::string& m = messages[i];
+            logged = logged || m.find(error) != std::string::npos;
+            success = success || m.find("Get ServerTime Success") != std::string::npos;
+        }
         EXPECT_TRUE(logged) << path;
+        EXPECT_FALSE(success) << path;
     }
 }
 
