@@ -110,10 +110,17 @@ TEST_F(CloudTest, ALateAnswerIsIgnoredAndTheMirrorsStayLocal) {
     PlayerData::Instance().SetMaxUnlockLevelId(30);
     SetInCloud(PlayerField("A_MaxLevelId", 31));
     Relaunch();
+    auto logged = [](std::string_view text) {
+        for (const auto& m : test::LoggedMessages())
+            if (m.find(text) != std::string::npos) return true;
+        return false;
+    };
     for (int frame = 0; frame < SaveStartup::kCloudWaitFrames; ++frame) startup->WaitFrame();
     EXPECT_FALSE(startup->Waiting());
+    EXPECT_TRUE(logged("加载服务器数据超时"));
     startup->Finish();
     SettleCloud();
+    EXPECT_TRUE(logged("前面加载超时"));
     EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), 30);
     EXPECT_EQ(ServerData::GetFireData("A_MaxLevelId").Int(), 30);
 }

@@ -12,6 +12,8 @@
 #include "debug/GMU.h"
 #include "engine/base/Log.h"
 #include "services/CloudMgr.h"
+#include "services/EventMgr.h"
+#include "services/FireLogU.h"
 
 namespace vr {
 
@@ -37,7 +39,7 @@ void RunSupportCommand() {
 
 void Settle(SaveStartup::State& state, bool loadSuccess, bool hasAnyData) {
     if (state.finished) {
-        Log::Info("The cloud copy came after the launch finished; it is settled at the next launch");
+        Log::Info("前面加载超时，已经跳过，且进入游戏成功了，不能再接收，下次启动再同步");
         ServerData::LoadData_FromLocal();
         return;
     }
@@ -59,6 +61,7 @@ void Settle(SaveStartup::State& state, bool loadSuccess, bool hasAnyData) {
         ServerData::LoadData_FromLocal();
     }
     RunSupportCommand();
+    CloudMgr::ListenAccount();
 }
 
 }  // namespace
@@ -90,7 +93,9 @@ void SaveStartup::Begin() {
         DBU::SetStr("F_FirstOpenClientVersionStr", std::to_string(kFirstOpenVersion));
         batch.Commit();
         ServerData::SetLoadFromCloudSuccess(true);
+        EventMgr::FibEvent("QM_NewPlayer_" + std::to_string(kFirstOpenVersion));
         ServerData::SaveData_Player_ToCloud();
+        FireLogU::Log_DayAdd();
         return;
     }
     if (!CloudMgr::IsInitFinish()) return;
@@ -107,7 +112,7 @@ void SaveStartup::Begin() {
 bool SaveStartup::WaitFrame() {
     if (!state_->waiting) return false;
     if (++state_->framesWaited < kCloudWaitFrames) return true;
-    Log::Info("The cloud copy did not come in time; the launch goes on with the local save");
+    Log::Info("加载服务器数据超时，先跳过，在进入场景前如果加载成功也是可以的，否则超时太久回调会被遗弃，就下次启动再同步");
     state_->waiting = false;
     return false;
 }
