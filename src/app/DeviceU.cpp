@@ -66,7 +66,8 @@ int32_t ForcedTier() {
 
 }  // namespace
 
-bool DeviceU::IsNetworkAvailable() { return true; }
+// A desktop is taken to be online; the "device.offline" setting plays a phone with no connection.
+bool DeviceU::IsNetworkAvailable() { return CoreState::Current().Setting("device.offline") != "1"; }
 
 std::string DeviceU::GetCountryCode() {
     std::string setting = CoreState::Current().Setting("device.country");

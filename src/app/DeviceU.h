@@ -30,7 +30,7 @@ public:
     static StoreType GetStoreType() { return StoreType::Google; }
     static bool IsCountry_RU() { return false; }
 
-    // Everything ships with the game, so the network counts as there.
+    // Asked anew at every call.
     static bool IsNetworkAvailable();
     static std::string GetCountryCode();
     static bool IsCountry_ID();

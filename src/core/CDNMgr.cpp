@@ -1,16 +1,384 @@
 #include "core/CDNMgr.h"
 
+#include "app/DeviceU.h"
+#include "app/player/PlayerData.h"
+#include "app/save/PrefsDB.h"
+#include "core/CDNU.h"
+#include "core/CoreState.h"
+#include "core/ObserverMgr.h"
+#include "core/PathU.h"
+#include "core/QMC.h"
+#include "core/StrU.h"
+#include "engine/assets/RemoteCatalog.h"
 #include "engine/base/Log.h"
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "engine/storage/FileSystem.h"
+#include "ui/tween/LTweenU.h"
+
+#include <algorithm>
 
 namespace vr {
+namespace {
 
-void CDNMgr::Init() { Unbuilt(); }
-void CDNMgr::DownloadScene_Current() { Unbuilt(); }
-// Everything ships with the game, so nothing is ever waited for.
-bool CDNMgr::mCheckDownloadLaunchHelpSceneDone() { return true; }
-void CDNMgr::AddTaskByLaunch_Release() { Unbuilt(); }
-void CDNMgr::AddTaskByLaunch_Dev() { Unbuilt(); }
-void CDNMgr::ClearDownloadFinishList() { Unbuilt(); }
+// The class-wide part: the finished lists and the one manager.
+struct CDNState {
+    std::vector<std::string> finishModule;
+    std::vector<int32_t> finishSceneCore;
+    std::vector<int32_t> finishSceneHD;
+    bool needShowSceneLoadAlert = false;
+    Ref<CDNMgr> manager;
+};
+
+CDNState& S() { return CoreState::Current().Store<CDNState>(); }
+
+template <typename T>
+bool Contains(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+template <typename T>
+std::string JoinList(const std::vector<T>& list) {
+    std::string text;
+    for (const auto& item : list) {
+        if (!text.empty()) text += '_';
+        if constexpr (std::is_same_v<T, std::string>) text += item;
+        else text += std::to_string(item);
+    }
+    return text;
+}
+
+std::vector<int32_t> ReadIds(const std::string& text) {
+    std::vector<int32_t> ids;
+    if (!text.empty())
+        for (const auto& piece : StrU::Split_Safe(text, '_')) ids.push_back(StrU::ToInt(piece));
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool Network() { return DeviceU::IsNetworkAvailable(); }
+
+int64_t NowMs() { return CoreState::Current().Monotonic().NowMs(); }
+
+}  // namespace
+
+// --- the task ---------------------------------------------------------------------------------------------------
+
+void AssetDownloader::SetDownloadFinishCB(DownloadCallback callback) {
+    downloadCallback = std::move(callback);
+    if (!Network()) downloadCallback(false);
+}
+
+Routine AssetDownloader::TryDownload(std::string address, std::shared_ptr<bool> succeeded) {
+    RemoteCatalog* catalog = RemotePathU::Catalog();
+    if (!catalog) co_return;
+    RemoteCatalog::OperationPtr operation = catalog->DownloadDependencies(address);
+    int64_t began = NowMs();
+    bool seenDone = false;
+    while (true) {
+        co_await NextFrame();
+        if (operation->IsDone()) {
+            seenDone = true;
+            break;
+        }
+        if (NowMs() - began >= kAttemptTimeoutMs) break;
+    }
+    *succeeded = seenDone && operation->Succeeded();
+    catalog->Release(operation);
+}
+
+Routine AssetDownloader::StartDownload() {
+    state = DownloadState::Downloading;
+    if (CDNMgr::IsDownloadFinish(moduleType)) {
+        OnDowloadFinish(true);
+        co_return;
+    }
+    if (assetType == HDAssetType::SceneHD) Log::Info("CDN: Task Start, SceneNotCore: {}", sceneId);
+    else if (assetType == HDAssetType::SceneCore) Log::Info("CDN: Task Start, SceneCore: {}", sceneId);
+    else Log::Info("CDN: Task Start, Module: {}", EnumName(moduleType));
+    const size_t count = assetsList.size();
+    if (count == 0) co_return;
+    size_t downloaded = 0;
+    for (const auto& listed : assetsList) {
+        std::string address = PathU::GetResLowHighPath(listed);
+        RemoteCatalog* catalog = RemotePathU::Catalog();
+        std::optional<int64_t> size = catalog ? catalog->GetDownloadSize(address) : std::optional<int64_t>(0);
+        if (size && *size <= 0) {
+            ++downloaded;
+            continue;
+        }
+        if (size) Log::Info("{} size: {} KB", address, static_cast<double>(*size) / 1024.0);
+        else Log::Info("{} size: not known before the catalogue arrives", address);
+        auto first = std::make_shared<bool>(false);
+        co_await TryDownload(address, first);
+        if (*first) {
+            ++downloaded;
+            co_await NextFrame();
+            continue;
+        }
+        Log::Warn("加载失败2: {} 使用备用地址重试...", address);
+        RemotePathU::Instance().TogglePath();
+        auto second = std::make_shared<bool>(false);
+        co_await TryDownload(address, second);
+        if (*second) {
+            ++downloaded;
+            co_await NextFrame();
+        }
+    }
+    co_await NextFrame();
+    OnDowloadFinish(downloaded == count);
+}
+
+void AssetDownloader::OnDowloadFinish(bool isAllCompleted) {
+    state = isAllCompleted ? DownloadState::Successed : DownloadState::Failed;
+    // Told before anything is recorded, so a callback asking after this module still hears it is missing.
+    downloadCallback(isAllCompleted);
+    if (!isAllCompleted) return;
+    if (assetType == HDAssetType::SceneHD && sceneId != -1) CDNMgr::SetSceneDownloadFinish_HD(sceneId, sceneIsLaunchLoad);
+    else if (assetType == HDAssetType::SceneCore && sceneId != -1)
+        CDNMgr::SetSceneDownloadFinish_Core(sceneId, sceneIsLaunchLoad);
+    else if (assetType == HDAssetType::Normal && moduleType != HDModuleType::None)
+        CDNMgr::SetDownloadFinish(moduleType, false);
+}
+
+// --- class-wide records -------------------------------------------------------------------------------------------
+
+CDNMgr& CDNMgr::Instance() {
+    CDNState& state = S();
+    if (CDNMgr* manager = state.manager.Get()) return *manager;
+    World& world = CoreState::Current().GetEngine()->GetWorld();
+    Node& node = world.CreateNode("CDNMgr", &world.PersistentRoot());
+    state.manager = node.Add<CDNMgr>();
+    return *state.manager;
+}
+
+RemoteCatalog* CDNMgr::Catalog() {
+    // Where downloaded files are kept, inside the data folder.
+    constexpr const char* kDownloadFolder = "Downloads";
+    if (catalog_ || !IsRemote()) return catalog_.get();
+    Engine& engine = *CoreState::Current().GetEngine();
+    RemoteCatalog::Options options;
+    options.loadPath = RemotePath();
+    options.folder = (engine.DataFolder() / kDownloadFolder).string();
+    catalog_ = std::make_shared<RemoteCatalog>(engine.Http(), RealFileSystem(), engine.Assets(), options);
+    return catalog_.get();
+}
+
+void CDNMgr::OnDestroy() {
+    if (S().manager.Get() == this) S().manager = {};
+}
+
+std::string CDNMgr::RemotePath() { return RemotePathU::BaseAddress(CDNBase::ReleaseFirst); }
+
+bool CDNMgr::IsRemote() { return !RemotePath().empty(); }
+
+bool CDNMgr::IsDownloadFinish(HDModuleType moduleType) {
+    return !IsRemote() || Contains(S().finishModule, std::string(EnumName(moduleType)));
+}
+
+bool CDNMgr::IsSceneDownloadFinish_Core(int32_t id) { return !IsRemote() || Contains(S().finishSceneCore, id); }
+
+bool CDNMgr::IsSceneDownloadFinish_HD(int32_t id) { return !IsRemote() || Contains(S().finishSceneHD, id); }
+
+bool CDNMgr::IsNeedShowSceneLoadAlert() {
+    return !IsSceneDownloadFinish_Core(PlayerData::Instance().DressChapterId());
+}
+
+bool& CDNMgr::isNeedShowSceneLoadAlert() { return S().needShowSceneLoadAlert; }
+
+const std::vector<std::string>& CDNMgr::FinishList_Module() { return S().finishModule; }
+const std::vector<int32_t>& CDNMgr::FinishList_SceneCore() { return S().finishSceneCore; }
+const std::vector<int32_t>& CDNMgr::FinishList_SceneHD() { return S().finishSceneHD; }
+
+void CDNMgr::Init() {
+    LoadDownloadFinishList();
+    LoadDownloadFinishSceneList();
+}
+
+void CDNMgr::LoadDownloadFinishList() {
+    std::string text = PrefsDB::HDDownloadFinishList_Module();
+    Log::Info("CDN: load download finish List: {}", text);
+    auto& list = S().finishModule;
+    list.clear();
+    if (!text.empty())
+        for (auto& piece : StrU::Split_Safe(text, '_')) list.push_back(std::move(piece));
+    std::sort(list.begin(), list.end());
+}
+
+void CDNMgr::LoadDownloadFinishSceneList() {
+    CDNState& state = S();
+    state.finishSceneCore = ReadIds(PrefsDB::HDDownloadFinishList_SceneCore());
+    state.finishSceneHD = ReadIds(PrefsDB::HDDownloadFinishList_SceneHD());
+    bool added = false;
+    for (int32_t id = 1; id <= kShippedChapters; ++id) {
+        if (Contains(state.finishSceneCore, id)) continue;
+        SetSceneDownloadFinish_Core(id, true);
+        added = true;
+    }
+    if (!added) return;
+    std::sort(state.finishSceneCore.begin(), state.finishSceneCore.end());
+    SaveDownloadFinishSceneList();
+}
+
+void CDNMgr::SaveDownloadFinishList() { PrefsDB::SetHDDownloadFinishList_Module(JoinList(S().finishModule)); }
+
+void CDNMgr::SaveDownloadFinishSceneList() {
+    PrefsDB::SetHDDownloadFinishList_SceneCore(JoinList(S().finishSceneCore));
+    PrefsDB::SetHDDownloadFinishList_SceneHD(JoinList(S().finishSceneHD));
+}
+
+void CDNMgr::ClearDownloadFinishList() {
+    Log::Info("CDN: clear download finish list");
+    PrefsDB::SetHDDownloadFinishList_Module("");
+    PrefsDB::SetHDDownloadFinishList_SceneCore("");
+    PrefsDB::SetHDDownloadFinishList_SceneHD("");
+}
+
+void CDNMgr::SetDownloadFinish(HDModuleType moduleType, bool isInit) {
+    auto& list = S().finishModule;
+    std::string name(EnumName(moduleType));
+    if (!Contains(list, name)) list.push_back(name);
+    if (isInit) return;
+    std::sort(list.begin(), list.end());
+    SaveDownloadFinishList();
+}
+
+void CDNMgr::SetSceneDownloadFinish_Core(int32_t id, bool isLaunch) {
+    Log::Info("Scene Core download success, sceneId: {}", id);
+    auto& list = S().finishSceneCore;
+    if (!Contains(list, id)) list.push_back(id);
+    if (isLaunch) {
+        // Reaches the store with the next save of the chapter records.
+        if (CDNMgr* manager = S().manager.Get()) manager->mCheckDownloadLaunchHelpSceneDone = true;
+        return;
+    }
+    std::sort(list.begin(), list.end());
+    SaveDownloadFinishSceneList();
+}
+
+void CDNMgr::SetSceneDownloadFinish_HD(int32_t id, bool isLaunch) {
+    Log::Info("Scene HD download success, sceneId: {}", id);
+    auto& list = S().finishSceneHD;
+    if (!Contains(list, id)) list.push_back(id);
+    if (isLaunch) return;
+    std::sort(list.begin(), list.end());
+    SaveDownloadFinishSceneList();
+}
+
+// --- requests --------------------------------------------------------------------------------------------------------
+
+void CDNMgr::Enqueue(std::shared_ptr<AssetDownloader> task, bool atFront) {
+    if (atFront) downloadQueue.push_front(std::move(task));
+    else downloadQueue.push_back(std::move(task));
+    if (downloadQueue.size() == 1) StartRoutine(StartAllDownloadTask());
+}
+
+void CDNMgr::AddDownloadTask(HDModuleType moduleType, DownloadCallback downloadCallback, bool /*isPriority*/) {
+    if (IsDownloadFinish(moduleType)) {
+        downloadCallback(true);
+        return;
+    }
+    if (!Network()) {
+        downloadCallback(false);
+        return;
+    }
+    auto task = std::make_shared<AssetDownloader>();
+    task->assetType = HDAssetType::Normal;
+    task->moduleType = moduleType;
+    task->AddAssetPaths(CDNU::GetModuleAssetPathList(moduleType));
+    task->SetDownloadFinishCB(std::move(downloadCallback));
+    Enqueue(std::move(task), false);
+}
+
+void CDNMgr::AddSceneDownloadTask_Core(int32_t sceneId, DownloadCallback downloadCallback, bool isPriority,
+                                       bool isLaunch) {
+    if (IsSceneDownloadFinish_Core(sceneId)) {
+        downloadCallback(true);
+        return;
+    }
+    if (!Network()) {
+        downloadCallback(false);
+        if (isLaunch) mCheckDownloadLaunchHelpSceneDone = true;
+        return;
+    }
+    auto task = std::make_shared<AssetDownloader>();
+    task->assetType = HDAssetType::SceneCore;
+    task->sceneId = sceneId;
+    task->sceneIsLaunchLoad = isLaunch;
+    task->AddAssetPaths(CDNU::GetSceneAssetPathList_Core(sceneId));
+    task->SetDownloadFinishCB(std::move(downloadCallback));
+    Enqueue(std::move(task), isPriority);
+}
+
+// A chapter's high-resolution art has no list, so with a network nothing is queued for it.
+void CDNMgr::AddSceneDownloadTask_HD(int32_t sceneId, DownloadCallback downloadCallback, bool /*isPriority*/,
+                                     bool isLaunch) {
+    if (IsSceneDownloadFinish_HD(sceneId)) {
+        downloadCallback(true);
+        return;
+    }
+    if (!Network()) {
+        downloadCallback(false);
+        if (isLaunch) mCheckDownloadLaunchHelpSceneDone = true;
+    }
+}
+
+void CDNMgr::DownloadScene_Current() {
+    mCheckDownloadLaunchHelpSceneDone = false;
+    if (!Network()) {
+        mCheckDownloadLaunchHelpSceneDone = true;
+        return;
+    }
+    int32_t id = PlayerData::Instance().DressChapterId();
+    if (id <= kShippedChapters || IsSceneDownloadFinish_Core(id)) {
+        Log::Info("CDN: Task Already Finish, Scene: {}", id);
+        mCheckDownloadLaunchHelpSceneDone = true;
+    } else {
+        Log::Info(" Begin to download scene asset, sceneId: {}", id);
+        AddSceneDownloadTask_Core(id, {}, true, true);
+        Ref<CDNMgr> self(this);
+        LTweenU::DelayCall(kLaunchWaitSeconds, [self] {
+            if (CDNMgr* manager = self.Get()) manager->mCheckDownloadLaunchHelpSceneDone = true;
+        });
+    }
+    AddSceneDownloadTask_HD(id, {}, false, false);
+}
+
+void CDNMgr::DownloadScene_Next2() {
+    if (!Network()) return;
+    int32_t current = PlayerData::Instance().DressChapterId();
+    for (int64_t id = int64_t{current} + 1; id <= int64_t{current} + 2 && id <= kLastChapter; ++id) {
+        AddSceneDownloadTask_Core(static_cast<int32_t>(id), {}, true, false);
+        AddSceneDownloadTask_HD(static_cast<int32_t>(id), {}, false, false);
+    }
+}
+
+void CDNMgr::AddTaskByLaunch_Release() {
+    AddDownloadTask(HDModuleType::CoreHD);
+    AddDownloadTask(HDModuleType::NewFriendTask);
+}
+
+void CDNMgr::AddTaskByLaunch_Dev() {
+    for (HDModuleType module : {HDModuleType::CoreHD, HDModuleType::UnlockElement, HDModuleType::NewFriendTask,
+                                HDModuleType::NewbieSale, HDModuleType::CupRank, HDModuleType::WaterChallenge})
+        AddDownloadTask(module);
+    for (int32_t chapter = kShippedChapters + 1; chapter <= kLastChapter; ++chapter)
+        AddSceneDownloadTask_Core(chapter, {}, false, false);
+}
+
+// One task at a time, head first; a task is dropped from the queue (wherever priority insertions moved it) when its
+// routine ends.
+Routine CDNMgr::StartAllDownloadTask() {
+    co_await NextFrame();
+    while (!downloadQueue.empty()) {
+        std::shared_ptr<AssetDownloader> task = downloadQueue.front();
+        co_await task->StartDownload();
+        downloadQueue.remove(task);
+        if (task->state == DownloadState::Successed)
+            ObserverMgr::Notify_WithArray("UpdateActivityBtn_OnDownload", task->moduleType);
+    }
+    Log::Info("全部CDN下载任务执行完毕!!!");
+}
 
 bool CDNMgr::IsDownloadFinish(HDModuleType) {
     Unbuilt();

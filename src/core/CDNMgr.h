@@ -1,22 +1,127 @@
-// Module downloads from the content delivery network.
+// Module downloads from the content server. Much of the art (the timed activities' windows, the pictures of newly
+// unlocked pieces, the dress-up chapters from 3 on) is fetched after install, in modules. CDNMgr queues download
+// tasks, runs them one at a time in a routine that resumes frame by frame, and records finished modules and chapters
+// in the device store; features ask IsDownloadFinish before they show what a module holds.
+//
+// With no content server in the settings ("cdnRelease"), everything ships with the game: every module and chapter
+// counts as finished and nothing is ever fetched.
 #pragma once
 #include "core/ModuleTypes.h"
+#include "engine/base/Enum.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace vr {
 
-class CDNMgr {
+class RemoteCatalog;
+
+// What a task fetches: a module, or a dress-up chapter's core or high-resolution art.
+VR_ENUM(HDAssetType, int32_t, Normal = 1, SceneCore = 2, SceneHD = 3)
+VR_ENUM(DownloadState, int32_t, None = 0, Start = 1, Downloading = 2, Successed = 3, Failed = 4)
+
+using DownloadCallback = OwnedCallback<bool>;
+
+// One download task: a module or a chapter, its addresses in download order, and whom to tell the outcome.
+class AssetDownloader {
 public:
-    static void Init();
-    // Makes sure the current chapter's core art is present.
-    static void DownloadScene_Current();
-    // The launch may go on: the current chapter's core art is present, or the launch stopped waiting for it.
-    static bool mCheckDownloadLaunchHelpSceneDone();
-    static void AddTaskByLaunch_Release();
-    static void AddTaskByLaunch_Dev();
-    // Forgets every finished download, so that an updated app fetches its modules again.
-    static void ClearDownloadFinishList();
-    // The module has been downloaded and recorded.
+    virtual ~AssetDownloader() = default;
+
+    // How long one attempt at an address may take before it is given up and tried on the other server.
+    static constexpr int64_t kAttemptTimeoutMs = 10'000;
+
+    HDAssetType assetType = HDAssetType::Normal;
+    HDModuleType moduleType = HDModuleType::None;
+    int32_t sceneId = -1;
+    bool sceneIsLaunchLoad = false;
+    std::vector<std::string> assetsList;
+    DownloadCallback downloadCallback;
+    DownloadState state = DownloadState::None;
+
+    void AddAssetPaths(std::vector<std::string> paths) { assetsList = std::move(paths); }
+    // With no network the callback hears false at once; the task stays queued.
+    void SetDownloadFinishCB(DownloadCallback callback);
+    // Fetches every address in turn, each tried once on the current server and once on the other.
+    Routine StartDownload();
+    virtual void OnDowloadFinish(bool isAllCompleted);
+
+private:
+    // One attempt: true when the address's download finished with success within the time allowed.
+    Routine TryDownload(std::string address, std::shared_ptr<bool> succeeded);
+};
+
+class CDNMgr : public Component {
+    VR_COMPONENT(CDNMgr, Component)
+public:
+    // The one manager, made on first use and kept across scenes: screens queue tasks on it after the launch.
+    static CDNMgr& Instance();
+
+    // The primary release address, which every remote location begins with.
+    static std::string RemotePath();
+    // A content server is set, so modules are fetched rather than shipped.
+    static bool IsRemote();
+
     static bool IsDownloadFinish(HDModuleType moduleType);
+    static bool IsSceneDownloadFinish_Core(int32_t id);
+    static bool IsSceneDownloadFinish_HD(int32_t id);
+    // The player's dress chapter has no core art yet.
+    static bool IsNeedShowSceneLoadAlert();
+    // False at start and never set here; while true, the main screen's pop-up queue waits.
+    static bool& isNeedShowSceneLoadAlert();
+
+    static void Init();
+    static void LoadDownloadFinishList();
+    static void LoadDownloadFinishSceneList();
+    static void SaveDownloadFinishList();
+    static void SaveDownloadFinishSceneList();
+    // Writes empty records; the lists in memory stay until the next Init.
+    static void ClearDownloadFinishList();
+    static void SetDownloadFinish(HDModuleType moduleType, bool isInit);
+    static void SetSceneDownloadFinish_Core(int32_t id, bool isLaunch);
+    static void SetSceneDownloadFinish_HD(int32_t id, bool isLaunch);
+    // The finished lists, for the debug tools and tests.
+    static const std::vector<std::string>& FinishList_Module();
+    static const std::vector<int32_t>& FinishList_SceneCore();
+    static const std::vector<int32_t>& FinishList_SceneHD();
+
+    // Module tasks always join the end of the queue; isPriority is kept for callers and has no effect.
+    void AddDownloadTask(HDModuleType moduleType, DownloadCallback downloadCallback = {}, bool isPriority = false);
+    void AddSceneDownloadTask_Core(int32_t sceneId, DownloadCallback downloadCallback, bool isPriority, bool isLaunch);
+    void AddSceneDownloadTask_HD(int32_t sceneId, DownloadCallback downloadCallback, bool isPriority, bool isLaunch);
+    // Makes sure the current chapter's core art is present; the launch waits for it at most kLaunchWaitSeconds.
+    void DownloadScene_Current();
+    // Queues, at the front, the core art of the two chapters after the current one.
+    void DownloadScene_Next2();
+    void AddTaskByLaunch_Release();
+    void AddTaskByLaunch_Dev();
+
+    static constexpr float kLaunchWaitSeconds = 5;
+    // The chapters whose art ships with the game, and the last chapter there is.
+    static constexpr int32_t kShippedChapters = 2;
+    static constexpr int32_t kLastChapter = 9;
+
+    // The launch may go on: the current chapter's core art is present, or the launch stopped waiting for it.
+    bool mCheckDownloadLaunchHelpSceneDone = false;
+
+    size_t QueuedTaskCount() const { return downloadQueue.size(); }
+    // The server's catalogue, made on first use once a server is set; null without one. It goes with the manager,
+    // before the engine's HTTP client that it uses.
+    RemoteCatalog* Catalog();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Routine StartAllDownloadTask();
+    void Enqueue(std::shared_ptr<AssetDownloader> task, bool atFront);
+
+    std::list<std::shared_ptr<AssetDownloader>> downloadQueue;
+    std::shared_ptr<RemoteCatalog> catalog_;
 };
 
 }  // namespace vr

@@ -14,10 +14,12 @@ namespace vr::test {
 
 class TestApp {
 public:
-    explicit TestApp(glm::ivec2 size = {1080, 1920}, std::vector<std::pair<std::string, std::string>> settings = {}) {
+    // dataDir opens a game on another test's folder, as a restart of it; empty uses a fresh one.
+    explicit TestApp(glm::ivec2 size = {1080, 1920}, std::vector<std::pair<std::string, std::string>> settings = {},
+                     std::string dataDir = {}) {
         AppOptions options;
         options.program = std::filesystem::read_symlink("/proc/self/exe");  // the assets sit beside the tests
-        options.dataDir = folder_.path();
+        options.dataDir = dataDir.empty() ? folder_.path() : dataDir;
         options.headless = true;
         options.size = size;
         options.seed = 1;

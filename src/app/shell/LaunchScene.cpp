@@ -190,12 +190,10 @@ Routine LaunchScene::Launch() {
     co_await NextFrame();
 
     CDNMgr::Init();
-    CDNMgr::DownloadScene_Current();
-    while (!CDNMgr::mCheckDownloadLaunchHelpSceneDone()) co_await NextFrame();
-    if (DebugMgr::IsDevMode())
-        CDNMgr::AddTaskByLaunch_Dev();
-    else
-        CDNMgr::AddTaskByLaunch_Release();
+    CDNMgr::Instance().DownloadScene_Current();
+    while (!CDNMgr::Instance().mCheckDownloadLaunchHelpSceneDone) co_await NextFrame();
+    if (DebugMgr::IsDevMode()) CDNMgr::Instance().AddTaskByLaunch_Dev();
+    else CDNMgr::Instance().AddTaskByLaunch_Release();
     co_await NextFrame();
 
     ScreenU::ResetPadScale();

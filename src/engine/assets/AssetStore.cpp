@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -45,7 +46,13 @@ std::vector<std::string> AssetStore::Addresses(std::string_view prefix) const {
 
 bool AssetStore::IsCached(std::string_view address) const { return cache_.contains(MapAddress(address)); }
 
-int64_t AssetStore::RemainingBytes(const std::vector<std::string>&) const { return 0; }
+void AssetStore::AddFrontRoot(fs::path root) {
+    if (std::ranges::find(roots_, root) != roots_.end()) return;
+    roots_.insert(roots_.begin(), std::move(root));
+    Scan();
+}
+
+void AssetStore::AddFile(std::string address, fs::path file) { catalogue_[std::move(address)] = std::move(file); }
 
 AssetPtr AssetStore::Read(const std::string& address) {
     auto it = catalogue_.find(address);

@@ -45,13 +45,14 @@ public:
     void RegisterLoader(std::string extension, Loader loader);  // extension with its dot: ".xml"
     // Rebuilds the catalogue (after files were added, for a developer's live edit).
     void Scan();
+    // Downloaded files: a folder searched before every other root, and one file newly saved there.
+    void AddFrontRoot(std::filesystem::path root);
+    void AddFile(std::string address, std::filesystem::path file);
 
     bool Exists(std::string_view address) const;
     std::filesystem::path Locate(std::string_view address) const;  // empty when unknown
     std::vector<std::string> Addresses(std::string_view prefix = "") const;
     bool IsCached(std::string_view address) const;
-    // Bytes still to fetch for these addresses; everything ships with the game, so this is 0.
-    int64_t RemainingBytes(const std::vector<std::string>& addresses) const;
 
     // Answers inside the call when cached or unknown (unknown: null), otherwise in a later frame.
     void Load(std::string_view address, OwnedCallback<AssetPtr> done);

@@ -1,0 +1,102 @@
+// The part of the asset store that lives on a content server. A catalogue on the server names, for each address,
+// the files it needs; a download fetches the missing ones into a local folder, and the store reads that folder
+// before its own roots, this run and the next. Every location is "LOAD_PATH/FILE" and passes through the location
+// transforms before it is fetched, so that a caller can move later loads to another server.
+//
+// The catalogue, "LOAD_PATH/catalog.json":
+//     {"files": {"Prefabs_remote/UI/Shop/ShopAlert.xml": 1834, "art/remote/Shop.svg": 5120},
+//      "addresses": {"Prefabs_remote/UI/Shop/ShopAlert": ["Prefabs_remote/UI/Shop/ShopAlert.xml", "art/remote/Shop.svg"]}}
+// File names are paths below the folder (SafeJoin refuses any that could leave it) and sizes are in bytes; a file
+// that arrives with another size is thrown away. An address the catalogue does not name has nothing to fetch.
+// Main thread only; answers arrive in later frames.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vr {
+
+class AssetStore;
+class FileSystem;
+class HttpClient;
+
+class RemoteCatalog {
+public:
+    struct Options {
+        std::string loadPath;  // the server's base address, without a trailing "/"
+        std::string folder;    // where downloaded files are kept
+        int64_t requestTimeoutMs = 60'000;
+    };
+
+    // One download of everything an address needs. Done once every file is here or one has failed.
+    class Operation {
+    public:
+        bool IsDone() const { return done_; }
+        bool Succeeded() const { return done_ && error_.empty(); }
+        const std::string& Error() const { return error_; }
+
+    private:
+        friend class RemoteCatalog;
+        std::string address_;
+        std::vector<std::string> files_;  // still to fetch, in order
+        uint64_t request_ = 0;            // the request in flight
+        bool done_ = false;
+        std::string error_;
+    };
+    using OperationPtr = std::shared_ptr<Operation>;
+    using Transform = std::function<std::string(std::string_view)>;
+
+    // Makes the folder and puts it in front of the store's roots. The parts must outlive the catalogue.
+    RemoteCatalog(HttpClient& http, FileSystem& fs, AssetStore& store, Options options);
+    // Cancels every request still running.
+    ~RemoteCatalog();
+    RemoteCatalog(const RemoteCatalog&) = delete;
+    RemoteCatalog& operator=(const RemoteCatalog&) = delete;
+
+    const std::string& LoadPath() const { return options_.loadPath; }
+    const std::string& Folder() const { return options_.folder; }
+    std::string CatalogLocation() const { return options_.loadPath + "/catalog.json"; }
+
+    // Applied after the transforms already added.
+    void AddLocationTransform(Transform transform);
+    bool HasLocationTransform() const { return !transforms_.empty(); }
+    // The location actually fetched for a location id.
+    std::string TransformLocation(std::string_view location) const;
+
+    bool HasCatalog() const { return catalog_ != nullptr; }
+    // Bytes still to fetch for the address: 0 when all of it is here or nothing of it lives on the server; nothing
+    // while the catalogue has not been fetched.
+    std::optional<int64_t> GetDownloadSize(std::string_view address);
+    // Fetches the catalogue first when it is not known yet, then every missing file of the address.
+    OperationPtr DownloadDependencies(std::string_view address);
+    // Ends the operation: a request still running is cancelled and never answers.
+    void Release(const OperationPtr& operation);
+
+    // What the catalogue lists: file sizes, and the files of each address.
+    struct Catalog;
+
+private:
+    void Advance(const OperationPtr& operation);
+    void Finish(const OperationPtr& operation, std::string error);
+    void OnCatalog(const OperationPtr& operation, std::string body);
+    void OnFile(const OperationPtr& operation, const std::string& file, const std::string& path);
+    // Whether the file is in the folder with the catalogue's size (remembered once seen).
+    bool IsPresent(const std::string& file);
+
+    HttpClient& http_;
+    FileSystem& fs_;
+    AssetStore& store_;
+    Options options_;
+    std::vector<Transform> transforms_;
+    std::shared_ptr<const Catalog> catalog_;
+    std::vector<std::string> present_;  // files seen whole in the folder, sorted
+    std::vector<OperationPtr> running_;
+    // Answers check it, so that one arriving after the catalogue has gone does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace vr
