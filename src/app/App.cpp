@@ -11,6 +11,7 @@
 #include "app/shell/SceneMgr.h"
 #include "app/shell/WaitingAlert.h"
 #include "app/text/LangMgr.h"
+#include "app/DeviceU.h"
 #include "backends/Backends.h"
 #include "backends/LocalCloudStore.h"
 #include "board/level/FileDBU.h"
@@ -70,6 +71,7 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     }
     app->backends_ = std::make_unique<Backends>(app->engine_->Monotonic(), app->engine_->MainQueue(), services);
     Backends* backends = app->backends_.get();
+    DeviceU::SetPlatform(&backends->GetPlatform());
     App* self = app.get();
     app->engine_->SetFrameStartHook([backends, self] {
         backends->Settle();

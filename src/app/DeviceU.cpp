@@ -66,6 +66,22 @@ int32_t ForcedTier() {
 
 }  // namespace
 
+namespace {
+
+struct PlatformSlot {
+    Platform* platform = nullptr;
+};
+
+}  // namespace
+
+Platform* DeviceU::GetPlatform() { return CoreState::Current().Store<PlatformSlot>().platform; }
+void DeviceU::SetPlatform(Platform* platform) { CoreState::Current().Store<PlatformSlot>().platform = platform; }
+
+std::string DeviceU::GetOperatingSystem() {
+    std::string setting = CoreState::Current().Setting("device.os");
+    return setting.empty() ? "Android OS 13 / API-33 (TQ3A.230805.001)" : setting;
+}
+
 // A desktop is taken to be online; the "device.offline" setting plays a phone with no connection.
 bool DeviceU::IsNetworkAvailable() { return CoreState::Current().Setting("device.offline") != "1"; }
 

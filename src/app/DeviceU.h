@@ -12,6 +12,8 @@
 
 namespace vr {
 
+class Platform;
+
 VR_ENUM(OSType, int32_t, None = 0, Ios = 1, Android = 2)
 VR_ENUM(StoreType, int32_t, None = 0, Ios = 1, Google = 2, HuaWei = 3, Amazon = 4, ChuanYin = 5)
 VR_ENUM(PerformLevel, int32_t, None = 0, SuperLow = 1, Low = 2, Mid = 3, High = 4)
@@ -53,6 +55,11 @@ public:
     static std::string GetIos_DeviceName() { return {}; }
     static std::string GetIos_ModelName() { return {}; }
     static std::string GetSystem_DeviceModel();
+    // The system's own description, such as "Android OS 13 / API-33 (TQ3A.230805.001)"; the "device.os" setting.
+    static std::string GetOperatingSystem();
+    // The bridge into the device's own classes (haptics, the vibrator); the app installs it.
+    static Platform* GetPlatform();
+    static void SetPlatform(Platform* platform);
 
     static PerformLevel GetPerformLevel();
     static bool IsLowDevice();

@@ -10,6 +10,37 @@ extern char** environ;
 
 namespace vr {
 
+namespace {
+
+// The values the phone's haptic constants have.
+constexpr int64_t kKeyboardTap = 3;
+constexpr int64_t kFlagIgnoreGlobalSetting = 2;
+
+}  // namespace
+
+Platform::Platform() {
+    RegisterBridge("android.app.Activity", "getWindow", [](const Json&) { return Json("window"); });
+    RegisterBridge("android.view.Window", "getDecorView", [](const Json&) { return Json("decorView"); });
+    RegisterBridge("android.view.HapticFeedbackConstants", "KEYBOARD_TAP", [](const Json&) { return Json(kKeyboardTap); });
+    RegisterBridge("android.view.HapticFeedbackConstants", "FLAG_IGNORE_GLOBAL_SETTING",
+                   [](const Json&) { return Json(kFlagIgnoreGlobalSetting); });
+    RegisterBridge("android.view.View", "performHapticFeedback", [this](const Json&) {
+        Log::Info("haptic tap");
+        feedback_.push_back({"tap", 0});
+        return Json(true);
+    });
+    RegisterBridge("android.app.Activity", "getSystemService", [](const Json& args) { return Json(args[0].Text()); });
+    RegisterBridge("android.os.Vibrator", "hasVibrator", [](const Json&) { return Json(true); });
+    RegisterBridge("android.os.VibrationEffect", "createOneShot", [](const Json& args) { return Json(args[0]); });
+    // Either form: a one-shot effect (its length) or a length.
+    RegisterBridge("android.os.Vibrator", "vibrate", [this](const Json& args) {
+        int64_t millis = args[1].Int().value_or(0);
+        Log::Info("vibrate {} ms", millis);
+        feedback_.push_back({"vibrate", millis});
+        return Json(true);
+    });
+}
+
 bool Platform::OpenUrl(const std::string& url) {
     if (!(url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) ||
         url.find_first_of(std::string("\0\n\r", 3)) != std::string::npos) {

@@ -12,6 +12,9 @@ namespace vr {
 
 class Platform {
 public:
+    // Registers the desktop's stand-ins for the device's own classes (its window, haptics and vibrator).
+    Platform();
+
     // Opens an http or https address in the desktop's browser; refuses anything else. Headless, only records it.
     bool OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return opened_; }
@@ -26,11 +29,19 @@ public:
     void RegisterBridge(const std::string& className, const std::string& method, BridgeMethod answer);
     std::optional<Json> CallBridge(const std::string& className, const std::string& method, const Json& args = Json::Array());
 
+    // What the device was asked to feel: a desktop has no vibrator, so each tap and vibration is logged and kept.
+    struct Feedback {
+        std::string kind;  // "tap" or "vibrate"
+        int64_t millis = 0;
+    };
+    const std::vector<Feedback>& FeedbackGiven() const { return feedback_; }
+
 private:
     bool headless_ = false;
     std::vector<std::string> opened_;
     std::string clipboard_;
     std::map<std::string, BridgeMethod> bridge_;
+    std::vector<Feedback> feedback_;
 };
 
 }  // namespace vr

@@ -19,6 +19,8 @@
 #include <algorithm>
 
 namespace vr {
+
+VR_REGISTER_COMPONENT(CDNMgr)
 namespace {
 
 // The class-wide part: the finished lists and the one manager.
@@ -380,9 +382,5 @@ Routine CDNMgr::StartAllDownloadTask() {
     Log::Info("全部CDN下载任务执行完毕!!!");
 }
 
-bool CDNMgr::IsDownloadFinish(HDModuleType) {
-    Unbuilt();
-    return false;
-}
 
 }  // namespace vr

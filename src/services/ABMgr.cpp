@@ -1,5 +1,7 @@
 #include "services/ABMgr.h"
 
+#include "app/DeviceU.h"
+#include "core/CoreState.h"
 #include "engine/base/Log.h"
 
 namespace vr {
@@ -7,6 +9,21 @@ namespace vr {
 int32_t ABMgr::GetLevelTest_01Group() {
     Unbuilt();
     return 0;
+}
+
+namespace {
+
+struct ABState {
+    int32_t abVersion_Vibrate = 0;
+};
+
+}  // namespace
+
+int32_t& ABMgr::abVersion_Vibrate() { return CoreState::Current().Store<ABState>().abVersion_Vibrate; }
+
+int32_t ABMgr::GetABVersion_Vibrate() {
+    if (DeviceU::IsIos()) return 0;
+    return DeviceU::IsDevicePerform_BE(PerformLevel::High) ? abVersion_Vibrate() : 0;
 }
 
 }  // namespace vr

@@ -7,6 +7,10 @@ namespace vr {
 struct ABMgr {
     // The level-layout test: group 1 plays the second layout of a few early levels.
     static int32_t GetLevelTest_01Group();
+    // 1 when the vibration variant is on: never on iOS, and only on devices of the High tier.
+    static int32_t GetABVersion_Vibrate();
+    // The fixed vibration variant, 0 until the main screen first reads the variants.
+    static int32_t& abVersion_Vibrate();
 };
 
 }  // namespace vr

@@ -123,6 +123,7 @@ struct AudioSystem::Impl {
     std::vector<Voice> voices;
     uint64_t startCount = 0;
     std::map<std::string, std::shared_ptr<Clip>, std::less<>> clips;
+    std::map<std::string, std::string, std::less<>> files;  // addresses played from a file of their own
     std::set<std::string, std::less<>> reportedMissing;
     std::map<std::string, int64_t, std::less<>> lastStartMs;
     std::map<std::string, int64_t, std::less<>> cooldownMs;
@@ -173,7 +174,8 @@ struct AudioSystem::Impl {
 
     std::shared_ptr<Clip> Load(std::string_view address) {
         if (auto it = clips.find(address); it != clips.end()) return it->second;
-        std::string path = resolver ? resolver(address) : std::string();
+        auto own = files.find(address);
+        std::string path = own != files.end() ? own->second : resolver ? resolver(address) : std::string();
         if (path.empty() || !std::filesystem::exists(path)) {
             if (reportedMissing.emplace(address).second) Log::Warn("No sound at '{}'", address);
             return nullptr;
@@ -195,8 +197,14 @@ struct AudioSystem::Impl {
             }
             if (!info) clip->seconds = ChunkSeconds(*clip->chunk);
         } else if (!info) {
-            Log::Error("{}: not a PCM WAV file", path);
-            return nullptr;
+            // Without a device nothing decodes, so a compressed file's length stays unknown.
+            std::string head;
+            ReadBytes(path, head);
+            SoundFormat format = DetectSoundFormat(std::string_view(head).substr(0, 16));
+            if (format != SoundFormat::Ogg && format != SoundFormat::Mp3) {
+                Log::Error("{}: neither a PCM WAV, an Ogg Vorbis nor an MP3 file", path);
+                return nullptr;
+            }
         }
         return clip;
     }
@@ -473,6 +481,21 @@ void AudioSystem::SetSoundMuted(bool muted) {
 }
 
 bool AudioSystem::SoundMuted() const { return impl_->soundMuted; }
+
+SoundFormat DetectSoundFormat(std::string_view head) {
+    if (head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WAVE") return SoundFormat::Wav;
+    if (head.starts_with("OggS")) return SoundFormat::Ogg;
+    // An ID3 tag, or an MPEG audio frame's sync bits.
+    if (head.starts_with("ID3")) return SoundFormat::Mp3;
+    if (head.size() >= 2 && static_cast<unsigned char>(head[0]) == 0xFF && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0)
+        return SoundFormat::Mp3;
+    return SoundFormat::Unknown;
+}
+
+void AudioSystem::SetFileFor(std::string address, std::string file) {
+    Release(address);
+    impl_->files[std::move(address)] = std::move(file);
+}
 
 bool AudioSystem::Preload(std::string_view address) { return impl_->Load(address) != nullptr; }
 

@@ -16,6 +16,10 @@ namespace vr {
 
 class WallClock;
 
+// What a sound file holds, told by its first bytes rather than its name.
+enum class SoundFormat : int32_t { Unknown, Wav, Ogg, Mp3 };
+SoundFormat DetectSoundFormat(std::string_view firstBytes);
+
 // A playing effect: a pool slot and the play it holds, so the handle of a finished sound goes stale instead of
 // reaching whatever the slot plays next. Null is zero.
 struct VoiceHandle {
@@ -89,6 +93,9 @@ public:
     void SetSoundMuted(bool muted);
     bool SoundMuted() const;
 
+    // Plays this file for the address from now on, in place of what the resolver answers (a developer's own
+    // recording); the cached clip is dropped. A WAV, Ogg Vorbis or MP3 file, whatever its name says.
+    void SetFileFor(std::string address, std::string file);
     // Loads the clip so that a later play finds it ready; false when there is none.
     bool Preload(std::string_view address);
     // Forgets the cached clip; a voice that is playing it finishes first.

@@ -27,6 +27,8 @@ public:
     bool isMapReady = false;
     // Set by the level screen's board panel once it has arrived.
     bool isbigChessBoardReady = false;
+    // The level-end screens cover the board; only their own sounds play.
+    bool isChessHided = false;
 
     // Base colour 1..5 -> weight in percent, built with the board from the level's colour weights.
     OrderedMap<int, float> baseColorWeightsDynamicDic;
