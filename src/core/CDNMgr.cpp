@@ -25,9 +25,9 @@ namespace {
 
 // The class-wide part: the finished lists and the one manager.
 struct CDNState {
-    std::vector<std::string> finishModule;
-    std::vector<int32_t> finishSceneCore;
-    std::vector<int32_t> finishSceneHD;
+    std::vector<std::string> mFinishList_Module;
+    std::vector<int32_t> mFinishList_SceneCore;
+    std::vector<int32_t> mFinishList_SceneHD;
     bool needShowSceneLoadAlert = false;
     Ref<CDNMgr> manager;
 };
@@ -175,12 +175,12 @@ std::string CDNMgr::RemotePath() { return RemotePathU::BaseAddress(CDNBase::Rele
 bool CDNMgr::IsRemote() { return !RemotePath().empty(); }
 
 bool CDNMgr::IsDownloadFinish(HDModuleType moduleType) {
-    return !IsRemote() || Contains(S().finishModule, std::string(EnumName(moduleType)));
+    return !IsRemote() || Contains(S().mFinishList_Module, std::string(EnumName(moduleType)));
 }
 
-bool CDNMgr::IsSceneDownloadFinish_Core(int32_t id) { return !IsRemote() || Contains(S().finishSceneCore, id); }
+bool CDNMgr::IsSceneDownloadFinish_Core(int32_t id) { return !IsRemote() || Contains(S().mFinishList_SceneCore, id); }
 
-bool CDNMgr::IsSceneDownloadFinish_HD(int32_t id) { return !IsRemote() || Contains(S().finishSceneHD, id); }
+bool CDNMgr::IsSceneDownloadFinish_HD(int32_t id) { return !IsRemote() || Contains(S().mFinishList_SceneHD, id); }
 
 bool CDNMgr::IsNeedShowSceneLoadAlert() {
     return !IsSceneDownloadFinish_Core(PlayerData::Instance().DressChapterId());
@@ -188,9 +188,9 @@ bool CDNMgr::IsNeedShowSceneLoadAlert() {
 
 bool& CDNMgr::isNeedShowSceneLoadAlert() { return S().needShowSceneLoadAlert; }
 
-const std::vector<std::string>& CDNMgr::FinishList_Module() { return S().finishModule; }
-const std::vector<int32_t>& CDNMgr::FinishList_SceneCore() { return S().finishSceneCore; }
-const std::vector<int32_t>& CDNMgr::FinishList_SceneHD() { return S().finishSceneHD; }
+const std::vector<std::string>& CDNMgr::FinishList_Module() { return S().mFinishList_Module; }
+const std::vector<int32_t>& CDNMgr::FinishList_SceneCore() { return S().mFinishList_SceneCore; }
+const std::vector<int32_t>& CDNMgr::FinishList_SceneHD() { return S().mFinishList_SceneHD; }
 
 void CDNMgr::Init() {
     LoadDownloadFinishList();
@@ -200,7 +200,7 @@ void CDNMgr::Init() {
 void CDNMgr::LoadDownloadFinishList() {
     std::string text = PrefsDB::HDDownloadFinishList_Module();
     Log::Info("CDN: load download finish List: {}", text);
-    auto& list = S().finishModule;
+    auto& list = S().mFinishList_Module;
     list.clear();
     if (!text.empty())
         for (auto& piece : StrU::Split_Safe(text, '_')) list.push_back(std::move(piece));
@@ -209,24 +209,24 @@ void CDNMgr::LoadDownloadFinishList() {
 
 void CDNMgr::LoadDownloadFinishSceneList() {
     CDNState& state = S();
-    state.finishSceneCore = ReadIds(PrefsDB::HDDownloadFinishList_SceneCore());
-    state.finishSceneHD = ReadIds(PrefsDB::HDDownloadFinishList_SceneHD());
+    state.mFinishList_SceneCore = ReadIds(PrefsDB::HDDownloadFinishList_SceneCore());
+    state.mFinishList_SceneHD = ReadIds(PrefsDB::HDDownloadFinishList_SceneHD());
     bool added = false;
     for (int32_t id = 1; id <= kShippedChapters; ++id) {
-        if (Contains(state.finishSceneCore, id)) continue;
+        if (Contains(state.mFinishList_SceneCore, id)) continue;
         SetSceneDownloadFinish_Core(id, true);
         added = true;
     }
     if (!added) return;
-    std::sort(state.finishSceneCore.begin(), state.finishSceneCore.end());
+    std::sort(state.mFinishList_SceneCore.begin(), state.mFinishList_SceneCore.end());
     SaveDownloadFinishSceneList();
 }
 
-void CDNMgr::SaveDownloadFinishList() { PrefsDB::SetHDDownloadFinishList_Module(JoinList(S().finishModule)); }
+void CDNMgr::SaveDownloadFinishList() { PrefsDB::SetHDDownloadFinishList_Module(JoinList(S().mFinishList_Module)); }
 
 void CDNMgr::SaveDownloadFinishSceneList() {
-    PrefsDB::SetHDDownloadFinishList_SceneCore(JoinList(S().finishSceneCore));
-    PrefsDB::SetHDDownloadFinishList_SceneHD(JoinList(S().finishSceneHD));
+    PrefsDB::SetHDDownloadFinishList_SceneCore(JoinList(S().mFinishList_SceneCore));
+    PrefsDB::SetHDDownloadFinishList_SceneHD(JoinList(S().mFinishList_SceneHD));
 }
 
 void CDNMgr::ClearDownloadFinishList() {
@@ -237,7 +237,7 @@ void CDNMgr::ClearDownloadFinishList() {
 }
 
 void CDNMgr::SetDownloadFinish(HDModuleType moduleType, bool isInit) {
-    auto& list = S().finishModule;
+    auto& list = S().mFinishList_Module;
     std::string name(EnumName(moduleType));
     if (!Contains(list, name)) list.push_back(name);
     if (isInit) return;
@@ -247,7 +247,7 @@ void CDNMgr::SetDownloadFinish(HDModuleType moduleType, bool isInit) {
 
 void CDNMgr::SetSceneDownloadFinish_Core(int32_t id, bool isLaunch) {
     Log::Info("Scene Core download success, sceneId: {}", id);
-    auto& list = S().finishSceneCore;
+    auto& list = S().mFinishList_SceneCore;
     if (!Contains(list, id)) list.push_back(id);
     if (isLaunch) {
         // Reaches the store with the next save of the chapter records.
@@ -260,7 +260,7 @@ void CDNMgr::SetSceneDownloadFinish_Core(int32_t id, bool isLaunch) {
 
 void CDNMgr::SetSceneDownloadFinish_HD(int32_t id, bool isLaunch) {
     Log::Info("Scene HD download success, sceneId: {}", id);
-    auto& list = S().finishSceneHD;
+    auto& list = S().mFinishList_SceneHD;
     if (!Contains(list, id)) list.push_back(id);
     if (isLaunch) return;
     std::sort(list.begin(), list.end());

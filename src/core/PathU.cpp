@@ -7,6 +7,7 @@
 #include "app/DeviceU.h"
 #include "core/CoreState.h"
 #include "core/StrU.h"
+#include "meta/dress/DressU.h"
 #include "engine/base/Log.h"
 
 namespace vr {
@@ -247,10 +248,11 @@ float ResScaleU::GetDressRoleScale() {
 
 std::string ResScaleU::GetDressRolePartPrefabPath(int32_t dressId, int32_t dressChapter) {
     // Kinds are the id divided by 1000; jewellery and tools exist only in the largest size.
-    constexpr std::array kSuperHighOnly{207, 208, 212, 213};
+    using enum DressItemType;
+    constexpr std::array kSuperHighOnly{Bracelet, Necklace, Earrings, Tool};
     // Clothes of the later chapters are drawn from the high folder on the top tier.
-    constexpr std::array kHighFromLaterChapters{201, 202, 203, 204, 206, 209, 211};
-    int32_t kind = dressId / 1000;
+    constexpr std::array kHighFromLaterChapters{Hair, UpCloth, DownCloth, SetCloth, Shoe, HairAppend, Bag};
+    DressItemType kind = DressU::GetDressType(dressId);
     int level = Level();
     std::string_view folder = level <= 2 ? kRolePartLow : level == 3 ? kRolePartHigh : kRolePartSuperHigh;
     if (IsCommonDress(dressId) || std::ranges::find(kSuperHighOnly, kind) != kSuperHighOnly.end())
@@ -259,7 +261,7 @@ std::string ResScaleU::GetDressRolePartPrefabPath(int32_t dressId, int32_t dress
              std::ranges::find(kHighFromLaterChapters, kind) != kHighFromLaterChapters.end())
         folder = kRolePartHigh;
     std::string path(folder);
-    path += IsCommonDress(dressId) ? std::string("Common/") : std::to_string(kind) + "/";
+    path += IsCommonDress(dressId) ? std::string("Common/") : std::to_string(static_cast<int32_t>(kind)) + "/";
     return path + std::to_string(dressId);
 }
 

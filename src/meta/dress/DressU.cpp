@@ -30,8 +30,8 @@ std::vector<std::string> DressU::GetRolePartPrefabPathList_OtherLayer(std::strin
 }
 
 bool DressU::NotNeedRolePartRes(int32_t dressId) {
-    int32_t type = GetDressType(dressId);
-    return type == kPerfume || type == kReview;
+    DressItemType type = GetDressType(dressId);
+    return type == DressItemType::Perfume || type == DressItemType::Review;
 }
 
 std::string DressU::GetIconFullPath(int32_t dressId) {

@@ -1,6 +1,8 @@
 // Small rules of the dress-up art: an item's kind and folder, the addresses of its part template's layers and of
 // its icon, and the work outfit that some chapters dress the model in.
 #pragma once
+#include "engine/base/Enum.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,13 +10,12 @@
 
 namespace vr {
 
-struct DressU {
-    // Kinds without part art.
-    static constexpr int32_t kPerfume = 109;
-    static constexpr int32_t kReview = 199;
+// A dress item's kind: its id divided by 1000.
+VR_ENUM(DressItemType, int32_t, Perfume = 109, Review = 199, Hair = 201, UpCloth = 202, DownCloth = 203, SetCloth = 204,
+        Shoe = 206, Bracelet = 207, Necklace = 208, HairAppend = 209, Bag = 211, Earrings = 212, Tool = 213)
 
-    // The item's kind: its id divided by 1000.
-    static int32_t GetDressType(int32_t dressItemId) { return dressItemId / 1000; }
+struct DressU {
+    static DressItemType GetDressType(int32_t dressItemId) { return static_cast<DressItemType>(dressItemId / 1000); }
     // "Common/" for the shared items, else the kind's number and "/".
     static std::string GetDirName(int32_t dressId);
     // The layer variants of a part template that exist: "_back", "_front", "_close" and "_middle".
