@@ -42,10 +42,6 @@ constexpr std::array<std::string_view, 7> kSoundsOverHiddenBoard = {
     "Common/SFX_ButtonClick",      "MainScene/Area_Progress_Bar_fill", "LevelScene/Winning_Streak_Demote",
     "LevelScene/Winning_Streak_Upgrade"};
 
-struct AudioState {
-    Ref<AudioMgr> manager;
-};
-
 Engine* GetEngine() { return CoreState::Current().GetEngine(); }
 
 AudioSystem* Audio() {
@@ -66,17 +62,16 @@ bool IsBoardHidden() {
 }  // namespace
 
 AudioMgr* AudioMgr::Instance() {
-    auto& state = CoreState::Current().Store<AudioState>();
-    if (AudioMgr* manager = state.manager.Get()) return manager;
+    if (AudioMgr* manager = instance()) return manager;
     if (!GetEngine()) return nullptr;
     World& world = GetEngine()->GetWorld();
     Node& node = world.CreateNode("AudioMgr", &world.PersistentRoot());
     node.Add<ObjectPool>();
-    state.manager = node.Add<AudioMgr>();
-    return state.manager.Get();
+    return &node.Add<AudioMgr>();
 }
 
 void AudioMgr::Awake() {
+    MonoSingleton::Awake();
     soundPool = GetNode().Get<ObjectPool>();
     if (ObjectPool* pool = soundPool.Get()) {
         pool->prefabPath = std::string(kSoundFxPrefab);

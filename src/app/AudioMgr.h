@@ -4,7 +4,8 @@
 // manager and its music player are made on first use and kept across scenes.
 #pragma once
 #include "app/audio/VibratorU.h"
-#include "engine/scene/Component.h"
+#include "core/MonoSingleton.h"
+
 #include <memory>
 
 #include <cstdint>
@@ -19,8 +20,8 @@ class BackgroundMusic;
 class ObjectPool;
 struct DelayCallHandle;
 
-class AudioMgr : public Component {
-    VR_COMPONENT(AudioMgr, Component)
+class AudioMgr : public MonoSingleton<AudioMgr> {
+    VR_COMPONENT(AudioMgr, MonoSingleton<AudioMgr>)
 public:
     // Made on first use; null without a game (plain tests), where every request is dropped.
     static AudioMgr* Instance();

@@ -29,7 +29,6 @@ struct CDNState {
     std::vector<int32_t> mFinishList_SceneCore;
     std::vector<int32_t> mFinishList_SceneHD;
     bool needShowSceneLoadAlert = false;
-    Ref<CDNMgr> manager;
 };
 
 CDNState& S() { return CoreState::Current().Store<CDNState>(); }
@@ -146,12 +145,9 @@ void AssetDownloader::OnDowloadFinish(bool isAllCompleted) {
 // --- class-wide records -------------------------------------------------------------------------------------------
 
 CDNMgr& CDNMgr::Instance() {
-    CDNState& state = S();
-    if (CDNMgr* manager = state.manager.Get()) return *manager;
+    if (CDNMgr* manager = instance()) return *manager;
     World& world = CoreState::Current().GetEngine()->GetWorld();
-    Node& node = world.CreateNode("CDNMgr", &world.PersistentRoot());
-    state.manager = node.Add<CDNMgr>();
-    return *state.manager;
+    return world.CreateNode("CDNMgr", &world.PersistentRoot()).Add<CDNMgr>();
 }
 
 RemoteCatalog* CDNMgr::Catalog() {
@@ -164,10 +160,6 @@ RemoteCatalog* CDNMgr::Catalog() {
     options.folder = (engine.DataFolder() / kDownloadFolder).string();
     catalog_ = std::make_shared<RemoteCatalog>(engine.Http(), RealFileSystem(), engine.Assets(), options);
     return catalog_.get();
-}
-
-void CDNMgr::OnDestroy() {
-    if (S().manager.Get() == this) S().manager = {};
 }
 
 std::string CDNMgr::RemotePath() { return RemotePathU::BaseAddress(CDNBase::ReleaseFirst); }
@@ -251,7 +243,7 @@ void CDNMgr::SetSceneDownloadFinish_Core(int32_t id, bool isLaunch) {
     if (!Contains(list, id)) list.push_back(id);
     if (isLaunch) {
         // Reaches the store with the next save of the chapter records.
-        if (CDNMgr* manager = S().manager.Get()) manager->mCheckDownloadLaunchHelpSceneDone = true;
+        if (CDNMgr* manager = instance()) manager->mCheckDownloadLaunchHelpSceneDone = true;
         return;
     }
     std::sort(list.begin(), list.end());

@@ -7,6 +7,7 @@
 // counts as finished and nothing is ever fetched.
 #pragma once
 #include "core/ModuleTypes.h"
+#include "core/MonoSingleton.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
@@ -55,10 +56,11 @@ private:
     Routine TryDownload(std::string address, std::shared_ptr<bool> succeeded);
 };
 
-class CDNMgr : public Component {
-    VR_COMPONENT(CDNMgr, Component)
+class CDNMgr : public MonoSingleton<CDNMgr> {
+    VR_COMPONENT(CDNMgr, MonoSingleton<CDNMgr>)
 public:
-    // The one manager, made on first use and kept across scenes: screens queue tasks on it after the launch.
+    // The registered manager, made on first use on a node kept across scenes: screens queue tasks on it after the
+    // launch.
     static CDNMgr& Instance();
 
     // The primary release address, which every remote location begins with.
@@ -112,9 +114,6 @@ public:
     // The server's catalogue, made on first use once a server is set; null without one. It goes with the manager,
     // before the engine's HTTP client that it uses.
     RemoteCatalog* Catalog();
-
-protected:
-    void OnDestroy() override;
 
 private:
     Routine StartAllDownloadTask();

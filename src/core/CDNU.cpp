@@ -20,7 +20,6 @@ namespace vr {
 namespace {
 
 struct RemotePathState {
-    std::optional<RemotePathU> instance;
     bool togglePath = false;
 };
 
@@ -81,15 +80,6 @@ std::string RemotePathU::BaseAddress(CDNBase base) {
                                 : BaseAddress(CDNBase::ReleaseSecond);
     }
     return {};
-}
-
-RemotePathU& RemotePathU::Instance() {
-    auto& state = PathState();
-    if (!state.instance) {
-        state.instance.emplace();
-        state.instance->OnInstance();
-    }
-    return *state.instance;
 }
 
 void RemotePathU::OnInstance() {

@@ -3,6 +3,7 @@
 // its location. CDNU builds, per module and per dress-up chapter, the addresses whose files make up the module.
 #pragma once
 #include "core/ModuleTypes.h"
+#include "core/Singleton.h"
 
 #include <cstdint>
 #include <string>
@@ -17,10 +18,9 @@ class RemoteCatalog;
 // server of its own ("cdnDev") uses the release pair.
 enum class CDNBase : int32_t { ReleaseFirst, ReleaseSecond, DevFirst, DevSecond };
 
-class RemotePathU {
+// Made on first use (Instance()); making it hooks TransformURL into the download's location transforms.
+class RemotePathU : public SingletonClass<RemotePathU> {
 public:
-    // Made on first use; making it hooks TransformURL into the download's location transforms.
-    static RemotePathU& Instance();
     // The base address, empty when its host is not set.
     static std::string BaseAddress(CDNBase base);
     // The backup server is in use (for this run only).
@@ -34,8 +34,8 @@ public:
     // The remote catalogue, made on first use once a server is set; null without one.
     static RemoteCatalog* Catalog();
 
-private:
-    void OnInstance();
+protected:
+    void OnInstance() override;
 };
 
 struct CDNU {

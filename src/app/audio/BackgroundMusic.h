@@ -1,12 +1,12 @@
 // The one music player: the current track, the volume it plays at, and its fades.
 #pragma once
 #include "engine/anim/Tweens.h"
-#include "engine/scene/Component.h"
+#include "core/MonoSingleton.h"
 
 namespace vr {
 
-class BackgroundMusic : public Component {
-    VR_COMPONENT(BackgroundMusic, Component)
+class BackgroundMusic : public MonoSingleton<BackgroundMusic> {
+    VR_COMPONENT(BackgroundMusic, MonoSingleton<BackgroundMusic>)
 public:
     // The volume the current track plays at; setting it sets the player's volume at once.
     float TargetVolume() const { return targetVolume_; }
