@@ -1,5 +1,6 @@
 #include "ui/tween/MotionBits.h"
 
+#include "app/items/ItemMgr.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,6 +23,7 @@ VR_REGISTER_COMPONENT(RotateParticle)
 VR_REGISTER_COMPONENT(LocalBind)
 VR_REGISTER_COMPONENT(LocalFollow)
 VR_REGISTER_COMPONENT(UIMove)
+VR_REGISTER_COMPONENT(UIFlyPos)
 VR_REGISTER_COMPONENT(SpriteAnim)
 VR_REGISTER_COMPONENT(ImageLoop)
 
@@ -204,6 +206,23 @@ void UIMove::OnDisable() {
     if (Node* arrow = direct.Get()) {
         TweenEx::KillTweensU(arrow);
         TweenEx::KillTweensU(directImage.Get());
+    }
+}
+
+// --- UIFlyPos --------------------------------------------------------------------------------------------------
+
+Node* UIFlyPos::GetTargetByItem(int32_t itemId) const {
+    constexpr int32_t kLives = 1, kCoins = 2, kStars = 3;
+    switch (itemId) {
+        case kLives:
+            return diamond.Get();
+        case kCoins:
+            return goldCoin.Get();
+        case kStars:
+            return fish.Get();
+        default:
+            ItemMgr::GetItemVo(itemId);  // reports an id the item table does not know
+            return home.Get();
     }
 }
 

@@ -1,5 +1,6 @@
 // Small components that move, scale, turn or flip through pictures on their own: a pop-in, a breathing scale,
-// spinners, nodes pinned to other nodes, a looping nudge with a direction arrow, and a frame-by-frame flip-book.
+// spinners, nodes pinned to other nodes, a looping nudge with a direction arrow, the places rewards fly to, and a
+// frame-by-frame flip-book.
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/widgets/PointerEvents.h"
@@ -172,6 +173,20 @@ private:
     };
     std::vector<Scrolled> images_;
     float offset_ = 0;
+};
+
+// Where things fly to on a screen: the bars and buttons that rewards, lives and hearts head for.
+class UIFlyPos : public Component {
+    VR_COMPONENT(UIFlyPos, Component)
+public:
+    Ref<Node> head, heart, goldCoin, diamond, happyPos, scene, fish, home, decorate, setting, diamondNewPos,
+        tournamentPos;
+    VR_FIELDS(head, heart, goldCoin, diamond, happyPos, scene, fish, home, decorate, setting, diamondNewPos,
+              tournamentPos)
+
+public:
+    // Lives, coins and stars have their own places; any other item goes home.
+    Node* GetTargetByItem(int32_t itemId) const;
 };
 
 // A flip-book: one sprite renderer per picture, `frame` pictures a second at `speed`, after an optional delay.

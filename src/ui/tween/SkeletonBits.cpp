@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kTrack = 0;
 
-void Loop(ClipPlayer& player, const std::string& clip) { player.Play(clip, {.layer = kTrack, .loop = true}); }
-
 }  // namespace
 
 void FishAnimation::Awake() {
@@ -22,10 +20,23 @@ void FishAnimation::Awake() {
     PlayIdle();
 }
 
+void FishAnimation::SetAnimationMix() {
+    ClipPlayer* player = skeleton.Get();
+    if (!player) return;
+    player->SetMix("Lockidle", "active1", 0);
+    player->SetMix("active1", "Lockidle", 0);
+}
+
+void FishAnimation::PlayClip(const std::string& clip, bool loop, OwnedCallback<> onComplete) {
+    ClipPlayer* player = skeleton.Get();
+    if (!player) return;
+    player->Play(clip, {.layer = kTrack, .loop = loop, .onComplete = std::move(onComplete)});
+}
+
 void FishAnimation::PlayIdle() {
     ClipPlayer* player = skeleton.Get();
     if (!player) return;
-    Loop(*player, player->HasClip("Lockidle") ? "Lockidle" : "idle");
+    PlayClip(player->HasClip("Lockidle") ? "Lockidle" : "idle", true);
 }
 
 void FishAnimation::Play(const std::string& animationName) {
@@ -38,15 +49,13 @@ void FishAnimation::PlayAction(const std::string& clip) {
     ClipPlayer* player = skeleton.Get();
     if (!player) return;
     isPlaying = true;
-    player->Play(clip, {.layer = kTrack, .loop = false, .onComplete = OwnedCallback<>(*this, [this] {
-                                                            isPlaying = false;
-                                                            PlayIdle();
-                                                        })});
+    PlayClip(clip, false, OwnedCallback<>(*this, [this] {
+                 isPlaying = false;
+                 PlayIdle();
+             }));
 }
 
-void FishAnimation2::PlayIdle() {
-    if (ClipPlayer* player = skeleton.Get()) Loop(*player, state == 0 ? "Lockidle01" : "Lockidle02");
-}
+void FishAnimation2::PlayIdle() { PlayClip(state == 0 ? "Lockidle01" : "Lockidle02", true); }
 
 void FishAnimation2::Play(const std::string&) {
     if (isPlaying || !skeleton) return;

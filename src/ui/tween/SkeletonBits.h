@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/scene/Component.h"
 
+#include "engine/scene/Callback.h"
+
 #include <string>
 
 namespace vr {
@@ -18,12 +20,16 @@ public:
     virtual void PlayIdle();
     // A name the skeleton lacks plays "Lockactive".
     virtual void Play(const std::string& animationName);
+    // Cuts between the idle and the first action without blending.
+    void SetAnimationMix();
     bool isPlaying = false;
 
 protected:
     void Awake() override;
     // Plays a clip once and goes back to the idle at its end.
     void PlayAction(const std::string& clip);
+    // Plays on the skeleton's track, blending as the skeleton's mixes say.
+    void PlayClip(const std::string& clip, bool loop, OwnedCallback<> onComplete = {});
     Ref<ClipPlayer> skeleton;
 };
 

@@ -1,3 +1,4 @@
+#include "app/tables/BoardTables.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/render/Image.h"
@@ -291,6 +292,39 @@ TEST_F(SceneComponents, SkeletonActionsReturnToTheirIdle) {
         seen.emplace_back(twinPlayer.Current());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Lockidle01", "active01", "Lockidle02", "active02", "Lockidle01"}));
+}
+
+TEST_F(SceneComponents, SkeletonMixesBetweenIdleAndActionAreCuts) {
+    Node& fish = Make("fish");
+    fish.SetActive(false);
+    auto& player = Skeleton(fish, {"Lockidle", "active1"});
+    player.defaultMix = 0.3f;
+    auto& anim = fish.Add<FishAnimation>();
+    fish.SetActive(true);
+    anim.SetAnimationMix();
+    EXPECT_EQ(player.MixTime("Lockidle", "active1"), 0);
+    EXPECT_EQ(player.MixTime("active1", "Lockidle"), 0);
+    EXPECT_EQ(player.MixTime("idle", "active1"), 0.3f);  // other pairs keep the skeleton's blend
+}
+
+TEST_F(SceneComponents, FlyTargetsByItem) {
+    ItemExcel::Instance().Read(std::string_view("21^2^n^d^Icon_SpecialRow^0^0^0^0^0^0"));
+    Node& screen = Make("screen");
+    auto& targets = screen.Add<UIFlyPos>();
+    Node& stars = Make("stars", &screen);
+    Node& coins = Make("coins", &screen);
+    Node& fish = Make("fish", &screen);
+    Node& home = Make("home", &screen);
+    targets.diamond = &stars;
+    targets.goldCoin = &coins;
+    targets.fish = &fish;
+    targets.home = &home;
+    EXPECT_EQ(targets.GetTargetByItem(1), &stars);
+    EXPECT_EQ(targets.GetTargetByItem(2), &coins);
+    EXPECT_EQ(targets.GetTargetByItem(3), &fish);
+    EXPECT_EQ(targets.GetTargetByItem(21), &home);
+    test::ExpectLoggedErrors({"Unknown itemId:999"});
+    EXPECT_EQ(targets.GetTargetByItem(999), &home);
 }
 
 }  // namespace
