@@ -1,6 +1,8 @@
 #include "app/DeviceU.h"
 
 #include "app/DeviceName.h"
+#include "app/save/PrefsDB.h"
+#include "app/save/SaveState.h"
 #include "core/CoreState.h"
 #include "engine/base/Device.h"
 #include "engine/base/Log.h"
@@ -59,9 +61,10 @@ std::string InGigabytes(int32_t mb) {
 constexpr std::string_view kForcedNames[] = {"", "强制设备_SuperLow", "强制设备_Low", "强制设备_Mid", "强制设备_High"};
 
 // The tier forced in the debug tools, kept in the device store.
-int32_t ForcedTier() {
-    Unbuilt();
-    return 0;  // the device store's debug switches are not built yet
+// None while the save is not open yet (the asset checks, the first moments of start-up).
+std::optional<int32_t> ForcedTier() {
+    if (!SaveState::HasCurrent()) return std::nullopt;
+    return PrefsDB::ForcePerformLevel();
 }
 
 }  // namespace
@@ -147,16 +150,19 @@ PerformLevel DeviceU::MeasurePerformLevel(int32_t width, int32_t memory, int32_t
 PerformLevel DeviceU::GetPerformLevel() {
     auto& cache = Cache();
     if (cache.tier) return *cache.tier;
-    int32_t forced = ForcedTier();
-    if (forced >= 1 && forced <= 4) {
-        Log::Error("{}", kForcedNames[forced]);
-        cache.tier = static_cast<PerformLevel>(forced);
-    } else {
-        // The width of the phone screen the game is laid out for, not of a desktop window.
-        cache.tier = MeasurePerformLevel(SettingOr("device.screenWidth", 1080), GetMemorySizeM(), GetCPUFreqMHZ(),
-                                         GetCPUCount(), GetGPUSizeM(), GetAndroid_DeviceName(), GetCPUName());
+    std::optional<int32_t> forced = ForcedTier();
+    if (forced && *forced >= 1 && *forced <= 4) {
+        Log::Error("{}", kForcedNames[*forced]);
+        cache.tier = static_cast<PerformLevel>(*forced);
+        return *cache.tier;
     }
-    return *cache.tier;
+    // The width of the phone screen the game is laid out for, not of a desktop window.
+    PerformLevel measured =
+        MeasurePerformLevel(SettingOr("device.screenWidth", 1080), GetMemorySizeM(), GetCPUFreqMHZ(), GetCPUCount(),
+                            GetGPUSizeM(), GetAndroid_DeviceName(), GetCPUName());
+    // Kept only once the save could say whether a tier is forced, so that an early question does not hide it.
+    if (forced) cache.tier = measured;
+    return measured;
 }
 
 bool DeviceU::IsLowDevice() {

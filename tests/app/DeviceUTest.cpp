@@ -1,5 +1,9 @@
+#include "SaveFixture.h"
+
 #include "app/DeviceU.h"
+#include "app/save/PrefsDB.h"
 #include "core/CoreState.h"
+#include "support/TestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,32 @@ TEST(DeviceU, AdRulesAndSizesFollowTheSettings) {
     EXPECT_EQ(DeviceU::GetMemorySizeG(), "4");
     state.SetSetting("device.memoryMB", "3584");
     EXPECT_EQ(DeviceU::GetMemorySizeG(), "3.5");
+}
+
+using DeviceUForcedTier = test::SaveFixture;
+
+// The debug tools' forced tier wins over the measured one from the next start on; a value outside 1..4 is ignored.
+TEST_F(DeviceUForcedTier, ForcedTierWinsOverTheMeasurementAtTheNextStart) {
+    core->SetSetting("device.memoryMB", "1024");  // a weak phone measures SuperLow
+    EXPECT_EQ(DeviceU::GetPerformLevel(), PerformLevel::SuperLow);
+    PrefsDB::SetForcePerformLevel(3);
+    EXPECT_EQ(DeviceU::GetPerformLevel(), PerformLevel::SuperLow);  // the tier is kept for the run
+
+    Kill();
+    Start();
+    core->SetSetting("device.memoryMB", "1024");
+    // Asked before the save is open, the measurement answers but is not kept.
+    SaveState::Install(nullptr);
+    EXPECT_EQ(DeviceU::GetPerformLevel(), PerformLevel::SuperLow);
+    SaveState::Install(save.get());
+    test::ExpectLoggedErrors({"强制设备_Mid"});
+    EXPECT_EQ(DeviceU::GetPerformLevel(), PerformLevel::Mid);
+
+    PrefsDB::SetForcePerformLevel(5);
+    Kill();
+    Start();
+    core->SetSetting("device.memoryMB", "1024");
+    EXPECT_EQ(DeviceU::GetPerformLevel(), PerformLevel::SuperLow);
 }
 
 }  // namespace
