@@ -1,5 +1,6 @@
 #include "ui/widgets/ScreenFitters.h"
 
+#include "app/shell/SceneMgr.h"
 #include "core/ScreenU.h"
 #include "debug/DebugMgr.h"
 #include "engine/base/Log.h"
@@ -146,10 +147,11 @@ namespace {
 // (x, y, width, height) as shares of the screen, into the view's (min x, min y, max x, max y).
 glm::vec4 ViewportOf(float x, float y, float width, float height) { return {x, y, x + width, y + height}; }
 
-// The level editor's scene, which frames its own taller view.
+// The level editor's scene, which frames its own taller view. Its cameras wake while the scene is being built, so
+// the scene being switched to is the one that counts.
 bool InLevelEditScene() {
-    Unbuilt();
-    return false;
+    SceneMgr* scenes = SceneMgr::Instance();
+    return scenes && scenes->targetSceneName == EnumName(SceneType::LevelEditScene);
 }
 }  // namespace
 

@@ -1,3 +1,7 @@
+#include "app/shell/SceneMgr.h"
+#include "core/ScreenU.h"
+#include "debug/DebugMgr.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -120,6 +124,38 @@ TEST_F(Layouts, FittersScaleAgainstTheDesignSize) {
         EXPECT_TRUE(fitter.isFitFinish);
         EXPECT_FLOAT_EQ(node.LocalScale().x, c.scale) << static_cast<int>(c.mode) << " " << c.parent.y;
         EXPECT_EQ(node.Get<RectTransform>()->Size(), c.size) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(Layouts, DeveloperCamerasLetterboxToTheDebugHeightAndTheEditorShowsAtLeastItsOwn) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "only developer builds frame a debug screen";
+    const float designHeight = static_cast<float>(ScreenU::DesignSize_Height());
+    ASSERT_GT(designHeight, 1728.0f);
+    struct Case {
+        const char* scene;
+        int32_t height;
+        glm::vec4 viewport;
+    };
+    const auto letterbox = [&](float height) {
+        const float share = height / designHeight;
+        return glm::vec4(0, (1 - share) / 2, 1, (1 - share) / 2 + share);
+    };
+    const Case cases[] = {
+        {"MainScene", 1000, letterbox(1000)},
+        {"MainScene", 0, {0, 0, 1, 1}},
+        // The editor never frames less than its own height, and with no debug height keeps the full view.
+        {"LevelEditScene", 1000, letterbox(1728)},
+        {"LevelEditScene", 0, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SceneMgr::Instance()->targetSceneName = c.scene;
+        Node& node = world.CreateNode("camera");
+        node.SetActive(false);
+        auto& camera = node.Add<CameraView>();
+        node.Add<FitCamera>().forceCameraRectHeight = c.height;
+        node.SetActive(true);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(camera.viewport[k], c.viewport[k], 1e-4f) << c.scene << " " << c.height << " " << k;
     }
 }
 
