@@ -2,8 +2,8 @@
 // stamp, and pools of any other board template by folder and name. A scene singleton; its node is the parent of the
 // board's grid object.
 #pragma once
-#include "core/BaseMono.h"
 #include "core/ElementTypes.h"
+#include "core/MonoSingleton.h"
 
 #include <string_view>
 
@@ -11,11 +11,11 @@ namespace vr {
 
 class ObjectPool;
 
-class TilePool : public BaseMono {
-    VR_COMPONENT(TilePool, BaseMono)
+class TilePool : public MonoSingleton<TilePool> {
+    VR_COMPONENT(TilePool, MonoSingleton<TilePool>)
 public:
     // The level scene's pools; none outside it.
-    static TilePool* Instance();
+    static TilePool* Instance() { return instance(); }
 
     // The background template's pool.
     Ref<ObjectPool> TileBgPool;
@@ -25,10 +25,6 @@ public:
     ObjectPool* GetFlexSpritePool(FlexElementType type);
     ObjectPool* GetSpecialSpritePool(SpecialElementType type);
     ObjectPool* GetSurroundPool(SurroundType type);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace vr
