@@ -2,43 +2,17 @@
 // under assets/tables and assets/texts.
 #include "app/tables/TableSource.h"
 
+#include "tools/common/BuildFiles.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool ReadText(const fs::path& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
-// Written beside the target and renamed over it, so that a half-written table never exists.
-bool WriteFile(const fs::path& path, std::string_view bytes) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    fs::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file.flush()) return false;
-    }
-    fs::rename(temporary, path, ec);
-    return !ec;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Compiles a design table (NAME.table) or a language's texts (Language_XX.lang)"};
@@ -53,14 +27,15 @@ int main(int argc, char** argv) {
     fs::path path(source);
     std::string text;
     vr::CompiledTable compiled;
-    if (!ReadText(path, text)) {
+    if (!vr::tools::ReadText(path, text)) {
         compiled.errors.push_back(source + ":0: cannot be read");
     } else if (path.extension() == ".lang") {
         compiled = vr::TableSource::CompileLanguage(text, source);
     } else {
         compiled = vr::TableSource::CompileTable(path.stem().string(), text, source);
     }
-    if (compiled.Ok() && !WriteFile(out, compiled.bytes)) compiled.errors.push_back(source + ":0: cannot write " + out);
+    if (compiled.Ok() && !vr::tools::WriteOutput(out, compiled.bytes))
+        compiled.errors.push_back(source + ":0: cannot write " + out);
 
     std::error_code ec;
     if (compiled.Ok()) {
@@ -73,5 +48,5 @@ int main(int argc, char** argv) {
     // A table that does not compile must not leave an older good copy for the game to read.
     fs::remove(out, ec);
     if (errorFile.empty()) return 1;
-    return WriteFile(errorFile, errors) ? 0 : 1;
+    return vr::tools::WriteOutput(errorFile, errors) ? 0 : 1;
 }

@@ -1,56 +1,14 @@
 #include "engine/render/Png.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileSystem.h"
 
 namespace vr {
-
-namespace {
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path target(path);
-    const std::string temp = path + ".part";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return SyncFolder(target.parent_path());
-}
-
-}  // namespace
 
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
     png_image image{};
@@ -88,8 +46,9 @@ bool WritePngFile(const Bitmap& bitmap, const std::string& path) {
         Log::Error("could not encode a {}x{} picture as PNG for {}", bitmap.width, bitmap.height, path);
         return false;
     }
-    if (!WriteFileAtomically(path, bytes)) {
-        Log::Error("could not write {}: {}", path, std::strerror(errno));
+    std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (auto status = WriteFileAtomically(RealFileSystem(), path, data); !status) {
+        Log::Error("could not save a picture: {}", status.error());
         return false;
     }
     return true;
