@@ -3,6 +3,8 @@
 #include "core/CoreState.h"
 #include "engine/Engine.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Textures.h"
@@ -27,12 +29,17 @@ std::vector<Item> ItemsOf(const std::string& kind) {
     std::vector<Item> items;
     Engine* engine = CoreState::Current().GetEngine();
     if (!engine) return items;
-    if (kind == "Texture2D" || kind == "RenderTexture" || kind == "Font") {
+    if (kind == "AudioClip") {
+        for (const auto& clip : engine->Audio().CachedClips())
+            items.push_back({clip.address, static_cast<double>(clip.bytes) * kBytesToMb});
+    } else if (kind == "Texture2D" || kind == "RenderTexture" || kind == "Font") {
         for (const auto& t : engine->GetRenderer().GetTextures().List()) {
             bool wanted = kind == "RenderTexture" ? t.kind == TextureKind::Target
                           : kind == "Font"        ? t.kind == TextureKind::Text
                                                   : t.kind != TextureKind::Target && t.kind != TextureKind::Text;
-            if (wanted) items.push_back({t.name, static_cast<double>(t.bytes) * kBytesToMb, t.size});
+            // Only plain pictures are reported with their size in pixels.
+            glm::ivec2 pixels = kind == "Texture2D" ? t.size : glm::ivec2(0);
+            if (wanted) items.push_back({t.name, static_cast<double>(t.bytes) * kBytesToMb, pixels});
         }
     } else if (kind == "ParticleSystem") {
         for (Node* root : {&engine->GetWorld().SceneRoot(), &engine->GetWorld().PersistentRoot()})
@@ -48,6 +55,8 @@ std::vector<Item> ItemsOf(const std::string& kind) {
 MemoryU::Entries MemoryU::PrintMemoryStatics_(const std::string& kind, double& totalSize, double& totalTypeSize,
                                              bool printLog) {
     totalTypeSize = 0;
+    // What nothing holds any more would only swell the report.
+    if (Engine* engine = CoreState::Current().GetEngine()) engine->Assets().UnloadUnused();
     Entries entries;
     double other = 0;
     std::vector<Item> items = ItemsOf(kind);

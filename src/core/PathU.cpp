@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
-#include <vector>
+
 #include "app/DeviceU.h"
 #include "core/CoreState.h"
 #include "core/StrU.h"
@@ -14,74 +14,77 @@ namespace vr {
 namespace {
 
 // The variants of an address lie in a sibling folder: its last folder with this suffix.
-struct VariantTable {
+struct VariantRule {
     std::string_view suffix;
     bool onLowDevicesOnly;
-    std::vector<std::string_view> addresses;
 };
 
-const std::array<VariantTable, 3>& VariantTables() {
-    static const std::array<VariantTable, 3> tables{{
-        {"_superlow",
-         true,
-         {"Prefabs/Element/Special/Total/SpecialRow", "Prefabs/Element/Special/Total/SpecialCol",
-          "Prefabs/Element/Special/Total/SpecialBomb", "Prefabs/Element/Special/Total/SpecialPlane",
-          "Prefabs/Element/Special/Total/SpecialColor", "Prefabs/UI/LevelScene/LevelDone/LevelDoneLogoEffect",
-          "Prefabs/UI/LevelScene/LevelDone/LevelSucessStarSpine",
-          "Prefabs/UI/LevelScene/LevelDone/LevelSucessTitleSpine"}},
-        {"_low", true, {}},
-        // Art kept only in its large size: every device loads it.
-        {"_high",
-         false,
-         {"Effects/Particle/Element/Special/Total/SpecialRowColSpreadEffect",
-          "Effects/Particle/Element/Special/Total/SpecialRowColStripeEffect",
-          "Effects/Particle/Element/Special/Total/SpecialRowColStripe2Effect",
-          "Effects/Particle/Element/Special/Total/DoubleBombExplode",
-          "Effects/Particle/Element/Barrier/CandySpawn/CandySpawn_Break",
-          "Effects/Particle/Element/Barrier/StoneCat/StoneCatBreakParticle_collect",
-          "Effects/Particle/Element/Barrier/DiskRack/DiskRackParticle",
-          "Effects/Particle/Element/Barrier/TopHat/TopHat_Eliminate2Particle",
-          "Effects/Particle/Element/Barrier/TopHat/TopHat_Eliminate3Particle",
-          "Effects/Particle/Element/Flex/Lamp2/Lamp_Disappear",
-          "Effects/Particle/Element/Cover/ChainLock/ChainLockParticle_Light",
-          "Effects/Particle/Element/Ground/Origami/OrigamiCatParticle_Create",
-          "Effects/Particle/Element/Ground/Origami/OrigamiParticle_Create3",
-          "Effects/Particle/Element/Terrain/Total/SpecialComboTip",
-          "Effects/Particle/Element/Large/BigCandy/CandySmallBreakParticle_1",
-          "Effects/Particle/Element/Large/CakeBomb/CakeParticle_Ribbons",
-          "Effects/Particle/Element/Large/CatBox/Element_CatBoxBreak",
-          "Effects/Particle/UI/MainScene/AdsGotPropsEffect",
-          "Effects/Particle/UI/MainScene/CoinCollectParticle_Hit",
-          "Effects/Particle/UI/MainScene/LevelDoneRibbonParticle_Left",
-          "Effects/Particle/UI/MainScene/LevelDoneRibbonParticle_Right",
-          "Effects/Particle/UI/MainScene/StarCollectParticle_Trial3",
-          "Effects/Particle/UI/MainScene/LevelIconLight",
-          "Effects/Spine/UI/MainScene/GiftBoxSpine1",
-          "Effects/Spine/UI/MainScene/GiftBoxSpine2",
-          "Effects/Spine/UI/MainScene/GiftBoxSpine4",
-          "Effects/Spine/UI/MainScene/GiftBoxSpine6",
-          "Prefabs_remote/UI/Weekend/WeekendRole",
-          "Prefabs_remote/UI/Weekend_BlackFriday/WeekendRole",
-          "Prefabs_remote/UI/CollectActivity/CollectActivityInfo_red",
-          "Prefabs_remote/UI/CollectActivity/CollectActivityInfo_plane",
-          "Prefabs_remote/UI/BattlePass/BattlePassRole",
-          "Prefabs_remote/UI/BattlePass_Halloween/BattlePassRole",
-          "Prefabs_remote/UI/BattlePass_Thanksgiving/BattlePassRole",
-          "Prefabs_remote/UI/BattlePass_Christmas/BattlePassRole",
-          "Prefabs_remote/Element/Special/Total/SuperSpecialColor"}},
-    }};
-    return tables;
+constexpr VariantRule kSuperLowRule{"_superlow", true};
+constexpr VariantRule kLowRule{"_low", true};
+// Art kept only in its large size: every device loads it.
+constexpr VariantRule kStandardRule{"_high", false};
+
+constexpr std::array<std::string_view, 8> kSuperLowAddresses{"Prefabs/Element/Special/Total/SpecialRow",
+                                                             "Prefabs/Element/Special/Total/SpecialCol",
+                                                             "Prefabs/Element/Special/Total/SpecialBomb",
+                                                             "Prefabs/Element/Special/Total/SpecialPlane",
+                                                             "Prefabs/Element/Special/Total/SpecialColor",
+                                                             "Prefabs/UI/LevelScene/LevelDone/LevelDoneLogoEffect",
+                                                             "Prefabs/UI/LevelScene/LevelDone/LevelSucessStarSpine",
+                                                             "Prefabs/UI/LevelScene/LevelDone/LevelSucessTitleSpine"};
+
+constexpr std::array<std::string_view, 36> kStandardAddresses{
+    "Effects/Particle/Element/Special/Total/SpecialRowColSpreadEffect",
+    "Effects/Particle/Element/Special/Total/SpecialRowColStripeEffect",
+    "Effects/Particle/Element/Special/Total/SpecialRowColStripe2Effect",
+    "Effects/Particle/Element/Special/Total/DoubleBombExplode",
+    "Effects/Particle/Element/Barrier/CandySpawn/CandySpawn_Break",
+    "Effects/Particle/Element/Barrier/StoneCat/StoneCatBreakParticle_collect",
+    "Effects/Particle/Element/Barrier/DiskRack/DiskRackParticle",
+    "Effects/Particle/Element/Barrier/TopHat/TopHat_Eliminate2Particle",
+    "Effects/Particle/Element/Barrier/TopHat/TopHat_Eliminate3Particle",
+    "Effects/Particle/Element/Flex/Lamp2/Lamp_Disappear",
+    "Effects/Particle/Element/Cover/ChainLock/ChainLockParticle_Light",
+    "Effects/Particle/Element/Ground/Origami/OrigamiCatParticle_Create",
+    "Effects/Particle/Element/Ground/Origami/OrigamiParticle_Create3",
+    "Effects/Particle/Element/Terrain/Total/SpecialComboTip",
+    "Effects/Particle/Element/Large/BigCandy/CandySmallBreakParticle_1",
+    "Effects/Particle/Element/Large/CakeBomb/CakeParticle_Ribbons",
+    "Effects/Particle/Element/Large/CatBox/Element_CatBoxBreak",
+    "Effects/Particle/UI/MainScene/AdsGotPropsEffect",
+    "Effects/Particle/UI/MainScene/CoinCollectParticle_Hit",
+    "Effects/Particle/UI/MainScene/LevelDoneRibbonParticle_Left",
+    "Effects/Particle/UI/MainScene/LevelDoneRibbonParticle_Right",
+    "Effects/Particle/UI/MainScene/StarCollectParticle_Trial3",
+    "Effects/Particle/UI/MainScene/LevelIconLight",
+    "Effects/Spine/UI/MainScene/GiftBoxSpine1",
+    "Effects/Spine/UI/MainScene/GiftBoxSpine2",
+    "Effects/Spine/UI/MainScene/GiftBoxSpine4",
+    "Effects/Spine/UI/MainScene/GiftBoxSpine6",
+    "Prefabs_remote/UI/Weekend/WeekendRole",
+    "Prefabs_remote/UI/Weekend_BlackFriday/WeekendRole",
+    "Prefabs_remote/UI/CollectActivity/CollectActivityInfo_red",
+    "Prefabs_remote/UI/CollectActivity/CollectActivityInfo_plane",
+    "Prefabs_remote/UI/BattlePass/BattlePassRole",
+    "Prefabs_remote/UI/BattlePass_Halloween/BattlePassRole",
+    "Prefabs_remote/UI/BattlePass_Thanksgiving/BattlePassRole",
+    "Prefabs_remote/UI/BattlePass_Christmas/BattlePassRole",
+    "Prefabs_remote/Element/Special/Total/SuperSpecialColor"};
+
+// Each table holds its addresses with their resolved form, empty until first asked (the tier is fixed for a run).
+using ResDic = std::unordered_map<std::string, std::string>;
+
+template <size_t N>
+ResDic MakeResDic(const std::array<std::string_view, N>& addresses) {
+    ResDic table;
+    for (auto address : addresses) table.emplace(std::string(address), std::string());
+    return table;
 }
 
-// Each registered address and its resolved form, worked out on first use (the tier is fixed for a run).
 struct VariantState {
-    std::unordered_map<std::string, std::string> resolved;
-    std::unordered_map<std::string, size_t> tableOf;
-    VariantState() {
-        const auto& tables = VariantTables();
-        for (size_t t = 0; t < tables.size(); ++t)
-            for (auto address : tables[t].addresses) tableOf.emplace(std::string(address), t);
-    }
+    ResDic ResDic_SuperLow = MakeResDic(kSuperLowAddresses);
+    ResDic ResDic_Low;  // no art has a low-only variant yet
+    ResDic ResDic_ST_Low = MakeResDic(kStandardAddresses);
 };
 
 std::string WithFolderSuffix(std::string_view path, std::string_view suffix) {
@@ -111,15 +114,20 @@ bool IsCommonDress(int32_t dressId) { return dressId >= kCommonDressFirst && dre
 
 std::string PathU::GetResLowHighPath(std::string_view path) {
     auto& state = CoreState::Current().Store<VariantState>();
-    auto table = state.tableOf.find(std::string(path));
-    if (table == state.tableOf.end()) return std::string(path);
+    const std::pair<ResDic*, const VariantRule*> tables[] = {{&state.ResDic_SuperLow, &kSuperLowRule},
+                                                             {&state.ResDic_Low, &kLowRule},
+                                                             {&state.ResDic_ST_Low, &kStandardRule}};
     std::string key(path);
-    if (auto known = state.resolved.find(key); known != state.resolved.end()) return known->second;
-    const VariantTable& variant = VariantTables()[table->second];
-    bool useVariant = !variant.onLowDevicesOnly || DeviceU::IsLowDevice();
-    std::string value = useVariant ? WithFolderSuffix(path, variant.suffix) : key;
-    state.resolved.emplace(key, value);
-    return value;
+    for (auto [table, rule] : tables) {
+        auto entry = table->find(key);
+        if (entry == table->end()) continue;
+        if (entry->second.empty()) {
+            bool useVariant = !rule->onLowDevicesOnly || DeviceU::IsLowDevice();
+            entry->second = useVariant ? WithFolderSuffix(path, rule->suffix) : key;
+        }
+        return entry->second;
+    }
+    return key;
 }
 
 const std::string& PathU::GetAtlasSpriteResPath(std::string_view fileName, std::string_view resName) {
@@ -260,9 +268,7 @@ std::string ResScaleU::GetDressRolePartPrefabPath(int32_t dressId, int32_t dress
     else if (level == 4 && dressChapter >= kHighClothesChapter &&
              std::ranges::find(kHighFromLaterChapters, kind) != kHighFromLaterChapters.end())
         folder = kRolePartHigh;
-    std::string path(folder);
-    path += IsCommonDress(dressId) ? std::string("Common/") : std::to_string(static_cast<int32_t>(kind)) + "/";
-    return path + std::to_string(dressId);
+    return std::string(folder) + DressU::GetDirName(dressId) + std::to_string(dressId);
 }
 
 }  // namespace vr

@@ -27,6 +27,9 @@ std::optional<int64_t> ParseDecimal(std::string_view text);
 void LogBadName(std::string_view typeName, std::string_view text);
 }  // namespace enum_detail
 
+// One enumeration type's names by value, filled on first use and never cleared.
+using EnumToStrU = std::unordered_map<int64_t, std::string>;
+
 struct QMEnumEx {
     // Any integer converts, member or not.
     template <NamedEnum E>
@@ -53,7 +56,7 @@ struct QMEnumEx {
     template <NamedEnum E>
     static const std::string& ToString_Better(E value) {
         if (const std::string* fixed = enum_detail::FixedName(value)) return *fixed;
-        static std::unordered_map<int64_t, std::string> cache;
+        static EnumToStrU cache;
         auto number = static_cast<int64_t>(value);
         if (auto it = cache.find(number); it != cache.end()) return it->second;
         return cache.emplace(number, EnumName(value)).first->second;

@@ -43,16 +43,16 @@ std::optional<T> ParseInteger(std::string_view str) {
 // Memo tables of number texts. They only ever hold the texts of a bounded set of keys, and a text of a number is the
 // same in every game, so they are shared by the whole process rather than reset with a game.
 struct NumberTexts {
-    std::unordered_map<int32_t, std::string> ints;
-    std::unordered_map<float, std::string> floats;
-    std::unordered_map<int32_t, std::string> twoDigits;
+    std::unordered_map<int32_t, std::string> IntCashDic;
+    std::unordered_map<float, std::string> FloatCachDic;
+    std::unordered_map<int32_t, std::string> CatchedToStringDic;  // two-digit texts
 
     NumberTexts() {
-        ints.reserve(2048);
-        floats.reserve(1024);
-        twoDigits.reserve(128);
-        for (int32_t i = 0; i < 100; ++i) ints.emplace(i, std::to_string(i));
-        for (int32_t i = 0; i < 70; ++i) twoDigits.emplace(i, fmt::format("{:02}", i));
+        IntCashDic.reserve(2048);
+        FloatCachDic.reserve(1024);
+        CatchedToStringDic.reserve(128);
+        for (int32_t i = 0; i < 100; ++i) IntCashDic.emplace(i, std::to_string(i));
+        for (int32_t i = 0; i < 70; ++i) CatchedToStringDic.emplace(i, fmt::format("{:02}", i));
     }
 };
 
@@ -62,7 +62,7 @@ NumberTexts& Texts() {
 }
 
 const std::string& MemoInt(int32_t key) {
-    auto& ints = Texts().ints;
+    auto& ints = Texts().IntCashDic;
     if (auto it = ints.find(key); it != ints.end()) return it->second;
     return ints.emplace(key, std::to_string(key)).first->second;
 }
@@ -151,7 +151,7 @@ std::string StrU::ToString_Better(int64_t key) {
 std::string StrU::ToString_Better(float key) {
     float hundredths = key * 100.0f;
     if (!(key > -10.0f && key < 10.0f) || hundredths != std::trunc(hundredths)) return FormatFloat(key);
-    auto& floats = Texts().floats;
+    auto& floats = Texts().FloatCachDic;
     if (auto it = floats.find(key); it != floats.end()) return it->second;
     return floats.emplace(key, FormatFloat(key)).first->second;
 }
@@ -164,7 +164,7 @@ std::string StrU::ToString_FixSize(int64_t number, int size) {
 
 std::string StrU::ToString_FixSize2(int32_t key) {
     if (key < 0 || key > 99) return ToString_FixSize(key, 2);
-    auto& twoDigits = Texts().twoDigits;
+    auto& twoDigits = Texts().CatchedToStringDic;
     if (auto it = twoDigits.find(key); it != twoDigits.end()) return it->second;
     return twoDigits.emplace(key, fmt::format("{:02}", key)).first->second;
 }

@@ -4,6 +4,16 @@
 
 namespace vr {
 
+std::string& StringFormatNoBoxGC::_Builder() {
+    constexpr size_t kCapacity = 2048;
+    thread_local std::string builder = [] {
+        std::string made;
+        made.reserve(kCapacity);
+        return made;
+    }();
+    return builder;
+}
+
 void StringFormatNoBoxGC::AppendLong(std::string& builder, int64_t t) {
     if (t < 0) {
         builder.push_back('-');

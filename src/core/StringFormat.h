@@ -7,30 +7,47 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace vr {
 
 struct StringFormatNoBoxGC {
-    // Missing arguments print 0.
+    // Missing arguments print 0. The text is built in one reused builder; only the result is a new text.
     template <typename... Args>
     static std::string FormatNoBoxGC(std::string_view str, const Args&... args) {
         static_assert(sizeof...(Args) <= 10, "at most ten arguments");
-        std::string out;
-        out.reserve(str.size() + 16);
-        std::vector<std::string> texts;
-        texts.reserve(10);
-        (texts.push_back(Text(args)), ...);
+        std::string& builder = _Builder();
+        builder.clear();
         for (size_t i = 0; i < str.size(); ++i) {
             if (i + 2 < str.size() && str[i] == '{' && str[i + 2] == '}' && str[i + 1] >= '0' && str[i + 1] <= '9') {
-                auto index = static_cast<size_t>(str[i + 1] - '0');
-                out += index < texts.size() ? texts[index] : "0";
+                AppendArgument(builder, static_cast<size_t>(str[i + 1] - '0'), args...);
                 i += 2;
             } else {
-                out.push_back(str[i]);
+                builder.push_back(str[i]);
             }
         }
-        return out;
+        return builder;
+    }
+
+    // One argument by its kind: integers and floating numbers digit by digit; truth values, characters and 8-bit
+    // integers in their plain form with a warning, as they are not meant for this formatter; texts as they are.
+    template <typename T>
+    static void AppendTNoBoxGC(std::string& builder, const T& t) {
+        if constexpr (std::is_same_v<T, bool>) {
+            builder += t ? "True" : "False";
+            Log::Warn("StringFormatNoBoxGC AppendT Not Support T:{}", t ? "True" : "False");
+        } else if constexpr (std::is_same_v<T, char>) {
+            builder.push_back(t);
+            Log::Warn("StringFormatNoBoxGC AppendT Not Support T:{}", t);
+        } else if constexpr (std::is_same_v<T, int8_t> || std::is_same_v<T, uint8_t>) {
+            builder += std::to_string(t);
+            Log::Warn("StringFormatNoBoxGC AppendT Not Support T:{}", static_cast<int>(t));
+        } else if constexpr (std::is_integral_v<T>) {
+            AppendLong(builder, static_cast<int64_t>(t));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            AppendDouble(builder, static_cast<double>(t));
+        } else {
+            builder += std::string_view(t);
+        }
     }
 
     static void AppendLong(std::string& builder, int64_t t);
@@ -41,23 +58,18 @@ struct StringFormatNoBoxGC {
     static void InsertNumber0to9(std::string& builder, int number, size_t index);
 
 private:
-    template <typename T>
-    static std::string Text(const T& value) {
-        std::string s;
-        if constexpr (std::is_same_v<T, bool>) {
-            s = value ? "True" : "False";
-            Log::Warn("StringFormatNoBoxGC AppendT Not Support T:{}", s);
-        } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, int8_t> || std::is_same_v<T, uint8_t>) {
-            s = std::is_same_v<T, char> ? std::string(1, value) : std::to_string(value);
-            Log::Warn("StringFormatNoBoxGC AppendT Not Support T:{}", s);
-        } else if constexpr (std::is_integral_v<T>) {
-            AppendLong(s, static_cast<int64_t>(value));
-        } else if constexpr (std::is_floating_point_v<T>) {
-            AppendDouble(s, static_cast<double>(value));
-        } else {
-            s = std::string(std::string_view(value));
+    // The formatter's builder; one per thread, so that a call from a service thread cannot spoil the main one's.
+    static std::string& _Builder();
+
+    // Argument `index`, or the integer 0 when fewer were given.
+    template <typename... Args>
+    static void AppendArgument(std::string& builder, size_t index, const Args&... args) {
+        if (index >= sizeof...(Args)) {
+            AppendTNoBoxGC(builder, 0);
+            return;
         }
-        return s;
+        size_t at = 0;
+        ((at++ == index ? AppendTNoBoxGC(builder, args) : void()), ...);
     }
 };
 

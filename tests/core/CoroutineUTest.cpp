@@ -1,6 +1,7 @@
 #include "core/CoroutineU.h"
 #include "core/WaitForSecondsU.h"
 #include "engine/scene/World.h"
+#include "play/flow/LevelLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,21 @@ TEST(WaitForSecondsU, CachesOnlyInsideALevel) {
     EXPECT_NEAR(hundred->amount, 100.0 / 60.0, 1e-6);
     WaitForSecondsU::Dispose();
     EXPECT_NE(WaitForSecondsU::GetWaitByTime(0.3f), WaitForSecondsU::GetWaitByTime(0.3f));
+}
+
+TEST(WaitForSecondsU, TheLevelControllerHoldsTheTablesForItsLife) {
+    test::TestApp app;
+    World& world = app.GetEngine().GetWorld();
+    int calls = 0;
+    CoroutineU::StartCoroutine(CoroutineU::DelayFixedTimes(1.0f, [&calls] { ++calls; }));
+    Node& level = world.CreateNode("LevelLogic");
+    level.Add<LevelLogic>();
+    EXPECT_EQ(WaitForSecondsU::GetWaitByTime(1.25f), WaitForSecondsU::GetWaitByTime(1.25f));
+    world.Destroy(level);
+    app.Frames(1);
+    EXPECT_NE(WaitForSecondsU::GetWaitByTime(1.25f), WaitForSecondsU::GetWaitByTime(1.25f));
+    app.Seconds(2);
+    EXPECT_EQ(calls, 0);  // the level's end stopped the shared routines
 }
 
 TEST(CoroutineU, DelaysRunOnGameTimeAndEndWithTheScene) {

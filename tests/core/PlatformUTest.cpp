@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -70,6 +71,22 @@ TEST(StringFormatNoBoxGC, Placeholders) {
     std::string s;
     F::AppendNumber0to9(s, 12);
     EXPECT_EQ(s, "");
+}
+
+TEST(StringFormatNoBoxGC, WarnsOfPlainKindsOnlyWhereTheyAreWritten) {
+    using F = StringFormatNoBoxGC;
+    auto warnings = [] {
+        auto messages = test::LoggedMessages();
+        return std::count_if(messages.begin(), messages.end(),
+                             [](const std::string& m) { return m.find("AppendT Not Support") != std::string::npos; });
+    };
+    EXPECT_EQ(F::FormatNoBoxGC("{0} moves", 3, true, 'x'), "3 moves");
+    EXPECT_EQ(warnings(), 0);
+    EXPECT_EQ(F::FormatNoBoxGC("{1}{2}{1}", 3, true, 'x'), "TruexTrue");
+    EXPECT_EQ(warnings(), 3);
+    // The builder is reused: a long text and then a short one leave nothing of the first behind.
+    EXPECT_EQ(F::FormatNoBoxGC("{0} and a long tail of words", 12345), "12345 and a long tail of words");
+    EXPECT_EQ(F::FormatNoBoxGC("{0}", uint8_t{7}), "7");
 }
 
 TEST(DictionaryEx, DefaultsInsteadOfFailures) {

@@ -49,6 +49,15 @@ TEST(ScreenU, InterpolationsAndBands) {
     DebugData::DebugScreenHeight = 0;
 }
 
+// The test answers for the heights outside the band, its bounds included.
+TEST(ScreenU, HeightBandIsTrueOutsideIt) {
+    for (auto [height, outside] : {std::pair{1799, true}, std::pair{1800, true}, std::pair{1801, false},
+                                   std::pair{1919, false}, std::pair{1920, true}}) {
+        test::TestApp app({1080, height});
+        EXPECT_EQ(ScreenU::IsScreenHeightBetween(1800, 1920), outside) << height;
+    }
+}
+
 TEST(ScreenU, FloatByHeightAtItsCorners) {
     struct Case {
         int height;

@@ -505,6 +505,13 @@ void AudioSystem::Release(std::string_view address) {
 
 void AudioSystem::ReleaseAll() { impl_->clips.clear(); }
 
+std::vector<AudioSystem::CachedClip> AudioSystem::CachedClips() const {
+    std::vector<CachedClip> list;
+    for (const auto& [address, clip] : impl_->clips)
+        if (clip) list.push_back({address, clip->chunk ? static_cast<size_t>(clip->chunk->alen) : 0});
+    return list;
+}
+
 std::optional<double> AudioSystem::ClipSeconds(std::string_view address) {
     auto clip = impl_->Load(address);
     if (!clip) return std::nullopt;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vr {
 
@@ -101,6 +102,12 @@ public:
     // Forgets the cached clip; a voice that is playing it finishes first.
     void Release(std::string_view address);
     void ReleaseAll();
+    // The clips held ready, with the bytes of their samples (none without a device), for memory reports.
+    struct CachedClip {
+        std::string address;
+        size_t bytes = 0;
+    };
+    std::vector<CachedClip> CachedClips() const;
     std::optional<double> ClipSeconds(std::string_view address);
 
     // Music always loops. With a fade, the playing track fades out while the new one fades in.

@@ -4,6 +4,8 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "core/CoreState.h"
+#include "core/CoroutineU.h"
+#include "core/WaitForSecondsU.h"
 #include "debug/DebugMgr.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/base/Log.h"
@@ -29,10 +31,16 @@ FlexElementType CountedKind(const ElementSprite& elementSprite) {
 
 LevelLogic* LevelLogic::Instance() { return State().instance.Get(); }
 
-void LevelLogic::Awake() { State().instance = this; }
+void LevelLogic::Awake() {
+    State().instance = this;
+    // Play pauses many times a second: its waits come from one table for as long as the level runs.
+    WaitForSecondsU::Init();
+}
 
 void LevelLogic::OnDestroy() {
     if (State().instance.Get() == this) State().instance = nullptr;
+    WaitForSecondsU::Dispose();
+    CoroutineU::Dispose();
     TileMgr::Destroy();
     if (meshCombine) meshCombine->Reset();
     Super::OnDestroy();
