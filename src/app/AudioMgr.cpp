@@ -37,10 +37,13 @@ constexpr float kTipStartY = 133;
 constexpr float kTipDistanceY = 200;
 
 // What still sounds while the level-end screens cover the board.
-constexpr std::array<std::string_view, 7> kSoundsOverHiddenBoard = {
-    "LevelScene/You_Win",          "LevelScene/BGM_You_Win",        "LevelScene/Coin_Counter",
-    "Common/SFX_ButtonClick",      "MainScene/Area_Progress_Bar_fill", "LevelScene/Winning_Streak_Demote",
-    "LevelScene/Winning_Streak_Upgrade"};
+constexpr std::array<std::string_view, 7> kSoundsOverHiddenBoard = {"LevelScene/You_Win",
+                                                                    "LevelScene/BGM_You_Win",
+                                                                    "LevelScene/Coin_Counter",
+                                                                    "Common/SFX_ButtonClick",
+                                                                    "MainScene/Area_Progress_Bar_fill",
+                                                                    "LevelScene/Winning_Streak_Demote",
+                                                                    "LevelScene/Winning_Streak_Upgrade"};
 
 Engine* GetEngine() { return CoreState::Current().GetEngine(); }
 
@@ -104,7 +107,8 @@ void AudioMgr::Play(std::string soundName, float volume, bool loop, bool ignoreC
         HapticU::Vibrate();
     if (!PrefsDB::IsSoundOn()) return;
     if (!ignoreCheck && IsBoardHidden() &&
-        std::find(kSoundsOverHiddenBoard.begin(), kSoundsOverHiddenBoard.end(), soundName) == kSoundsOverHiddenBoard.end())
+        std::find(kSoundsOverHiddenBoard.begin(), kSoundsOverHiddenBoard.end(), soundName) ==
+            kSoundsOverHiddenBoard.end())
         return;
     int64_t now = TimeU::Now();
     auto last = sound_CdTime_Dic.find(soundName);
@@ -114,19 +118,24 @@ void AudioMgr::Play(std::string soundName, float volume, bool loop, bool ignoreC
     std::string address = SoundAddress(soundName);
     if (address.empty()) return;
     if (loop) RememberPath(address);
-    AddressU::LoadAsset_UnSafe(
-        address, AssetCallback(*this, [this, soundName, volume, loop, startTime](const std::string& path, AssetPtr clip) {
-            if (!clip) {
-                AddressU::UnloadAsset(path);
-                return;
-            }
-            ObjectPool* pool = soundPool.Get();
-            Node* player = pool ? pool->ApplyObject(true) : nullptr;
-            SoundFx* fx = player ? player->Get<SoundFx>() : nullptr;
-            if (!fx) return;
-            if (loop) fx->Play(soundName, path, volume, true, false, startTime);
-            else fx->Play(soundName, path, volume, false, true, 0);
-        }));
+    AddressU::LoadAsset_UnSafe(address, AssetCallback(*this, [this, soundName, volume, loop, startTime](
+                                                                 const std::string& path, AssetPtr clip) {
+                                   if (!clip) {
+                                       AddressU::UnloadAsset(path);
+                                       return;
+                                   }
+                                   ObjectPool* pool = soundPool.Get();
+                                   Node* player = pool ? pool->ApplyObject(true) : nullptr;
+                                   SoundFx* fx = player ? player->Get<SoundFx>() : nullptr;
+                                   if (!fx) return;
+                                   if (loop)
+                                       fx->Play(soundName, path, volume, true, false, startTime);
+                                   else
+                                       fx->Play(soundName, path, volume, false, true, 0);
+                                   // A clip the mixer cannot play leaves the player idle: it goes back at once, not at
+                                   // the next stop.
+                                   if (fx->soundName.empty()) pool->ReturnObject(*player);
+                               }));
 }
 
 std::string AudioMgr::SoundAddress(const std::string& soundName) {
@@ -161,8 +170,10 @@ void AudioMgr::PreLoadSound(std::string_view soundName) {
     if (!manager) return;
     AudioMgr& self = *manager;
     AddressU::LoadAsset_UnSafe(soundName, AssetCallback(self, [](const std::string& path, AssetPtr clip) {
-                                   if (!clip) AddressU::UnloadAsset(path);
-                                   else if (AudioSystem* audio = Audio()) audio->Preload(path);
+                                   if (!clip)
+                                       AddressU::UnloadAsset(path);
+                                   else if (AudioSystem* audio = Audio())
+                                       audio->Preload(path);
                                }));
 }
 
@@ -200,7 +211,8 @@ void AudioMgr::PlayMusic(std::string_view musicName, float volume, float fadeInt
     Log::Info("PlaySound: music : {}", musicName);
     std::string address(musicName);
     self.RememberPath(address);
-    AddressU::LoadAsset_UnSafe(address, AssetCallback(self, [&self, volume, fadeIntime](const std::string& path, AssetPtr clip) {
+    AddressU::LoadAsset_UnSafe(address,
+                               AssetCallback(self, [&self, volume, fadeIntime](const std::string& path, AssetPtr clip) {
                                    if (!clip) {
                                        AddressU::UnloadAsset(path);
                                        return;
@@ -274,7 +286,8 @@ void AudioMgr::ToggleVibrate(bool tips) {
 }
 
 void AudioMgr::Tips(bool value, std::string_view tipsTrue, std::string_view tipsFalse) {
-    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->ShowTipAlert(TextU::GetText(value ? tipsTrue : tipsFalse), kTipStartY, kTipDistanceY);
+    if (AlertMgr* alerts = AlertMgr::Instance())
+        alerts->ShowTipAlert(TextU::GetText(value ? tipsTrue : tipsFalse), kTipStartY, kTipDistanceY);
 }
 
 void AudioMgr::PlayVibrate(EVibatorType type, bool force) {
@@ -285,27 +298,19 @@ void AudioMgr::PlayVibrate(EVibatorType type, bool force) {
 
 // --- the scenes' music --------------------------------------------------------------------------------------------
 
-const std::vector<AudioMgrU::Track>& AudioMgrU::MainBGMs() {
-    static const std::vector<Track> tracks = {{"LevelScene/A_MainScene1", 0.8f}};
-    return tracks;
-}
-
-const std::vector<AudioMgrU::Track>& AudioMgrU::LevelBGMs() {
-    static const std::vector<Track> tracks = {{"LevelScene/A_LevelScene1", 1.0f}, {"LevelScene/A_LevelScene2", 0.8f}};
-    return tracks;
-}
-
 namespace {
 
-void PlayOneOf(const std::vector<AudioMgrU::Track>& tracks) {
-    const auto& track = tracks[static_cast<size_t>(RandomU::RandomInt(0, static_cast<int32_t>(tracks.size()) - 1))];
-    AudioMgr::PlayMusic(track.name, track.volume, 0);
+// One track of the list drawn uniformly, at its own volume.
+template <size_t N>
+void PlayOneOf(const std::array<std::string_view, N>& tracks, const std::array<float, N>& volumes) {
+    const auto index = static_cast<size_t>(RandomU::RandomInt(0, static_cast<int32_t>(N) - 1));
+    AudioMgr::PlayMusic(tracks[index], volumes[index], 0);
 }
 
 }  // namespace
 
-void AudioMgrU::PlayBGM_InMainScene() { PlayOneOf(MainBGMs()); }
-void AudioMgrU::PlayBGM_InLevelScene() { PlayOneOf(LevelBGMs()); }
+void AudioMgrU::PlayBGM_InMainScene() { PlayOneOf(mainBGMs, mainBGM_volume); }
+void AudioMgrU::PlayBGM_InLevelScene() { PlayOneOf(LevelBGMs, LevelBGM_volume); }
 void AudioMgrU::PlayBGM_ContinueBgMusic() { AudioMgr::ContinueBgMusic(); }
 void AudioMgrU::PlayToggleClickSound() { AudioMgr::PlaySound(AddressU::kButtonClickSound); }
 

@@ -6,9 +6,9 @@
 #include "app/audio/VibratorU.h"
 #include "core/MonoSingleton.h"
 
-#include <memory>
-
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,14 +81,12 @@ private:
     void RememberPath(const std::string& address);
 };
 
-// The two scenes' music.
+// The two scenes' music: each list's tracks, with the volume of each beside it.
 struct AudioMgrU {
-    struct Track {
-        std::string_view name;
-        float volume;
-    };
-    static const std::vector<Track>& MainBGMs();
-    static const std::vector<Track>& LevelBGMs();
+    static constexpr std::array<std::string_view, 1> mainBGMs{"LevelScene/A_MainScene1"};
+    static constexpr std::array<float, 1> mainBGM_volume{0.8f};
+    static constexpr std::array<std::string_view, 2> LevelBGMs{"LevelScene/A_LevelScene1", "LevelScene/A_LevelScene2"};
+    static constexpr std::array<float, 2> LevelBGM_volume{1.0f, 0.8f};
     static void PlayBGM_InMainScene();
     static void PlayBGM_InLevelScene();
     static void PlayBGM_ContinueBgMusic();

@@ -12,16 +12,17 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "play/flow/LevelLogic.h"
 #include "services/ABMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/dialogs/CommonDialogs.h"
-#include "engine/text/Label.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "support/TestApp.h"
 #include "support/TestLog.h"
@@ -31,8 +32,11 @@ namespace {
 
 // A phone of the top tier, so that the vibration variant may apply.
 std::vector<std::pair<std::string, std::string>> HighDevice() {
-    return {{"device.memoryMB", "8192"}, {"device.cpuMHz", "3000"}, {"device.cpuCount", "8"},
-            {"device.gpuMB", "4096"},    {"device.screenWidth", "1080"}};
+    return {{"device.memoryMB", "8192"},
+            {"device.cpuMHz", "3000"},
+            {"device.cpuCount", "8"},
+            {"device.gpuMB", "4096"},
+            {"device.screenWidth", "1080"}};
 }
 
 class Audio : public ::testing::Test {
@@ -149,6 +153,17 @@ TEST_F(Audio, MusicOffMutesTellsThePlayerAndIsKept) {
     auto* tip = AlertMgr::Instance()->GetAlert<TipAlert>(std::string(TipAlert::kPath));
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->txtTip->Text(), "Music off");
+}
+
+TEST_F(Audio, LevelMusicIsEitherTrackAtItsOwnVolume) {
+    std::map<std::string, float> heard;
+    for (int draw = 0; draw < 40; ++draw) {
+        AudioMgrU::PlayBGM_InLevelScene();
+        app.Frames(2);
+        heard[std::string(Sounds().MusicAddress())] = Sounds().MusicVolume();
+    }
+    EXPECT_EQ(heard,
+              (std::map<std::string, float>{{"LevelScene/A_LevelScene1", 1.0f}, {"LevelScene/A_LevelScene2", 0.8f}}));
 }
 
 TEST(AudioSwitches, MusicOffIsKeptAcrossARestart) {

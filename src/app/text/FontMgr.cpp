@@ -7,13 +7,12 @@
 #include "engine/base/Log.h"
 #include "engine/text/TextEngine.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace vr {
 namespace {
-
-constexpr std::string_view kFontFolder = "fonts/";
-constexpr std::string_view kOutlineSuffix = "/outline";
 
 // "#RRGGBB" to a colour; false when it is not one.
 bool ParseColor(std::string_view text, glm::vec4& out) {
@@ -80,15 +79,20 @@ bool FontMgr::HasOwnFont(LangType lang) {
 
 std::string FontMgr::FontNameOf(LangType lang) { return HasOwnFont(lang) ? EnumName(lang) : std::string("EN"); }
 
-std::string FontMgr::GetFontFilePath(LangType lang) { return std::string(kFontFolder) + FontNameOf(lang); }
+// The font's name stands in both places: "Fonts/FontAsset/JP/JP_SDF".
+std::string FontMgr::GetFontFilePath(LangType lang) {
+    return fmt::format("Fonts/FontAsset/{0}/{0}_SDF", FontNameOf(lang));
+}
 
-std::string FontMgr::GetFontOutlinePath(LangType lang) { return GetFontFilePath(lang) + std::string(kOutlineSuffix); }
+std::string FontMgr::GetFontOutlinePath(LangType lang) {
+    return fmt::format("Fonts/Outline/{0}/{0}_SDF", FontNameOf(lang));
+}
 
-FontPtr FontMgr::ReadFont(const std::string& path) const {
-    std::string name = path.substr(kFontFolder.size());
+FontPtr FontMgr::ReadFont(LangType lang) const {
+    std::string name = FontNameOf(lang);
     auto row = FontExcel::Instance().items.Find(name);
     if (!row) {
-        Log::Error("No font at '{}'", path);
+        Log::Error("No font at '{}'", GetFontFilePath(lang));
         return nullptr;
     }
     return std::make_shared<FontAsset>(FontAsset{name, FontEntry{(*row)->Name, (*row)->Families, (*row)->Language}});
@@ -108,8 +112,7 @@ void FontMgr::LoadFontAsset(LangType lang, std::function<void(FontPtr)> callback
         callback(fontAsset);
         return;
     }
-    std::string path = GetFontFilePath(lang);
-    OnFontArrived(lang, path, ReadFont(path));
+    OnFontArrived(lang, GetFontFilePath(lang), ReadFont(lang));
     callback(fontAsset);
 }
 

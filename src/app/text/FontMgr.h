@@ -58,7 +58,7 @@ private:
     // Whether the language has a font of its own; the others use the default.
     static bool HasOwnFont(LangType lang);
     static std::string FontNameOf(LangType lang);
-    FontPtr ReadFont(const std::string& path) const;
+    FontPtr ReadFont(LangType lang) const;
     void OnFontArrived(LangType lang, const std::string& path, FontPtr font);
     void LoadOutline(std::string_view typeName, std::function<void(OutlinePtr)> callback);
     void OnTablesRead();

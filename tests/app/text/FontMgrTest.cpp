@@ -30,8 +30,10 @@ struct FontMgrTest : test::TableFixture {
 TEST(FontPaths, LatinLanguagesShareTheDefaultFont) {
     for (LangType lang : {LangType::DE, LangType::FR, LangType::PL, LangType::IND, LangType::None})
         EXPECT_EQ(FontMgr::GetFontFilePath(lang), FontMgr::GetFontFilePath(LangType::EN));
-    EXPECT_EQ(FontMgr::GetFontFilePath(LangType::JP), "fonts/JP");
-    EXPECT_EQ(FontMgr::GetFontOutlinePath(LangType::TH), "fonts/TH/outline");
+    EXPECT_EQ(FontMgr::GetFontFilePath(LangType::EN), "Fonts/FontAsset/EN/EN_SDF");
+    EXPECT_EQ(FontMgr::GetFontFilePath(LangType::JP), "Fonts/FontAsset/JP/JP_SDF");
+    EXPECT_EQ(FontMgr::GetFontOutlinePath(LangType::TH), "Fonts/Outline/TH/TH_SDF");
+    EXPECT_EQ(FontMgr::GetFontOutlinePath(LangType::DE), "Fonts/Outline/EN/EN_SDF");
 }
 
 TEST_F(FontMgrTest, EveryFontHasEveryOutlineLook) {
@@ -64,7 +66,7 @@ TEST_F(FontMgrTest, OutlinesBelongToTheHeldFontAndCarryTheirColour) {
     UseLanguage(LangType::RU);
     FontMgr::Instance().LoadOutlineMaterial2(TextOutlineType::Outline_160_0_0_RedBtn, [&](OutlinePtr o) { got = o; });
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->address, "fonts/RU/outline_Outline_160_0_0_RedBtn");
+    EXPECT_EQ(got->address, "Fonts/Outline/RU/RU_SDF_Outline_160_0_0_RedBtn");
     EXPECT_NEAR(got->outline.color.r, 160.0f / 255.0f, 1e-6);
     EXPECT_FLOAT_EQ(got->outline.color.g, 0.0f);
     called = false;

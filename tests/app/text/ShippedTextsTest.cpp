@@ -3,6 +3,7 @@
 #include "app/tables/ExcelFiles.h"
 #include "app/tables/LanguageExcel.h"
 #include "app/tables/MetaTables.h"
+#include "app/text/LangType.h"
 #include "core/StrU.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,20 @@ TEST_F(ShippedTextsTest, TheTextsTheGameNamesInCodeAreWritten) {
                            "2002032", "2002033", "1001002", "1001003", "1001004", "1001026", "2001013", "2002025",
                            "2003029", "2015003", "2015004", "2015005", "3000002", "3000015"})
         EXPECT_TRUE(HasText(id)) << "text id " << id;
+}
+
+// What the loading screen and the four switches say is written in every language, not only in English.
+TEST_F(ShippedTextsTest, EveryLanguageSaysLoadingAndWhatEachSwitchDid) {
+    for (LangType lang : EnumValues<LangType>()) {
+        if (lang == LangType::None) continue;
+        auto table = AddressU::LoadAsset_Sync("texts/Language_" + EnumName(lang), AssetKind::Text);
+        ASSERT_TRUE(table) << EnumName(lang);
+        BinaryReader reader(std::dynamic_pointer_cast<const TextAsset>(table)->text);
+        LanguageExcel::Instance().Read(reader);
+        for (const char* id :
+             {"2003008", "2002026", "2002027", "2002028", "2002029", "2002030", "2002031", "2002032", "2002033"})
+            EXPECT_TRUE(LanguageExcel::Instance().getVo(id)) << EnumName(lang) << " lacks " << id;
+    }
 }
 
 }  // namespace
