@@ -10,6 +10,7 @@
 #include "board/terrain/MagicBox.h"
 #include "board/terrain/ObstructCell.h"
 #include "core/AddressU.h"
+#include "core/ScreenU.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/TilePool.h"
+#include "ui/widgets/ScreenFitters.h"
 
 #include <array>
 
@@ -24,7 +26,6 @@ namespace vr {
 namespace {
 
 constexpr std::string_view kPreviewName = "BoardPreview";
-constexpr float kDesignHalfHeight = 9.6f;
 
 std::shared_ptr<LevelConfig> ReadLevel(const std::string& address, std::string& error) {
     auto text = std::dynamic_pointer_cast<const TextAsset>(AddressU::LoadAsset_Sync(address, AssetKind::Text));
@@ -98,8 +99,11 @@ bool ShowBoard(const std::vector<std::string>& args, std::string& error) {
     logic.levelConfig = level;
     Node& pools = root.AddChild("TilePool");
     pools.Add<TilePool>();
+    // The cell backgrounds are laid out in the board's own units; on a short screen the board is drawn smaller,
+    // as the pieces' places are.
+    pools.Add<FitPad>();
     auto& camera = root.AddChild("Camera").Add<CameraView>();
-    camera.orthographicSize = kDesignHalfHeight;
+    camera.orthographicSize = ScreenU::GetCameraSizeY() * 0.5f;  // the level camera's frame
     camera.clear = true;
     camera.clearColor = {0.984f, 0.945f, 0.894f, 1.0f};
     camera.depth = -1;
@@ -116,7 +120,7 @@ bool ShowBoard(const std::vector<std::string>& args, std::string& error) {
     }
     logic.meshCombine->CombineMesh();
     stamp->SetActive(false);
-    AddJewels(root, *level);
+    AddJewels(pools, *level);  // the stand-ins shrink with the board
     AddTerrain(root, *level);
     return true;
 }
