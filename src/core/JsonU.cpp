@@ -45,6 +45,11 @@ bool JsonU::ContainKey(JsonValue json, std::string_view key1, std::string_view k
     return MemberOfKind(json, key1, true).Has(key2);
 }
 
+int32_t JsonU::GetInt(JsonValue json, std::string_view key) {
+    if (json && !json.IsObject()) throw JsonError(fmt::format("'{}' is read from something that is not an object", key));
+    return ToInt(json[key]);
+}
+
 int32_t JsonU::GetInt_DV(JsonValue json, std::string_view key, int32_t defaultValue) {
     return ToInt_DV(json[key], defaultValue);
 }

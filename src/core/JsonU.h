@@ -36,7 +36,8 @@ struct JsonU {
     // Throws when key1 holds something other than an object.
     static bool ContainKey(JsonValue json, std::string_view key1, std::string_view key2);
 
-    static int32_t GetInt(JsonValue json, std::string_view key) { return ToInt(json[key]); }
+    // 0 for a missing node or member; throws when the node is something other than an object (null included).
+    static int32_t GetInt(JsonValue json, std::string_view key);
     // The default only for a missing member; a present one that does not parse gives 0.
     static int32_t GetInt_DV(JsonValue json, std::string_view key, int32_t defaultValue);
     static std::string GetStr(JsonValue json, std::string_view key) { return Text(json[key]); }

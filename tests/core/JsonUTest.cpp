@@ -39,6 +39,10 @@ TEST(JsonU, KindReadsThrowOnAMismatch) {
     EXPECT_THROW(JsonU::GetObject(j, "z"), JsonError);
     EXPECT_FALSE(JsonU::GetObject(j, "missing"));
     EXPECT_FALSE(JsonU::GetObject(JsonValue(), "o"));
+    // An element of a list read as an object must be one.
+    EXPECT_EQ(JsonU::GetInt(j["o"], "x"), 1);
+    EXPECT_THROW(JsonU::GetInt(j["n"], "x"), JsonError);
+    EXPECT_THROW(JsonU::GetInt(j["z"], "x"), JsonError);
 }
 
 TEST(JsonU, WritesKeepOrderAndIgnoreMissingNodes) {
