@@ -244,6 +244,26 @@ TEST_P(AudioSystemTest, RecipesRenderInMemoryAndBadOnesSayWhere) {
     EXPECT_TRUE(audio_->Preload("Common/Tick"));
 }
 
+// What a memory report reads: the clips held ready, and the bytes of their samples where a device holds them.
+TEST_P(AudioSystemTest, CachedClipsListWhatIsHeldReady) {
+    EXPECT_TRUE(audio_->CachedClips().empty());
+    ASSERT_TRUE(audio_->Preload("Common/Tick"));
+    ASSERT_TRUE(audio_->Preload("Music/Level"));
+    auto clips = audio_->CachedClips();
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].address, "Common/Tick");
+    EXPECT_EQ(clips[1].address, "Music/Level");
+    if (GetParam()) {
+        EXPECT_GT(clips[0].bytes, 0u);
+        EXPECT_GT(clips[1].bytes, clips[0].bytes * 10);  // 3 s against 0.2 s
+    } else {
+        EXPECT_EQ(clips[1].bytes, 0u);  // nothing decoded without a device
+    }
+    audio_->Release("Common/Tick");
+    ASSERT_EQ(audio_->CachedClips().size(), 1u);
+    EXPECT_EQ(audio_->CachedClips()[0].address, "Music/Level");
+}
+
 INSTANTIATE_TEST_SUITE_P(Device, AudioSystemTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Dummy" : "Silent"; });
 
