@@ -10,6 +10,8 @@
 #include "engine/render/Textures.h"
 #include "engine/scene/World.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -87,14 +89,17 @@ MemoryU::Entries MemoryU::PrintMemoryStatics_(const std::string& kind, double& t
 void MemoryU::PrintMemoryStatics() {
     double total = 0;
     double texture2D = 0;
+    // The kinds with a summary line, which come after every kind's entries.
+    std::vector<std::string> summaries;
     for (const char* kind : {"AudioClip", "Mesh", "Font", "ParticleSystem", "Shader", "RenderTexture", "Texture2D"}) {
         double kindTotal = 0;
         Entries entries = PrintMemoryStatics_(kind, total, kindTotal, true);
-        std::string k = kind;
+        std::string_view k = kind;
         if (k == "Shader" || k == "RenderTexture" || k == "Texture2D")
-            Log::Info("Total Memory {} Count: {}  Size: {:.2f} MB", k, entries.size(), kindTotal);
+            summaries.push_back(fmt::format("Total Memory {} Count: {}  Size: {:.2f} MB", k, entries.size(), kindTotal));
         if (k == "Texture2D") texture2D = kindTotal;
     }
+    for (const auto& line : summaries) Log::Info("{}", line);
     Log::Info("Total Memory Total  Size: {:.2f} MB Texture2D Size: {:.2f} MB", total, texture2D);
     Log::Info("{}", std::string(89, '-'));
 }

@@ -86,10 +86,19 @@ TEST(MemoryU, ReportsEachKindAndTheTotals) {
     auto has = [&](std::string_view text) {
         return std::any_of(messages.begin(), messages.end(), [&](const std::string& m) { return m.find(text) != std::string::npos; });
     };
+    auto at = [&](std::string_view text) {
+        return std::find_if(messages.begin(), messages.end(),
+                            [&](const std::string& m) { return m.find(text) != std::string::npos; }) -
+               messages.begin();
+    };
     EXPECT_TRUE(has("Memory Shader: Other Total |  size: 0.00 MB"));  // too small for a line of its own
-    EXPECT_TRUE(has("Total Memory Texture2D Count: "));
-    EXPECT_TRUE(has("Total Memory Total  Size: "));
-    EXPECT_TRUE(has(std::string(89, '-')));
+    // Every kind's entries, then the three summaries in their order, then the total and the rule.
+    EXPECT_LT(at("Memory Texture2D: Other Total"), at("Total Memory Shader Count: 1  Size: "));
+    EXPECT_LT(at("Total Memory Shader Count: "), at("Total Memory RenderTexture Count: "));
+    EXPECT_LT(at("Total Memory RenderTexture Count: "), at("Total Memory Texture2D Count: "));
+    EXPECT_LT(at("Total Memory Texture2D Count: "), at("Total Memory Total  Size: "));
+    EXPECT_LT(at("Total Memory Total  Size: "), at(std::string(89, '-')));
+    EXPECT_LT(at(std::string(89, '-')), static_cast<std::ptrdiff_t>(messages.size()));
 }
 
 }  // namespace
