@@ -166,6 +166,19 @@ TEST_F(Audio, LevelMusicIsEitherTrackAtItsOwnVolume) {
               (std::map<std::string, float>{{"LevelScene/A_LevelScene1", 1.0f}, {"LevelScene/A_LevelScene2", 0.8f}}));
 }
 
+// A scene switch stops the effects and releases what looped; the track that is playing plays on.
+TEST_F(Audio, ReleasingAtASceneSwitchLeavesThePlayingTrackPlaying) {
+    AudioMgrU::PlayBGM_InMainScene();
+    app.Frames(2);
+    ASSERT_EQ(AudioMgr::Instance()->soundPathList, std::vector<std::string>{"LevelScene/A_MainScene1"});
+    AudioMgr::StopAllSound();
+    AudioMgr::Release();
+    app.Seconds(1);
+    EXPECT_TRUE(Sounds().IsMusicPlaying());
+    EXPECT_EQ(Sounds().MusicAddress(), "LevelScene/A_MainScene1");
+    EXPECT_TRUE(AudioMgr::Instance()->soundPathList.empty());
+}
+
 TEST(AudioSwitches, MusicOffIsKeptAcrossARestart) {
     test::TempFolder folder;
     {

@@ -4,6 +4,8 @@
 #include "app/tables/MetaTables.h"
 #include "support/TestLog.h"
 
+#include <cctype>
+
 namespace vr {
 namespace {
 
@@ -81,6 +83,34 @@ TEST_F(ExcelFilesTest, ShippedTablesLoadCleanly) {
     EXPECT_GE(DressStepExcel::Instance().Count(), 1u);
     EXPECT_GE(ElementExcel::Instance().Count(), 5u);
     EXPECT_FALSE(GuideExcel::Instance().items.empty());
+}
+
+// An element worn down finds the row of its new hit points by putting that number in place of its full hit points
+// in its id, so an id of a kind with several levels ends in its hit points and every lower level has its row.
+// Elements over several tiles keep their one row.
+TEST_F(ExcelFilesTest, WornElementsFindTheRowOfEachLowerLevel) {
+    StartShipped();
+    ASSERT_TRUE(LoadAll());
+    constexpr int32_t kMultiTile = 4;
+    const auto& rows = ElementExcel::Instance().items;
+    int levelled = 0;
+    for (const auto& [id, row] : rows) {
+        if (row->Hp <= 1 || row->Type == kMultiTile) continue;
+        const std::string full = std::to_string(row->Hp);
+        ASSERT_TRUE(id.ends_with(full) && (id.size() == full.size() || !std::isdigit(id[id.size() - full.size() - 1])))
+            << id << " has " << full << " hit points";
+        const std::string stem = id.substr(0, id.size() - full.size());
+        for (int32_t hp = 1; hp < row->Hp; ++hp) {
+            auto lower = rows.Find(stem + std::to_string(hp));
+            ASSERT_TRUE(lower) << id << " at " << hp;
+            EXPECT_EQ((*lower)->Hp, hp) << stem << hp;
+        }
+        ++levelled;
+    }
+    EXPECT_GT(levelled, 10);
+    // The colour boxes name their rows by colour and hit points.
+    for (const char* colour : {"Blue", "Green", "Pink", "Red", "Yellow"})
+        EXPECT_TRUE(rows.Find(std::string("ColorBox_") + colour + "_3")) << colour;
 }
 
 }  // namespace
