@@ -94,8 +94,8 @@ Routine AssetDownloader::StartDownload() {
         OnDowloadFinish(true);
         co_return;
     }
-    if (assetType == HDAssetType::SceneHD) Log::Info("CDN: Task Start, SceneNotCore: {}", sceneId);
-    else if (assetType == HDAssetType::SceneCore) Log::Info("CDN: Task Start, SceneCore: {}", sceneId);
+    if (assetType == HDAssetType::SceneHD) Log::Info("CDN: Task Start, SceneNotCore: {0}", sceneId);
+    else if (assetType == HDAssetType::SceneCore) Log::Info("CDN: Task Start, SceneCore: {0}", sceneId);
     else Log::Info("CDN: Task Start, Module: {}", EnumName(moduleType));
     const size_t count = assetsList.size();
     if (count == 0) co_return;
@@ -187,6 +187,9 @@ const std::vector<int32_t>& CDNMgr::FinishList_SceneHD() { return S().mFinishLis
 void CDNMgr::Init() {
     LoadDownloadFinishList();
     LoadDownloadFinishSceneList();
+    // Making the catalogue puts the download folder in front of the store's roots, so that the modules recorded in
+    // an earlier run are read from what it fetched, before anything new is asked of the server.
+    RemotePathU::Catalog();
 }
 
 void CDNMgr::LoadDownloadFinishList() {
@@ -325,7 +328,7 @@ void CDNMgr::DownloadScene_Current() {
     }
     int32_t id = PlayerData::Instance().DressChapterId();
     if (id <= kShippedChapters || IsSceneDownloadFinish_Core(id)) {
-        Log::Info("CDN: Task Already Finish, Scene: {}", id);
+        Log::Info("CDN: Task Already Finish, Scene: {0}", id);
         mCheckDownloadLaunchHelpSceneDone = true;
     } else {
         Log::Info(" Begin to download scene asset, sceneId: {}", id);

@@ -76,6 +76,7 @@ public:
     // False at start and never set here; while true, the main screen's pop-up queue waits.
     static bool& isNeedShowSceneLoadAlert();
 
+    // Loads the records and, with a server set, opens what earlier runs downloaded to the store.
     static void Init();
     static void LoadDownloadFinishList();
     static void LoadDownloadFinishSceneList();

@@ -91,7 +91,7 @@ bool RemotePathU::togglePath() { return PathState().togglePath; }
 void RemotePathU::TogglePath() {
     bool& toggle = PathState().togglePath;
     toggle = !toggle;
-    Log::Error("切换CDN地址 备用:{}", toggle ? "True" : "False");
+    Log::Error("切换CDN地址 备用:{0}", toggle ? "True" : "False");
 }
 
 std::string RemotePathU::TransformURL(std::string_view location) {

@@ -28,7 +28,7 @@ protected:
             return;
         }
         if (current == this) return;
-        Log::Error("Another instance of {} is already exist! Destroying self", Kind().Name());
+        Log::Error("Another instance of {0} is already exist! Destroying self", Kind().Name());
         Destroy();
     }
     // An override calls this, before or after its own clean-up.

@@ -204,6 +204,10 @@ TEST_F(Downloads, AModuleIsFetchedRecordedAndAnnouncedAndSurvivesARestart) {
     app = std::make_unique<test::TestApp>(glm::ivec2{540, 960}, Settings(), folder);
     CDNMgr::Init();
     EXPECT_TRUE(CDNMgr::IsDownloadFinish(HDModuleType::NewbieSale));
+    // What was fetched last time is read from the download folder before anything is asked of the server.
+    auto kept = app->GetEngine().Assets().LoadNowAs<TextAsset>("UI/NewbieGift/NewbieGiftAlert");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->text, "the offer window");
     // A second request finds it recorded: true at once, nothing queued, nothing fetched.
     int hits = primary.Hits();
     std::optional<bool> again;

@@ -58,7 +58,7 @@ protected:
             return;
         }
         if (current == this) return;
-        Log::Error("Another instance of {} is already exist! Destroying self", Kind().Name());
+        Log::Error("Another instance of {0} is already exist! Destroying self", Kind().Name());
         GetWorld().Destroy(*this);
     }
 
