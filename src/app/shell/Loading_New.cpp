@@ -20,6 +20,7 @@
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace vr {
 
@@ -108,16 +109,21 @@ void Loading_New::ShowLoading(const std::string&, bool isFade) {
     isOnShow = true;
 
     if (!pickedFromLevel) {
-        // Answers at once for a cached level; otherwise the screen keeps the first background until it does.
+        // A cached level answers inside the call and picks the background. One that has to be read answers in a
+        // later frame, when the screen is already up: it keeps the first background rather than change under the
+        // player's eyes.
         Ref<Loading_New> self(this);
-        ConfigMgr::Instance().GetLevelConfig(GameMgr::LastSelectLevelId(), [self](std::shared_ptr<LevelConfig> config) {
-            Loading_New* screen = self.Get();
-            if (!screen || !screen->isOnShow) return;
-            int32_t count = static_cast<int32_t>(Backgrounds(screen->bgSpriteList).size());
-            int32_t index = config ? BackgroundIndexFor(static_cast<int32_t>(config->levelDifficultyType))
-                                   : RandomU::RandomInt(0, std::max(1, count) - 1);
-            screen->SetBackground(index);
-        });
+        auto inCall = std::make_shared<bool>(true);
+        ConfigMgr::Instance().GetLevelConfig(
+            GameMgr::LastSelectLevelId(), [self, inCall](std::shared_ptr<LevelConfig> config) {
+                Loading_New* screen = self.Get();
+                if (!screen || !*inCall) return;
+                int32_t count = static_cast<int32_t>(Backgrounds(screen->bgSpriteList).size());
+                int32_t index = config ? BackgroundIndexFor(static_cast<int32_t>(config->levelDifficultyType))
+                                       : RandomU::RandomInt(0, std::max(1, count) - 1);
+                screen->SetBackground(index);
+            });
+        *inCall = false;
     }
 
     std::string folder = "NotAtlas/LoadingTips" + PathU::GetHighLowPathsuffix(false);

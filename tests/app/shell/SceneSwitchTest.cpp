@@ -114,6 +114,23 @@ TEST(SceneSwitchTest, TheBackgroundFollowsTheDifficultyOfTheLevelToPlay) {
     }
 }
 
+TEST(SceneSwitchTest, ALevelThatIsStillBeingReadLeavesTheFirstBackground) {
+    test::TestApp app(kSmallScreen);
+    app.Frames(1);
+    Loading_New* loading = Loading_New::Instance();
+    GameMgr::SetLastSelectLevelId(3);  // a hard level, not read yet
+    ASSERT_EQ(ConfigMgr::Instance().GetLevelConfig_FromCache(3), nullptr);
+    loading->ShowLoading("LevelScene", false);
+    app.FramesUntil([] { return ConfigMgr::Instance().GetLevelConfig_FromCache(3) != nullptr; });
+    app.Frames(2);
+    EXPECT_EQ(loading->BackgroundIndex(), 0);
+    EXPECT_EQ(loading->bgImg->picture, "art/bg/LoadingBg");
+    loading->HideLoading();
+    app.Seconds(0.3);
+    loading->ShowLoading("LevelScene", false);  // read by now
+    EXPECT_EQ(loading->BackgroundIndex(), 1);
+}
+
 TEST(SceneSwitchTest, ATipThatArrivesAfterTheScreenWasHiddenIsIgnoredAndLetGo) {
     test::TestApp app(kSmallScreen);
     app.Frames(1);
