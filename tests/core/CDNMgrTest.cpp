@@ -11,14 +11,11 @@
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <thread>
 
+#include "support/ContentServer.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -26,92 +23,7 @@ namespace vr {
 namespace {
 
 using namespace std::chrono_literals;
-
-// One content server on loopback. It serves a catalogue and its files below `path`, and can instead stall, cut
-// files short, answer rubbish or name a file outside the download folder.
-class ContentServer {
-public:
-    enum class Mode { Good, Stall, Truncate, Rubbish, EscapingName, WrongSize };
-
-    explicit ContentServer(std::string path) : path_(std::move(path)) {
-        server_.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
-    }
-    ~ContentServer() {
-        stopping_ = true;
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Host() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    void SetMode(Mode mode) { mode_ = mode; }
-    // An address and the one file it needs.
-    void Add(const std::string& address, const std::string& file, const std::string& body) {
-        files_[file] = body;
-        addresses_[address] = file;
-    }
-    int Hits() const { return hits_; }
-
-private:
-    std::string Catalog() const {
-        std::string files, addresses;
-        for (const auto& [file, body] : files_) {
-            std::string name = mode_ == Mode::EscapingName ? "../" + file : file;
-            files += (files.empty() ? "" : ",") + ("\"" + name + "\": " + std::to_string(body.size()));
-        }
-        for (const auto& [address, file] : addresses_) {
-            std::string name = mode_ == Mode::EscapingName ? "../" + file : file;
-            addresses += (addresses.empty() ? "" : ",") + ("\"" + address + "\": [\"" + name + "\"]");
-        }
-        return "{\"files\": {" + files + "}, \"addresses\": {" + addresses + "}}";
-    }
-
-    void Answer(const httplib::Request& req, httplib::Response& res) {
-        ++hits_;
-        if (mode_ == Mode::Stall) {
-            while (!stopping_) std::this_thread::sleep_for(5ms);
-            return;
-        }
-        std::string prefix = path_ + "/";
-        if (!req.path.starts_with(prefix)) {
-            res.status = 404;
-            return;
-        }
-        std::string name = req.path.substr(prefix.size());
-        if (name == "catalog.json") {
-            if (mode_ == Mode::Rubbish) res.set_content("<html>busy</html>", "text/html");
-            else res.set_content(Catalog(), "application/json");
-            return;
-        }
-        auto file = files_.find(name);
-        if (file == files_.end()) {
-            res.status = 404;
-            return;
-        }
-        if (mode_ == Mode::Truncate) {
-            res.set_content_provider(file->second.size() + 50, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
-                sink.write("cut", 3);
-                return false;
-            });
-        } else if (mode_ == Mode::WrongSize) {
-            res.set_content(file->second + "and more", "text/plain");
-        } else {
-            res.set_content(file->second, "text/plain");
-        }
-    }
-
-    std::string path_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<Mode> mode_{Mode::Good};
-    std::atomic<bool> stopping_{false};
-    std::atomic<int> hits_{0};
-    std::map<std::string, std::string> files_;
-    std::map<std::string, std::string> addresses_;
-};
+using test::ContentServer;
 
 // Hears which module finished.
 class DownloadListener : public Component {
