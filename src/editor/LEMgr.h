@@ -25,6 +25,9 @@ public:
     // The previews of magic boxes and walls by cell.
     OrderedMap<int, Ref<Node>> magicBoxObjDic;
     OrderedMap<int, Ref<Obstruct>> obstructDic;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace vr

@@ -54,6 +54,14 @@ TEST(SceneSwitchTest, ALevelWithNoConfigurationLeavesThePlayerWhereTheyAre) {
     EXPECT_FALSE(Loading_New::Instance()->IsOnShow());
 }
 
+TEST(SceneSwitchTest, EverySceneTypeHasASceneToSwitchTo) {
+    test::TestApp app(kSmallScreen);
+    for (SceneType type : EnumValues<SceneType>()) {
+        std::string address = "scenes/" + std::string(EnumName(type));
+        EXPECT_NE(AddressU::GetTemplates().Prototype(address), nullptr) << address;
+    }
+}
+
 TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
     test::TestApp app(kSmallScreen);
     app.Frames(1);
