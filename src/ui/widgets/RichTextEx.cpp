@@ -26,7 +26,14 @@ Label* RichTextEx::TextRenderer() const {
 }
 
 void RichTextEx::Awake() {
-    if (Label* label = TextRenderer()) oriCharSpace = label->characterSpacing;
+    Label* label = TextRenderer();
+    if (!label) return;
+    oriCharSpace = label->characterSpacing;
+    ownOutline_ = {label->outlineWidth, label->outlineColor};
+}
+
+void RichTextEx::ShowOwnOutline() {
+    if (Label* label = TextRenderer()) label->SetOutline(ownOutline_);
 }
 
 void RichTextEx::Start() {
@@ -78,10 +85,8 @@ void RichTextEx::RefreshStyle() {
         TextOutlineType saved2 = outlineType2;
         fonts.LoadFontAsset(LangMgr::CurrentLangType(), [self, savedOld, saved2](const FontPtr& font) {
             if (!self || self->isDestroyed || !font) return;
-            if (Label* label = self->TextRenderer()) {
-                label->font = font->name;
-                label->SetOutline(TextOutline{});
-            }
+            if (Label* label = self->TextRenderer()) label->font = font->name;
+            self->ShowOwnOutline();
             self->OnFontArrived(savedOld, saved2);
         });
         return;
@@ -107,7 +112,7 @@ void RichTextEx::SetOutlineColorType(RichOutlineType_Old type, bool isForce) {
     if (type == outlineTypeOld && !isForce) return;
     outlineTypeOld = type;
     if (type == RichOutlineType_Old::None) {
-        if (Label* label = TextRenderer()) label->SetOutline(TextOutline{});
+        ShowOwnOutline();
         return;
     }
     Ref<RichTextEx> self(this);
@@ -121,7 +126,7 @@ void RichTextEx::SetOutlineColorType2(TextOutlineType type, bool isForce) {
     if (type == outlineType2 && !isForce) return;
     outlineType2 = type;
     if (type == TextOutlineType::None) {
-        if (Label* label = TextRenderer()) label->SetOutline(TextOutline{});
+        ShowOwnOutline();
         return;
     }
     Ref<RichTextEx> self(this);

@@ -7,6 +7,7 @@
 #include "core/QMC.h"
 #include "core/QMColor.h"
 #include "engine/scene/Component.h"
+#include "engine/text/Label.h"
 
 #include <glm/vec3.hpp>
 
@@ -14,8 +15,6 @@
 #include <string>
 
 namespace vr {
-
-class Label;
 
 // The first outline table, by the name the text widgets give it.
 using RichOutlineType_Old = TmpOutlineType_Old;
@@ -65,6 +64,9 @@ protected:
 private:
     void OnFontArrived(RichOutlineType_Old savedOld, TextOutlineType saved2);
     void ShowIdText();
+    // Back to the label's own look, as its template drew it: what a font shows with no outline look chosen.
+    void ShowOwnOutline();
+    TextOutline ownOutline_;
     mutable Ref<Label> label_;
     mutable std::optional<float> oriLineSpace_;
     mutable bool complained_ = false;

@@ -336,7 +336,7 @@ RingCell* RingList::createItem() {
         cell = object.Get<RingCell>();
     if (!cell && !setCellAction) cell = &object.Add<RingCell>();
     if (!cell) {
-        // The row stays empty; the object waits as a spare for a later try.
+        // The row stays empty until a later pass tries again with a fresh object.
         Log::Error("RingList on {}: the cell factory gave no cell", GetNode().Name());
         GetWorld().Destroy(object);
         return nullptr;

@@ -94,6 +94,29 @@ TEST_F(TextWidgets, ALanguageSwitchChangesOpenTextsAndRecentresTheirRow) {
     EXPECT_FLOAT_EQ(icon.LocalPosition().x, -(60 + 10 + label.PreferredWidth()) / 2 + 30);
 }
 
+TEST_F(TextWidgets, ALabelKeepsItsOwnOutlineThroughFontLoadsAndGetsItBackWhenTheLookIsCleared) {
+    const TextOutline own{4, {0.3f, 0.1f, 0.3f, 1}};
+    Node& node = Box("coins", {400, 60});
+    node.SetActive(false);
+    auto& label = node.Add<Label>();
+    label.SetOutline(own);
+    auto& rich = node.Add<RichTextEx>();
+    node.SetActive(true);
+    auto outlineIs = [&](const TextOutline& want) {
+        return label.outlineWidth == want.width && label.outlineColor == want.color;
+    };
+    ASSERT_TRUE(app.FramesUntil([&] { return rich.language == LangType::EN; }));
+    EXPECT_TRUE(outlineIs(own));
+    LangMgr::SetCurrentLangType(LangType::RU);
+    ASSERT_TRUE(app.FramesUntil([&] { return rich.language == LangType::RU; }));
+    EXPECT_TRUE(outlineIs(own));
+
+    rich.SetOutlineColorType2(TextOutlineType::Outline_0_90_160_BlueBtn);
+    ASSERT_TRUE(app.FramesUntil([&] { return !outlineIs(own); }));
+    rich.SetOutlineColorType2(TextOutlineType::None);
+    EXPECT_TRUE(outlineIs(own));
+}
+
 TEST_F(TextWidgets, PlainTextsFollowTheirIdAndHideOnTheirString) {
     Node& node = Box("count", {300, 60});
     auto& text = node.Add<TextEx>();
