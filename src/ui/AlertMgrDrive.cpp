@@ -1,10 +1,18 @@
 // The window manager in the driver: `state` lists the open windows by name, and `alert PATH` opens one by path,
-// `toast TEXT` and `message TEXT` show the two shortcuts.
+// `toast TEXT` and `message TEXT` show the two shortcuts. The gallery opens every window through the manager, as
+// the game does: on its canvas, over its dim, after its open animation, with the words its opener gives it.
+#include "app/text/TextU.h"
+#include "core/AddressU.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
+#include "ui/dialogs/CommonDialogs.h"
+#include "ui/dialogs/CommonView.h"
+#include "ui/dialogs/HGGuideLayerAlert.h"
 
 namespace vr {
 
@@ -14,6 +22,48 @@ std::string Joined(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
     return text;
+}
+
+// The open animation and the dim's fade are over by then, and the guide layer's box has popped in; the toast is
+// pictured half-way up, before it fades.
+constexpr double kWindowSettled = 1.0;
+constexpr double kToastRisen = 0.4;
+
+// The words that the openers of code-filled windows give them; the other windows fill themselves.
+void FillAsOpened(BaseAlert& alert) {
+    if (alert.Kind().IsA(DisconnectAlert::StaticKind())) {
+        static_cast<DisconnectAlert&>(alert).SetData("");
+    } else if (alert.Kind().IsA(CommonAlert::StaticKind())) {
+        static_cast<CommonAlert&>(alert).SetData("Your new outfit is saved in the wardrobe.");
+    } else if (alert.Kind().IsA(CommonView::StaticKind())) {
+        static_cast<CommonView&>(alert).SetData("Daily Gift", "Come back tomorrow for another gift!", true, true);
+    } else if (alert.Kind().IsA(HGGuideLayerAlert::StaticKind())) {
+        // The help game hands the layer the button it guides; a stand-in sits where a booster button would.
+        auto& layer = static_cast<HGGuideLayerAlert&>(alert);
+        Node* root = layer.rootObj.Get();
+        Node* button = root ? AddressU::GetTemplates().InstantiateNow("ui/common/ButtonGold", root) : nullptr;
+        if (!button) return;
+        button->SetLocalPosition({0, -420, 0});
+        if (Node* label = button->Find("Label"))
+            if (auto* text = label->Get<Label>()) text->SetText(TextU::GetText("2004011"));
+        layer.guideBtn = button;
+        layer.guideBtnOriginalParent = root;
+        layer.InitStepOneView();
+    }
+}
+
+std::optional<double> OpenAsInGame(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    const Node* prototype = mgr ? AddressU::GetTemplates().Prototype(address) : nullptr;
+    const BaseAlert* window = prototype ? prototype->Get<BaseAlert>() : nullptr;
+    // Scene screens are whole screens of their own scenes, not windows over one.
+    if (!window || window->Kind().IsA(BaseSceneUI::StaticKind())) return std::nullopt;
+    if (window->Kind().IsA(TipAlert::StaticKind())) {
+        mgr->ShowTipAlert("Outfit saved!");
+        return kToastRisen;
+    }
+    mgr->ShowAlert(address, AlertOpened(*mgr, [](BaseAlert& alert) { FillAsOpened(alert); }));
+    return kWindowSettled;
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -55,6 +105,9 @@ std::string Joined(const std::vector<std::string>& words) {
                                     mgr->ShowCommonAlert(Joined(args));
                                     return true;
                                 });
+    DriveRegistry::RegisterShowcase("windows", {OpenAsInGame, [] {
+                                        if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+                                    }});
     return true;
 }();
 

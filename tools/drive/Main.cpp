@@ -65,8 +65,15 @@ int CheckAssets(DriveSession& session) {
     return Log::ErrorCount() == 0 ? 0 : 1;
 }
 
-// A picture of every template, each alone on the screen: windows and widgets on the screen canvas, the rest in the
-// world before a camera as tall as the design screen.
+// Writes what the screen shows now as NAME.png in dir; false when nothing was drawn or the file could not be written.
+bool Snap(vr::Engine& engine, const fs::path& dir, std::string name) {
+    std::replace(name.begin(), name.end(), '/', '_');
+    vr::Bitmap picture = engine.GetRenderer().Capture();
+    return !picture.Empty() && vr::WritePngFile(picture, (dir / (name + ".png")).string());
+}
+
+// A picture of every template. Windows open as the game opens them, over the main screen with their dim; the
+// other widgets stand alone on the screen canvas, the rest in the world before a camera as tall as the design screen.
 int Gallery(DriveSession& session, const fs::path& dir) {
     fs::create_directories(dir);
     // The launch runs first: its screen covers everything until the main scene has loaded behind it.
@@ -85,15 +92,20 @@ int Gallery(DriveSession& session, const fs::path& dir) {
     for (const auto& address : engine.Assets().Addresses()) {
         // Scenes are whole games of their own, not pictures.
         if (!IsTemplate(engine.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
+        double wait = 0;
+        if (const auto* showcase = vr::DriveRegistry::OpenShowcase(address, wait)) {
+            session.Seconds(wait);
+            if (Snap(engine, dir, address)) ++shots;
+            if (showcase->close) showcase->close();
+            session.Frames(30);
+            continue;
+        }
         bool ui = address.starts_with("ui/") || address.find("/UI/") != std::string::npos;
         vr::Node* parent = ui ? &canvas : &stage;
         vr::Node* node = engine.GetTemplates().InstantiateNow(address, parent);
         if (!node) continue;
         session.Frames(30);
-        std::string name = address;
-        std::replace(name.begin(), name.end(), '/', '_');
-        vr::Bitmap picture = engine.GetRenderer().Capture();
-        if (!picture.Empty() && vr::WritePngFile(picture, (dir / (name + ".png")).string())) ++shots;
+        if (Snap(engine, dir, address)) ++shots;
         engine.GetWorld().DestroyImmediate(*node);
     }
     std::printf("%d pictures in %s\n", shots, dir.string().c_str());

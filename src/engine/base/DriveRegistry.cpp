@@ -10,6 +10,7 @@ struct Registry {
     OrderedMap<std::string, std::function<void(JsonValue)>> state;
     OrderedMap<std::string, std::function<bool()>> busy;
     OrderedMap<std::string, std::pair<std::string, DriveRegistry::Command>> commands;
+    OrderedMap<std::string, DriveRegistry::Showcase> showcases;
 };
 
 Registry& R() {
@@ -51,6 +52,21 @@ std::vector<std::string> DriveRegistry::Busy() {
     for (const auto& [name, busy] : R().busy)
         if (busy && busy()) out.push_back(name);
     return out;
+}
+
+void DriveRegistry::RegisterShowcase(std::string name, Showcase showcase) {
+    R().showcases.Set(std::move(name), std::move(showcase));
+}
+
+const DriveRegistry::Showcase* DriveRegistry::OpenShowcase(const std::string& address, double& wait) {
+    for (const auto& [name, showcase] : R().showcases) {
+        if (!showcase.open) continue;
+        if (auto seconds = showcase.open(address)) {
+            wait = *seconds;
+            return &showcase;
+        }
+    }
+    return nullptr;
 }
 
 void DriveRegistry::RegisterCommand(std::string name, std::string usage, Command command) {

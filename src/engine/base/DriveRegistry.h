@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,17 @@ public:
     static void RegisterBusy(std::string name, std::function<bool()> busy);
     // The names of what is busy now.
     static std::vector<std::string> Busy();
+
+    // How the gallery pictures a template the way the game shows it (a window opened by its manager over its dim,
+    // say). `open` answers the seconds to wait before the picture when it took the template, nothing otherwise;
+    // `close` puts away what it opened. Templates that no showcase takes are pictured alone.
+    struct Showcase {
+        std::function<std::optional<double>(const std::string& address)> open;
+        std::function<void()> close;
+    };
+    static void RegisterShowcase(std::string name, Showcase showcase);
+    // The first showcase that takes the template, with its wait; null when none does.
+    static const Showcase* OpenShowcase(const std::string& address, double& wait);
 
     // Long commands besides `script` (soak, monkey, bench...): they get the command line after their name and
     // return the process's exit code.

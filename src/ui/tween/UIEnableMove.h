@@ -28,6 +28,8 @@ public:
     // The destination moves down out of the way of a notch.
     bool topAjust = false;
     VR_FIELDS(startPos, endPos, ease, delay, duration, gameScene, topAjust)
+    // A button of the panel may slide it out and back.
+    VR_HANDLERS(MoveBack, MoveFront)
 
 public:
     // The level-ready slide has been started for this showing.
