@@ -112,7 +112,9 @@ void AudioMgr::Play(std::string soundName, float volume, bool loop, bool ignoreC
         return;
     int64_t now = TimeU::Now();
     auto last = sound_CdTime_Dic.find(soundName);
-    if (last != sound_CdTime_Dic.end() && now < last->second + CoolDownOf(soundName)) return;
+    // A last start in the future means the clock was set back: that cool-down is over, or the sound would stay
+    // silent for as long as the clock moved.
+    if (last != sound_CdTime_Dic.end() && now >= last->second && now < last->second + CoolDownOf(soundName)) return;
     sound_CdTime_Dic[soundName] = now;
     Log::Info("PlaySound: {}", soundName);
     std::string address = SoundAddress(soundName);

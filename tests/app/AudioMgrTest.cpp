@@ -82,6 +82,21 @@ TEST_F(Audio, EachNameStartsAtMostOncePerCoolDown) {
     EXPECT_EQ(Starts("LevelScene/Coin_Counter"), 3);
 }
 
+// With no time server the game's clock is the device's; a player setting it back must not silence what played.
+TEST_F(Audio, SettingTheClockBackEndsTheCoolDownsAndTheTapSpacing) {
+    ABMgr::abVersion_Vibrate() = 1;
+    AudioMgr::PlaySound("Common/SFX_ButtonClick");
+    const int64_t before = Clock().NowEpochMs();
+    Clock().SetEpochMs(before - 3'600'000);
+    AudioMgr::PlaySound("Common/SFX_ButtonClick");
+    EXPECT_EQ(Starts("Common/SFX_ButtonClick"), 2);
+    EXPECT_EQ(Feedback("tap"), 2u);
+    // From the new time on, the cool-down holds again.
+    AudioMgr::PlaySound("Common/SFX_ButtonClick");
+    EXPECT_EQ(Starts("Common/SFX_ButtonClick"), 2);
+    EXPECT_EQ(Feedback("tap"), 2u);
+}
+
 TEST_F(Audio, TwentyClearsInOneFramePlayOneSound) {
     for (int i = 0; i < 20; ++i) AudioMgr::PlaySound("Common/SFX_Pop");
     app.Frames(2);

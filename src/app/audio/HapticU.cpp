@@ -25,7 +25,8 @@ struct HapticState {
 HapticState& S() { return CoreState::Current().Store<HapticState>(); }
 
 // A platform answer that must be there; a missing one is a failure of the tap.
-Json Ask(Platform& platform, const std::string& className, const std::string& method, const Json& args = Json::Array()) {
+Json Ask(Platform& platform, const std::string& className, const std::string& method,
+         const Json& args = Json::Array()) {
     auto answer = platform.CallBridge(className, method, args);
     if (!answer) throw std::runtime_error(className + "." + method + " is not there");
     return *answer;
@@ -45,7 +46,9 @@ void HapticU::Vibrate() {
     if (!ABMgr::GetABVersion_Vibrate() || !PrefsDB::IsVibrateOn()) return;
     HapticState& state = S();
     int64_t now = TimeU::Now();
-    if (now - state.lastVibrateTime < kMinGapMs) return;
+    // A clock set back since the last tap does not hold taps back for as long as it moved.
+    const int64_t since = now - state.lastVibrateTime;
+    if (since >= 0 && since < kMinGapMs) return;
     state.lastVibrateTime = now;
     Platform* platform = DeviceU::GetPlatform();
     if (!platform) return;
