@@ -43,9 +43,10 @@ bool HexColour(std::string_view word, glm::vec4& out) {
 
 }  // namespace
 
-void Material::ApplyTo(DrawStyle& style, const DrawContext* context) const {
+void Material::ApplyTo(DrawStyle& style, const DrawContext* context, const RenderProperties* over) const {
     style.shader.kind = shader_;
-    values_.ApplyTo(style, context);
+    if (over) over->ApplyTo(style, context, &values_);
+    else values_.ApplyTo(style, context);
 }
 
 std::shared_ptr<Material> Material::Parse(std::string_view text, const std::string& file, std::string name) {

@@ -32,8 +32,9 @@ public:
     RenderProperties& Values() { return values_; }
     const RenderProperties& Values() const { return values_; }
 
-    // Sets the shader kind and lays the values over a style.
-    void ApplyTo(DrawStyle& style, const DrawContext* context) const;
+    // Sets the shader kind and lays the values over a style, with a renderer's own values (`over`) taking the place
+    // of the material's wherever both have a name.
+    void ApplyTo(DrawStyle& style, const DrawContext* context, const RenderProperties* over = nullptr) const;
 
     // Reads the text form; null after logging the file and line of what is wrong.
     static std::shared_ptr<Material> Parse(std::string_view text, const std::string& file, std::string name);

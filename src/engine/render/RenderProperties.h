@@ -47,9 +47,10 @@ public:
 
     // Lays the values that the style's shader kind reads over the style (a hole's "_Radius" and a glow's
     // "_OutlineWidth" in design pixels, which the renderer scales to its units); names it does not read are kept (another
-    // look may read them) and ignored here. Pictures named by texture values are found through the context; without
-    // one only run-time textures count.
-    void ApplyTo(DrawStyle& style, const DrawContext* context = nullptr) const;
+    // look may read them) and ignored here. A name this block lacks is read from `under` (a renderer's material), so
+    // each value counts once, from the top block that has it. Pictures named by texture values are found through the
+    // context; without one only run-time textures count.
+    void ApplyTo(DrawStyle& style, const DrawContext* context = nullptr, const RenderProperties* under = nullptr) const;
 
     bool operator==(const RenderProperties&) const = default;
 
@@ -67,13 +68,6 @@ private:
     void Set(std::string_view name, const glm::vec4& value);
     void SetTextureValue(std::string_view name, TextureValue value);
     const glm::vec4* Find(std::string_view name) const;
-    void ApplyCommon(DrawStyle& style) const;
-    void ApplyHole(RoundedHoleLook& hole) const;
-    void ApplyRipple(RippleLook& ripple, const DrawContext* context) const;
-    void ApplyFlow(FlowLightLook& flow, const DrawContext* context) const;
-    void ApplyGlow(OuterGlowLook& glow) const;
-    // A texture value's texture and its UV rectangle; false when it names nothing that can be drawn.
-    bool Resolve(std::string_view name, const DrawContext* context, TextureId& texture, Rect& uv) const;
 
     std::vector<Value> values_;
     std::vector<Texture> textures_;

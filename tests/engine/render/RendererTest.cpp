@@ -138,16 +138,54 @@ TEST_F(RendererPixels, EffectsChangeTheColourAsDocumented) {
     }
 }
 
-TEST_F(RendererPixels, AdditiveBlendAddsLight) {
-    Bitmap shot = Frame(
-        [&](Renderer& r) {
-            SpriteDraw s = SpriteAt({}, {{0, 0}, {64, 64}});
-            s.style.tint = {0.5f, 0.25f, 0, 1};
-            s.style.blend = BlendMode::Additive;
+TEST_F(RendererPixels, BlendModesAddOrMultiplyWhatIsBeneath) {
+    struct Case {
+        const char* name;
+        BlendMode blend;
+        Rgba8 expected;
+    };
+    // Over a 0.25 grey background, a colour of (0.5, 0.25, 0).
+    const Case cases[] = {
+        {"additive adds light", BlendMode::Additive, {191, 128, 64, 255}},
+        {"multiply darkens", BlendMode::Multiply, {32, 16, 0, 255}},
+        {"normal covers", BlendMode::Normal, {128, 64, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        Bitmap shot = Frame(
+            [&](Renderer& r) {
+                SpriteDraw s = SpriteAt({}, {{0, 0}, {64, 64}});
+                s.style.tint = {0.5f, 0.25f, 0, 1};
+                s.style.blend = c.blend;
+                r.Draw(s);
+            },
+            {0.25f, 0.25f, 0.25f, 1});
+        EXPECT_TRUE(Near(At(shot, 32, 32), c.expected)) << c.name << ": " << Describe(At(shot, 32, 32));
+    }
+}
+
+TEST_F(RendererPixels, BlurMixesInTheNeighboursOnlyNearAnEdge) {
+    // Left half red, right half green, sampled without filtering so that only the blur can mix them.
+    Bitmap b(2, 1);
+    b.At(0, 0) = kRed;
+    b.At(1, 0) = kGreen;
+    auto& textures = GetRenderer().GetTextures();
+    TextureId tex = textures.Create(b, {.linear = false});
+    auto draw = [&](float blur) {
+        return Frame([&](Renderer& r) {
+            SpriteDraw s = SpriteAt(tex, {{0, 0}, {64, 64}});
+            s.style.blur = blur;
             r.Draw(s);
-        },
-        {0.25f, 0.25f, 0.25f, 1});
-    EXPECT_PIXEL(shot, 32, 32, (Rgba8{191, 128, 64, 255}));
+        });
+    };
+    const Bitmap sharp = draw(0), soft = draw(0.1f);
+    EXPECT_PIXEL(sharp, 29, 32, kRed);
+    // Three pixels from the edge, one of the six samples lands on the green side.
+    const Rgba8 mixed = At(soft, 29, 32);
+    EXPECT_NEAR(mixed.r, 212, 6) << Describe(mixed);
+    EXPECT_NEAR(mixed.g, 42, 6) << Describe(mixed);
+    EXPECT_PIXEL(soft, 12, 32, kRed);  // far from the edge the samples all agree
+    EXPECT_PIXEL(soft, 52, 32, kGreen);
+    textures.Free(tex);
 }
 
 TEST_F(RendererPixels, SpritesOnOneTextureMergeIntoOneDraw) {
@@ -375,10 +413,11 @@ TEST_F(RendererPixels, LinesHaveTheirWidthInWorldUnits) {
     EXPECT_PIXEL(shot, 6, 32, kBlack);
 }
 
-TEST_F(RendererPixels, MeshDrawsItsTrianglesWithVertexColours) {
+TEST_F(RendererPixels, MeshDrawsItsTrianglesWithVertexColoursAndUvs) {
+    // A triangle whose corners are red, green and blue: the colours blend across it.
     const glm::vec2 positions[] = {{0, 0}, {64, 0}, {0, 64}};
     const glm::vec2 uvs[] = {{0, 0}, {1, 0}, {0, 1}};
-    const Color colors[] = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+    const Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
     const uint32_t indices[] = {0, 1, 2};
     Bitmap shot = Frame([&](Renderer& r) {
         MeshDraw mesh;
@@ -388,8 +427,30 @@ TEST_F(RendererPixels, MeshDrawsItsTrianglesWithVertexColours) {
         mesh.indices = indices;
         r.Draw(mesh);
     });
-    EXPECT_PIXEL(shot, 10, 10, kRed);
+    const Rgba8 nearRed = At(shot, 2, 2), nearGreen = At(shot, 60, 2), nearBlue = At(shot, 2, 60);
+    EXPECT_GT(nearRed.r, 230) << Describe(nearRed);
+    EXPECT_GT(nearGreen.g, 220) << Describe(nearGreen);
+    EXPECT_GT(nearBlue.b, 220) << Describe(nearBlue);
+    const Rgba8 middle = At(shot, 21, 21);  // about a third of each
+    for (int channel : {middle.r, middle.g, middle.b}) EXPECT_NEAR(channel, 85, 12) << Describe(middle);
     EXPECT_PIXEL(shot, 50, 50, kBlack);
+
+    // Texture coordinates follow the vertices: a quad of two triangles with its UVs turned a quarter.
+    auto& textures = GetRenderer().GetTextures();
+    TextureId tex = textures.Create(Quadrants(), {.linear = false});
+    const glm::vec2 square[] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
+    const glm::vec2 turned[] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    const uint32_t two[] = {0, 1, 2, 0, 2, 3};
+    shot = Frame([&](Renderer& r) {
+        r.Draw(MeshDraw{.texture = tex, .positions = square, .uvs = turned, .indices = two});
+    });
+    // The bitmap's bottom-right (white, UV 1,0) is at the screen's bottom left; its top-right (green) at the bottom
+    // right.
+    EXPECT_PIXEL(shot, 8, 8, kWhite);
+    EXPECT_PIXEL(shot, 56, 8, kGreen);
+    EXPECT_PIXEL(shot, 56, 56, kRed);
+    EXPECT_PIXEL(shot, 8, 56, kBlue);
+    textures.Free(tex);
 
     ExpectLoggedErrors({"past its 3 vertices"});
     const uint32_t bad[] = {0, 1, 7};

@@ -10,6 +10,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Masks.h"
+#include "engine/render/Material.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
@@ -186,6 +187,77 @@ TEST_F(ScenePictures, SpriteTakesThePicturesSizeAndWipesByItsProperties) {
     RenderProperties saved;
     std::swap(saved, sprite.Properties());
     EXPECT_PIXEL(DrawScene(), 32, 24, kBlue);
+}
+
+// The red-over-blue picture drew here.
+bool Drawn(Rgba8 c) { return c.r > 200 || c.b > 200; }
+
+TEST_F(ScenePictures, EveryWipeDirectionShowsTheSideItComesFrom) {
+    // The picture spans pixels 16..48 on both axes (one unit at the centre). Each case cuts it in half and names a
+    // pixel of the shown half and one of the hidden half, on the axis the wipe runs along.
+    struct Case {
+        const char* name;
+        int type;
+        int direct;
+        bool worldEdge;  // a world cut ("_FillEdge") in place of a texture one ("_FillAmount")
+        glm::ivec2 shown, hidden;
+    };
+    const Case cases[] = {
+        {"up: rising from below, the top shows first", 1, 1, false, {32, 44}, {32, 20}},
+        {"down: falling from above, the bottom shows first", 1, 2, false, {32, 20}, {32, 44}},
+        {"left: coming in from the right, its left side shows first", 1, 3, false, {20, 32}, {44, 32}},
+        {"right: coming in from the left, its right side shows first", 1, 4, false, {44, 32}, {20, 32}},
+        {"wiping out up hides what wiping in would show", 2, 1, false, {32, 20}, {32, 44}},
+        {"up at a world edge", 1, 1, true, {32, 44}, {32, 20}},
+        {"down at a world edge", 1, 2, true, {32, 20}, {32, 44}},
+        {"left at a world edge", 1, 3, true, {20, 32}, {44, 32}},
+        {"right at a world edge", 1, 4, true, {44, 32}, {20, 32}},
+    };
+    SpriteRenderer& sprite = world_.CreateNode("piece").Add<SpriteRenderer>();
+    sprite.picture = "art/Red";
+    DrawScene();
+    const Rect uv = sprite.UvBounds();
+    for (const Case& c : cases) {
+        RenderProperties& values = sprite.Properties();
+        values.Clear();
+        values.SetInt("_FillType", c.type);
+        values.SetInt("_FillDirect", c.direct);
+        const bool vertical = c.direct == 1 || c.direct == 2;
+        if (c.worldEdge) values.SetFloat("_FillEdge", 0.0f);  // the picture's centre line
+        else values.SetFloat("_FillAmount", vertical ? uv.Center().y : uv.Center().x);
+        const Bitmap shot = DrawScene();
+        EXPECT_TRUE(Drawn(At(shot, c.shown.x, c.shown.y))) << c.name << ": the shown half";
+        EXPECT_PIXEL(shot, c.hidden.x, c.hidden.y, kBlack) << c.name << ": the hidden half";
+    }
+    // With no wipe kind the cut values are ignored.
+    sprite.Properties().SetInt("_FillType", 0);
+    const Bitmap whole = DrawScene();
+    EXPECT_TRUE(Drawn(At(whole, 20, 20)));
+    EXPECT_TRUE(Drawn(At(whole, 44, 44)));
+}
+
+TEST_F(ScenePictures, ARenderersValuesTakeThePlaceOfItsMaterialsNameByName) {
+    // The wipe's kind comes from the material; its direction and cut from the renderer.
+    auto wipe = std::make_shared<Material>("Wipe", ShaderKind::Sprite);
+    wipe->Values().SetInt("_FillType", 1);
+    wipe->Values().SetColor("_Color", {1, 0, 0, 1});
+    SpriteRenderer& sprite = world_.CreateNode("piece").Add<SpriteRenderer>();
+    sprite.picture = "art/Red";
+    sprite.SetMaterial(wipe);
+    DrawScene();
+    const Rect uv = sprite.UvBounds();
+    sprite.Properties().SetInt("_FillDirect", 1);
+    sprite.Properties().SetFloat("_FillAmount", uv.Center().y);
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 44, kRed);
+    EXPECT_PIXEL(shot, 32, 20, kBlack);
+
+    // A colour on the renderer replaces the material's rather than darkening it further.
+    sprite.Properties().SetColor("_Color", {0, 0, 1, 1});
+    sprite.Properties().SetInt("_FillType", 0);
+    sprite.Properties().SetFloat("_Transparency", 1.0f);
+    shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 20, kBlue);
 }
 
 TEST_F(ScenePictures, SpriteRegionShowsOnePartOfItsSheet) {
