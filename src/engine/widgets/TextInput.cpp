@@ -57,11 +57,12 @@ void TextInput::OnDisable() {
 void TextInput::SetText(std::string value) { Change(std::move(value), true); }
 void TextInput::SetTextWithoutNotify(std::string value) { Change(std::move(value), false); }
 
-void TextInput::Change(std::string value, bool notify) {
+void TextInput::Change(std::string value, bool notify, std::optional<size_t> caret) {
     if (value == text) return;
+    // A text set from outside keeps a caret at the end at the end; an edit says where its caret goes.
     const bool atEnd = caret_ >= text.size();
     text = std::move(value);
-    caret_ = atEnd ? text.size() : OnBoundary(text, caret_);
+    caret_ = caret ? OnBoundary(text, *caret) : atEnd ? text.size() : OnBoundary(text, caret_);
     Show();
     if (!notify) return;
     const Ref<TextInput> self(this);
@@ -84,8 +85,7 @@ void TextInput::Type(std::string_view characters) {
         std::string typed = text;
         const size_t at = OnBoundary(text, caret_);
         typed.insert(at, one);
-        caret_ = at + one.size();
-        Change(std::move(typed), true);
+        Change(std::move(typed), true, at + one.size());
         if (!editing_) return;
     }
 }
@@ -97,8 +97,7 @@ void TextInput::Erase() {
     while (from > 0 && Continuation(text[from])) --from;
     std::string shorter = text;
     shorter.erase(from, at - from);
-    caret_ = from;
-    Change(std::move(shorter), true);
+    Change(std::move(shorter), true, from);
 }
 
 void TextInput::EndEdit() {

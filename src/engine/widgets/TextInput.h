@@ -8,6 +8,7 @@
 #include "engine/widgets/Listeners.h"
 #include "engine/widgets/Selectable.h"
 
+#include <optional>
 #include <string>
 
 namespace vr {
@@ -44,7 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Change(std::string value, bool notify);
+    void Change(std::string value, bool notify, std::optional<size_t> caret = std::nullopt);
     void Type(std::string_view characters);
     void Erase();
     void EndEdit();

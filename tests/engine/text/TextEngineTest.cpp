@@ -216,6 +216,34 @@ TEST(TextEngine, PreferredSizeIsOfTheWholeText) {
     EXPECT_GT(wrapped->size.y, Engine().Layout(text, single)->size.y * 2.0f);
 }
 
+TEST(TextEngine, CharacterSpacingWidensEachGapAndThePreferredWidth) {
+    const std::string text = "Boutique";  // eight letters
+    const TextStyle plain = Style(32.0f);
+    TextStyle spaced = plain;
+    spaced.characterSpacing = 10.0f;
+    const float before = Engine().PreferredWidth(text, plain), after = Engine().PreferredWidth(text, spaced);
+    // Every letter moves on by the spacing; the width grows by it once a letter, give or take the last one's share.
+    EXPECT_GE(after - before, 7 * 10.0f - 1.0f);
+    EXPECT_LE(after - before, 8 * 10.0f + 1.0f);
+    auto a = Engine().Layout(text, plain), b = Engine().Layout(text, spaced);
+    ASSERT_EQ(a->glyphs.size(), b->glyphs.size());
+    for (size_t i = 1; i < a->glyphs.size(); ++i)
+        EXPECT_NEAR((b->glyphs[i].origin.x - b->glyphs[0].origin.x) - (a->glyphs[i].origin.x - a->glyphs[0].origin.x),
+                    10.0f * static_cast<float>(i), 1.0f)
+            << "letter " << i;
+}
+
+TEST(TextEngine, AFontTagDrawsItsSpanInThatFont) {
+    // The same Latin word in the game's own face and, tagged, in another family (every table font leads with the
+    // game's face for Latin, so the tag names a family): their widths differ, and only the tagged span changes.
+    const TextStyle style = Style(40.0f);
+    const float own = Engine().PreferredWidth("Mmmm", style);
+    const float tagged = Engine().PreferredWidth("<font=\"Noto Sans\">Mmmm</font>", style);
+    EXPECT_GT(std::abs(tagged - own), 4.0f) << own << " vs " << tagged;
+    const float mixed = Engine().PreferredWidth("Mmmm<font=\"Noto Sans\">Mmmm</font>", style);
+    EXPECT_NEAR(mixed, own + tagged, 2.0f);
+}
+
 TEST(TextEngine, BestFitShrinksUntilItFits) {
     TextStyle style = Style(60.0f, 300.0f);
     style.maxHeight = 90.0f;

@@ -81,6 +81,31 @@ TEST_F(TextInputTest, TypingTellsEachKeystrokeAndOnlyWhileSelected) {
     EXPECT_EQ(field->Text(), "Zoe");
 }
 
+TEST_F(TextInputTest, EditsInsideTheTextKeepTheCaretWhereTheyHappened) {
+    field->SetText("añb");
+    Tap({0, 0});
+    Frame();
+    // Back over "b", type two letters: they go in order before it, even next to the last character.
+    input.InjectKey("Left", true);
+    Frame();
+    input.InjectText("xy");
+    Frame();
+    EXPECT_EQ(field->Text(), "añxyb");
+    // Back over "y", "x" and the two-byte "ñ", then erase "a".
+    for (int i = 0; i < 3; ++i) {
+        input.InjectKey("Left", true);
+        Frame();
+    }
+    input.InjectKey("Backspace", true);
+    Frame();
+    EXPECT_EQ(field->Text(), "ñxyb");
+    EXPECT_EQ(field->Caret(), 0u);
+    input.InjectText("z");
+    Frame();
+    EXPECT_EQ(field->Text(), "zñxyb");
+    EXPECT_EQ(field->Caret(), 1u);
+}
+
 TEST_F(TextInputTest, AHandlerMayRewriteTheTextItIsToldOf) {
     // Only digits, as a level number box does.
     field->AddListener(OwnedCallback<const std::string&>(*field, [this](const std::string& t) {
