@@ -286,21 +286,15 @@ glm::vec3 Node::LossyScale() const {
 }
 
 glm::vec3 Node::WorldToLocal(const glm::vec3& worldPoint) const {
-    // Undo each level by hand so that a zero scale on one axis (flattened art) leaves the others usable.
-    std::vector<const Node*> chain;
-    for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
-    glm::vec3 p = worldPoint;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Node& n = **it;
-        p -= n.position_;
-        if (n.euler_.z != 0) {
-            float r = glm::radians(-n.euler_.z);
-            p = {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r), p.z};
-        }
-        p = {n.scale_.x == 0 ? 0 : p.x / n.scale_.x, n.scale_.y == 0 ? 0 : p.y / n.scale_.y,
-             n.scale_.z == 0 ? 0 : p.z / n.scale_.z};
+    // Undo each level by hand, the root's first, so that a zero scale on one axis (flattened art) leaves the others
+    // usable.
+    glm::vec3 p = parent_ ? parent_->WorldToLocal(worldPoint) : worldPoint;
+    p -= position_;
+    if (euler_.z != 0) {
+        float r = glm::radians(-euler_.z);
+        p = {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r), p.z};
     }
-    return p;
+    return {scale_.x == 0 ? 0 : p.x / scale_.x, scale_.y == 0 ? 0 : p.y / scale_.y, scale_.z == 0 ? 0 : p.z / scale_.z};
 }
 
 }  // namespace vr

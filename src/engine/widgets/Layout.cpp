@@ -51,16 +51,24 @@ void Layout::RebuildNow(Node& node) {
     if (LayoutGroup* group = EnabledOn<LayoutGroup>(node)) group->Rebuild();
 }
 
-std::vector<RectTransform*> LayoutGroup::Items() const {
-    std::vector<RectTransform*> items;
-    for (const auto& child : GetNode().Children()) {
+template <typename F>
+void LayoutGroup::ForEachItem(F&& f) const {
+    // By index, so that a child's own hook that adds or moves children while it is placed leaves the walk sound.
+    const Node& node = GetNode();
+    for (size_t k = 0; k < node.Children().size(); ++k) {
+        Node* child = node.Children()[k].get();
         if (!child->ActiveSelf() || child->Destroying()) continue;
         RectTransform* rect = child->Get<RectTransform>();
         if (!rect) continue;
         if (const LayoutElement* e = EnabledOn<LayoutElement>(*child); e && e->ignoreLayout) continue;
-        items.push_back(rect);
+        f(*rect);
     }
-    return items;
+}
+
+int LayoutGroup::ItemCount() const {
+    int count = 0;
+    ForEachItem([&count](RectTransform&) { ++count; });
+    return count;
 }
 
 void LayoutGroup::PlaceAt(RectTransform& child, glm::vec2 corner) {
@@ -79,23 +87,26 @@ glm::vec2 LayoutGroup::Alignment() const {
 // --- Rows and columns ------------------------------------------------------------------------------------------
 
 glm::vec2 LinearLayoutGroup::PreferredSize() const {
-    const auto items = Items();
     glm::vec2 size(0.0f);
     const int cross = 1 - axis_;
-    for (RectTransform* item : items) {
-        const glm::vec2 s = Layout::PreferredSize(item->GetNode());
+    int count = 0;
+    ForEachItem([&](RectTransform& item) {
+        const glm::vec2 s = Layout::PreferredSize(item.GetNode());
         size[axis_] += s[axis_];
         size[cross] = std::max(size[cross], s[cross]);
-    }
-    if (!items.empty()) size[axis_] += spacing * static_cast<float>(items.size() - 1);
+        ++count;
+    });
+    if (count > 0) size[axis_] += spacing * static_cast<float>(count - 1);
     return size + glm::vec2(padding.x + padding.y, padding.z + padding.w);
 }
 
 void LinearLayoutGroup::Rebuild() {
     const RectTransform* own = Get<RectTransform>();
-    if (!own) return;
-    const auto items = Items();
-    if (items.empty()) return;
+    // A child's resize that comes back here while this group is placing waits for the next settle.
+    if (!own || placing_) return;
+    const int count = ItemCount();
+    if (count == 0) return;
+    placing_ = true;
     const int main = axis_, cross = 1 - axis_;
     const Rect box = own->LocalRect();
     const glm::vec2 innerMin(box.min.x + padding.x, box.min.y + padding.w);
@@ -105,24 +116,26 @@ void LinearLayoutGroup::Rebuild() {
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
     const glm::vec2 align = Alignment();
 
-    std::vector<glm::vec2> sizes;
-    float total = spacing * static_cast<float>(items.size() - 1);
-    for (RectTransform* item : items) {
-        glm::vec2 s = item->Size();
-        const glm::vec2 preferred = control[0] || control[1] ? Layout::PreferredSize(item->GetNode()) : s;
+    sizes_.clear();
+    float total = spacing * static_cast<float>(count - 1);
+    ForEachItem([&](RectTransform& item) {
+        glm::vec2 s = item.Size();
+        const glm::vec2 preferred = control[0] || control[1] ? Layout::PreferredSize(item.GetNode()) : s;
         if (control[main]) s[main] = preferred[main];
         if (control[cross]) s[cross] = expand[cross] ? inner[cross] : preferred[cross];
         total += s[main];
-        sizes.push_back(s);
-    }
+        sizes_.push_back(s);
+    });
     const float extra = inner[main] - total;
-    const float share = expand[main] && extra > 0.0f ? extra / static_cast<float>(items.size()) : 0.0f;
+    const float share = expand[main] && extra > 0.0f ? extra / static_cast<float>(count) : 0.0f;
     float cursor = share > 0.0f ? 0.0f : extra * align[main];
-    for (size_t i = 0; i < items.size(); ++i) {
-        glm::vec2 s = sizes[i];
+    size_t i = 0;
+    ForEachItem([&](RectTransform& item) {
+        if (i >= sizes_.size()) return;  // a child that came in while these were placed waits for the next settle
+        glm::vec2 s = sizes_[i++];
         float slot = s[main] + share;
         if (control[main]) s[main] = slot;
-        if (control[0] || control[1]) items[i]->SetSize(s);
+        if (control[0] || control[1]) item.SetSize(s);
         const float along = cursor + (slot - s[main]) * align[main];
         const float across = (inner[cross] - s[cross]) * align[cross];
         glm::vec2 corner;
@@ -130,9 +143,10 @@ void LinearLayoutGroup::Rebuild() {
             corner = {innerMin.x + along, innerMax.y - across - s.y};
         else
             corner = {innerMin.x + across, innerMax.y - along - s.y};
-        PlaceAt(*items[i], corner);
+        PlaceAt(item, corner);
         cursor += slot + spacing;
-    }
+    });
+    placing_ = false;
 }
 
 // --- Grids ---------------------------------------------------------------------------------------------------------
@@ -154,7 +168,7 @@ glm::ivec2 GridLayoutGroup::GridFor(int count) const {
 }
 
 glm::vec2 GridLayoutGroup::PreferredSize() const {
-    const glm::ivec2 grid = GridFor(static_cast<int>(Items().size()));
+    const glm::ivec2 grid = GridFor(ItemCount());
     const glm::vec2 cells(grid);
     return cells * cellSize + glm::max(cells - glm::vec2(1.0f), glm::vec2(0.0f)) * spacing +
            glm::vec2(padding.x + padding.y, padding.z + padding.w);
@@ -163,21 +177,23 @@ glm::vec2 GridLayoutGroup::PreferredSize() const {
 void GridLayoutGroup::Rebuild() {
     const RectTransform* own = Get<RectTransform>();
     if (!own) return;
-    const auto items = Items();
-    if (items.empty()) return;
-    const glm::ivec2 grid = GridFor(static_cast<int>(items.size()));
+    const int count = ItemCount();
+    if (count == 0) return;
+    const glm::ivec2 grid = GridFor(count);
     const Rect box = own->LocalRect();
     const glm::vec2 innerMin(box.min.x + padding.x, box.min.y + padding.w);
     const glm::vec2 innerMax(box.max.x - padding.y, box.max.y - padding.z);
     const glm::vec2 block = glm::vec2(grid) * cellSize + glm::vec2(grid - 1) * spacing;
     const glm::vec2 start = (innerMax - innerMin - block) * Alignment();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const int column = static_cast<int>(i) % grid.x;
-        const int row = static_cast<int>(i) / grid.x;
-        items[i]->SetSize(cellSize);
-        PlaceAt(*items[i], {innerMin.x + start.x + static_cast<float>(column) * (cellSize.x + spacing.x),
-                            innerMax.y - start.y - static_cast<float>(row) * (cellSize.y + spacing.y) - cellSize.y});
-    }
+    int i = 0;
+    ForEachItem([&](RectTransform& item) {
+        const int column = i % grid.x;
+        const int row = i / grid.x;
+        ++i;
+        item.SetSize(cellSize);
+        PlaceAt(item, {innerMin.x + start.x + static_cast<float>(column) * (cellSize.x + spacing.x),
+                       innerMax.y - start.y - static_cast<float>(row) * (cellSize.y + spacing.y) - cellSize.y});
+    });
 }
 
 // --- Fitters -------------------------------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 
 #include <glm/vec4.hpp>
 
+#include <vector>
+
 namespace vr {
 
 VR_ENUM(ChildAlignment, int32_t, UpperLeft = 0, UpperCenter = 1, UpperRight = 2, MiddleLeft = 3, MiddleCenter = 4,
@@ -42,8 +44,10 @@ public:
 protected:
     void LateUpdate(float) override { Rebuild(); }
     void OnRectChanged() override { Rebuild(); }
-    // The children that take part, in order.
-    std::vector<RectTransform*> Items() const;
+    // Calls `f` with each child that takes part, in order; walks the children in place, so settling allocates nothing.
+    template <typename F>
+    void ForEachItem(F&& f) const;
+    int ItemCount() const;
     // Moves a child so that its box's lower-left corner is at `corner` in this node's units.
     static void PlaceAt(RectTransform& child, glm::vec2 corner);
     glm::vec2 Alignment() const;
@@ -70,6 +74,9 @@ protected:
 
 private:
     int axis_ = 0;
+    // Each item's size between the measuring and the placing, kept from frame to frame.
+    std::vector<glm::vec2> sizes_;
+    bool placing_ = false;
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
