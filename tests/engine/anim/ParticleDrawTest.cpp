@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    ParticleEmitter& Still(ParticleSpace space) {
+    ParticleEmitter& Still(ParticleSpace space, float rotation = 0.0f) {
         Node& node = world_.CreateNode("fx");
         node.SetActive(false);
         auto& e = node.Add<ParticleEmitter>();
@@ -53,6 +53,7 @@ protected:
         e.startSize = {1, 1};
         e.lifetime = {10, 10};
         e.space = space;
+        e.startRotation = {rotation, rotation};
         node.SetActive(true);
         world_.Tick(0.1f);
         return e;
@@ -82,6 +83,14 @@ TEST_F(ParticlePixels, ParticlesDrawAsQuadsOfTheirPicture) {
     shot = Draw();
     EXPECT_TRUE(Near(At(shot, 8, 32), kBlack));
     EXPECT_TRUE(Near(At(shot, 56, 40), kRed)) << Describe(At(shot, 56, 40));
+}
+
+TEST_F(ParticlePixels, StartRotationTurnsTheQuadInRadiansTheWayNodesTurn) {
+    // A quarter turn anticlockwise, as a node turned by 90 degrees: the red top half comes round to the left.
+    Still(ParticleSpace::Local, 1.5707963f);
+    Bitmap shot = Draw();
+    EXPECT_TRUE(Near(At(shot, 24, 32), kRed)) << Describe(At(shot, 24, 32));
+    EXPECT_TRUE(Near(At(shot, 40, 32), kBlue)) << Describe(At(shot, 40, 32));
 }
 
 TEST_F(ParticlePixels, WorldParticlesStayBehindTheNode) {

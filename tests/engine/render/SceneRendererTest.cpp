@@ -115,6 +115,9 @@ TEST_F(ScenePixels, SpriteMaskClipsItsSubtreeButNotLines) {
     EXPECT_PIXEL(shot, 32, 32, kRed);
     EXPECT_PIXEL(shot, 8, 32, kBlue);
     EXPECT_PIXEL(shot, 32, 3, kGreen);
+    // Its points are in world space: moving its node moves nothing.
+    line.GetNode().SetLocalPosition(glm::vec3(0.5f, 0.5f, 0.0f));
+    EXPECT_PIXEL(DrawScene(), 32, 3, kGreen);
 }
 
 TEST_F(ScenePixels, RectMaskCutsItsSubtreeToItsBox) {

@@ -245,6 +245,30 @@ TEST(MaterialText, ReadsItsShaderAndValuesAndNamesTheLineOfAMistake) {
     EXPECT_FALSE(Material::Parse("shader Sprite\nshader Wobble\n_Light\n_Color #12\n", "Bad.material", "Bad"));
 }
 
+TEST(MaterialValues, EachSpriteValueReachesItsLook) {
+    struct Case {
+        const char* name;
+        float value;
+        float DrawStyle::*field;
+        float expected;
+    };
+    const Case cases[] = {
+        {"_Light", 1.05f, &DrawStyle::light, 1.05f},
+        {"_Light", 3.0f, &DrawStyle::light, kMaxLight},
+        {"_Grey", 1.0f, &DrawStyle::grey, 1.0f},
+        {"_GlowStrength", 0.3f, &DrawStyle::glow, 0.3f},
+        {"_BlurOffset", 0.01f, &DrawStyle::blur, 0.01f},
+        {"_Transparency", 0.4f, &DrawStyle::transparency, 0.4f},
+    };
+    for (const Case& c : cases) {
+        RenderProperties values;
+        values.SetFloat(c.name, c.value);
+        DrawStyle style;
+        values.ApplyTo(style);
+        EXPECT_FLOAT_EQ(style.*c.field, c.expected) << c.name << " " << c.value;
+    }
+}
+
 TEST(MaterialValues, RendererValuesLieOverTheMaterialsAndTheGlowColourIsNoTint) {
     Material glow("Glow", ShaderKind::OuterGlow);
     glow.Values().SetColor("_Color", {1, 0, 0, 0});
