@@ -108,9 +108,12 @@ TEST_F(ExcelFilesTest, WornElementsFindTheRowOfEachLowerLevel) {
         ++levelled;
     }
     EXPECT_GT(levelled, 10);
-    // The colour boxes name their rows by colour and hit points.
+    // The colour boxes name their rows by colour and hit points, and the goal hints find the kinds they show by name.
     for (const char* colour : {"Blue", "Green", "Pink", "Red", "Yellow"})
         EXPECT_TRUE(rows.Find(std::string("ColorBox_") + colour + "_3")) << colour;
+    for (const char* shown : {"Jewel_Red", "Jewel_Pink", "Penguin", "Rozuz1", "Biscuit1", "Locket", "Nut1", "BearBox1",
+                              "OwlStatue1", "MilkBasket1", "ColorBox_Blue_1", "WoodBox1", "BowTie1", "Safe1"})
+        EXPECT_TRUE(rows.Find(shown)) << shown;
 }
 
 }  // namespace
