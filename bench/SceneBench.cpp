@@ -20,16 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counting every allocation: the replacement new and delete pair malloc and free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "Allocations.h"
 
 namespace {
 
-std::atomic<int64_t> gAllocations{0};
+using vr::bench::AllocationCount;
 
 class IdlePiece : public vr::Component {
     VR_COMPONENT(IdlePiece, vr::Component)
@@ -53,14 +48,14 @@ void BM_IdleFrame5000Nodes(benchmark::State& state) {
         if (i % 50 == 0) n.Add<Ticker>();
     }
     world.Tick(1.0f / 60);  // starts
-    int64_t before = gAllocations.load();
+    int64_t before = AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         world.Tick(1.0f / 60);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_IdleFrame5000Nodes)->Unit(benchmark::kMicrosecond);
 
@@ -131,7 +126,7 @@ void BM_IdleFrame5000EngineNodes(benchmark::State& state) {
         world.Tick(1.0f / 60);
         input.EndFrame();
     }
-    int64_t before = gAllocations.load();
+    int64_t before = AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         events.Process(input);
@@ -141,16 +136,8 @@ void BM_IdleFrame5000EngineNodes(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_IdleFrame5000EngineNodes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

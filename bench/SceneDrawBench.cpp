@@ -1,9 +1,10 @@
 // What a busy screen costs through the whole scene path: 400 sprites of eight atlas pictures and 30 outlined labels
 // on a canvas, walked, sorted and batched by the scene renderer, against the floor of the same number of quads handed
 // to the renderer ready-made. Run under SDL_VIDEODRIVER=offscreen when there is no display.
-// Counters: draw_calls (at most 10), quads; the floor's time is the budget's half.
+// Counters: draw_calls (at most 10), quads, allocs_per_frame; the floor's time is the budget's half.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "Allocations.h"
 #include "engine/assets/PictureLibrary.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Renderer.h"
@@ -119,10 +121,15 @@ void BM_SceneOf400SpritesAnd30Labels(benchmark::State& state) {
         state.SkipWithError("no OpenGL ES context");
         return;
     }
+    const int64_t before = bench::AllocationCount();
+    int64_t frames = 0;
     for (auto _ : state) {
         s.scene->Draw(*s.world, kTarget);
         s.renderer->Finish();
+        ++frames;
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<int64_t>(frames, 1));
     const FrameStats& stats = s.renderer->LastFrame();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["quads"] = stats.quads;

@@ -107,8 +107,11 @@ void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera, 
 
 void SceneRenderer::Emit(Group& group, DrawContext& context) {
     if (group.mode == SortingMode::ByOrder) {
-        std::stable_sort(group.items.begin(), group.items.end(),
-                         [](const Item& a, const Item& b) { return a.order < b.order; });
+        // Ties keep the tree's order, which the sequence numbers are; a plain sort needs no buffer, so a steady
+        // frame allocates nothing.
+        std::sort(group.items.begin(), group.items.end(), [](const Item& a, const Item& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        });
     }
     if (group.sorting) group.sorting->BeginGroup(context);
     if (group.clip) group.clip->Push(context);
@@ -134,8 +137,10 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
     cameras_.clear();
     FindCameras(world.PersistentRoot());
     FindCameras(world.SceneRoot());
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+    // By depth, ties in the tree's order; an insertion sort, as there are a few cameras and it needs no buffer.
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j - 1]->depth > cameras_[j]->depth; --j)
+            std::swap(cameras_[j - 1], cameras_[j]);
     // The first camera's clear is the frame's; a later camera that clears wipes its viewport when its turn comes.
     const Color clear = !cameras_.empty() && cameras_.front()->clear ? cameras_.front()->clearColor
                                                                       : Color{0.0f, 0.0f, 0.0f, 1.0f};
