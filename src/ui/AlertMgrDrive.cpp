@@ -1,5 +1,6 @@
-// The window manager in the driver: `state` lists the open windows by name, and `alert PATH` opens one by path,
-// `toast TEXT` and `message TEXT` show the two shortcuts. The gallery opens every window through the manager, as
+// The window manager in the driver: `state` lists the open windows by name, `alert PATH` opens one by path, `queue
+// PATH` queues one and `push PATH` opens one over the newest, each with the words its opener in the game gives it,
+// and `toast TEXT` and `message TEXT` show the two shortcuts. The gallery opens every window through the manager, as
 // the game does: on its canvas, over its dim, after its open animation, with the words its opener gives it.
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
@@ -52,6 +53,10 @@ void FillAsOpened(BaseAlert& alert) {
     }
 }
 
+AlertOpened AsOpened(AlertMgr& mgr) {
+    return AlertOpened(mgr, [](BaseAlert& alert) { FillAsOpened(alert); });
+}
+
 std::optional<double> OpenAsInGame(const std::string& address) {
     AlertMgr* mgr = AlertMgr::Instance();
     const Node* prototype = mgr ? AddressU::GetTemplates().Prototype(address) : nullptr;
@@ -62,7 +67,7 @@ std::optional<double> OpenAsInGame(const std::string& address) {
         mgr->ShowTipAlert("Outfit saved!");
         return kToastRisen;
     }
-    mgr->ShowAlert(address, AlertOpened(*mgr, [](BaseAlert& alert) { FillAsOpened(alert); }));
+    mgr->ShowAlert(address, AsOpened(*mgr));
     return kWindowSettled;
 }
 
@@ -82,7 +87,27 @@ std::optional<double> OpenAsInGame(const std::string& address) {
                                         error = "alert PATH";
                                         return false;
                                     }
-                                    mgr->ShowAlert(args[0]);
+                                    mgr->ShowAlert(args[0], AsOpened(*mgr));
+                                    return true;
+                                });
+    DriveRegistry::RegisterStep("queue", "queue PATH: queues a window to open after the open ones",
+                                [](const std::vector<std::string>& args, std::string& error) {
+                                    AlertMgr* mgr = AlertMgr::Instance();
+                                    if (args.size() != 1 || !mgr) {
+                                        error = "queue PATH";
+                                        return false;
+                                    }
+                                    mgr->AddQueueAlert(args[0], AsOpened(*mgr));
+                                    return true;
+                                });
+    DriveRegistry::RegisterStep("push", "push PATH: opens a window over the newest one, which hides until it closes",
+                                [](const std::vector<std::string>& args, std::string& error) {
+                                    AlertMgr* mgr = AlertMgr::Instance();
+                                    if (args.size() != 1 || !mgr) {
+                                        error = "push PATH";
+                                        return false;
+                                    }
+                                    mgr->PushAlert(args[0], AsOpened(*mgr));
                                     return true;
                                 });
     DriveRegistry::RegisterStep("toast", "toast TEXT: floats a toast",
