@@ -1,11 +1,15 @@
 #include "engine/scene/Object.h"
 
+#include "engine/base/NoDestructor.h"
+
 namespace vr {
 namespace {
 
+// The table outlives every object: one kept in a static (a logic made with no game running, a test's leftover)
+// unregisters from its destructor at exit, after function statics made later than it are gone.
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    static NoDestructor<std::vector<uint32_t>> free;
+    return *free;
 }
 
 int64_t NextInstanceId() {
@@ -21,8 +25,8 @@ size_t& Live() {
 }  // namespace
 
 std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays null
-    return slots;
+    static NoDestructor<std::vector<Slot>> slots(1);  // slot 0 stays null
+    return *slots;
 }
 
 ObjectId ObjectTable::Register(Object* object) {
