@@ -17,3 +17,12 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" int dlclose(void*);
 extern "C" int dlclose(void*) { return 0; }
 #endif
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitiser runtime of this compiler takes some blocks of dynamic thread-local storage (the GL driver's threads
+// have them) for an old glibc layout and reads a bogus range from the words before them; the leak checker then
+// crashes at exit ("Tracer caught signal 11") after every test has passed. Without the interception nothing is
+// misread; at worst memory held only from such a block would be reported as a leak, which fails loudly.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
