@@ -1,5 +1,6 @@
 #include "core/AssetQueue.h"
 
+#include "app/items/ItemMgr.h"
 #include "core/BaseMono.h"
 #include "core/CoreState.h"
 #include "core/ObjectPool.h"
@@ -234,18 +235,6 @@ std::string AssetUEx::LoadTexture2D(BaseMono& baseMono, std::string_view fileNam
     return address;
 }
 
-namespace {
-
-// The (folder, picture) of an item's icon, from the item catalogue.
-std::pair<std::string, std::string> ItemSpritePath(int32_t /*itemId*/, bool isSmall) {
-    Unbuilt();
-    // Until the catalogue is read, every item shows the icon of an item without a picture.
-    return isSmall ? std::pair<std::string, std::string>{"NotAtlas/Common_Icon", "Icon_NoDefine"}
-                   : std::pair<std::string, std::string>{"NotAtlas/Common_IconBig", "IconBig_NoDefine"};
-}
-
-}  // namespace
-
 std::string AssetUEx::LoadItemSprite(Image& image, BaseMono& baseMono, int32_t itemId, bool isSmall, bool isNativeSize,
                                      OwnedCallback<> callback) {
     Ref<Image> target(image);
@@ -264,12 +253,12 @@ std::string AssetUEx::LoadItemSprite(Image& image, BaseMono& baseMono, int32_t i
 }
 
 std::string AssetUEx::LoadItemSprite(BaseMono& baseMono, int32_t itemId, bool isSmall, AssetCallback callback) {
-    auto [fileName, resName] = ItemSpritePath(itemId, isSmall);
+    auto [fileName, resName] = ItemMgr::GetItemSpriteLoadPath(itemId, isSmall);
     return LoadSprite(baseMono, fileName, resName, std::move(callback));
 }
 
 std::string AssetUEx::LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall, AssetCallback callback) {
-    auto [fileName, resName] = ItemSpritePath(itemId, isSmall);
+    auto [fileName, resName] = ItemMgr::GetItemSpriteLoadPath(itemId, isSmall);
     return AssetUEx_AssetQueue::LoadSprite(queue, fileName, resName, std::move(callback));
 }
 

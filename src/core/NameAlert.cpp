@@ -1,6 +1,8 @@
 #include "core/NameAlert.h"
 
-#include "engine/base/Log.h"
+#include "meta/daily/WeekendSaleData.h"
+#include "meta/events/BattlePassData.h"
+#include "meta/merge/MergeData.h"
 
 namespace vr {
 namespace {
@@ -37,19 +39,10 @@ std::string Join(std::string_view folder, std::string_view name) {
     return path;
 }
 
-// The themes stored in each activity's saved state.
-ActivityTheme WeekendSaleTheme() {
-    Unbuilt();
-    return ActivityTheme::None;  // the plain season until the activities' saved state is read
-}
-ActivityTheme BattlePassTheme() {
-    Unbuilt();
-    return ActivityTheme::None;
-}
-ActivityTheme MergeTheme() {
-    Unbuilt();
-    return ActivityTheme::None;
-}
+// The themes stored in each activity's saved record.
+ActivityTheme WeekendSaleTheme() { return WeekendSaleData::Instance().Theme; }
+ActivityTheme BattlePassTheme() { return BattlePassData::Instance().Theme; }
+ActivityTheme MergeTheme() { return MergeData::Instance().Theme; }
 
 }  // namespace
 

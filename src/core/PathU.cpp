@@ -5,10 +5,11 @@
 #include <unordered_map>
 
 #include "app/DeviceU.h"
+#include "app/player/PlayerData.h"
 #include "core/CoreState.h"
 #include "core/StrU.h"
-#include "meta/dress/DressU.h"
 #include "engine/base/Log.h"
+#include "meta/dress/DressU.h"
 
 namespace vr {
 namespace {
@@ -206,11 +207,7 @@ std::string ResScaleU::GetDressBgName(int32_t dressChapter) {
 }
 
 namespace {
-// The player's dress chapter, from the profile.
-int32_t PlayerDressChapter() {
-    Unbuilt();
-    return 1;  // until the profile is read, every player is in the first chapter
-}
+int32_t PlayerDressChapter() { return PlayerData::Instance().DressChapterId(); }
 }  // namespace
 
 std::string ResScaleU::GetDressBgName() { return GetDressBgName(PlayerDressChapter()); }

@@ -52,14 +52,14 @@ TEST_F(RewardShowTest, TimedRewardsShowTheirUnlimitedIcons) {
 }
 
 TEST_F(RewardShowTest, TheMergeBoxFollowsTheSeason) {
-    const std::pair<int32_t, const char*> cases[] = {{0, "Icon_TableBox"},
-                                                     {1, "Icon_Box"},
-                                                     {2, "Icon_ThanksgivingBox"},
-                                                     {3, "Icon_ThanksgivingBox"},
-                                                     {4, "Icon_TableBox"}};
+    const std::pair<ActivityTheme, const char*> cases[] = {{ActivityTheme::None, "Icon_TableBox"},
+                                                           {ActivityTheme::Halloween, "Icon_Box"},
+                                                           {ActivityTheme::ThanksgivingDay, "Icon_ThanksgivingBox"},
+                                                           {ActivityTheme::Christmas, "Icon_ThanksgivingBox"},
+                                                           {ActivityTheme::BlackFriday, "Icon_TableBox"}};
     for (auto [theme, icon] : cases) {
         MergeData::Instance().Theme = theme;
-        EXPECT_EQ(RewardU::GetRewardsIcon(41, 0), icon) << theme;
+        EXPECT_EQ(RewardU::GetRewardsIcon(41, 0), icon) << EnumName(theme);
     }
 }
 

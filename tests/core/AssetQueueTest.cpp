@@ -139,9 +139,9 @@ TEST_F(AssetQueueTest, ThePoolLogsUseOfAReturnedQueueAndStoresItOnce) {
 struct SpriteLoadTest : test::LoaderFixture {
     std::unique_ptr<PictureLibrary> library;
     void SetUp() override {
-        Write("Textures/NotAtlas/Icons/Coin.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" viewBox="0 0 40 30">)"
-              R"(<rect width="40" height="30" fill="#f2c451"/></svg>)");
+        for (auto path : {"Textures/NotAtlas/Icons/Coin.svg", "Textures/NotAtlas/Common_Icon/Icon_SuperColor.svg"})
+            Write(path, R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" viewBox="0 0 40 30">)"
+                        R"(<rect width="40" height="30" fill="#f2c451"/></svg>)");
         PictureLibrary::Options options;
         options.root = dir.path();
         options.palette = "";
@@ -178,6 +178,18 @@ TEST_F(SpriteLoadTest, APictureReachesItsImageOrIsReleasedWhenTheImageWentFirst)
     Frame();
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(unloadMgr->IsQueued(address));
+}
+
+TEST_F(SpriteLoadTest, AnItemsIconComesFromTheCatalogue) {
+    Node& node = world.CreateNode("icon");
+    auto& image = node.Add<Image>();
+    auto& owner = node.Add<BaseMono>();
+    constexpr int32_t kColourBall = 25;
+    std::string address = AssetUEx::LoadItemSprite(image, owner, kColourBall, true);
+    EXPECT_EQ(address, "Textures/NotAtlas/Common_Icon/Icon_SuperColor");
+    Frame();
+    ASSERT_NE(image.GetPicture(), nullptr);
+    EXPECT_EQ(image.GetPicture(), library->Find(address));
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ std::string RewardU::GetRewardsIcon(int32_t itemId, int64_t itemTime) {
     if (itemId == kSuperColor) return "Icon_SuperColor";
     if (itemId == kMergeBox) {
         switch (MergeData::Instance().Theme) {
-            case 1:
+            case ActivityTheme::Halloween:
                 return "Icon_Box";
-            case 2:
-            case 3:
+            case ActivityTheme::ThanksgivingDay:
+            case ActivityTheme::Christmas:
                 return "Icon_ThanksgivingBox";
             default:
                 return TableIcon(itemId);

@@ -1,7 +1,9 @@
 // The merge mini-game's record.
 #pragma once
-#include <string>
 #include "app/save/BaseData.h"
+#include "core/ModuleTypes.h"
+
+#include <string>
 
 #include <cstdint>
 
@@ -12,8 +14,8 @@ struct MergeData : BaseData<MergeData> {
     // Merge items held.
     int32_t MergeItemNum = 0;
     std::string MergeShowScore{};
-    // The season's look: 1 the plain box, 2 and 3 the autumn one; 0 before any season.
-    int32_t Theme = 0;
+    // The season's look, which picks the themed windows and icons; a new season starts plain.
+    ActivityTheme Theme = ActivityTheme::None;
     // The daily reset, now.
     void DayRefresh(int64_t now);
     VR_SAVED_FIELDS(MergeItemNum, MergeShowScore, Theme)
