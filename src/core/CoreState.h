@@ -21,6 +21,9 @@ struct ServerClockState {
     int64_t serverTime = -1;               // epoch ms the time server answered; below 1 means none
     double realTimeWhenGetServerTime = 0;  // monotonic seconds at the answer
     int64_t localOffsetMs = 0;             // the device's zone, east of UTC
+    // Developer builds run on the device's clock even once the server has answered, so that a tester can move the
+    // device's clock to reach the next day; release builds follow the server. Tests set it to try either.
+    bool deviceClockOnly = VELVETROW_DEV != 0;
 };
 
 class CoreState {

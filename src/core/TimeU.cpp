@@ -149,7 +149,7 @@ int DateTime::DayOfWeek() const {
 int64_t TimeU::Now() {
     CoreState& core = CoreState::Current();
     const ServerClockState& clock = core.ServerClock();
-    if (clock.serverTime >= 1) {
+    if (!clock.deviceClockOnly && clock.serverTime >= 1) {
         double nowSeconds = static_cast<double>(core.Monotonic().NowMs()) / 1000.0;
         return clock.serverTime + static_cast<int64_t>((nowSeconds - clock.realTimeWhenGetServerTime) * 1000.0);
     }

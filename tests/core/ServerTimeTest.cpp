@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "support/TestApp.h"
@@ -45,21 +46,32 @@ private:
 
 bool HasServerTime() { return CoreState::Current().ServerClock().serverTime >= 1; }
 
-TEST(ServerTime, AnAnswerSetsTheClockAndTheDeviceClockNoLongerMatters) {
+// A release build follows the server's answer and no longer the device clock; a developer build keeps the device
+// clock, which a tester moves to reach the next day.
+TEST(ServerTime, AnAnswerSetsTheClockOfAReleaseBuildAndADeveloperBuildKeepsTheDevices) {
     TimeServer server;
-    test::TestApp app({540, 960}, {{"timeServer", server.Url("/good")}});
-    TimeU::RequestServerTime();
-    ASSERT_TRUE(app.FramesUntil(HasServerTime));
-    int64_t start = TimeU::Now();
-    EXPECT_NEAR(static_cast<double>(start), 1742198400000.0, 1000.0);
-    app.GetEngine().VirtualClock()->SetEpochMs(0);  // the player moves the device clock back
-    app.Seconds(2.5);
-    EXPECT_NEAR(static_cast<double>(TimeU::Now() - start), 2500.0, 20.0);
+    for (bool developer : {false, true}) {
+        test::TestApp app({540, 960}, {{"timeServer", server.Url("/good")}});
+        CoreState::Current().ServerClock().deviceClockOnly = developer;
+        TimeU::RequestServerTime();
+        ASSERT_TRUE(app.FramesUntil(HasServerTime)) << developer;
+        int64_t start = TimeU::Now();
+        app.GetEngine().VirtualClock()->SetEpochMs(1'000'000);  // the player moves the device clock
+        app.Seconds(2.5);
+        if (developer) {
+            EXPECT_GT(std::abs(start - 1742198400000), 60'000) << "the device clock, not the answer";
+            EXPECT_NEAR(static_cast<double>(TimeU::Now()), 1'002'500.0, 20.0);
+        } else {
+            EXPECT_NEAR(static_cast<double>(start), 1742198400000.0, 1000.0);
+            EXPECT_NEAR(static_cast<double>(TimeU::Now() - start), 2500.0, 20.0);
+        }
+    }
 }
 
 TEST(ServerTime, BlanksAroundTheNumberReadTheSameTime) {
     TimeServer server;
     test::TestApp app({540, 960}, {{"timeServer", server.Url("/spaced")}});
+    CoreState::Current().ServerClock().deviceClockOnly = false;
     TimeU::RequestServerTime();
     ASSERT_TRUE(app.FramesUntil(HasServerTime));
     EXPECT_NEAR(static_cast<double>(TimeU::Now()), 1742198400000.0, 1000.0);

@@ -18,7 +18,8 @@ protected:
     ScopedCoreState installed{state};
 };
 
-TEST_F(TimeUTest, ServerTimeIgnoresTheDeviceClock) {
+TEST_F(TimeUTest, AReleaseBuildsServerTimeIgnoresTheDeviceClock) {
+    state.ServerClock().deviceClockOnly = false;
     EXPECT_EQ(TimeU::Now(), kOrigin + 5 * kDay);
     TimeU::SetServerTime(1742198400000);
     clock.Advance(2500);
@@ -27,6 +28,15 @@ TEST_F(TimeUTest, ServerTimeIgnoresTheDeviceClock) {
     EXPECT_EQ(TimeU::Now(), 1742198402500);
     // An unreadable answer stores 0: the device clock again.
     TimeU::SetServerTime(0);
+    EXPECT_EQ(TimeU::Now(), kOrigin + 400 * kDay);
+}
+
+TEST_F(TimeUTest, ADeveloperBuildRunsOnTheDeviceClockWhateverTheServerSaid) {
+    state.ServerClock().deviceClockOnly = true;
+    TimeU::SetServerTime(1742198400000);
+    clock.Advance(2500);
+    EXPECT_EQ(TimeU::Now(), kOrigin + 5 * kDay + 2500);
+    clock.SetEpochMs(kOrigin + 400 * kDay);
     EXPECT_EQ(TimeU::Now(), kOrigin + 400 * kDay);
 }
 
