@@ -115,7 +115,9 @@ TEST_F(CloudTest, ALateAnswerIsIgnoredAndTheMirrorsStayLocal) {
             if (m.find(text) != std::string::npos) return true;
         return false;
     };
-    for (int frame = 0; frame < SaveStartup::kCloudWaitFrames; ++frame) startup->WaitFrame();
+    for (int frame = 0; frame < SaveStartup::kCloudWaitFrames; ++frame) EXPECT_TRUE(startup->WaitFrame()) << frame;
+    EXPECT_FALSE(logged("加载服务器数据超时")) << "the launch waits a whole 120 frames";
+    EXPECT_FALSE(startup->WaitFrame());
     EXPECT_FALSE(startup->Waiting());
     EXPECT_TRUE(logged("加载服务器数据超时"));
     startup->Finish();

@@ -111,7 +111,11 @@ void SaveStartup::Begin() {
 
 bool SaveStartup::WaitFrame() {
     if (!state_->waiting) return false;
-    if (++state_->framesWaited < kCloudWaitFrames) return true;
+    // The answer is looked for before each of the frames waited; after the last of them the launch goes on.
+    if (state_->framesWaited < kCloudWaitFrames) {
+        ++state_->framesWaited;
+        return true;
+    }
     Log::Info("加载服务器数据超时，先跳过，在进入场景前如果加载成功也是可以的，否则超时太久回调会被遗弃，就下次启动再同步");
     state_->waiting = false;
     return false;
