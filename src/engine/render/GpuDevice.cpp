@@ -29,6 +29,7 @@ layout(location = 9) in vec4 a_lookA;
 layout(location = 10) in vec4 a_lookB;
 layout(location = 11) in vec4 a_lookColor;
 layout(location = 12) in vec4 a_lookCoord;
+layout(location = 13) in vec4 a_lookC;
 out vec2 v_world;
 out vec2 v_uv;
 out vec4 v_tint;
@@ -42,6 +43,7 @@ flat out vec4 v_lookA;
 flat out vec4 v_lookB;
 flat out vec4 v_lookColor;
 out vec4 v_lookCoord;
+flat out vec4 v_lookC;
 void main() {
     v_world = a_position;
     v_uv = a_uv;
@@ -56,6 +58,7 @@ void main() {
     v_lookB = a_lookB;
     v_lookColor = a_lookColor;
     v_lookCoord = a_lookCoord;
+    v_lookC = a_lookC;
     gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
 }
 )";
@@ -82,6 +85,7 @@ flat in vec4 v_lookA;
 flat in vec4 v_lookB;
 flat in vec4 v_lookColor;
 in vec4 v_lookCoord;
+flat in vec4 v_lookC;
 out vec4 o_color;
 
 const float PI = 3.14159265;
@@ -129,13 +133,22 @@ vec4 Ripple() {
     return texture(u_texture, (gl_FragCoord.xy - offset) / max(u_target, vec2(1.0)));
 }
 
-// Flowing light: A = tiling, speed, sway; B = the band picture's UV rectangle; coordinate z = band width.
+// 1 inside, falling to 0 at the picture's edges over the given shares of its width and height.
+float EdgeFade(vec2 relative, vec2 share) {
+    vec2 inside = min(relative, 1.0 - relative);
+    vec2 k = vec2(share.x > 0.0 ? clamp(inside.x / share.x, 0.0, 1.0) : 1.0,
+                  share.y > 0.0 ? clamp(inside.y / share.y, 0.0, 1.0) : 1.0);
+    return k.x * k.y;
+}
+
+// Flowing light: A = tiling, speed, sway; B = the band picture's UV rectangle; C = the band's offset and its edge
+// fade in shares of the picture; coordinate z = band width.
 float FlowLight() {
-    vec2 t = v_lookCoord.xy * v_lookA.xy;
+    vec2 t = (v_lookCoord.xy + v_lookC.xy) * v_lookA.xy;
     float sway = sin((t.y + u_time) * 6.2831853) * v_lookA.w;
     float s = fract((t.x + sway) / max(v_lookCoord.z, 1e-3) - u_time * v_lookA.z);
     vec2 uv = v_lookB.xy + vec2(s, fract(t.y)) * (v_lookB.zw - v_lookB.xy);
-    return SampleSecond(uv).a * v_lookColor.a;
+    return SampleSecond(uv).a * v_lookColor.a * EdgeFade(v_lookCoord.xy, v_lookC.zw);
 }
 
 // Outer glow: A = the picture's UV rectangle (nothing is sampled outside it); B = the glow's reach in UV.
@@ -287,6 +300,7 @@ const Attribute kAttributes[] = {
     {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookB)},
     {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SpriteVertex, lookColor)},
     {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookCoord)},
+    {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookC)},
 };
 
 std::vector<uint8_t> Premultiplied(const Bitmap& bitmap) {

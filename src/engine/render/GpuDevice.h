@@ -31,6 +31,7 @@ struct SpriteVertex {
     glm::vec4 lookB;
     uint32_t lookColor;  // straight RGBA8
     glm::vec4 lookCoord;
+    glm::vec4 lookC;
 };
 
 class GpuDevice {

@@ -183,6 +183,8 @@ void ApplyFlow(const LayeredValues& values, FlowLightLook& flow, const DrawConte
     if (auto v = values.GetFloat("_YOffset")) flow.offset.y = *v;
     if (auto v = values.GetFloat("_AmScale")) flow.amplitude = *v;
     if (auto v = values.GetFloat("_Width")) flow.width = *v;
+    if (auto v = values.GetFloat("_ClipSoftX")) flow.edgeSoft.x = *v;
+    if (auto v = values.GetFloat("_ClipSoftY")) flow.edgeSoft.y = *v;
 }
 
 void ApplyGlow(const LayeredValues& values, OuterGlowLook& glow) {

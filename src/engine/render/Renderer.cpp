@@ -138,6 +138,7 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         return;
     }
     SpriteLook look(sprite.style);
+    look.SetFrameSize(sprite.rect.Size());
     Rect rect = sprite.rect;
     Rect uv = sprite.uv;
     if (sprite.style.shader.kind == ShaderKind::OuterGlow) {

@@ -60,6 +60,7 @@ void Renderer::Draw(const NineSliceDraw& slice) {
 
     SpriteLook look(slice.style);
     look.SetGlowFrame(uv, glm::vec2(0.0f));
+    look.SetFrameSize(r.Size());
     const State state = LookState(texture, slice.style);
     const glm::mat4 world = Place(slice.world);
     for (int row = 0; row < 3; ++row) {
@@ -96,6 +97,7 @@ void Renderer::Draw(const MeshDraw& mesh) {
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
     SpriteLook look(mesh.style);
     look.SetGlowFrame(BoundsOf(mesh.uvs), glm::vec2(0.0f));
+    look.SetFrameSize(bounds.Size());
     const uint32_t base = Begin(LookState(texture, mesh.style));
     const glm::mat4 world = Place(mesh.world);
     for (size_t i = 0; i < n; ++i) {
@@ -123,7 +125,8 @@ void Renderer::Draw(const QuadListDraw& list) {
             for (glm::vec2 c : q.corners) bounds = {glm::min(bounds.min, c), glm::max(bounds.max, c)};
     }
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
-    const SpriteLook look(list.style);
+    SpriteLook look(list.style);
+    look.SetFrameSize(bounds.Size());
     const State state = LookState(texture, list.style);
     const glm::mat4 world = Place(list.world);
     for (const TexturedQuad& q : list.quads) {

@@ -110,7 +110,8 @@ void SpriteLook::SetShaderValues(const ShaderLook& look) {
             lookB_ = {f.uv.min, f.uv.max};
             lookColor_ = PackColor(f.color);
             lookCoordZ_ = f.width;
-            lookOffset_ = f.offset;
+            lookC_ = {f.offset, 0.0f, 0.0f};
+            edgeSoft_ = glm::max(f.edgeSoft, glm::vec2(0.0f));
             break;
         }
         case ShaderKind::OuterGlow:
@@ -128,10 +129,16 @@ void SpriteLook::SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv) {
     lookB_ = {reachUv, 0.0f, 0.0f};
 }
 
+void SpriteLook::SetFrameSize(glm::vec2 localSize) {
+    if (kind_ != ShaderKind::FlowLight) return;
+    auto share = [](float soft, float size) { return size > 0.0f ? std::min(soft / size, 0.5f) : 0.0f; };
+    lookC_.z = share(edgeSoft_.x, std::abs(localSize.x));
+    lookC_.w = share(edgeSoft_.y, std::abs(localSize.y));
+}
+
 SpriteVertex SpriteLook::Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const {
-    return {world,       uv,          packedTint_, add_,       effects_,
-            FillCoord(world, uv, relative),        fillParams_, clipRect_,  clipSoft_,
-            lookA_,      lookB_,      lookColor_,  {relative + lookOffset_, lookCoordZ_, 0.0f}};
+    return {world,     uv,        packedTint_, add_,   effects_,   FillCoord(world, uv, relative), fillParams_,
+            clipRect_, clipSoft_, lookA_,      lookB_, lookColor_, {relative, lookCoordZ_, 0.0f},  lookC_};
 }
 
 SpriteVertex SpriteLook::Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative, const Color& color) const {

@@ -16,6 +16,8 @@ public:
     // An outer glow samples only inside the picture's UV rectangle, and reaches this far beyond its shape in UV.
     // Other looks ignore it.
     void SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv);
+    // The size of the draw's bounds in its local units, which a flowing light's edge fade is measured against.
+    void SetFrameSize(glm::vec2 localSize);
 
 private:
     void SetShaderValues(const ShaderLook& look);
@@ -33,8 +35,9 @@ private:
     glm::vec4 lookA_{0.0f};
     glm::vec4 lookB_{0.0f};
     uint32_t lookColor_ = 0;
+    glm::vec4 lookC_{0.0f};
     float lookCoordZ_ = 0.0f;
-    glm::vec2 lookOffset_{0.0f};
+    glm::vec2 edgeSoft_{0.0f};
 };
 
 uint32_t PackColor(const Color& c);

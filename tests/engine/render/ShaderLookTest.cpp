@@ -170,6 +170,35 @@ TEST_F(ShaderLooks, FlowLightLightsThePictureInsideItsShapeAndMovesWithTime) {
     textures.Free(band);
 }
 
+TEST_F(ShaderLooks, FlowLightFadesOutOverTheEdgesItIsGiven) {
+    auto& textures = GetRenderer().GetTextures();
+    const TextureId picture = Solid({100, 100, 100, 255});
+    const TextureId band = Solid({255, 255, 255, 255});  // lit everywhere, so only the fade shapes the light
+    auto draw = [&](float softX, float softY) {
+        DrawStyle flow;
+        flow.shader.kind = ShaderKind::FlowLight;
+        flow.shader.flow = {.texture = band, .color = {1, 1, 1, 1}, .speed = 0, .amplitude = 0, .width = 1};
+        RenderProperties own;
+        own.SetFloat("_ClipSoftX", softX);
+        own.SetFloat("_ClipSoftY", softY);
+        own.ApplyTo(flow, nullptr);
+        return Frame([&](Renderer& r) { r.Draw(Quad(picture, {{0, 0}, {64, 64}}, flow)); });
+    };
+    const Bitmap sides = draw(16, 0);
+    EXPECT_PIXEL(sides, 32, 32, kWhite);
+    EXPECT_PIXEL(sides, 32, 0, kWhite) << "no fade asked along the top and bottom";
+    for (int x : {0, 63}) EXPECT_LT(At(sides, x, 32).r, 115) << "at the edge the picture shows almost unlit, at " << x;
+    EXPECT_GT(At(sides, 4, 32).r, At(sides, 0, 32).r + 30) << "the light grows inward";
+    EXPECT_LT(At(sides, 4, 32).r, 250);
+
+    const Bitmap ends = draw(0, 16);
+    EXPECT_PIXEL(ends, 0, 32, kWhite);
+    for (int y : {0, 63}) EXPECT_LT(At(ends, 32, y).r, 115) << y;
+    EXPECT_PIXEL(draw(0, 0), 0, 0, kWhite) << "without a fade the light reaches the corner";
+    textures.Free(picture);
+    textures.Free(band);
+}
+
 TEST_F(ShaderLooks, OuterGlowReachesBeyondThePictureAndKeepsItsColour) {
     auto& textures = GetRenderer().GetTextures();
     const TextureId blue = Solid({0, 0, 255, 255}, {8, 8});
