@@ -4,6 +4,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Templates.h"
 #include "engine/render/Renderable.h"
@@ -177,6 +178,13 @@ void RegisterAnimationKinds() {
     RegisterAlphaAccess(CanvasGroup::StaticKind(),
                         {[](const Component& c) { return static_cast<const CanvasGroup&>(c).alpha; },
                          [](Component& c, float a) { static_cast<CanvasGroup&>(c).alpha = a; }});
+    // A skeleton fades and tints as one figure, through the colour it lays over all its parts.
+    RegisterAlphaAccess(Skeleton::StaticKind(),
+                        {[](const Component& c) { return static_cast<const Skeleton&>(c).color.a; },
+                         [](Component& c, float a) { static_cast<Skeleton&>(c).color.a = a; }});
+    RegisterColorAccess(Skeleton::StaticKind(),
+                        {[](const Component& c) { return static_cast<const Skeleton&>(c).color; },
+                         [](Component& c, const glm::vec4& v) { static_cast<Skeleton&>(c).color = v; }});
 }
 
 }  // namespace vr

@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/Tweens.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
@@ -139,6 +140,51 @@ TEST_F(SkeletonPixels, SlotsSwapAttachmentsAndTheSkeletonTintsEveryPart) {
     const Rgba8 c = At(Draw(), 32, 32);
     EXPECT_NEAR(c.r, c.g, 2) << "every part draws with the skeleton's material";
     EXPECT_GT(c.r, 50);
+}
+
+// A figure fades in or out as a whole, from a clip on its root or from a tween, and every part shows it.
+TEST_F(SkeletonPixels, ClipsAndTweensFadeAndTintTheWholeFigure) {
+    Tweens tweens{world_};
+    Node& root = world_.CreateNode("Ghost");
+    Skeleton& skeleton = root.Add<Skeleton>();
+    Part("body", root, {0, 0}, {1, 1, 1, 1});
+    Part("tail", root, {0.5f, 0}, {1, 1, 1, 1});
+
+    auto clip = std::make_shared<Clip>();
+    clip->name = "vanish";
+    clip->hash = ClipHash(clip->name);
+    clip->length = 1;
+    ClipTrack alpha;
+    ClipTrack colour;
+    std::string error;
+    ASSERT_TRUE(ParseClipTrack("alpha", "0:1 1:0", alpha, error)) << error;
+    ASSERT_TRUE(ParseClipTrack("colour", "0:1,1,1,1 1:1,0,0,1", colour, error)) << error;
+    clip->tracks = {colour, alpha};  // the alpha track has the last word on alpha
+    ClipPlayer& player = root.Add<ClipPlayer>();
+    player.AddClip(clip);
+    player.Play("vanish");
+    player.Advance(0.5f);
+    EXPECT_NEAR(skeleton.color.a, 0.5f, 0.01f);
+    EXPECT_NEAR(skeleton.color.g, 0.5f, 0.01f);
+    const Bitmap half = Draw();
+    for (int x : {32, 48}) {
+        EXPECT_NEAR(At(half, x, 32).r, 128, 4) << x;
+        EXPECT_NEAR(At(half, x, 32).g, 64, 4) << "the tint and the fade on every part, at " << x;
+    }
+    player.Stop(0);
+
+    auto seconds = [&](float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) world_.Tick(1.0f / 60.0f);
+    };
+    skeleton.color = {1, 1, 1, 0};
+    tweens.Fade(&skeleton, 1, 1.0f).SetEase(Ease::Linear);
+    seconds(0.25f);
+    EXPECT_NEAR(skeleton.color.a, 0.25f, 0.02f);
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(skeleton.color.a, 1.0f);
+    tweens.Colour(&skeleton, {0, 1, 0, 1}, 0.5f);
+    seconds(0.5f);
+    EXPECT_PIXEL(Draw(), 32, 32, kGreen);
 }
 
 TEST(Trail, FollowsItsNodeForItsTimeAndClearsAtOnce) {
