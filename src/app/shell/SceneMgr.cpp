@@ -69,7 +69,8 @@ Routine SceneMgr::SwitchScene(std::string sceneName) {
     AudioMgr::Release();
     co_await Seconds(kSoundStopWait);
 
-    if (Tweens* tweens = AddressU::GetTweens()) tweens->KillAll();
+    // The loading screen's own fades and running dots are marked global and go on over the switch.
+    if (Tweens* tweens = AddressU::GetTweens()) tweens->KillSceneTweens();
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert("", true);
     targetSceneName = sceneName;
     StartSceneLoad(sceneName);

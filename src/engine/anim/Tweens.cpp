@@ -553,11 +553,18 @@ size_t Tweens::Count() const {
         std::count_if(core_->tweens.begin(), core_->tweens.end(), [](const auto& s) { return s && !s->killed; }));
 }
 
-void Tweens::OnSceneCleared() {
-    for (auto& s : core_->tweens)
-        if (s && !s->global) s->killed = true;
+int Tweens::KillSceneTweens() {
+    int count = 0;
+    for (auto& s : core_->tweens) {
+        if (!s || s->killed || s->global) continue;
+        s->killed = true;
+        ++count;
+    }
     if (!core_->ticking) core_->Purge();
+    return count;
 }
+
+void Tweens::OnSceneCleared() { KillSceneTweens(); }
 
 void Tweens::Tick(const FrameClock& clock) {
     auto core = core_;  // a callback may not destroy the engine, but keep the core whole regardless

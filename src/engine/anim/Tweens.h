@@ -225,6 +225,8 @@ public:
     bool IsTweening(const RefBase& target) const;
     bool IsTweening(const Object& target) const { return IsTweening(RefBase(target.Id())); }
     int KillAll(bool complete = false);
+    // Every tween not marked global ends, uncompleted: what a scene switch ends, leaving what outlives the scene.
+    int KillSceneTweens();
     // Tweens that play by themselves (not those inside sequences).
     size_t Count() const;
 

@@ -83,6 +83,7 @@ TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
     EXPECT_FALSE(scenes->IsInMainScene());
     app.Seconds(0.2);
     EXPECT_TRUE(scenes->IsInMainScene());
+    EXPECT_FALSE(loading->dotTxt->textStr().empty()) << "the dots run on over the switch";
     EXPECT_EQ(scenes->currentSceneName, "MainScene");
     EXPECT_EQ(scenes->lastSceneName, "LaunchScene");
     EXPECT_TRUE(scenes->isSceneLoading);  // the loading screen stays 0.5 s after the scene is ready
