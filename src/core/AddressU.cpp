@@ -119,10 +119,14 @@ World& AddressU::GetWorld() { return *State().world; }
 Tweens* AddressU::GetTweens() { return State().tweens; }
 
 void AddressU::InitAddressCatalog() {
+    RefreshAddressCatalog();
+    State().neverUnload = {std::string(kButtonClickSound), std::string(kClickCloseSound)};
+}
+
+void AddressU::RefreshAddressCatalog() {
     auto& state = State();
     auto addresses = state.assets->Addresses();
     state.known.emplace(addresses.begin(), addresses.end());
-    state.neverUnload = {std::string(kButtonClickSound), std::string(kClickCloseSound)};
 }
 
 bool AddressU::IsAssetExist(std::string_view path) { return IsListed(std::string(path)); }

@@ -50,6 +50,8 @@ struct AddressU {
 
     // Builds the known-asset list from the store's catalogue, once at start-up, before any load.
     static void InitAddressCatalog();
+    // Reads the known-asset list again, after downloads have added to the store.
+    static void RefreshAddressCatalog();
     static bool IsAssetExist(std::string_view path);
 
     // Shared load: at once when cached or unknown, otherwise in a later frame, in request order.

@@ -3,6 +3,7 @@
 #include "app/DeviceU.h"
 #include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
+#include "core/AddressU.h"
 #include "core/CDNU.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
@@ -132,6 +133,8 @@ Routine AssetDownloader::StartDownload() {
 
 void AssetDownloader::OnDowloadFinish(bool isAllCompleted) {
     state = isAllCompleted ? DownloadState::Successed : DownloadState::Failed;
+    // What came is loadable by address from now on: a callback may open the module's window at once.
+    if (isAllCompleted && RemotePathU::Catalog()) AddressU::RefreshAddressCatalog();
     // Told before anything is recorded, so a callback asking after this module still hears it is missing.
     downloadCallback(isAllCompleted);
     if (!isAllCompleted) return;
@@ -189,7 +192,7 @@ void CDNMgr::Init() {
     LoadDownloadFinishSceneList();
     // Making the catalogue puts the download folder in front of the store's roots, so that the modules recorded in
     // an earlier run are read from what it fetched, before anything new is asked of the server.
-    RemotePathU::Catalog();
+    if (RemotePathU::Catalog()) AddressU::RefreshAddressCatalog();
 }
 
 void CDNMgr::LoadDownloadFinishList() {

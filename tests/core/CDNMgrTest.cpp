@@ -3,6 +3,7 @@
 
 #include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
+#include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "engine/assets/AssetStore.h"
@@ -61,6 +62,10 @@ protected:
         CDNMgr::Instance().AddDownloadTask(module, DownloadCallback([answer, module](bool ok) {
             *answer = ok;
             EXPECT_FALSE(CDNMgr::IsDownloadFinish(module)) << "told before it is recorded";
+            // A window that the callback opens is known by its address already.
+            if (ok && module == HDModuleType::NewbieSale) {
+                EXPECT_TRUE(AddressU::IsAssetExist("UI/NewbieGift/NewbieGiftAlert"));
+            }
         }));
         app->FramesUntil([&] { return answer->has_value(); }, limit);
         return *answer;
@@ -119,6 +124,7 @@ TEST_F(Downloads, AModuleIsFetchedRecordedAndAnnouncedAndSurvivesARestart) {
     // What was fetched last time is read from the download folder before anything is asked of the server.
     auto kept = app->GetEngine().Assets().LoadNowAs<TextAsset>("UI/NewbieGift/NewbieGiftAlert");
     ASSERT_TRUE(kept);
+    EXPECT_TRUE(AddressU::IsAssetExist("UI/NewbieGift/NewbieGiftAlert"));
     EXPECT_EQ(kept->text, "the offer window");
     // A second request finds it recorded: true at once, nothing queued, nothing fetched.
     int hits = primary.Hits();
