@@ -135,6 +135,24 @@ TEST_F(Downloads, AModuleIsFetchedRecordedAndAnnouncedAndSurvivesARestart) {
     app.reset();
 }
 
+TEST_F(Downloads, ASecondRequestBeforeTheFirstEndsSucceedsWithoutFetchingAgain) {
+    Open();
+    std::vector<HDModuleType> announced;
+    Node& node = app->GetEngine().GetWorld().CreateNode("listener");
+    DownloadListener& listener = node.Add<DownloadListener>();
+    listener.heard = &announced;
+    ObserverMgr::Add_WithArray("UpdateActivityBtn_OnDownload", &listener, &DownloadListener::OnDownload);
+    std::vector<bool> answers;
+    for (int i = 0; i < 2; ++i)
+        CDNMgr::Instance().AddDownloadTask(HDModuleType::NewbieSale,
+                                           DownloadCallback([&answers](bool ok) { answers.push_back(ok); }));
+    EXPECT_EQ(CDNMgr::Instance().QueuedTaskCount(), 2u);
+    app->FramesUntil([&] { return CDNMgr::Instance().QueuedTaskCount() == 0; });
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(announced, (std::vector<HDModuleType>{HDModuleType::NewbieSale, HDModuleType::NewbieSale}));
+    EXPECT_EQ(primary.Hits(), 3);  // the catalogue and the two files, once
+}
+
 TEST_F(Downloads, AStalledPrimaryGivesWayToTheBackupAfterTenSeconds) {
     test::ExpectLoggedErrors({"切换CDN地址 备用:True"});
     primary.SetMode(ContentServer::Mode::Stall);
