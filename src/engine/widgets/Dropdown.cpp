@@ -114,12 +114,22 @@ void Dropdown::Show() {
     auto& panelRect = panel.Add<RectTransform>();
     const float width = own.Width();
     const float height = rowHeight * static_cast<float>(options.size()) + 20.0f;
-    panelRect.SetPivot({0.5f, 1.0f});
     panelRect.SetSizeDelta({width, height});
-    // Just below the drop-down's box, in the layer's units.
+    // Just below the drop-down's box, in the layer's units; above it when there is no room below on the screen.
+    constexpr float kGap = 6.0f;
     const Rect box = own.WorldRect();
     const glm::vec2 below(layer.WorldToLocal(glm::vec3(box.Center().x, box.min.y, 0.0f)));
-    panelRect.SetAnchoredPosition(below - glm::vec2(0.0f, 6.0f));
+    const glm::vec2 above(layer.WorldToLocal(glm::vec3(box.Center().x, box.max.y, 0.0f)));
+    const Rect screen = RectTransform::Of(layer).LocalRect();
+    const bool roomBelow = below.y - kGap - height >= screen.min.y;
+    const bool roomAbove = above.y + kGap + height <= screen.max.y;
+    if (roomBelow || !roomAbove) {
+        panelRect.SetPivot({0.5f, 1.0f});
+        panelRect.SetAnchoredPosition(below - glm::vec2(0.0f, kGap));
+    } else {
+        panelRect.SetPivot({0.5f, 0.0f});
+        panelRect.SetAnchoredPosition(above + glm::vec2(0.0f, kGap));
+    }
     auto& back = panel.Add<Image>();
     back.picture = listPicture;
     back.type = listPicture.empty() ? ImageType::Simple : ImageType::Sliced;

@@ -1,4 +1,5 @@
-// A drop-down: a caption showing the chosen entry, and a list that opens over everything when pressed. The value is
+// A drop-down: a caption showing the chosen entry, and a list that opens over everything when pressed, below the
+// caption or, near the bottom of the screen, above it. The value is
 // the chosen entry's position; setting it clamps it to the entries and tells the handlers only when the entry
 // changes. A press outside the open list closes it.
 #pragma once

@@ -43,6 +43,30 @@ TEST_F(UiTest, DropdownClampsItsValueAndTellsOnlyOfChanges) {
     EXPECT_EQ(dropdown.Value(), 2);
 }
 
+TEST_F(UiTest, ADropdownNearTheBottomOpensUpwards) {
+    struct Case {
+        float y;
+        bool below;
+    };
+    // The screen is 1920 design pixels tall, centred on 0; three rows of 90 make a list of 290.
+    for (const Case c : {Case{0.0f, true}, Case{-900.0f, false}}) {
+        Node& node = Box(*canvas, "size", {0, c.y}, {400, 80});
+        auto& dropdown = node.Add<Dropdown>();
+        dropdown.items = "Small|Medium|Large";
+        dropdown.Show();
+        ASSERT_TRUE(dropdown.IsOpen());
+        const Rect list = RectTransform::Of(*dropdown.ListNode()->Find("List")).WorldRect();
+        const Rect box = RectTransform::Of(node).WorldRect();
+        const Rect screen = RectTransform::Of(*canvas).WorldRect();
+        EXPECT_GE(list.min.y, screen.min.y) << c.y;
+        if (c.below) EXPECT_LE(list.max.y, box.min.y) << c.y;
+        else EXPECT_GE(list.min.y, box.max.y) << c.y;
+        dropdown.Hide();
+        world.Destroy(node);
+        Frame();
+    }
+}
+
 struct TextInputTest : UiTest {
     TextInput* field = nullptr;
     std::vector<std::string> told;
