@@ -1,6 +1,7 @@
 #include "board/level/FileDBU.h"
 #include "board/level/LevelConfig.h"
 
+#include "app/ConfigMgr.h"
 #include "core/JsonU.h"
 #include "engine/assets/AssetStore.h"
 #include "support/TempFolder.h"
@@ -87,31 +88,66 @@ TEST_F(FileDBUTest, PackagedLevelsAreReleasedOnEveryPath) {
     EXPECT_TRUE(missing.error.empty());
 }
 
-// Every packaged level reads, and writes back exactly as it is stored.
+std::filesystem::path ShippedLevels() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "assets" / "levels";
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every shipped level of both layouts reads, writes back exactly as it is stored, and is a playable board:
+// 11 by 9, a difficulty, moves, at least one goal with a count, and an entrance to refill from.
 TEST(PackagedLevels, ReadAndWriteBackIdentically) {
-    auto folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets" / "levels";
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream file(entry.path());
-        std::string text((std::istreambuf_iterator<char>(file)), {});
-        auto parsed = Json::Parse(text);
-        ASSERT_TRUE(parsed) << entry.path() << ": " << parsed.error;
-        auto level = LevelConfig::LoadLevelConfig(*parsed.value, 1);
-        ASSERT_TRUE(level) << entry.path();
-        EXPECT_EQ(level->SaveLevelConfig().Dump(4) + "\n", text) << entry.path();
-        EXPECT_EQ(level->mapRow * level->mapCol, 99) << entry.path();
-        int difficulty = static_cast<int>(level->levelDifficultyType);
-        EXPECT_TRUE(difficulty >= 1 && difficulty <= 4) << entry.path();
-        EXPECT_GT(level->stepLimit, 0) << entry.path();
-        EXPECT_TRUE(level->levelTargetConfig->levelTargetList[0]->collectType != LevelCollectType::None)
-            << entry.path();
-        bool refills = false;
-        for (const auto& [index, tile] : level->tileConfigDic) refills = refills || tile->tileType == TileType::Enter;
-        EXPECT_TRUE(refills) << entry.path();
-        ++count;
+    for (const auto& folder : {ShippedLevels(), ShippedLevels() / "Level_B"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string text = ReadText(entry.path());
+            auto parsed = Json::Parse(text);
+            ASSERT_TRUE(parsed) << entry.path() << ": " << parsed.error;
+            auto level = LevelConfig::LoadLevelConfig(*parsed.value, 1);
+            ASSERT_TRUE(level) << entry.path();
+            EXPECT_EQ(level->SaveLevelConfig().Dump(4) + "\n", text) << entry.path();
+            EXPECT_EQ(level->mapRow, 11) << entry.path();
+            EXPECT_EQ(level->mapCol, 9) << entry.path();
+            int difficulty = static_cast<int>(level->levelDifficultyType);
+            EXPECT_TRUE(difficulty >= 1 && difficulty <= 4) << entry.path();
+            EXPECT_GT(level->stepLimit, 0) << entry.path();
+            const auto& goals = level->levelTargetConfig->levelTargetList;
+            EXPECT_TRUE(goals[0]->collectType != LevelCollectType::None) << entry.path();
+            for (const auto& goal : goals)
+                if (goal->collectType != LevelCollectType::None) {
+                    EXPECT_GT(goal->collectCount, 0) << entry.path();
+                }
+            bool refills = false;
+            for (const auto& [index, tile] : level->tileConfigDic)
+                refills = refills || tile->tileType == TileType::Enter;
+            EXPECT_TRUE(refills) << entry.path();
+            ++count;
+        }
     }
-    EXPECT_GE(count, 7);
+    EXPECT_GE(count, 126);
+}
+
+// Whichever layout a player is given, every level up to the last shipped one has a file where the game looks
+// for it, and no second layout ships that no player would ever be given.
+TEST(PackagedLevels, BothLayoutsFindEveryLevel) {
+    constexpr int32_t kLastLevel = 100;
+    for (int32_t group : {0, 1}) {
+        for (int32_t id = 1; id <= kLastLevel; ++id) {
+            std::string path =
+                std::string(ConfigMgr::UsesFirstLayout(group, id) ? "Configs/Level/" : "Configs/Level_B/") +
+                std::to_string(id);
+            auto file = ShippedLevels().parent_path() / (FileDBU::PackagedAddress(path) + ".json");
+            EXPECT_TRUE(std::filesystem::exists(file)) << "group " << group << " level " << id << ": " << file;
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedLevels() / "Level_B")) {
+        int32_t id = std::stoi(entry.path().stem().string());
+        EXPECT_FALSE(ConfigMgr::UsesFirstLayout(1, id)) << entry.path() << " is never played";
+    }
 }
 
 }  // namespace
