@@ -1,5 +1,6 @@
 // velvetrow-drive: the whole game with no window, on a virtual clock, driven through the real input path.
 #include "DriveSession.h"
+#include "LevelSheet.h"
 #include "Script.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
@@ -11,9 +12,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Png.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,7 +41,8 @@ void CheckMaterial(vr::Engine& engine, const std::string& address) {
         return;
     }
     for (const std::string& picture : material->Values().TexturePictures())
-        if (!engine.Pictures().Find(picture)) Log::Error("material '{}' names a missing picture '{}'", address, picture);
+        if (!engine.Pictures().Find(picture))
+            Log::Error("material '{}' names a missing picture '{}'", address, picture);
 }
 
 // Loads everything the game ships and checks that it builds; errors are logged with file and line.
@@ -109,6 +111,7 @@ int Gallery(DriveSession& session, const fs::path& dir) {
         engine.GetWorld().DestroyImmediate(*node);
     }
     std::printf("%d pictures in %s\n", shots, dir.string().c_str());
+    if (!vr::WriteLevelSheets(session, dir)) return 1;
     return Log::ErrorCount() == 0 ? 0 : 1;
 }
 

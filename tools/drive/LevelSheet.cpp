@@ -1,0 +1,186 @@
+#include "LevelSheet.h"
+
+#include "DriveSession.h"
+#include "board/level/LevelConfig.h"
+#include "core/JsonU.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/DriveRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kColumns = 10;
+constexpr int kShrink = 6;          // screen pixels per sheet pixel
+constexpr float kBoardTop = 0.15f;  // the board look leaves the top and bottom of the screen empty
+constexpr float kBoardBottom = 0.85f;
+constexpr int kGap = 14;
+constexpr int kCaption = 30;
+constexpr Rgba8 kSheetGround{0xf3, 0xe3, 0xd6, 255};
+
+struct LevelEntry {
+    std::string address;  // "levels/12", "levels/Level_B/12"
+    std::string caption;
+    int order = 0;
+};
+
+// Numbered levels in order of their number; the default level, which has none, comes last.
+int OrderOf(std::string_view name) {
+    int number = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    return error == std::errc() && end == name.data() + name.size() ? number : 1 << 20;
+}
+
+std::vector<LevelEntry> ShippedLevels(AssetStore& assets, std::string_view folder) {
+    std::vector<LevelEntry> levels;
+    for (const auto& address : assets.Addresses()) {
+        if (!address.starts_with(folder) || assets.Locate(address).extension() != ".json") continue;
+        std::string name = address.substr(folder.size());
+        if (name.find('/') != std::string::npos) continue;  // the examples and the second layout's folder
+        levels.push_back({address, name, OrderOf(name)});
+    }
+    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    return levels;
+}
+
+// "12  24 moves  hard": what a designer reads beside the board.
+std::string Caption(AssetStore& assets, const LevelEntry& entry) {
+    auto text = assets.LoadNowAs<TextAsset>(entry.address);
+    if (!text) return entry.caption;
+    auto parsed = Json::Parse(text->text);
+    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, entry.order) : nullptr;
+    if (!level) return entry.caption;
+    static constexpr const char* kDifficulty[] = {"", "", "  hard", "  super hard", "  coin"};
+    int difficulty = std::clamp(static_cast<int>(level->levelDifficultyType), 0, 4);
+    return fmt::format("{}  {} moves{}", entry.caption, level->stepLimit, kDifficulty[difficulty]);
+}
+
+// The board part of the screen, shrunk by averaging each block of pixels.
+Bitmap Thumbnail(const Bitmap& screen) {
+    const int top = static_cast<int>(static_cast<float>(screen.height) * kBoardTop);
+    const int bottom = static_cast<int>(static_cast<float>(screen.height) * kBoardBottom);
+    Bitmap thumb(screen.width / kShrink, (bottom - top) / kShrink);
+    for (int y = 0; y < thumb.height; ++y)
+        for (int x = 0; x < thumb.width; ++x) {
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < kShrink; ++dy)
+                for (int dx = 0; dx < kShrink; ++dx) {
+                    const Rgba8& p = screen.At(x * kShrink + dx, top + y * kShrink + dy);
+                    sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
+                }
+            constexpr unsigned kCount = kShrink * kShrink;
+            thumb.At(x, y) = {static_cast<uint8_t>(sum[0] / kCount), static_cast<uint8_t>(sum[1] / kCount),
+                              static_cast<uint8_t>(sum[2] / kCount), static_cast<uint8_t>(sum[3] / kCount)};
+        }
+    return thumb;
+}
+
+// Draws each level with the driver's board look and captures it.
+bool DrawBoards(DriveSession& session, const std::vector<LevelEntry>& levels, std::vector<Bitmap>& thumbs) {
+    const auto* board = DriveRegistry::FindStep("board");
+    if (!board) {
+        Log::Error("the level sheets need the driver's board look");
+        return false;
+    }
+    Engine& engine = session.GetApp().GetEngine();
+    for (const auto& level : levels) {
+        std::string error;
+        if (!(*board)({level.address}, error)) {
+            Log::Error("level sheet: {}", error);
+            return false;
+        }
+        session.Settle(10);
+        session.Seconds(0.2);  // the capture is of the last frame drawn: let the settled board be drawn
+        Bitmap screen = engine.GetRenderer().Capture();
+        if (screen.Empty()) {
+            Log::Error("level sheet: nothing was drawn for {}", level.address);
+            return false;
+        }
+        thumbs.push_back(Thumbnail(screen));
+    }
+    World& world = engine.GetWorld();
+    if (Node* preview = world.FindActive("BoardPreview")) world.Destroy(*preview);
+    session.Frames(2);
+    return true;
+}
+
+cairo_surface_t* ToSurface(const Bitmap& bitmap) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < bitmap.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Rgba8 p = bitmap.At(x, y);
+            auto pre = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
+            row[x] = static_cast<uint32_t>(p.a) << 24 | pre(p.r) << 16 | pre(p.g) << 8 | pre(p.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+bool WriteSheet(const std::vector<LevelEntry>& levels, const std::vector<std::string>& captions,
+                const std::vector<Bitmap>& thumbs, const fs::path& file) {
+    const int cellW = thumbs.front().width, cellH = thumbs.front().height;
+    const int columns = std::min(kColumns, static_cast<int>(thumbs.size()));
+    const int rows = (static_cast<int>(thumbs.size()) + columns - 1) / columns;
+    Bitmap sheet(kGap + columns * (cellW + kGap), kGap + rows * (kCaption + cellH + kGap));
+    std::fill(sheet.pixels.begin(), sheet.pixels.end(), kSheetGround);
+    for (size_t i = 0; i < thumbs.size(); ++i) {
+        const int left = kGap + static_cast<int>(i) % columns * (cellW + kGap);
+        const int top = kGap + static_cast<int>(i) / columns * (kCaption + cellH + kGap) + kCaption;
+        for (int y = 0; y < cellH; ++y)
+            for (int x = 0; x < cellW; ++x) sheet.At(left + x, top + y) = thumbs[i].At(x, y);
+    }
+    cairo_surface_t* surface = ToSurface(sheet);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 15);
+    cairo_set_source_rgb(cr, 0.30, 0.10, 0.30);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int left = kGap + static_cast<int>(i) % columns * (cellW + kGap);
+        const int top = kGap + static_cast<int>(i) / columns * (kCaption + cellH + kGap);
+        cairo_move_to(cr, left + 2, top + kCaption - 9);
+        cairo_show_text(cr, captions[i].c_str());
+    }
+    cairo_destroy(cr);
+    const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!written) Log::Error("level sheet: cannot write {}", file.string());
+    return written;
+}
+
+}  // namespace
+
+bool WriteLevelSheets(DriveSession& session, const fs::path& dir) {
+    AssetStore& assets = session.GetApp().GetEngine().Assets();
+    const std::pair<std::string_view, std::string_view> sheets[] = {{"levels/", "levels.png"},
+                                                                    {"levels/Level_B/", "levels_B.png"}};
+    for (auto [folder, name] : sheets) {
+        std::vector<LevelEntry> levels = ShippedLevels(assets, folder);
+        if (levels.empty()) continue;
+        std::vector<std::string> captions;
+        for (const auto& level : levels) captions.push_back(Caption(assets, level));
+        std::vector<Bitmap> thumbs;
+        if (!DrawBoards(session, levels, thumbs) || !WriteSheet(levels, captions, thumbs, dir / name)) return false;
+        std::printf("%zu levels on %s\n", levels.size(), (dir / name).string().c_str());
+    }
+    return true;
+}
+
+}  // namespace vr
