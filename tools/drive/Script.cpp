@@ -77,6 +77,7 @@ public:
             return Until(args[0], error);
         }
         if (step == "tap" || step == "drag") return TapOrDrag(step, args, error);
+        if (step == "press" || step == "release") return PressOrRelease(step, args, error);
         if (step == "key") {
             if (!need(1)) return false;
             Input& input = s_.GetApp().GetEngine().GetInput();
@@ -175,6 +176,26 @@ private:
         }
         if (step == "tap") s_.Tap(points[0]);
         else s_.Drag(points[0], points[1]);
+        return true;
+    }
+
+    // `press NODE` puts a finger down on a node and keeps it there; `release NODE` moves it over another node (or the
+    // same) and lifts it, so a script can look at a held button and let go inside or outside it.
+    bool PressOrRelease(const std::string& step, const std::vector<std::string>& args, std::string& error) {
+        if (args.size() != 1) return Fail(error, step + " NODE");
+        Node* node = s_.FindNode(args[0]);
+        glm::vec2 point;
+        if (!node) return Fail(error, fmt::format("no active node '{}'", args[0]));
+        if (!s_.ScreenPointOf(*node, point)) return Fail(error, fmt::format("'{}' is not on the screen", args[0]));
+        Input& input = s_.GetApp().GetEngine().GetInput();
+        if (step == "press") {
+            input.InjectPointer({PointerPhase::Down, point, 0});
+        } else {
+            input.InjectPointer({PointerPhase::Move, point, 0});
+            s_.Frames(1);
+            input.InjectPointer({PointerPhase::Up, point, 0});
+        }
+        s_.Frames(1);
         return true;
     }
 
