@@ -38,18 +38,16 @@ TEST_F(DemoTest, ANewSeasonResetsOnceAndIsStoredWithItsNumber) {
     EXPECT_EQ(D().openNo, 3);
     EXPECT_EQ(D().totalAdPlayCount, 0);
 
-    D().totalAdPlayCount = 5;
-    D().SaveData();
-    D().RefreshData(now + kMinute);
-    EXPECT_EQ(D().totalAdPlayCount, 5);  // the same season: nothing is reset again
-
-    // A kill right after the season started must not start it again on the next launch.
+    // A kill right after the season started must not start it again on the next launch: what the store holds now,
+    // with nothing else saved since, already carries the new season.
     DemoData stored = Stored();
     EXPECT_EQ(stored.openNo, 3);
     EXPECT_EQ(stored.startTime, kStart);
     EXPECT_EQ(stored.endTime, kStart + 7 * kDay);
-    D().RefreshData(now + 2 * kMinute);
-    EXPECT_EQ(D().totalAdPlayCount, 5);
+
+    D().totalAdPlayCount = 5;
+    D().RefreshData(now + kMinute);
+    EXPECT_EQ(D().totalAdPlayCount, 5);  // the same season: nothing is reset again
 }
 
 TEST_F(DemoTest, TheSeasonWindowIncludesItsStartAndTheModuleOpensOnlyInside) {
