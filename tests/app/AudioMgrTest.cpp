@@ -4,6 +4,8 @@
 #include "app/audio/BackgroundMusic.h"
 #include "app/audio/HapticU.h"
 #include "app/audio/VibratorU.h"
+#include "app/items/RewardU.h"
+#include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
 #include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
@@ -223,6 +225,17 @@ TEST_F(Audio, ADevelopersOwnRecordingPlaysByWhatItHolds) {
     AudioMgr::PlaySound("Common/SFX_ClickClose");
     app.Frames(2);
     EXPECT_EQ(Sounds().PlayingCount("Common/SFX_ClickClose"), 0);
+}
+
+TEST_F(Audio, SpendingCoinsPlaysTheSpendSoundAndEarningThemDoesNot) {
+    PlayerData::Instance().SetCoinCount(100);
+    RewardU::PickReward(2, 20, "LevelSuccess");
+    EXPECT_EQ(Starts("Common/Coin_Spend"), 0);
+    RewardU::CostItem(2, 30, "LifeStore");
+    app.Frames(1);
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), 90);
+    EXPECT_EQ(Starts("Common/Coin_Spend"), 1);
+    EXPECT_EQ(Sounds().PlayingCount("Common/Coin_Spend"), 1);
 }
 
 TEST_F(Audio, HapticTapsAreSpacedAndGatedBySwitches) {

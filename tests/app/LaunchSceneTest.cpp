@@ -4,6 +4,11 @@
 #include "app/shell/SceneMgr.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,10 +40,29 @@ TEST(LaunchScene, ClimbsToTheMainSceneAndClosesOnceItIsReady) {
     Node* launch = app.GetEngine().GetTemplates().InstantiateNow("scenes/LaunchScene", nullptr);
     ASSERT_NE(launch, nullptr);
     Ref<Node> screen(launch->FindDeep("LaunchSceneUI"));
-    app.Seconds(1.5);
+    // The percentages the screen shows, each once, in the order they came.
+    std::vector<int> shown;
+    auto frames = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+            app.Frames(1);
+            if (!screen) continue;
+            Label* dots = screen->Get<LaunchSceneUI>()->dotTxt.Get();
+            const std::string& text = dots ? dots->Text() : std::string();
+            if (text.size() < 5 || text.back() != '%') continue;
+            int percent = std::stoi(text.substr(3, text.size() - 4));
+            if (shown.empty() || shown.back() != percent) shown.push_back(percent);
+        }
+    };
+    frames(1.5);
     EXPECT_EQ(SceneMgr::Instance()->currentSceneName, "LaunchScene");
-    app.Seconds(5);
+    frames(5);
     EXPECT_EQ(SceneMgr::Instance()->currentSceneName, "MainScene");
+    // The start-up climbs 0, 5 ... 50 a step at a time; the scene load then goes no further than 90 before 100.
+    ASSERT_GE(shown.size(), 12u);
+    for (int step = 0; step <= 10; ++step) EXPECT_EQ(shown[step], 5 * step);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.back(), 100);
+    EXPECT_LE(shown[shown.size() - 2], 90);
     EXPECT_TRUE(GameMgr::isLaunchProgressFinish());
     EXPECT_TRUE(GameMgr::isLaunchScene_Closed());  // 0.5 s after the main scene said it was ready
     EXPECT_FALSE(screen);
