@@ -123,8 +123,12 @@ void ConfigMgr::GetLevelConfigByPath(const std::string& path, int32_t levelId, L
             readPath = kDefaultLevelPath;
         }
     }
+    // Only the read is guarded: once the answer is on its way, an error in the caller's own callback is the
+    // caller's, and answering again with none would call it twice and cache a level that was read as missing.
+    auto answered = std::make_shared<bool>(false);
     try {
-        FileDBU::LoadJson_From_File_Async(readPath, [levelId, readPath, callback](LevelDocumentRead read) {
+        FileDBU::LoadJson_From_File_Async(readPath, [levelId, readPath, callback, answered](LevelDocumentRead read) {
+            *answered = true;
             if (!read.document) {
                 if (!read.error.empty()) Log::Error("the level file {} cannot be read: {}", readPath, read.error);
                 callback(nullptr);
@@ -133,6 +137,7 @@ void ConfigMgr::GetLevelConfigByPath(const std::string& path, int32_t levelId, L
             callback(LevelConfig::TryLoadLevelConfig(*read.document, levelId));
         });
     } catch (const std::exception& error) {
+        if (*answered) throw;
         Log::Error("关卡配置读取错误：{} {}", levelId, error.what());
         callback(nullptr);
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 
 namespace vr {
 namespace {
@@ -144,6 +145,28 @@ TEST_F(ConfigMgrTest, ADeveloperBuildPlaysTheDefaultLevelForOneThatDoesNotExist)
     EXPECT_EQ(answer->level->stepLimit, 9);
     EXPECT_EQ(answer->level->levelId, 57);
     EXPECT_EQ(ConfigMgr::Instance().GetLevelConfig_FromCache(57), answer->level);
+}
+
+TEST_F(ConfigMgrTest, ACallbackThatFailsOnAnAnswerInsideTheCallIsCalledOnceAndTheLevelStaysCached) {
+    // A developer's saved level answers inside the call, so the caller's callback runs within the read.
+    FileDBU::Env().devMode = true;
+    Package("8", 14);
+    std::ifstream in(packaged_ / "levels" / "8.json");
+    auto level = Json::Parse(std::string((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(FileDBU::SaveJson_To_File(*level.value, ConfigMgr::LevelPath(8)));
+    int calls = 0;
+    EXPECT_THROW(ConfigMgr::Instance().GetLevelConfig(8,
+                                                      [&](std::shared_ptr<LevelConfig> answer) {
+                                                          ++calls;
+                                                          EXPECT_TRUE(answer);
+                                                          throw std::runtime_error("the caller's own fault");
+                                                      }),
+                 std::runtime_error);
+    EXPECT_EQ(calls, 1);
+    auto cached = ConfigMgr::Instance().GetLevelConfig_FromCache(8);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->stepLimit, 14);
 }
 
 TEST_F(ConfigMgrTest, TheSecondLayoutsIntroductionComesAsAnOrdinaryRow) {
