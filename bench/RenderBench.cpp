@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
+#include "Offscreen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -39,16 +39,7 @@ Bitmap Checker(int size, Rgba8 a, Rgba8 b) {
 Scene& GetScene() {
     static Scene scene = [] {
         Scene s;
-        WindowOptions options;
-        options.size = kTarget;
-        options.offscreen = true;
-        WindowResult result = Window::Open(options);
-        if (!result.window) {
-            std::fprintf(stderr, "%s\n", result.error.c_str());
-            return s;
-        }
-        s.window = std::move(result.window);
-        s.renderer = std::make_unique<Renderer>(s.window.get());
+        if (!bench::OpenOffscreen(kTarget, s.window, s.renderer)) return s;
         s.atlas = s.renderer->GetTextures().Create(Checker(1024, {200, 80, 120, 255}, {250, 230, 210, 255}));
         s.glyphs = s.renderer->GetTextures().Create(Checker(512, {255, 255, 255, 255}, {255, 255, 255, 0}),
                                                     {.kind = TextureKind::Text});

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "Allocations.h"
+#include "Offscreen.h"
 #include "engine/assets/PictureLibrary.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Renderer.h"
@@ -63,16 +63,7 @@ void WritePictures(const fs::path& art) {
 SceneSet& GetSet() {
     static SceneSet set = [] {
         SceneSet s;
-        WindowOptions options;
-        options.size = kTarget;
-        options.offscreen = true;
-        WindowResult result = Window::Open(options);
-        if (!result.window) {
-            std::fprintf(stderr, "%s\n", result.error.c_str());
-            return s;
-        }
-        s.window = std::move(result.window);
-        s.renderer = std::make_unique<Renderer>(s.window.get());
+        if (!bench::OpenOffscreen(kTarget, s.window, s.renderer)) return s;
         s.folder = fs::temp_directory_path() / fmt::format("vr-scene-bench-{}", ::getpid());
         WritePictures(s.folder / "assets/art");
         PictureLibrary::Options pictureOptions;

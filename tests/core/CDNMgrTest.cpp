@@ -70,6 +70,12 @@ protected:
         app->FramesUntil([&] { return answer->has_value(); }, limit);
         return *answer;
     }
+    // From now on, each module that finishes is added to `announced`, in order.
+    void Listen() {
+        DownloadListener& listener = app->GetEngine().GetWorld().CreateNode("listener").Add<DownloadListener>();
+        listener.heard = &announced;
+        ObserverMgr::Add_WithArray("UpdateActivityBtn_OnDownload", &listener, &DownloadListener::OnDownload);
+    }
     std::string Downloaded(const std::string& file) {
         std::ifstream in(app->Folder() / ("Downloads/" + file));
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -78,6 +84,7 @@ protected:
     ContentServer primary{"/velvetrow/250315"};
     ContentServer backup{"/Velvetrow/250315"};
     std::unique_ptr<test::TestApp> app;
+    std::vector<HDModuleType> announced;
 };
 
 TEST(DownloadsOffline, WithNoServerEverythingShipsAndNothingWaits) {
@@ -98,11 +105,7 @@ TEST(DownloadsOffline, WithNoServerEverythingShipsAndNothingWaits) {
 
 TEST_F(Downloads, AModuleIsFetchedRecordedAndAnnouncedAndSurvivesARestart) {
     Open();
-    std::vector<HDModuleType> announced;
-    Node& node = app->GetEngine().GetWorld().CreateNode("listener");
-    DownloadListener& listener = node.Add<DownloadListener>();
-    listener.heard = &announced;
-    ObserverMgr::Add_WithArray("UpdateActivityBtn_OnDownload", &listener, &DownloadListener::OnDownload);
+    Listen();
 
     EXPECT_FALSE(CDNMgr::IsDownloadFinish(HDModuleType::NewbieSale));
     EXPECT_EQ(Fetch(HDModuleType::NewbieSale), true);
@@ -137,11 +140,7 @@ TEST_F(Downloads, AModuleIsFetchedRecordedAndAnnouncedAndSurvivesARestart) {
 
 TEST_F(Downloads, ASecondRequestBeforeTheFirstEndsSucceedsWithoutFetchingAgain) {
     Open();
-    std::vector<HDModuleType> announced;
-    Node& node = app->GetEngine().GetWorld().CreateNode("listener");
-    DownloadListener& listener = node.Add<DownloadListener>();
-    listener.heard = &announced;
-    ObserverMgr::Add_WithArray("UpdateActivityBtn_OnDownload", &listener, &DownloadListener::OnDownload);
+    Listen();
     std::vector<bool> answers;
     for (int i = 0; i < 2; ++i)
         CDNMgr::Instance().AddDownloadTask(HDModuleType::NewbieSale,

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -45,7 +46,11 @@ struct LoaderFixture : testing::Test {
     void Start(PerformLevel tier = PerformLevel::High) {
         SetTier(core, tier);
         ASSERT_EQ(DeviceU::GetPerformLevel(), tier);
-        assets = std::make_unique<AssetStore>(std::vector<std::filesystem::path>{dir.path()});
+        StartOn({dir.path()});
+    }
+    // Starts the loader on these asset roots, whatever the device measures.
+    void StartOn(std::vector<std::filesystem::path> roots) {
+        assets = std::make_unique<AssetStore>(std::move(roots));
         templates = std::make_unique<Templates>(world, *assets);
         tweens = std::make_unique<Tweens>(world);
         AddressU::Install(assets.get(), templates.get(), &world, tweens.get());

@@ -7,23 +7,16 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Templates.h"
+#include "engine/base/TextNumber.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Canvas.h"
 
-#include <charconv>
 #include <optional>
 
 namespace vr {
 namespace {
-
-std::optional<float> Number(std::string_view text) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return v;
-}
 
 std::optional<bool> Flag(std::string_view text) {
     if (text == "true" || text == "1") return true;
@@ -60,7 +53,7 @@ void BuildTrack(const TemplateElement& element, Clip& clip, TemplateBuild& build
 void BuildEvent(const TemplateElement& element, Clip& clip, TemplateBuild& build) {
     const std::string* time = element.Attribute("time");
     const std::string* name = element.Attribute("name");
-    auto at = time ? Number(*time) : std::nullopt;
+    auto at = time ? ParseFloat(*time) : std::nullopt;
     if (!at || !name || name->empty()) return build.Error(element, "needs time=\"seconds\" and name=\"...\"");
     for (const auto& [k, v] : element.attributes)
         if (k != "time" && k != "name") build.Error(element, fmt::format("has no setting '{}'", k));
@@ -75,7 +68,7 @@ void BuildClip(const TemplateElement& element, Node& node, TemplateBuild& build)
         if (k == "name") {
             clip->name = v;
         } else if (k == "length") {
-            length = Number(v);
+            length = ParseFloat(v);
             if (!length || *length < 0) build.Error(element, fmt::format("length=\"{}\" is not seconds", v));
         } else if (k == "loop" || k == "default") {
             auto f = Flag(v);
@@ -86,7 +79,7 @@ void BuildClip(const TemplateElement& element, Node& node, TemplateBuild& build)
             else
                 isDefault = *f;
         } else if (k == "layer") {
-            auto layer = Number(v);
+            auto layer = ParseFloat(v);
             if (!layer || (*layer != 0 && *layer != 1))
                 build.Error(element, fmt::format("layer=\"{}\" is not 0 or 1", v));
             else
@@ -136,7 +129,7 @@ void BuildTransition(const TemplateElement& element, Node& node, TemplateBuild& 
                     t.boolValue = *f;
                 continue;
             }
-            auto n = Number(v);
+            auto n = ParseFloat(v);
             if (!n || *n < 0 || (k == "layer" && *n > 1))
                 build.Error(element, fmt::format("{}=\"{}\" does not fit", k, v));
             else if (k == "fade")

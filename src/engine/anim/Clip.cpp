@@ -1,5 +1,7 @@
 #include "engine/anim/Clip.h"
 
+#include "engine/base/TextNumber.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,13 +10,6 @@
 
 namespace vr {
 namespace {
-
-std::optional<float> Number(std::string_view text) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return v;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char by) {
     std::vector<std::string_view> out;
@@ -102,7 +97,7 @@ bool ParseClipTrack(std::string_view property, std::string_view keys, ClipTrack&
     float previous = -1e30f;
     for (std::string_view word : Words(keys)) {
         const size_t colon = word.find(':');
-        auto time = colon == std::string_view::npos ? std::nullopt : Number(word.substr(0, colon));
+        auto time = colon == std::string_view::npos ? std::nullopt : ParseFloat(word.substr(0, colon));
         if (!time) {
             error = fmt::format("key '{}' is not time:value", word);
             return false;
@@ -135,7 +130,7 @@ bool ParseClipTrack(std::string_view property, std::string_view keys, ClipTrack&
         } else {
             auto parts = Split(rest, ':');
             if (parts.size() == 3) {
-                auto a = Number(parts[1]), b = Number(parts[2]);
+                auto a = ParseFloat(parts[1]), b = ParseFloat(parts[2]);
                 if (!a || !b) {
                     error = fmt::format("key '{}' has bad tangents", word);
                     return false;
@@ -148,7 +143,7 @@ bool ParseClipTrack(std::string_view property, std::string_view keys, ClipTrack&
                 return false;
             }
             for (std::string_view v : Split(parts[0], ',')) {
-                auto n = Number(v);
+                auto n = ParseFloat(v);
                 if (!n) {
                     error = fmt::format("key '{}' has a value that is not a number", word);
                     return false;

@@ -1,22 +1,13 @@
 #include "engine/anim/Curve.h"
 
+#include "engine/base/TextNumber.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace vr {
-namespace {
-
-std::optional<float> ParseNumber(std::string_view text) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
-}
-
-}  // namespace
 
 Curve::Curve(std::vector<CurveKey> keys) : keys_(std::move(keys)) { Sort(); }
 
@@ -57,7 +48,7 @@ bool Curve::Parse(std::string_view text, Curve& out) {
         while (k <= word.size()) {
             size_t colon = word.find(':', k);
             if (colon == std::string_view::npos) colon = word.size();
-            auto v = ParseNumber(word.substr(k, colon - k));
+            auto v = ParseFloat(word.substr(k, colon - k));
             if (!v) return false;
             parts.push_back(*v);
             k = colon + 1;

@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleEmitter.h"
 
+#include "engine/base/TextNumber.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -7,9 +8,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace vr {
 
@@ -18,11 +19,6 @@ VR_REGISTER_COMPONENT(ParticleEmitter)
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-bool ParseNumber(std::string_view text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
-}
 
 }  // namespace
 
@@ -37,11 +33,11 @@ bool FieldText<ParticleBursts>::Parse(std::string_view text, ParticleBursts& out
         std::string_view word = text.substr(i, j - i);
         i = j;
         const size_t colon = word.find(':');
-        float time = 0, count = 0;
-        if (colon == std::string_view::npos || !ParseNumber(word.substr(0, colon), time) ||
-            !ParseNumber(word.substr(colon + 1), count) || time < 0 || count < 0 || count != std::floor(count))
-            return false;
-        parsed.list.emplace_back(time, static_cast<int32_t>(count));
+        if (colon == std::string_view::npos) return false;
+        const std::optional<float> time = ParseFloat(word.substr(0, colon));
+        const std::optional<float> count = ParseFloat(word.substr(colon + 1));
+        if (!time || !count || *time < 0 || *count < 0 || *count != std::floor(*count)) return false;
+        parsed.list.emplace_back(*time, static_cast<int32_t>(*count));
     }
     std::stable_sort(parsed.list.begin(), parsed.list.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include <unistd.h>
 
@@ -18,25 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Rgba8 kBlack{0, 0, 0, 255};
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kBlue{0, 0, 255, 255};
-
 // One still particle of a picture that is red above and blue below, seen by a camera 2 units tall on 64 pixels.
 class ParticlePixels : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
         folder_ = fs::temp_directory_path() / fmt::format("vr-particle-pictures-{}", ::getpid());
-        fs::create_directories(folder_ / "assets/art");
-        std::ofstream(folder_ / "assets/art/Split.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
-               R"(<rect width="100" height="50" fill="#ff0000"/><rect y="50" width="100" height="50" fill="#0000ff"/>)"
-               R"(</svg>)";
-        PictureLibrary::Options options;
-        options.root = folder_ / "assets";
-        options.atlas.pageSize = 256;
-        library_ = std::make_unique<PictureLibrary>(options);
+        library_ = RedOverBluePictures(folder_, "Split");
         world_.CreateNode("Camera").Add<CameraView>().orthographicSize = 1.0f;
         scene_ = std::make_unique<SceneRenderer>(GetRenderer(), library_.get());
     }

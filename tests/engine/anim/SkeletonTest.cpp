@@ -5,23 +5,16 @@
 #include "engine/anim/Tweens.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/render/RenderFixture.h"
 #include "support/TestLog.h"
 
 namespace vr::test {
 namespace {
-
-constexpr Rgba8 kBlack{0, 0, 0, 255};
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kGreen{0, 255, 0, 255};
-
-#define EXPECT_PIXEL(shot, x, y, color) \
-    EXPECT_PRED2([](Rgba8 a, Rgba8 b) { return Near(a, b); }, At(shot, x, y), color) << "at " << (x) << "," << (y)
 
 std::shared_ptr<Clip> MoveClip(const std::string& name, float toX) {
     auto clip = std::make_shared<Clip>();

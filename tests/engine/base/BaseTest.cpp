@@ -3,6 +3,7 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Json.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/TextNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,17 @@ TEST(OrderedMap, AddRefusesDuplicatesAndRemoveKeepsOrder) {
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(*m.Find("b"), 4);
     EXPECT_EQ(*m.Find("c"), 3);
+}
+
+TEST(ParseFloat, TakesOnlyTextThatIsWhollyANumber) {
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {"0", 0.0f},          {"-2.5", -2.5f},        {"1e2", 100.0f},      {".5", 0.5f},
+        {"", std::nullopt},   {" 1", std::nullopt},   {"1 ", std::nullopt}, {"1.5s", std::nullopt},
+        {"+1", std::nullopt}, {"1e99", std::nullopt}, {"x", std::nullopt},
+    };
+    for (const auto& [text, want] : cases) EXPECT_EQ(ParseFloat(text), want) << '"' << text << '"';
+    // A number cut out of a longer text reads only its own characters.
+    EXPECT_EQ(ParseFloat(std::string_view("0.25:3").substr(0, 4)), 0.25f);
 }
 
 TEST(Random, SeededAndRangeRules) {

@@ -1,6 +1,11 @@
 #include "RenderFixture.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
+#include <fstream>
+
+#include "engine/assets/PictureLibrary.h"
 
 namespace vr::test {
 
@@ -45,5 +50,17 @@ bool Near(Rgba8 a, Rgba8 b, int tolerance) {
 }
 
 std::string Describe(Rgba8 c) { return fmt::format("({}, {}, {}, {})", c.r, c.g, c.b, c.a); }
+
+std::unique_ptr<PictureLibrary> RedOverBluePictures(const std::filesystem::path& folder, std::string_view name) {
+    std::filesystem::create_directories(folder / "assets/art");
+    std::ofstream(folder / "assets/art" / fmt::format("{}.svg", name))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+           R"(<rect width="100" height="50" fill="#ff0000"/><rect y="50" width="100" height="50" fill="#0000ff"/>)"
+           R"(</svg>)";
+    PictureLibrary::Options options;
+    options.root = folder / "assets";
+    options.atlas.pageSize = 256;
+    return std::make_unique<PictureLibrary>(options);
+}
 
 }  // namespace vr::test

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include <unistd.h>
 
@@ -20,14 +19,6 @@ namespace vr::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr Rgba8 kBlack{0, 0, 0, 255};
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBlue{0, 0, 255, 255};
-
-#define EXPECT_PIXEL(shot, x, y, color) \
-    EXPECT_PRED2([](Rgba8 a, Rgba8 b) { return Near(a, b); }, At(shot, x, y), color) << "at " << (x) << "," << (y)
 
 // A 64x64 target seen by a camera 2 units tall: one unit is 32 pixels, the origin is the centre.
 class ScenePixels : public RenderFixture {
@@ -146,15 +137,7 @@ protected:
     void SetUp() override {
         static int counter = 0;
         folder_ = fs::temp_directory_path() / fmt::format("vr-scene-pictures-{}-{}", ::getpid(), counter++);
-        fs::create_directories(folder_ / "assets/art");
-        std::ofstream(folder_ / "assets/art/Red.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
-               R"(<rect width="100" height="50" fill="#ff0000"/><rect y="50" width="100" height="50" fill="#0000ff"/>)"
-               R"(</svg>)";
-        PictureLibrary::Options options;
-        options.root = folder_ / "assets";
-        options.atlas.pageSize = 256;
-        library_ = std::make_unique<PictureLibrary>(options);
+        library_ = RedOverBluePictures(folder_, "Red");
         ScenePixels::SetUp();
     }
     void TearDown() override { fs::remove_all(folder_); }

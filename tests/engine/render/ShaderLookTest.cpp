@@ -9,15 +9,7 @@
 namespace vr::test {
 namespace {
 
-constexpr Rgba8 kBlack{0, 0, 0, 255};
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBlue{0, 0, 255, 255};
-constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Color kWhiteColor{1, 1, 1, 1};
-
-#define EXPECT_PIXEL(shot, x, y, color) \
-    EXPECT_PRED2([](Rgba8 a, Rgba8 b) { return Near(a, b); }, At(shot, x, y), color) << "at " << (x) << "," << (y)
 
 SpriteDraw Quad(TextureId texture, Rect rect, DrawStyle style = {}) {
     SpriteDraw s;
