@@ -8,8 +8,8 @@
 #include "core/ObserverMgr.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/RemoteCatalog.h"
-#include "meta/dress/DressConfig.h"
 #include "engine/scene/World.h"
+#include "meta/dress/DressConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +60,15 @@ protected:
     std::optional<bool> Fetch(HDModuleType module, std::chrono::milliseconds limit = 5s) {
         auto answer = std::make_shared<std::optional<bool>>();
         CDNMgr::Instance().AddDownloadTask(module, DownloadCallback([answer, module](bool ok) {
-            *answer = ok;
-            EXPECT_FALSE(CDNMgr::IsDownloadFinish(module)) << "told before it is recorded";
-            // A window that the callback opens is known by its address already.
-            if (ok && module == HDModuleType::NewbieSale) {
-                EXPECT_TRUE(AddressU::IsAssetExist("UI/NewbieGift/NewbieGiftAlert"));
-            }
-        }));
-        app->FramesUntil([&] { return answer->has_value(); }, limit);
+                                               *answer = ok;
+                                               EXPECT_FALSE(CDNMgr::IsDownloadFinish(module))
+                                                   << "told before it is recorded";
+                                               // A window that the callback opens is known by its address already.
+                                               if (ok && module == HDModuleType::NewbieSale) {
+                                                   EXPECT_TRUE(AddressU::IsAssetExist("UI/NewbieGift/NewbieGiftAlert"));
+                                               }
+                                           }));
+        app->FramesUntilInRealTime([&] { return answer->has_value(); }, limit);
         return *answer;
     }
     // From now on, each module that finishes is added to `announced`, in order.
@@ -146,7 +147,7 @@ TEST_F(Downloads, ASecondRequestBeforeTheFirstEndsSucceedsWithoutFetchingAgain) 
         CDNMgr::Instance().AddDownloadTask(HDModuleType::NewbieSale,
                                            DownloadCallback([&answers](bool ok) { answers.push_back(ok); }));
     EXPECT_EQ(CDNMgr::Instance().QueuedTaskCount(), 2u);
-    app->FramesUntil([&] { return CDNMgr::Instance().QueuedTaskCount() == 0; });
+    app->FramesUntilInRealTime([&] { return CDNMgr::Instance().QueuedTaskCount() == 0; });
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(announced, (std::vector<HDModuleType>{HDModuleType::NewbieSale, HDModuleType::NewbieSale}));
     EXPECT_EQ(primary.Hits(), 3);  // the catalogue and the two files, once
@@ -161,7 +162,7 @@ TEST_F(Downloads, AStalledPrimaryGivesWayToTheBackupAfterTenSeconds) {
     app->Seconds(9.5);
     EXPECT_FALSE(answer->has_value());
     EXPECT_FALSE(RemotePathU::togglePath());
-    app->FramesUntil([&] { return answer->has_value(); });
+    app->FramesUntilInRealTime([&] { return answer->has_value(); });
     EXPECT_EQ(*answer, std::optional<bool>(true));
     EXPECT_TRUE(RemotePathU::togglePath());
     EXPECT_GT(backup.Hits(), 0);
@@ -309,7 +310,8 @@ TEST(RemotePath, TheBackupSwitchRewritesOnlyLocationsOfThePrimary) {
 }
 
 TEST(RemotePath, ADevelopmentServerOfItsOwnKeepsReleaseLocationsAsTheyAre) {
-    test::TestApp app({540, 960}, {{"cdnRelease", "https://one.test"}, {"cdnReleaseBackup", "https://two.test"},
+    test::TestApp app({540, 960}, {{"cdnRelease", "https://one.test"},
+                                   {"cdnReleaseBackup", "https://two.test"},
                                    {"cdnDev", "http://dev.test:70"}});
     EXPECT_EQ(RemotePathU::BaseAddress(CDNBase::DevSecond), "http://dev.test:70/Velvetrow2");
     test::ExpectLoggedErrors({"切换CDN地址 备用:True"});

@@ -48,6 +48,19 @@ public:
         }
         return true;
     }
+    // The same, but game time never runs ahead of real time: for waits on outside answers whose time-outs run on the
+    // game's clock, so that a slow machine does not time an answer out that is on its way.
+    bool FramesUntilInRealTime(const std::function<bool()>& done,
+                               std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        auto start = std::chrono::steady_clock::now();
+        auto end = start + limit;
+        for (int frame = 1; !done(); ++frame) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frames(1);
+            std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1'000'000 / 60));
+        }
+        return true;
+    }
 
 private:
     TempFolder folder_;
