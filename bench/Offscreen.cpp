@@ -1,5 +1,7 @@
 #include "Offscreen.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 
 namespace vr::bench {
@@ -16,6 +18,13 @@ bool OpenOffscreen(glm::ivec2 size, std::unique_ptr<Window>& window, std::unique
     window = std::move(result.window);
     renderer = std::make_unique<Renderer>(window.get());
     return true;
+}
+
+void ReportSpritesAndLabelsFrame(benchmark::State& state, const FrameStats& stats) {
+    constexpr int kMaxDrawCalls = 10;
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["quads"] = stats.quads;
+    if (stats.drawCalls > kMaxDrawCalls) state.SkipWithError("more than 10 draw calls for 400 sprites and 30 labels");
 }
 
 }  // namespace vr::bench

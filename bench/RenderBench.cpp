@@ -98,10 +98,7 @@ void BM_SpritesAndLabels(benchmark::State& state) {
         return;
     }
     for (auto _ : state) DrawBatched(s);
-    const FrameStats& stats = s.renderer->LastFrame();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["quads"] = stats.quads;
-    if (stats.drawCalls > 10) state.SkipWithError("more than 10 draw calls for 400 sprites and 30 labels");
+    bench::ReportSpritesAndLabelsFrame(state, s.renderer->LastFrame());
 }
 BENCHMARK(BM_SpritesAndLabels)->Unit(benchmark::kMillisecond);
 

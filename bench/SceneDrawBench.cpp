@@ -33,8 +33,8 @@ constexpr int kLabels = 30;
 constexpr int kPictures = 8;
 // A screen shows a window's sprites, then its labels, then the next window's: four such groups.
 constexpr int kGroups = 4;
-constexpr const char* kTexts[] = {"Level 12", "Play", "+250 coins", "Daily Gift", "Boutique", "Free!",
-                                  "x3",       "Continue", "Ещё 5 ходов", "关卡完成"};
+constexpr const char* kTexts[] = {"Level 12", "Play", "+250 coins", "Daily Gift",  "Boutique",
+                                  "Free!",    "x3",   "Continue",   "Ещё 5 ходов", "关卡完成"};
 
 struct SceneSet {
     fs::path folder;  // the pictures' sources, until they are drawn
@@ -121,10 +121,7 @@ void BM_SceneOf400SpritesAnd30Labels(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<int64_t>(frames, 1));
-    const FrameStats& stats = s.renderer->LastFrame();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["quads"] = stats.quads;
-    if (stats.drawCalls > 10) state.SkipWithError("more than 10 draw calls for 400 sprites and 30 labels");
+    bench::ReportSpritesAndLabelsFrame(state, s.renderer->LastFrame());
 }
 BENCHMARK(BM_SceneOf400SpritesAnd30Labels)->Unit(benchmark::kMillisecond);
 
@@ -159,7 +156,8 @@ void BM_SceneFloorSameQuadsBare(benchmark::State& state) {
         text.Add({200.0f + static_cast<float>(q % 12) * 14.0f, static_cast<float>(q / 12) * 12.0f}, {18.0f, 30.0f});
     for (auto _ : state) {
         r.BeginFrame(kTarget, {0.2f, 0.1f, 0.2f, 1.0f});
-        r.Draw(MeshDraw{.texture = sprites, .positions = pieces.positions, .uvs = pieces.uvs, .indices = pieces.indices});
+        r.Draw(
+            MeshDraw{.texture = sprites, .positions = pieces.positions, .uvs = pieces.uvs, .indices = pieces.indices});
         r.Draw(MeshDraw{.texture = glyphs, .positions = text.positions, .uvs = text.uvs, .indices = text.indices});
         r.EndFrame();
         r.Finish();
