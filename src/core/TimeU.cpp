@@ -165,16 +165,9 @@ void TimeU::RequestServerTime() {
     CoroutineU::StartCoroutine(ServerTimeRequest(std::move(url)));
 }
 
-namespace {
-
 // The answer's time: the second ":"-separated field, trimmed, less its last character, as decimal milliseconds.
 // A reply without that field, or whose field is no positive number, gives the reason it is unreadable.
-struct ServerTimeReply {
-    int64_t time = 0;
-    std::string problem;
-};
-
-ServerTimeReply ParseServerTime(std::string_view body) {
+TimeU::ServerTimeReply TimeU::ParseServerTime(std::string_view body) {
     auto fields = StrU::Split_Safe(body, ':');
     if (fields.size() < 2) return {0, "no time field"};
     std::string_view field = fields[1];
@@ -186,8 +179,6 @@ ServerTimeReply ParseServerTime(std::string_view body) {
     if (!value || *value < 1) return {0, "not a time"};
     return {*value, {}};
 }
-
-}  // namespace
 
 Routine TimeU::ServerTimeRequest(std::string url) {
     Engine* engine = CoreState::Current().GetEngine();

@@ -33,6 +33,12 @@ struct TimeU {
     static int64_t Now();
     // Starts the one request to the time server; returns at once.
     static void RequestServerTime();
+    // The time server's reply: its time, or why the reply is unreadable (then the time is 0).
+    struct ServerTimeReply {
+        int64_t time = 0;
+        std::string problem;
+    };
+    static ServerTimeReply ParseServerTime(std::string_view body);
     // Takes the server's answer: from here on Now() runs from it. A value below 1 counts as no answer.
     static void SetServerTime(int64_t serverTime);
 

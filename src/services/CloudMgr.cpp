@@ -43,14 +43,18 @@ void CloudMgr::LoadFromServer(const std::string& accountId, std::function<void(b
     }
     store->Get(kUserCollection, accountId, [callback = std::move(callback)](bool ok, std::optional<Json> document) {
         if (!ok) return callback(false, Json());
-        Json map = Json::Object();
-        if (document && (*document)["Player"].IsObject()) {
-            map = Json((*document)["Player"]);
-            if (JsonValue gm = (*document)["Z_GM"]; gm.IsObject())
-                gm.ForEachMember([&](std::string_view key, JsonValue value) { map.Set(key, Json(value)); });
-        }
-        callback(true, std::move(map));
+        callback(true, document ? FlatMapOf(*document) : Json::Object());
     });
+}
+
+Json CloudMgr::FlatMapOf(JsonValue document) {
+    Json map = Json::Object();
+    if (document["Player"].IsObject()) {
+        map = Json(document["Player"]);
+        if (JsonValue gm = document["Z_GM"]; gm.IsObject())
+            gm.ForEachMember([&](std::string_view key, JsonValue value) { map.Set(key, Json(value)); });
+    }
+    return map;
 }
 
 void CloudMgr::DelteToServer(const std::string& accountId) {

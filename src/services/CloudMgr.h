@@ -23,6 +23,8 @@ struct CloudMgr {
                              std::function<void(bool)> complete);
     // callback(ok, map): the "Player" map with the "Z_GM" entries added; empty when the document holds no "Player".
     static void LoadFromServer(const std::string& accountId, std::function<void(bool, Json)> callback);
+    // That map for a document as stored (it may come from another install, so nothing about it is assumed).
+    static Json FlatMapOf(JsonValue document);
     static void DelteToServer(const std::string& accountId);
 };
 

@@ -1,0 +1,1 @@
+// Gives the fuzz targets a precompiled header to share.

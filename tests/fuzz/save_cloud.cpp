@@ -1,0 +1,41 @@
+// The account's cloud document as a launch reads it. The document can come from another install or be written by
+// anyone who holds the account, so nothing in it is trusted. The input is the document's text; the device holds a
+// new player's save. As at launch: the document fills the cloud mirrors, and when its level is ahead it replaces the
+// device's save. A document that cannot be read must leave the device's save as it was; one that can must leave a
+// save that loads again the same way.
+#include "app/player/PlayerData.h"
+#include "app/save/DBU.h"
+#include "fuzz/common/SaveCheck.h"
+#include "engine/base/Json.h"
+#include "services/CloudMgr.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    vr::fuzz::QuietLog();
+    vr::fuzz::FuzzGame game;
+    vr::fuzz::LoadSave();
+    auto device = vr::fuzz::Entries(game.Store());
+
+    auto parsed = vr::Json::Parse(vr::fuzz::AsText(data, size));
+    if (!parsed || !parsed.value->IsObject()) return 0;  // the store reads a damaged document as an empty one
+    vr::Json map = vr::CloudMgr::FlatMapOf(*parsed.value);
+    if (map.Size() == 0) return 0;
+    try {
+        vr::ServerData::LoadData_FromDic(map);
+    } catch (const std::exception&) {
+        vr::ServerData::LoadData_FromLocal();
+        if (vr::fuzz::Entries(game.Store()) != device) vr::fuzz::Fail("an unreadable cloud copy changed the device's save");
+        return 0;
+    }
+    int32_t cloudLevel = vr::ServerData::GetFireData("A_MaxLevelId").Int().value_or(0);
+    if (vr::PlayerData::Instance().MaxUnlockLevelId() < cloudLevel) {
+        vr::SaveBatch batch;
+        vr::ServerData::SaveData_ToLocal();
+        vr::DataMgr::LoadAll_FromLocal();
+        batch.Commit();
+    } else {
+        vr::ServerData::LoadData_FromLocal();
+        if (vr::fuzz::Entries(game.Store()) != device) vr::fuzz::Fail("a cloud copy that lost changed the device's save");
+    }
+    vr::fuzz::ExpectStableReload(game);
+    return 0;
+}
