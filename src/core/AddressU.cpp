@@ -25,6 +25,7 @@ struct LoaderState {
     World* world = nullptr;
     Tweens* tweens = nullptr;
     std::optional<std::unordered_set<std::string>> known;  // absent until the catalogue is read
+    std::vector<std::string> remote;                       // what the content server holds
     std::unordered_map<std::string, AssetPtr> cache;
     std::vector<std::string> neverUnload;
     std::unordered_map<std::string, std::vector<Waiter>> loading;
@@ -127,6 +128,13 @@ void AddressU::RefreshAddressCatalog() {
     auto& state = State();
     auto addresses = state.assets->Addresses();
     state.known.emplace(addresses.begin(), addresses.end());
+    state.known->insert(state.remote.begin(), state.remote.end());
+}
+
+void AddressU::SetRemoteAddresses(std::vector<std::string> addresses) {
+    auto& state = State();
+    state.remote = std::move(addresses);
+    if (state.known) RefreshAddressCatalog();
 }
 
 bool AddressU::IsAssetExist(std::string_view path) { return IsListed(std::string(path)); }

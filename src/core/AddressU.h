@@ -52,6 +52,9 @@ struct AddressU {
     static void InitAddressCatalog();
     // Reads the known-asset list again, after downloads have added to the store.
     static void RefreshAddressCatalog();
+    // The addresses the content server's catalogue names: known too, whether downloaded yet or not. Replaces the
+    // previous set; the list is read again at once when it has been built.
+    static void SetRemoteAddresses(std::vector<std::string> addresses);
     static bool IsAssetExist(std::string_view path);
 
     // Shared load: at once when cached or unknown, otherwise in a later frame, in request order.

@@ -10,9 +10,9 @@
 #include "core/PathU.h"
 #include "core/QMC.h"
 #include "core/StrU.h"
+#include "engine/Engine.h"
 #include "engine/assets/RemoteCatalog.h"
 #include "engine/base/Log.h"
-#include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/storage/FileSystem.h"
 #include "ui/tween/LTweenU.h"
@@ -44,8 +44,10 @@ std::string JoinList(const std::vector<T>& list) {
     std::string text;
     for (const auto& item : list) {
         if (!text.empty()) text += '_';
-        if constexpr (std::is_same_v<T, std::string>) text += item;
-        else text += std::to_string(item);
+        if constexpr (std::is_same_v<T, std::string>)
+            text += item;
+        else
+            text += std::to_string(item);
     }
     return text;
 }
@@ -74,7 +76,8 @@ void AssetDownloader::SetDownloadFinishCB(DownloadCallback callback) {
 Routine AssetDownloader::TryDownload(std::string address, std::shared_ptr<bool> succeeded) {
     RemoteCatalog* catalog = RemotePathU::Catalog();
     if (!catalog) co_return;
-    RemoteCatalog::OperationPtr operation = catalog->DownloadDependencies(address);
+    RemoteCatalog::OperationPtr operation =
+        address.empty() ? catalog->FetchCatalog() : catalog->DownloadDependencies(address);
     int64_t began = NowMs();
     bool seenDone = false;
     while (true) {
@@ -95,11 +98,17 @@ Routine AssetDownloader::StartDownload() {
         OnDowloadFinish(true);
         co_return;
     }
-    if (assetType == HDAssetType::SceneHD) Log::Info("CDN: Task Start, SceneNotCore: {0}", sceneId);
-    else if (assetType == HDAssetType::SceneCore) Log::Info("CDN: Task Start, SceneCore: {0}", sceneId);
-    else Log::Info("CDN: Task Start, Module: {}", EnumName(moduleType));
+    if (assetType == HDAssetType::SceneHD)
+        Log::Info("CDN: Task Start, SceneNotCore: {0}", sceneId);
+    else if (assetType == HDAssetType::SceneCore)
+        Log::Info("CDN: Task Start, SceneCore: {0}", sceneId);
+    else
+        Log::Info("CDN: Task Start, Module: {}", EnumName(moduleType));
     const size_t count = assetsList.size();
     if (count == 0) co_return;
+    // Sizes are judged by this run's catalogue, so a file that changed on the server since the kept copy is
+    // fetched again; the kept copy stands in only when no fresh one can be had.
+    co_await CDNMgr::Instance().RefreshCatalog();
     size_t downloaded = 0;
     for (const auto& listed : assetsList) {
         std::string address = PathU::GetResLowHighPath(listed);
@@ -109,8 +118,10 @@ Routine AssetDownloader::StartDownload() {
             ++downloaded;
             continue;
         }
-        if (size) Log::Info("{} size: {} KB", address, static_cast<double>(*size) / 1024.0);
-        else Log::Info("{} size: not known before the catalogue arrives", address);
+        if (size)
+            Log::Info("{} size: {} KB", address, static_cast<double>(*size) / 1024.0);
+        else
+            Log::Info("{} size: not known before the catalogue arrives", address);
         auto first = std::make_shared<bool>(false);
         co_await TryDownload(address, first);
         if (*first) {
@@ -128,7 +139,32 @@ Routine AssetDownloader::StartDownload() {
         }
     }
     co_await NextFrame();
-    OnDowloadFinish(downloaded == count);
+    OnDowloadFinish(downloaded == count && !MissedServerArt());
+}
+
+bool AssetDownloader::MissedServerArt() const {
+    if (!listedWithoutCatalog) return false;
+    std::vector<std::string> now = ListNow();
+    bool missed = !CDNMgr::IsCatalogKnown() || std::ranges::any_of(now, [this](const std::string& address) {
+        return std::ranges::find(assetsList, address) == assetsList.end();
+    });
+    if (missed)
+        Log::Warn(
+            "CDN: the list was made before the server's catalogue was known and lacks what it names; not "
+            "recorded, so the next request lists it anew");
+    return missed;
+}
+
+std::vector<std::string> AssetDownloader::ListNow() const {
+    switch (assetType) {
+        case HDAssetType::Normal:
+            return CDNU::GetModuleAssetPathList(moduleType);
+        case HDAssetType::SceneCore:
+            return CDNU::GetSceneAssetPathList_Core(sceneId);
+        case HDAssetType::SceneHD:
+            return CDNU::GetSceneAssetPathList_NotCore(sceneId);
+    }
+    return {};
 }
 
 void AssetDownloader::OnDowloadFinish(bool isAllCompleted) {
@@ -138,7 +174,8 @@ void AssetDownloader::OnDowloadFinish(bool isAllCompleted) {
     // Told before anything is recorded, so a callback asking after this module still hears it is missing.
     downloadCallback(isAllCompleted);
     if (!isAllCompleted) return;
-    if (assetType == HDAssetType::SceneHD && sceneId != -1) CDNMgr::SetSceneDownloadFinish_HD(sceneId, sceneIsLaunchLoad);
+    if (assetType == HDAssetType::SceneHD && sceneId != -1)
+        CDNMgr::SetSceneDownloadFinish_HD(sceneId, sceneIsLaunchLoad);
     else if (assetType == HDAssetType::SceneCore && sceneId != -1)
         CDNMgr::SetSceneDownloadFinish_Core(sceneId, sceneIsLaunchLoad);
     else if (assetType == HDAssetType::Normal && moduleType != HDModuleType::None)
@@ -162,7 +199,38 @@ RemoteCatalog* CDNMgr::Catalog() {
     options.loadPath = RemotePath();
     options.folder = (engine.DataFolder() / kDownloadFolder).string();
     catalog_ = std::make_shared<RemoteCatalog>(engine.Http(), RealFileSystem(), engine.Assets(), options);
+    // Everything the server holds is known by address from now on, so that the lists built next can name it.
+    RemoteCatalog* made = catalog_.get();
+    made->SetListener([made] { AddressU::SetRemoteAddresses(made->Addresses()); });
+    AddressU::SetRemoteAddresses(made->Addresses());
     return catalog_.get();
+}
+
+bool CDNMgr::IsCatalogKnown() {
+    RemoteCatalog* catalog = RemotePathU::Catalog();
+    return !catalog || catalog->HasCatalog();
+}
+
+Routine CDNMgr::RefreshCatalog() {
+    RemoteCatalog* catalog = Catalog();
+    if (!catalog || catalog->IsFresh() || !Network()) co_return;
+    if (refreshingCatalog_) {
+        while (refreshingCatalog_) co_await NextFrame();
+        co_return;
+    }
+    refreshingCatalog_ = true;
+    Log::Info("CDN: asking the server for its catalogue");
+    auto arrived = std::make_shared<bool>(false);
+    co_await AssetDownloader::TryDownload({}, arrived);
+    if (!*arrived) {
+        Log::Warn("CDN: the catalogue did not come; trying the other server");
+        RemotePathU::Instance().TogglePath();
+        co_await AssetDownloader::TryDownload({}, arrived);
+    }
+    if (!*arrived)
+        Log::Warn("CDN: no fresh catalogue in this run yet; {}",
+                  catalog->HasCatalog() ? "the kept copy stands" : "none is known");
+    refreshingCatalog_ = false;
 }
 
 std::string CDNMgr::RemotePath() { return RemotePathU::BaseAddress(CDNBase::ReleaseFirst); }
@@ -177,9 +245,7 @@ bool CDNMgr::IsSceneDownloadFinish_Core(int32_t id) { return !IsRemote() || Cont
 
 bool CDNMgr::IsSceneDownloadFinish_HD(int32_t id) { return !IsRemote() || Contains(S().mFinishList_SceneHD, id); }
 
-bool CDNMgr::IsNeedShowSceneLoadAlert() {
-    return !IsSceneDownloadFinish_Core(PlayerData::Instance().DressChapterId());
-}
+bool CDNMgr::IsNeedShowSceneLoadAlert() { return !IsSceneDownloadFinish_Core(PlayerData::Instance().DressChapterId()); }
 
 bool& CDNMgr::isNeedShowSceneLoadAlert() { return S().needShowSceneLoadAlert; }
 
@@ -191,8 +257,12 @@ void CDNMgr::Init() {
     LoadDownloadFinishList();
     LoadDownloadFinishSceneList();
     // Making the catalogue puts the download folder in front of the store's roots, so that the modules recorded in
-    // an earlier run are read from what it fetched, before anything new is asked of the server.
-    if (RemotePathU::Catalog()) AddressU::RefreshAddressCatalog();
+    // an earlier run are read from what it fetched, before anything new is asked of the server; and it reads the
+    // catalogue kept from that run. With none kept, the server's is asked for at once, so that the lists built next
+    // can name what only the server holds.
+    if (!RemotePathU::Catalog()) return;
+    AddressU::RefreshAddressCatalog();
+    if (!IsCatalogKnown() && Network()) Instance().StartRoutine(Instance().RefreshCatalog());
 }
 
 void CDNMgr::LoadDownloadFinishList() {
@@ -268,8 +338,10 @@ void CDNMgr::SetSceneDownloadFinish_HD(int32_t id, bool isLaunch) {
 // --- requests --------------------------------------------------------------------------------------------------------
 
 void CDNMgr::Enqueue(std::shared_ptr<AssetDownloader> task, bool atFront) {
-    if (atFront) downloadQueue.push_front(std::move(task));
-    else downloadQueue.push_back(std::move(task));
+    if (atFront)
+        downloadQueue.push_front(std::move(task));
+    else
+        downloadQueue.push_back(std::move(task));
     if (downloadQueue.size() == 1) StartRoutine(StartAllDownloadTask());
 }
 
@@ -285,7 +357,8 @@ void CDNMgr::AddDownloadTask(HDModuleType moduleType, DownloadCallback downloadC
     auto task = std::make_shared<AssetDownloader>();
     task->assetType = HDAssetType::Normal;
     task->moduleType = moduleType;
-    task->AddAssetPaths(CDNU::GetModuleAssetPathList(moduleType));
+    task->listedWithoutCatalog = !IsCatalogKnown();
+    task->AddAssetPaths(task->ListNow());
     task->SetDownloadFinishCB(std::move(downloadCallback));
     Enqueue(std::move(task), false);
 }
@@ -305,7 +378,8 @@ void CDNMgr::AddSceneDownloadTask_Core(int32_t sceneId, DownloadCallback downloa
     task->assetType = HDAssetType::SceneCore;
     task->sceneId = sceneId;
     task->sceneIsLaunchLoad = isLaunch;
-    task->AddAssetPaths(CDNU::GetSceneAssetPathList_Core(sceneId));
+    task->listedWithoutCatalog = !IsCatalogKnown();
+    task->AddAssetPaths(task->ListNow());
     task->SetDownloadFinishCB(std::move(downloadCallback));
     Enqueue(std::move(task), isPriority);
 }
@@ -335,13 +409,21 @@ void CDNMgr::DownloadScene_Current() {
         mCheckDownloadLaunchHelpSceneDone = true;
     } else {
         Log::Info(" Begin to download scene asset, sceneId: {}", id);
-        AddSceneDownloadTask_Core(id, {}, true, true);
+        if (IsCatalogKnown())
+            AddSceneDownloadTask_Core(id, {}, true, true);
+        else
+            StartRoutine(QueueLaunchChapterAfterCatalog(id));
         Ref<CDNMgr> self(this);
         LTweenU::DelayCall(kLaunchWaitSeconds, [self] {
             if (CDNMgr* manager = self.Get()) manager->mCheckDownloadLaunchHelpSceneDone = true;
         });
     }
     AddSceneDownloadTask_HD(id, {}, false, false);
+}
+
+Routine CDNMgr::QueueLaunchChapterAfterCatalog(int32_t sceneId) {
+    co_await RefreshCatalog();
+    AddSceneDownloadTask_Core(sceneId, {}, true, true);
 }
 
 void CDNMgr::DownloadScene_Next2() {
@@ -379,6 +461,5 @@ Routine CDNMgr::StartAllDownloadTask() {
     }
     Log::Info("全部CDN下载任务执行完毕!!!");
 }
-
 
 }  // namespace vr

@@ -41,6 +41,10 @@ public:
     int32_t sceneId = -1;
     bool sceneIsLaunchLoad = false;
     std::vector<std::string> assetsList;
+    // The list was made before the server's catalogue was known, so it may lack art that only the server holds
+    // (lists keep only the addresses the game knows): the task then counts as complete only if listing it again
+    // now would add nothing. A task that does not is not recorded, and the next request lists it anew.
+    bool listedWithoutCatalog = false;
     DownloadCallback downloadCallback;
     DownloadState state = DownloadState::None;
 
@@ -50,10 +54,16 @@ public:
     // Fetches every address in turn, each tried once on the current server and once on the other.
     Routine StartDownload();
     virtual void OnDowloadFinish(bool isAllCompleted);
+    // What the task's list would be if it were made now.
+    std::vector<std::string> ListNow() const;
+
+    // One attempt at the server in use: the address's files, or the catalogue alone when the address is empty.
+    // `succeeded` is set when it finished with success within kAttemptTimeoutMs; it is released either way.
+    static Routine TryDownload(std::string address, std::shared_ptr<bool> succeeded);
 
 private:
-    // One attempt: true when the address's download finished with success within the time allowed.
-    Routine TryDownload(std::string address, std::shared_ptr<bool> succeeded);
+    // A list made before the catalogue was known would hold more now; logs it.
+    bool MissedServerArt() const;
 };
 
 class CDNMgr : public MonoSingleton<CDNMgr> {
@@ -112,16 +122,24 @@ public:
     bool mCheckDownloadLaunchHelpSceneDone = false;
 
     size_t QueuedTaskCount() const { return downloadQueue.size(); }
+    // No server is set, or its catalogue is known (kept from an earlier run or fetched in this one).
+    static bool IsCatalogKnown();
+    // Asks for a fresh catalogue unless one came in this run, no server is set or the device is offline: on the
+    // server in use, then once on the other. A refresh already running is waited for, not doubled.
+    Routine RefreshCatalog();
     // The server's catalogue, made on first use once a server is set; null without one. It goes with the manager,
     // before the engine's HTTP client that it uses.
     RemoteCatalog* Catalog();
 
 private:
     Routine StartAllDownloadTask();
+    // The launch's chapter task, made once a catalogue has been asked for, so its list holds the server's art.
+    Routine QueueLaunchChapterAfterCatalog(int32_t sceneId);
     void Enqueue(std::shared_ptr<AssetDownloader> task, bool atFront);
 
     std::list<std::shared_ptr<AssetDownloader>> downloadQueue;
     std::shared_ptr<RemoteCatalog> catalog_;
+    bool refreshingCatalog_ = false;
 };
 
 }  // namespace vr

@@ -6,13 +6,16 @@
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
+#include "core/PathU.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/RemoteCatalog.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/World.h"
 #include "meta/dress/DressConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -51,10 +54,17 @@ protected:
     std::vector<std::pair<std::string, std::string>> Settings() {
         return {{"cdnRelease", primary.Host()}, {"cdnReleaseBackup", backup.Host()}};
     }
-    void Open(std::string dataDir = {}) {
+    // A game on a fresh data folder, or on `dataDir`; without `init`, the records and the catalogue are not read.
+    void Open(std::string dataDir = {}, bool init = true) {
         app.reset();
         app = std::make_unique<test::TestApp>(glm::ivec2{540, 960}, Settings(), dataDir);
-        CDNMgr::Init();
+        dataDir_ = dataDir.empty() ? app->Folder().path() : dataDir;
+        if (init) CDNMgr::Init();
+    }
+    // The game closed and started again on the same data folder (which lives with the first game).
+    void Restart() {
+        earlier.push_back(std::move(app));
+        app = std::make_unique<test::TestApp>(glm::ivec2{540, 960}, Settings(), dataDir_);
     }
     // Queues the module and plays frames until its callback has run; the answer, or nothing on a time-out.
     std::optional<bool> Fetch(HDModuleType module, std::chrono::milliseconds limit = 5s) {
@@ -78,15 +88,22 @@ protected:
         ObserverMgr::Add_WithArray("UpdateActivityBtn_OnDownload", &listener, &DownloadListener::OnDownload);
     }
     std::string Downloaded(const std::string& file) {
-        std::ifstream in(app->Folder() / ("Downloads/" + file));
+        std::ifstream in(dataDir_ + "/Downloads/" + file);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     ContentServer primary{"/velvetrow/250315"};
     ContentServer backup{"/Velvetrow/250315"};
+    std::vector<std::unique_ptr<test::TestApp>> earlier;
     std::unique_ptr<test::TestApp> app;
     std::vector<HDModuleType> announced;
+    std::string dataDir_;
 };
+
+size_t CountLogged(std::string_view text) {
+    auto messages = test::LoggedMessages();
+    return std::ranges::count_if(messages, [&](const std::string& m) { return m.find(text) != std::string::npos; });
+}
 
 TEST(DownloadsOffline, WithNoServerEverythingShipsAndNothingWaits) {
     test::TestApp app({540, 960});
@@ -237,7 +254,10 @@ TEST_F(Downloads, TheLaunchWaitsAtMostFiveSecondsForALaterChapter) {
     EXPECT_FALSE(CDNMgr::Instance().mCheckDownloadLaunchHelpSceneDone);
     app->Seconds(0.2);
     EXPECT_TRUE(CDNMgr::Instance().mCheckDownloadLaunchHelpSceneDone);
-    EXPECT_EQ(CDNMgr::Instance().QueuedTaskCount(), 1u);  // still fetching behind the launch
+    // Still fetching behind the launch: with no catalogue kept, the server's is asked for before the chapter is
+    // listed, so that the list can name what only the server holds.
+    EXPECT_FALSE(CDNMgr::IsSceneDownloadFinish_Core(5));
+    EXPECT_EQ(app->GetEngine().Http().InFlight(), 1u);
     test::ExpectLoggedErrors({"切换CDN地址 备用:True"});
     app.reset();
 }
@@ -292,6 +312,115 @@ TEST_F(Downloads, NextTwoChaptersRunNearestLastAndStopAtTheLast) {
         if (!c.first.empty()) {
             EXPECT_NE(started.find(c.first), std::string::npos) << c.current << ": " << started;
         }
+        app.reset();
+    }
+}
+
+// What only the server holds: an outfit part that nobody has fetched yet.
+constexpr const char* kServerOnly = "Prefabs_remote/Dress/OnlyOnServer";
+
+TEST_F(Downloads, AfterAnUpdateWithTheServersDownTheKeptCatalogueStillKnowsWhatTheyHold) {
+    for (ContentServer* server : {&primary, &backup}) server->Add(kServerOnly, "Dress/OnlyOnServer.txt", "a hat");
+    Open();
+    ASSERT_EQ(Fetch(HDModuleType::NewbieSale), true);
+    EXPECT_TRUE(AddressU::IsAssetExist(kServerOnly));  // named by the catalogue, though never fetched
+
+    Restart();
+    CDNMgr::ClearDownloadFinishList();  // what an update does
+    for (ContentServer* server : {&primary, &backup}) server->SetMode(ContentServer::Mode::Down);
+    test::ExpectLoggedErrors({"切换CDN地址 备用"});
+    CDNMgr::Init();
+    EXPECT_TRUE(AddressU::IsAssetExist(kServerOnly));
+    EXPECT_FALSE(CDNMgr::IsDownloadFinish(HDModuleType::NewbieSale));
+    int files = primary.FileHits() + backup.FileHits();
+    // No fresh catalogue comes, so the kept one judges: both files are here whole.
+    EXPECT_EQ(Fetch(HDModuleType::NewbieSale), true);
+    EXPECT_EQ(primary.FileHits() + backup.FileHits(), files);
+    app->Frames(2);
+    EXPECT_TRUE(CDNMgr::IsDownloadFinish(HDModuleType::NewbieSale));
+    app.reset();
+}
+
+TEST_F(Downloads, AFileThatChangedOnTheServerIsFetchedAgainThoughTheKeptCopyCallsItWhole) {
+    Open();
+    ASSERT_EQ(Fetch(HDModuleType::NewbieSale), true);
+    for (ContentServer* server : {&primary, &backup})
+        server->Add(kAlert, "UI/NewbieGift/NewbieGiftAlert.txt", "the offer window, now for spring");
+    Restart();
+    CDNMgr::ClearDownloadFinishList();
+    CDNMgr::Init();
+    int files = primary.FileHits();
+    EXPECT_EQ(Fetch(HDModuleType::NewbieSale), true);
+    EXPECT_EQ(Downloaded("UI/NewbieGift/NewbieGiftAlert.txt"), "the offer window, now for spring");
+    EXPECT_EQ(primary.FileHits(), files + 1);  // the shop card is unchanged and stays
+    app.reset();
+}
+
+TEST_F(Downloads, AChapterListsAndFetchesAnOutfitPartThatOnlyTheServerHolds) {
+    // Chapter 5 earns a bracelet whose part and back layer live only on the server.
+    auto chapter = std::make_shared<DressChapterConfig>();
+    chapter->chapterId = 5;
+    chapter->stepConfigList.push_back({501, {203005}});
+    struct Case {
+        const char* what;
+        bool launch;  // asked by the launch check, else queued before any catalogue is known
+    };
+    for (Case c : {Case{"the launch with nothing kept asks for the catalogue first", true},
+                   Case{"a task listed before any catalogue is known is not recorded", false}}) {
+        SCOPED_TRACE(c.what);
+        Open({}, false);
+        DressConfig::Instance().dressConfigDic[5] = chapter;
+        std::string part = ResScaleU::GetDressRolePartPrefabPath(203005);
+        for (ContentServer* server : {&primary, &backup}) {
+            server->Add(part, "Dress/203005.txt", "a bracelet");
+            server->Add(part + "_back", "Dress/203005_back.txt", "its clasp");
+        }
+        PlayerData::Instance().SetDressChapterId(5);
+        if (c.launch) {
+            CDNMgr::Init();
+            CDNMgr::Instance().DownloadScene_Current();
+        } else {
+            auto first = std::make_shared<std::optional<bool>>();
+            CDNMgr::Instance().AddSceneDownloadTask_Core(5, DownloadCallback([first](bool ok) { *first = ok; }), true,
+                                                         false);
+            ASSERT_TRUE(app->FramesUntilInRealTime([&] { return first->has_value(); }));
+            EXPECT_EQ(*first, std::optional<bool>(false));
+            EXPECT_FALSE(CDNMgr::IsSceneDownloadFinish_Core(5));
+            // Asked again, the list names what the catalogue now shows.
+            CDNMgr::Instance().AddSceneDownloadTask_Core(5, {}, true, false);
+        }
+        EXPECT_TRUE(app->FramesUntilInRealTime([] { return CDNMgr::IsSceneDownloadFinish_Core(5); }));
+        EXPECT_EQ(Downloaded("Dress/203005.txt"), "a bracelet");
+        EXPECT_EQ(Downloaded("Dress/203005_back.txt"), "its clasp");
+        app.reset();
+    }
+}
+
+TEST_F(Downloads, ADamagedOrHostileKeptCatalogueIsRefusedWithOneErrorAndReplaced) {
+    struct Case {
+        const char* what;
+        const char* kept;
+    };
+    for (Case c : {Case{"not JSON", R"({"files": {"Secret/Address.txt": 3)"},
+                   Case{"a file outside the folder",
+                        R"({"files": {"../../x.txt": 3}, "addresses": {"Secret/Address": ["../../x.txt"]}})"},
+                   Case{"a file named as the kept copy",
+                        R"({"files": {"catalog.json": 3}, "addresses": {"Secret/Address": ["catalog.json"]}})"}}) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        std::filesystem::create_directories(folder / "Downloads");
+        std::ofstream(folder / "Downloads/catalog.json") << c.kept;
+        test::ExpectLoggedErrors({"the kept catalogue"});
+        size_t before = CountLogged("the kept catalogue");
+        Open(folder.path());
+        EXPECT_EQ(CountLogged("the kept catalogue") - before, 1u);
+        EXPECT_FALSE(AddressU::IsAssetExist("Secret/Address"));
+        // As with no copy kept: the server's is asked for at once, and kept in its place.
+        ASSERT_TRUE(app->FramesUntilInRealTime([] { return AddressU::IsAssetExist(kAlert); }));
+        std::ifstream in(folder / "Downloads/catalog.json");
+        std::string error;
+        EXPECT_TRUE(RemoteCatalog::Parse(std::string(std::istreambuf_iterator<char>(in), {}), folder.path(), error))
+            << error;
         app.reset();
     }
 }

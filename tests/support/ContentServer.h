@@ -1,5 +1,6 @@
 // A content server on loopback for tests of module downloads: it serves a catalogue and its files below a base
-// path, and can instead stall, cut files short, answer rubbish or name a file outside the download folder.
+// path, and can instead stall, cut files short, answer rubbish, name a file outside the download folder or be down
+// (503 to everything).
 #pragma once
 #include <httplib.h>
 
@@ -13,7 +14,7 @@ namespace vr::test {
 
 class ContentServer {
 public:
-    enum class Mode { Good, Stall, Truncate, Rubbish, EscapingName, WrongSize };
+    enum class Mode { Good, Stall, Truncate, Rubbish, EscapingName, WrongSize, Down };
 
     explicit ContentServer(std::string path) : path_(std::move(path)) {
         server_.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
@@ -36,6 +37,8 @@ public:
         addresses_[address] = file;
     }
     int Hits() const { return hits_; }
+    // Requests for anything but the catalogue.
+    int FileHits() const { return fileHits_; }
 
 private:
     std::string Catalog() const {
@@ -58,6 +61,10 @@ private:
             while (!stopping_ && mode_ == Mode::Stall) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             return;
         }
+        if (mode_ == Mode::Down) {
+            res.status = 503;
+            return;
+        }
         std::string prefix = path_ + "/";
         if (!req.path.starts_with(prefix)) {
             res.status = 404;
@@ -71,6 +78,7 @@ private:
                 res.set_content(Catalog(), "application/json");
             return;
         }
+        ++fileHits_;
         auto file = files_.find(name);
         if (file == files_.end()) {
             res.status = 404;
@@ -96,6 +104,7 @@ private:
     std::atomic<Mode> mode_{Mode::Good};
     std::atomic<bool> stopping_{false};
     std::atomic<int> hits_{0};
+    std::atomic<int> fileHits_{0};
     std::map<std::string, std::string> files_;
     std::map<std::string, std::string> addresses_;
 };

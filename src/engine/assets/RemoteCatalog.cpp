@@ -13,11 +13,6 @@
 
 namespace vr {
 
-struct RemoteCatalog::Catalog {
-    std::map<std::string, int64_t, std::less<>> sizes;
-    std::map<std::string, std::vector<std::string>, std::less<>> files;
-};
-
 namespace {
 
 // The address a downloaded file is loaded by: its path without the extension.
@@ -26,9 +21,9 @@ std::string AddressOf(const std::string& file) {
     return (path.parent_path() / path.stem()).generic_string();
 }
 
-// The catalogue, or why it cannot be used. A file that SafeJoin would refuse poisons the whole catalogue: a server
-// that names one is not to be trusted with the rest.
-std::string ReadCatalog(std::string_view text, const std::string& folder, RemoteCatalog::Catalog& out);
+std::string Why(const HttpResponse& response) {
+    return response.error.empty() ? "status " + std::to_string(response.status) : response.error;
+}
 
 }  // namespace
 
@@ -37,12 +32,44 @@ RemoteCatalog::RemoteCatalog(HttpClient& http, FileSystem& fs, AssetStore& store
     if (FsStatus made = fs_.MakeFolders(options_.folder); !made)
         Log::Error("the download folder cannot be made: {}", made.error());
     store_.AddFrontRoot(options_.folder);
+    ReadKept();
 }
 
 RemoteCatalog::~RemoteCatalog() {
     *alive_ = false;
     for (const auto& operation : running_)
         if (operation->request_) http_.Cancel(operation->request_);
+}
+
+void RemoteCatalog::ReadKept() {
+    std::string path = KeptLocation();
+    if (!fs_.Exists(path)) return;
+    FsRead read = fs_.ReadFile(path);
+    std::string error = read ? std::string() : read.error;
+    std::shared_ptr<const Catalog> kept = read ? Parse(*read.data, options_.folder, error) : nullptr;
+    if (!kept) {
+        Log::Error("the kept catalogue {} is refused, and the server's is needed: {}", path, error);
+        return;
+    }
+    catalog_ = std::move(kept);
+}
+
+void RemoteCatalog::Use(std::shared_ptr<const Catalog> catalog, std::string_view text) {
+    catalog_ = std::move(catalog);
+    fresh_ = true;
+    // Sizes may have changed: a file is whole again only by the new catalogue's measure.
+    present_.clear();
+    if (FsStatus kept = WriteFileAtomically(fs_, KeptLocation(), text); !kept)
+        Log::Warn("the catalogue could not be kept for the next run: {}", kept.error());
+    if (listener_) listener_();
+}
+
+std::vector<std::string> RemoteCatalog::Addresses() const {
+    std::vector<std::string> addresses;
+    if (!catalog_) return addresses;
+    addresses.reserve(catalog_->files.size());
+    for (const auto& [address, files] : catalog_->files) addresses.push_back(address);
+    return addresses;
 }
 
 void RemoteCatalog::AddLocationTransform(Transform transform) { transforms_.push_back(std::move(transform)); }
@@ -82,6 +109,15 @@ RemoteCatalog::OperationPtr RemoteCatalog::DownloadDependencies(std::string_view
     return operation;
 }
 
+RemoteCatalog::OperationPtr RemoteCatalog::FetchCatalog() {
+    auto operation = std::make_shared<Operation>();
+    operation->address_ = CatalogLocation();
+    operation->catalogOnly_ = true;
+    running_.push_back(operation);
+    RequestCatalog(operation);
+    return operation;
+}
+
 void RemoteCatalog::Release(const OperationPtr& operation) {
     if (!operation) return;
     if (operation->request_) http_.Cancel(operation->request_);
@@ -96,25 +132,25 @@ void RemoteCatalog::Finish(const OperationPtr& operation, std::string error) {
     if (!operation->error_.empty()) Log::Warn("download of {} failed: {}", operation->address_, operation->error_);
 }
 
-// One step: the catalogue when it is missing, else the next missing file, else done.
-void RemoteCatalog::Advance(const OperationPtr& operation) {
+void RemoteCatalog::RequestCatalog(const OperationPtr& operation) {
     std::weak_ptr<bool> alive = alive_;
     std::weak_ptr<Operation> weak = operation;
-    if (!catalog_) {
-        HttpRequest request;
-        request.url = TransformLocation(CatalogLocation());
-        request.timeoutMs = options_.requestTimeoutMs;
-        operation->request_ = http_.Send(std::move(request), [this, alive, weak](const HttpResponse& response) {
-            auto op = weak.lock();
-            if (alive.expired() || !op) return;
-            if (!response.Ok())
-                Finish(op, "the catalogue did not arrive: " +
-                               (response.error.empty() ? "status " + std::to_string(response.status) : response.error));
-            else
-                OnCatalog(op, response.body);
-        });
-        return;
-    }
+    HttpRequest request;
+    request.url = TransformLocation(CatalogLocation());
+    request.timeoutMs = options_.requestTimeoutMs;
+    operation->request_ = http_.Send(std::move(request), [this, alive, weak](const HttpResponse& response) {
+        auto op = weak.lock();
+        if (alive.expired() || !op) return;
+        if (!response.Ok())
+            Finish(op, "the catalogue did not arrive: " + Why(response));
+        else
+            OnCatalog(op, response.body);
+    });
+}
+
+// One step: the catalogue when it is missing, else the next missing file, else done.
+void RemoteCatalog::Advance(const OperationPtr& operation) {
+    if (!catalog_) return RequestCatalog(operation);
     if (operation->files_.empty() && operation->request_ == 0 && !operation->done_) {
         auto files = catalog_->files.find(operation->address_);
         if (files != catalog_->files.end())
@@ -123,6 +159,8 @@ void RemoteCatalog::Advance(const OperationPtr& operation) {
                     operation->files_.push_back(file);
         if (operation->files_.empty()) return Finish(operation, {});
     }
+    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<Operation> weak = operation;
     std::string file = operation->files_.front();
     HttpRequest request;
     request.url = TransformLocation(options_.loadPath + "/" + file);
@@ -133,8 +171,7 @@ void RemoteCatalog::Advance(const OperationPtr& operation) {
             auto op = weak.lock();
             if (alive.expired() || !op) return;
             if (!response.Ok())
-                Finish(op, file + ": " +
-                               (response.error.empty() ? "status " + std::to_string(response.status) : response.error));
+                Finish(op, file + ": " + Why(response));
             else
                 OnFile(op, file, response.file);
         },
@@ -142,11 +179,12 @@ void RemoteCatalog::Advance(const OperationPtr& operation) {
 }
 
 void RemoteCatalog::OnCatalog(const OperationPtr& operation, std::string body) {
-    auto catalog = std::make_shared<Catalog>();
-    std::string error = ReadCatalog(body, options_.folder, *catalog);
-    if (!error.empty()) return Finish(operation, "the catalogue at " + CatalogLocation() + " is unusable: " + error);
-    catalog_ = std::move(catalog);
+    std::string error;
+    std::shared_ptr<const Catalog> catalog = Parse(body, options_.folder, error);
+    if (!catalog) return Finish(operation, "the catalogue at " + CatalogLocation() + " is unusable: " + error);
     operation->request_ = 0;
+    Use(std::move(catalog), body);
+    if (operation->catalogOnly_) return Finish(operation, {});
     Advance(operation);
 }
 
@@ -162,19 +200,28 @@ void RemoteCatalog::OnFile(const OperationPtr& operation, const std::string& fil
     Advance(operation);
 }
 
-namespace {
-
-std::string ReadCatalog(std::string_view text, const std::string& folder, RemoteCatalog::Catalog& out) {
+std::shared_ptr<const RemoteCatalog::Catalog> RemoteCatalog::Parse(std::string_view text, std::string_view folder,
+                                                                   std::string& error) {
+    error.clear();
     auto parsed = Json::Parse(text);
-    if (!parsed) return "line " + std::to_string(parsed.line) + ": " + parsed.error;
+    if (!parsed) {
+        error = "line " + std::to_string(parsed.line) + ": " + parsed.error;
+        return nullptr;
+    }
     JsonValue root = *parsed.value;
-    if (!root["files"].IsObject() || !root["addresses"].IsObject()) return "no \"files\" and \"addresses\" objects";
-    std::string error;
+    if (!root["files"].IsObject() || !root["addresses"].IsObject()) {
+        error = "no \"files\" and \"addresses\" objects";
+        return nullptr;
+    }
+    auto out = std::make_shared<Catalog>();
     root["files"].ForEachMember([&](std::string_view file, JsonValue size) {
         if (!error.empty()) return;
-        if (!SafeJoin(folder, file, SubFolders::Allowed)) error = "refused file name \"" + std::string(file) + "\"";
-        else if (!size.Int() || *size.Int() < 0) error = "\"" + std::string(file) + "\" has no size";
-        else out.sizes.emplace(std::string(file), *size.Int());
+        if (!SafeJoin(folder, file, SubFolders::Allowed) || file == kKeptName)
+            error = "refused file name \"" + std::string(file) + "\"";
+        else if (!size.Int() || *size.Int() < 0)
+            error = "\"" + std::string(file) + "\" has no size";
+        else
+            out->sizes.emplace(std::string(file), *size.Int());
     });
     root["addresses"].ForEachMember([&](std::string_view address, JsonValue files) {
         if (!error.empty()) return;
@@ -183,14 +230,15 @@ std::string ReadCatalog(std::string_view text, const std::string& folder, Remote
         files.ForEachItem([&](size_t, JsonValue file) {
             auto name = file.String();
             if (!error.empty()) return;
-            if (!name || !out.sizes.contains(*name)) error = "\"" + std::string(address) + "\" names an unknown file";
-            else list.push_back(*name);
+            if (!name || !out->sizes.contains(*name))
+                error = "\"" + std::string(address) + "\" names an unknown file";
+            else
+                list.push_back(*name);
         });
-        out.files.emplace(std::string(address), std::move(list));
+        out->files.emplace(std::string(address), std::move(list));
     });
-    return error;
+    if (!error.empty()) return nullptr;
+    return out;
 }
-
-}  // namespace
 
 }  // namespace vr

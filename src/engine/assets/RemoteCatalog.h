@@ -5,13 +5,19 @@
 //
 // The catalogue, "LOAD_PATH/catalog.json":
 //     {"files": {"Prefabs_remote/UI/Shop/ShopAlert.xml": 1834, "art/remote/Shop.svg": 5120},
-//      "addresses": {"Prefabs_remote/UI/Shop/ShopAlert": ["Prefabs_remote/UI/Shop/ShopAlert.xml", "art/remote/Shop.svg"]}}
+//      "addresses": {"Prefabs_remote/UI/Shop/ShopAlert": ["Prefabs_remote/UI/Shop/ShopAlert.xml",
+//      "art/remote/Shop.svg"]}}
 // File names are paths below the folder (SafeJoin refuses any that could leave it) and sizes are in bytes; a file
 // that arrives with another size is thrown away. An address the catalogue does not name has nothing to fetch.
+//
+// Each catalogue that arrives is kept as "FOLDER/catalog.json", so a later run knows what the server holds before
+// it has asked, or when it cannot ask; that name is therefore no file's. The kept copy is in use until a fresh one
+// arrives, and the sizes of the catalogue in use decide which files are whole.
 // Main thread only; answers arrive in later frames.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +38,21 @@ public:
         int64_t requestTimeoutMs = 60'000;
     };
 
-    // One download of everything an address needs. Done once every file is here or one has failed.
+    // What a catalogue lists: the size of each file, and the files of each address.
+    struct Catalog {
+        std::map<std::string, int64_t, std::less<>> sizes;
+        std::map<std::string, std::vector<std::string>, std::less<>> files;
+    };
+    // The name of the kept copy in the folder.
+    static constexpr std::string_view kKeptName = "catalog.json";
+
+    // Reads a catalogue's text; null, with the reason in `error`, when it is not JSON of the form above, a file has
+    // no size, an address names a file not listed, or a file name could leave `folder` or is the kept copy's. One
+    // bad name refuses the whole catalogue: a source that names one is not to be trusted with the rest.
+    static std::shared_ptr<const Catalog> Parse(std::string_view text, std::string_view folder, std::string& error);
+
+    // One download of everything an address needs, or of the catalogue alone. Done once every file is here (or the
+    // catalogue is in use) or one has failed.
     class Operation {
     public:
         bool IsDone() const { return done_; }
@@ -42,6 +62,7 @@ public:
     private:
         friend class RemoteCatalog;
         std::string address_;
+        bool catalogOnly_ = false;
         std::vector<std::string> files_;  // still to fetch, in order
         uint64_t request_ = 0;            // the request in flight
         bool done_ = false;
@@ -50,7 +71,10 @@ public:
     using OperationPtr = std::shared_ptr<Operation>;
     using Transform = std::function<std::string(std::string_view)>;
 
-    // Makes the folder and puts it in front of the store's roots. The parts must outlive the catalogue.
+    using Listener = std::function<void()>;
+
+    // Makes the folder, puts it in front of the store's roots and reads the kept copy (a damaged or hostile one is
+    // logged as an error and ignored). The parts must outlive the catalogue.
     RemoteCatalog(HttpClient& http, FileSystem& fs, AssetStore& store, Options options);
     // Cancels every request still running.
     ~RemoteCatalog();
@@ -60,6 +84,7 @@ public:
     const std::string& LoadPath() const { return options_.loadPath; }
     const std::string& Folder() const { return options_.folder; }
     std::string CatalogLocation() const { return options_.loadPath + "/catalog.json"; }
+    std::string KeptLocation() const { return options_.folder + "/" + std::string(kKeptName); }
 
     // Applied after the transforms already added.
     void AddLocationTransform(Transform transform);
@@ -68,18 +93,28 @@ public:
     std::string TransformLocation(std::string_view location) const;
 
     bool HasCatalog() const { return catalog_ != nullptr; }
+    // The catalogue in use came from the server during this run (not only from the kept copy).
+    bool IsFresh() const { return fresh_; }
+    // Every address the catalogue in use names, sorted; empty while none is known.
+    std::vector<std::string> Addresses() const;
+    // Told each time another catalogue comes into use.
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
     // Bytes still to fetch for the address: 0 when all of it is here or nothing of it lives on the server; nothing
     // while the catalogue has not been fetched.
     std::optional<int64_t> GetDownloadSize(std::string_view address);
     // Fetches the catalogue first when it is not known yet, then every missing file of the address.
     OperationPtr DownloadDependencies(std::string_view address);
+    // Asks the server for its catalogue. On success the fresh one is in use and kept; on a failure the one in use
+    // (the kept copy, if any) stays.
+    OperationPtr FetchCatalog();
     // Ends the operation: a request still running is cancelled and never answers.
     void Release(const OperationPtr& operation);
 
-    // What the catalogue lists: file sizes, and the files of each address.
-    struct Catalog;
-
 private:
+    void ReadKept();
+    // Puts a catalogue into use and keeps its text for the next run.
+    void Use(std::shared_ptr<const Catalog> catalog, std::string_view text);
+    void RequestCatalog(const OperationPtr& operation);
     void Advance(const OperationPtr& operation);
     void Finish(const OperationPtr& operation, std::string error);
     void OnCatalog(const OperationPtr& operation, std::string body);
@@ -93,6 +128,8 @@ private:
     Options options_;
     std::vector<Transform> transforms_;
     std::shared_ptr<const Catalog> catalog_;
+    bool fresh_ = false;
+    Listener listener_;
     std::vector<std::string> present_;  // files seen whole in the folder, sorted
     std::vector<OperationPtr> running_;
     // Answers check it, so that one arriving after the catalogue has gone does nothing.

@@ -162,9 +162,9 @@ TEST_F(LaunchDownloads, AStalledPrimaryGivesWayToTheBackupAndWhatCameSurvivesARe
     primary.SetMode(ContentServer::Mode::Stall);
     {
         Game game(folder.path(), Servers());
-        // The launch queued its modules, the new-player tasks among them; the first address asked of the stalled
-        // server holds for 10 s before the backup is tried.
-        double asked = game.WhenLogged("size: not known before the catalogue arrives", 30);
+        // With no catalogue kept, the launch asks for the server's first; the stalled server holds it for 10 s
+        // before the backup is tried.
+        double asked = game.WhenLogged("CDN: asking the server for its catalogue", 30);
         ASSERT_GE(asked, 0);
         double toggled = game.WhenLogged("切换CDN地址 备用:True", 11);
         ASSERT_GE(toggled, 0);
