@@ -51,6 +51,17 @@ TEST_F(DataMgrTest, ABrokenBlockResetsOnlyItselfWithOneError) {
     Reload();
 }
 
+TEST_F(DataMgrTest, ABlockWithANumberTooLargeResetsOnlyItself) {
+    Load();
+    ItemData::Instance().GetItemInfo(23).itemCount = 2;
+    ItemData::Instance().SaveData();
+    store->SetText("K_DressData", R"({"finishedStepIdList":[1E400]})");
+    test::ExpectLoggedErrors({"K_DressData"});
+    Reload();
+    EXPECT_TRUE(DressData::Instance().finishedStepIdList.empty());
+    EXPECT_EQ(ItemData::Instance().GetItemInfo(23).itemCount, 2);
+}
+
 TEST_F(DataMgrTest, AMissingBlockIsMadeWhileTheOthersKeepTheirContent) {
     Load();
     ItemData::Instance().GetItemInfo(11).itemCount = 4;

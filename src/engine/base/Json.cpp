@@ -191,6 +191,15 @@ Json::ParseResult Json::Parse(std::string_view text) {
     } catch (const nlohmann::json::parse_error& e) {
         result.error = e.what();
         result.line = LineOf(text, e.byte == 0 ? 0 : e.byte - 1);
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for a double ("1e400"). The error names the number but not where it stands, so the line
+        // is that of its first occurrence.
+        result.error = e.what();
+        std::string_view message = e.what();
+        size_t open = message.find('\'');
+        size_t close = open == std::string_view::npos ? open : message.find('\'', open + 1);
+        size_t at = close == std::string_view::npos ? close : text.find(message.substr(open + 1, close - open - 1));
+        result.line = LineOf(text, at == std::string_view::npos ? 0 : at);
     }
     return result;
 }

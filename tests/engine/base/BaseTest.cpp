@@ -45,6 +45,17 @@ TEST(Json, ParseErrorGivesLine) {
     EXPECT_FALSE(parsed.error.empty());
 }
 
+TEST(Json, ANumberTooLargeIsAParseErrorNotAThrow) {
+    // Such numbers come in saves, cloud copies and downloads, where a throw would end the game.
+    for (std::string_view text : {"[1e400]", "{\n\"a\": 2,\n\"b\": -532828E880000057}"}) {
+        Json::ParseResult parsed;
+        EXPECT_NO_THROW(parsed = Json::Parse(text)) << text;
+        EXPECT_FALSE(parsed) << text;
+        EXPECT_NE(parsed.error.find("number overflow"), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.line, text.starts_with("[") ? 1 : 3) << text;
+    }
+}
+
 struct Inner {
     std::string name = "x";
     std::vector<int32_t> values;
