@@ -12,6 +12,7 @@
 #include "app/tables/BoardTables.h"
 #include "core/ObserverMgr.h"
 #include "debug/DebugData.h"
+#include "meta/merge/MergeData.h"
 #include "support/TestLog.h"
 
 #include <spawn.h>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 namespace vr {
 namespace {
@@ -94,6 +96,24 @@ TEST_F(RewardTest, AGrantedRewardTextSurvivesAKill) {
     EXPECT_EQ(P().CoinCount(), 100);
     EXPECT_EQ(P().LifeEndlessEndTime(), kStart + 1'800'000);
     EXPECT_EQ(Item(23).itemCount, 1);
+}
+
+TEST_F(RewardTest, CountsBeyondTheirRangeStopAtItsEnd) {
+    // A reward text may hold any number; a sum past the range must not wrap round to a debt.
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    auto rewards = RewardConfigSet::Create("2_2000000000|2_2000000000|23_2000000000|1_-2147483648");
+    auto merged = rewards;
+    merged.MergeDuplicate(false);
+    EXPECT_EQ(merged.rewardConfigList.front(), RewardConfig(2, kMost));
+    RewardU::PickReward(rewards, "LevelSuccess");
+    RewardU::PickReward(RewardConfigSet::Create("23_2000000000|41_2000000000|41_2000000000"), "LevelSuccess");
+    Reload();
+    EXPECT_EQ(P().CoinCount(), kMost);
+    EXPECT_EQ(Item(23).itemCount, kMost);
+    EXPECT_EQ(P().LifeCount(), 0);
+    EXPECT_EQ(MergeData::Instance().MergeItemNum, kMost);
+    RewardU::CostItem(2, -2'000'000'000, "Refund");
+    EXPECT_EQ(P().CoinCount(), kMost);
 }
 
 // Run by the test below in a process of its own, which it kills the moment the grant returns.

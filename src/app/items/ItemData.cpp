@@ -1,5 +1,6 @@
 #include "app/items/ItemData.h"
 
+#include "core/CountU.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "debug/DebugData.h"
@@ -14,7 +15,7 @@ void ItemInfo::AddItemCount(int32_t count) { itemCount = std::max(0, itemCount +
 
 void ItemInfo::CostItemCount(int32_t count) {
     if (DebugData::Instance().ItemDoNotCost) return;
-    itemCount = std::max(0, itemCount - count);
+    itemCount = std::max(0, CountU::Subtract(itemCount, count));
 }
 
 void ItemInfo::AddItemTime(int64_t addTime) { endlessEndTime = std::max(endlessEndTime, TimeU::Now()) + addTime; }

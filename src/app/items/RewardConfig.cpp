@@ -1,5 +1,6 @@
 #include "app/items/RewardConfig.h"
 
+#include "core/CountU.h"
 #include "core/RandomU.h"
 #include "core/StrU.h"
 
@@ -31,7 +32,7 @@ RewardConfigSet RewardConfigSet::Create(const std::vector<RewardConfig>& rewardC
 void RewardConfigSet::AddRewardConfig(const RewardConfig& rewardConfig) {
     for (auto& held : rewardConfigList) {
         if (held.itemId != rewardConfig.itemId) continue;
-        held.rewardCount += rewardConfig.rewardCount;
+        held.rewardCount = CountU::Add(held.rewardCount, rewardConfig.rewardCount);
         held.rewardTime += rewardConfig.rewardTime;
         return;
     }

@@ -4,12 +4,11 @@
 #include "app/items/ItemMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DBU.h"
+#include "core/CountU.h"
 #include "core/ObserverMgr.h"
 #include "meta/events/WaterChallengeLogic.h"
 #include "meta/merge/MergeData.h"
 #include "services/EventMgr.h"
-
-#include <cstdlib>
 
 namespace vr {
 
@@ -35,16 +34,16 @@ void GrantOne(int32_t itemId, int32_t count, int64_t rewardTime) {
     auto& player = PlayerData::Instance();
     switch (itemId) {
         case kCoins:
-            player.SetCoinCount(player.CoinCount() + count);
+            player.SetCoinCount(CountU::Add(player.CoinCount(), count));
             return;
         case kStars:
-            player.SetStarCount(player.StarCount() + count);
+            player.SetStarCount(CountU::Add(player.StarCount(), count));
             return;
         case kLives:
             if (count > 0)
                 player.AddLife(count);
             else if (count < 0)
-                player.CostLife(std::abs(count));
+                player.CostLife(CountU::Subtract(0, count));
             if (rewardTime > 0) player.AddEndlessLifeTime(rewardTime);
             return;
         case kDoubleRewards:
@@ -54,14 +53,14 @@ void GrantOne(int32_t itemId, int32_t count, int64_t rewardTime) {
             player.AddActivityStep2EndlessTime(rewardTime);
             return;
         case kThreeMoreLives:
-            player.AddLife(kThreeMoreLivesCount - player.LifeCount());
+            player.AddLife(CountU::Subtract(kThreeMoreLivesCount, player.LifeCount()));
             player.AddActivityMaxHp3EndlessTime(rewardTime);
             return;
         case kAdFree:
             return;
         case kMergeItems: {
             auto& merge = MergeData::Instance();
-            merge.MergeItemNum += count;
+            merge.MergeItemNum = CountU::Add(merge.MergeItemNum, count);
             merge.SaveData();
             return;
         }
@@ -70,7 +69,7 @@ void GrantOne(int32_t itemId, int32_t count, int64_t rewardTime) {
     }
     auto& items = ItemData::Instance();
     auto& info = items.GetItemInfo(itemId);
-    info.itemCount += count;
+    info.itemCount = CountU::Add(info.itemCount, count);
     if (ItemU::IsBoosterItem(itemId) && rewardTime >= 1) info.AddItemTime(rewardTime * 1000);
     items.SaveData();
 }
@@ -130,9 +129,9 @@ void RewardU::CostItem(int32_t itemId, int32_t count, std::string_view eventName
     auto& player = PlayerData::Instance();
     SaveBatch batch;
     if (itemId == kCoins) {
-        player.SetCoinCount(player.CoinCount() - count);
+        player.SetCoinCount(CountU::Subtract(player.CoinCount(), count));
     } else if (itemId == kStars) {
-        player.SetStarCount(player.StarCount() - count);
+        player.SetStarCount(CountU::Subtract(player.StarCount(), count));
     } else {
         auto& items = ItemData::Instance();
         items.GetItemInfo(itemId).CostItemCount(count);

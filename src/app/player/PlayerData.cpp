@@ -9,6 +9,7 @@
 #include "app/save/SaveState.h"
 #include "app/save/ServerData.h"
 #include "core/CDNMgr.h"
+#include "core/CountU.h"
 #include "core/ObserverMgr.h"
 #include "core/PlatformU.h"
 #include "core/QMC.h"
@@ -257,12 +258,12 @@ void PlayerData::RefreshLifeCount() {
 void PlayerData::CostLife(int32_t count) {
     RefreshLifeCount();
     if (lifeEndlessEndTime_ >= TimeU::Now()) return;
-    SetLifeCount(std::max(0, lifeCount_ - count));
+    SetLifeCount(std::max(0, CountU::Subtract(lifeCount_, count)));
 }
 
 void PlayerData::AddLife(int32_t count) {
     RefreshLifeCount();
-    SetLifeCount(lifeCount_ + count);
+    SetLifeCount(CountU::Add(lifeCount_, count));
 }
 
 int64_t PlayerData::GetNexLifeRecoverTime() const { return lifeRecoverStartTime_ + QMC::kLifeRefillTime; }
