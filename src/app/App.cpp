@@ -129,20 +129,23 @@ void App::LoadSettings() {
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        auto parsed = Json::Parse(text.str());
-        if (!parsed || !parsed.value->IsObject()) {
-            Log::Error("{}:{}: the settings are not a JSON object of texts: {}", file.string(), parsed.line,
-                       parsed.error);
-        } else {
-            parsed.value->ForEachMember([&](std::string_view name, JsonValue value) {
-                if (value.IsString())
-                    core_->SetSetting(std::string(name), value.Text());
-                else
-                    Log::Error("{}: setting '{}' is not a text", file.string(), name);
-            });
-        }
+        ReadSettings(text.str(), file.string(), *core_);
     }
     for (const auto& [name, value] : options_.settings) core_->SetSetting(name, value);
+}
+
+void App::ReadSettings(std::string_view text, const std::string& file, CoreState& core) {
+    auto parsed = Json::Parse(text);
+    if (!parsed || !parsed.value->IsObject()) {
+        Log::Error("{}:{}: the settings are not a JSON object of texts: {}", file, parsed.line, parsed.error);
+        return;
+    }
+    parsed.value->ForEachMember([&](std::string_view name, JsonValue value) {
+        if (value.IsString())
+            core.SetSetting(std::string(name), value.Text());
+        else
+            Log::Error("{}: setting '{}' is not a text", file, name);
+    });
 }
 
 // The loader by address over the engine's store: templates load their device-tier variants, and one manager for the

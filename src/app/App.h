@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     void Run();
     // One frame, for the driver and tests.
     bool Frame(float dt);
+
+    // Takes the settings from the text of a settings file: each text member becomes a setting of `core`; anything
+    // else is logged as an error naming the file, and changes nothing.
+    static void ReadSettings(std::string_view text, const std::string& file, CoreState& core);
 
 private:
     App() = default;
