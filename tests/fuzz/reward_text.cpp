@@ -4,6 +4,7 @@
 #include "app/items/RewardConfig.h"
 #include "app/items/RewardMgr.h"
 #include "app/items/RewardU.h"
+#include "app/player/PlayerData.h"
 #include "fuzz/common/SaveCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!second.empty()) pending.AddCacheRewards(vr::ModuleType::StageReward, second);
     vr::fuzz::ExpectStableReload(game);
     vr::RewardMgr::Instance().PickCacheRewards(vr::ModuleType::StageReward);
+    // Lives spent from full start their refill at the next look at the lives, as the life bar takes right after a
+    // grant; a reload before it would start the refill then instead.
+    vr::PlayerData::Instance().LifeCount();
     vr::fuzz::ExpectStableReload(game);
     return 0;
 }
