@@ -100,6 +100,24 @@ TEST(LevelSpawnerSections, DropWeights) {
     EXPECT_FALSE(made.SaveLevelConfig().Has("tinCanConfig"));
 }
 
+TEST(LevelAreaSections, PuzzleMapsReadBackUnderTheirOwnKeys) {
+    // A rectangle given from its bottom-right corner beside a list whose top-left cell is that rectangle's.
+    auto level = Read(R"("puzzleMapCfgDic": [{"StartIndex": 2002, "EndIndex": 0}, {"IndexList": "6003_5004_x__5003"},
+        {"IndexList": "_", "StartIndex": 4004, "EndIndex": 4005}])");
+    ASSERT_TRUE(level);
+    EXPECT_EQ((*level->puzzleMapCfgDic.Find(2002))->areaIndexList, (Tiles{0, 1, 2, 1000, 1001, 1002, 2000, 2001, 2002}));
+    // A list of no cell is read as no list at all.
+    EXPECT_EQ((*level->puzzleMapCfgDic.Find(4004))->areaIndexList, (Tiles{4004, 4005}));
+    std::string written = Written(*level, "puzzleMapCfgDic");
+    EXPECT_EQ(written, R"([{"StartIndex":2002,"EndIndex":0,"collectPriority":0},)"
+                       R"({"IndexList":"6003_5004_0_5003","collectPriority":0},)"
+                       R"({"IndexList":"4004_4005","collectPriority":0}])");
+    auto again = Read(R"("puzzleMapCfgDic": )" + written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->puzzleMapCfgDic.Size(), 3u);
+    EXPECT_EQ(Written(*again, "puzzleMapCfgDic"), written);
+}
+
 TEST(LevelAreaSections, RecordsDeriveTheirCells) {
     auto level = Read(R"("glassPaperConfigDic": [{"Key": 1002, "Value": {"direction": 12, "type": 2}}, {"Key": 7}],
         "blindsDic": [{"StartIndex": 5001, "EndIndex": 2001}],

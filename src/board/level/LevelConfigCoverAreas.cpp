@@ -119,10 +119,12 @@ void LevelConfig::SaveConfig_PicnicCloth(JsonValue document) {
 void LevelConfig::LoadConfig_PuzzleMap(JsonValue document, LevelConfig& level) {
     level.puzzleMapCfgDic.Clear();
     LevelDocU::ForEachRecord(document, kPuzzleMap, kPuzzleMap, [&](JsonValue item) {
-        std::string cells = JsonU::GetStr(item, "IndexList");
+        // A list that names no cell ("_") is no list: read as one, the map would cover nothing, which the file can
+        // only write as the rectangle form, so that the level would gain a map over cell 0 when saved.
+        std::vector<int> cells = ReadIndexList(JsonU::GetStr(item, "IndexList"), kPuzzleMap);
         std::shared_ptr<PuzzleMapConfig> map;
         if (!cells.empty()) {
-            map = std::make_shared<PuzzleMapConfig>(ReadIndexList(cells, kPuzzleMap));
+            map = std::make_shared<PuzzleMapConfig>(std::move(cells));
         } else {
             auto [start, end] = ReadCorners(item, kPuzzleMap);
             map = std::make_shared<PuzzleMapConfig>(start, end);
@@ -139,7 +141,12 @@ void LevelConfig::SaveConfig_PuzzleMap(JsonValue document) {
     JsonValue array = JsonU::Add_Array(document, kPuzzleMap);
     for (const auto& [tile, map] : puzzleMapCfgDic) {
         JsonValue item = JsonU::Add_Object(array);
-        if (map->areaIndexList.empty())
+        // The list form is keyed by its top-left cell when read, so a rectangle given from another corner keeps its
+        // corners: as a list it would come back under another key, which may be another map's, and the level would
+        // no longer read.
+        bool keyedByTopLeft = !map->areaIndexList.empty() &&
+                              PuzzleMapConfig(map->areaIndexList).StartElementIndex == map->StartElementIndex;
+        if (!keyedByTopLeft)
             PutCorners(item, map->StartElementIndex, map->EndElementIndex);
         else
             JsonU::Put(item, "IndexList", JoinIndexList(map->areaIndexList));
