@@ -191,13 +191,16 @@ CDNMgr& CDNMgr::Instance() {
 }
 
 RemoteCatalog* CDNMgr::Catalog() {
-    // Where downloaded files are kept, inside the data folder.
+    // Where downloaded files are kept, inside the data folder, and the last catalogue beside them: outside the
+    // folder, which the store reads for assets.
     constexpr const char* kDownloadFolder = "Downloads";
+    constexpr const char* kKeptCatalogue = "catalog.json";
     if (catalog_ || !IsRemote()) return catalog_.get();
     Engine& engine = *CoreState::Current().GetEngine();
     RemoteCatalog::Options options;
     options.loadPath = RemotePath();
     options.folder = (engine.DataFolder() / kDownloadFolder).string();
+    options.keptFile = (engine.DataFolder() / kKeptCatalogue).string();
     catalog_ = std::make_shared<RemoteCatalog>(engine.Http(), RealFileSystem(), engine.Assets(), options);
     // Everything the server holds is known by address from now on, so that the lists built next can name it.
     RemoteCatalog* made = catalog_.get();
@@ -218,6 +221,10 @@ Routine CDNMgr::RefreshCatalog() {
         while (refreshingCatalog_) co_await NextFrame();
         co_return;
     }
+    // Once a run: with both servers out of reach only the first task waits for it; the others judge by the kept
+    // copy, or, with none, ask for the catalogue as part of each address's own attempts.
+    if (catalogAsked_) co_return;
+    catalogAsked_ = true;
     refreshingCatalog_ = true;
     Log::Info("CDN: asking the server for its catalogue");
     auto arrived = std::make_shared<bool>(false);
@@ -228,7 +235,7 @@ Routine CDNMgr::RefreshCatalog() {
         co_await AssetDownloader::TryDownload({}, arrived);
     }
     if (!*arrived)
-        Log::Warn("CDN: no fresh catalogue in this run yet; {}",
+        Log::Warn("CDN: no fresh catalogue in this run; {}",
                   catalog->HasCatalog() ? "the kept copy stands" : "none is known");
     refreshingCatalog_ = false;
 }

@@ -124,8 +124,9 @@ public:
     size_t QueuedTaskCount() const { return downloadQueue.size(); }
     // No server is set, or its catalogue is known (kept from an earlier run or fetched in this one).
     static bool IsCatalogKnown();
-    // Asks for a fresh catalogue unless one came in this run, no server is set or the device is offline: on the
-    // server in use, then once on the other. A refresh already running is waited for, not doubled.
+    // Asks for a fresh catalogue once a run, unless one came already, no server is set or the device is offline: on
+    // the server in use, then once on the other. A refresh already running is waited for, not doubled; once it has
+    // ended, later calls return at once whatever came of it.
     Routine RefreshCatalog();
     // The server's catalogue, made on first use once a server is set; null without one. It goes with the manager,
     // before the engine's HTTP client that it uses.
@@ -140,6 +141,7 @@ private:
     std::list<std::shared_ptr<AssetDownloader>> downloadQueue;
     std::shared_ptr<RemoteCatalog> catalog_;
     bool refreshingCatalog_ = false;
+    bool catalogAsked_ = false;
 };
 
 }  // namespace vr

@@ -331,6 +331,9 @@ TEST_F(Downloads, AfterAnUpdateWithTheServersDownTheKeptCatalogueStillKnowsWhatT
     test::ExpectLoggedErrors({"切换CDN地址 备用"});
     CDNMgr::Init();
     EXPECT_TRUE(AddressU::IsAssetExist(kServerOnly));
+    // The copy is kept beside the downloads, where the store does not take it for an asset of its own.
+    EXPECT_TRUE(std::filesystem::exists(dataDir_ + "/catalog.json"));
+    EXPECT_FALSE(app->GetEngine().Assets().Exists("catalog"));
     EXPECT_FALSE(CDNMgr::IsDownloadFinish(HDModuleType::NewbieSale));
     int files = primary.FileHits() + backup.FileHits();
     // No fresh catalogue comes, so the kept one judges: both files are here whole.
@@ -338,6 +341,34 @@ TEST_F(Downloads, AfterAnUpdateWithTheServersDownTheKeptCatalogueStillKnowsWhatT
     EXPECT_EQ(primary.FileHits() + backup.FileHits(), files);
     app->Frames(2);
     EXPECT_TRUE(CDNMgr::IsDownloadFinish(HDModuleType::NewbieSale));
+    app.reset();
+}
+
+TEST_F(Downloads, WithBothServersStalledOnlyTheFirstTaskWaitsForTheCatalogue) {
+    Open();
+    ASSERT_EQ(Fetch(HDModuleType::NewbieSale), true);
+    Restart();
+    CDNMgr::ClearDownloadFinishList();
+    CDNMgr::Init();
+    for (ContentServer* server : {&primary, &backup}) server->SetMode(ContentServer::Mode::Stall);
+    test::ExpectLoggedErrors({"切换CDN地址 备用:True"});
+    size_t asked = CountLogged("CDN: asking the server for its catalogue");
+    // The new-player offer is here whole by the kept copy; the super colour has nothing on the server.
+    std::vector<std::optional<bool>> answers(2);
+    CDNMgr::Instance().AddDownloadTask(HDModuleType::NewbieSale,
+                                       DownloadCallback([&answers](bool ok) { answers[0] = ok; }));
+    CDNMgr::Instance().AddDownloadTask(HDModuleType::SuperColor,
+                                       DownloadCallback([&answers](bool ok) { answers[1] = ok; }));
+    // The first task gives each server its 10 s for a fresh catalogue, then judges by the kept one.
+    app->Seconds(19.9);
+    EXPECT_FALSE(answers[0].has_value());
+    app->Seconds(0.3);
+    EXPECT_EQ(answers[0], std::optional<bool>(true));
+    // The next one does not wait for the catalogue again.
+    app->Frames(3);
+    EXPECT_EQ(answers[1], std::optional<bool>(true));
+    EXPECT_EQ(CountLogged("CDN: asking the server for its catalogue") - asked, 1u);
+    EXPECT_EQ(primary.FileHits() + backup.FileHits(), 2);  // the two files, in the first run only
     app.reset();
 }
 
@@ -403,13 +434,10 @@ TEST_F(Downloads, ADamagedOrHostileKeptCatalogueIsRefusedWithOneErrorAndReplaced
     };
     for (Case c : {Case{"not JSON", R"({"files": {"Secret/Address.txt": 3)"},
                    Case{"a file outside the folder",
-                        R"({"files": {"../../x.txt": 3}, "addresses": {"Secret/Address": ["../../x.txt"]}})"},
-                   Case{"a file named as the kept copy",
-                        R"({"files": {"catalog.json": 3}, "addresses": {"Secret/Address": ["catalog.json"]}})"}}) {
+                        R"({"files": {"../../x.txt": 3}, "addresses": {"Secret/Address": ["../../x.txt"]}})"}}) {
         SCOPED_TRACE(c.what);
         test::TempFolder folder;
-        std::filesystem::create_directories(folder / "Downloads");
-        std::ofstream(folder / "Downloads/catalog.json") << c.kept;
+        std::ofstream(folder / "catalog.json") << c.kept;
         test::ExpectLoggedErrors({"the kept catalogue"});
         size_t before = CountLogged("the kept catalogue");
         Open(folder.path());
@@ -417,7 +445,7 @@ TEST_F(Downloads, ADamagedOrHostileKeptCatalogueIsRefusedWithOneErrorAndReplaced
         EXPECT_FALSE(AddressU::IsAssetExist("Secret/Address"));
         // As with no copy kept: the server's is asked for at once, and kept in its place.
         ASSERT_TRUE(app->FramesUntilInRealTime([] { return AddressU::IsAssetExist(kAlert); }));
-        std::ifstream in(folder / "Downloads/catalog.json");
+        std::ifstream in(folder / "catalog.json");
         std::string error;
         EXPECT_TRUE(RemoteCatalog::Parse(std::string(std::istreambuf_iterator<char>(in), {}), folder.path(), error))
             << error;

@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path folder(kFolder);
     for (const auto& [file, bytes] : catalog->sizes) {
         if (bytes < 0) vr::fuzz::Fail("a file has a negative size");
-        if (file == vr::RemoteCatalog::kKeptName) vr::fuzz::Fail("a file takes the kept catalogue's name");
         auto inside = (folder / file).lexically_normal();
         auto [end, rest] = std::mismatch(folder.begin(), folder.end(), inside.begin(), inside.end());
         if (end != folder.end() || rest == inside.end()) vr::fuzz::Fail("a file lands outside the download folder");

@@ -42,8 +42,8 @@ RemoteCatalog::~RemoteCatalog() {
 }
 
 void RemoteCatalog::ReadKept() {
-    std::string path = KeptLocation();
-    if (!fs_.Exists(path)) return;
+    const std::string& path = KeptLocation();
+    if (path.empty() || !fs_.Exists(path)) return;
     FsRead read = fs_.ReadFile(path);
     std::string error = read ? std::string() : read.error;
     std::shared_ptr<const Catalog> kept = read ? Parse(*read.data, options_.folder, error) : nullptr;
@@ -59,8 +59,10 @@ void RemoteCatalog::Use(std::shared_ptr<const Catalog> catalog, std::string_view
     fresh_ = true;
     // Sizes may have changed: a file is whole again only by the new catalogue's measure.
     present_.clear();
-    if (FsStatus kept = WriteFileAtomically(fs_, KeptLocation(), text); !kept)
-        Log::Warn("the catalogue could not be kept for the next run: {}", kept.error());
+    if (!KeptLocation().empty()) {
+        FsStatus kept = WriteFileAtomically(fs_, KeptLocation(), text);
+        if (!kept) Log::Warn("the catalogue could not be kept for the next run: {}", kept.error());
+    }
     if (listener_) listener_();
 }
 
@@ -216,7 +218,7 @@ std::shared_ptr<const RemoteCatalog::Catalog> RemoteCatalog::Parse(std::string_v
     auto out = std::make_shared<Catalog>();
     root["files"].ForEachMember([&](std::string_view file, JsonValue size) {
         if (!error.empty()) return;
-        if (!SafeJoin(folder, file, SubFolders::Allowed) || file == kKeptName)
+        if (!SafeJoin(folder, file, SubFolders::Allowed))
             error = "refused file name \"" + std::string(file) + "\"";
         else if (!size.Int() || *size.Int() < 0)
             error = "\"" + std::string(file) + "\" has no size";

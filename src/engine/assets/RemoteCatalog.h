@@ -10,9 +10,9 @@
 // File names are paths below the folder (SafeJoin refuses any that could leave it) and sizes are in bytes; a file
 // that arrives with another size is thrown away. An address the catalogue does not name has nothing to fetch.
 //
-// Each catalogue that arrives is kept as "FOLDER/catalog.json", so a later run knows what the server holds before
-// it has asked, or when it cannot ask; that name is therefore no file's. The kept copy is in use until a fresh one
-// arrives, and the sizes of the catalogue in use decide which files are whole.
+// Each catalogue that arrives is kept in the options' `keptFile`, so a later run knows what the server holds before
+// it has asked, or when it cannot ask. It lies outside the folder, so the store never takes it for an asset. The
+// kept copy is in use until a fresh one arrives, and the sizes of the catalogue in use decide which files are whole.
 // Main thread only; answers arrive in later frames.
 #pragma once
 #include <cstdint>
@@ -35,6 +35,7 @@ public:
     struct Options {
         std::string loadPath;  // the server's base address, without a trailing "/"
         std::string folder;    // where downloaded files are kept
+        std::string keptFile;  // where the last catalogue that arrived is kept, outside `folder`; empty keeps none
         int64_t requestTimeoutMs = 60'000;
     };
 
@@ -43,12 +44,9 @@ public:
         std::map<std::string, int64_t, std::less<>> sizes;
         std::map<std::string, std::vector<std::string>, std::less<>> files;
     };
-    // The name of the kept copy in the folder.
-    static constexpr std::string_view kKeptName = "catalog.json";
-
     // Reads a catalogue's text; null, with the reason in `error`, when it is not JSON of the form above, a file has
-    // no size, an address names a file not listed, or a file name could leave `folder` or is the kept copy's. One
-    // bad name refuses the whole catalogue: a source that names one is not to be trusted with the rest.
+    // no size, an address names a file not listed, or a file name could leave `folder`. One bad name refuses the
+    // whole catalogue: a source that names one is not to be trusted with the rest.
     static std::shared_ptr<const Catalog> Parse(std::string_view text, std::string_view folder, std::string& error);
 
     // One download of everything an address needs, or of the catalogue alone. Done once every file is here (or the
@@ -84,7 +82,7 @@ public:
     const std::string& LoadPath() const { return options_.loadPath; }
     const std::string& Folder() const { return options_.folder; }
     std::string CatalogLocation() const { return options_.loadPath + "/catalog.json"; }
-    std::string KeptLocation() const { return options_.folder + "/" + std::string(kKeptName); }
+    const std::string& KeptLocation() const { return options_.keptFile; }
 
     // Applied after the transforms already added.
     void AddLocationTransform(Transform transform);
