@@ -64,6 +64,12 @@ bool Network() { return DeviceU::IsNetworkAvailable(); }
 
 int64_t NowMs() { return CoreState::Current().Monotonic().NowMs(); }
 
+// Bytes the address still needs by the catalogue in use: nothing while none is known, 0 with no server.
+std::optional<int64_t> RemainingSize(const std::string& address) {
+    RemoteCatalog* catalog = RemotePathU::Catalog();
+    return catalog ? catalog->GetDownloadSize(address) : std::optional<int64_t>(0);
+}
+
 }  // namespace
 
 // --- the task ---------------------------------------------------------------------------------------------------
@@ -106,14 +112,20 @@ Routine AssetDownloader::StartDownload() {
         Log::Info("CDN: Task Start, Module: {}", EnumName(moduleType));
     const size_t count = assetsList.size();
     if (count == 0) co_return;
-    // Sizes are judged by this run's catalogue, so a file that changed on the server since the kept copy is
-    // fetched again; the kept copy stands in only when no fresh one can be had.
-    co_await CDNMgr::Instance().RefreshCatalog();
+    // Sizes are judged by the catalogue at hand, kept from an earlier run or fetched in this one, so that a module
+    // whose files are all here is done at once and asks nothing of the server. Only with none known at all is the
+    // run's one request for it waited for.
+    if (!CDNMgr::IsCatalogKnown()) co_await CDNMgr::Instance().RefreshCatalog();
     size_t downloaded = 0;
     for (const auto& listed : assetsList) {
         std::string address = PathU::GetResLowHighPath(listed);
-        RemoteCatalog* catalog = RemotePathU::Catalog();
-        std::optional<int64_t> size = catalog ? catalog->GetDownloadSize(address) : std::optional<int64_t>(0);
+        std::optional<int64_t> size = RemainingSize(address);
+        if ((!size || *size > 0) && CDNMgr::Instance().IsRefreshingCatalog()) {
+            // Something must be fetched while a fresh catalogue is on its way: fetch by its sizes, after it, so
+            // that the server sees one request at a time.
+            co_await CDNMgr::Instance().RefreshCatalog();
+            size = RemainingSize(address);
+        }
         if (size && *size <= 0) {
             ++downloaded;
             continue;
@@ -221,8 +233,8 @@ Routine CDNMgr::RefreshCatalog() {
         while (refreshingCatalog_) co_await NextFrame();
         co_return;
     }
-    // Once a run: with both servers out of reach only the first task waits for it; the others judge by the kept
-    // copy, or, with none, ask for the catalogue as part of each address's own attempts.
+    // Once a run: once both servers have had their try, nobody waits for it again; tasks judge by the kept copy, or,
+    // with none, ask for the catalogue as part of each address's own attempts.
     if (catalogAsked_) co_return;
     catalogAsked_ = true;
     refreshingCatalog_ = true;
@@ -265,11 +277,12 @@ void CDNMgr::Init() {
     LoadDownloadFinishSceneList();
     // Making the catalogue puts the download folder in front of the store's roots, so that the modules recorded in
     // an earlier run are read from what it fetched, before anything new is asked of the server; and it reads the
-    // catalogue kept from that run. With none kept, the server's is asked for at once, so that the lists built next
-    // can name what only the server holds.
+    // catalogue kept from that run. The server's is asked for at once, in the background: with a copy kept, tasks
+    // judge by it meanwhile and those that come after the answer by the fresh one; with none kept, the lists built
+    // once it is in can name what only the server holds.
     if (!RemotePathU::Catalog()) return;
     AddressU::RefreshAddressCatalog();
-    if (!IsCatalogKnown() && Network()) Instance().StartRoutine(Instance().RefreshCatalog());
+    if (Network()) Instance().StartRoutine(Instance().RefreshCatalog());
 }
 
 void CDNMgr::LoadDownloadFinishList() {

@@ -86,7 +86,8 @@ public:
     // False at start and never set here; while true, the main screen's pop-up queue waits.
     static bool& isNeedShowSceneLoadAlert();
 
-    // Loads the records and, with a server set, opens what earlier runs downloaded to the store.
+    // Loads the records and, with a server set, opens what earlier runs downloaded to the store and, online, asks
+    // for the server's catalogue in the background.
     static void Init();
     static void LoadDownloadFinishList();
     static void LoadDownloadFinishSceneList();
@@ -125,9 +126,10 @@ public:
     // No server is set, or its catalogue is known (kept from an earlier run or fetched in this one).
     static bool IsCatalogKnown();
     // Asks for a fresh catalogue once a run, unless one came already, no server is set or the device is offline: on
-    // the server in use, then once on the other. A refresh already running is waited for, not doubled; once it has
-    // ended, later calls return at once whatever came of it.
+    // the server in use, then once on the other. Init starts it in the background. A refresh already running is
+    // waited for, not doubled; once it has ended, later calls return at once whatever came of it.
     Routine RefreshCatalog();
+    bool IsRefreshingCatalog() const { return refreshingCatalog_; }
     // The server's catalogue, made on first use once a server is set; null without one. It goes with the manager,
     // before the engine's HTTP client that it uses.
     RemoteCatalog* Catalog();

@@ -174,6 +174,8 @@ TEST_F(Downloads, AStalledPrimaryGivesWayToTheBackupAfterTenSeconds) {
     test::ExpectLoggedErrors({"切换CDN地址 备用:True"});
     primary.SetMode(ContentServer::Mode::Stall);
     Open();
+    // With no catalogue kept, the task waits for the one the start-up asked for, which the stalled primary holds
+    // for 10 s before the backup gives it.
     auto answer = std::make_shared<std::optional<bool>>();
     CDNMgr::Instance().AddDownloadTask(HDModuleType::NewbieSale, DownloadCallback([answer](bool ok) { *answer = ok; }));
     app->Seconds(9.5);
@@ -182,7 +184,8 @@ TEST_F(Downloads, AStalledPrimaryGivesWayToTheBackupAfterTenSeconds) {
     app->FramesUntilInRealTime([&] { return answer->has_value(); });
     EXPECT_EQ(*answer, std::optional<bool>(true));
     EXPECT_TRUE(RemotePathU::togglePath());
-    EXPECT_GT(backup.Hits(), 0);
+    EXPECT_EQ(CountLogged("CDN: asking the server for its catalogue"), 1u);
+    EXPECT_EQ(backup.Hits(), 3);  // the catalogue and the two files
     // The next load goes to the backup too.
     EXPECT_EQ(RemotePathU::TransformURL(CDNMgr::RemotePath() + "/x.txt"),
               RemotePathU::BaseAddress(CDNBase::ReleaseSecond) + "/x.txt");
@@ -344,35 +347,60 @@ TEST_F(Downloads, AfterAnUpdateWithTheServersDownTheKeptCatalogueStillKnowsWhatT
     app.reset();
 }
 
-TEST_F(Downloads, WithBothServersStalledOnlyTheFirstTaskWaitsForTheCatalogue) {
+TEST_F(Downloads, AfterAnUpdateAModuleWhoseFilesAreAllHereIsDoneInTwoFramesAndAsksNothing) {
+    for (ContentServer::Mode mode : {ContentServer::Mode::Good, ContentServer::Mode::Stall}) {
+        SCOPED_TRACE(mode == ContentServer::Mode::Good ? "the server answers" : "the server stalls");
+        for (ContentServer* server : {&primary, &backup}) server->SetMode(ContentServer::Mode::Good);
+        Open();
+        ASSERT_EQ(Fetch(HDModuleType::NewbieSale), true);
+        Restart();
+        CDNMgr::ClearDownloadFinishList();  // what an update does
+        for (ContentServer* server : {&primary, &backup}) server->SetMode(mode);
+        size_t asked = CountLogged("CDN: asking the server for its catalogue");
+        CDNMgr::Init();
+        // The start-up asks for a fresh catalogue in the background; the server may or may not have seen it yet.
+        EXPECT_EQ(CountLogged("CDN: asking the server for its catalogue"), asked + 1);
+        int files = primary.FileHits() + backup.FileHits();
+
+        std::optional<bool> answer;
+        CDNMgr::Instance().AddDownloadTask(HDModuleType::NewbieSale, DownloadCallback([&](bool ok) { answer = ok; }));
+        app->Frames(2);
+        EXPECT_EQ(answer, true);
+        EXPECT_TRUE(CDNMgr::IsDownloadFinish(HDModuleType::NewbieSale));
+        EXPECT_EQ(PrefsDB::HDDownloadFinishList_Module(), "NewbieSale");
+        // The task itself sent nothing: no file, and no catalogue request besides the start-up's.
+        EXPECT_EQ(primary.FileHits() + backup.FileHits(), files);
+        EXPECT_EQ(CountLogged("CDN: asking the server for its catalogue"), asked + 1);
+        app.reset();
+        earlier.clear();
+    }
+}
+
+TEST_F(Downloads, WithACopyKeptAFileToFetchWaitsForTheCatalogueOnItsWaySoTheBackupServesIt) {
     Open();
     ASSERT_EQ(Fetch(HDModuleType::NewbieSale), true);
+    std::filesystem::remove(dataDir_ + "/Downloads/UI/NewbieGift/NewbieGiftAlert.txt");
     Restart();
     CDNMgr::ClearDownloadFinishList();
-    CDNMgr::Init();
-    for (ContentServer* server : {&primary, &backup}) server->SetMode(ContentServer::Mode::Stall);
+    primary.SetMode(ContentServer::Mode::Stall);
     test::ExpectLoggedErrors({"切换CDN地址 备用:True"});
-    size_t asked = CountLogged("CDN: asking the server for its catalogue");
-    // The new-player offer is here whole by the kept copy; the super colour has nothing on the server.
-    std::vector<std::optional<bool>> answers(2);
-    CDNMgr::Instance().AddDownloadTask(HDModuleType::NewbieSale,
-                                       DownloadCallback([&answers](bool ok) { answers[0] = ok; }));
-    CDNMgr::Instance().AddDownloadTask(HDModuleType::SuperColor,
-                                       DownloadCallback([&answers](bool ok) { answers[1] = ok; }));
-    // The first task gives each server its 10 s for a fresh catalogue, then judges by the kept one.
-    app->Seconds(19.9);
-    EXPECT_FALSE(answers[0].has_value());
-    app->Seconds(0.3);
-    EXPECT_EQ(answers[0], std::optional<bool>(true));
-    // The next one does not wait for the catalogue again.
-    app->Frames(3);
-    EXPECT_EQ(answers[1], std::optional<bool>(true));
-    EXPECT_EQ(CountLogged("CDN: asking the server for its catalogue") - asked, 1u);
-    EXPECT_EQ(primary.FileHits() + backup.FileHits(), 2);  // the two files, in the first run only
+    CDNMgr::Init();
+    int backupFiles = backup.FileHits();
+    // The kept copy shows the window is missing. The start-up's catalogue request has the stalled primary for
+    // 10 s; the window is fetched after it, from the backup it gave way to, and the server is switched only once.
+    auto answer = std::make_shared<std::optional<bool>>();
+    CDNMgr::Instance().AddDownloadTask(HDModuleType::NewbieSale, DownloadCallback([answer](bool ok) { *answer = ok; }));
+    app->Seconds(9.5);
+    EXPECT_FALSE(answer->has_value());
+    ASSERT_TRUE(app->FramesUntilInRealTime([&] { return answer->has_value(); }));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    EXPECT_EQ(CountLogged("切换CDN地址 备用:False"), 0u);
+    EXPECT_EQ(backup.FileHits(), backupFiles + 1);
+    EXPECT_EQ(Downloaded("UI/NewbieGift/NewbieGiftAlert.txt"), "the offer window");
     app.reset();
 }
 
-TEST_F(Downloads, AFileThatChangedOnTheServerIsFetchedAgainThoughTheKeptCopyCallsItWhole) {
+TEST_F(Downloads, AFileThatChangedOnTheServerIsFetchedAgainByATaskJudgedAfterTheFreshCatalogue) {
     Open();
     ASSERT_EQ(Fetch(HDModuleType::NewbieSale), true);
     for (ContentServer* server : {&primary, &backup})
@@ -380,6 +408,8 @@ TEST_F(Downloads, AFileThatChangedOnTheServerIsFetchedAgainThoughTheKeptCopyCall
     Restart();
     CDNMgr::ClearDownloadFinishList();
     CDNMgr::Init();
+    // The kept copy calls both files whole; the fresh catalogue, asked for at start, does not.
+    ASSERT_TRUE(app->FramesUntilInRealTime([] { return RemotePathU::Catalog()->IsFresh(); }));
     int files = primary.FileHits();
     EXPECT_EQ(Fetch(HDModuleType::NewbieSale), true);
     EXPECT_EQ(Downloaded("UI/NewbieGift/NewbieGiftAlert.txt"), "the offer window, now for spring");

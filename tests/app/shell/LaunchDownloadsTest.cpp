@@ -120,6 +120,11 @@ private:
     long frames_ = 0;
 };
 
+size_t CountLogged(std::string_view text) {
+    auto messages = test::LoggedMessages();
+    return std::ranges::count_if(messages, [&](const std::string& m) { return m.find(text) != std::string::npos; });
+}
+
 bool Recorded(HDModuleType module) {
     std::string names = PrefsDB::HDDownloadFinishList_Module();
     return ("_" + names + "_").find("_" + std::string(EnumName(module)) + "_") != std::string::npos;
@@ -181,12 +186,15 @@ TEST_F(LaunchDownloads, AStalledPrimaryGivesWayToTheBackupAndWhatCameSurvivesARe
         EXPECT_NE(std::ranges::find(game.ear.heard, HDModuleType::NewFriendTask), game.ear.heard.end());
         EXPECT_TRUE(Recorded(HDModuleType::NewFriendTask));
     }
-    int hits = primary.Hits() + backup.Hits();
+    int files = primary.FileHits() + backup.FileHits();
+    size_t asked = CountLogged("CDN: asking the server for its catalogue");
     Game again(folder.path(), Servers());
     ASSERT_TRUE(again.Launched());
     again.Until([] { return false; }, 2);
     EXPECT_TRUE(CDNMgr::IsDownloadFinish(HDModuleType::NewFriendTask));
-    EXPECT_EQ(primary.Hits() + backup.Hits(), hits);  // nothing is asked again
+    // Nothing is fetched again; the start-up only asks, in the background, whether the catalogue has changed.
+    EXPECT_EQ(primary.FileHits() + backup.FileHits(), files);
+    EXPECT_EQ(CountLogged("CDN: asking the server for its catalogue"), asked + 1);
     EXPECT_TRUE(again.ear.heard.empty());
     auto window =
         CoreState::Current().GetEngine()->Assets().LoadNowAs<TextAsset>("UI/NewFriendTask/NewFriendTaskAlert");
