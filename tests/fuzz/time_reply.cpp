@@ -8,6 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vr::fuzz::QuietLog();
     vr::fuzz::FuzzCore core;
+    // As in a release build: a developer build keeps to the device's clock whatever the server says.
+    vr::CoreState::Current().ServerClock().deviceClockOnly = false;
     std::string body(vr::fuzz::AsText(data, size));
     auto reply = vr::TimeU::ParseServerTime(body);
     if (!reply.problem.empty()) {
