@@ -1,6 +1,6 @@
-// Sums of the player's counts: coins, stars, lives, items and the counts of reward texts. Counts come from reward
-// texts, tables and saves, which may hold any number; a sum beyond the range of a count stops at that end instead of
-// wrapping round to the other.
+// Sums of the player's counts (coins, stars, lives, items, the counts of reward texts) and of the end times of timed
+// rewards. They come from reward texts, tables and saves, which may hold any number; a sum beyond the range stops at
+// that end instead of wrapping round to the other.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +15,13 @@ struct CountU {
             sum = amount < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
         return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                         std::numeric_limits<int32_t>::max()));
+    }
+    // An end time (epoch ms) moved on by a span, as when timed rewards add up.
+    static int64_t AddMs(int64_t time, int64_t ms) {
+        int64_t sum = 0;
+        if (__builtin_add_overflow(time, ms, &sum))
+            return ms < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+        return sum;
     }
     static int32_t Subtract(int32_t count, int64_t amount) {
         return amount == std::numeric_limits<int64_t>::min() ? Add(Add(count, std::numeric_limits<int64_t>::max()), 1)

@@ -116,6 +116,19 @@ TEST_F(RewardTest, CountsBeyondTheirRangeStopAtItsEnd) {
     EXPECT_EQ(P().CoinCount(), kMost);
 }
 
+TEST_F(RewardTest, TimedRewardsOverAnEndAtTheEndOfTimeStayThere) {
+    // A cloud copy from another install may hold any end time; adding to one must not wrap it into the past.
+    constexpr int64_t kLast = std::numeric_limits<int64_t>::max();
+    P().SetLifeEndlessEndTime(kLast - 1000);
+    ModuleData::Instance().LevelDoubleRewardEndTime = kLast - 1000;
+    Item(21).endlessEndTime = kLast - 1000;
+    RewardU::PickReward(RewardConfigSet::Create("1_0_1800|31_0_900|21_0_60"), "LevelSuccess");
+    Reload();
+    EXPECT_EQ(P().LifeEndlessEndTime(), kLast);
+    EXPECT_EQ(ModuleData::Instance().LevelDoubleRewardEndTime, kLast);
+    EXPECT_EQ(Item(21).endlessEndTime, kLast);
+}
+
 // Run by the test below in a process of its own, which it kills the moment the grant returns.
 TEST_F(RewardTest, GrantThenDieChild) {
     const char* target = std::getenv("VELVETROW_GRANT_CHILD_DIR");

@@ -1,8 +1,10 @@
 // The account's cloud document as a launch reads it. The document can come from another install or be written by
 // anyone who holds the account, so nothing in it is trusted. The input is the document's text; the device holds a
 // new player's save. As at launch: the document fills the cloud mirrors, and when its level is ahead it replaces the
-// device's save. A document that cannot be read must leave the device's save as it was; one that can must leave a
-// save that loads again the same way.
+// device's save, and play grants rewards over it. A document that cannot be read must leave the device's save as it
+// was; one that can must leave a save that loads again the same way.
+#include "app/items/RewardConfig.h"
+#include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DBU.h"
 #include "fuzz/common/SaveCheck.h"
@@ -36,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vr::ServerData::LoadData_FromLocal();
         if (vr::fuzz::Entries(game.Store()) != device) vr::fuzz::Fail("a cloud copy that lost changed the device's save");
     }
+    // Play goes on over whatever was taken: a level's rewards land on it, timed ones too.
+    vr::RewardU::PickReward(vr::RewardConfigSet::Create("2_100|23_1|1_0_1800|31_0_900|21_0_60"), "LevelSuccess");
+    vr::PlayerData::Instance().LifeCount();
     vr::fuzz::ExpectStableReload(game);
     return 0;
 }

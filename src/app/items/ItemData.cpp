@@ -18,7 +18,9 @@ void ItemInfo::CostItemCount(int32_t count) {
     itemCount = std::max(0, CountU::Subtract(itemCount, count));
 }
 
-void ItemInfo::AddItemTime(int64_t addTime) { endlessEndTime = std::max(endlessEndTime, TimeU::Now()) + addTime; }
+void ItemInfo::AddItemTime(int64_t addTime) {
+    endlessEndTime = CountU::AddMs(std::max(endlessEndTime, TimeU::Now()), addTime);
+}
 
 void ItemInfo::AddItemTime_OnlyForADFix(int64_t time) {
     AddItemTime(time);

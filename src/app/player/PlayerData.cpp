@@ -271,7 +271,7 @@ int64_t PlayerData::GetNexLifeRecoverTime() const { return lifeRecoverStartTime_
 void PlayerData::AddEndlessLifeMs(int64_t milliseconds) {
     RefreshLifeCount();
     int64_t now = TimeU::Now();
-    SetLifeEndlessEndTime(std::max(lifeEndlessEndTime_, now) + milliseconds);
+    SetLifeEndlessEndTime(CountU::AddMs(std::max(lifeEndlessEndTime_, now), milliseconds));
 }
 
 void PlayerData::AddEndlessLifeTime(int64_t seconds) { AddEndlessLifeMs(seconds * 1000); }
@@ -283,7 +283,8 @@ void PlayerData::AddEndlessLifeTime_OnlyForADFix(int64_t milliseconds) {
 
 void PlayerData::AddEndlessDoubleTime(int64_t seconds) {
     auto& module = ModuleData::Instance();
-    module.LevelDoubleRewardEndTime = std::max(module.LevelDoubleRewardEndTime, TimeU::Now()) + seconds * 1000;
+    module.LevelDoubleRewardEndTime =
+        CountU::AddMs(std::max(module.LevelDoubleRewardEndTime, TimeU::Now()), seconds * 1000);
     module.SaveData();
 }
 
