@@ -3,9 +3,8 @@
 // errors of the template, never of the game.
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
+#include "fuzz/common/FuzzGame.h"
 #include "fuzz/common/FuzzInput.h"
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +15,7 @@ namespace fs = std::filesystem;
 
 // The template lives in a folder of its own for the whole run, rewritten for each input.
 struct Module {
-    fs::path folder = fs::path(fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path()) /
-                      ("velvetrow-fuzz-templates-" + std::to_string(getpid()));
+    fs::path folder = vr::fuzz::RunFolder("templates");
     fs::path file = folder / "Prefabs_remote" / "Fuzz.xml";
     vr::World world;
     std::unique_ptr<vr::AssetStore> assets;

@@ -7,13 +7,33 @@
 #include "engine/base/Clock.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace vr::fuzz {
+
+// Folders of a run are named "velvetrow-fuzz-PID...". A fuzzer ends the processes it forks without their exit, so
+// their folders stay behind; each new run clears those whose process is gone.
+inline constexpr std::string_view kFolderPrefix = "velvetrow-fuzz-";
+inline std::filesystem::path RunFolder(std::string_view what) {
+    std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(base, ignored)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(kFolderPrefix)) continue;
+        pid_t pid = static_cast<pid_t>(std::atoi(name.c_str() + kFolderPrefix.size()));
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ignored);
+    }
+    return base / (std::string(kFolderPrefix) + std::to_string(getpid()) + "-" + std::string(what));
+}
 
 // The core state alone, for readers that need the clock or a per-game store but no save.
 class FuzzCore {
@@ -70,9 +90,7 @@ private:
     };
     static KeyValueStore& SharedStore() {
         static const Folder folder{[] {
-            std::filesystem::path base =
-                std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-            auto made = base / ("velvetrow-fuzz-" + std::to_string(getpid()));
+            auto made = RunFolder("save");
             std::filesystem::create_directories(made);
             return made;
         }()};
