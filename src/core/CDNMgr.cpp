@@ -277,11 +277,10 @@ void CDNMgr::Init() {
     LoadDownloadFinishSceneList();
     // Making the catalogue puts the download folder in front of the store's roots, so that the modules recorded in
     // an earlier run are read from what it fetched, before anything new is asked of the server; and it reads the
-    // catalogue kept from that run. The server's is asked for at once, in the background: with a copy kept, tasks
-    // judge by it meanwhile and those that come after the answer by the fresh one; with none kept, the lists built
-    // once it is in can name what only the server holds.
+    // catalogue kept from that run. Both join the known-asset list as the catalogue is made. The server's is asked
+    // for at once, in the background: with a copy kept, tasks judge by it meanwhile and those that come after the
+    // answer by the fresh one; with none kept, the lists built once it is in can name what only the server holds.
     if (!RemotePathU::Catalog()) return;
-    AddressU::RefreshAddressCatalog();
     if (Network()) Instance().StartRoutine(Instance().RefreshCatalog());
 }
 

@@ -9,13 +9,8 @@
 namespace vr {
 
 struct CountU {
-    static int32_t Add(int32_t count, int64_t amount) {
-        int64_t sum = 0;
-        if (__builtin_add_overflow(static_cast<int64_t>(count), amount, &sum))
-            sum = amount < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-        return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                        std::numeric_limits<int32_t>::max()));
-    }
+    static int32_t Add(int32_t count, int32_t amount) { return Clamp(int64_t{count} + amount); }
+    static int32_t Subtract(int32_t count, int32_t amount) { return Clamp(int64_t{count} - amount); }
     // An end time (epoch ms) moved on by a span, as when timed rewards add up.
     static int64_t AddMs(int64_t time, int64_t ms) {
         int64_t sum = 0;
@@ -23,9 +18,12 @@ struct CountU {
             return ms < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
         return sum;
     }
-    static int32_t Subtract(int32_t count, int64_t amount) {
-        return amount == std::numeric_limits<int64_t>::min() ? Add(Add(count, std::numeric_limits<int64_t>::max()), 1)
-                                                             : Add(count, -amount);
+
+private:
+    // Two counts always sum within 64 bits; only the count's own range can be passed.
+    static int32_t Clamp(int64_t sum) {
+        return static_cast<int32_t>(
+            std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }
 };
 

@@ -11,7 +11,7 @@ namespace vr {
 
 VR_DATA_BLOCK(ItemData)
 
-void ItemInfo::AddItemCount(int32_t count) { itemCount = std::max(0, itemCount + count); }
+void ItemInfo::AddItemCount(int32_t count) { itemCount = std::max(0, CountU::Add(itemCount, count)); }
 
 void ItemInfo::CostItemCount(int32_t count) {
     if (DebugData::Instance().ItemDoNotCost) return;
