@@ -90,8 +90,10 @@ void BM_IdleFrame5000EngineNodes(benchmark::State& state) {
         for (int b = 0; b < 9; ++b) {
             vr::Node& button = Box(window, "Button", {float(b) * 90 - 400, -540}, {80, 80});
             button.Add<vr::Image>();
-            if (b < 6) button.Add<vr::Button>();
-            else button.Add<vr::Toggle>();
+            if (b < 6)
+                button.Add<vr::Button>();
+            else
+                button.Add<vr::Toggle>();
             ++nodes;
         }
         for (int b = 0; b < 9; ++b) {

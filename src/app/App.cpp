@@ -3,6 +3,7 @@
 #include "ui/AlertMgr.h"
 
 #include "app/ActionMgr.h"
+#include "app/DeviceU.h"
 #include "app/save/DataMgr.h"
 #include "app/save/PrefsDB.h"
 #include "app/save/SaveStartup.h"
@@ -11,7 +12,6 @@
 #include "app/shell/SceneMgr.h"
 #include "app/shell/WaitingAlert.h"
 #include "app/text/LangMgr.h"
-#include "app/DeviceU.h"
 #include "backends/Backends.h"
 #include "backends/LocalCloudStore.h"
 #include "board/level/FileDBU.h"

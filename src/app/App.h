@@ -21,12 +21,12 @@ class SaveState;
 class SaveStartup;
 
 struct AppOptions {
-    std::filesystem::path program;   // the running program, to find the assets beside it
-    std::filesystem::path dataDir;   // the save; empty picks the user's data folder
-    std::string cloudFile;           // the shared local cloud store; empty keeps it beside the save
-    uint64_t seed = 0;               // 0 draws one from the device clock
+    std::filesystem::path program;  // the running program, to find the assets beside it
+    std::filesystem::path dataDir;  // the save; empty picks the user's data folder
+    std::string cloudFile;          // the shared local cloud store; empty keeps it beside the save
+    uint64_t seed = 0;              // 0 draws one from the device clock
     glm::ivec2 size{0, 0};
-    std::string language;            // empty uses the device's
+    std::string language;  // empty uses the device's
     bool headless = false;
     // The scene the game opens with; empty opens none (tests of single systems).
     std::string firstScene = "LaunchScene";

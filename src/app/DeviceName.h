@@ -12,7 +12,7 @@ struct DeviceName {
     static constexpr std::array<std::string_view, 0> ForceLow_DeviceName{};
     static constexpr std::array<std::string_view, 0> ForceSuperLow_CPUName{};
     static constexpr std::array<std::string_view, 17> ForceLow_CPUName{
-        "MT6580", "MT6737", "MT6739", "MT6750", "MT6761", "MT6762", "MT6765", "MT8766A", "MT8768A",
+        "MT6580",  "MT6737",  "MT6739", "MT6750",  "MT6761", "MT6762", "MT6765", "MT8766A", "MT8768A",
         "MT8768T", "SC7731E", "SC9832", "MSM8917", "SDM429", "SDM439", "SDM450", "QM215"};
     static constexpr std::array<std::string_view, 4> AD_SkipMemoryCheck{"SM-T285", "SM-J260", "TECNO-BC1", "DRX"};
     static constexpr std::array<std::string_view, 4> AD_NoBanner{"j4corelte", "HWHRY-H", "RMX2020", "riva"};

@@ -21,7 +21,8 @@ constexpr int64_t kFlagIgnoreGlobalSetting = 2;
 Platform::Platform() {
     RegisterBridge("android.app.Activity", "getWindow", [](const Json&) { return Json("window"); });
     RegisterBridge("android.view.Window", "getDecorView", [](const Json&) { return Json("decorView"); });
-    RegisterBridge("android.view.HapticFeedbackConstants", "KEYBOARD_TAP", [](const Json&) { return Json(kKeyboardTap); });
+    RegisterBridge("android.view.HapticFeedbackConstants", "KEYBOARD_TAP",
+                   [](const Json&) { return Json(kKeyboardTap); });
     RegisterBridge("android.view.HapticFeedbackConstants", "FLAG_IGNORE_GLOBAL_SETTING",
                    [](const Json&) { return Json(kFlagIgnoreGlobalSetting); });
     RegisterBridge("android.view.View", "performHapticFeedback", [this](const Json&) {

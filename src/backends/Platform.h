@@ -27,7 +27,8 @@ public:
     // nobody answers is logged and answers nothing.
     using BridgeMethod = std::function<Json(const Json& args)>;
     void RegisterBridge(const std::string& className, const std::string& method, BridgeMethod answer);
-    std::optional<Json> CallBridge(const std::string& className, const std::string& method, const Json& args = Json::Array());
+    std::optional<Json> CallBridge(const std::string& className, const std::string& method,
+                                   const Json& args = Json::Array());
 
     // What the device was asked to feel: a desktop has no vibrator, so each tap and vibration is logged and kept.
     struct Feedback {

@@ -21,7 +21,8 @@ std::string LocalSignIn::Account() {
     std::string id = kept.str();
     if (!id.empty()) return id;
     id = Uuid::New().Compact();
-    if (!WriteFileAtomically(RealFileSystem(), options_.keptIn.string(), id)) Log::Warn("sign-in: cannot keep the account");
+    if (!WriteFileAtomically(RealFileSystem(), options_.keptIn.string(), id))
+        Log::Warn("sign-in: cannot keep the account");
     return id;
 }
 

@@ -28,11 +28,11 @@ public:
 class LocalSignIn final : public SignInProvider {
 public:
     struct Options {
-        std::string name;                // "Google", "Apple"
-        std::string account;             // the user id to sign in as; empty makes one
-        std::filesystem::path keptIn;    // where a made account is kept
+        std::string name;              // "Google", "Apple"
+        std::string account;           // the user id to sign in as; empty makes one
+        std::filesystem::path keptIn;  // where a made account is kept
         int64_t latencyMs = 400;
-        bool cancel = false;             // the player cancels, for tests
+        bool cancel = false;  // the player cancels, for tests
     };
     LocalSignIn(ServiceThread& thread, Options options);
     const std::string& Name() const override { return options_.name; }

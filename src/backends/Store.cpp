@@ -11,7 +11,8 @@ void LocalStore::QueryProducts(std::vector<std::string> ids, std::function<void(
 }
 
 void LocalStore::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) {
-    PurchaseResult result{!fail_, productId, fail_ ? "" : "local-store:no-charge:" + productId, fail_ ? "the purchase failed" : ""};
+    PurchaseResult result{!fail_, productId, fail_ ? "" : "local-store:no-charge:" + productId,
+                          fail_ ? "the purchase failed" : ""};
     thread_.After(latencyMs_, [done, result] { done(result); });
 }
 

@@ -35,13 +35,15 @@ List InFolder(std::string_view folder, std::initializer_list<std::string_view> n
     return list;
 }
 
-void Append(List& to, List from) { to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end())); }
+void Append(List& to, List from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
 
 List BattlePassList(std::string_view folder) {
-    return InFolder(folder, {"BattlePassAlert", "BattlePassBgFrame", "BattlePassBoundsAlert", "BattlePassBuyAlert",
-                             "BattlePassBuyRewardsAlert", "BattlePassBuySuccessAlert", "BattlePassFinishedAlert",
-                             "BattlePassGuideAlert", "CoinStoreCardBattlePass_Offer", "OutOfStep_BattlePass",
-                             "BattlePassRole"});
+    return InFolder(
+        folder, {"BattlePassAlert", "BattlePassBgFrame", "BattlePassBoundsAlert", "BattlePassBuyAlert",
+                 "BattlePassBuyRewardsAlert", "BattlePassBuySuccessAlert", "BattlePassFinishedAlert",
+                 "BattlePassGuideAlert", "CoinStoreCardBattlePass_Offer", "OutOfStep_BattlePass", "BattlePassRole"});
 }
 
 // The windows, the item pictures 2 to 11 with the theme's marker picture, and the window pictures of one theme.
@@ -50,7 +52,8 @@ List MergeList(std::string_view windows, std::string_view items, std::string_vie
                                    "MergeWindowView", "MergeHelpAlert", "MergeStartAlert", "MergeGuideAlert"});
     for (int i = 2; i <= 11; ++i) list.push_back(std::string(items).append(std::to_string(i)));
     list.push_back(std::string(items).append(holiday ? "oldImg" : "newImg"));
-    Append(list, holiday ? InFolder(ui, {"AlertBg", "diwen", "showImg", "tile"}) : InFolder(ui, {"AlertBg", "showImg", "tile"}));
+    Append(list, holiday ? InFolder(ui, {"AlertBg", "diwen", "showImg", "tile"})
+                         : InFolder(ui, {"AlertBg", "showImg", "tile"}));
     return list;
 }
 
@@ -71,10 +74,13 @@ std::string RemotePathU::BaseAddress(CDNBase base) {
     };
     bool ownDevServer = !CoreState::Current().Setting("cdnDev").empty();
     switch (base) {
-        case CDNBase::ReleaseFirst: return join("cdnRelease", QMNet::kQMDownloadServerCDN_Release_First);
-        case CDNBase::ReleaseSecond: return join("cdnReleaseBackup", QMNet::kQMDownloadServerCDN_Release_Second);
+        case CDNBase::ReleaseFirst:
+            return join("cdnRelease", QMNet::kQMDownloadServerCDN_Release_First);
+        case CDNBase::ReleaseSecond:
+            return join("cdnReleaseBackup", QMNet::kQMDownloadServerCDN_Release_Second);
         case CDNBase::DevFirst:
-            return ownDevServer ? join("cdnDev", QMNet::kQMDownloadServerCDN_Dev_First) : BaseAddress(CDNBase::ReleaseFirst);
+            return ownDevServer ? join("cdnDev", QMNet::kQMDownloadServerCDN_Dev_First)
+                                : BaseAddress(CDNBase::ReleaseFirst);
         case CDNBase::DevSecond:
             return ownDevServer ? join("cdnDev", QMNet::kQMDownloadServerCDN_Dev_Second)
                                 : BaseAddress(CDNBase::ReleaseSecond);
@@ -114,16 +120,22 @@ RemoteCatalog* RemotePathU::Catalog() {
 List CDNU::GetModuleAssetPathList(HDModuleType moduleType) {
     List list;
     switch (moduleType) {
-        case HDModuleType::NewbieSale: return GetModuleAssetPathList_NewBieGift();
+        case HDModuleType::NewbieSale:
+            return GetModuleAssetPathList_NewBieGift();
         case HDModuleType::WeekendGift:
             list = GetModuleAssetPathList_WeekendGift();
             Append(list, GetModuleAssetPathList_WeekendGift_Friday());
             return list;
-        case HDModuleType::UnlockElement: return GetModuleAssetPathList_UnlockElement();
-        case HDModuleType::NewFriendTask: return GetModuleAssetPathList_NewFriendTask();
-        case HDModuleType::CupRank: return GetModuleAssetPathList_CupRank();
-        case HDModuleType::WaterChallenge: return GetModuleAssetPathList_WaterChallenge();
-        case HDModuleType::SuperColor: return GetModuleAssetPathList_SuperColor();
+        case HDModuleType::UnlockElement:
+            return GetModuleAssetPathList_UnlockElement();
+        case HDModuleType::NewFriendTask:
+            return GetModuleAssetPathList_NewFriendTask();
+        case HDModuleType::CupRank:
+            return GetModuleAssetPathList_CupRank();
+        case HDModuleType::WaterChallenge:
+            return GetModuleAssetPathList_WaterChallenge();
+        case HDModuleType::SuperColor:
+            return GetModuleAssetPathList_SuperColor();
         case HDModuleType::Merge:
             list = GetModuleAssetPathList_Merge();
             Append(list, GetModuleAssetPathList_Merge_Halloween());
@@ -135,7 +147,8 @@ List CDNU::GetModuleAssetPathList(HDModuleType moduleType) {
             Append(list, GetModuleAssetPathList_BattlePass_ThanksgivingDay());
             Append(list, GetModuleAssetPathList_BattlePass_Christmas());
             return list;
-        default: return list;
+        default:
+            return list;
     }
 }
 
@@ -158,8 +171,7 @@ List CDNU::GetSceneAssetPathList_Core(int32_t chapterId) {
     }
     if (DressU::IsChapterUseFixedWorkDress(chapterId)) Append(list, DressU::GetWorkDressResPathList());
     for (const auto& event : StoryLogic::Instance().GetNowEvenConfigList()) {
-        if (!event.bgId.empty())
-            list.push_back("Textures/" + ResScaleU::GetStoryBgPath(event.bgId) + "/" + event.bgId);
+        if (!event.bgId.empty()) list.push_back("Textures/" + ResScaleU::GetStoryBgPath(event.bgId) + "/" + event.bgId);
         if (!event.rolePicId.empty())
             list.push_back("Textures/" + ResScaleU::GetStoryRolePath() + "/" + event.rolePicId);
     }
@@ -189,37 +201,52 @@ List CDNU::GetModuleAssetPathList_SuperColor() {
 }
 
 List CDNU::GetModuleAssetPathList_UnlockElement() {
-    return InFolder("Textures/NotAtlas/UnlockElement_remote/",
-                    {"BedTable",     "BigCandy",   "Blinds",        "BrickTrain", "CakeBomb",         "CandleHolder",
-                     "CandyJar",     "Carpet",     "Chain",         "ColorBox",   "Column",           "Cookie",
-                     "CottonCandyMaker", "Diamand", "DiskRack",     "IceCube",    "Incubator",        "Lamp",
-                     "PuzzleMap",    "FlowerPot",  "Locket",        "MagicBox",   "MagicHat",         "SpecialBox",
-                     "Neon",         "Origami",    "PaintCan",      "PhoneCall",  "PicnicBlanket",    "Portal",
-                     "BowTie",       "RingBox",    "ShoeBox",       "Target",     "VendingMachine"});
+    return InFolder(
+        "Textures/NotAtlas/UnlockElement_remote/",
+        {"BedTable",      "BigCandy", "Blinds",     "BrickTrain", "CakeBomb",  "CandleHolder",     "CandyJar",
+         "Carpet",        "Chain",    "ColorBox",   "Column",     "Cookie",    "CottonCandyMaker", "Diamand",
+         "DiskRack",      "IceCube",  "Incubator",  "Lamp",       "PuzzleMap", "FlowerPot",        "Locket",
+         "MagicBox",      "MagicHat", "SpecialBox", "Neon",       "Origami",   "PaintCan",         "PhoneCall",
+         "PicnicBlanket", "Portal",   "BowTie",     "RingBox",    "ShoeBox",   "Target",           "VendingMachine"});
 }
 
 List CDNU::GetModuleAssetPathList_NewFriendTask() {
     List list = InFolder("Prefabs_remote/UI/NewFriendTask/",
                          {"NewFriendTask_Trail", "NewFriendTaskAlert", "NewFriendTaskBtn", "NewFriendTaskObj"});
-    Append(list, InFolder("Textures/NotAtlas_Activity/NewFriendTask_remote/",
-                          {"Bg",          "Bottom2_Hard", "Bottom2_Normal", "Bottom2_SuperHard", "CellBg1",
-                           "CellBg2",     "CellBg3",      "CoinIcon",       "ColIcon",           "ExchangeIcon",
-                           "Frame",       "HammerIcon",   "hardBg",         "LvIcon",            "normalBg",
-                           "OilBoxIcon",  "Progress",     "Progress2",      "ProgressBg1",       "ProgressBg2",
-                           "ProgressBg3", "StarIcon",     "StreakIcon",     "superHardBg",       "TitleBg",
-                           "TopTileBg"}));
+    Append(list,
+           InFolder("Textures/NotAtlas_Activity/NewFriendTask_remote/",
+                    {"Bg",          "Bottom2_Hard", "Bottom2_Normal", "Bottom2_SuperHard", "CellBg1",    "CellBg2",
+                     "CellBg3",     "CoinIcon",     "ColIcon",        "ExchangeIcon",      "Frame",      "HammerIcon",
+                     "hardBg",      "LvIcon",       "normalBg",       "OilBoxIcon",        "Progress",   "Progress2",
+                     "ProgressBg1", "ProgressBg2",  "ProgressBg3",    "StarIcon",          "StreakIcon", "superHardBg",
+                     "TitleBg",     "TopTileBg"}));
     return list;
 }
 
 List CDNU::GetModuleAssetPathList_CupRank() {
-    List list = InFolder("Prefabs_remote/UI/CupRank/", {"ActivityBtn", "CupRankAlert", "CupRankStartAlert", "CupRankHelpAlert"});
-    Append(list, InFolder("Textures/NotAtlas_Activity/CupRankAlert_remote/",
-                          {"BigCup",           "icr_bottomBg",     "lcr_cup",        "lcr_cupMask",
-                           "lcr_itemBg_Special", "lcr_itemBg2_Special", "lcr_mumBg2", "lcr_noReward",
-                           "lcr_numBg",        "lcr_rank1",        "lcr_rank2",      "lcr_rank3",
-                           "lcr_RankBg",       "lcr_reward2",      "lcr_reward4",    "lcr_reward5",
-                           "lcr_reward6",      "lcr_settleBg",     "lcr_startBg_Special", "LcrTopImg_Finish",
-                           "LcrTopImg_Special"}));
+    List list = InFolder("Prefabs_remote/UI/CupRank/",
+                         {"ActivityBtn", "CupRankAlert", "CupRankStartAlert", "CupRankHelpAlert"});
+    Append(list, InFolder("Textures/NotAtlas_Activity/CupRankAlert_remote/", {"BigCup",
+                                                                              "icr_bottomBg",
+                                                                              "lcr_cup",
+                                                                              "lcr_cupMask",
+                                                                              "lcr_itemBg_Special",
+                                                                              "lcr_itemBg2_Special",
+                                                                              "lcr_mumBg2",
+                                                                              "lcr_noReward",
+                                                                              "lcr_numBg",
+                                                                              "lcr_rank1",
+                                                                              "lcr_rank2",
+                                                                              "lcr_rank3",
+                                                                              "lcr_RankBg",
+                                                                              "lcr_reward2",
+                                                                              "lcr_reward4",
+                                                                              "lcr_reward5",
+                                                                              "lcr_reward6",
+                                                                              "lcr_settleBg",
+                                                                              "lcr_startBg_Special",
+                                                                              "LcrTopImg_Finish",
+                                                                              "LcrTopImg_Special"}));
     Append(list, InFolder("Textures/NotAtlas_Activity/CupRankHelpAlert_remote/",
                           {"Info1", "Info2", "Info3", "SideDownLeft", "SideDownRight"}));
     return list;
@@ -257,10 +284,14 @@ List CDNU::GetModuleAssetPathList_Merge_ThanksgivingDay() {
 }
 
 List CDNU::GetModuleAssetPathList_BattlePass() { return BattlePassList("Prefabs_remote/UI/BattlePass/"); }
-List CDNU::GetModuleAssetPathList_BattlePass_Halloween() { return BattlePassList("Prefabs_remote/UI/BattlePass_Halloween/"); }
+List CDNU::GetModuleAssetPathList_BattlePass_Halloween() {
+    return BattlePassList("Prefabs_remote/UI/BattlePass_Halloween/");
+}
 List CDNU::GetModuleAssetPathList_BattlePass_ThanksgivingDay() {
     return BattlePassList("Prefabs_remote/UI/BattlePass_Thanksgiving/");
 }
-List CDNU::GetModuleAssetPathList_BattlePass_Christmas() { return BattlePassList("Prefabs_remote/UI/BattlePass_Christmas/"); }
+List CDNU::GetModuleAssetPathList_BattlePass_Christmas() {
+    return BattlePassList("Prefabs_remote/UI/BattlePass_Christmas/");
+}
 
 }  // namespace vr

@@ -46,7 +46,8 @@ bool JsonU::ContainKey(JsonValue json, std::string_view key1, std::string_view k
 }
 
 int32_t JsonU::GetInt(JsonValue json, std::string_view key) {
-    if (json && !json.IsObject()) throw JsonError(fmt::format("'{}' is read from something that is not an object", key));
+    if (json && !json.IsObject())
+        throw JsonError(fmt::format("'{}' is read from something that is not an object", key));
     return ToInt(json[key]);
 }
 

@@ -45,7 +45,8 @@ std::vector<Item> ItemsOf(const std::string& kind) {
         }
     } else if (kind == "ParticleSystem") {
         for (Node* root : {&engine->GetWorld().SceneRoot(), &engine->GetWorld().PersistentRoot()})
-            for (auto* emitter : root->GetAllInChildren<ParticleEmitter>(true)) items.push_back({emitter->GetNode().Name(), 0.0});
+            for (auto* emitter : root->GetAllInChildren<ParticleEmitter>(true))
+                items.push_back({emitter->GetNode().Name(), 0.0});
     } else if (kind == "Shader") {
         items.push_back({"Sprite", 0.0});  // the one batching shader
     }
@@ -55,7 +56,7 @@ std::vector<Item> ItemsOf(const std::string& kind) {
 }  // namespace
 
 MemoryU::Entries MemoryU::PrintMemoryStatics_(const std::string& kind, double& totalSize, double& totalTypeSize,
-                                             bool printLog) {
+                                              bool printLog) {
     totalTypeSize = 0;
     // What nothing holds any more would only swell the report.
     if (Engine* engine = CoreState::Current().GetEngine()) engine->Assets().UnloadUnused();
@@ -66,15 +67,18 @@ MemoryU::Entries MemoryU::PrintMemoryStatics_(const std::string& kind, double& t
     for (const auto& item : items) {
         totalTypeSize += item.mb;
         if (item.size.x > 0) textures.insert(item.name);
-        if (item.mb > kMinSize) entries.emplace_back(item.name, item.mb);
-        else other += item.mb;
+        if (item.mb > kMinSize)
+            entries.emplace_back(item.name, item.mb);
+        else
+            other += item.mb;
     }
     entries.emplace_back("Other Total", other);
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     totalSize += totalTypeSize;
     if (printLog) {
         for (const auto& [name, mb] : entries) {
-            auto texture = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.name == name && i.size.x > 0; });
+            auto texture =
+                std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.name == name && i.size.x > 0; });
             if (texture != items.end()) {
                 if (name.find("Gizmo") != std::string::npos) continue;
                 Log::Info("Memory {}: {} |  {} x {} size: {:.2f} MB", kind, name, texture->size.x, texture->size.y, mb);
@@ -96,7 +100,8 @@ void MemoryU::PrintMemoryStatics() {
         Entries entries = PrintMemoryStatics_(kind, total, kindTotal, true);
         std::string_view k = kind;
         if (k == "Shader" || k == "RenderTexture" || k == "Texture2D")
-            summaries.push_back(fmt::format("Total Memory {} Count: {}  Size: {:.2f} MB", k, entries.size(), kindTotal));
+            summaries.push_back(
+                fmt::format("Total Memory {} Count: {}  Size: {:.2f} MB", k, entries.size(), kindTotal));
         if (k == "Texture2D") texture2D = kindTotal;
     }
     for (const auto& line : summaries) Log::Info("{}", line);

@@ -15,7 +15,8 @@ struct MemoryU {
     static void PrintMemoryStatics();
     // One kind's entries ("AudioClip", "Mesh", "Font", "ParticleSystem", "Shader", "RenderTexture", "Texture2D").
     // Adds the kind's total to totalSize and gives it in totalTypeSize; logs the entries when printLog is set.
-    static Entries PrintMemoryStatics_(const std::string& kind, double& totalSize, double& totalTypeSize, bool printLog);
+    static Entries PrintMemoryStatics_(const std::string& kind, double& totalSize, double& totalTypeSize,
+                                       bool printLog);
 };
 
 }  // namespace vr

@@ -14,7 +14,8 @@ void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_v
     if (renderer) renderer->Properties().SetInt(propertyName, value);
 }
 
-void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, const glm::vec4& value) {
+void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName,
+                                             const glm::vec4& value) {
     if (renderer) renderer->Properties().SetVector(propertyName, value);
 }
 
@@ -29,8 +30,8 @@ void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_v
         renderer->Properties().SetVector(fmt::format("{}[{}]", propertyName, i), value[i]);
 }
 
-void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_view property1, std::string_view property2,
-                                             int value1, int value2) {
+void RendererEx::SetRendererMaterialProperty(Renderable* renderer, std::string_view property1,
+                                             std::string_view property2, int value1, int value2) {
     if (!renderer) return;
     renderer->Properties().SetInt(property1, value1);
     renderer->Properties().SetInt(property2, value2);

@@ -15,14 +15,15 @@ class Renderable;
 struct RendererEx {
     static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, float value);
     static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, int value);
-    static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, const glm::vec4& value);
+    static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName,
+                                            const glm::vec4& value);
     // A texture made at run time (a baked profile, a capture).
     static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName, TextureId value);
     // A vector array travels as one value per index: "name[0]", "name[1]"...
     static void SetRendererMaterialProperty(Renderable* renderer, std::string_view propertyName,
                                             const std::vector<glm::vec4>& value);
-    static void SetRendererMaterialProperty(Renderable* renderer, std::string_view property1, std::string_view property2,
-                                            int value1, int value2);
+    static void SetRendererMaterialProperty(Renderable* renderer, std::string_view property1,
+                                            std::string_view property2, int value1, int value2);
 };
 
 }  // namespace vr

@@ -93,8 +93,10 @@ void ObjectU::DestroyAllChild(Node* go, bool immediate) {
     for (const auto& child : ChildRefs(*go)) {
         Node* n = child.Get();
         if (!n) continue;
-        if (immediate) n->GetWorld().DestroyImmediate(*n);
-        else n->GetWorld().Destroy(*n);
+        if (immediate)
+            n->GetWorld().DestroyImmediate(*n);
+        else
+            n->GetWorld().Destroy(*n);
     }
 }
 

@@ -90,10 +90,14 @@ float ScreenU::GetPadMainLeftRightHubScale(bool force) {
     float scale;
     if (ADU::IsMatchAdShowEnv_Banner()) {
         int h = DesignSize_Height();
-        if (h > 2100) scale = 1;
-        else if (h > 1920) scale = GetPadAutoScale(0.96f, 1, 1920, 2100);
-        else if (h > 1728) scale = GetPadAutoScale(0.92f, 0.96f, 1728, 1920);
-        else scale = 0.86f;
+        if (h > 2100)
+            scale = 1;
+        else if (h > 1920)
+            scale = GetPadAutoScale(0.96f, 1, 1920, 2100);
+        else if (h > 1728)
+            scale = GetPadAutoScale(0.92f, 0.96f, 1728, 1920);
+        else
+            scale = 0.86f;
     } else {
         scale = GetPadAutoScale(0.92f, 1, 1920, 2000);
     }
@@ -127,7 +131,8 @@ int ScreenU::GetNotchHeight() {
     glm::ivec4 safe = engine->SafeArea();
     // The game is built as the phone build: its inset rules are those of that platform.
     if (safe.w >= screen.y || screen.x <= 0) return 0;
-    auto inset = static_cast<int>(static_cast<float>(screen.y - safe.y - safe.w) * 1080.0f / static_cast<float>(screen.x));
+    auto inset =
+        static_cast<int>(static_cast<float>(screen.y - safe.y - safe.w) * 1080.0f / static_cast<float>(screen.x));
     c.cacheNotchHeight = static_cast<int>(static_cast<float>(inset) * 0.7f);
     return c.cacheNotchHeight;
 }

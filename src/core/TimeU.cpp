@@ -5,8 +5,8 @@
 #include "core/QMC.h"
 #include "core/StrU.h"
 #include "engine/Engine.h"
-#include "engine/net/HttpClient.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 
 #include <fmt/format.h>
 
@@ -191,7 +191,8 @@ Routine TimeU::ServerTimeRequest(std::string url) {
     co_await std::move(answered);
     const HttpResponse& response = **answer;
     if (!response.Ok()) {
-        Log::Error("Get ServerTime Fail:{}", response.error.empty() ? fmt::format("status {}", response.status) : response.error);
+        Log::Error("Get ServerTime Fail:{}",
+                   response.error.empty() ? fmt::format("status {}", response.status) : response.error);
         co_return;
     }
     ServerTimeReply reply = ParseServerTime(response.body);

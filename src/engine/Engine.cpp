@@ -7,8 +7,8 @@
 #include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/net/HttpClient.h"
 #include "engine/input/EventSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -104,8 +104,10 @@ bool Engine::Frame(float dt) {
     if (onSignals_) World::Guard("platform signals", [&] { onSignals_(signals); });
     // Losing focus pauses the game as a phone does when the player leaves it; closing the window pauses it first,
     // so that what pausing saves is saved, then quits.
-    if ((signals.focusLost || signals.quit) && !paused_) SetPaused(true);
-    else if (signals.focusGained && paused_) SetPaused(false);
+    if ((signals.focusLost || signals.quit) && !paused_)
+        SetPaused(true);
+    else if (signals.focusGained && paused_)
+        SetPaused(false);
     if (signals.quit) quit_ = true;
     if (paused_) {
         input_.EndFrame();

@@ -131,8 +131,8 @@ std::optional<double> OpenAsInGame(const std::string& address) {
                                     return true;
                                 });
     DriveRegistry::RegisterShowcase("windows", {OpenAsInGame, [] {
-                                        if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
-                                    }});
+                                                    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+                                                }});
     return true;
 }();
 

@@ -105,7 +105,8 @@ TEST(LevelAreaSections, PuzzleMapsReadBackUnderTheirOwnKeys) {
     auto level = Read(R"("puzzleMapCfgDic": [{"StartIndex": 2002, "EndIndex": 0}, {"IndexList": "6003_5004_x__5003"},
         {"IndexList": "_", "StartIndex": 4004, "EndIndex": 4005}])");
     ASSERT_TRUE(level);
-    EXPECT_EQ((*level->puzzleMapCfgDic.Find(2002))->areaIndexList, (Tiles{0, 1, 2, 1000, 1001, 1002, 2000, 2001, 2002}));
+    EXPECT_EQ((*level->puzzleMapCfgDic.Find(2002))->areaIndexList,
+              (Tiles{0, 1, 2, 1000, 1001, 1002, 2000, 2001, 2002}));
     // A list of no cell is read as no list at all.
     EXPECT_EQ((*level->puzzleMapCfgDic.Find(4004))->areaIndexList, (Tiles{4004, 4005}));
     std::string written = Written(*level, "puzzleMapCfgDic");

@@ -94,7 +94,8 @@ TEST_F(TerrainTemplates, ABeltCellHasEveryPieceAndShowsOne) {
 TEST_F(TerrainTemplates, WallJointsShowTheArmsThatMeetAtTheirCorner) {
     LevelConfig level;
     auto wall = [&](int a, int b) {
-        level.obstructConfigList.push_back(std::make_shared<ObstructConfig>(ObstructConfig{a, b, ObstructType::WoodObstruct}));
+        level.obstructConfigList.push_back(
+            std::make_shared<ObstructConfig>(ObstructConfig{a, b, ObstructType::WoodObstruct}));
     };
     auto shown = [&](const ObstructCell::Corner& c) {
         auto& joint = Make<ObstructCell>("Prefabs/Element/Terrain/Obstruct/ObstructCell");
@@ -134,8 +135,11 @@ TEST_F(TerrainTemplates, AMagicBoxStandsBesideItsCellTurnedAwayFromTheDrop) {
         D drop;
         glm::vec2 offset;
         float degrees;
-    } cases[] = {{D::Up, {0, -0.872f}, 180}, {D::Down, {0, 0.872f}, 0}, {D::Left, {0.872f, 0}, -90},
-                 {D::Right, {-0.872f, 0}, 90}, {D::Cross, {0, 0}, 0}};
+    } cases[] = {{D::Up, {0, -0.872f}, 180},
+                 {D::Down, {0, 0.872f}, 0},
+                 {D::Left, {0.872f, 0}, -90},
+                 {D::Right, {-0.872f, 0}, 90},
+                 {D::Cross, {0, 0}, 0}};
     for (const Case& c : cases) {
         auto& box = Make<MagicBox>("Prefabs/Element/Terrain/MagicBox/MagicBox");
         Node& node = box.GetNode();
@@ -165,7 +169,9 @@ TEST_F(TerrainTemplates, AMagicBoxShowsOneIconPerSpecialKindFirst) {
          {"SpecialRow", "SpecialBomb"},
          0.94f},
         {{{F::None, S::SpecialPlane, 0}, {F::Jewel_Red, S::None, 50}}, {"SpecialPlane"}, 1.1f},
-        {{{F::None, S::SpecialColor, 1}, {F::None, S::SpecialPlane, 1}, {F::None, S::SpecialBomb, 1},
+        {{{F::None, S::SpecialColor, 1},
+          {F::None, S::SpecialPlane, 1},
+          {F::None, S::SpecialBomb, 1},
           {F::None, S::SpecialRow, 1}},
          {"SpecialColor", "SpecialPlane", "SpecialBomb"},
          0.94f},

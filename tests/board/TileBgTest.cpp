@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/render/Shapes.h"
-#include "engine/scene/World.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/TilePool.h"
 #include "support/TestApp.h"
@@ -38,10 +38,9 @@ std::vector<P> Pieces(const TileBg::HasCell& board, int row, int col) {
 
 TEST(TileBg, ALoneCellIsFramedOnEverySide) {
     const auto board = Board({"...", ".#.", "..."});
-    EXPECT_EQ(Pieces(board, 1, 1),
-              (std::vector<P>{P::Tile_Center, P::Tile_Corner_Outer1, P::Tile_Corner_Outer2, P::Tile_Corner_Outer3,
-                              P::Tile_Corner_Outer4, P::Tile_Line_S1, P::Tile_Line_S2, P::Tile_Line_S3,
-                              P::Tile_Line_S4}));
+    EXPECT_EQ(Pieces(board, 1, 1), (std::vector<P>{P::Tile_Center, P::Tile_Corner_Outer1, P::Tile_Corner_Outer2,
+                                                   P::Tile_Corner_Outer3, P::Tile_Corner_Outer4, P::Tile_Line_S1,
+                                                   P::Tile_Line_S2, P::Tile_Line_S3, P::Tile_Line_S4}));
     // Its empty neighbours touch it only along one side each: none of them makes an inner corner.
     EXPECT_TRUE(Pieces(board, 0, 1).empty());
     EXPECT_TRUE(Pieces(board, 1, 0).empty());
@@ -54,12 +53,12 @@ TEST(TileBg, InsideAFullBoardOnlyTheCellShows) {
 
 TEST(TileBg, AHoleGetsInnerCornersWhereTwoCellsMeetIt) {
     const auto hole = Board({"###", "#.#", "###"});
-    EXPECT_EQ(Pieces(hole, 1, 1), (std::vector<P>{P::Tile_Corner_Inter1, P::Tile_Corner_Inter2,
-                                                   P::Tile_Corner_Inter3, P::Tile_Corner_Inter4}));
+    EXPECT_EQ(Pieces(hole, 1, 1), (std::vector<P>{P::Tile_Corner_Inter1, P::Tile_Corner_Inter2, P::Tile_Corner_Inter3,
+                                                  P::Tile_Corner_Inter4}));
     // The cells around it draw their edges into it; the diagonal cells have nothing to draw.
     EXPECT_EQ(Pieces(hole, 0, 1), (std::vector<P>{P::Tile_Center, P::Tile_Line_L1, P::Tile_Line_S3}));
-    EXPECT_EQ(Pieces(hole, 0, 0), (std::vector<P>{P::Tile_Center, P::Tile_Corner_Outer1, P::Tile_Line_M1R,
-                                                   P::Tile_Line_M4D}));
+    EXPECT_EQ(Pieces(hole, 0, 0),
+              (std::vector<P>{P::Tile_Center, P::Tile_Corner_Outer1, P::Tile_Line_M1R, P::Tile_Line_M4D}));
 
     const auto notch = Board({"#.#", "#.#", "###"});
     EXPECT_EQ(Pieces(notch, 1, 1), (std::vector<P>{P::Tile_Corner_Inter3, P::Tile_Corner_Inter4}));
@@ -69,9 +68,9 @@ TEST(TileBg, AHoleGetsInnerCornersWhereTwoCellsMeetIt) {
 TEST(TileBg, CellsTouchingOnlyAtACornerKeepShortEdgesAndNoOuterCorner) {
     const auto board = Board({"#..", ".#.", "..."});
     const auto pieces = Pieces(board, 1, 1);
-    EXPECT_EQ(pieces, (std::vector<P>{P::Tile_Center, P::Tile_Corner_Outer2, P::Tile_Corner_Outer3,
-                                      P::Tile_Corner_Outer4, P::Tile_Line_S1, P::Tile_Line_S2, P::Tile_Line_S3,
-                                      P::Tile_Line_S4}));
+    EXPECT_EQ(pieces,
+              (std::vector<P>{P::Tile_Center, P::Tile_Corner_Outer2, P::Tile_Corner_Outer3, P::Tile_Corner_Outer4,
+                              P::Tile_Line_S1, P::Tile_Line_S2, P::Tile_Line_S3, P::Tile_Line_S4}));
     // The two empty cells between them each round off one side of the pinch.
     EXPECT_EQ(Pieces(board, 0, 1), std::vector<P>{P::Tile_Corner_Inter4});
     EXPECT_EQ(Pieces(board, 1, 0), std::vector<P>{P::Tile_Corner_Inter2});
@@ -79,7 +78,8 @@ TEST(TileBg, CellsTouchingOnlyAtACornerKeepShortEdgesAndNoOuterCorner) {
 
 TEST(TileBg, TheTopRowRunsOnAcrossTheBoardAndRoundsItsEnds) {
     const auto board = Board({"#########", "#########"});
-    for (int col = 1; col <= 7; ++col) EXPECT_EQ(Pieces(board, 0, col), (std::vector<P>{P::Tile_Center, P::Tile_Line_L1})) << col;
+    for (int col = 1; col <= 7; ++col)
+        EXPECT_EQ(Pieces(board, 0, col), (std::vector<P>{P::Tile_Center, P::Tile_Line_L1})) << col;
     EXPECT_EQ(Pieces(board, 0, 0),
               (std::vector<P>{P::Tile_Center, P::Tile_Corner_Outer1, P::Tile_Line_M1R, P::Tile_Line_M4D}));
     EXPECT_EQ(Pieces(board, 0, 8),
@@ -126,7 +126,8 @@ TEST_F(TileBgTemplate, PiecesTileTheFrameOfABoardWithHolesExactlyOnce) {
     for (float y = kHalf + 0.31f; y > -5.5f * kTile; y -= 0.02f)
         for (float x = -kHalf - 0.31f; x < 7.5f * kTile; x += 0.02f) {
             float distance = 1e9f;
-            for (glm::vec2 c : cells) distance = std::min(distance, std::max(std::abs(x - c.x), std::abs(y - c.y)) - kHalf);
+            for (glm::vec2 c : cells)
+                distance = std::min(distance, std::max(std::abs(x - c.x), std::abs(y - c.y)) - kHalf);
             if (distance <= 0) continue;  // inside a cell, where its centre lies
             int covering = 0;
             for (const Box& b : boxes) covering += x > b.min.x && x < b.max.x && y > b.min.y && y < b.max.y ? 1 : 0;
@@ -150,7 +151,8 @@ TEST_F(TileBgTemplate, TheCollectorMergesPlacedPiecesIntoOneMesh) {
     ASSERT_EQ(mesh.m_uv.size(), mesh.m_vertices.size());
     ASSERT_EQ(mesh.m_triangles.size(), 9u * 6u);
     // Piece k's triangles point at its own four vertices.
-    for (size_t t = 0; t < mesh.m_triangles.size(); ++t) EXPECT_EQ(mesh.m_triangles[t] / 4, static_cast<int>(t / 6)) << t;
+    for (size_t t = 0; t < mesh.m_triangles.size(); ++t)
+        EXPECT_EQ(mesh.m_triangles[t] / 4, static_cast<int>(t / 6)) << t;
     // The centre covers the cell where the stamp stands, and samples the cell's slot on the sheet.
     EXPECT_NEAR(mesh.m_vertices[0].x, 1.16f - 0.58f, 1e-5f);
     EXPECT_NEAR(mesh.m_vertices[0].y, -1.16f - 0.58f, 1e-5f);

@@ -317,7 +317,6 @@ TEST_F(AddressUTest, WaterChallengeArtAndDressArtFollowTheTier) {
     EXPECT_EQ(PathU::GetAtlasSpriteResPath("AtlasIcons", "Coin"), "Textures/Atlas/AtlasIcons/Coin");
 }
 
-
 TEST_F(AddressUTest, ASynchronousLoadFillsTheCacheThatLaterRequestsMeet) {
     Start();
     EXPECT_EQ(AddressU::LoadAsset_Sync("nowhere/Rozuz1"), nullptr);

@@ -135,7 +135,6 @@ TEST_F(AssetQueueTest, ThePoolLogsUseOfAReturnedQueueAndStoresItOnce) {
     EXPECT_FALSE(queue->IsInUse());
 }
 
-
 struct SpriteLoadTest : test::LoaderFixture {
     std::unique_ptr<PictureLibrary> library;
     void SetUp() override {

@@ -71,7 +71,7 @@ TEST(SceneObjectEx, OrdersRectsAndShaderValues) {
     RendererEx::SetRendererMaterialProperty(&top, "_Light", 1.1f);
     EXPECT_EQ(top.Properties().GetFloat("_FillAmount"), 0.5f);
     EXPECT_EQ(top.Properties().GetFloat("_Light"), 1.1f);  // earlier overrides stay
-    EXPECT_FALSE(below.Properties().Has("_FillAmount"));  // the shared look is untouched
+    EXPECT_FALSE(below.Properties().Has("_FillAmount"));   // the shared look is untouched
     RendererEx::SetRendererMaterialProperty(&top, "_GradTex", TextureId{4, 1});
     ASSERT_TRUE(top.Properties().GetTexture("_GradTex"));
     EXPECT_EQ(top.Properties().GetTexture("_GradTex")->texture, (TextureId{4, 1}));
@@ -84,7 +84,8 @@ TEST(MemoryU, ReportsEachKindAndTheTotals) {
     MemoryU::PrintMemoryStatics();
     auto messages = test::LoggedMessages();
     auto has = [&](std::string_view text) {
-        return std::any_of(messages.begin(), messages.end(), [&](const std::string& m) { return m.find(text) != std::string::npos; });
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& m) { return m.find(text) != std::string::npos; });
     };
     auto at = [&](std::string_view text) {
         return std::find_if(messages.begin(), messages.end(),

@@ -63,7 +63,8 @@ TEST(ScreenU, FloatByHeightAtItsCorners) {
         int height;
         float expected;
     };
-    for (auto [height, expected] : {Case{1440, 100}, Case{1680, 100 + 50.0f * 240 / 479}, Case{1919, 150}, Case{2400, 250}}) {
+    for (auto [height, expected] :
+         {Case{1440, 100}, Case{1680, 100 + 50.0f * 240 / 479}, Case{1919, 150}, Case{2400, 250}}) {
         test::TestApp app({1080, height});
         EXPECT_NEAR(ScreenU::GetFloatByDSHeight(100, 150, 250), expected, 1e-3) << height;
     }

@@ -1,5 +1,5 @@
-#include "core/TimeU.h"
 #include "core/CoreState.h"
+#include "core/TimeU.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -23,14 +23,16 @@ public:
         server_.Get("/spaced", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("{\"time\" :  1742198400000 }\n", "application/json");
         });
-        server_.Get("/rubbish", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
+        server_.Get("/rubbish",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
         server_.Get("/words", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("{\"time\": \"soon\"}", "application/json");
         });
         server_.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~TimeServer() {
         server_.stop();
@@ -85,8 +87,8 @@ TEST(ServerTime, FailuresAndRubbishKeepTheDeviceClockAndSayWhy) {
     };
     test::ExpectLoggedErrors({"Get ServerTime Fail", "GetServerTime Error"});
     // A failed request, a reply with no time field, and one whose time is no number.
-    for (auto [path, error] :
-         {Case{"/broken", "Get ServerTime Fail"}, Case{"/rubbish", "GetServerTime Error"}, Case{"/words", "GetServerTime Error"}}) {
+    for (auto [path, error] : {Case{"/broken", "Get ServerTime Fail"}, Case{"/rubbish", "GetServerTime Error"},
+                               Case{"/words", "GetServerTime Error"}}) {
         size_t seen = test::LoggedMessages().size();
         test::TestApp app({540, 960}, {{"timeServer", server.Url(path)}});
         TimeU::RequestServerTime();

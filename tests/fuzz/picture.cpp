@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     original.size = {120, 60};
     original.slice = {10, 12, 10, 12};
     if (auto info = vr::ReadSvgInfo("fuzz.svg", text)) {
-        if (!Finite(info->size) || info->size.x < 0 || info->size.y < 0) vr::fuzz::Fail("an SVG reads to an unusable size");
+        if (!Finite(info->size) || info->size.x < 0 || info->size.y < 0)
+            vr::fuzz::Fail("an SVG reads to an unusable size");
         original = *info;
     }
     auto alias = vr::ParseAlias("fuzz.alias", text, palette);

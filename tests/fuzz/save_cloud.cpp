@@ -7,8 +7,8 @@
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DBU.h"
-#include "fuzz/common/SaveCheck.h"
 #include "engine/base/Json.h"
+#include "fuzz/common/SaveCheck.h"
 #include "services/CloudMgr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vr::ServerData::LoadData_FromDic(map);
     } catch (const std::exception&) {
         vr::ServerData::LoadData_FromLocal();
-        if (vr::fuzz::Entries(game.Store()) != device) vr::fuzz::Fail("an unreadable cloud copy changed the device's save");
+        if (vr::fuzz::Entries(game.Store()) != device)
+            vr::fuzz::Fail("an unreadable cloud copy changed the device's save");
         return 0;
     }
     int32_t cloudLevel = vr::ServerData::GetFireData("A_MaxLevelId").Int().value_or(0);
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         batch.Commit();
     } else {
         vr::ServerData::LoadData_FromLocal();
-        if (vr::fuzz::Entries(game.Store()) != device) vr::fuzz::Fail("a cloud copy that lost changed the device's save");
+        if (vr::fuzz::Entries(game.Store()) != device)
+            vr::fuzz::Fail("a cloud copy that lost changed the device's save");
     }
     // Play goes on over whatever was taken: a level's rewards land on it, timed ones too.
     vr::RewardU::PickReward(vr::RewardConfigSet::Create("2_100|23_1|1_0_1800|31_0_900|21_0_60"), "LevelSuccess");

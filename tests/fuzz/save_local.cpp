@@ -14,10 +14,17 @@ void PutEntry(vr::KeyValueStore& store, std::string_view line) {
     std::string key(line.substr(2, equals - 2));
     std::string value(line.substr(equals + 1));
     switch (line[0]) {
-        case 't': store.SetText(key, value); break;
-        case 'i': store.SetInt(key, std::strtoll(value.c_str(), nullptr, 10)); break;
-        case 'f': store.SetFloat(key, std::strtod(value.c_str(), nullptr)); break;
-        default: break;
+        case 't':
+            store.SetText(key, value);
+            break;
+        case 'i':
+            store.SetInt(key, std::strtoll(value.c_str(), nullptr, 10));
+            break;
+        case 'f':
+            store.SetFloat(key, std::strtod(value.c_str(), nullptr));
+            break;
+        default:
+            break;
     }
 }
 

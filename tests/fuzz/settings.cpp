@@ -1,5 +1,6 @@
-// The player's settings.json (and what the device reports from it) and the remote configuration's answer, both a JSON object of named values. Settings
-// take each text member and refuse the rest; the remote configuration hands any value back as text or a number.
+// The player's settings.json (and what the device reports from it) and the remote configuration's answer, both a JSON
+// object of named values. Settings take each text member and refuse the rest; the remote configuration hands any value
+// back as text or a number.
 #include "app/App.h"
 #include "app/DeviceU.h"
 #include "backends/RemoteConfig.h"

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reader->Read(bytes);
         if (bytes.Remaining() != 0) vr::fuzz::Fail("the game leaves compiled bytes unread");
     }
-    if (vr::Log::ErrorCount() != errorsBefore) vr::fuzz::Fail("the game logs an error for a table the compiler accepted");
+    if (vr::Log::ErrorCount() != errorsBefore)
+        vr::fuzz::Fail("the game logs an error for a table the compiler accepted");
     return 0;
 }

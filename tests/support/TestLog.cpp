@@ -33,7 +33,8 @@ void BeginTestLog() {
         std::lock_guard lock(s.mutex);
         s.messages.emplace_back(message);
         if (level == LogLevel::Error) s.errors.emplace_back(message);
-        if (level >= LogLevel::Warning) fprintf(stderr, "[log] %.*s\n", static_cast<int>(message.size()), message.data());
+        if (level >= LogLevel::Warning)
+            fprintf(stderr, "[log] %.*s\n", static_cast<int>(message.size()), message.data());
     });
 }
 

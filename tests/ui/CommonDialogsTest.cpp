@@ -8,10 +8,10 @@
 #include "core/TimeU.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
-#include "main/GuideMgr.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "main/GuideMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 #include "ui/dialogs/CommonDialogs.h"
@@ -56,7 +56,8 @@ TEST_F(CommonDialogs, TheDialogsOwnButtonsCloseThemAndRunTheirCallbacks) {
     int sure = 0, closed = 0;
     auto* dialog = Open<CommonAlert>(std::string(CommonAlert::kPath));
     ASSERT_TRUE(dialog && dialog->closeBtn && dialog->sureBtn);
-    dialog->SetData("", "", "", [&] { ++sure; }, [&] { ++closed; });
+    dialog->SetData(
+        "", "", "", [&] { ++sure; }, [&] { ++closed; });
     dialog->sureBtn->Click();
     EXPECT_EQ(sure, 1);
     EXPECT_EQ(closed, 0);
@@ -64,7 +65,8 @@ TEST_F(CommonDialogs, TheDialogsOwnButtonsCloseThemAndRunTheirCallbacks) {
     EXPECT_FALSE(mgr.GetAlert(std::string(CommonAlert::kPath)));
 
     dialog = Open<CommonAlert>(std::string(CommonAlert::kPath));
-    dialog->SetData("", "", "", [&] { ++sure; }, [&] { ++closed; });
+    dialog->SetData(
+        "", "", "", [&] { ++sure; }, [&] { ++closed; });
     dialog->closeBtn->Click();
     EXPECT_EQ(sure, 1);
     EXPECT_EQ(closed, 1);

@@ -28,7 +28,8 @@ TEST(DifficultyUIUTest, EachDifficultyGetsItsOwnLookAndCoinLevelsLookNormal) {
          TmpOutlineType_Old::Outline36_LoadingText_Hard},
         {D::SuperHard, "AlertBg_SuperHard", "Title_SuperHard", "Title_SuperHard2", "NoStep_SuperHard",
          "OutOfStepAlert_BG_SuperHard", "superHardBg", "Bottom2_SuperHard",
-         TmpOutlineType_Old::Outline14_AlertTitleOutline_SuperHard, TmpOutlineType_Old::Outline37_LoadingText_SuperHard},
+         TmpOutlineType_Old::Outline14_AlertTitleOutline_SuperHard,
+         TmpOutlineType_Old::Outline37_LoadingText_SuperHard},
         {D::Coin, "AlertBg", "Title", "Title", "NoStepBg_Normal", "OutOfStepAlert_BG_Normal", "normalBg",
          "Bottom2_Normal", TmpOutlineType_Old::Outline6_AlertTitleOutline_Normal,
          TmpOutlineType_Old::Outline35_LoadingText_Normal},
@@ -73,7 +74,8 @@ TEST(DifficultyUIUTest, EveryPictureAndTitleBarItNamesShips) {
     for (D type : {D::Normal, D::Hard, D::SuperHard, D::Coin}) {
         expectPicture(DifficultyUIU::kAlertBgFolder, DifficultyUIU::GetBGName(type));
         expectPicture(DifficultyUIU::kAlertBgFolder, DifficultyUIU::GetOutOfStepBGName(type));
-        expectPicture("Atlas/" + std::string(DifficultyUIU::kOutOfStepAtlas), DifficultyUIU::GetOutOfStepTipsBGName(type));
+        expectPicture("Atlas/" + std::string(DifficultyUIU::kOutOfStepAtlas),
+                      DifficultyUIU::GetOutOfStepTipsBGName(type));
         for (std::string_view folder : {DifficultyUIU::kWinningStreakFolder, DifficultyUIU::kNewFriendTaskFolder}) {
             expectPicture(folder, DifficultyUIU::GetWSBGName(type));
             expectPicture(folder, DifficultyUIU::GetBannerLineBGName(type));

@@ -2,11 +2,11 @@
 
 #include "DriveSession.h"
 #include "engine/Engine.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
-#include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 
@@ -97,7 +97,8 @@ public:
         if (step == "clock") {
             if (!need(1) || !ToNumber(args[0].substr(args[0][0] == '+' ? 1 : 0), number))
                 return Fail(error, "clock +SECONDS");
-            if (auto* clock = s_.GetApp().GetEngine().VirtualClock()) clock->SetEpochMs(clock->NowEpochMs() + static_cast<int64_t>(number * 1000));
+            if (auto* clock = s_.GetApp().GetEngine().VirtualClock())
+                clock->SetEpochMs(clock->NowEpochMs() + static_cast<int64_t>(number * 1000));
             s_.Frames(1);
             return true;
         }
@@ -172,10 +173,13 @@ private:
         for (size_t i = 0; i < need; ++i) {
             Node* node = s_.FindNode(args[i]);
             if (!node) return Fail(error, fmt::format("no active node '{}'", args[i]));
-            if (!s_.ScreenPointOf(*node, points[i])) return Fail(error, fmt::format("'{}' is not on the screen", args[i]));
+            if (!s_.ScreenPointOf(*node, points[i]))
+                return Fail(error, fmt::format("'{}' is not on the screen", args[i]));
         }
-        if (step == "tap") s_.Tap(points[0]);
-        else s_.Drag(points[0], points[1]);
+        if (step == "tap")
+            s_.Tap(points[0]);
+        else
+            s_.Drag(points[0], points[1]);
         return true;
     }
 

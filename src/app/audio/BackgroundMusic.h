@@ -1,7 +1,7 @@
 // The one music player: the current track, the volume it plays at, and its fades.
 #pragma once
-#include "engine/anim/Tweens.h"
 #include "core/MonoSingleton.h"
+#include "engine/anim/Tweens.h"
 
 namespace vr {
 

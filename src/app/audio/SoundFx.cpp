@@ -35,9 +35,12 @@ void SoundFx::Play(std::string_view name, std::string_view address, float volume
     CallOptions call;
     call.owner = RefBase(Id());
     call.life = CallLife::Global;  // a scene switch must not strand the player outside its pool
-    disableCall_ = GetWorld().Calls().After(static_cast<float>(*seconds) + kTailSeconds, [self = Ref<SoundFx>(this)] {
-        if (SoundFx* fx = self.Get()) fx->DisableSoundFx();
-    }, call);
+    disableCall_ = GetWorld().Calls().After(
+        static_cast<float>(*seconds) + kTailSeconds,
+        [self = Ref<SoundFx>(this)] {
+            if (SoundFx* fx = self.Get()) fx->DisableSoundFx();
+        },
+        call);
 }
 
 bool SoundFx::IsPlaying() const {

@@ -32,7 +32,8 @@ Json Args(std::initializer_list<Json> values) {
 // The vibrator service, looked up once.
 std::optional<Json> Vibrator(Platform& platform) {
     VibratorState& state = S();
-    if (!state.vibrator) state.vibrator = platform.CallBridge("android.app.Activity", "getSystemService", Args({Json("vibrator")}));
+    if (!state.vibrator)
+        state.vibrator = platform.CallBridge("android.app.Activity", "getSystemService", Args({Json("vibrator")}));
     return state.vibrator;
 }
 
@@ -40,11 +41,16 @@ std::optional<Json> Vibrator(Platform& platform) {
 
 int64_t VibratorU::LengthOf(EVibatorType type) {
     switch (type) {
-        case EVibatorType::VeryShort: return 10;
-        case EVibatorType::Short: return 20;
-        case EVibatorType::Normal: return 200;
-        case EVibatorType::Long: return 500;
-        case EVibatorType::VeryLong: return 900;
+        case EVibatorType::VeryShort:
+            return 10;
+        case EVibatorType::Short:
+            return 20;
+        case EVibatorType::Normal:
+            return 200;
+        case EVibatorType::Long:
+            return 500;
+        case EVibatorType::VeryLong:
+            return 900;
     }
     return 0;
 }

@@ -72,7 +72,9 @@ struct CurrentStartup {
 };
 }  // namespace
 
-SaveStartup::SaveStartup() : state_(std::make_shared<State>()) { CoreState::Current().Store<CurrentStartup>().startup = this; }
+SaveStartup::SaveStartup() : state_(std::make_shared<State>()) {
+    CoreState::Current().Store<CurrentStartup>().startup = this;
+}
 
 SaveStartup::~SaveStartup() {
     auto& current = CoreState::Current().Store<CurrentStartup>();
@@ -116,7 +118,8 @@ bool SaveStartup::WaitFrame() {
         ++state_->framesWaited;
         return true;
     }
-    Log::Info("加载服务器数据超时，先跳过，在进入场景前如果加载成功也是可以的，否则超时太久回调会被遗弃，就下次启动再同步");
+    Log::Info(
+        "加载服务器数据超时，先跳过，在进入场景前如果加载成功也是可以的，否则超时太久回调会被遗弃，就下次启动再同步");
     state_->waiting = false;
     return false;
 }

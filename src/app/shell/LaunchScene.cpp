@@ -192,8 +192,10 @@ Routine LaunchScene::Launch() {
     CDNMgr::Init();
     CDNMgr::Instance().DownloadScene_Current();
     while (!CDNMgr::Instance().mCheckDownloadLaunchHelpSceneDone) co_await NextFrame();
-    if (DebugMgr::IsDevMode()) CDNMgr::Instance().AddTaskByLaunch_Dev();
-    else CDNMgr::Instance().AddTaskByLaunch_Release();
+    if (DebugMgr::IsDevMode())
+        CDNMgr::Instance().AddTaskByLaunch_Dev();
+    else
+        CDNMgr::Instance().AddTaskByLaunch_Release();
     co_await NextFrame();
 
     ScreenU::ResetPadScale();

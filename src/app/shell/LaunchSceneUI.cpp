@@ -20,14 +20,18 @@ void LaunchSceneUI::OnEnable() {
     std::erase(backgrounds, std::string());
     int theme = static_cast<int>(GameMgr::GetDebugActivityThemeTime(ModuleType::Merge).Theme);
     if (Image* bg = bgImage.Get()) {
-        if (theme > 0 && theme < static_cast<int>(backgrounds.size())) bg->picture = backgrounds[static_cast<size_t>(theme)];
-        else if (!backgrounds.empty()) bg->picture = backgrounds[0];
+        if (theme > 0 && theme < static_cast<int>(backgrounds.size()))
+            bg->picture = backgrounds[static_cast<size_t>(theme)];
+        else if (!backgrounds.empty())
+            bg->picture = backgrounds[0];
     }
     if (Label* dots = dotTxt.Get()) dots->SetText("");
     ObserverMgr::Add_WithArray("LaunchScene_Close", this, &LaunchSceneUI::OnLaunchSceneClose);
 }
 
-void LaunchSceneUI::OnDisable() { ObserverMgr::Remove_WithArray("LaunchScene_Close", this, &LaunchSceneUI::OnLaunchSceneClose); }
+void LaunchSceneUI::OnDisable() {
+    ObserverMgr::Remove_WithArray("LaunchScene_Close", this, &LaunchSceneUI::OnLaunchSceneClose);
+}
 
 void LaunchSceneUI::OnLaunchSceneClose(const EventArgs&) { GetWorld().Destroy(GetNode()); }
 

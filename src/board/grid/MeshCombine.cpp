@@ -8,8 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "play/pools/TilePool.h"
 #include "play/flow/LevelLogic.h"
+#include "play/pools/TilePool.h"
 
 #include <glm/gtc/constants.hpp>
 

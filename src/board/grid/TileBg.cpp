@@ -23,9 +23,9 @@ struct Around {
 
 Around Look(int tileIndex, const TileBg::HasCell& hasCell) {
     auto at = [&](DirectionType direction) { return hasCell(TileU::GetIndex_ByDirection(tileIndex, direction)); };
-    return {at(DirectionType::LeftUp),   at(DirectionType::Up),   at(DirectionType::RightUp),
-            at(DirectionType::Left),     at(DirectionType::Right), at(DirectionType::LeftDown),
-            at(DirectionType::Down),     at(DirectionType::RightDown)};
+    return {at(DirectionType::LeftUp), at(DirectionType::Up),       at(DirectionType::RightUp),
+            at(DirectionType::Left),   at(DirectionType::Right),    at(DirectionType::LeftDown),
+            at(DirectionType::Down),   at(DirectionType::RightDown)};
 }
 
 // An edge runs on toward one of its ends when the side neighbour at that end has a cell and the diagonal beyond it
@@ -44,17 +44,17 @@ void AddCellPieces(const Around& a, std::vector<P>& pieces) {
     if (!a.r && !a.d && !a.dr) pieces.push_back(P::Tile_Corner_Outer3);
     if (!a.l && !a.d && !a.dl) pieces.push_back(P::Tile_Corner_Outer4);
     if (!a.u)
-        pieces.push_back(Edge(!a.ul && a.l, !a.ur && a.r, P::Tile_Line_L1, P::Tile_Line_M1L, P::Tile_Line_M1R,
-                              P::Tile_Line_S1));
+        pieces.push_back(
+            Edge(!a.ul && a.l, !a.ur && a.r, P::Tile_Line_L1, P::Tile_Line_M1L, P::Tile_Line_M1R, P::Tile_Line_S1));
     if (!a.r)
-        pieces.push_back(Edge(!a.ur && a.u, !a.dr && a.d, P::Tile_Line_L2, P::Tile_Line_M2U, P::Tile_Line_M2D,
-                              P::Tile_Line_S2));
+        pieces.push_back(
+            Edge(!a.ur && a.u, !a.dr && a.d, P::Tile_Line_L2, P::Tile_Line_M2U, P::Tile_Line_M2D, P::Tile_Line_S2));
     if (!a.d)
-        pieces.push_back(Edge(!a.dl && a.l, !a.dr && a.r, P::Tile_Line_L3, P::Tile_Line_M3L, P::Tile_Line_M3R,
-                              P::Tile_Line_S3));
+        pieces.push_back(
+            Edge(!a.dl && a.l, !a.dr && a.r, P::Tile_Line_L3, P::Tile_Line_M3L, P::Tile_Line_M3R, P::Tile_Line_S3));
     if (!a.l)
-        pieces.push_back(Edge(!a.ul && a.u, !a.dl && a.d, P::Tile_Line_L4, P::Tile_Line_M4U, P::Tile_Line_M4D,
-                              P::Tile_Line_S4));
+        pieces.push_back(
+            Edge(!a.ul && a.u, !a.dl && a.d, P::Tile_Line_L4, P::Tile_Line_M4U, P::Tile_Line_M4D, P::Tile_Line_S4));
 }
 
 void AddInnerCorners(const Around& a, std::vector<P>& pieces) {

@@ -108,20 +108,20 @@ void Conveyor::Init_Edit(std::shared_ptr<ConveyorConfig> config) {
         auto* item = editor->mapGridItemDic.Find(Config->editPointIndexList[k]);
         Node* parent = item && item->Get() ? item->Get()->TopTrans.Get() : nullptr;
         if (!parent) continue;
-        AssetUEx::Instantiate(*editor, kPrefabPath, parent,
-                              InstanceCallback([self = weak_from_this(), generation, name = names[k]](const std::string&,
-                                                                                          Node* cell) {
-                                  if (!cell) return;
-                                  auto belt = self.lock();
-                                  if (!belt || generation != belt->generation_) {
-                                      cell->GetWorld().Destroy(*cell);
-                                      return;
-                                  }
-                                  cell->SetLocalScale(glm::vec3(kEditorCellScale, kEditorCellScale, 0.0f));
-                                  if (auto* piece = cell->Get<ConveyorCell>()) piece->Show(name);
-                                  EditorClipU::SetClip(*cell);
-                                  belt->conveyorCellObjList.emplace_back(*cell);
-                              }));
+        AssetUEx::Instantiate(
+            *editor, kPrefabPath, parent,
+            InstanceCallback([self = weak_from_this(), generation, name = names[k]](const std::string&, Node* cell) {
+                if (!cell) return;
+                auto belt = self.lock();
+                if (!belt || generation != belt->generation_) {
+                    cell->GetWorld().Destroy(*cell);
+                    return;
+                }
+                cell->SetLocalScale(glm::vec3(kEditorCellScale, kEditorCellScale, 0.0f));
+                if (auto* piece = cell->Get<ConveyorCell>()) piece->Show(name);
+                EditorClipU::SetClip(*cell);
+                belt->conveyorCellObjList.emplace_back(*cell);
+            }));
     }
 }
 

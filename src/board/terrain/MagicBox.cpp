@@ -11,13 +11,13 @@
 #include "elements/ElementSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
 #include "ui/tween/DelayCallU.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
-#include "engine/widgets/RectTransform.h"
 #include "ui/widgets/LayoutGrids.h"
 
 #include <algorithm>
@@ -49,11 +49,16 @@ const Placement* PlacementOf(DirectionType direction) {
     static const Placement kUp{{0, -1}, 180, 180}, kDown{{0, 1}, 0, 0}, kLeft{{1, 0}, -90, -90},
         kRight{{-1, 0}, 90, 90};
     switch (direction) {
-        case DirectionType::Up: return &kUp;
-        case DirectionType::Down: return &kDown;
-        case DirectionType::Left: return &kLeft;
-        case DirectionType::Right: return &kRight;
-        default: return nullptr;
+        case DirectionType::Up:
+            return &kUp;
+        case DirectionType::Down:
+            return &kDown;
+        case DirectionType::Left:
+            return &kLeft;
+        case DirectionType::Right:
+            return &kRight;
+        default:
+            return nullptr;
     }
 }
 
@@ -179,11 +184,20 @@ glm::vec3 MagicBox::addFillInOffset(glm::vec3 position, DirectionType direction,
     const float dx = offsetLen * ScreenU::PadScaledTileSizeX();
     const float dy = offsetLen * ScreenU::PadScaledTileSizeY();
     switch (direction) {
-        case DirectionType::Up: position.y -= dy; break;
-        case DirectionType::Down: position.y += dy; break;
-        case DirectionType::Left: position.x += dx; break;
-        case DirectionType::Right: position.x -= dx; break;
-        default: break;
+        case DirectionType::Up:
+            position.y -= dy;
+            break;
+        case DirectionType::Down:
+            position.y += dy;
+            break;
+        case DirectionType::Left:
+            position.x += dx;
+            break;
+        case DirectionType::Right:
+            position.x -= dx;
+            break;
+        default:
+            break;
     }
     return position;
 }
@@ -208,7 +222,9 @@ OrderedMap<int, Ref<MagicBox>> MagicBoxU::CreateMagicBoxes() {
     return boxes;
 }
 
-void MagicBoxU::setMagicBoxTrans(Node& transform, DirectionType direction) { setMagicBoxTrans(transform, direction, false); }
+void MagicBoxU::setMagicBoxTrans(Node& transform, DirectionType direction) {
+    setMagicBoxTrans(transform, direction, false);
+}
 
 void MagicBoxU::setMagicBoxTrans_Editor(Node& transform, DirectionType direction) {
     setMagicBoxTrans(transform, direction, true);
@@ -226,10 +242,14 @@ void MagicBoxU::setMagicBoxTrans(Node& transform, DirectionType direction, bool 
 
 DirectionType MagicBoxU::getDirectionType_Editor(EditThirdMagicBoxType editType) {
     switch (editType) {
-        case EditThirdMagicBoxType::Down: return DirectionType::Down;
-        case EditThirdMagicBoxType::Left: return DirectionType::Left;
-        case EditThirdMagicBoxType::Right: return DirectionType::Right;
-        default: return DirectionType::Up;
+        case EditThirdMagicBoxType::Down:
+            return DirectionType::Down;
+        case EditThirdMagicBoxType::Left:
+            return DirectionType::Left;
+        case EditThirdMagicBoxType::Right:
+            return DirectionType::Right;
+        default:
+            return DirectionType::Up;
     }
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 #include "core/BaseMono.h"
 #include "core/ElementTypes.h"
-#include "engine/base/OrderedMap.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Node.h"
 
 #include <glm/vec3.hpp>

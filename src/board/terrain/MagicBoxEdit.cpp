@@ -52,19 +52,18 @@ void MagicBoxU::UpdateSprite_Edit() {
         Node* parent = item && item->Get() ? item->Get()->magicBoxTrans.Get() : nullptr;
         if (!parent) continue;
         std::string path = std::string(MagicBox::kPrefabFolder) + std::string(MagicBox::kPrefabName);
-        AssetUEx::Instantiate(
-            *editor, path, parent,
-            InstanceCallback([generation, cell, direction](const std::string&, Node* box) {
-                if (!box) return;
-                LEMgr* live = LEMgr::Instance();
-                if (!live || generation != Generation()) {
-                    box->GetWorld().Destroy(*box);
-                    return;
-                }
-                setMagicBoxTrans_Editor(*box, direction);
-                EditorClipU::SetClip(*box);
-                live->magicBoxObjDic.Set(cell, Ref<Node>(*box));
-            }));
+        AssetUEx::Instantiate(*editor, path, parent,
+                              InstanceCallback([generation, cell, direction](const std::string&, Node* box) {
+                                  if (!box) return;
+                                  LEMgr* live = LEMgr::Instance();
+                                  if (!live || generation != Generation()) {
+                                      box->GetWorld().Destroy(*box);
+                                      return;
+                                  }
+                                  setMagicBoxTrans_Editor(*box, direction);
+                                  EditorClipU::SetClip(*box);
+                                  live->magicBoxObjDic.Set(cell, Ref<Node>(*box));
+                              }));
     }
 }
 

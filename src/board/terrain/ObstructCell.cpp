@@ -25,12 +25,22 @@ int Near(int index, DirectionType direction) { return TileU::GetIndex_ByDirectio
 
 Node* ObstructCell::Piece(bool u, bool d, bool l, bool r) const {
     // Indexed by the arms as bits: up 1, down 2, left 4, right 8.
-    const Ref<Node> ObstructCell::*pieces[16] = {
-        nullptr,           &ObstructCell::up,           &ObstructCell::down,          &ObstructCell::up_down,
-        &ObstructCell::left, &ObstructCell::up_left,    &ObstructCell::down_left,     &ObstructCell::up_down_left,
-        &ObstructCell::right, &ObstructCell::up_right,  &ObstructCell::down_right,    &ObstructCell::up_down_right,
-        &ObstructCell::left_right, &ObstructCell::up_left_right, &ObstructCell::down_left_right,
-        &ObstructCell::up_down_left_right};
+    const Ref<Node> ObstructCell::*pieces[16] = {nullptr,
+                                                 &ObstructCell::up,
+                                                 &ObstructCell::down,
+                                                 &ObstructCell::up_down,
+                                                 &ObstructCell::left,
+                                                 &ObstructCell::up_left,
+                                                 &ObstructCell::down_left,
+                                                 &ObstructCell::up_down_left,
+                                                 &ObstructCell::right,
+                                                 &ObstructCell::up_right,
+                                                 &ObstructCell::down_right,
+                                                 &ObstructCell::up_down_right,
+                                                 &ObstructCell::left_right,
+                                                 &ObstructCell::up_left_right,
+                                                 &ObstructCell::down_left_right,
+                                                 &ObstructCell::up_down_left_right};
     const int bits = (u ? 1 : 0) | (d ? 2 : 0) | (l ? 4 : 0) | (r ? 8 : 0);
     return pieces[bits] ? (this->*pieces[bits]).Get() : nullptr;
 }
@@ -86,11 +96,20 @@ void ObstructCell::CreateAll() {
 void Obstruct::Add(DirectionType direction) {
     Ref<Node>* side = nullptr;
     switch (direction) {
-        case DirectionType::Up: side = &up; break;
-        case DirectionType::Down: side = &down; break;
-        case DirectionType::Left: side = &left; break;
-        case DirectionType::Right: side = &right; break;
-        default: return;
+        case DirectionType::Up:
+            side = &up;
+            break;
+        case DirectionType::Down:
+            side = &down;
+            break;
+        case DirectionType::Left:
+            side = &left;
+            break;
+        case DirectionType::Right:
+            side = &right;
+            break;
+        default:
+            return;
     }
     if (Node* plank = side->Get()) plank->SetActive(true);
 }

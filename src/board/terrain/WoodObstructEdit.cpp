@@ -28,11 +28,16 @@ WallPreviewState& Previews() { return CoreState::Current().Store<WallPreviewStat
 DirectionType SideOf(WoodObstructU::EditSecondObstructType type) {
     using T = WoodObstructU::EditSecondObstructType;
     switch (type) {
-        case T::Up: return DirectionType::Up;
-        case T::Down: return DirectionType::Down;
-        case T::Left: return DirectionType::Left;
-        case T::Right: return DirectionType::Right;
-        default: return DirectionType::None;
+        case T::Up:
+            return DirectionType::Up;
+        case T::Down:
+            return DirectionType::Down;
+        case T::Left:
+            return DirectionType::Left;
+        case T::Right:
+            return DirectionType::Right;
+        default:
+            return DirectionType::None;
     }
 }
 

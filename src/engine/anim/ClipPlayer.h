@@ -39,8 +39,8 @@ struct ClipTransition {
 
 struct ClipPlay {
     float normalizedTime = 0;
-    int layer = -1;              // -1: the clip's own layer
-    std::optional<bool> loop;    // unset: the clip's own setting
+    int layer = -1;            // -1: the clip's own layer
+    std::optional<bool> loop;  // unset: the clip's own setting
     // Seconds of cross-fade from the pose shown now; unset takes the player's mix time from the clip playing.
     std::optional<float> fade;
     OwnedCallback<> onComplete;  // also for a missing clip, on the next frame

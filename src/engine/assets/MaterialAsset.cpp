@@ -5,13 +5,14 @@
 namespace vr {
 
 void RegisterMaterialLoader(AssetStore& store) {
-    store.RegisterLoader(".material", [](const std::filesystem::path& file, std::string bytes) -> std::shared_ptr<Asset> {
-        auto material = Material::Parse(bytes, file.string(), file.stem().string());
-        if (!material) return nullptr;
-        auto asset = std::make_shared<MaterialAsset>();
-        asset->material = std::move(material);
-        return asset;
-    });
+    store.RegisterLoader(".material",
+                         [](const std::filesystem::path& file, std::string bytes) -> std::shared_ptr<Asset> {
+                             auto material = Material::Parse(bytes, file.string(), file.stem().string());
+                             if (!material) return nullptr;
+                             auto asset = std::make_shared<MaterialAsset>();
+                             asset->material = std::move(material);
+                             return asset;
+                         });
 }
 
 MaterialPtr LoadMaterialNow(AssetStore& store, std::string_view address) {

@@ -56,9 +56,12 @@ bool ParseInteger(std::string_view text, T& out) {
 }
 
 bool ParseBool(std::string_view text, bool& out) {
-    if (text == "true" || text == "1") out = true;
-    else if (text == "false" || text == "0") out = false;
-    else return false;
+    if (text == "true" || text == "1")
+        out = true;
+    else if (text == "false" || text == "0")
+        out = false;
+    else
+        return false;
     return true;
 }
 
@@ -76,18 +79,25 @@ bool ParseColour(std::string_view text, glm::vec4& out) {
 bool ParseScalar(const FieldRef& f, std::string_view value) {
     bool ok = true;
     switch (f.type) {
-        case FieldType::Bool: return ParseBool(value, *static_cast<bool*>(f.data));
-        case FieldType::Int32: return ParseInteger(value, *static_cast<int32_t*>(f.data));
-        case FieldType::Int64: return ParseInteger(value, *static_cast<int64_t*>(f.data));
+        case FieldType::Bool:
+            return ParseBool(value, *static_cast<bool*>(f.data));
+        case FieldType::Int32:
+            return ParseInteger(value, *static_cast<int32_t*>(f.data));
+        case FieldType::Int64:
+            return ParseInteger(value, *static_cast<int64_t*>(f.data));
         case FieldType::Float:
         case FieldType::Double: {
             auto v = ParseFloats(value, ok);
             if (!ok || v.size() != 1) return false;
-            if (f.type == FieldType::Float) *static_cast<float*>(f.data) = v[0];
-            else *static_cast<double*>(f.data) = v[0];
+            if (f.type == FieldType::Float)
+                *static_cast<float*>(f.data) = v[0];
+            else
+                *static_cast<double*>(f.data) = v[0];
             return true;
         }
-        case FieldType::String: *static_cast<std::string*>(f.data) = std::string(value); return true;
+        case FieldType::String:
+            *static_cast<std::string*>(f.data) = std::string(value);
+            return true;
         case FieldType::Vec2:
         case FieldType::Vec3:
         case FieldType::Vec4: {
@@ -106,8 +116,10 @@ bool ParseScalar(const FieldRef& f, std::string_view value) {
             f.enumSet(f.data, *v);
             return true;
         }
-        case FieldType::Custom: return f.customParse(f.data, value);
-        default: return false;
+        case FieldType::Custom:
+            return f.customParse(f.data, value);
+        default:
+            return false;
     }
 }
 
@@ -129,7 +141,6 @@ std::optional<FieldRef> FindField(Component& c, std::string_view name) {
     return finder.found;
 }
 
-
 }  // namespace
 
 const std::string* TemplateElement::Attribute(std::string_view name) const {
@@ -150,7 +161,9 @@ std::shared_ptr<TemplateAsset> ParseTemplate(const std::string& file, std::strin
     return asset;
 }
 
-void Templates::RegisterDirective(std::string tag, Directive directive) { Directives()[std::move(tag)] = std::move(directive); }
+void Templates::RegisterDirective(std::string tag, Directive directive) {
+    Directives()[std::move(tag)] = std::move(directive);
+}
 
 Templates::Templates(World& world, AssetStore& assets) : world_(world), assets_(assets) {
     assets_.RegisterLoader(".xml", [](const std::filesystem::path& file, std::string bytes) -> std::shared_ptr<Asset> {
@@ -181,7 +194,8 @@ void Templates::LoadStyles() {
         for (const auto& style : sheet->root.children) {
             const std::string* name = style.Attribute("name");
             if (style.tag != "Style" || !name) {
-                Log::Error("{}:{}: a style sheet holds only <Style name=...> elements", sheet->File().string(), style.line);
+                Log::Error("{}:{}: a style sheet holds only <Style name=...> elements", sheet->File().string(),
+                           style.line);
                 continue;
             }
             const std::string* kind = style.Attribute("kind");
@@ -208,8 +222,10 @@ Node* Templates::Build(std::string_view address) {
     }
     auto asset = assets_.LoadNowAs<TemplateAsset>(address);
     if (!asset) {
-        if (assets_.Exists(address)) broken_[std::string(address)] = true;
-        else Log::Error("no template at '{}'", address);
+        if (assets_.Exists(address))
+            broken_[std::string(address)] = true;
+        else
+            Log::Error("no template at '{}'", address);
         return nullptr;
     }
     building_.emplace_back(address);
@@ -242,12 +258,13 @@ void Templates::Instantiate(std::string_view address, Node* parent, OwnedCallbac
     }
     std::string key(address);
     // Loaded in a later frame; the requester is asked again only if it and the parent still stand.
-    assets_.Load(address, OwnedCallback<AssetPtr>([this, key, parentRef, done, hadParent = parent != nullptr](AssetPtr) {
-        if (!done.IsLive()) return;
-        if (hadParent && !parentRef) return;
-        Node* made = InstantiateNow(key, parentRef.Get());
-        done(made);
-    }));
+    assets_.Load(address,
+                 OwnedCallback<AssetPtr>([this, key, parentRef, done, hadParent = parent != nullptr](AssetPtr) {
+                     if (!done.IsLive()) return;
+                     if (hadParent && !parentRef) return;
+                     Node* made = InstantiateNow(key, parentRef.Get());
+                     done(made);
+                 }));
 }
 
 TemplateBuild::TemplateBuild(Templates& templates, const TemplateAsset& asset, Node& root)
@@ -294,15 +311,17 @@ void TemplateBuild::BuildElement(const TemplateElement& element, Node& node, boo
     Node* parent = node.Parent();
     const bool boxSettings = std::any_of(element.attributes.begin(), element.attributes.end(),
                                          [](const auto& a) { return RectTransform::IsBoxSetting(a.first); });
-    if (!node.Get<RectTransform>() && (boxSettings || (parent && parent->Get<RectTransform>()) ||
-                                       (main && RectTransform::IsWantedBy(main->Kind()))))
+    if (!node.Get<RectTransform>() &&
+        (boxSettings || (parent && parent->Get<RectTransform>()) || (main && RectTransform::IsWantedBy(main->Kind()))))
         node.Add<RectTransform>();
     Component* script = nullptr;
     if (const std::string* scriptName = element.Attribute("script")) {
         const ComponentKind* kind = ComponentKind::Find(*scriptName);
         auto made = kind ? kind->Make() : nullptr;
-        if (made) script = &node.Attach(std::move(made));
-        else Error(element, fmt::format("script '{}' is not a component kind", *scriptName));
+        if (made)
+            script = &node.Attach(std::move(made));
+        else
+            Error(element, fmt::format("script '{}' is not a component kind", *scriptName));
     }
     std::vector<std::pair<std::string, std::string>> attributes;
     if (const std::string* styleName = element.Attribute("style")) {
@@ -323,9 +342,12 @@ void TemplateBuild::BuildElement(const TemplateElement& element, Node& node, boo
                 if (a.first != "name" && a.first != "kind" && a.first != "base") attributes.push_back(a);
     }
     for (const auto& a : element.attributes) {
-        auto same = std::find_if(attributes.begin(), attributes.end(), [&](const auto& b) { return b.first == a.first; });
-        if (same != attributes.end()) same->second = a.second;
-        else attributes.push_back(a);
+        auto same =
+            std::find_if(attributes.begin(), attributes.end(), [&](const auto& b) { return b.first == a.first; });
+        if (same != attributes.end())
+            same->second = a.second;
+        else
+            attributes.push_back(a);
     }
     (void)isRoot;
     ApplyAttributes(element, node, main, script, attributes);
@@ -375,25 +397,36 @@ void TemplateBuild::ApplyAttributes(const TemplateElement& element, Node& node, 
             node.SetName(value);
         } else if (name == "at") {
             auto v = ParseFloats(value, ok);
-            if (ok && (v.size() == 2 || v.size() == 3)) node.SetLocalPosition(glm::vec3(v[0], v[1], v.size() == 3 ? v[2] : 0));
-            else Error(element, fmt::format("at=\"{}\" needs two or three numbers", value));
+            if (ok && (v.size() == 2 || v.size() == 3))
+                node.SetLocalPosition(glm::vec3(v[0], v[1], v.size() == 3 ? v[2] : 0));
+            else
+                Error(element, fmt::format("at=\"{}\" needs two or three numbers", value));
         } else if (name == "rotation") {
             auto v = ParseFloats(value, ok);
-            if (ok && v.size() == 1) node.SetLocalRotation(v[0]);
-            else Error(element, fmt::format("rotation=\"{}\" needs one number of degrees", value));
+            if (ok && v.size() == 1)
+                node.SetLocalRotation(v[0]);
+            else
+                Error(element, fmt::format("rotation=\"{}\" needs one number of degrees", value));
         } else if (name == "scale") {
             auto v = ParseFloats(value, ok);
-            if (ok && v.size() == 1) node.SetLocalScale(v[0]);
-            else if (ok && (v.size() == 2 || v.size() == 3)) node.SetLocalScale(glm::vec3(v[0], v[1], v.size() == 3 ? v[2] : 1));
-            else Error(element, fmt::format("scale=\"{}\" needs one to three numbers", value));
+            if (ok && v.size() == 1)
+                node.SetLocalScale(v[0]);
+            else if (ok && (v.size() == 2 || v.size() == 3))
+                node.SetLocalScale(glm::vec3(v[0], v[1], v.size() == 3 ? v[2] : 1));
+            else
+                Error(element, fmt::format("scale=\"{}\" needs one to three numbers", value));
         } else if (name == "active") {
             bool active = true;
-            if (ParseBool(value, active)) node.SetActive(active);
-            else Error(element, fmt::format("active=\"{}\" is not true or false", value));
+            if (ParseBool(value, active))
+                node.SetActive(active);
+            else
+                Error(element, fmt::format("active=\"{}\" is not true or false", value));
         } else if (name == "layer") {
             int layer = 0;
-            if (ParseInteger(std::string_view(value), layer) && layer >= 0 && layer < 32) node.SetLayer(layer);
-            else Error(element, fmt::format("layer=\"{}\" is not 0-31", value));
+            if (ParseInteger(std::string_view(value), layer) && layer >= 0 && layer < 32)
+                node.SetLayer(layer);
+            else
+                Error(element, fmt::format("layer=\"{}\" is not 0-31", value));
         } else if (name == "tag") {
             node.SetTag(value);
         } else if (name == "script" || name == "style") {
@@ -417,7 +450,8 @@ void TemplateBuild::ApplyAttributes(const TemplateElement& element, Node& node, 
         } else if (RectTransform* box = node.Get<RectTransform>(); box && RectTransform::IsBoxSetting(name)) {
             BindField(*box, element, name, value);
         } else {
-            bool bound = (main && BindField(*main, element, name, value)) || (script && BindField(*script, element, name, value));
+            bool bound = (main && BindField(*main, element, name, value)) ||
+                         (script && BindField(*script, element, name, value));
             for (size_t i = 0; !bound && i < node.Components().size(); ++i) {
                 Component* c = node.Components()[i].get();
                 if (c != main && c != script) bound = BindField(*c, element, name, value);
@@ -475,7 +509,8 @@ void TemplateBuild::Finish() {
                     }
                 if (handler.target.IsSet()) break;
             }
-            if (!handler.target.IsSet()) Error(where, fmt::format("no component here or above has a handler '{}'", ref.value));
+            if (!handler.target.IsSet())
+                Error(where, fmt::format("no component here or above has a handler '{}'", ref.value));
         }
     }
     refs_.clear();

@@ -487,7 +487,8 @@ SoundFormat DetectSoundFormat(std::string_view head) {
     if (head.starts_with("OggS")) return SoundFormat::Ogg;
     // An ID3 tag, or an MPEG audio frame's sync bits.
     if (head.starts_with("ID3")) return SoundFormat::Mp3;
-    if (head.size() >= 2 && static_cast<unsigned char>(head[0]) == 0xFF && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0)
+    if (head.size() >= 2 && static_cast<unsigned char>(head[0]) == 0xFF &&
+        (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0)
         return SoundFormat::Mp3;
     return SoundFormat::Unknown;
 }

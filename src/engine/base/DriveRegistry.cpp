@@ -45,7 +45,9 @@ Json DriveRegistry::State() {
     return state;
 }
 
-void DriveRegistry::RegisterBusy(std::string name, std::function<bool()> busy) { R().busy.Set(std::move(name), std::move(busy)); }
+void DriveRegistry::RegisterBusy(std::string name, std::function<bool()> busy) {
+    R().busy.Set(std::move(name), std::move(busy));
+}
 
 std::vector<std::string> DriveRegistry::Busy() {
     std::vector<std::string> out;

@@ -31,10 +31,14 @@ private:
 };
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { { VrEnumTable(e) } -> std::same_as<const EnumTable&>; };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { VrEnumTable(e) } -> std::same_as<const EnumTable&>;
+};
 
 template <NamedEnum E>
-const EnumTable& EnumTableOf() { return VrEnumTable(E{}); }
+const EnumTable& EnumTableOf() {
+    return VrEnumTable(E{});
+}
 
 // The enumerator's name, or its number when it has none.
 template <NamedEnum E>
@@ -60,16 +64,16 @@ std::vector<E> EnumValues() {
 
 }  // namespace vr
 
-#define VR_ENUM(Name, Underlying, ...)                                              \
-    enum class Name : Underlying { __VA_ARGS__ };                                   \
-    inline const ::vr::EnumTable& VrEnumTable(Name) {                              \
-        static const ::vr::EnumTable table(#Name, #__VA_ARGS__);                   \
-        return table;                                                              \
+#define VR_ENUM(Name, Underlying, ...)                           \
+    enum class Name : Underlying { __VA_ARGS__ };                \
+    inline const ::vr::EnumTable& VrEnumTable(Name) {            \
+        static const ::vr::EnumTable table(#Name, #__VA_ARGS__); \
+        return table;                                            \
     }
 
-#define VR_ENUM_IN_CLASS(Name, Underlying, ...)                                     \
-    enum class Name : Underlying { __VA_ARGS__ };                                   \
-    friend const ::vr::EnumTable& VrEnumTable(Name) {                              \
-        static const ::vr::EnumTable table(#Name, #__VA_ARGS__);                   \
-        return table;                                                              \
+#define VR_ENUM_IN_CLASS(Name, Underlying, ...)                  \
+    enum class Name : Underlying { __VA_ARGS__ };                \
+    friend const ::vr::EnumTable& VrEnumTable(Name) {            \
+        static const ::vr::EnumTable table(#Name, #__VA_ARGS__); \
+        return table;                                            \
     }

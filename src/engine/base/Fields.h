@@ -3,8 +3,8 @@
 //
 //     struct LifeData { int32_t count = 5; int64_t refillStart = 0; VR_SAVED_FIELDS(count, refillStart) };
 #pragma once
-#include "engine/base/Enum.h"
 #include <fmt/format.h>
+#include "engine/base/Enum.h"
 #include "engine/base/Json.h"
 #include "engine/base/Macros.h"
 #include "engine/base/OrderedMap.h"
@@ -17,20 +17,22 @@
 #include <vector>
 
 #define VR_SAVED_FIELD_VISIT(field) visit(#field, field);
-#define VR_SAVED_FIELDS(...)                                                       \
-    template <typename Visitor>                                                    \
-    void VisitSavedFields(Visitor&& visit) {                                       \
-        VR_FOR_EACH(VR_SAVED_FIELD_VISIT, __VA_ARGS__)                             \
-    }                                                                              \
-    template <typename Visitor>                                                    \
-    void VisitSavedFields(Visitor&& visit) const {                                 \
-        VR_FOR_EACH(VR_SAVED_FIELD_VISIT, __VA_ARGS__)                             \
+#define VR_SAVED_FIELDS(...)                           \
+    template <typename Visitor>                        \
+    void VisitSavedFields(Visitor&& visit) {           \
+        VR_FOR_EACH(VR_SAVED_FIELD_VISIT, __VA_ARGS__) \
+    }                                                  \
+    template <typename Visitor>                        \
+    void VisitSavedFields(Visitor&& visit) const {     \
+        VR_FOR_EACH(VR_SAVED_FIELD_VISIT, __VA_ARGS__) \
     }
 
 namespace vr {
 
 template <typename T>
-concept HasSavedFields = requires(T t) { t.VisitSavedFields([](const char*, auto&) {}); };
+concept HasSavedFields = requires(T t) {
+    t.VisitSavedFields([](const char*, auto&) {});
+};
 
 // Where a read went wrong, as "path: problem" lines.
 struct FieldErrors {
@@ -43,7 +45,9 @@ template <typename T>
 struct FieldCodec;
 
 template <typename T>
-Json FieldToJson(const T& value) { return FieldCodec<T>::Write(value); }
+Json FieldToJson(const T& value) {
+    return FieldCodec<T>::Write(value);
+}
 
 template <typename T>
 void FieldFromJson(T& value, JsonValue json, std::string_view path, FieldErrors& errors) {
@@ -71,8 +75,7 @@ void FieldsFromJson(T& object, JsonValue json, FieldErrors& errors, std::string_
 }
 
 template <typename T>
-    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-struct FieldCodec<T> {
+requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)struct FieldCodec<T> {
     static Json Write(T v) { return Json(static_cast<int64_t>(v)); }
     static void Read(T& v, JsonValue j, std::string_view path, FieldErrors& errors) {
         auto i = j.Int();
@@ -87,12 +90,14 @@ struct FieldCodec<T> {
 };
 
 template <typename T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct FieldCodec<T> {
     static Json Write(T v) { return Json(static_cast<double>(v)); }
     static void Read(T& v, JsonValue j, std::string_view path, FieldErrors& errors) {
-        if (auto n = j.Number()) v = static_cast<T>(*n);
-        else errors.Add(path, "is not a number");
+        if (auto n = j.Number())
+            v = static_cast<T>(*n);
+        else
+            errors.Add(path, "is not a number");
     }
 };
 
@@ -100,8 +105,10 @@ template <>
 struct FieldCodec<bool> {
     static Json Write(bool v) { return Json(v); }
     static void Read(bool& v, JsonValue j, std::string_view path, FieldErrors& errors) {
-        if (auto b = j.Bool()) v = *b;
-        else errors.Add(path, "is not a bool");
+        if (auto b = j.Bool())
+            v = *b;
+        else
+            errors.Add(path, "is not a bool");
     }
 };
 
@@ -109,19 +116,23 @@ template <>
 struct FieldCodec<std::string> {
     static Json Write(const std::string& v) { return Json(v); }
     static void Read(std::string& v, JsonValue j, std::string_view path, FieldErrors& errors) {
-        if (auto s = j.String()) v = std::move(*s);
-        else errors.Add(path, "is not a string");
+        if (auto s = j.String())
+            v = std::move(*s);
+        else
+            errors.Add(path, "is not a string");
     }
 };
 
 // Enums are stored as their numbers, so that renaming an enumerator keeps old saves.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static Json Write(E v) { return Json(static_cast<int64_t>(v)); }
     static void Read(E& v, JsonValue j, std::string_view path, FieldErrors& errors) {
-        if (auto i = j.Int()) v = static_cast<E>(*i);
-        else errors.Add(path, "is not an enum number");
+        if (auto i = j.Int())
+            v = static_cast<E>(*i);
+        else
+            errors.Add(path, "is not an enum number");
     }
 };
 
@@ -146,8 +157,10 @@ struct FieldCodec<std::vector<T>> {
 // Maps keyed by text or integers become objects whose member names are the keys.
 template <typename K>
 std::string FieldKeyText(const K& key) {
-    if constexpr (std::is_same_v<K, std::string>) return key;
-    else return std::to_string(key);
+    if constexpr (std::is_same_v<K, std::string>)
+        return key;
+    else
+        return std::to_string(key);
 }
 
 template <typename K>
@@ -196,7 +209,9 @@ struct FieldCodec<OrderedMap<K, V>> : MapFieldCodec<OrderedMap<K, V>, K, V> {};
 template <HasSavedFields T>
 struct FieldCodec<T> {
     static Json Write(const T& v) { return FieldsToJson(v); }
-    static void Read(T& v, JsonValue j, std::string_view path, FieldErrors& errors) { FieldsFromJson(v, j, errors, path); }
+    static void Read(T& v, JsonValue j, std::string_view path, FieldErrors& errors) {
+        FieldsFromJson(v, j, errors, path);
+    }
 };
 
 }  // namespace vr

@@ -13,12 +13,16 @@ void Input::InjectPointer(const PointerEvent& event) {
 
 void Input::InjectKey(std::string_view name, bool down) {
     keys_.push_back({std::string(name), down});
-    if (down) heldKeys_.emplace(name);
-    else if (auto it = heldKeys_.find(name); it != heldKeys_.end()) heldKeys_.erase(it);
+    if (down)
+        heldKeys_.emplace(name);
+    else if (auto it = heldKeys_.find(name); it != heldKeys_.end())
+        heldKeys_.erase(it);
     if (name == "Escape") {
         keys_.push_back({"Back", down});
-        if (down) heldKeys_.emplace("Back");
-        else if (auto it = heldKeys_.find(std::string_view("Back")); it != heldKeys_.end()) heldKeys_.erase(it);
+        if (down)
+            heldKeys_.emplace("Back");
+        else if (auto it = heldKeys_.find(std::string_view("Back")); it != heldKeys_.end())
+            heldKeys_.erase(it);
     }
 }
 
@@ -31,7 +35,8 @@ bool Input::KeyPressed(std::string_view name) const {
 bool Input::KeyHeld(std::string_view name) const { return heldKeys_.find(name) != heldKeys_.end(); }
 
 bool Input::PointerDownThisFrame() const {
-    return std::any_of(pointers_.begin(), pointers_.end(), [](const PointerEvent& p) { return p.phase == PointerPhase::Down; });
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [](const PointerEvent& p) { return p.phase == PointerPhase::Down; });
 }
 
 void Input::EndFrame() {

@@ -23,7 +23,9 @@ PlatformSignals Input::PumpPlatform(Window* window) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: signals.quit = true; break;
+            case SDL_QUIT:
+                signals.quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) signals.focusLost = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) signals.focusGained = true;
@@ -37,7 +39,8 @@ PlatformSignals Input::PumpPlatform(Window* window) {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                InjectPointer({PointerPhase::Move, ToDrawable(window, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
+                InjectPointer({PointerPhase::Move,
+                               ToDrawable(window, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
@@ -46,7 +49,9 @@ PlatformSignals Input::PumpPlatform(Window* window) {
                 PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                      : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                               : PointerPhase::Move;
-                InjectPointer({phase, {e.tfinger.x * size.x, e.tfinger.y * size.y}, static_cast<int32_t>(e.tfinger.fingerId + 1)});
+                InjectPointer({phase,
+                               {e.tfinger.x * size.x, e.tfinger.y * size.y},
+                               static_cast<int32_t>(e.tfinger.fingerId + 1)});
                 break;
             }
             case SDL_KEYDOWN:
@@ -54,8 +59,11 @@ PlatformSignals Input::PumpPlatform(Window* window) {
                 if (e.key.repeat) break;
                 InjectKey(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
-            case SDL_TEXTINPUT: InjectText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                InjectText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     return signals;

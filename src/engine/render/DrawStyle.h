@@ -91,9 +91,9 @@ struct FlowLightLook {
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec2 tiling{1.0f, 1.0f};
     glm::vec2 offset{0.0f, 0.0f};  // moves the band, in shares of the picture
-    float speed = 2.0f;       // passes a second, across the tiling
-    float amplitude = 0.05f;  // the band's sway
-    float width = 1.0f;       // the band's width, in the band picture's own width
+    float speed = 2.0f;            // passes a second, across the tiling
+    float amplitude = 0.05f;       // the band's sway
+    float width = 1.0f;            // the band's width, in the band picture's own width
     // The band fades out toward the picture's left and right, and its bottom and top, over this much of its
     // edges, in the draw's local units; 0 keeps it whole up to the edge.
     glm::vec2 edgeSoft{0.0f, 0.0f};

@@ -27,8 +27,10 @@ const Picture* Image::Resolve(DrawContext& context) {
 
 void Image::SetNativeSize() {
     if (!resolved_) return;
-    if (auto* rect = Get<RectTransform>()) rect->SetSize(resolved_->size);
-    else size = resolved_->size;
+    if (auto* rect = Get<RectTransform>())
+        rect->SetSize(resolved_->size);
+    else
+        size = resolved_->size;
 }
 
 glm::vec2 Image::DrawnSize() const {

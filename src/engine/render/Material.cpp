@@ -45,8 +45,10 @@ bool HexColour(std::string_view word, glm::vec4& out) {
 
 void Material::ApplyTo(DrawStyle& style, const DrawContext* context, const RenderProperties* over) const {
     style.shader.kind = shader_;
-    if (over) over->ApplyTo(style, context, &values_);
-    else values_.ApplyTo(style, context);
+    if (over)
+        over->ApplyTo(style, context, &values_);
+    else
+        values_.ApplyTo(style, context);
 }
 
 std::shared_ptr<Material> Material::Parse(std::string_view text, const std::string& file, std::string name) {
@@ -71,8 +73,10 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, const std::stri
         }
         if (words[0] == "shader") {
             auto kind = EnumParse<ShaderKind>(words[1]);
-            if (!kind) fail(fmt::format("no shader is called '{}'", words[1]));
-            else material->shader_ = *kind;
+            if (!kind)
+                fail(fmt::format("no shader is called '{}'", words[1]));
+            else
+                material->shader_ = *kind;
             continue;
         }
         if (words[0].front() != '_') {
@@ -81,8 +85,10 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, const std::stri
         }
         glm::vec4 colour;
         if (words.size() == 2 && words[1].front() == '#') {
-            if (HexColour(words[1], colour)) material->values_.SetColor(words[0], colour);
-            else fail(fmt::format("'{}' is not a colour (#rrggbb or #rrggbbaa)", words[1]));
+            if (HexColour(words[1], colour))
+                material->values_.SetColor(words[0], colour);
+            else
+                fail(fmt::format("'{}' is not a colour (#rrggbb or #rrggbbaa)", words[1]));
             continue;
         }
         float first = 0.0f;
@@ -97,9 +103,12 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, const std::stri
         glm::vec4 v(0.0f);
         bool numbers = true;
         for (size_t k = 1; k < words.size(); ++k) numbers = numbers && Number(words[k], v[static_cast<int>(k - 1)]);
-        if (!numbers) fail(fmt::format("'{}' needs numbers, a colour or one picture", words[0]));
-        else if (words.size() == 2) material->values_.SetFloat(words[0], v.x);
-        else material->values_.SetVector(words[0], v);
+        if (!numbers)
+            fail(fmt::format("'{}' needs numbers, a colour or one picture", words[0]));
+        else if (words.size() == 2)
+            material->values_.SetFloat(words[0], v.x);
+        else
+            material->values_.SetVector(words[0], v);
     }
     return ok ? material : nullptr;
 }

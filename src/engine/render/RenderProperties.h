@@ -29,7 +29,9 @@ public:
     void SetColor(std::string_view name, const Color& value) { Set(name, value); }
     void SetVector(std::string_view name, const glm::vec4& value) { Set(name, value); }
     void SetTexture(std::string_view name, TextureId texture) { SetTextureValue(name, {texture, {}}); }
-    void SetTexture(std::string_view name, std::string_view picture) { SetTextureValue(name, {{}, std::string(picture)}); }
+    void SetTexture(std::string_view name, std::string_view picture) {
+        SetTextureValue(name, {{}, std::string(picture)});
+    }
     std::optional<float> GetFloat(std::string_view name) const;
     std::optional<int> GetInt(std::string_view name) const;
     std::optional<glm::vec4> GetVector(std::string_view name) const;
@@ -46,10 +48,10 @@ public:
     bool Empty() const { return values_.empty() && textures_.empty(); }
 
     // Lays the values that the style's shader kind reads over the style (a hole's "_Radius" and a glow's
-    // "_OutlineWidth" in design pixels, which the renderer scales to its units); names it does not read are kept (another
-    // look may read them) and ignored here. A name this block lacks is read from `under` (a renderer's material), so
-    // each value counts once, from the top block that has it. Pictures named by texture values are found through the
-    // context; without one only run-time textures count.
+    // "_OutlineWidth" in design pixels, which the renderer scales to its units); names it does not read are kept
+    // (another look may read them) and ignored here. A name this block lacks is read from `under` (a renderer's
+    // material), so each value counts once, from the top block that has it. Pictures named by texture values are found
+    // through the context; without one only run-time textures count.
     void ApplyTo(DrawStyle& style, const DrawContext* context = nullptr, const RenderProperties* under = nullptr) const;
 
     bool operator==(const RenderProperties&) const = default;

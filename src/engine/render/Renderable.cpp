@@ -107,8 +107,10 @@ DrawStyle Renderable::StyleFor(const DrawContext& context) const {
     }
     const DrawContext::PartLook* part = context.CurrentPartLook();
     const MaterialPtr& drawn = part && part->material ? part->material : material_;
-    if (drawn) drawn->ApplyTo(style, &context, &properties_);
-    else properties_.ApplyTo(style, &context);
+    if (drawn)
+        drawn->ApplyTo(style, &context, &properties_);
+    else
+        properties_.ApplyTo(style, &context);
     if (part) style.tint *= part->tint;
     const float perPixel = LocalUnitsPerDesignPixel();
     style.shader.hole.radius *= perPixel;

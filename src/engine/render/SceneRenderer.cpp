@@ -142,8 +142,8 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
         for (size_t j = i; j > 0 && cameras_[j - 1]->depth > cameras_[j]->depth; --j)
             std::swap(cameras_[j - 1], cameras_[j]);
     // The first camera's clear is the frame's; a later camera that clears wipes its viewport when its turn comes.
-    const Color clear = !cameras_.empty() && cameras_.front()->clear ? cameras_.front()->clearColor
-                                                                      : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    const Color clear =
+        !cameras_.empty() && cameras_.front()->clear ? cameras_.front()->clearColor : Color{0.0f, 0.0f, 0.0f, 1.0f};
     renderer_.BeginFrame(target, clear);
     // Wrapped, so that a long session keeps the shader's float time precise; a moving look jumps once in ten minutes.
     constexpr double kLookClockWrap = 600.0;

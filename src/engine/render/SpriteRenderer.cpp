@@ -63,8 +63,10 @@ glm::vec2 SpriteRenderer::DrawnSize() const {
 }
 
 SpriteRenderer::Mesh SpriteRenderer::GetMesh() const {
-    return {Corners(LocalBounds()), Corners(Flipped(UvBounds(), flipX, flipY)),
-            Corners(Flipped(PictureUvBounds(), flipX, flipY)), {0, 1, 2, 0, 2, 3}};
+    return {Corners(LocalBounds()),
+            Corners(Flipped(UvBounds(), flipX, flipY)),
+            Corners(Flipped(PictureUvBounds(), flipX, flipY)),
+            {0, 1, 2, 0, 2, 3}};
 }
 
 Rect SpriteRenderer::LocalBounds() const {

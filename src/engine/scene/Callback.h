@@ -15,7 +15,8 @@ template <typename... Args>
 class OwnedCallback {
 public:
     OwnedCallback() = default;
-    OwnedCallback(const Object& owner, std::function<void(Args...)> call) : owner_(owner.Id()), call_(std::move(call)) {}
+    OwnedCallback(const Object& owner, std::function<void(Args...)> call)
+        : owner_(owner.Id()), call_(std::move(call)) {}
     // No owner: it must capture only Refs and values.
     explicit OwnedCallback(std::function<void(Args...)> call) : call_(std::move(call)) {}
 
@@ -40,8 +41,7 @@ class MethodHandler {
 public:
     MethodHandler() = default;
     template <typename T>
-        requires std::is_base_of_v<Object, T>
-    MethodHandler(T& owner, void (T::*method)(Args...)) : owner_(owner.Id()) {
+    requires std::is_base_of_v<Object, T> MethodHandler(T& owner, void (T::*method)(Args...)) : owner_(owner.Id()) {
         static_assert(sizeof(method) <= kMethodBytes);
         std::memcpy(method_.data(), &method, sizeof(method));
         invoke_ = [](Object& o, const std::array<unsigned char, kMethodBytes>& bytes, Args... args) {

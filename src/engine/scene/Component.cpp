@@ -48,11 +48,15 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!node_ || !node_->ActiveInHierarchy() || destroying_) return;
-    if (enabled) node_->EnableComponent(*this);
-    else node_->DisableComponent(*this);
+    if (enabled)
+        node_->EnableComponent(*this);
+    else
+        node_->DisableComponent(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().Routines().Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetWorld().Routines().Start(*this, std::move(routine));
+}
 void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(handle); }
 void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
 

@@ -111,48 +111,54 @@ private:
 
 template <typename T>
 std::unique_ptr<Component> CloneComponentAs(const T& source) {
-    if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(source);
-    else return nullptr;
+    if constexpr (std::is_copy_constructible_v<T>)
+        return std::make_unique<T>(source);
+    else
+        return nullptr;
 }
 
 namespace detail {
 template <typename T>
 std::unique_ptr<Component> MakeComponent() {
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) return std::make_unique<T>();
-    else return nullptr;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        return std::make_unique<T>();
+    else
+        return nullptr;
 }
 }  // namespace detail
 
 }  // namespace vr
 
 // Inside the class body, first thing. Base is the direct base component.
-#define VR_COMPONENT(Type, BaseType)                                                                         \
-public:                                                                                                      \
-    using Super = BaseType;                                                                                  \
-    static const ::vr::ComponentKind& StaticKind() {                                                         \
+#define VR_COMPONENT(Type, BaseType)                                                                               \
+public:                                                                                                            \
+    using Super = BaseType;                                                                                        \
+    static const ::vr::ComponentKind& StaticKind() {                                                               \
         static const ::vr::ComponentKind kind(#Type, &BaseType::StaticKind(), &::vr::detail::MakeComponent<Type>); \
-        return kind;                                                                                         \
-    }                                                                                                        \
-    const ::vr::ComponentKind& Kind() const override { return StaticKind(); }                                \
-    std::unique_ptr<::vr::Component> CloneComponent() const override {                                       \
-        if constexpr (std::is_abstract_v<Type>) return nullptr;                                              \
-        else return ::vr::CloneComponentAs<Type>(*this);                                                     \
-    }                                                                                                        \
-    uint8_t FrameHookFlags() const override {                                                                \
-        return (std::is_same_v<decltype(&Type::Update), void (::vr::Component::*)(float)> ? 0 : kUpdates) |  \
+        return kind;                                                                                               \
+    }                                                                                                              \
+    const ::vr::ComponentKind& Kind() const override { return StaticKind(); }                                      \
+    std::unique_ptr<::vr::Component> CloneComponent() const override {                                             \
+        if constexpr (std::is_abstract_v<Type>)                                                                    \
+            return nullptr;                                                                                        \
+        else                                                                                                       \
+            return ::vr::CloneComponentAs<Type>(*this);                                                            \
+    }                                                                                                              \
+    uint8_t FrameHookFlags() const override {                                                                      \
+        return (std::is_same_v<decltype(&Type::Update), void (::vr::Component::*)(float)> ? 0 : kUpdates) |        \
                (std::is_same_v<decltype(&Type::LateUpdate), void (::vr::Component::*)(float)> ? 0 : kLateUpdates); \
-    }                                                                                                        \
-                                                                                                             \
+    }                                                                                                              \
+                                                                                                                   \
 private:
 
 #define VR_FIELD_VISIT(field) visitor.Visit(#field, ::vr::MakeFieldRef(field));
-#define VR_FIELDS(...)                                                  \
-public:                                                                 \
-    void VisitFields(::vr::FieldVisitor& visitor) override {            \
-        Super::VisitFields(visitor);                                    \
-        VR_FOR_EACH(VR_FIELD_VISIT, __VA_ARGS__)                        \
-    }                                                                   \
-                                                                        \
+#define VR_FIELDS(...)                                       \
+public:                                                      \
+    void VisitFields(::vr::FieldVisitor& visitor) override { \
+        Super::VisitFields(visitor);                         \
+        VR_FOR_EACH(VR_FIELD_VISIT, __VA_ARGS__)             \
+    }                                                        \
+                                                             \
 private:
 
 #define VR_HANDLER_CALL(handler) \
@@ -162,20 +168,20 @@ private:
     }
 #define VR_HANDLER_HAS(handler) \
     if (name == #handler) return true;
-#define VR_HANDLERS(...)                                                    \
-public:                                                                     \
-    bool InvokeHandler(std::string_view name) override {                    \
-        VR_FOR_EACH(VR_HANDLER_CALL, __VA_ARGS__)                           \
-        return Super::InvokeHandler(name);                                  \
-    }                                                                       \
-    bool HasHandler(std::string_view name) const override {                 \
-        VR_FOR_EACH(VR_HANDLER_HAS, __VA_ARGS__)                            \
-        return Super::HasHandler(name);                                     \
-    }                                                                       \
-                                                                            \
+#define VR_HANDLERS(...)                                    \
+public:                                                     \
+    bool InvokeHandler(std::string_view name) override {    \
+        VR_FOR_EACH(VR_HANDLER_CALL, __VA_ARGS__)           \
+        return Super::InvokeHandler(name);                  \
+    }                                                       \
+    bool HasHandler(std::string_view name) const override { \
+        VR_FOR_EACH(VR_HANDLER_HAS, __VA_ARGS__)            \
+        return Super::HasHandler(name);                     \
+    }                                                       \
+                                                            \
 private:
 
-#define VR_REGISTER_COMPONENT(Type)                                                          \
-    namespace {                                                                              \
+#define VR_REGISTER_COMPONENT(Type)                                                                            \
+    namespace {                                                                                                \
     [[maybe_unused]] const bool kRegistered##Type = (::vr::ComponentKind::Register(Type::StaticKind()), true); \
     }

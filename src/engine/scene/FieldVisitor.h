@@ -16,7 +16,22 @@ namespace vr {
 class ComponentKind;
 class Node;
 
-enum class FieldType : int32_t { Bool, Int32, Int64, Float, Double, String, Vec2, Vec3, Vec4, Enum, Ref, RefList, Handler, Custom };
+enum class FieldType : int32_t {
+    Bool,
+    Int32,
+    Int64,
+    Float,
+    Double,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Enum,
+    Ref,
+    RefList,
+    Handler,
+    Custom
+};
 
 // Text codec for a field of a type of its own (curves, colours with names, addresses...).
 template <typename T>
@@ -25,10 +40,10 @@ struct FieldText;  // static bool Parse(std::string_view, T&); static std::strin
 struct FieldRef {
     FieldType type;
     void* data;
-    const EnumTable* enumTable = nullptr;     // Enum: the table; data is the enum, read through enumGet/enumSet
+    const EnumTable* enumTable = nullptr;  // Enum: the table; data is the enum, read through enumGet/enumSet
     int64_t (*enumGet)(const void*) = nullptr;
     void (*enumSet)(void*, int64_t) = nullptr;
-    const ComponentKind* refKind = nullptr;   // Ref, RefList: the component kind, or null for a node
+    const ComponentKind* refKind = nullptr;     // Ref, RefList: the component kind, or null for a node
     size_t (*listSize)(const void*) = nullptr;  // RefList
     RefBase& (*listAt)(void*, size_t) = nullptr;
     void (*listResize)(void*, size_t) = nullptr;
@@ -71,24 +86,36 @@ struct IsRefList<std::vector<Ref<T>>> : std::true_type {
 
 template <typename T>
 const ComponentKind* KindOf() {
-    if constexpr (std::is_same_v<T, Node>) return nullptr;
-    else return &T::StaticKind();
+    if constexpr (std::is_same_v<T, Node>)
+        return nullptr;
+    else
+        return &T::StaticKind();
 }
 
 }  // namespace detail
 
 template <typename T>
 FieldRef MakeFieldRef(T& field) {
-    if constexpr (std::is_same_v<T, bool>) return {FieldType::Bool, &field};
-    else if constexpr (std::is_same_v<T, int32_t>) return {FieldType::Int32, &field};
-    else if constexpr (std::is_same_v<T, int64_t>) return {FieldType::Int64, &field};
-    else if constexpr (std::is_same_v<T, float>) return {FieldType::Float, &field};
-    else if constexpr (std::is_same_v<T, double>) return {FieldType::Double, &field};
-    else if constexpr (std::is_same_v<T, std::string>) return {FieldType::String, &field};
-    else if constexpr (std::is_same_v<T, glm::vec2>) return {FieldType::Vec2, &field};
-    else if constexpr (std::is_same_v<T, glm::vec3>) return {FieldType::Vec3, &field};
-    else if constexpr (std::is_same_v<T, glm::vec4>) return {FieldType::Vec4, &field};
-    else if constexpr (std::is_same_v<T, Handler>) return {FieldType::Handler, &field};
+    if constexpr (std::is_same_v<T, bool>)
+        return {FieldType::Bool, &field};
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return {FieldType::Int32, &field};
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return {FieldType::Int64, &field};
+    else if constexpr (std::is_same_v<T, float>)
+        return {FieldType::Float, &field};
+    else if constexpr (std::is_same_v<T, double>)
+        return {FieldType::Double, &field};
+    else if constexpr (std::is_same_v<T, std::string>)
+        return {FieldType::String, &field};
+    else if constexpr (std::is_same_v<T, glm::vec2>)
+        return {FieldType::Vec2, &field};
+    else if constexpr (std::is_same_v<T, glm::vec3>)
+        return {FieldType::Vec3, &field};
+    else if constexpr (std::is_same_v<T, glm::vec4>)
+        return {FieldType::Vec4, &field};
+    else if constexpr (std::is_same_v<T, Handler>)
+        return {FieldType::Handler, &field};
     else if constexpr (NamedEnum<T>) {
         FieldRef r{FieldType::Enum, &field};
         r.enumTable = &EnumTableOf<T>();

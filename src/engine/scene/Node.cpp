@@ -153,8 +153,10 @@ void Node::SetActive(bool active) {
 void Node::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
-    if (now) Activate();
-    else Deactivate();
+    if (now)
+        Activate();
+    else
+        Deactivate();
 }
 
 void Node::Activate() {

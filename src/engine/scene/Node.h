@@ -76,7 +76,9 @@ public:
     Component& Attach(std::unique_ptr<Component> component);
     Component* Get(const ComponentKind& kind) const;
     template <typename T>
-    T* Get() const { return static_cast<T*>(Get(T::StaticKind())); }
+    T* Get() const {
+        return static_cast<T*>(Get(T::StaticKind()));
+    }
     template <typename T>
     T* GetInChildren(bool includeInactive = false) const {
         return static_cast<T*>(GetInChildren(T::StaticKind(), includeInactive));
@@ -115,7 +117,9 @@ public:
     // The product of scales up the chain, ignoring skew.
     glm::vec3 LossyScale() const;
     glm::vec3 WorldToLocal(const glm::vec3& worldPoint) const;
-    glm::vec3 LocalToWorld(const glm::vec3& localPoint) const { return glm::vec3(WorldMatrix() * glm::vec4(localPoint, 1)); }
+    glm::vec3 LocalToWorld(const glm::vec3& localPoint) const {
+        return glm::vec3(WorldMatrix() * glm::vec4(localPoint, 1));
+    }
 
 private:
     friend class World;

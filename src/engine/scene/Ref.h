@@ -39,8 +39,7 @@ public:
     Ref(T* object) : RefBase(object ? static_cast<const Object*>(object)->Id() : ObjectId{}) {}
     Ref(T& object) : Ref(&object) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {
         id_ = other.Id();  // keeps the id of a dead object too, so that IsSet() holds
     }
 

@@ -101,21 +101,34 @@ void RoutineRunner::BeginWait(RoutineState& state, const RoutineWait& wait) {
     state.startFrame = clock_.frame;
     state.until = wait.until;
     switch (wait.kind) {
-        case RoutineWait::Kind::GameSeconds: state.deadline = clock_.time + wait.amount; break;
-        case RoutineWait::Kind::RealSeconds: state.deadline = clock_.unscaledTime + wait.amount; break;
-        case RoutineWait::Kind::Frames: state.deadline = static_cast<double>(clock_.frame) + wait.amount; break;
-        default: state.deadline = 0; break;
+        case RoutineWait::Kind::GameSeconds:
+            state.deadline = clock_.time + wait.amount;
+            break;
+        case RoutineWait::Kind::RealSeconds:
+            state.deadline = clock_.unscaledTime + wait.amount;
+            break;
+        case RoutineWait::Kind::Frames:
+            state.deadline = static_cast<double>(clock_.frame) + wait.amount;
+            break;
+        default:
+            state.deadline = 0;
+            break;
     }
 }
 
 bool RoutineRunner::Due(const RoutineState& s) const {
     if (clock_.frame <= s.startFrame) return false;  // never twice in the frame that began the wait
     switch (s.waitKind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameSeconds: return clock_.time >= s.deadline - 1e-9;
-        case RoutineWait::Kind::RealSeconds: return clock_.unscaledTime >= s.deadline - 1e-9;
-        case RoutineWait::Kind::Frames: return static_cast<double>(clock_.frame) >= s.deadline;
-        case RoutineWait::Kind::Until: return !s.until || s.until();
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::GameSeconds:
+            return clock_.time >= s.deadline - 1e-9;
+        case RoutineWait::Kind::RealSeconds:
+            return clock_.unscaledTime >= s.deadline - 1e-9;
+        case RoutineWait::Kind::Frames:
+            return static_cast<double>(clock_.frame) >= s.deadline;
+        case RoutineWait::Kind::Until:
+            return !s.until || s.until();
     }
     return true;
 }

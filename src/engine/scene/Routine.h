@@ -109,8 +109,8 @@ struct RoutineState {
     Routine::Handle root;
     std::coroutine_handle<> current;
     RoutineWait::Kind waitKind = RoutineWait::Kind::NextFrame;
-    double deadline = 0;      // game or real seconds, or a frame number
-    int64_t startFrame = 0;   // the frame the wait began in
+    double deadline = 0;     // game or real seconds, or a frame number
+    int64_t startFrame = 0;  // the frame the wait began in
     std::function<bool()> until;
     std::exception_ptr error;
     bool stopped = false;

@@ -73,9 +73,12 @@ void World::Destroy(Component& component) {
 
 void World::DestroyAfter(Node& node, float seconds) {
     Ref<Node> target(&node);
-    calls_.After(seconds, [this, target] {
-        if (Node* n = target.Get()) Destroy(*n);
-    }, CallOptions{target});
+    calls_.After(
+        seconds,
+        [this, target] {
+            if (Node* n = target.Get()) Destroy(*n);
+        },
+        CallOptions{target});
 }
 
 void World::DestroyImmediate(Node& node) {
@@ -179,11 +182,12 @@ void World::RunFrameHooks(std::vector<Tracked>& list, bool late, float dt) {
         }
         Component& c = *t.component;
         if (!c.started_ || !c.IsActiveAndEnabled()) continue;
-        if (late) Guard("LateUpdate", [&c, dt] { c.LateUpdate(dt); });
-        else Guard("Update", [&c, dt] { c.Update(dt); });
+        if (late)
+            Guard("LateUpdate", [&c, dt] { c.LateUpdate(dt); });
+        else
+            Guard("Update", [&c, dt] { c.Update(dt); });
     }
-    if (sawDead)
-        std::erase_if(list, [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; });
+    if (sawDead) std::erase_if(list, [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; });
 }
 
 void World::Tick(float realDelta) {
@@ -221,7 +225,8 @@ void World::BroadcastPause(bool paused) {
         root->ForEachInSubtree([paused](Node& n) {
             for (size_t i = 0; i < n.components_.size(); ++i) {
                 Component* c = n.components_[i].get();
-                if (c->IsActiveAndEnabled()) Guard("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+                if (c->IsActiveAndEnabled())
+                    Guard("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
             }
         });
 }

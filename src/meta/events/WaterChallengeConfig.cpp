@@ -10,7 +10,7 @@ VR_FEATURE_CONFIG(WaterChallengeConfig)
 WaterChallengeConfig& WaterChallengeConfig::Instance() { return CoreState::Current().Store<WaterChallengeConfig>(); }
 
 void WaterChallengeConfig::ReloadConfig() {
-    resList = {"WaterChallengeBigBG",  "WaterChallengeImgBg",  "WaterChallengeIcon1", "WaterChallengeIcon2",
+    resList = {"WaterChallengeBigBG", "WaterChallengeImgBg", "WaterChallengeIcon1", "WaterChallengeIcon2",
                "WaterChallengeIcon3", "WaterChallengeIcon4", "WaterChallengeImgBg4"};
     prefebList = {"WaterChallengeAlert", "WaterChallengeJoinAlert", "WaterChallengeEntranceEffect"};
     for (int i = 0; i <= 6; ++i) prefebList.push_back("BridgePierSpine" + std::to_string(i));

@@ -84,9 +84,10 @@ void TipAlert::TempShowImgTip(float startY, float endY, float duration, float fa
     UnloadAssets();
     tipImgPath = resPath();
     image->SetEnabled(false);
-    AssetUEx::LoadAsset(*this, tipImgPath,
-                        AssetCallback(*this, [this](const std::string& path, AssetPtr sprite) { SetTipImg(path, sprite); }),
-                        AssetKind::Picture);
+    AssetUEx::LoadAsset(
+        *this, tipImgPath,
+        AssetCallback(*this, [this](const std::string& path, AssetPtr sprite) { SetTipImg(path, sprite); }),
+        AssetKind::Picture);
     if (sequence.IsActive()) sequence.Kill();
     PlaceAtStart(node, startY);
     image->color.a = 1;

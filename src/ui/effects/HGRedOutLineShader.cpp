@@ -3,8 +3,8 @@
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
-#include "engine/assets/PictureLibrary.h"
 #include "engine/assets/MaterialAsset.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
@@ -34,8 +34,8 @@ void HGRedOutLineShader::SetImageOutLine() {
     if (!image) return;
     materialPath = std::string(kGlowMaterial);
     AssetUEx::LoadAsset(*this, materialPath, AssetCallback(*this, [this](const std::string& path, AssetPtr asset) {
-                            SetImageMaterial(path, std::move(asset));
-                        }));
+        SetImageMaterial(path, std::move(asset));
+    }));
 }
 
 void HGRedOutLineShader::SetSkeletonOutline() {
@@ -43,8 +43,8 @@ void HGRedOutLineShader::SetSkeletonOutline() {
     if (!skeletonGraphic) return;
     materialPath = std::string(kGlowMaterial);
     AssetUEx::LoadAsset(*this, materialPath, AssetCallback(*this, [this](const std::string& path, AssetPtr asset) {
-                            SetSkeletonMaterial(path, std::move(asset));
-                        }));
+        SetSkeletonMaterial(path, std::move(asset));
+    }));
 }
 
 void HGRedOutLineShader::SetImageMaterial(const std::string&, AssetPtr loaded) {
@@ -54,7 +54,8 @@ void HGRedOutLineShader::SetImageMaterial(const std::string&, AssetPtr loaded) {
     // The picture may not have been drawn yet; its native size is known as soon as the library has it.
     Engine* engine = CoreState::Current().GetEngine();
     if (engine && !target->GetPicture() && !target->picture.empty())
-        if (const Picture* picture = engine->Pictures().Find(target->picture)) target->SetPicture(picture, target->picture);
+        if (const Picture* picture = engine->Pictures().Find(target->picture))
+            target->SetPicture(picture, target->picture);
     target->SetNativeSize();
     material = std::make_shared<Material>(*shared);
     material->Values().SetTexture("_MainTex", std::string_view(target->picture));

@@ -11,10 +11,9 @@ VR_REGISTER_COMPONENT(GreyShow)
 void GreyShow::Awake() {
     IsDestroyed = false;
     if (!GreyMat)
-        AssetUEx::LoadAsset(*this, kGreyMaterial,
-                            AssetCallback(*this, [this](const std::string& path, AssetPtr asset) {
-                                SetMaterial(path, std::move(asset));
-                            }));
+        AssetUEx::LoadAsset(*this, kGreyMaterial, AssetCallback(*this, [this](const std::string& path, AssetPtr asset) {
+            SetMaterial(path, std::move(asset));
+        }));
     ui = GetNode().Get<Renderable>();
 }
 

@@ -1,8 +1,8 @@
 // Gives the graphic on its node a grey look and takes it away again: locked rewards, spent buttons. The grey
 // material loads when the component is made; asked before it has arrived, the graphic keeps its normal look.
 #pragma once
-#include "core/BaseMono.h"
 #include "core/AddressU.h"
+#include "core/BaseMono.h"
 #include "engine/render/Renderable.h"
 
 namespace vr {

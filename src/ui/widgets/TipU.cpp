@@ -59,8 +59,10 @@ void TipU::Show(const std::string& content, float costTime, glm::vec4 color) {
     texts.pop_front();
     Node& node = *tip;
     node.SetActive(true);
-    if (auto* rich = node.Get<RichTextEx>()) rich->SetTextStr(content);
-    else if (auto* label = node.Get<Label>()) label->SetText(content);
+    if (auto* rich = node.Get<RichTextEx>())
+        rich->SetTextStr(content);
+    else if (auto* label = node.Get<Label>())
+        label->SetText(content);
     if (auto* label = node.Get<Label>()) label->color = color;
     TweenEx::LocalMoveYToU(&node, kRise, costTime).OnComplete(*this, [this, tip] {
         Node* done = tip.Get();

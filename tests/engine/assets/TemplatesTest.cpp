@@ -115,8 +115,8 @@ TEST_F(TemplatesTest, BindsFieldsStylesIncludesReferencesAndHandlers) {
 }
 
 TEST_F(TemplatesTest, ErrorsNameFileAndLineAndTheBuildGoesOn) {
-    test::ExpectLoggedErrors({"Broken.xml:2: <Caption> has no field or setting 'wobble'", "Broken.xml:3: <Nope> is not a component kind",
-                        "Malformed.xml:"});
+    test::ExpectLoggedErrors({"Broken.xml:2: <Caption> has no field or setting 'wobble'",
+                              "Broken.xml:3: <Nope> is not a component kind", "Malformed.xml:"});
     Node* broken = templates->InstantiateNow("ui/Broken", nullptr);
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->Child(0)->Get<Caption>()->text, "x");
@@ -132,18 +132,18 @@ TEST_F(TemplatesTest, LoadsAnswerLaterThenInsideTheCallAndNeverToADeadParent) {
     Node& canvas = world.CreateNode("canvas");
     int answers = 0;
     templates->Instantiate("ui/Shop", &canvas, OwnedCallback<Node*>([&](Node* n) {
-        EXPECT_NE(n, nullptr);
-        ++answers;
-    }));
+                               EXPECT_NE(n, nullptr);
+                               ++answers;
+                           }));
     EXPECT_EQ(answers, 0);
     Frame();
     EXPECT_EQ(answers, 1);
     templates->Instantiate("ui/Shop", &canvas, OwnedCallback<Node*>([&](Node*) { ++answers; }));
     EXPECT_EQ(answers, 2);  // built: inside the call
     templates->Instantiate("ui/Missing", &canvas, OwnedCallback<Node*>([&](Node* n) {
-        EXPECT_EQ(n, nullptr);
-        ++answers;
-    }));
+                               EXPECT_EQ(n, nullptr);
+                               ++answers;
+                           }));
     EXPECT_EQ(answers, 3);
 
     Node& doomed = world.CreateNode("doomed");

@@ -77,7 +77,8 @@ TEST(SavedFields, RoundTripAndReportWrongKinds) {
     s.count = 3;
     s.byId[7].values = {1, 2};
     Json j = FieldsToJson(s);
-    EXPECT_EQ(j.Dump(), R"({"count":3,"start":0,"on":true,"speed":1.5,"facing":1,"byId":{"7":{"name":"x","values":[1,2]}}})");
+    EXPECT_EQ(j.Dump(),
+              R"({"count":3,"start":0,"on":true,"speed":1.5,"facing":1,"byId":{"7":{"name":"x","values":[1,2]}}})");
 
     Saved back;
     FieldErrors errors;

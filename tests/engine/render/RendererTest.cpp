@@ -433,9 +433,8 @@ TEST_F(RendererPixels, MeshDrawsItsTrianglesWithVertexColoursAndUvs) {
     const glm::vec2 square[] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
     const glm::vec2 turned[] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
     const uint32_t two[] = {0, 1, 2, 0, 2, 3};
-    shot = Frame([&](Renderer& r) {
-        r.Draw(MeshDraw{.texture = tex, .positions = square, .uvs = turned, .indices = two});
-    });
+    shot = Frame(
+        [&](Renderer& r) { r.Draw(MeshDraw{.texture = tex, .positions = square, .uvs = turned, .indices = two}); });
     // The bitmap's bottom-right (white, UV 1,0) is at the screen's bottom left; its top-right (green) at the bottom
     // right.
     EXPECT_PIXEL(shot, 8, 8, kWhite);

@@ -209,8 +209,10 @@ TEST_F(ScenePictures, EveryWipeDirectionShowsTheSideItComesFrom) {
         values.SetInt("_FillType", c.type);
         values.SetInt("_FillDirect", c.direct);
         const bool vertical = c.direct == 1 || c.direct == 2;
-        if (c.worldEdge) values.SetFloat("_FillEdge", 0.0f);  // the picture's centre line
-        else values.SetFloat("_FillAmount", vertical ? uv.Center().y : uv.Center().x);
+        if (c.worldEdge)
+            values.SetFloat("_FillEdge", 0.0f);  // the picture's centre line
+        else
+            values.SetFloat("_FillAmount", vertical ? uv.Center().y : uv.Center().x);
         const Bitmap shot = DrawScene();
         EXPECT_TRUE(Drawn(At(shot, c.shown.x, c.shown.y))) << c.name << ": the shown half";
         EXPECT_PIXEL(shot, c.hidden.x, c.hidden.y, kBlack) << c.name << ": the hidden half";

@@ -56,9 +56,9 @@ TEST_F(ShaderLooks, RoundedHoleDimsOnlyItsRoundedCornersAndItsReverseOnlyTheShap
     DrawStyle clear = Hole(30, true);
     clear.shader.hole.dim.a = 0;
     EXPECT_PIXEL(Frame([&](Renderer& r) {
-        r.DrawRect(all, kWhiteColor);
-        r.Draw(Quad({}, all, clear));
-    }),
+                     r.DrawRect(all, kWhiteColor);
+                     r.Draw(Quad({}, all, clear));
+                 }),
                  1, 1, kWhite);
 }
 
@@ -95,8 +95,8 @@ TEST_F(ShaderLooks, RippleBendsWhatWasDrawnBeneathItInsideItsRingOnly) {
     DrawStyle ripple;
     ripple.shader.kind = ShaderKind::Ripple;
     // The front is 0.4 viewport heights out and the ring 0.2 wide: it covers distances 0.2 to 0.4 from the centre.
-    ripple.shader.ripple = {.center = {0.5f, 0.5f}, .radius = 0.2f, .speed = 0.4f, .time = 1, .aspect = 1,
-                            .profile = profile};
+    ripple.shader.ripple = {
+        .center = {0.5f, 0.5f}, .radius = 0.2f, .speed = 0.4f, .time = 1, .aspect = 1, .profile = profile};
     const Bitmap bent = Frame([&](Renderer& r) {
         stripes(r);
         r.Draw(Quad({}, {{0, 0}, {64, 64}}, ripple));
@@ -108,9 +108,11 @@ TEST_F(ShaderLooks, RippleBendsWhatWasDrawnBeneathItInsideItsRingOnly) {
             const float d = glm::length(glm::vec2(x + 0.5f, y + 0.5f) / 64.0f - glm::vec2(0.5f));
             const Rgba8 a = At(plain, x, y), b = At(bent, x, y);
             if (d < 0.18f && (x < 30 || x >= 34 || y < 30 || y >= 34)) {
-                EXPECT_PRED2([](Rgba8 p, Rgba8 q) { return Near(p, q); }, b, a) << "inside the ring at " << x << "," << y;
+                EXPECT_PRED2([](Rgba8 p, Rgba8 q) { return Near(p, q); }, b, a)
+                    << "inside the ring at " << x << "," << y;
             } else if (d > 0.42f) {
-                EXPECT_PRED2([](Rgba8 p, Rgba8 q) { return Near(p, q); }, b, a) << "outside the ring at " << x << "," << y;
+                EXPECT_PRED2([](Rgba8 p, Rgba8 q) { return Near(p, q); }, b, a)
+                    << "outside the ring at " << x << "," << y;
             } else if (d > 0.22f && d < 0.38f && !Near(a, b, 40)) {
                 ++moved;
             }
@@ -243,9 +245,10 @@ TEST_F(ShaderLooks, APushedTransformMirrorsEveryDrawUntilPopped) {
 }
 
 TEST(MaterialText, ReadsItsShaderAndValuesAndNamesTheLineOfAMistake) {
-    auto material = Material::Parse("# a hole\nshader RoundedHole\n_Corners 30\n_AddColor #000000cc\n"
-                                    "_Tiling 2 3\n_FlowTex art/fx/Band\n",
-                                    "Hole.material", "Hole");
+    auto material = Material::Parse(
+        "# a hole\nshader RoundedHole\n_Corners 30\n_AddColor #000000cc\n"
+        "_Tiling 2 3\n_FlowTex art/fx/Band\n",
+        "Hole.material", "Hole");
     ASSERT_TRUE(material);
     EXPECT_EQ(material->Shader(), ShaderKind::RoundedHole);
     EXPECT_EQ(material->Values().GetInt("_Corners"), 30);
@@ -274,12 +277,9 @@ TEST(MaterialValues, EachSpriteValueReachesItsLook) {
         float expected;
     };
     const Case cases[] = {
-        {"_Light", 1.05f, &DrawStyle::light, 1.05f},
-        {"_Light", 3.0f, &DrawStyle::light, kMaxLight},
-        {"_Grey", 1.0f, &DrawStyle::grey, 1.0f},
-        {"_GlowStrength", 0.3f, &DrawStyle::glow, 0.3f},
-        {"_BlurOffset", 0.01f, &DrawStyle::blur, 0.01f},
-        {"_Transparency", 0.4f, &DrawStyle::transparency, 0.4f},
+        {"_Light", 1.05f, &DrawStyle::light, 1.05f},     {"_Light", 3.0f, &DrawStyle::light, kMaxLight},
+        {"_Grey", 1.0f, &DrawStyle::grey, 1.0f},         {"_GlowStrength", 0.3f, &DrawStyle::glow, 0.3f},
+        {"_BlurOffset", 0.01f, &DrawStyle::blur, 0.01f}, {"_Transparency", 0.4f, &DrawStyle::transparency, 0.4f},
     };
     for (const Case& c : cases) {
         RenderProperties values;

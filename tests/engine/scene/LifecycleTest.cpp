@@ -78,6 +78,7 @@ class Thrower : public Component {
     VR_COMPONENT(Thrower, Component)
 public:
     Ref<Node> gone;
+
 protected:
     void Update(float) override { gone->SetName("boom"); }
 };

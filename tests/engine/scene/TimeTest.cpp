@@ -147,7 +147,8 @@ TEST_F(TimeTest, CancelRunNowRepeatAndSceneSwitch) {
     int ticks = 0;
     calls.Every(0, 0.25f, [&ticks] { ++ticks; });
     calls.After(1, [] { Journal().push_back("scene"); });
-    calls.After(1, [] { Journal().push_back("global"); }, CallOptions{.life = CallLife::Global});
+    calls.After(
+        1, [] { Journal().push_back("global"); }, CallOptions{.life = CallLife::Global});
     RunFor(0.55);
     EXPECT_EQ(ticks, 3);
     world.ClearScene();

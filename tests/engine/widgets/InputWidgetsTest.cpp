@@ -59,8 +59,10 @@ TEST_F(UiTest, ADropdownNearTheBottomOpensUpwards) {
         const Rect box = RectTransform::Of(node).WorldRect();
         const Rect screen = RectTransform::Of(*canvas).WorldRect();
         EXPECT_GE(list.min.y, screen.min.y) << c.y;
-        if (c.below) EXPECT_LE(list.max.y, box.min.y) << c.y;
-        else EXPECT_GE(list.min.y, box.max.y) << c.y;
+        if (c.below)
+            EXPECT_LE(list.max.y, box.min.y) << c.y;
+        else
+            EXPECT_GE(list.min.y, box.max.y) << c.y;
         dropdown.Hide();
         world.Destroy(node);
         Frame();

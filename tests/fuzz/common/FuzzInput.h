@@ -19,9 +19,7 @@ inline void QuietLog() {
     (void)quiet;
 }
 
-inline std::string_view AsText(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // The first line (without its line break) and the rest.
 inline std::pair<std::string_view, std::string_view> FirstLine(std::string_view text) {
