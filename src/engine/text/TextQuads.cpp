@@ -1,0 +1,104 @@
+// Quads: a layout's glyphs as textured rectangles in layer order (shadows, outlines, fills), rasterising any glyph
+// that the atlas lacks.
+#include "engine/base/Log.h"
+#include "engine/text/TextEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vr {
+
+TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& style, int32_t visibleCharacters,
+                                 float rasterScale) {
+    TextQuads out;
+    if (layout.engine != serial_) {
+        Log::Error("a text layout was drawn by a text engine that did not make it");
+        return out;
+    }
+    int32_t scale64 = std::max(1, static_cast<int32_t>(std::lround(rasterScale * 64.0f)));
+    float scale = static_cast<float>(scale64) / 64.0f;
+    int32_t outline64 = static_cast<int32_t>(std::lround(std::max(style.outlineWidth, 0.0f) * scale * 64.0f));
+    float height = std::max(layout.size.y, 1.0f);
+    auto fillAt = [&](const PlacedGlyph& g, float y) {
+        if (g.tagColor) return g.color;
+        if (!style.gradient) return style.color;
+        float t = std::clamp(-y / height, 0.0f, 1.0f);
+        return style.gradientTop + (style.gradientBottom - style.gradientTop) * t;
+    };
+    bool first = true;
+    auto emitPicture = [&](const PlacedGlyph& g, GlyphLayer layer) {
+        glm::vec2 shift = layer == GlyphLayer::Shadow ? style.shadowOffset : glm::vec2(0.0f);
+        glm::vec2 low = g.origin + shift, high = low + g.pictureSize;
+        GlyphQuad quad;
+        quad.corners = {low, glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y)};
+        glm::vec4 bottom = fillAt(g, g.origin.y), top = fillAt(g, g.origin.y + g.pictureSize.y);
+        if (layer == GlyphLayer::Shadow)
+            quad.colors.fill(glm::vec4(glm::vec3(style.shadowColor), style.shadowColor.a * (top.a + bottom.a) * 0.5f));
+        else
+            quad.colors = {bottom, top, top, bottom};
+        quad.uv = {0.0f, 0.0f, 1.0f, 1.0f};
+        quad.page = -1;
+        quad.picture = g.picture;
+        quad.charIndex = g.charIndex;
+        quad.layer = layer;
+        glm::vec4 rect{low, high};
+        out.bounds = first ? rect
+                           : glm::vec4(std::min(out.bounds.x, rect.x), std::min(out.bounds.y, rect.y),
+                                       std::max(out.bounds.z, rect.z), std::max(out.bounds.w, rect.w));
+        first = false;
+        out.quads.push_back(quad);
+    };
+    auto emit = [&](const PlacedGlyph& g, GlyphLayer layer) {
+        if (g.picture >= 0) {
+            // Pictures carry their own rim: they take a shadow, but no outline.
+            if (layer != GlyphLayer::Outline) emitPicture(g, layer);
+            return;
+        }
+        // A shadow is the silhouette of what it lies under: the outline when there is one.
+        bool silhouette = layer == GlyphLayer::Outline || (layer == GlyphLayer::Shadow && outline64 > 0);
+        GlyphKey key{g.font, g.glyph, silhouette ? outline64 : 0, scale64};
+        std::optional<GlyphSlot> found = atlas_.Find(key);
+        GlyphSlot slot = found ? *found : Rasterise(key);
+        if (slot.page < 0) return;
+        glm::vec2 shift = layer == GlyphLayer::Shadow ? style.shadowOffset : glm::vec2(0.0f);
+        float x0 = g.origin.x + static_cast<float>(slot.left) / scale + shift.x;
+        float y1 = g.origin.y - static_cast<float>(slot.top) / scale + shift.y;
+        float x1 = x0 + static_cast<float>(slot.width) / scale;
+        float y0 = y1 - static_cast<float>(slot.height) / scale;
+        GlyphQuad quad;
+        quad.corners = {glm::vec2(x0, y0), glm::vec2(x0, y1), glm::vec2(x1, y1), glm::vec2(x1, y0)};
+        glm::vec4 bottom = fillAt(g, y0 - shift.y), top = fillAt(g, y1 - shift.y);
+        if (layer == GlyphLayer::Outline) {
+            quad.colors.fill(style.outlineColor);
+        } else if (layer == GlyphLayer::Shadow) {
+            // Fades with what casts it.
+            glm::vec4 caster = outline64 > 0 ? style.outlineColor : (top + bottom) * 0.5f;
+            quad.colors.fill(glm::vec4(glm::vec3(style.shadowColor), style.shadowColor.a * caster.a));
+        } else {
+            quad.colors = {bottom, top, top, bottom};
+        }
+        constexpr auto page = static_cast<float>(GlyphAtlas::kPageSize);
+        quad.uv = {static_cast<float>(slot.x) / page, static_cast<float>(slot.y) / page,
+                   static_cast<float>(slot.x + slot.width) / page, static_cast<float>(slot.y + slot.height) / page};
+        quad.page = slot.page;
+        quad.charIndex = g.charIndex;
+        quad.layer = layer;
+        glm::vec4 rect{x0, y0, x1, y1};
+        out.bounds = first ? rect
+                           : glm::vec4(std::min(out.bounds.x, x0), std::min(out.bounds.y, y0),
+                                       std::max(out.bounds.z, x1), std::max(out.bounds.w, y1));
+        first = false;
+        out.quads.push_back(quad);
+    };
+    auto shown = [&](const PlacedGlyph& g) { return visibleCharacters < 0 || g.charIndex < visibleCharacters; };
+    auto pass = [&](GlyphLayer layer) {
+        for (const PlacedGlyph& g : layout.glyphs)
+            if (shown(g)) emit(g, layer);
+    };
+    if (style.shadow) pass(GlyphLayer::Shadow);
+    if (outline64 > 0) pass(GlyphLayer::Outline);
+    pass(GlyphLayer::Fill);
+    return out;
+}
+
+}  // namespace vr
