@@ -54,6 +54,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     }
     e->window_ = std::move(opened.window);
     e->renderer_ = std::make_unique<Renderer>(e->window_.get());
+    // No one watches a headless screen: its frames are drawn only when captured.
+    e->renderer_->SetDrawEveryFrame(!options.headless);
     e->http_ = std::make_unique<HttpClient>(e->mainQueue_, *e->monotonic_);
     e->world_ = std::make_unique<World>();
     e->tweens_ = std::make_unique<Tweens>(*e->world_);
@@ -156,8 +158,17 @@ void Engine::SetPaused(bool paused) {
     world_->BroadcastPause(paused);
 }
 
-void Engine::Draw() {
+void Engine::DrawWorld() {
     World::Guard("drawing", [&] { sceneRenderer_->Draw(*world_, window_->DrawableSize()); });
+}
+
+Bitmap Engine::CaptureScreen() {
+    if (!renderer_->CanDrawLastFrame()) DrawWorld();
+    return renderer_->Capture();
+}
+
+void Engine::Draw() {
+    DrawWorld();
     if (!captures_.empty()) {
         Bitmap frame = renderer_->Capture();
         auto captures = std::move(captures_);
@@ -168,7 +179,7 @@ void Engine::Draw() {
             if (done) World::Guard("capture callback", [&] { done(ok); });
         }
     }
-    window_->Present();
+    if (renderer_->DrawsEveryFrame()) window_->Present();
 }
 
 void Engine::Run() {

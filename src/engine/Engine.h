@@ -1,7 +1,8 @@
 // Engine: everything the game runs on, made and destroyed together: clocks, the random source, the scene and its
 // frame loop, assets and templates, pictures, text, audio, input, the window and the renderer. One frame reads
 // input, hands over what worker threads posted, finishes loads, ticks the world and the audio, and draws.
-// Headless (the driver, tests) it uses the offscreen window and a virtual clock, and behaves the same.
+// Headless (the driver, tests) it uses the offscreen window and a virtual clock, and behaves the same, except that a
+// frame is batched and counted but reaches the GPU only when something looks at it: a capture of the screen.
 #pragma once
 #include "engine/base/Clock.h"
 #include "engine/base/MainThreadQueue.h"
@@ -20,6 +21,7 @@ namespace vr {
 
 class AssetStore;
 class AudioSystem;
+struct Bitmap;
 class EventSystem;
 class HttpClient;
 class PictureLibrary;
@@ -85,6 +87,9 @@ public:
     const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
     // Writes what this frame shows to a PNG once it is drawn; false when it cannot be written.
     void CaptureScreenAtEndOfFrame(std::filesystem::path file, std::function<void(bool)> done = {});
+    // What the screen shows now, between frames: the last frame, drawn now if it was only counted, or the world drawn
+    // again as it stands when that frame can no longer be drawn. Empty when nothing can be drawn.
+    Bitmap CaptureScreen();
 
     // Where a node is on the screen, in drawing-buffer pixels from the top left; the event system's by default.
     using ScreenLocatorFn = std::function<std::optional<glm::vec2>(const Node&)>;
@@ -112,6 +117,7 @@ public:
 private:
     Engine() = default;
     void Draw();
+    void DrawWorld();
 
     EngineOptions options_;
     std::unique_ptr<ManualClock> manual_;

@@ -105,7 +105,7 @@ bool DrawBoards(DriveSession& session, const std::vector<LevelEntry>& levels, st
         }
         session.Settle(10);
         session.Seconds(0.2);  // the capture is of the last frame drawn: let the settled board be drawn
-        Bitmap screen = engine.GetRenderer().Capture();
+        Bitmap screen = engine.CaptureScreen();
         if (screen.Empty()) {
             Log::Error("level sheet: nothing was drawn for {}", level.address);
             return false;

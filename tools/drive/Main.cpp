@@ -70,7 +70,7 @@ int CheckAssets(DriveSession& session) {
 // Writes what the screen shows now as NAME.png in dir; false when nothing was drawn or the file could not be written.
 bool Snap(vr::Engine& engine, const fs::path& dir, std::string name) {
     std::replace(name.begin(), name.end(), '/', '_');
-    vr::Bitmap picture = engine.GetRenderer().Capture();
+    vr::Bitmap picture = engine.CaptureScreen();
     return !picture.Empty() && vr::WritePngFile(picture, (dir / (name + ".png")).string());
 }
 

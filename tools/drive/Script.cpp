@@ -132,7 +132,7 @@ public:
         }
         if (step == "shot") {
             if (!need(1)) return false;
-            Bitmap picture = s_.GetApp().GetEngine().GetRenderer().Capture();
+            Bitmap picture = s_.GetApp().GetEngine().CaptureScreen();
             if (picture.Empty()) return Fail(error, "nothing was drawn to capture");
             if (!WritePngFile(picture, args[0])) return Fail(error, "cannot write " + args[0]);
             return true;

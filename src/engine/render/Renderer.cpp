@@ -28,6 +28,7 @@ Renderer::~Renderer() { textures_.reset(); }
 void Renderer::BeginFrame(glm::ivec2 targetSize, Color clear) {
     if (inFrame_) Log::Error("renderer: a frame began before the last one ended");
     inFrame_ = true;
+    kept_ = false;
     targetSize_ = targetSize;
     clear_ = clear;
     vertices_.clear();
@@ -226,7 +227,31 @@ void Renderer::EndFrame() {
     }
     last_ = current_;
     if (!device_) return;
+    if (!drawEveryFrame_) {
+        kept_ = true;
+        keptRevision_ = textures_->Revision();
+        return;
+    }
+    Submit();
+}
 
+bool Renderer::CanDrawLastFrame() const {
+    if (!device_ || inFrame_) return false;
+    return !kept_ || keptRevision_ == textures_->Revision();
+}
+
+bool Renderer::DrawLastFrame() {
+    if (!CanDrawLastFrame() || targetSize_.x <= 0 || targetSize_.y <= 0) return false;
+    if (kept_) {
+        Submit();
+        kept_ = false;
+    }
+    device_->Finish();
+    return true;
+}
+
+void Renderer::Submit() {
+    ++framesDrawn_;
     device_->BeginFrame(targetSize_, clear_);
     device_->Upload(vertices_, indices_);
     device_->SetTime(time_);
@@ -257,8 +282,8 @@ void Renderer::Finish() {
     if (device_) device_->Finish();
 }
 
-Bitmap Renderer::Capture() const {
-    if (!device_ || targetSize_.x <= 0 || targetSize_.y <= 0) return {};
+Bitmap Renderer::Capture() {
+    if (!DrawLastFrame()) return {};
     return device_->ReadPixels(targetSize_);
 }
 

@@ -1,6 +1,8 @@
 // Draws one frame from a list of commands, in the order given, merging consecutive draws that share a texture, a
 // blend and a mask state into one draw call. Everything a draw may vary beyond that (tint, light, fills, clipping)
 // travels per vertex. Without a window it still batches and counts, so headless runs report the same figures.
+// A frame goes to the GPU as it ends, or, when no one watches every frame (the driver), is kept and drawn only when
+// something asks to see it.
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -144,13 +146,27 @@ public:
     void PushMask(const MaskShape& shape);
     void PopMask();
     int MaskDepth() const { return static_cast<int>(masks_.size()); }
-    // Sends the frame to the GPU.
+    // Ends the frame's list, counts its draw calls, and sends it to the GPU unless frames are drawn on demand.
     void EndFrame();
+
+    // On: every frame is drawn as it ends (a window someone watches). Off: a frame is only batched and counted, and
+    // kept so that DrawLastFrame or Capture can draw it after all.
+    void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    bool DrawsEveryFrame() const { return drawEveryFrame_; }
+    // Draws the last frame if it was kept undrawn, and waits until the GPU has finished it, so that no frame is left
+    // half done when the next one starts. False without a GPU, before any frame, or when a texture the kept frame
+    // used has changed or gone since it ended: then only drawing the scene again shows it.
+    bool DrawLastFrame();
+    // Whether DrawLastFrame can show the last frame as it ended.
+    bool CanDrawLastFrame() const;
+    // Frames sent to the GPU so far.
+    int64_t FramesDrawn() const { return framesDrawn_; }
 
     // Waits until the GPU has drawn everything sent, so that timings include its work.
     void Finish();
-    // What the last frame drew, read back before it is presented. Empty without a GPU.
-    Bitmap Capture() const;
+    // What the last frame drew (drawn now if it was kept), read back before it is presented. Empty without a GPU or
+    // when the last frame can no longer be drawn.
+    Bitmap Capture();
     glm::ivec2 TargetSize() const { return targetSize_; }
     const FrameStats& LastFrame() const { return last_; }
     // Counts of the frame being built so far.
@@ -196,6 +212,8 @@ private:
     void AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& uv, const Rect& bounds,
                     const SpriteLook& look);
     void EmitMask(const Mask& mask, StencilOp op, int ref);
+    // Sends the recorded frame to the GPU.
+    void Submit();
 
     std::unique_ptr<GpuDevice> device_;
     std::unique_ptr<Textures> textures_;
@@ -211,6 +229,11 @@ private:
     FrameStats current_;
     FrameStats last_;
     bool inFrame_ = false;
+    bool drawEveryFrame_ = true;
+    // The last frame ended but has not been sent, and the textures' revision it was recorded against.
+    bool kept_ = false;
+    uint64_t keptRevision_ = 0;
+    int64_t framesDrawn_ = 0;
 };
 
 }  // namespace vr

@@ -65,6 +65,7 @@ bool Textures::Replace(TextureId id, const Bitmap& bitmap) {
     Slot* slot = Find(id);
     if (!slot || bitmap.Empty()) return false;
     Account(*slot, -1);
+    ++revision_;
     if (device_) {
         device_->DeleteTexture(slot->gpuName);
         slot->gpuName = device_->CreateTexture(bitmap, slot->options);
@@ -83,6 +84,7 @@ bool Textures::UpdateRegion(TextureId id, glm::ivec2 at, const Bitmap& bitmap) {
                    bitmap.height, at.x, at.y, size.x, size.y);
         return false;
     }
+    ++revision_;
     if (device_) device_->UpdateTexture(slot->gpuName, at, bitmap);
     return true;
 }
@@ -91,6 +93,7 @@ void Textures::Free(TextureId id) {
     Slot* slot = Find(id);
     if (!slot) return;
     Account(*slot, -1);
+    ++revision_;
     if (device_ && slot->gpuName) device_->DeleteTexture(slot->gpuName);
     slot->live = false;
     slot->gpuName = 0;

@@ -71,6 +71,9 @@ public:
 
     // The device's name for the texture, or 0 for a null or freed one.
     uint32_t GpuName(TextureId id) const;
+    // Moves on whenever a texture's pixels change or it is freed: a frame recorded before the last change may no
+    // longer draw what it showed.
+    uint64_t Revision() const { return revision_; }
 
 private:
     struct Slot {
@@ -90,6 +93,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::array<int64_t, kKindCount> memoryByKind_{};
     int liveCount_ = 0;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace vr

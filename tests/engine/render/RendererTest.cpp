@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RenderFixture.h"
 #include "engine/render/PageTextures.h"
 #include "support/TestLog.h"
@@ -499,6 +501,56 @@ TEST_F(RendererPixels, CaptureOfAFreshFrameIsTheClearColour) {
     Bitmap shot = Frame([](Renderer&) {}, {0, 0, 1, 1});
     EXPECT_PIXEL(shot, 0, 0, kBlue);
     EXPECT_PIXEL(shot, 63, 63, kBlue);
+}
+
+// Frames drawn on demand: each is batched and counted as it ends, and reaches the GPU only when it is looked at.
+class KeptFrames : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        GetRenderer().SetDrawEveryFrame(false);
+    }
+    void TearDown() override { GetRenderer().SetDrawEveryFrame(true); }
+
+    static void Record(const std::function<void(Renderer&)>& draw) {
+        GetRenderer().BeginFrame(kSize, {0.0f, 0.0f, 0.0f, 1.0f});
+        draw(GetRenderer());
+        GetRenderer().EndFrame();
+    }
+};
+
+TEST_F(KeptFrames, OnlyTheLastFrameIsDrawnAndOnlyWhenCaptured) {
+    Renderer& r = GetRenderer();
+    const int64_t before = r.FramesDrawn();
+    for (Color color : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}})
+        Record([&](Renderer& frame) { frame.DrawRect({{16, 16}, {48, 48}}, color); });
+    EXPECT_EQ(r.FramesDrawn(), before);
+    EXPECT_EQ(r.LastFrame().drawCalls, 1);
+    EXPECT_EQ(r.LastFrame().quads, 1);
+
+    Bitmap shot = r.Capture();
+    EXPECT_PIXEL(shot, 32, 32, kBlue);
+    EXPECT_PIXEL(shot, 8, 8, kBlack);
+    EXPECT_EQ(r.FramesDrawn(), before + 1);
+    EXPECT_PIXEL(r.Capture(), 32, 32, kBlue);
+    EXPECT_EQ(r.FramesDrawn(), before + 1) << "a frame already drawn is read again, not drawn twice";
+}
+
+TEST_F(KeptFrames, AFrameWhoseTextureChangedSinceIsNotDrawnAsIfItHadNot) {
+    Renderer& r = GetRenderer();
+    const TextureId red = Solid(kRed);
+    Record([&](Renderer& frame) { frame.Draw(SpriteAt(red, {{0, 0}, {64, 64}})); });
+    EXPECT_TRUE(r.CanDrawLastFrame());
+    r.GetTextures().Free(red);
+    EXPECT_FALSE(r.CanDrawLastFrame());
+    EXPECT_TRUE(r.Capture().Empty());
+
+    // Drawn as it ends, a frame stays readable whatever happens to its textures after.
+    r.SetDrawEveryFrame(true);
+    const TextureId green = Solid(kGreen);
+    Record([&](Renderer& frame) { frame.Draw(SpriteAt(green, {{0, 0}, {64, 64}})); });
+    r.GetTextures().Free(green);
+    EXPECT_PIXEL(r.Capture(), 32, 32, kGreen);
 }
 
 }  // namespace

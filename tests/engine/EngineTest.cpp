@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Image.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "support/TempFolder.h"
+
+namespace vr::test {
+namespace {
+
+constexpr glm::ivec2 kSize{64, 64};
+
+Rgba8 Centre(const Bitmap& shot) { return shot.At(shot.width / 2, shot.height / 2); }
+
+// A headless engine with a camera and one square filling the middle of its small screen.
+class HeadlessEngine : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder_ / "assets");
+        EngineOptions options;
+        options.assetRoots = {folder_ / "assets"};
+        options.cacheFolder = folder_ / "cache";
+        options.dataFolder = folder_.path();
+        options.headless = true;
+        options.sound = false;
+        options.size = kSize;
+        std::string error;
+        engine_ = Engine::Create(options, error);
+        ASSERT_TRUE(engine_) << error;
+        World& world = engine_->GetWorld();
+        world.CreateNode("Camera").Add<CameraView>().orthographicSize = 1.0f;
+        square_ = &world.CreateNode("Square").Add<Image>();
+        square_->size = {1.0f, 1.0f};
+        square_->color = {1, 0, 0, 1};
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine_->Frame(1.0f / 60.0f);
+    }
+
+    TempFolder folder_;
+    std::unique_ptr<Engine> engine_;
+    Image* square_ = nullptr;
+};
+
+TEST_F(HeadlessEngine, FramesAreCountedButDrawnOnlyWhenTheScreenIsCaptured) {
+    Renderer& renderer = engine_->GetRenderer();
+    Frames(30);
+    EXPECT_EQ(renderer.FramesDrawn(), 0);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
+
+    Bitmap shot = engine_->CaptureScreen();
+    ASSERT_EQ(shot.width, kSize.x);
+    EXPECT_EQ(Centre(shot), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(shot.At(2, 2), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(renderer.FramesDrawn(), 1);
+
+    Frames(10);
+    EXPECT_EQ(renderer.FramesDrawn(), 1);
+}
+
+TEST_F(HeadlessEngine, ACaptureOfAFrameThatCanNoLongerBeDrawnDrawsTheWorldAsItStands) {
+    Renderer& renderer = engine_->GetRenderer();
+    Frames(2);
+    square_->color = {0, 1, 0, 1};
+    // A texture freed between frames: the kept frame may have drawn from it.
+    Bitmap one(1, 1);
+    renderer.GetTextures().Free(renderer.GetTextures().Create(one));
+    Bitmap shot = engine_->CaptureScreen();
+    ASSERT_FALSE(shot.Empty());
+    EXPECT_EQ(Centre(shot), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(HeadlessEngine, AScreenCaptureAskedForInAFrameDrawsThatFrame) {
+    const std::string file = folder_ / "capture.png";
+    bool written = false;
+    engine_->CaptureScreenAtEndOfFrame(file, [&](bool ok) { written = ok; });
+    Frames(1);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(engine_->GetRenderer().FramesDrawn(), 1);
+    std::optional<Bitmap> shot = ReadPngFile(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(Centre(*shot), (Rgba8{255, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace vr::test
