@@ -7,6 +7,7 @@
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "core/RandomU.h"
 #include "core/TimeU.h"
@@ -20,7 +21,6 @@
 #include "engine/storage/FileSystem.h"
 #include "play/flow/LevelLogic.h"
 #include "ui/AlertMgr.h"
-#include "ui/tween/DelayCallU.h"
 
 #include <algorithm>
 #include <array>

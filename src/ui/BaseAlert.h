@@ -3,9 +3,9 @@
 // A window closes through OnCloseBtn and is never destroyed directly.
 #pragma once
 #include "core/BaseMono.h"
+#include "core/DelayCallU.h"
 #include "engine/text/Label.h"
 #include "ui/AlertMgr.h"
-#include "ui/tween/DelayCallU.h"
 
 #include <functional>
 #include <string>

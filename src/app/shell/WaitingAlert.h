@@ -2,11 +2,11 @@
 // that a quick answer never flashes anything; it can turn into an error mark that goes by itself. It lives on the
 // persistent root beside the windows, and is no window of the window manager.
 #pragma once
+#include "core/DelayCallU.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Canvas.h"
-#include "ui/tween/DelayCallU.h"
 
 #include <string>
 

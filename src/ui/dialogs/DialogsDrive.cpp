@@ -2,6 +2,7 @@
 // so a bare picture of either would be empty.
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/DelayCallU.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/dialogs/Loading.h"
-#include "ui/tween/DelayCallU.h"
 #include "ui/widgets/TipU.h"
 
 #include <glm/vec4.hpp>

@@ -1,7 +1,7 @@
 // The short names that code outside the UI uses for delayed calls and value tweens; each forwards to DelayCallU,
 // TweenMakeU or TweenEx and behaves exactly as they do.
 #pragma once
-#include "ui/tween/DelayCallU.h"
+#include "core/DelayCallU.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 

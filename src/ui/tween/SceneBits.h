@@ -2,8 +2,8 @@
 // a while, show a part after a delay, stop an animator at an event, play animator states, and pair particle
 // effects with shadows that emit exactly as they do.
 #pragma once
+#include "core/DelayCallU.h"
 #include "engine/scene/Component.h"
-#include "ui/tween/DelayCallU.h"
 
 #include <vector>
 

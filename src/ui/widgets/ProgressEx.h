@@ -2,9 +2,9 @@
 // place of the numbers. Setting a value records it at once, so a second call starts from the first one's target;
 // the fill itself follows by a tween.
 #pragma once
+#include "core/DelayCallU.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Component.h"
-#include "ui/tween/DelayCallU.h"
 
 #include <concepts>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/tween/DelayCallU.h"
+#include "core/DelayCallU.h"
 
 #include "core/CoreState.h"
 #include "engine/Engine.h"
