@@ -8,7 +8,6 @@
 #include "app/save/PrefsDB.h"
 #include "app/save/SaveStartup.h"
 #include "app/save/SaveState.h"
-#include "app/shell/Loading_New.h"
 #include "app/shell/SceneMgr.h"
 #include "app/shell/WaitingAlert.h"
 #include "app/text/LangMgr.h"
@@ -30,6 +29,7 @@
 #include "engine/widgets/Canvas.h"
 #include "main/GuideMgr.h"
 #include "ui/AlertMgr.h"
+#include "ui/dialogs/Loading_New.h"
 
 #include <fstream>
 #include <sstream>

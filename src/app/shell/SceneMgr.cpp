@@ -3,7 +3,6 @@
 #include "app/AudioMgr.h"
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
-#include "app/shell/Loading_New.h"
 #include "app/shell/WaitingAlert.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
@@ -16,6 +15,7 @@
 #include "main/MainScene.h"
 #include "play/flow/LevelLogic.h"
 #include "ui/AlertMgr.h"
+#include "ui/dialogs/Loading_New.h"
 
 namespace vr {
 

@@ -2,10 +2,10 @@
 // `settle` waits while a switch runs, and the state line shows the loading screen (`loading`: shown, background and
 // tip) so that a script can check what it showed.
 #include "app/GameMgr.h"
-#include "app/shell/Loading_New.h"
 #include "app/shell/SceneMgr.h"
 #include "core/StrU.h"
 #include "engine/base/DriveRegistry.h"
+#include "ui/dialogs/Loading_New.h"
 
 namespace vr {
 

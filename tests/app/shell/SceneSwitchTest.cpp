@@ -4,7 +4,6 @@
 #include "app/save/DataMgr.h"
 #include "app/shell/ApplicationMgr.h"
 #include "app/shell/LoadU.h"
-#include "app/shell/Loading_New.h"
 #include "app/shell/SceneMgr.h"
 #include "app/shell/WaitingAlert.h"
 #include "board/level/LevelConfig.h"
@@ -14,6 +13,7 @@
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 #include "ui/AlertMgr.h"
+#include "ui/dialogs/Loading_New.h"
 
 #include <gtest/gtest.h>
 

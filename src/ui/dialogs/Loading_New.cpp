@@ -1,4 +1,4 @@
-#include "app/shell/Loading_New.h"
+#include "ui/dialogs/Loading_New.h"
 
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
