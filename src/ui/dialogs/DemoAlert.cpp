@@ -1,4 +1,4 @@
-#include "app/demo/DemoAlert.h"
+#include "ui/dialogs/DemoAlert.h"
 
 #include "app/demo/DemoConfig.h"
 #include "app/demo/DemoData.h"
