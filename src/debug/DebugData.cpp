@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(DebugData)
+VR_DATA_BLOCK(DebugData, 4, Device)
 
 }  // namespace vr

@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(ReleaseTestData)
+VR_DATA_BLOCK(ReleaseTestData, 6, DeviceOwnSave)
 
 }  // namespace vr

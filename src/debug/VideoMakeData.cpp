@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(VideoMakeData)
+VR_DATA_BLOCK(VideoMakeData, 5, DeviceOwnSave)
 
 }  // namespace vr

@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(GuideData)
+VR_DATA_BLOCK(GuideData, 14, Cloud)
 
 }  // namespace vr

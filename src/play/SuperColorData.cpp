@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(SuperColorData)
+VR_DATA_BLOCK(SuperColorData, 22, Device)
 
 }  // namespace vr

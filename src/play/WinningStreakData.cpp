@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(WinningStreakData)
+VR_DATA_BLOCK(WinningStreakData, 26, Cloud)
 
 }  // namespace vr

@@ -4,7 +4,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(ADData)
+VR_DATA_BLOCK(ADData, 12, Cloud)
 
 void ADData::RefreshData(int64_t) { Unbuilt(); }
 

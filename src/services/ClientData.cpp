@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(ClientData)
+VR_DATA_BLOCK(ClientData, 1, Device)
 
 }  // namespace vr

@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(EventLogData)
+VR_DATA_BLOCK(EventLogData, 2, Device)
 
 }  // namespace vr

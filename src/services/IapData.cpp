@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(IapData)
+VR_DATA_BLOCK(IapData, 11, Cloud)
 
 }  // namespace vr

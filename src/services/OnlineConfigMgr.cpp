@@ -4,7 +4,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(OnlineConfigMgr)
+VR_DATA_BLOCK(OnlineConfigMgr, 8, Device)
 
 void OnlineConfigMgr::RequestServerConfig() { Unbuilt(); }
 

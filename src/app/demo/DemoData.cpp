@@ -5,7 +5,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(DemoData)
+VR_DATA_BLOCK(DemoData, 3, Cloud)
 
 void DemoData::RefreshData(int64_t now) {
     if (now < 1) return;

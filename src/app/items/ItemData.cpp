@@ -9,7 +9,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(ItemData)
+VR_DATA_BLOCK(ItemData, 10, Cloud)
 
 void ItemInfo::AddItemCount(int32_t count) { itemCount = std::max(0, CountU::Add(itemCount, count)); }
 

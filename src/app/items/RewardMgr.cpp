@@ -6,7 +6,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(RewardMgr)
+VR_DATA_BLOCK(RewardMgr, 9, Device)
 
 void RewardMgr::AddCacheRewards(ModuleType activityType, std::string_view rewardStr) {
     // Pending rewards are joined, never replaced: a second stage finished before the main screen adds to the first.

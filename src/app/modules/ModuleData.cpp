@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(ModuleData)
+VR_DATA_BLOCK(ModuleData, 7, Cloud)
 
 }  // namespace vr

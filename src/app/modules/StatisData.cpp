@@ -4,7 +4,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(StatisData)
+VR_DATA_BLOCK(StatisData, 15, Cloud)
 
 void StatisData::RefreshData(int64_t now) {
     if (now < 1) return;

@@ -1,18 +1,18 @@
 // The base of every feature's data block: one current object per block class, reached through Instance(), saved as
 // the JSON of its fields under the class's key. A block class declares its key and fields and registers itself with
-// the save, which loads it in its fixed place:
+// the save, which loads it in its place and keeps it where the registration says:
 //
 //     struct DressData : BaseData<DressData> {
 //         static constexpr const char* kKey = "K_DressData";
 //         int32_t chapterId = 1;
 //         VR_SAVED_FIELDS(chapterId)
 //     };
-//     VR_DATA_BLOCK(DressData)   // in DressData.cpp
+//     VR_DATA_BLOCK(DressData, 16, Cloud)   // in DressData.cpp
 #pragma once
 #include "app/save/DBU.h"
+#include "app/save/DataBlocks.h"
 #include "app/save/SaveState.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -52,19 +52,13 @@ public:
     template <typename Visitor>         \
     void VisitSavedFields(Visitor&&) const {}
 
-// How the save reaches a block class it knows only by key.
-struct DataBlockEntry {
-    std::function<void()> load;  // LoadInstance
-    std::function<void()> save;  // Instance().SaveData()
-};
-
-// Called by VR_DATA_BLOCK at start-up.
-bool RegisterDataBlock(const std::string& key, DataBlockEntry entry);
-
-#define VR_DATA_BLOCK(Class)                                                                                         \
-    namespace {                                                                                                      \
-    [[maybe_unused]] const bool registered##Class =                                                                  \
-        ::vr::RegisterDataBlock(Class::kKey, {[] { Class::LoadInstance(); }, [] { Class::Instance().SaveData(); }}); \
+// In the block class's .cpp: its place in the load order (a new block takes the next free number) and where it is
+// kept, one of BlockStorage's names.
+#define VR_DATA_BLOCK(Class, order, storage)                                                                     \
+    namespace {                                                                                                  \
+    [[maybe_unused]] const bool registered##Class =                                                              \
+        ::vr::RegisterDataBlock({Class::kKey, order, ::vr::BlockStorage::storage, [] { Class::LoadInstance(); }, \
+                                 [] { Class::Instance().SaveData(); }});                                         \
     }
 
 }  // namespace vr

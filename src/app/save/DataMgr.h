@@ -1,7 +1,7 @@
 // The moment the player's save comes into memory, and the one bulk save. Loading makes a new player when the device
-// holds no save, reads the profile and then every feature's data block in a fixed order (a missing or unreadable
-// block is replaced by its default, on its own), and runs the after-load repairs. Between loads the save is written
-// through: every profile setter and every block's SaveData writes its key at once.
+// holds no save, reads the profile and then every registered data block in its registered order (a missing or
+// unreadable block is replaced by its default, on its own), and runs the after-load repairs. Between loads the save is
+// written through: every profile setter and every block's SaveData writes its key at once.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,8 +9,8 @@
 namespace vr {
 
 struct DataMgr {
-    // The 30 block keys in the order they load.
-    static const std::vector<std::string>& BlockKeys();
+    // Every block key, in the order they load.
+    static std::vector<std::string> BlockKeys();
 
     // True when this call made a new player.
     static bool LoadAll_FromLocal();

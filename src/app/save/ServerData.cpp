@@ -3,6 +3,7 @@
 #include "app/DeviceU.h"
 #include "app/player/AccountU.h"
 #include "app/player/PlayerData.h"
+#include "app/save/DataBlocks.h"
 #include "app/save/PrefsU.h"
 #include "app/save/SaveState.h"
 #include "app/save/ServerValue.h"
@@ -26,27 +27,6 @@ constexpr const char* kCustomCmd = "A_CustomCMD";
 constexpr std::array kLastDeviceKeys = {"D_LastDeviceName",     "D_LastDeviceModel",      "D_LastDeviceOS",
                                         "D_LastDeviceStore",    "D_LastDeviceScreen",     "D_LastDeviceCountry",
                                         "D_LastDeviceLanguage", "D_LastDeviceAppLanguage"};
-
-// The nineteen data blocks that travel with the account.
-constexpr std::array kCloudBlocks = {"L_DemoData",
-                                     "K_ModuleData",
-                                     "J_ItemData",
-                                     "J_IapData",
-                                     "J_AdData",
-                                     "S_RemoveAdSaleData",
-                                     "L_GuideData",
-                                     "L_StatisData",
-                                     "K_DressData",
-                                     "K_StoryData",
-                                     "L_SpinData",
-                                     "L_SignData",
-                                     "L_RateData",
-                                     "R_CollectionData",
-                                     "R_WinningStreakData",
-                                     "S_NewbieSaleData",
-                                     "R_NewFriendTaskData",
-                                     "R_CupRankData2",
-                                     "R_WaterChallengeData2"};
 
 using Maker = std::shared_ptr<ServerValue_Base> (*)(const std::string&);
 
@@ -144,7 +124,9 @@ void ServerData::RegisterData() {
     for (const char* key : {"F_Item_MaxLevelId_PickItemUnlockReward", "F_Item_MaxLevelId_CheckLevelItem",
                             "F_Item_MaxLevelId_CheckStartItem", "F_Item_HadPickFreeStarItem"})
         RegData_Int(key, P);
-    for (const char* key : kCloudBlocks) RegData_Str(key, P);
+    // The blocks that travel with the account, as their JSON text.
+    for (const auto& block : DataBlocks())
+        if (block.InCloud()) RegData_Str(block.key, P);
     RegData_Str(kCustomCmd, FBDBModuleType::GM);
 }
 

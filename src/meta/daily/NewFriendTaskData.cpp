@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(NewFriendTaskData)
+VR_DATA_BLOCK(NewFriendTaskData, 28, Cloud)
 
 }  // namespace vr

@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(NewbieSaleData)
+VR_DATA_BLOCK(NewbieSaleData, 27, Cloud)
 
 }  // namespace vr

@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(RateData)
+VR_DATA_BLOCK(RateData, 20, Cloud)
 
 }  // namespace vr

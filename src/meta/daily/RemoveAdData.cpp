@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(RemoveAdData)
+VR_DATA_BLOCK(RemoveAdData, 13, Cloud)
 
 }  // namespace vr

@@ -4,7 +4,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(SignData)
+VR_DATA_BLOCK(SignData, 19, Cloud)
 
 void SignData::DayRefresh(int64_t) { Unbuilt(); }
 

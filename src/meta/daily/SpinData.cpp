@@ -4,7 +4,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(SpinData)
+VR_DATA_BLOCK(SpinData, 18, Cloud)
 
 void SpinData::DayRefresh(int64_t) { Unbuilt(); }
 

@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(StageRewardData)
+VR_DATA_BLOCK(StageRewardData, 25, Cloud)
 
 }  // namespace vr

@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(WeekendSaleData)
+VR_DATA_BLOCK(WeekendSaleData, 30, Device)
 
 }  // namespace vr

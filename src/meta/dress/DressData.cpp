@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(DressData)
+VR_DATA_BLOCK(DressData, 16, Cloud)
 
 }  // namespace vr

@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(StoryData)
+VR_DATA_BLOCK(StoryData, 17, Cloud)
 
 }  // namespace vr

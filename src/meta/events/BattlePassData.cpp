@@ -2,6 +2,6 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(BattlePassData)
+VR_DATA_BLOCK(BattlePassData, 24, Device)
 
 }  // namespace vr

@@ -3,7 +3,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(CupRankData)
+VR_DATA_BLOCK(CupRankData, 29, Cloud)
 
 void CupRankData::DoSomeThingAfterLoad() { Unbuilt(); }
 

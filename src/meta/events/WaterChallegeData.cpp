@@ -4,7 +4,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(WaterChallegeData)
+VR_DATA_BLOCK(WaterChallegeData, 21, Cloud)
 
 void WaterChallegeData::DayRefresh(int64_t) { Unbuilt(); }
 

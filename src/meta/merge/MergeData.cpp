@@ -4,7 +4,7 @@
 
 namespace vr {
 
-VR_DATA_BLOCK(MergeData)
+VR_DATA_BLOCK(MergeData, 23, Device)
 
 void MergeData::DayRefresh(int64_t) { Unbuilt(); }
 
