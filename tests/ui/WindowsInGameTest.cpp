@@ -1,5 +1,6 @@
 // The window manager in a running game, with the shipped dialogs: timing of the open, the dim, the toast and the
 // back key.
+#include "engine/base/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
@@ -130,6 +131,26 @@ TEST_F(WindowsInGame, AWindowsDelayedCallsEndWithIt) {
     dialog->OnCloseBtn();
     app.Seconds(1);
     EXPECT_EQ(ran, 0);
+}
+
+// Each opening builds the dialog, lays out and measures its texts and batches its frames; none of that may pile up.
+TEST_F(WindowsInGame, OpeningAndClosingADialogTwoHundredTimesHoldsNoMoreMemory) {
+    constexpr int64_t kAllowedGrowth = 10 << 20;
+    auto cycle = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            mgr.ShowAlert(kCommon);
+            ASSERT_TRUE(OpenNow(kCommon));
+            app.Seconds(0.5);
+            mgr.GetAlert(kCommon)->OnCloseBtn();
+            app.Seconds(0.3);
+            ASSERT_FALSE(mgr.GetAlert(kCommon));
+        }
+    };
+    cycle(20);
+    const int64_t after20 = ProcessMemory::Now().residentBytes;
+    ASSERT_GT(after20, 0);
+    cycle(180);
+    EXPECT_LT(ProcessMemory::Now().residentBytes - after20, kAllowedGrowth);
 }
 
 }  // namespace

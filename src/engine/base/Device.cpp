@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <string_view>
 
 namespace vr {
@@ -52,6 +53,21 @@ void Haptics::Vibrate(int64_t milliseconds) {
     ++vibrations_;
     lastVibrationMs_ = milliseconds;
     Log::Debug("vibration of {} ms", milliseconds);
+}
+
+ProcessMemory ProcessMemory::Now() {
+    ProcessMemory memory;
+    // Lines such as "VmRSS:    123456 kB", among others of other shapes.
+    std::ifstream status("/proc/self/status");
+    auto kilobytesAfter = [](std::string_view line, std::string_view key) -> int64_t {
+        if (!line.starts_with(key)) return -1;
+        return std::strtoll(line.data() + key.size(), nullptr, 10);
+    };
+    for (std::string line; std::getline(status, line);) {
+        if (int64_t kb = kilobytesAfter(line, "VmRSS:"); kb >= 0) memory.residentBytes = kb * 1024;
+        if (int64_t kb = kilobytesAfter(line, "VmHWM:"); kb >= 0) memory.peakBytes = kb * 1024;
+    }
+    return memory;
 }
 
 }  // namespace vr

@@ -21,6 +21,14 @@ struct SystemLocale {
     static SystemLocale FromEnvironment(const EnvLookup& env = ProcessEnv);
 };
 
+// The memory this process holds now and the most it has held, in bytes; zero where the system does not say.
+struct ProcessMemory {
+    int64_t residentBytes = 0;
+    int64_t peakBytes = 0;
+
+    static ProcessMemory Now();
+};
+
 class Haptics {
 public:
     // One short tap, as under a finger pressing a key.

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -46,6 +47,17 @@ TEST(SystemLocale, ReadsTheFirstVariableThatNamesALanguage) {
         });
         EXPECT_EQ(std::make_pair(locale.language, locale.region), expected);
     }
+}
+
+TEST(ProcessMemory, SeesMemoryThatIsTouched) {
+    constexpr size_t kBlock = 64 << 20;
+    const ProcessMemory before = ProcessMemory::Now();
+    ASSERT_GT(before.residentBytes, 0);
+    EXPECT_GE(before.peakBytes, before.residentBytes);
+    std::vector<char> block(kBlock, 1);
+    const ProcessMemory after = ProcessMemory::Now();
+    EXPECT_GE(after.residentBytes - before.residentBytes, static_cast<int64_t>(kBlock) * 9 / 10) << block[kBlock / 2];
+    EXPECT_GE(after.peakBytes, after.residentBytes);
 }
 
 }  // namespace
