@@ -24,6 +24,7 @@ void ReportSpritesAndLabelsFrame(benchmark::State& state, const FrameStats& stat
     constexpr int kMaxDrawCalls = 10;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["quads"] = stats.quads;
+    state.counters["effect_draws"] = stats.effectDraws;
     if (stats.drawCalls > kMaxDrawCalls) state.SkipWithError("more than 10 draw calls for 400 sprites and 30 labels");
 }
 

@@ -1,6 +1,8 @@
 // What a busy screen costs to draw: 400 sprites from one atlas and 30 labels' worth of glyph quads, through the
-// batching renderer, against the floor of the same quads handed over ready-made. Run under SDL_VIDEODRIVER=offscreen
-// when there is no display. Counters: draw_calls (must stay at most 10), quads.
+// batching renderer, against the floor of the same quads handed over ready-made and drawn with the plain
+// texture-times-tint program. Run under SDL_VIDEODRIVER=offscreen when there is no display. Counters: draw_calls (must
+// stay at most 10), effect_draws, quads. The batched frame is to take at most 1.5 times the floor's time; times are
+// wall time, since the software rasteriser draws on threads outside the CPU column.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -100,7 +102,7 @@ void BM_SpritesAndLabels(benchmark::State& state) {
     for (auto _ : state) DrawBatched(s);
     bench::ReportSpritesAndLabelsFrame(state, s.renderer->LastFrame());
 }
-BENCHMARK(BM_SpritesAndLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesAndLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same quads, already in world space, handed over as one mesh per texture.
 void BM_SameQuadsBare(benchmark::State& state) {
@@ -142,8 +144,9 @@ void BM_SameQuadsBare(benchmark::State& state) {
         r.Finish();
     }
     state.counters["draw_calls"] = r.LastFrame().drawCalls;
+    state.counters["effect_draws"] = r.LastFrame().effectDraws;
 }
-BENCHMARK(BM_SameQuadsBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameQuadsBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vr

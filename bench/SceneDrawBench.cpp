@@ -1,7 +1,9 @@
 // What a busy screen costs through the whole scene path: 400 sprites of eight atlas pictures and 30 outlined labels
 // on a canvas, walked, sorted and batched by the scene renderer, against the floor of the same number of quads handed
-// to the renderer ready-made. Run under SDL_VIDEODRIVER=offscreen when there is no display.
-// Counters: draw_calls (at most 10), quads, allocs_per_frame; the floor's time is the budget's half.
+// to the renderer ready-made, which draw with the plain texture-times-tint program. Run under SDL_VIDEODRIVER=offscreen
+// when there is no display. Counters: draw_calls (at most 10), effect_draws, quads, allocs_per_frame. The scene is to
+// take at most 1.5 times the floor's time. Times are wall time: the software rasteriser draws on threads of its own,
+// outside the CPU column.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -123,9 +125,9 @@ void BM_SceneOf400SpritesAnd30Labels(benchmark::State& state) {
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<int64_t>(frames, 1));
     bench::ReportSpritesAndLabelsFrame(state, s.renderer->LastFrame());
 }
-BENCHMARK(BM_SceneOf400SpritesAnd30Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneOf400SpritesAnd30Labels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: as many quads of the same sizes, already in screen space, as two meshes.
+// The floor: as many quads of the same sizes, already in screen space, as two meshes in the plain program.
 void BM_SceneFloorSameQuadsBare(benchmark::State& state) {
     SceneSet& s = GetSet();
     if (!s.renderer) {
@@ -163,10 +165,11 @@ void BM_SceneFloorSameQuadsBare(benchmark::State& state) {
         r.Finish();
     }
     state.counters["quads"] = s.quads;
+    state.counters["effect_draws"] = r.LastFrame().effectDraws;
     r.GetTextures().Free(sprites);
     r.GetTextures().Free(glyphs);
 }
-BENCHMARK(BM_SceneFloorSameQuadsBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFloorSameQuadsBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vr

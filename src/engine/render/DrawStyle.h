@@ -1,5 +1,6 @@
 // What one draw looks like beyond its shape: tint, brightness, fills, soft clipping, blending and masking. These travel
-// to the sprite shader per vertex, so draws that differ only here still merge into one batch.
+// to the sprite programs per vertex, so draws that differ only in tint, light, colour, grey, fills and clipping still
+// merge into one batch.
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -54,8 +55,9 @@ struct SoftClip {
 
 inline constexpr float kMaxLight = 1.1f;
 
-// The sprite shader's looks beyond tint and fills. Each is a branch of the one shader, picked per vertex, so a draw
-// in one look still batches with its neighbours unless it brings a texture of its own.
+// The sprite programs' looks beyond tint and fills, each drawn by a program of its own. A rounded hole is cheap and
+// still batches with its plain neighbours; the others read the picture (or the frame) many times over and draw apart,
+// merging only with neighbours in the same look.
 VR_ENUM(ShaderKind, int32_t, Sprite = 0, RoundedHole = 1, Ripple = 2, FlowLight = 3, OuterGlow = 4)
 
 // Corners of a rounded hole, as bits.

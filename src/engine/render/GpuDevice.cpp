@@ -14,7 +14,9 @@ namespace vr {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
+// Every program is this source, with a define for each of its batch's features in front. Values that are the same over
+// a whole draw are flat, so that no pixel interpolates them.
+constexpr const char* kVertexShader = R"(
 uniform mat4 u_viewProjection;
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -30,41 +32,59 @@ layout(location = 10) in vec4 a_lookB;
 layout(location = 11) in vec4 a_lookColor;
 layout(location = 12) in vec4 a_lookCoord;
 layout(location = 13) in vec4 a_lookC;
-out vec2 v_world;
 out vec2 v_uv;
 out vec4 v_tint;
-out vec4 v_add;
-out vec4 v_effects;
+flat out vec4 v_effects;
+#if defined(TONE) || defined(GREY)
+flat out vec4 v_add;
+#endif
+#ifdef FILL
 out vec2 v_fillCoord;
 flat out vec4 v_fill;
+#endif
+#ifdef CLIP
+out vec2 v_world;
 flat out vec4 v_clipRect;
 flat out vec2 v_clipSoft;
+#endif
+#if defined(HOLE) || defined(RIPPLE) || defined(FLOW_LIGHT) || defined(OUTER_GLOW)
 flat out vec4 v_lookA;
 flat out vec4 v_lookB;
 flat out vec4 v_lookColor;
 out vec4 v_lookCoord;
 flat out vec4 v_lookC;
+#endif
 void main() {
-    v_world = a_position;
     v_uv = a_uv;
     v_tint = a_tint;
-    v_add = a_add;
     v_effects = a_effects;
+#if defined(TONE) || defined(GREY)
+    v_add = a_add;
+#endif
+#ifdef FILL
     v_fillCoord = a_fillCoord;
     v_fill = a_fill;
+#endif
+#ifdef CLIP
+    v_world = a_position;
     v_clipRect = a_clipRect;
     v_clipSoft = a_clipSoft;
+#endif
+#if defined(HOLE) || defined(RIPPLE) || defined(FLOW_LIGHT) || defined(OUTER_GLOW)
     v_lookA = a_lookA;
     v_lookB = a_lookB;
     v_lookColor = a_lookColor;
     v_lookCoord = a_lookCoord;
     v_lookC = a_lookC;
+#endif
     gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
 }
 )";
 
-// Textures hold premultiplied colour; so does the output. Each effect is a cheap branch on a per-vertex value.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// Textures hold premultiplied colour; so does the output. Without a define this is texture times tint and light.
+// The shared effects (tone, grey, fill, clip, hole) leave a draw that does not use them as it was, so their draws
+// batch with plain ones; the others are only ever compiled for batches whose every draw uses them.
+constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
 uniform sampler2D u_second;
@@ -72,20 +92,28 @@ uniform float u_alphaCutoff;
 uniform float u_time;
 uniform vec4 u_viewport;
 uniform vec2 u_target;
-in vec2 v_world;
 in vec2 v_uv;
 in vec4 v_tint;
-in vec4 v_add;
-in vec4 v_effects;
+flat in vec4 v_effects;  // light, lift, blur offset, shader kind
+#if defined(TONE) || defined(GREY)
+flat in vec4 v_add;
+#endif
+#ifdef FILL
 in vec2 v_fillCoord;
 flat in vec4 v_fill;
+#endif
+#ifdef CLIP
+in vec2 v_world;
 flat in vec4 v_clipRect;
 flat in vec2 v_clipSoft;
+#endif
+#if defined(HOLE) || defined(RIPPLE) || defined(FLOW_LIGHT) || defined(OUTER_GLOW)
 flat in vec4 v_lookA;
 flat in vec4 v_lookB;
 flat in vec4 v_lookColor;
 in vec4 v_lookCoord;
 flat in vec4 v_lookC;
+#endif
 out vec4 o_color;
 
 const float PI = 3.14159265;
@@ -93,6 +121,7 @@ const float PI = 3.14159265;
 vec4 Sample(vec2 uv) { return texture(u_texture, vec2(uv.x, 1.0 - uv.y)); }
 vec4 SampleSecond(vec2 uv) { return texture(u_second, vec2(uv.x, 1.0 - uv.y)); }
 
+#ifdef HOLE
 // Rounded hole: A = size, corner bits, reverse; B.x = radius; the colour is the dim. 1 where the dim shows.
 float HoleDim() {
     vec2 size = max(v_lookA.xy, vec2(1e-4));
@@ -114,7 +143,9 @@ float HoleDim() {
     }
     return v_lookA.w > 0.5 ? 1.0 - inside : inside;
 }
+#endif
 
+#ifdef RIPPLE
 // Ripple: the grab of what lies beneath, bent along a ring. A = centre, width, speed; B = time, aspect, and the
 // profile's u range; coordinate z = the profile's v.
 vec4 Ripple() {
@@ -132,7 +163,9 @@ vec4 Ripple() {
     vec2 offset = dir * profile * width * 0.16 * fade * u_viewport.w;
     return texture(u_texture, (gl_FragCoord.xy - offset) / max(u_target, vec2(1.0)));
 }
+#endif
 
+#ifdef FLOW_LIGHT
 // 1 inside, falling to 0 at the picture's edges over the given shares of its width and height.
 float EdgeFade(vec2 relative, vec2 share) {
     vec2 inside = min(relative, 1.0 - relative);
@@ -150,7 +183,9 @@ float FlowLight() {
     vec2 uv = v_lookB.xy + vec2(s, fract(t.y)) * (v_lookB.zw - v_lookB.xy);
     return SampleSecond(uv).a * v_lookColor.a * EdgeFade(v_lookCoord.xy, v_lookC.zw);
 }
+#endif
 
+#ifdef OUTER_GLOW
 // Outer glow: A = the picture's UV rectangle (nothing is sampled outside it); B = the glow's reach in UV.
 bool InPicture(vec2 uv) {
     vec2 lo = min(v_lookA.xy, v_lookA.zw);
@@ -169,7 +204,9 @@ float Glow() {
     }
     return clamp(sum / 6.0, 0.0, 1.0);
 }
+#endif
 
+#ifdef FILL
 float Shown(float t, float amount) {
     float shown;
     if (v_fill.x < 1.5) {
@@ -181,6 +218,7 @@ float Shown(float t, float amount) {
     return v_fill.z > 0.5 ? 1.0 - shown : shown;
 }
 
+// Fill kinds: 0 none, 1 linear, 2 radial90, 3 radial180, 4 radial360; then the amount and whether it is reversed.
 float FillCoverage() {
     if (v_fill.x < 0.5) return 1.0;
     vec2 p = v_fillCoord;
@@ -197,7 +235,9 @@ float FillCoverage() {
     }
     return Shown(t, v_fill.y);
 }
+#endif
 
+#ifdef CLIP
 float ClipCoverage() {
     vec2 lo = (v_world - v_clipRect.xy);
     vec2 hi = (v_clipRect.zw - v_world);
@@ -208,42 +248,94 @@ float ClipCoverage() {
     if (v_clipSoft.y <= 0.0) k.y = step(0.0, inside.y);
     return k.x * k.y;
 }
+#endif
 
-void main() {
-    int look = int(v_effects.w + 0.5);
-    if (look == 2) {
-        o_color = Ripple() * FillCoverage() * ClipCoverage();
-        return;
-    }
-    vec4 c = look == 4 && !InPicture(v_uv) ? vec4(0.0) : Sample(v_uv);
+// The picture, tinted and lit, with the colour effects of the draw.
+vec4 Shade() {
+#ifdef OUTER_GLOW
+    vec4 c = InPicture(v_uv) ? Sample(v_uv) : vec4(0.0);
+#else
+    vec4 c = Sample(v_uv);
+#endif
+#ifdef BLUR
     float blur = v_effects.z;
-    if (blur > 0.0) {
-        c = (2.0 * c + Sample(v_uv + vec2(blur, 0.0)) + Sample(v_uv - vec2(blur, 0.0)) +
-             Sample(v_uv + vec2(0.0, blur)) + Sample(v_uv - vec2(0.0, blur))) / 6.0;
-    }
+    c = (2.0 * c + Sample(v_uv + vec2(blur, 0.0)) + Sample(v_uv - vec2(blur, 0.0)) + Sample(v_uv + vec2(0.0, blur)) +
+         Sample(v_uv - vec2(0.0, blur))) / 6.0;
+#endif
     c *= vec4(v_tint.rgb * v_tint.a, v_tint.a);
-    float grey = v_add.a;
-    if (grey > 0.0) c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), grey);
+#ifdef GREY
+    c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), v_add.a);
+#endif
     c.rgb *= v_effects.x;
+#ifdef TONE
     c.rgb += (v_add.rgb + vec3(v_effects.y)) * c.a;
+#endif
     c.rgb = min(c.rgb, vec3(c.a));
-    if (look == 1) {
+#ifdef HOLE
+    if (int(v_effects.w + 0.5) == 1) {
         float dim = HoleDim() * v_lookColor.a * v_tint.a;
         c = vec4(v_lookColor.rgb * dim, dim);
-    } else if (look == 3) {
-        c.rgb = min(c.rgb + v_lookColor.rgb * FlowLight() * c.a, vec3(c.a));
-    } else if (look == 4) {
-        float k = Glow() * v_lookColor.a * v_tint.a * (1.0 - c.a);
-        c += vec4(v_lookColor.rgb * k, k);
     }
-    c *= FillCoverage() * ClipCoverage();
-    if (u_alphaCutoff > 0.0 && c.a < u_alphaCutoff) discard;
+#endif
+#ifdef FLOW_LIGHT
+    c.rgb = min(c.rgb + v_lookColor.rgb * FlowLight() * c.a, vec3(c.a));
+#endif
+#ifdef OUTER_GLOW
+    float k = Glow() * v_lookColor.a * v_tint.a * (1.0 - c.a);
+    c += vec4(v_lookColor.rgb * k, k);
+#endif
+    return c;
+}
+
+void main() {
+#ifdef RIPPLE
+    vec4 c = Ripple();
+#else
+    vec4 c = Shade();
+#endif
+    float cover = 1.0;
+#ifdef FILL
+    cover *= FillCoverage();
+#endif
+#ifdef CLIP
+    cover *= ClipCoverage();
+#endif
+    c *= cover;
+#ifdef CUTOFF
+    if (c.a < u_alphaCutoff) discard;
+#endif
     o_color = c;
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
+struct FeatureDefine {
+    uint32_t feature;
+    const char* define;
+};
+
+constexpr FeatureDefine kFeatureDefines[] = {
+    {kShadeTone, "TONE"},
+    {kShadeGrey, "GREY"},
+    {kShadeFill, "FILL"},
+    {kShadeClip, "CLIP"},
+    {kShadeHole, "HOLE"},
+    {kShadeBlur, "BLUR"},
+    {kShadeFlowLight, "FLOW_LIGHT"},
+    {kShadeOuterGlow, "OUTER_GLOW"},
+    {kShadeRipple, "RIPPLE"},
+    {kShadeCutoff, "CUTOFF"},
+};
+
+std::string SourceFor(uint32_t features, const char* body) {
+    std::string source = "#version 300 es\n";
+    for (const FeatureDefine& d : kFeatureDefines)
+        if (features & d.feature) source.append("#define ").append(d.define).append(" 1\n");
+    return source + body;
+}
+
+GLuint Compile(GLenum kind, const std::string& text) {
     GLuint shader = glCreateShader(kind);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
@@ -254,7 +346,7 @@ GLuint Compile(GLenum kind, const char* source) {
         glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &length, log.data());
         log.resize(static_cast<size_t>(length));
         glDeleteShader(shader);
-        throw std::runtime_error("sprite shader does not compile: " + log);
+        throw std::runtime_error("a sprite program does not compile: " + log);
     }
     return shader;
 }
@@ -274,7 +366,7 @@ GLuint Link(GLuint vertex, GLuint fragment) {
         glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), &length, log.data());
         log.resize(static_cast<size_t>(length));
         glDeleteProgram(program);
-        throw std::runtime_error("sprite shader does not link: " + log);
+        throw std::runtime_error("a sprite program does not link: " + log);
     }
     return program;
 }
@@ -349,15 +441,9 @@ void SetStencil(GpuDevice::Stencil stencil, int ref) {
 }  // namespace
 
 GpuDevice::GpuDevice() {
-    program_ = Link(Compile(GL_VERTEX_SHADER, kVertexShader), Compile(GL_FRAGMENT_SHADER, kFragmentShader));
-    viewProjectionLoc_ = glGetUniformLocation(program_, "u_viewProjection");
-    alphaCutoffLoc_ = glGetUniformLocation(program_, "u_alphaCutoff");
-    timeLoc_ = glGetUniformLocation(program_, "u_time");
-    viewportLoc_ = glGetUniformLocation(program_, "u_viewport");
-    targetLoc_ = glGetUniformLocation(program_, "u_target");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
-    glUniform1i(glGetUniformLocation(program_, "u_second"), 1);
+    // The plain program and the mask's draw nearly everything; the effects' wait for their first batch.
+    ProgramFor(0);
+    ProgramFor(kShadeCutoff);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -385,7 +471,40 @@ GpuDevice::~GpuDevice() {
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
+    for (auto& [features, program] : programs_) glDeleteProgram(program.name);
+}
+
+GpuDevice::Program& GpuDevice::ProgramFor(uint32_t features) {
+    auto found = programs_.find(features);
+    if (found != programs_.end()) return found->second;
+    Program p;
+    p.name = Link(Compile(GL_VERTEX_SHADER, SourceFor(features, kVertexShader)),
+                  Compile(GL_FRAGMENT_SHADER, SourceFor(features, kFragmentShader)));
+    p.viewProjection = glGetUniformLocation(p.name, "u_viewProjection");
+    p.alphaCutoff = glGetUniformLocation(p.name, "u_alphaCutoff");
+    p.time = glGetUniformLocation(p.name, "u_time");
+    p.viewport = glGetUniformLocation(p.name, "u_viewport");
+    p.target = glGetUniformLocation(p.name, "u_target");
+    glUseProgram(p.name);
+    current_ = p.name;
+    glUniform1i(glGetUniformLocation(p.name, "u_texture"), 0);
+    glUniform1i(glGetUniformLocation(p.name, "u_second"), 1);
+    p.stamp = 0;
+    return programs_.emplace(features, p).first->second;
+}
+
+void GpuDevice::Use(Program& program) {
+    if (current_ != program.name) {
+        glUseProgram(program.name);
+        current_ = program.name;
+    }
+    if (program.stamp == stamp_) return;
+    program.stamp = stamp_;
+    // Locations a program's compiler found unused are -1, which GL ignores.
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
+    glUniform1f(program.time, time_);
+    glUniform4f(program.viewport, viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+    glUniform2f(program.target, static_cast<float>(frameSize_.x), static_cast<float>(frameSize_.y));
 }
 
 uint32_t GpuDevice::CreateTexture(const Bitmap& bitmap, const TextureOptions& options) {
@@ -427,11 +546,12 @@ void GpuDevice::BeginFrame(glm::ivec2 size, Color clear) {
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     frameSize_ = size;
+    ++stamp_;
 }
 
 void GpuDevice::SetTime(float seconds) {
-    glUseProgram(program_);
-    glUniform1f(timeLoc_, seconds);
+    time_ = seconds;
+    ++stamp_;
 }
 
 void GpuDevice::Clear(const Rect& pixels, Color color) {
@@ -476,29 +596,30 @@ void GpuDevice::Upload(std::span<const SpriteVertex> vertices, std::span<const u
     if (ib > iboBytes_) iboBytes_ = std::max(ib, iboBytes_ * 2);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboBytes_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indices.data());
-    glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);
 }
 
 void GpuDevice::SetView(const glm::mat4& viewProjection, const Rect& pixelViewport) {
-    glUniformMatrix4fv(viewProjectionLoc_, 1, GL_FALSE, &viewProjection[0][0]);
+    viewProjection_ = viewProjection;
     glm::ivec2 lo(glm::round(pixelViewport.min));
     glm::ivec2 hi(glm::round(pixelViewport.max));
     glViewport(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-    glUniform4f(viewportLoc_, static_cast<float>(lo.x), static_cast<float>(lo.y), static_cast<float>(hi.x - lo.x),
-                static_cast<float>(hi.y - lo.y));
-    glUniform2f(targetLoc_, static_cast<float>(frameSize_.x), static_cast<float>(frameSize_.y));
+    viewport_ = {static_cast<float>(lo.x), static_cast<float>(lo.y), static_cast<float>(hi.x - lo.x),
+                 static_cast<float>(hi.y - lo.y)};
+    ++stamp_;
 }
 
 void GpuDevice::Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef,
-                     float alphaCutoff, uint32_t firstIndex, uint32_t indexCount) {
+                     float alphaCutoff, uint32_t features, uint32_t firstIndex, uint32_t indexCount) {
+    Program& program = ProgramFor(features);
+    Use(program);
+    if (program.alphaCutoff >= 0) glUniform1f(program.alphaCutoff, alphaCutoff);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, second);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     SetBlend(blend);
     SetStencil(stencil, stencilRef);
-    glUniform1f(alphaCutoffLoc_, alphaCutoff);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
 }

@@ -1,5 +1,5 @@
-// The OpenGL ES side of the renderer: the sprite shader, the vertex buffer, textures and the stencil. It keeps GL types
-// out of every header; only the renderer and the texture table use it.
+// The OpenGL ES side of the renderer: the sprite programs, the vertex buffer, textures and the stencil. It keeps GL
+// types out of every header; only the renderer and the texture table use it.
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawStyle.h"
@@ -15,7 +16,27 @@ namespace vr {
 
 struct TextureOptions;
 
-// One vertex of the batching sprite shader. Per-draw looks ride along so that they never split a batch.
+// What a batch's program does beyond texture times tint and light, as bits. A batch of ordinary sprites and text has
+// none and draws with the plain program; each effect brings its own few lines, compiled in only where a batch uses
+// them, so that no pixel pays for an effect it does not show.
+enum ShaderFeature : uint32_t {
+    kShadeTone = 1u << 0,  // an added colour, or a lift towards white
+    kShadeGrey = 1u << 1,
+    kShadeFill = 1u << 2,
+    kShadeClip = 1u << 3,
+    kShadeHole = 1u << 4,
+    kShadeBlur = 1u << 5,
+    kShadeFlowLight = 1u << 6,
+    kShadeOuterGlow = 1u << 7,
+    kShadeRipple = 1u << 8,
+    kShadeCutoff = 1u << 9,  // a mask's picture, cut where its alpha falls short
+};
+// Effects cheap enough that a batch's other draws may run their code for nothing, and that handle a draw without
+// them as if they were not there: draws that differ only in these still merge. The rest read the picture many times
+// over, or what lies beneath, and get a batch of their own.
+inline constexpr uint32_t kShadeSharedFeatures = kShadeTone | kShadeGrey | kShadeFill | kShadeClip | kShadeHole;
+
+// One vertex of the batching sprite programs. Per-draw looks ride along so that they never split a batch.
 struct SpriteVertex {
     glm::vec2 position;  // world
     glm::vec2 uv;        // v up
@@ -58,23 +79,39 @@ public:
     // Copies what has been drawn so far into the grab texture, which later draws may read.
     void Grab();
     uint32_t GrabTexture() const { return grab_; }
-    // `second` is the texture a look reads besides its picture; 0 binds none.
+    // `second` is the texture a look reads besides its picture; 0 binds none. `features` picks the program.
     void Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef, float alphaCutoff,
-              uint32_t firstIndex, uint32_t indexCount);
+              uint32_t features, uint32_t firstIndex, uint32_t indexCount);
     void Finish();
     // Straight RGBA, rows top to bottom.
     Bitmap ReadPixels(glm::ivec2 size) const;
 
 private:
-    uint32_t program_ = 0;
+    struct Program {
+        uint32_t name = 0;
+        int viewProjection = -1;
+        int alphaCutoff = -1;
+        int time = -1;
+        int viewport = -1;
+        int target = -1;
+        // The view values it holds are those of this stamp.
+        uint64_t stamp = 0;
+    };
+
+    Program& ProgramFor(uint32_t features);
+    // Binds the program and brings its view values up to date.
+    void Use(Program& program);
+
+    std::unordered_map<uint32_t, Program> programs_;
+    uint32_t current_ = 0;
+    // What every program is to see; the stamp grows whenever one changes.
+    glm::mat4 viewProjection_{1.0f};
+    glm::vec4 viewport_{0.0f};
+    float time_ = 0.0f;
+    uint64_t stamp_ = 1;
     uint32_t vao_ = 0;
     uint32_t vbo_ = 0;
     uint32_t ibo_ = 0;
-    int viewProjectionLoc_ = -1;
-    int alphaCutoffLoc_ = -1;
-    int timeLoc_ = -1;
-    int viewportLoc_ = -1;
-    int targetLoc_ = -1;
     glm::ivec2 frameSize_{0, 0};
     uint32_t grab_ = 0;
     glm::ivec2 grabSize_{0, 0};

@@ -1,4 +1,4 @@
-// A look that renderers share: which branch of the sprite shader draws them and the values it starts from. The
+// A look that renderers share: which of the sprite programs draws them and the values it starts from. The
 // grey of a locked picture, a red glow, the guide's rounded holes, a ripple and flowing light are materials. A
 // renderer draws with its material's values and then its own per-renderer values over them; a renderer that wants
 // to change a material for itself alone takes a copy (`std::make_shared<Material>(*shared)`).

@@ -69,9 +69,18 @@ void Renderer::PopTransform() {
     transforms_.pop_back();
 }
 
+bool Renderer::State::Merges(const State& next) const {
+    return texture == next.texture && second == next.second && blend == next.blend && stencil == next.stencil &&
+           stencilRef == next.stencilRef && alphaCutoff == next.alphaCutoff &&
+           (features & ~kShadeSharedFeatures) == (next.features & ~kShadeSharedFeatures);
+}
+
 uint32_t Renderer::Begin(const State& state) {
-    const bool continues = !steps_.empty() && steps_.back().kind == Step::Kind::Draw && steps_.back().state == state;
-    if (!continues) {
+    const bool continues =
+        !steps_.empty() && steps_.back().kind == Step::Kind::Draw && steps_.back().state.Merges(state);
+    if (continues) {
+        steps_.back().state.features |= state.features;
+    } else {
         Step step;
         step.state = state;
         step.firstIndex = static_cast<uint32_t>(indices_.size());
@@ -93,10 +102,11 @@ uint32_t Renderer::ResolveTexture(TextureId id) {
     return device_ ? textures_->GpuName(id) : id.index;
 }
 
-Renderer::State Renderer::ContentState(uint32_t texture, const DrawStyle& style) const {
+Renderer::State Renderer::ContentState(uint32_t texture, const DrawStyle& style, uint32_t features) const {
     State state;
     state.texture = texture;
     state.blend = style.blend;
+    state.features = features;
     const int depth = MaskDepth();
     if (depth == 0 || style.mask == MaskMode::Ignore) return state;
     state.stencil = StencilOp::Test;
@@ -104,8 +114,8 @@ Renderer::State Renderer::ContentState(uint32_t texture, const DrawStyle& style)
     return state;
 }
 
-Renderer::State Renderer::LookState(uint32_t texture, const DrawStyle& style) {
-    State state = ContentState(texture, style);
+Renderer::State Renderer::LookState(uint32_t texture, const DrawStyle& style, uint32_t features) {
+    State state = ContentState(texture, style, features);
     const ShaderLook& look = style.shader;
     if (look.kind == ShaderKind::Ripple) {
         Step grab;
@@ -152,7 +162,7 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         rect = {rect.min - glm::vec2(reach), rect.max + glm::vec2(reach)};
         uv = {uv.min - uvPerUnit * reach, uv.max + uvPerUnit * reach};
     }
-    const uint32_t base = Begin(LookState(texture, sprite.style));
+    const uint32_t base = Begin(LookState(texture, sprite.style, look.Features()));
     AppendQuad(Place(sprite.world), rect, uv, rect, look);
     AddIndices({0, 1, 2, 0, 2, 3}, base);
 }
@@ -197,6 +207,7 @@ void Renderer::EmitMask(const Mask& mask, StencilOp op, int ref) {
     state.stencil = op;
     state.stencilRef = ref;
     state.alphaCutoff = mask.alphaCutoff;
+    if (mask.alphaCutoff > 0.0f) state.features = kShadeCutoff;
     // Mask writes never merge with one another: each changes the stencil the next one tests.
     Step step;
     step.state = state;
@@ -224,6 +235,8 @@ void Renderer::EndFrame() {
         ++current_.drawCalls;
         if (step.state.stencil == StencilOp::Increment || step.state.stencil == StencilOp::Decrement)
             ++current_.maskDraws;
+        else if (step.state.features != 0)
+            ++current_.effectDraws;
     }
     last_ = current_;
     if (!device_) return;
@@ -274,7 +287,7 @@ void Renderer::Submit() {
         const State& s = step.state;
         const uint32_t texture = s.texture == kGrabTexture ? device_->GrabTexture() : s.texture;
         device_->Draw(texture, s.second, s.blend, kStencil[static_cast<int>(s.stencil)], s.stencilRef, s.alphaCutoff,
-                      step.firstIndex, step.indexCount);
+                      s.features, step.firstIndex, step.indexCount);
     }
 }
 

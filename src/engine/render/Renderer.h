@@ -1,6 +1,8 @@
 // Draws one frame from a list of commands, in the order given, merging consecutive draws that share a texture, a
-// blend and a mask state into one draw call. Everything a draw may vary beyond that (tint, light, fills, clipping)
-// travels per vertex. Without a window it still batches and counts, so headless runs report the same figures.
+// blend, a mask state and a program into one draw call. Everything a draw may vary beyond that (tint, light, fills,
+// clipping) travels per vertex. Ordinary sprites and text draw with a plain texture-times-tint program; a batch that
+// uses an effect draws with a program made for it, and the effects that read the picture many times over keep their
+// draws apart from the rest. Without a window it still batches and counts, so headless runs report the same figures.
 // A frame goes to the GPU as it ends, or, when no one watches every frame (the driver), is kept and drawn only when
 // something asks to see it.
 #pragma once
@@ -108,6 +110,7 @@ struct FrameStats {
     int triangles = 0;
     int vertices = 0;
     int skippedDraws = 0;  // draws of freed textures, which draw nothing
+    int effectDraws = 0;   // draw calls whose program does more than texture times tint (masks aside)
 };
 
 class Renderer {
@@ -183,7 +186,10 @@ private:
         StencilOp stencil = StencilOp::Off;
         int stencilRef = 0;
         float alphaCutoff = 0.0f;
-        bool operator==(const State&) const = default;
+        // ShaderFeature bits: what the batch's program must do. Draws merge into a batch when they share all the
+        // rest and differ at most in the shared features, which the batch then has as their union.
+        uint32_t features = 0;
+        bool Merges(const State& next) const;
     };
     struct Step {
         enum class Kind : uint8_t { Draw, Camera, Clear, Grab } kind = Kind::Draw;
@@ -202,9 +208,10 @@ private:
 
     // Opens (or continues) a run of triangles in this state; returns the index its vertices start at.
     uint32_t Begin(const State& state);
-    State ContentState(uint32_t texture, const DrawStyle& style) const;
-    // ContentState, and for a look that reads what lies beneath, the grab it reads.
-    State LookState(uint32_t texture, const DrawStyle& style);
+    State ContentState(uint32_t texture, const DrawStyle& style, uint32_t features) const;
+    // ContentState (`features` the draw's program features), and for a look that reads what lies beneath, the grab
+    // it reads.
+    State LookState(uint32_t texture, const DrawStyle& style, uint32_t features);
     glm::mat4 Place(const glm::mat4& world) const { return transforms_.empty() ? world : transforms_.back() * world; }
     uint32_t ResolveTexture(TextureId id);
     void AddIndices(std::initializer_list<uint32_t> relative, uint32_t base);

@@ -61,7 +61,7 @@ void Renderer::Draw(const NineSliceDraw& slice) {
     SpriteLook look(slice.style);
     look.SetGlowFrame(uv, glm::vec2(0.0f));
     look.SetFrameSize(r.Size());
-    const State state = LookState(texture, slice.style);
+    const State state = LookState(texture, slice.style, look.Features());
     const glm::mat4 world = Place(slice.world);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
@@ -98,7 +98,7 @@ void Renderer::Draw(const MeshDraw& mesh) {
     SpriteLook look(mesh.style);
     look.SetGlowFrame(BoundsOf(mesh.uvs), glm::vec2(0.0f));
     look.SetFrameSize(bounds.Size());
-    const uint32_t base = Begin(LookState(texture, mesh.style));
+    const uint32_t base = Begin(LookState(texture, mesh.style, look.Features()));
     const glm::mat4 world = Place(mesh.world);
     for (size_t i = 0; i < n; ++i) {
         const glm::vec2 p = glm::vec2(world * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
@@ -127,7 +127,7 @@ void Renderer::Draw(const QuadListDraw& list) {
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
     SpriteLook look(list.style);
     look.SetFrameSize(bounds.Size());
-    const State state = LookState(texture, list.style);
+    const State state = LookState(texture, list.style, look.Features());
     const glm::mat4 world = Place(list.world);
     for (const TexturedQuad& q : list.quads) {
         const uint32_t base = Begin(state);
@@ -162,7 +162,7 @@ void Renderer::Draw(const LineDraw& line) {
     total = std::max(total, 1e-6f);
 
     const SpriteLook look(line.style);
-    const uint32_t base = Begin(LookState(texture, line.style));
+    const uint32_t base = Begin(LookState(texture, line.style, look.Features()));
     const glm::mat4 world = Place(glm::mat4(1.0f));
     auto placed = [&world](glm::vec2 p) { return glm::vec2(world * glm::vec4(p, 0.0f, 1.0f)); };
     const size_t count = closed ? n + 1 : n;  // a closed line repeats its first point at the end

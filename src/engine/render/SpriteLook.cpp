@@ -123,6 +123,21 @@ void SpriteLook::SetShaderValues(const ShaderLook& look) {
     }
 }
 
+uint32_t SpriteLook::Features() const {
+    static constexpr uint32_t kLookFeature[] = {0, kShadeHole, kShadeRipple, kShadeFlowLight, kShadeOuterGlow};
+    const auto kind = static_cast<size_t>(kind_);
+    uint32_t features = kind < std::size(kLookFeature) ? kLookFeature[kind] : 0;
+    if ((add_ & 0x00FFFFFFu) != 0 || effects_.y != 0.0f) features |= kShadeTone;
+    if ((add_ >> 24) != 0) features |= kShadeGrey;
+    if (effects_.z > 0.0f) features |= kShadeBlur;
+    if (fillParams_.x != kFillNone) features |= kShadeFill;
+    // The default clip reaches so far that nothing drawn falls outside it.
+    const SoftClip none;
+    const bool clips = clipSoft_.x > 0.0f || clipSoft_.y > 0.0f || clipRect_ != glm::vec4(none.rect.min, none.rect.max);
+    if (clips) features |= kShadeClip;
+    return features;
+}
+
 void SpriteLook::SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv) {
     if (kind_ != ShaderKind::OuterGlow) return;
     lookA_ = {pictureUv.min, pictureUv.max};

@@ -1,4 +1,5 @@
-// Turns a DrawStyle into the per-vertex values of the sprite shader. Shared by the renderer's shape builders.
+// Turns a DrawStyle into the per-vertex values of the sprite programs, and says which of their effects it needs.
+// Shared by the renderer's shape builders.
 #pragma once
 #include "engine/render/DrawStyle.h"
 #include "engine/render/GpuDevice.h"
@@ -13,6 +14,8 @@ public:
     SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const;
     // The same, with the tint multiplied by a per-vertex colour.
     SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative, const Color& color) const;
+    // The program features (ShaderFeature bits) that these values need: none for a draw that is only tinted and lit.
+    uint32_t Features() const;
     // An outer glow samples only inside the picture's UV rectangle, and reaches this far beyond its shape in UV.
     // Other looks ignore it.
     void SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv);

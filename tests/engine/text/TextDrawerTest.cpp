@@ -40,6 +40,7 @@ TEST_F(TextPixels, LabelDrawsItsFillInsideItsOutlineInOneDraw) {
     Bitmap shot = Frame([&](Renderer&) { drawer.Draw(label, centre, 1.0f, {}, 1.0f); });
     EXPECT_EQ(Runs(shot, 32), "kofok");
     EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+    EXPECT_EQ(GetRenderer().LastFrame().effectDraws, 0) << "text draws with the plain program";
 
     // The outline is as wide as asked: count its pixels left of the stem.
     int outline = 0;
