@@ -11,6 +11,7 @@
 #include "app/shell/SceneMgr.h"
 #include "app/shell/WaitingAlert.h"
 #include "app/text/LangMgr.h"
+#include "app/text/LangType.h"
 #include "backends/Backends.h"
 #include "backends/LocalCloudStore.h"
 #include "board/level/FileDBU.h"
@@ -165,7 +166,7 @@ void App::StartLanguages() {
     host.savedLanguage = [] { return PrefsDB::Language(); };
     host.saveLanguage = [](std::string_view lang) { PrefsDB::SetLanguage(lang); };
     if (!options_.language.empty()) {
-        auto named = EnumParse<LangType>(options_.language);
+        auto named = LangU::LangTypeOfCode(options_.language);
         if (!named) Log::Error("--language {} names no language", options_.language);
         LangType lang = named.value_or(LangType::EN);
         host.deviceLanguage = [lang] { return lang; };

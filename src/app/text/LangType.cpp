@@ -4,6 +4,7 @@
 #include "engine/base/Device.h"
 
 #include <array>
+#include <cctype>
 
 namespace vr {
 
@@ -57,6 +58,17 @@ LangType LangU::LangTypeOfSystem(std::string_view language, std::string_view reg
     for (const auto& system : kSystems)
         if (system.code == language) return system.lang;
     return LangType::EN;
+}
+
+std::optional<LangType> LangU::LangTypeOfCode(std::string_view code) {
+    std::string upper(code);
+    for (char& c : upper) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    auto lang = EnumParse<LangType>(upper);
+    if (!lang || *lang == LangType::None) return std::nullopt;
+    return lang;
 }
 
 LangType LangU::GetDeviceLangType() {

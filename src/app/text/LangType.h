@@ -4,6 +4,7 @@
 #include "engine/base/Enum.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,9 @@ struct LangU {
     static LangType LangTypeOfSystem(std::string_view language, std::string_view region);
     // The game language of this device's system language.
     static LangType GetDeviceLangType();
+    // The game language that a code typed by a person names, in any case ("ru" or "RU"); none for anything else,
+    // None and numbers included.
+    static std::optional<LangType> LangTypeOfCode(std::string_view code);
 };
 
 }  // namespace vr

@@ -2,6 +2,7 @@
 // `countdown NODE SECONDS` starts a countdown label that many seconds from now, and `language CODE` switches the
 // game's language, so that a script can watch bars fill, clocks run and open texts change.
 #include "app/text/LangMgr.h"
+#include "app/text/LangType.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/scene/Node.h"
@@ -73,8 +74,8 @@ bool StartCountdown(const std::vector<std::string>& args, std::string& error) {
 }
 
 bool SwitchLanguage(const std::vector<std::string>& args, std::string& error) {
-    auto language = args.size() == 1 ? EnumParse<LangType>(args[0]) : std::nullopt;
-    if (!language || *language == LangType::None) {
+    auto language = args.size() == 1 ? LangU::LangTypeOfCode(args[0]) : std::nullopt;
+    if (!language) {
         error = "language CODE (EN, RU, ZHS...)";
         return false;
     }

@@ -148,6 +148,15 @@ TEST(LangU, SystemLanguagesMapToGameLanguages) {
     EXPECT_EQ(LangU::LangTypeOfSystem("pt", "BR"), LangType::PT);
 }
 
+TEST(LangU, CodesAreReadInAnyCaseAndOnlyNameLanguages) {
+    EXPECT_EQ(LangU::LangTypeOfCode("ru"), LangType::RU);
+    EXPECT_EQ(LangU::LangTypeOfCode("RU"), LangType::RU);
+    EXPECT_EQ(LangU::LangTypeOfCode("zhT"), LangType::ZHT);
+    EXPECT_EQ(LangU::LangTypeOfCode("ind"), LangType::IND);
+    for (const char* code : {"", "none", "None", "2", "ja", "r u", "Klingon"})
+        EXPECT_EQ(LangU::LangTypeOfCode(code), std::nullopt) << code;
+}
+
 TEST(LangConfig, TallScriptsGetMoreAscentAndNoneHasNoRecord) {
     ManualClock clock;
     CoreState state{clock, clock, 1};
