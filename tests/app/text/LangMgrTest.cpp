@@ -61,8 +61,8 @@ TEST_F(LangMgrTest, SwitchingChangesTextsAndFontsTogetherAndIsSaved) {
     EXPECT_EQ(FontMgr::Instance().fontAsset->name, "JP");
     EXPECT_EQ(saved, "JP");
     EXPECT_EQ(counter.heard, 3);
-    // A text the language lacks shows its id.
-    EXPECT_EQ(TextU::GetText("2005011"), "2005011");
+    // A text the language lacks shows its id (every shipped text is in every language, so this id is in none).
+    EXPECT_EQ(TextU::GetText("9999999"), "9999999");
 
     // Setting the current language again starts nothing.
     LangMgr::SetCurrentLangType(LangType::JP);
