@@ -2,6 +2,7 @@
 // share, and the fonts that placed glyphs name by id. Private to engine/text: only its .cpp files include it, so the
 // engine's public headers stay free of Pango.
 #pragma once
+#include "engine/text/LineBreaks.h"
 #include "engine/text/TextEngine.h"
 
 #include <cairo.h>
@@ -57,6 +58,7 @@ struct TextEngine::Pango {
     // otherwise fall back to some font without a word.
     void CheckFamilies(const std::string& list);
 
+    // The text laid out in the style, its lines broken by the rules of the style font's language (see LineBreaks.h).
     text_pango::GObjectPtr<PangoLayout> Shape(const RichText& rich, const TextStyle& style, float tagScale,
                                               const FontTable& fonts);
 
@@ -67,6 +69,12 @@ struct TextEngine::Pango {
     }
 
 private:
+    // One layout of the text, with no line breaking inside any of `keepTogether`.
+    text_pango::GObjectPtr<PangoLayout> ShapeOnce(const RichText& rich, const TextStyle& style, float tagScale,
+                                                  const FontEntry& base, const FontTable& fonts,
+                                                  const std::vector<ByteRange>& keepTogether);
+
+    LineBreaker breaker_;
     std::unordered_set<std::string> installed_;
     std::unordered_set<std::string> checked_;
 };

@@ -49,6 +49,56 @@ void Insert(PangoAttrList* list, PangoAttribute* attr, uint32_t begin, uint32_t 
     pango_attr_list_insert(list, attr);
 }
 
+// A paragraph whose last line is a single character moves one more down, at most this often.
+constexpr int kLoneLinePasses = 2;
+// Lines too wide for the box let their phrases break anywhere, at most this often before every rule is dropped.
+constexpr int kWideLinePasses = 3;
+
+// The bytes of each line wider than the box: a break that the rules forbid would clip the text there.
+std::vector<ByteRange> WideLines(PangoLayout* layout, float maxWidth) {
+    std::vector<ByteRange> out;
+    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line, nullptr, &logical);
+        if (logical.width > ToPango(maxWidth) + PANGO_SCALE / 2)
+            out.push_back(
+                {static_cast<uint32_t>(line->start_index), static_cast<uint32_t>(line->start_index + line->length)});
+    }
+    return out;
+}
+
+// Drops the ranges kept together on lines that are too wide, so that only those break anywhere; true when any was.
+bool LetWideLinesBreak(PangoLayout* layout, float maxWidth, std::vector<ByteRange>& keep) {
+    std::vector<ByteRange> wide = WideLines(layout, maxWidth);
+    auto onWideLine = [&](const ByteRange& range) {
+        return std::any_of(wide.begin(), wide.end(),
+                           [&](const ByteRange& line) { return range.begin < line.end && line.begin < range.end; });
+    };
+    auto kept = keep.size();
+    std::erase_if(keep, onWideLine);
+    return keep.size() != kept;
+}
+
+// For each paragraph of more than one line whose last line holds a single character (spaces and punctuation aside),
+// the range that joins that character to the one before it, so that the line breaks one place earlier.
+std::vector<ByteRange> LoneLastLines(PangoLayout* layout, const std::string& text) {
+    std::vector<ByteRange> out;
+    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        auto begin = static_cast<size_t>(line->start_index);
+        size_t end = std::min(begin + static_cast<size_t>(line->length), text.size());
+        bool endsParagraph = end == text.size() || text[end] == '\n' || text[end] == '\r';
+        if (line->is_paragraph_start || !endsParagraph || begin == 0) continue;
+        if (LineBreaker::CharactersThatCount(std::string_view(text).substr(begin, end - begin)) > 1) continue;
+        const char* start = text.c_str() + begin;
+        auto before = static_cast<uint32_t>(g_utf8_prev_char(start) - text.c_str());
+        auto after = static_cast<uint32_t>(g_utf8_next_char(start) - text.c_str());
+        out.push_back({before, after});
+    }
+    return out;
+}
+
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -93,15 +143,42 @@ void TextEngine::Pango::CheckFamilies(const std::string& list) {
     Log::Warn("no font of \"{}\" is installed; text falls back to another font", list);
 }
 
-// A Pango layout of shown text in a style: the one place where style becomes Pango's attributes.
 GObjectPtr<PangoLayout> TextEngine::Pango::Shape(const RichText& rich, const TextStyle& style, float tagScale,
                                                  const FontTable& fonts) {
+    FontEntry base = fonts.Resolve(style.font);
+    CheckFamilies(base.families);
+    if (!Wraps(style)) return ShapeOnce(rich, style, tagScale, base, fonts, {});
+    std::vector<ByteRange> keep = breaker_.UnbreakableRanges(rich.text, base.language);
+    GObjectPtr<PangoLayout> layout = ShapeOnce(rich, style, tagScale, base, fonts, keep);
+    // A phrase longer than the whole line breaks anywhere rather than leave the box.
+    for (int pass = 0; pass < kWideLinePasses && LetWideLinesBreak(layout.get(), style.maxWidth, keep); ++pass)
+        layout = ShapeOnce(rich, style, tagScale, base, fonts, keep);
+    if (!WideLines(layout.get(), style.maxWidth).empty() && !keep.empty()) {
+        keep.clear();
+        layout = ShapeOnce(rich, style, tagScale, base, fonts, keep);
+    }
+    if (!LineBreaker::AvoidsLoneLastCharacter(base.language)) return layout;
+    for (int pass = 0; pass < kLoneLinePasses; ++pass) {
+        std::vector<ByteRange> lone = LoneLastLines(layout.get(), rich.text);
+        if (lone.empty()) break;
+        keep.insert(keep.end(), lone.begin(), lone.end());
+        GObjectPtr<PangoLayout> retry = ShapeOnce(rich, style, tagScale, base, fonts, keep);
+        if (!WideLines(retry.get(), style.maxWidth).empty() ||
+            pango_layout_get_line_count(retry.get()) > pango_layout_get_line_count(layout.get()))
+            break;
+        layout = std::move(retry);
+    }
+    return layout;
+}
+
+// A Pango layout of shown text in a style: the one place where style becomes Pango's attributes.
+GObjectPtr<PangoLayout> TextEngine::Pango::ShapeOnce(const RichText& rich, const TextStyle& style, float tagScale,
+                                                     const FontEntry& base, const FontTable& fonts,
+                                                     const std::vector<ByteRange>& keepTogether) {
     auto textEnd = static_cast<uint32_t>(rich.text.size());
     GObjectPtr<PangoLayout> layout(pango_layout_new(context.get()));
     pango_layout_set_text(layout.get(), rich.text.data(), static_cast<int>(rich.text.size()));
 
-    FontEntry base = fonts.Resolve(style.font);
-    CheckFamilies(base.families);
     std::unique_ptr<PangoFontDescription, FontDescDeleter> desc(pango_font_description_new());
     pango_font_description_set_family(desc.get(), base.families.c_str());
     pango_font_description_set_absolute_size(desc.get(), std::max(style.size, kMinFontSize) * PANGO_SCALE);
@@ -125,6 +202,8 @@ GObjectPtr<PangoLayout> TextEngine::Pango::Shape(const RichText& rich, const Tex
             Insert(attrs.get(), pango_attr_language_new(pango_language_from_string(font.language.c_str())), span.begin,
                    span.end);
     }
+    for (const ByteRange& range : keepTogether)
+        Insert(attrs.get(), pango_attr_allow_breaks_new(FALSE), range.begin, range.end);
     pango_layout_set_attributes(layout.get(), attrs.get());
 
     if (Wraps(style)) {

@@ -1,0 +1,102 @@
+#include "engine/text/LineBreaks.h"
+
+#include "engine/text/RichText.h"
+#include "engine/text/TextEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vr {
+namespace {
+
+// The texts of the ranges, for readable failures.
+std::vector<std::string> Pieces(const std::string& text, const std::vector<ByteRange>& ranges) {
+    std::vector<std::string> out;
+    for (const ByteRange& r : ranges) out.push_back(text.substr(r.begin, r.end - r.begin));
+    return out;
+}
+
+TEST(LineBreaker, JapaneseKeepsPhrasesVerbsAndKanjiCompoundsWhole) {
+    LineBreaker breaker;
+    const std::string text = "ボム同士を入れ替えると大爆発！ヴァネッサを手伝ってくれる？";
+    auto pieces = Pieces(text, breaker.UnbreakableRanges(text, "ja"));
+    std::string joined;
+    for (const auto& p : pieces) joined += p;
+    EXPECT_EQ(joined, text) << "the ranges cover the text in order";
+    for (const char* whole : {"入れ替えると", "大爆発！", "手伝ってくれる？"})
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), whole), pieces.end()) << whole;
+}
+
+TEST(LineBreaker, KoreanBreaksOnlyBetweenWords) {
+    LineBreaker breaker;
+    const std::string text = "폭탄 두 개를 바꾸면  거대한 폭발!";
+    EXPECT_EQ(Pieces(text, breaker.UnbreakableRanges(text, "ko")),
+              (std::vector<std::string>{"폭탄", "두", "개를", "바꾸면", "거대한", "폭발!"}));
+}
+
+TEST(LineBreaker, OtherLanguagesNeedNoRangesAndOnlyCjkAvoidsLoneCharacters) {
+    LineBreaker breaker;
+    for (const char* language : {"en", "zh-cn", "zh-tw", "th", "ru", ""})
+        EXPECT_TRUE(breaker.UnbreakableRanges("交换两个炸弹 swap two bombs สลับระเบิด", language).empty()) << language;
+    for (const char* language : {"zh-cn", "zh-tw", "ja", "ko"})
+        EXPECT_TRUE(LineBreaker::AvoidsLoneLastCharacter(language));
+    for (const char* language : {"en", "th", "jam", "kok", ""})
+        EXPECT_FALSE(LineBreaker::AvoidsLoneLastCharacter(language));
+    EXPECT_EQ(LineBreaker::CharactersThatCount("场！"), 1);
+    EXPECT_EQ(LineBreaker::CharactersThatCount(" 全场！"), 2);
+}
+
+TextStyle Wrapped(const char* font, float width) {
+    TextStyle style;
+    style.font = font;
+    style.size = 40.0f;
+    style.maxWidth = width;
+    return style;
+}
+
+// The text of each line of a layout.
+std::vector<std::string> LineTexts(const TextLayout& layout) {
+    auto index = Utf16IndexOfBytes(layout.text);
+    std::vector<std::string> out;
+    for (const TextLine& line : layout.lines) {
+        size_t begin = 0, end = 0;
+        for (size_t b = 0; b < layout.text.size(); ++b) {
+            if (index[b] < line.firstChar) begin = b + 1;
+            if (index[b] < line.firstChar + line.charCount) end = b + 1;
+        }
+        out.push_back(layout.text.substr(begin, end - begin));
+    }
+    return out;
+}
+
+// A phrase wider than the whole box cannot be kept whole: it breaks where it must and the text stays in the box,
+// while the phrases after it still keep together.
+TEST(LineBreaker, APhraseWiderThanTheBoxBreaksRatherThanLeaveIt) {
+    TextEngine engine;
+    const std::string text = "スペシャルピースカラーボールロケットと入れ替えると大爆発！";
+    auto layout = engine.Layout(text, Wrapped("JP", 300.0f));
+    auto lines = LineTexts(*layout);
+    ASSERT_GT(lines.size(), 3u);
+    for (const TextLine& line : layout->lines) EXPECT_LE(line.width, 300.5f);
+    EXPECT_EQ(lines[lines.size() - 2], "入れ替えると");
+    EXPECT_EQ(lines.back(), "大爆発！");
+}
+
+// A Chinese paragraph that would end on one character takes one more from the line above; a text of a single line,
+// and the lines before a line break of the text's own, are left as they are.
+TEST(LineBreaker, AChineseParagraphDoesNotEndOnOneCharacter) {
+    TextEngine engine;
+    const std::string text = "彩球与任意特殊元素交换，让它遍布全场！";
+    for (float width = 300.0f; width <= 800.0f; width += 10.0f) {
+        auto layout = engine.Layout(text, Wrapped("ZHS", width));
+        if (layout->LineCount() < 2) continue;
+        EXPECT_GE(LineBreaker::CharactersThatCount(LineTexts(*layout).back()), 2) << width;
+        for (const TextLine& line : layout->lines) EXPECT_LE(line.width, width + 0.5f);
+    }
+    auto twoParagraphs = engine.Layout("交换两个炸弹\n好", Wrapped("ZHS", 800.0f));
+    EXPECT_EQ(twoParagraphs->LineCount(), 2);
+}
+
+}  // namespace
+}  // namespace vr
