@@ -12,10 +12,6 @@ namespace vr {
 class BaseMono : public Component {
     VR_COMPONENT(BaseMono, Component)
 public:
-    BaseMono() = default;
-    // A copy (an instance of a template) holds nothing yet.
-    BaseMono(const BaseMono& other) : Component(other) {}
-
     bool IsDestroyed() const { return isDestroyed_; }
     // Records this component as a holder of the address; empty and already held addresses are ignored.
     void AddCacheAsset(std::string_view path);

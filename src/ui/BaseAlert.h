@@ -33,15 +33,6 @@ public:
     VR_FIELDS(rootObj, supportEscapeClose, topAjust, blurPanel)
     VR_HANDLERS(OnCloseBtn, OnCloseBtn_RemoveBlackBg, OnCloseBtn_KeepBlackBg)
 public:
-    BaseAlert() = default;
-    // A copy (an instance of a template) has no identity and no calls yet.
-    BaseAlert(const BaseAlert& other)
-        : BaseMono(other),
-          rootObj(other.rootObj),
-          supportEscapeClose(other.supportEscapeClose),
-          topAjust(other.topAjust),
-          blurPanel(other.blurPanel) {}
-
     virtual void UnloadAlertPrefab();
     virtual void OnCloseBtn();
     virtual void OnCloseBtn_RemoveBlackBg();

@@ -85,7 +85,7 @@ int ClipPlayer::CheckTracks() {
     int missing = 0;
     for (const auto& clip : clips_)
         for (const auto& track : clip->tracks) {
-            const Binding& b = bindings_.list[BindingIndex(track)];
+            const Binding& b = bindings_[BindingIndex(track)];
             const bool needsComponent = track.property == ClipProperty::Alpha ||
                                         track.property == ClipProperty::Colour ||
                                         track.property == ClipProperty::Picture;
@@ -162,7 +162,7 @@ void ClipPlayer::Start(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay 
         for (const auto& track : clip->tracks) {
             if (IsStep(track.property)) continue;
             const size_t index = BindingIndex(track);
-            Binding& b = bindings_.list[index];
+            Binding& b = bindings_[index];
             if (b.target) layer.fadeFrom.push_back({index, Read(b)});
         }
     layer.loop = options.loop.value_or(clip->loop);
@@ -375,7 +375,7 @@ bool ClipPlayer::EndPass(int index) {
 // --- Poses ---------------------------------------------------------------------------------------------------------
 
 size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
-    auto& list = bindings_.list;
+    auto& list = bindings_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].property == track.property && list[i].node == track.node) return i;
     Binding b;
@@ -477,7 +477,7 @@ void ClipPlayer::SampleLayer(Layer& layer) {
     if (weight >= 1) layer.fadeFrom.clear();
     for (const auto& track : clip.tracks) {
         const size_t index = BindingIndex(track);
-        Binding& b = bindings_.list[index];
+        Binding& b = bindings_[index];
         if (!b.target) continue;
         if (IsStep(track.property)) {
             const std::string* step = track.StepAt(layer.time);
@@ -502,7 +502,7 @@ void ClipPlayer::SampleLayer(Layer& layer) {
 }
 
 void ClipPlayer::SetupPose() {
-    for (auto& b : bindings_.list) {
+    for (auto& b : bindings_) {
         Node* n = b.target.Get();
         if (!n) continue;
         if (b.property == ClipProperty::Active) {

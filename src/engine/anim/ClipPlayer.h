@@ -58,9 +58,11 @@ public:
     // Seconds a play cross-fades from the clip before it, unless a mix for the pair or the play says otherwise.
     float defaultMix = 0;
     VR_FIELDS(defaultClip, speed, unscaled, defaultMix)
+    // What its template's clips and transitions built.
+    VR_COPIED(clips_, transitions_, mixes_)
 
 public:
-    // A copy shares the clips and transitions, and binds its tracks afresh to its own nodes.
+    // An instance shares its template's clips and transitions, and binds its tracks afresh to its own nodes.
     void AddClip(std::shared_ptr<const Clip> clip);
     void AddTransition(ClipTransition transition);
     // The cross-fade when `to` starts while `from` plays on the same layer, as a skeleton mixes its animations.
@@ -147,13 +149,6 @@ private:
         std::string setupPicture;
         bool setupActive = true;
     };
-    // Copies start unbound, so that a template's copy never writes to the template.
-    struct Bindings {
-        Bindings() = default;
-        Bindings(const Bindings&) {}
-        Bindings& operator=(const Bindings&) { return *this; }
-        std::vector<Binding> list;
-    };
 
     void Start(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay options);
     void StepLayer(int index, float seconds);
@@ -182,7 +177,8 @@ private:
     std::vector<std::string> triggers_;
     std::vector<std::pair<std::string, bool>> bools_;
     std::vector<OwnedCallback<const std::string&>> listeners_;
-    Bindings bindings_;
+    // Each instance binds its own, so that a template's instance never writes to the template.
+    std::vector<Binding> bindings_;
 };
 
 }  // namespace vr

@@ -55,6 +55,7 @@ public:
     // The part of the texture shown, v up.
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
     VR_FIELDS(size, pivot, uvRect)
+    VR_COPIED(texture)
 
 public:
     // A freed texture draws nothing.

@@ -92,6 +92,8 @@ public:
     // The address of a shared material; empty draws with the plain sprite look.
     std::string material;
     VR_FIELDS(sortingOrder, color, maskInteraction, blend, material)
+    // Shader values and a material that code gave it.
+    VR_COPIED(properties_, material_, materialAddress_)
 
 public:
     // Draws with this material from now on (shared: changes to it show on every renderer that has it); none gives

@@ -14,6 +14,7 @@ public:
     float width = 0.08f;
     bool loop = false;
     VR_FIELDS(width, loop)
+    VR_COPIED(points)
 
 public:
     // Lines are drawn over masks, never clipped by them.
@@ -30,6 +31,7 @@ class MeshRenderer : public Renderable {
 public:
     std::string picture;  // the texture; empty draws the vertex colours alone
     VR_FIELDS(picture)
+    VR_COPIED(positions, uvs, colors, triangles)
 
 public:
     // In the node's units; UVs in the picture's own 0..1 (mapped onto its place on the atlas when drawn).

@@ -4,8 +4,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -14,6 +16,27 @@ std::unordered_map<std::string, const ComponentKind*>& Registry() {
     static std::unordered_map<std::string, const ComponentKind*> registry;
     return registry;
 }
+
+// The fields of one component, in the order its kind lists them.
+class FieldList final : public FieldVisitor {
+public:
+    explicit FieldList(std::vector<FieldRef>& fields) : fields_(fields) { fields_.clear(); }
+    void Visit(std::string_view, const FieldRef& field) override { fields_.push_back(field); }
+
+private:
+    std::vector<FieldRef>& fields_;
+};
+
+// Gives each field of a new component of the kind the value of the same field of the source.
+class FieldCopier final : public FieldVisitor {
+public:
+    explicit FieldCopier(const std::vector<FieldRef>& from) : from_(from) {}
+    void Visit(std::string_view, const FieldRef& field) override { field.assign(field.data, from_[next_++].data); }
+
+private:
+    const std::vector<FieldRef>& from_;
+    size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -28,12 +51,34 @@ void ComponentKind::Register(const ComponentKind& kind) {
     if (!added && it->second != &kind) Log::Error("two component kinds are named {}", kind.Name());
 }
 
+std::vector<const ComponentKind*> ComponentKind::All() {
+    std::vector<const ComponentKind*> kinds;
+    for (const auto& [name, kind] : Registry()) kinds.push_back(kind);
+    std::sort(kinds.begin(), kinds.end(), [](const auto* a, const auto* b) { return a->Name() < b->Name(); });
+    return kinds;
+}
+
 const ComponentKind& Component::StaticKind() {
     static const ComponentKind kind("Component", nullptr, nullptr);
     return kind;
 }
 
 Component::~Component() = default;
+
+std::unique_ptr<Component> Component::Clone() const {
+    auto copy = Kind().Make();
+    if (!copy) return nullptr;
+    copy->enabled_ = enabled_;
+    // One list serves every copy, as a window's worth of components is copied at once. Visiting hands out writable
+    // views; the source's are only read.
+    static thread_local std::vector<FieldRef> fields;
+    FieldList source(fields);
+    const_cast<Component&>(*this).VisitFields(source);
+    FieldCopier copier(fields);
+    copy->VisitFields(copier);
+    copy->CopyListedMembers(*this);
+    return copy;
+}
 
 bool Handler::operator()() const {
     auto* target = static_cast<Component*>(this->target.GetObject());

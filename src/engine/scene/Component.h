@@ -2,6 +2,11 @@
 // AddComponent or instantiate), OnEnable, Start before its first Update, Update, LateUpdate, OnDisable, OnDestroy.
 // Declare a component with VR_COMPONENT(Type, Base), its fields with VR_FIELDS and its template handlers with
 // VR_HANDLERS; register it for templates with VR_REGISTER_COMPONENT(Type) in its .cpp.
+//
+// An instance of a template is a new component of each kind given its template's fields one by one, and the members
+// the kind lists with VR_COPIED (data given outside text, such as a player's clips); everything else a component
+// holds (listeners, caches, running state) starts as a new one's does. So a field is never lost by an instance, and
+// no component is copied any other way.
 #pragma once
 #include "engine/base/Macros.h"
 #include "engine/scene/DelayedCalls.h"
@@ -12,6 +17,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace vr {
 
@@ -38,6 +44,8 @@ public:
     // Template names: every kind registered with VR_REGISTER_COMPONENT.
     static const ComponentKind* Find(std::string_view name);
     static void Register(const ComponentKind& kind);
+    // Every registered kind, by name.
+    static std::vector<const ComponentKind*> All();
 
 private:
     std::string_view name_;
@@ -48,12 +56,15 @@ private:
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
     ~Component() override;
 
     static const ComponentKind& StaticKind();
     virtual const ComponentKind& Kind() const { return StaticKind(); }
-    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+    // A new component of this kind, enabled as this one is, with its fields and VR_COPIED members copied, on no node;
+    // null for a kind that cannot be made (an abstract one).
+    std::unique_ptr<Component> Clone() const;
     // Which per-frame hooks the kind overrides, so that idle components cost nothing each frame.
     enum FrameHooks : uint8_t { kNoFrameHooks = 0, kUpdates = 1, kLateUpdates = 2 };
     virtual uint8_t FrameHookFlags() const { return kNoFrameHooks; }
@@ -97,6 +108,8 @@ protected:
     virtual void OnRectChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Written by VR_COPIED: takes the listed members from a component of the same kind.
+    virtual void CopyListedMembers(const Component& /*source*/) {}
 
 private:
     friend class Node;
@@ -108,14 +121,6 @@ private:
     bool enabledHooked_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
 };
-
-template <typename T>
-std::unique_ptr<Component> CloneComponentAs(const T& source) {
-    if constexpr (std::is_copy_constructible_v<T>)
-        return std::make_unique<T>(source);
-    else
-        return nullptr;
-}
 
 namespace detail {
 template <typename T>
@@ -133,17 +138,12 @@ std::unique_ptr<Component> MakeComponent() {
 #define VR_COMPONENT(Type, BaseType)                                                                               \
 public:                                                                                                            \
     using Super = BaseType;                                                                                        \
+    using Self = Type;                                                                                             \
     static const ::vr::ComponentKind& StaticKind() {                                                               \
         static const ::vr::ComponentKind kind(#Type, &BaseType::StaticKind(), &::vr::detail::MakeComponent<Type>); \
         return kind;                                                                                               \
     }                                                                                                              \
     const ::vr::ComponentKind& Kind() const override { return StaticKind(); }                                      \
-    std::unique_ptr<::vr::Component> CloneComponent() const override {                                             \
-        if constexpr (std::is_abstract_v<Type>)                                                                    \
-            return nullptr;                                                                                        \
-        else                                                                                                       \
-            return ::vr::CloneComponentAs<Type>(*this);                                                            \
-    }                                                                                                              \
     uint8_t FrameHookFlags() const override {                                                                      \
         return (std::is_same_v<decltype(&Type::Update), void (::vr::Component::*)(float)> ? 0 : kUpdates) |        \
                (std::is_same_v<decltype(&Type::LateUpdate), void (::vr::Component::*)(float)> ? 0 : kLateUpdates); \
@@ -159,6 +159,19 @@ public:                                                      \
         VR_FOR_EACH(VR_FIELD_VISIT, __VA_ARGS__)             \
     }                                                        \
                                                              \
+private:
+
+// Members beyond the fields that an instance takes from its template: data that a template or its maker gives
+// other than as text. Each is assigned from the template's.
+#define VR_COPIED_MEMBER(member) member = from.member;
+#define VR_COPIED(...)                                                        \
+protected:                                                                    \
+    void CopyListedMembers(const ::vr::Component& source) override {          \
+        Super::CopyListedMembers(source);                                     \
+        [[maybe_unused]] const auto& from = static_cast<const Self&>(source); \
+        VR_FOR_EACH(VR_COPIED_MEMBER, __VA_ARGS__)                            \
+    }                                                                         \
+                                                                              \
 private:
 
 #define VR_HANDLER_CALL(handler) \

@@ -1,5 +1,6 @@
 // Reflection for component fields. A component lists its fields once (VR_FIELDS); the template loader binds them
-// from text by name, and cloning remaps the references among them. A field is seen through a type-erased FieldRef.
+// from text by name, an instance of a template is given them one by one, and cloning remaps the references among
+// them. A field is seen through a type-erased FieldRef.
 #pragma once
 #include "engine/base/Enum.h"
 #include "engine/scene/Ref.h"
@@ -49,6 +50,8 @@ struct FieldRef {
     void (*listResize)(void*, size_t) = nullptr;
     bool (*customParse)(void*, std::string_view) = nullptr;  // Custom
     std::string (*customPrint)(const void*) = nullptr;
+    // Any type: copies the value of the same field of another component of the kind.
+    void (*assign)(void* to, const void* from) = nullptr;
 };
 
 class Component;
@@ -92,10 +95,8 @@ const ComponentKind* KindOf() {
         return &T::StaticKind();
 }
 
-}  // namespace detail
-
 template <typename T>
-FieldRef MakeFieldRef(T& field) {
+FieldRef MakeFieldRefOfType(T& field) {
     if constexpr (std::is_same_v<T, bool>)
         return {FieldType::Bool, &field};
     else if constexpr (std::is_same_v<T, int32_t>)
@@ -139,6 +140,19 @@ FieldRef MakeFieldRef(T& field) {
         r.customPrint = [](const void* p) { return FieldText<T>::Print(*static_cast<const T*>(p)); };
         return r;
     }
+}
+
+}  // namespace detail
+
+template <typename T>
+FieldRef MakeFieldRef(T& field) {
+    FieldRef r = detail::MakeFieldRefOfType(field);
+    // A reference's data is its RefBase, which holds all of its state.
+    if constexpr (detail::IsRef<T>::value)
+        r.assign = [](void* to, const void* from) { *static_cast<RefBase*>(to) = *static_cast<const RefBase*>(from); };
+    else
+        r.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+    return r;
 }
 
 }  // namespace vr

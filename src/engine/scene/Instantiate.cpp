@@ -37,7 +37,7 @@ std::unique_ptr<Node> World::CopyTree(const Node& source, std::unordered_map<uin
     copy->scale_ = source.scale_;
     for (const auto& c : source.components_) {
         if (c->destroying_) continue;
-        auto cloned = c->CloneComponent();
+        auto cloned = c->Clone();
         if (!cloned) {
             Log::Error("'{}': component {} cannot be copied", source.name_, c->Kind().Name());
             continue;

@@ -57,7 +57,6 @@ void ObjectTable::Unregister(ObjectId id) {
 size_t ObjectTable::LiveCount() { return Live(); }
 
 Object::Object() : id_(ObjectTable::Register(this)), instanceId_(NextInstanceId()) {}
-Object::Object(const Object&) : Object() {}
 Object::~Object() { ObjectTable::Unregister(id_); }
 
 }  // namespace vr

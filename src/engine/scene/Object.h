@@ -17,9 +17,9 @@ struct ObjectId {
 class Object {
 public:
     Object();
-    // A copy is a new object with a new id.
-    Object(const Object&);
-    Object& operator=(const Object&) { return *this; }
+    // An object is never copied: a template's instance is made new (Component::Clone).
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
     virtual ~Object();
 
     ObjectId Id() const { return id_; }

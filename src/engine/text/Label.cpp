@@ -28,8 +28,8 @@ void Label::SetText(std::string value) {
     if (value == text) return;
     text = std::move(value);
     // A listener may set the text again, or add listeners: walk a copy.
-    auto listeners = listeners_.value.textChanged;
-    std::erase_if(listeners_.value.textChanged, [](const auto& l) { return !l.IsLive(); });
+    auto listeners = listeners_.textChanged;
+    std::erase_if(listeners_.textChanged, [](const auto& l) { return !l.IsLive(); });
     for (const auto& listener : listeners) listener(*this);
 }
 
@@ -39,12 +39,12 @@ void Label::SetOutline(const TextOutline& outline) {
 }
 
 void Label::AddTextChangedListener(OwnedCallback<Label&> listener) {
-    listeners_.value.textChanged.push_back(std::move(listener));
+    listeners_.textChanged.push_back(std::move(listener));
 }
 
 void Label::SetQuadEditor(OwnedCallback<std::vector<GlyphQuad>&> editor) {
-    listeners_.value.quadEditor = std::move(editor);
-    drawn_.value.layout.reset();  // the next draw rebuilds and edits
+    listeners_.quadEditor = std::move(editor);
+    drawn_.layout.reset();  // the next draw rebuilds and edits
 }
 
 TextStyle Label::Style() const {
@@ -75,7 +75,7 @@ TextStyle Label::Style() const {
 void Label::Refresh() const {
     TextEngine& engine = TextEngine::Shared();
     TextStyle style = Style();
-    Shown& shown = shown_.value;
+    Shown& shown = shown_;
     if (shown.layout && shown.engine == engine.Serial() && shown.text == text && shown.bestFit == bestFit &&
         (!bestFit || shown.minSize == minSize) && shown.style == style)
         return;
@@ -90,7 +90,7 @@ void Label::Refresh() const {
 
 const TextLayout& Label::Layout() const {
     Refresh();
-    return *shown_.value.layout;
+    return *shown_.layout;
 }
 
 float Label::PreferredWidth() const { return TextEngine::Shared().PreferredWidth(text, Style()); }
@@ -120,9 +120,9 @@ glm::vec2 Label::OriginFor(const TextLayout& layout) const {
 
 const std::vector<GlyphQuad>& Label::Quads(float rasterScale) const {
     Refresh();
-    const Shown& shown = shown_.value;
+    const Shown& shown = shown_;
     const TextStyle& style = shown.style;
-    Drawn& drawn = drawn_.value;
+    Drawn& drawn = drawn_;
     glm::vec2 origin = OriginFor(*shown.layout);
     if (drawn.layout == shown.layout && drawn.style == style && drawn.visible == maxVisibleCharacters &&
         drawn.scale == rasterScale && drawn.origin == origin)
@@ -136,7 +136,7 @@ const std::vector<GlyphQuad>& Label::Quads(float rasterScale) const {
     for (GlyphQuad& quad : drawn.quads.quads)
         for (glm::vec2& corner : quad.corners) corner += origin;
     drawn.quads.bounds += glm::vec4(origin, origin);
-    listeners_.value.quadEditor(drawn.quads.quads);
+    listeners_.quadEditor(drawn.quads.quads);
     return drawn.quads.quads;
 }
 
@@ -151,7 +151,7 @@ const GlyphAtlas& Label::Atlas() const { return TextEngine::Shared().Atlas(); }
 
 glm::vec4 Label::Bounds(float rasterScale) const {
     Quads(rasterScale);
-    return drawn_.value.quads.bounds;
+    return drawn_.quads.bounds;
 }
 
 }  // namespace vr

@@ -106,7 +106,7 @@ public:
     glm::vec2 LayoutOrigin() const;
 
 private:
-    // What a label works out from its fields; a copy of the label starts without it.
+    // What a label works out from its fields; an instance of the label starts without it.
     struct Shown {
         uint64_t engine = 0;
         std::string text;
@@ -124,17 +124,10 @@ private:
         TextQuads quads;
     };
 
-    // Listeners belong to whoever added them, so a copy of the label starts with none.
+    // Listeners belong to whoever added them, so an instance of the label starts with none.
     struct Listeners {
         std::vector<OwnedCallback<Label&>> textChanged;
         OwnedCallback<std::vector<GlyphQuad>&> quadEditor;
-    };
-    template <typename T>
-    struct NotCopied {
-        T value;
-        NotCopied() = default;
-        NotCopied(const NotCopied&) {}
-        NotCopied& operator=(const NotCopied&) { return *this; }
     };
 
     void Refresh() const;
@@ -143,9 +136,9 @@ private:
     glm::vec2 BoxPivot() const;
     glm::vec2 OriginFor(const TextLayout& layout) const;
 
-    mutable NotCopied<Shown> shown_;
-    mutable NotCopied<Drawn> drawn_;
-    NotCopied<Listeners> listeners_;
+    mutable Shown shown_;
+    mutable Drawn drawn_;
+    Listeners listeners_;
 };
 
 }  // namespace vr

@@ -1,5 +1,6 @@
-// Listeners added by code to a widget's event. They belong to whoever added them, so a copy of the widget starts
-// with none, and one whose owner has gone is dropped. A listener may add or remove listeners while it runs.
+// Listeners added by code to a widget's event. They belong to whoever added them, so an instance of the widget's
+// template starts with none, and one whose owner has gone is dropped. A listener may add or remove listeners while
+// it runs.
 #pragma once
 #include "engine/scene/Callback.h"
 
@@ -11,10 +12,6 @@ namespace vr {
 template <typename... Args>
 class Listeners {
 public:
-    Listeners() = default;
-    Listeners(const Listeners&) {}
-    Listeners& operator=(const Listeners&) { return *this; }
-
     void Add(OwnedCallback<Args...> listener) { list_.push_back(std::move(listener)); }
     void Clear() { list_.clear(); }
     size_t Count() const {

@@ -28,6 +28,8 @@ class RectTransform : public Component {
     // The size delta: with anchors together, the size.
     glm::vec2 size{0.0f, 0.0f};
     VR_FIELDS(anchorMin, anchorMax, pivot, size)
+    // Where the box was last placed, so that an instance keeps its anchored position.
+    VR_COPIED(reference_, placedUnder_, rect_)
 
 public:
     // The node's RectTransform, added when it has none.

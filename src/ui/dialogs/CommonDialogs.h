@@ -28,9 +28,6 @@ public:
     std::string tipImgPath;
     VR_FIELDS(txtTip, tipImg)
 public:
-    TipAlert() = default;
-    TipAlert(const TipAlert& other) : BaseAlert(other), txtTip(other.txtTip), tipImg(other.tipImg) {}
-
     // Floats str from startY to endY, fading out from half-way; the toast closes when the motion ends. A new tip
     // restarts the motion with its text.
     void ShowTip(const std::string& str, float startY, float endY, float duration = 0.5f, float fadeDuration = 0.5f,
@@ -63,15 +60,6 @@ public:
     Ref<Label> txtDescript;
     VR_FIELDS(closeBtn, sureBtn, txtTitle, txtButton, txtDescript)
 public:
-    CommonAlert() = default;
-    CommonAlert(const CommonAlert& other)
-        : BaseAlert(other),
-          closeBtn(other.closeBtn),
-          sureBtn(other.sureBtn),
-          txtTitle(other.txtTitle),
-          txtButton(other.txtButton),
-          txtDescript(other.txtDescript) {}
-
     void SetData(const std::string& contentStr, const std::string& titleStr = "", const std::string& buttonStr = "",
                  std::function<void()> onSure = {}, std::function<void()> onClose = {});
     void OnCloseBtn() override;
@@ -114,14 +102,6 @@ public:
     Ref<ButtonEx> quitBtn;
     VR_FIELDS(title, desc, btnTxt, closeBtn, quitBtn)
 public:
-    LeaveGameAlert() = default;
-    LeaveGameAlert(const LeaveGameAlert& other)
-        : BaseAlert(other),
-          title(other.title),
-          desc(other.desc),
-          btnTxt(other.btnTxt),
-          closeBtn(other.closeBtn),
-          quitBtn(other.quitBtn) {}
     void Leave();
 
 protected:

@@ -27,17 +27,6 @@ public:
     VR_FIELDS(tile, desc, okBtnTxt, cancleBtnTxt, okBtn, cancleBtn, layoutGridCenter)
     VR_HANDLERS(OnOkClick, OnCancleClick)
 public:
-    CommonView() = default;
-    CommonView(const CommonView& other)
-        : BaseAlert(other),
-          tile(other.tile),
-          desc(other.desc),
-          okBtnTxt(other.okBtnTxt),
-          cancleBtnTxt(other.cancleBtnTxt),
-          okBtn(other.okBtn),
-          cancleBtn(other.cancleBtn),
-          layoutGridCenter(other.layoutGridCenter) {}
-
     void SetData(const std::string& title, const std::string& description, bool showOk = true, bool showCancle = false,
                  std::function<void()> onOk = {}, std::function<void()> onCancle = {});
     void OnOkClick();

@@ -39,17 +39,6 @@ public:
     Ref<Node> guideBtnOriginalParent;
     VR_FIELDS(contentBox, contentText, arrowAnimator, closeBtn, arrowObject, canvasGroup, guideFingerSke)
 public:
-    HGGuideLayerAlert() = default;
-    HGGuideLayerAlert(const HGGuideLayerAlert& other)
-        : BaseAlert(other),
-          contentBox(other.contentBox),
-          contentText(other.contentText),
-          arrowAnimator(other.arrowAnimator),
-          closeBtn(other.closeBtn),
-          arrowObject(other.arrowObject),
-          canvasGroup(other.canvasGroup),
-          guideFingerSke(other.guideFingerSke) {}
-
     void InitStepOneView();
     void InitStepTwoView();
     Routine ShowContentBoxAction();

@@ -29,15 +29,6 @@ public:
     bool isHiding = false;
     VR_FIELDS(loadingTxt, fishRoot, paopao, canvasGroup, skeletonGraphic)
 public:
-    Loading() = default;
-    Loading(const Loading& other)
-        : BaseMono(other),
-          loadingTxt(other.loadingTxt),
-          fishRoot(other.fishRoot),
-          paopao(other.paopao),
-          canvasGroup(other.canvasGroup),
-          skeletonGraphic(other.skeletonGraphic) {}
-
     // The screen shown now; null when none is.
     static Loading* Instance();
     void ShowLoading();

@@ -54,29 +54,6 @@ glm::vec2 RingCell::GetPointXY() const { return mRect ? mRect->AnchoredPosition(
 
 // --- RingList: set-up -------------------------------------------------------------------------------------------
 
-RingList::RingList(const RingList& other)
-    : PointerHandler(other),
-      mMovement(other.mMovement),
-      mItemTemplate(other.mItemTemplate),
-      cellSpace(other.cellSpace),
-      cellItemCount(other.cellItemCount),
-      cellItemSpace(other.cellItemSpace),
-      firstOffset(other.firstOffset),
-      lastOffset(other.lastOffset),
-      mEndItem(other.mEndItem),
-      mSortSiblingIndexOpen(other.mSortSiblingIndexOpen),
-      mSiblingStartIdx(other.mSiblingStartIdx),
-      mDragEffect(other.mDragEffect),
-      dragMoveItemCount(other.dragMoveItemCount),
-      mSpeed(other.mSpeed),
-      hideTipsCd(other.hideTipsCd),
-      mMinScrollIcon(other.mMinScrollIcon),
-      mMaxScrollIcon(other.mMaxScrollIcon),
-      mDragMoreTips(other.mDragMoreTips),
-      IsReSelectEventOpen(other.IsReSelectEventOpen),
-      mPressMoveOpen(other.mPressMoveOpen),
-      mPressMoveSpeed(other.mPressMoveSpeed) {}
-
 float RingList::Now() const { return static_cast<float>(GetWorld().Clock().time); }
 
 void RingList::OnInitComponent() {

@@ -27,9 +27,6 @@ class ScrollView;
 class RingCell : public BaseMono {
     VR_COMPONENT(RingCell, BaseMono)
 public:
-    RingCell() = default;
-    RingCell(const RingCell& other) : BaseMono(other) {}
-
     virtual void InitComponent();
     virtual void UpdateIndex(int index);
     virtual void Refresh() {}
@@ -116,9 +113,6 @@ public:
               mMinScrollIcon, mMaxScrollIcon, mDragMoreTips, IsReSelectEventOpen, mPressMoveOpen, mPressMoveSpeed)
 
 public:
-    RingList() = default;
-    RingList(const RingList& other);
-
     // --- Layout and recycling -------------------------------------------------------------------------------
     void Init(int size, SetRingCellData setCellAction, float tipCd);
     void InitComponent() { OnInitComponent(); }

@@ -48,27 +48,6 @@ bool ScrollList::RenderItemQueue::RemoveIndex(int index) {
 
 // --- Set-up -------------------------------------------------------------------------------------------------------
 
-ScrollList::ScrollList(const ScrollList& other)
-    : Component(other),
-      arrangement(other.arrangement),
-      MaxPerLine(other.MaxPerLine),
-      itemSize(other.itemSize),
-      rowSpace(other.rowSpace),
-      columuSpace(other.columuSpace),
-      horizontalAlign(other.horizontalAlign),
-      verticalAlign(other.verticalAlign),
-      childAlign(other.childAlign),
-      Child(other.Child),
-      childLoaclScale(other.childLoaclScale),
-      startOffset(other.startOffset),
-      contenOffset(other.contenOffset),
-      defaultStartIndex(other.defaultStartIndex),
-      renderCountPerFrame(other.renderCountPerFrame),
-      IsSnap(other.IsSnap),
-      snapCenterTran(other.snapCenterTran),
-      snapSpeed(other.snapSpeed),
-      snapInterval(other.snapInterval) {}
-
 void ScrollList::Awake() {
     scrollView = GetNode().Get<ScrollView>();
     ScrollView* view = scrollView.Get();

@@ -67,9 +67,6 @@ public:
               snapCenterTran, snapSpeed, snapInterval)
 
 public:
-    ScrollList() = default;
-    ScrollList(const ScrollList& other);
-
     // Set by the owner's code: (data index, item).
     OnItemRender onItemRender;
 

@@ -23,9 +23,6 @@ public:
     std::deque<Ref<Node>> texts;
     VR_FIELDS(initCount)
 public:
-    TipU() = default;
-    TipU(const TipU& other) : BaseMono(other), initCount(other.initCount) {}
-
     // The tips of the scene shown now; null when it has none.
     static TipU* instance();
     void Init();

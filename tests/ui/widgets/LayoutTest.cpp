@@ -171,9 +171,11 @@ TEST_F(Layouts, SpriteSwitcherIgnoresIndicesAndNamesOutsideItsSet) {
     Node& node = world.CreateNode("badge");
     auto& image = node.Add<Image>();
     image.picture = "art/icons/Coin";
-    ChangeSprite setUp;
-    setUp.sprites = "art/icons/Heart|art/icons/Star";
-    auto& change = node.Add<ChangeSprite>(setUp);
+    // Its set is read as it wakes.
+    node.SetActive(false);
+    auto& change = node.Add<ChangeSprite>();
+    change.sprites = "art/icons/Heart|art/icons/Star";
+    node.SetActive(true);
     for (int index : {-1, 2}) change.ChangeImageToIndex(index, false);
     EXPECT_EQ(image.picture, "art/icons/Coin");
     change.ChangeImageToIndex(1, false);
