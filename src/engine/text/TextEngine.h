@@ -2,7 +2,8 @@
 //
 // Laying out needs no window and no GPU, and gives the same answer whether or not anything is ever drawn: glyph
 // positions come from shaping alone, with font hinting off, and rasterising only reads them. Layouts are cached by
-// text and style, so a label that asks again for the same text costs a lookup.
+// text and style, so that a label that asks again for the same text costs a lookup. Wrapped lines break by the rules
+// of the style font's language (LineBreaks.h).
 #pragma once
 #include "engine/text/FontTable.h"
 #include "engine/text/GlyphAtlas.h"
