@@ -1,13 +1,20 @@
 #include "DriveSession.h"
 
+#include "FrameMeter.h"
+
 #include "engine/Engine.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace vr {
+
+bool IsTemplate(const std::filesystem::path& file, const std::string& address) {
+    return file.extension() == ".xml" && !address.starts_with("styles/");
+}
 
 DriveSession::DriveSession(AppOptions options) : options_(std::move(options)) { options_.headless = true; }
 
@@ -19,7 +26,15 @@ bool DriveSession::Start(std::string& error) {
 void DriveSession::Stop() { app_.reset(); }
 
 void DriveSession::Frames(int count) {
-    for (int i = 0; i < count; ++i) app_->Frame(kFrame);
+    for (int i = 0; i < count; ++i) {
+        if (!meter_) {
+            app_->Frame(kFrame);
+            continue;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        app_->Frame(kFrame);
+        meter_->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
 }
 
 void DriveSession::Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
@@ -28,7 +43,7 @@ bool DriveSession::Settle(double limit) {
     int frames = static_cast<int>(limit / kFrame);
     for (int i = 0; i < frames; ++i) {
         if (DriveRegistry::Busy().empty()) return true;
-        app_->Frame(kFrame);
+        Frames(1);
     }
     return DriveRegistry::Busy().empty();
 }

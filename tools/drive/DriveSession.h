@@ -5,12 +5,17 @@
 
 #include <glm/vec2.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace vr {
 
+class FrameMeter;
 class Node;
+
+// Whether an asset at `file` is a template to build, not a file of shared styles.
+bool IsTemplate(const std::filesystem::path& file, const std::string& address);
 
 class DriveSession {
 public:
@@ -22,6 +27,8 @@ public:
     App& GetApp() { return *app_; }
 
     void Frames(int count);
+    // While set, every frame the session runs is timed and counted by the meter.
+    void SetMeter(FrameMeter* meter) { meter_ = meter; }
     void Seconds(double seconds);
     // Frames until nothing is busy, at most `limit` game seconds; false when it never settled.
     bool Settle(double limit = 30);
@@ -36,6 +43,7 @@ public:
 private:
     AppOptions options_;
     std::unique_ptr<App> app_;
+    FrameMeter* meter_ = nullptr;
 };
 
 }  // namespace vr

@@ -1,4 +1,5 @@
 // velvetrow-drive: the whole game with no window, on a virtual clock, driven through the real input path.
+#include "Bench.h"
 #include "DriveSession.h"
 #include "LevelSheet.h"
 #include "Script.h"
@@ -18,6 +19,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using vr::DriveSession;
 using vr::Log;
-
-bool IsTemplate(const fs::path& file, const std::string& address) {
-    return file.extension() == ".xml" && !address.starts_with("styles/");
-}
 
 // A material reads, and every picture it names as a texture exists.
 void CheckMaterial(vr::Engine& engine, const std::string& address) {
@@ -52,7 +50,7 @@ int CheckAssets(DriveSession& session) {
     for (const auto& address : engine.Assets().Addresses()) {
         fs::path file = engine.Assets().Locate(address);
         auto ext = file.extension().string();
-        if (IsTemplate(file, address)) {
+        if (vr::IsTemplate(file, address)) {
             if (!engine.GetTemplates().Prototype(address)) Log::Error("template '{}' does not build", address);
         } else if (ext == ".svg" || ext == ".alias") {
             if (!engine.Pictures().Find(address)) Log::Error("picture '{}' does not rasterise", address);
@@ -93,7 +91,7 @@ int Gallery(DriveSession& session, const fs::path& dir) {
     int shots = 0;
     for (const auto& address : engine.Assets().Addresses()) {
         // Scenes are whole games of their own, not pictures.
-        if (!IsTemplate(engine.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
+        if (!vr::IsTemplate(engine.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
         double wait = 0;
         if (const auto* showcase = vr::DriveRegistry::OpenShowcase(address, wait)) {
             session.Seconds(wait);
@@ -118,6 +116,7 @@ int Gallery(DriveSession& session, const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     CLI::App cli{"velvetrow-drive: the game with no window, on a virtual clock"};
     cli.require_subcommand(1);
     vr::AppOptions options;
@@ -135,7 +134,8 @@ int main(int argc, char** argv) {
     auto* assets = cli.add_subcommand("assets", "Load every asset and check every name they use");
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every window and piece");
     gallery->add_option("dir", galleryDir)->required();
-    // Commands that features register (soak, monkey, bench...) take the rest of the line.
+    auto* bench = cli.add_subcommand("bench", "Measure the frames of every screen: a JSON line each, then the worst");
+    // Commands that features register (soak, monkey...) take the rest of the line.
     std::vector<std::pair<CLI::App*, std::string>> registered;
     for (const auto& [name, usage] : vr::DriveRegistry::Commands()) {
         auto* sub = cli.add_subcommand(name, usage);
@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
         code = CheckAssets(session);
     } else if (gallery->parsed()) {
         code = Gallery(session, galleryDir);
+    } else if (bench->parsed()) {
+        code = vr::RunBench(session, started);
     }
     for (auto& [sub, name] : registered)
         if (sub->parsed()) code = (*vr::DriveRegistry::FindCommand(name))(sub->remaining());

@@ -42,7 +42,7 @@ public:
     // The first showcase that takes the template, with its wait; null when none does.
     static const Showcase* OpenShowcase(const std::string& address, double& wait);
 
-    // Long commands besides `script` (soak, monkey, bench...): they get the command line after their name and
+    // Long commands besides `script` (soak, monkey...): they get the command line after their name and
     // return the process's exit code.
     using Command = std::function<int(const std::vector<std::string>& args)>;
     static void RegisterCommand(std::string name, std::string usage, Command command);

@@ -4,6 +4,8 @@
 #include "engine/render/GpuDevice.h"
 #include "engine/render/SpriteLook.h"
 
+#include <cmath>
+
 namespace vr {
 
 Rect UvFromPixels(Rect pixels, glm::ivec2 textureSize) {
@@ -261,6 +263,47 @@ bool Renderer::DrawLastFrame() {
     }
     device_->Finish();
     return true;
+}
+
+namespace {
+
+// The share of a triangle's bounding box inside the view: its share of the triangle for the axis-aligned quads most
+// draws are, a close guess for the others.
+double ShareInView(glm::vec2 a, glm::vec2 b, glm::vec2 c, const Rect& view) {
+    const glm::vec2 lo = glm::min(a, glm::min(b, c));
+    const glm::vec2 hi = glm::max(a, glm::max(b, c));
+    const glm::vec2 size = hi - lo;
+    if (size.x <= 0.0f || size.y <= 0.0f) return 0.0;
+    const glm::vec2 inside = glm::max(glm::min(hi, view.max) - glm::max(lo, view.min), glm::vec2(0.0f));
+    return static_cast<double>(inside.x / size.x) * static_cast<double>(inside.y / size.y);
+}
+
+}  // namespace
+
+double Renderer::CoveredPixels() const {
+    double covered = 0.0;
+    double pixelsPerSquareUnit = 1.0;
+    Rect view{{0.0f, 0.0f}, glm::vec2(targetSize_)};
+    for (const Step& step : steps_) {
+        if (step.kind == Step::Kind::Camera) {
+            const glm::vec2 pixels = step.camera.PixelViewport(targetSize_).Size();
+            const glm::vec2 units = glm::max(step.camera.ViewSize(targetSize_), glm::vec2(1e-6f));
+            pixelsPerSquareUnit = static_cast<double>(pixels.x / units.x) * static_cast<double>(pixels.y / units.y);
+            view = step.camera.ViewRect(targetSize_);
+            continue;
+        }
+        const bool maskWrite = step.state.stencil == StencilOp::Increment || step.state.stencil == StencilOp::Decrement;
+        if (step.kind != Step::Kind::Draw || maskWrite) continue;
+        for (uint32_t i = step.firstIndex; i + 2 < step.firstIndex + step.indexCount; i += 3) {
+            const glm::vec2 a = vertices_[indices_[i]].position;
+            const glm::vec2 b = vertices_[indices_[i + 1]].position;
+            const glm::vec2 c = vertices_[indices_[i + 2]].position;
+            const double area =
+                0.5 * std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)));
+            covered += area * ShareInView(a, b, c, view) * pixelsPerSquareUnit;
+        }
+    }
+    return covered;
 }
 
 void Renderer::Submit() {

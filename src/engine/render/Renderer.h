@@ -164,6 +164,9 @@ public:
     bool CanDrawLastFrame() const;
     // Frames sent to the GPU so far.
     int64_t FramesDrawn() const { return framesDrawn_; }
+    // The pixels the last frame's triangles cover, counted as often as they are drawn over one another (mask shapes
+    // left out): the fill that a floor of bare quads must match to be the same work.
+    double CoveredPixels() const;
 
     // Waits until the GPU has drawn everything sent, so that timings include its work.
     void Finish();

@@ -117,5 +117,22 @@ TEST(HeadlessRenderer, BatchesAndCountsWithoutAGpu) {
     EXPECT_TRUE(renderer.Capture().Empty());
 }
 
+TEST(HeadlessRenderer, CountsThePixelsItsQuadsCoverThroughEachCamera) {
+    Renderer renderer(nullptr);
+    renderer.BeginFrame({200, 100}, {0, 0, 0, 1});
+    renderer.DrawRect({{0, 0}, {40, 30}}, {1, 0, 0, 1});    // in pixels until a camera is set
+    renderer.DrawRect({{10, 10}, {50, 40}}, {0, 1, 0, 1});  // overlaps count again: they are drawn again
+    renderer.PushMask({.rect = {{0, 0}, {200, 100}}});
+    renderer.PopMask();
+    Camera camera;
+    camera.orthographicSize = 5.0f;  // ten units across 100 pixels, centred on the origin
+    camera.viewport = {{0.0f, 0.0f}, {0.5f, 1.0f}};
+    renderer.SetCamera(camera);
+    renderer.DrawRect({{0, 0}, {1, 2}}, {0, 0, 1, 1});
+    renderer.DrawRect({{4, -6}, {6, -4}}, {0, 0, 1, 1});  // the view ends at 5 and -5: a quarter of it shows
+    renderer.EndFrame();
+    EXPECT_DOUBLE_EQ(renderer.CoveredPixels(), 40 * 30 + 40 * 30 + 10 * 20 + 10 * 10);
+}
+
 }  // namespace
 }  // namespace vr

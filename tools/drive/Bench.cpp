@@ -1,0 +1,172 @@
+#include "Bench.h"
+
+#include "DriveSession.h"
+#include "FrameMeter.h"
+#include "Script.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Device.h"
+#include "engine/base/DriveRegistry.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One frame in so many is also drawn, to time drawing against its bare floor.
+constexpr int kDrawEvery = 15;
+// The launch is over once the main scene shows and nothing is busy; a launch that takes longer has failed.
+constexpr double kLaunchLimit = 60;
+// Game seconds that an idle screen is measured for.
+constexpr double kIdleSeconds = 20;
+// A window is measured from its opening until it has settled, and a little after its closing.
+constexpr double kAfterClosing = 0.3;
+
+using Part = std::function<bool(DriveSession& session, std::string& error)>;
+
+// A screen the bench measures. `enter` brings the game to it unmeasured (first loads and rasterising happen there);
+// everything `run` does through the session is measured; `leave` puts it away, unmeasured again.
+struct Scenario {
+    const char* name;
+    Part enter;
+    Part run;
+    Part leave;
+};
+
+// Steps of a driver script, one a line.
+Part Steps(std::string script) {
+    return [script = std::move(script)](DriveSession& session, std::string& error) {
+        std::istringstream in(script);
+        if (RunScript(session, in, "bench") == 0) return true;
+        error = "a step failed (see the log)";
+        return false;
+    };
+}
+
+bool Nothing(DriveSession&, std::string&) { return true; }
+
+// Opens every window the game has the way the game opens it, lets it settle and closes it again.
+bool EveryWindow(DriveSession& session, std::string& error) {
+    AssetStore& assets = session.GetApp().GetEngine().Assets();
+    int opened = 0;
+    for (const std::string& address : assets.Addresses()) {
+        if (!IsTemplate(assets.Locate(address), address) || address.starts_with("scenes/")) continue;
+        double wait = 0;
+        const DriveRegistry::Showcase* showcase = DriveRegistry::OpenShowcase(address, wait);
+        if (!showcase) continue;
+        ++opened;
+        session.Seconds(wait);
+        if (showcase->close) showcase->close();
+        session.Seconds(kAfterClosing);
+    }
+    if (opened > 0) return true;
+    error = "no window opened";
+    return false;
+}
+
+// Every screen there is to measure. A screen added later (a level during cascades) is one more row.
+std::vector<Scenario> Scenarios() {
+    return {
+        {"main", Nothing, Steps(fmt::format("wait {}", kIdleSeconds)), Nothing},
+        // The first pass loads each window and rasterises its art; the second is measured.
+        {"windows", EveryWindow, EveryWindow, Nothing},
+    };
+}
+
+double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
+
+Json Line(const char* scenario, const FrameMeter::Figures& f) {
+    Json line = Json::Object();
+    if (scenario) line.Set("scenario", Json(scenario));
+    line.Set("update_p99_ms", Json(Rounded(f.updateP99Ms)));
+    line.Set("draw_calls_max", Json(f.drawCallsMax));
+    line.Set("frame_ms", Json(Rounded(f.frameMs)));
+    line.Set("floor_ms", Json(Rounded(f.floorMs)));
+    line.Set("sim_speed", Json(Rounded(f.simSpeed)));
+    if (scenario) {
+        line.Set("quads_max", Json(f.quadsMax));
+        line.Set("frames", Json(f.frames));
+    }
+    return line;
+}
+
+void Print(const Json& line) {
+    std::printf("%s\n", line.Dump().c_str());
+    std::fflush(stdout);
+}
+
+// The worst of two screens: the slower update, the more draw calls, the dearer frame with its floor, the slower run.
+FrameMeter::Figures Worse(FrameMeter::Figures a, const FrameMeter::Figures& b) {
+    a.updateP99Ms = std::max(a.updateP99Ms, b.updateP99Ms);
+    a.drawCallsMax = std::max(a.drawCallsMax, b.drawCallsMax);
+    a.quadsMax = std::max(a.quadsMax, b.quadsMax);
+    if (b.frameMs > a.frameMs) {
+        a.frameMs = b.frameMs;
+        a.floorMs = b.floorMs;
+    }
+    a.simSpeed = a.frames == 0 ? b.simSpeed : std::min(a.simSpeed, b.simSpeed);
+    a.frames += b.frames;
+    return a;
+}
+
+// Runs `part` with every frame measured.
+bool Measure(DriveSession& session, const Part& part, FrameMeter::Figures& figures, std::string& error) {
+    FrameMeter meter(session, kDrawEvery);
+    session.SetMeter(&meter);
+    const auto start = Clock::now();
+    const bool ok = part(session, error);
+    session.SetMeter(nullptr);
+    figures = meter.Result(std::chrono::duration<double>(Clock::now() - start).count());
+    return ok;
+}
+
+bool Launched(DriveSession& session, std::string& error) {
+    for (int frame = 0; frame < static_cast<int>(kLaunchLimit / DriveSession::kFrame); ++frame) {
+        if (DriveRegistry::State()["scene"].Text() == "MainScene" && DriveRegistry::Busy().empty()) return true;
+        session.Frames(1);
+    }
+    error = fmt::format("the main screen was not up within {} s", kLaunchLimit);
+    return false;
+}
+
+}  // namespace
+
+int RunBench(DriveSession& session, Clock::time_point started) {
+    FrameMeter::Figures launch;
+    std::string error;
+    if (!Measure(session, Launched, launch, error)) {
+        Log::Error("bench: launch: {}", error);
+        return 1;
+    }
+    const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    Print(Line("launch", launch));
+
+    FrameMeter::Figures worst;
+    for (const Scenario& scenario : Scenarios()) {
+        FrameMeter::Figures figures;
+        if (!scenario.enter(session, error) || !Measure(session, scenario.run, figures, error) ||
+            !scenario.leave(session, error)) {
+            Log::Error("bench: {}: {}", scenario.name, error);
+            return 1;
+        }
+        Print(Line(scenario.name, figures));
+        worst = Worse(worst, figures);
+    }
+    Json summary = Line(nullptr, worst);
+    summary.Set("startup_ms", Json(Rounded(startupMs)));
+    summary.Set("peak_mb", Json(Rounded(static_cast<double>(ProcessMemory::Now().peakBytes) / (1 << 20))));
+    Print(summary);
+    return 0;
+}
+
+}  // namespace vr

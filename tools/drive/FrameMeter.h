@@ -1,0 +1,51 @@
+// What the bench learns from the frames a driver session runs: how long each took, the most draw calls one needed,
+// and, for one frame in so many, what drawing it costs against the same number of quads, filling as many pixels,
+// drawn bare. The sampled draws happen between frames, so the game runs on as it would unwatched.
+#pragma once
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace vr {
+
+class DriveSession;
+
+class FrameMeter {
+public:
+    struct Figures {
+        int64_t frames = 0;
+        double updateP99Ms = 0;
+        int drawCallsMax = 0;
+        int quadsMax = 0;
+        // Medians over the sampled frames: the frame drawn whole, and its bare floor.
+        double frameMs = 0;
+        double floorMs = 0;
+        double simSpeed = 0;
+    };
+
+    FrameMeter(DriveSession& session, int drawEvery);
+    // Called by the session after each frame, with the real time the frame took.
+    void AfterFrame(double seconds);
+    // The figures so far; `wallSeconds` is the real time of the whole stretch, of which the sampled draws are taken
+    // out, as headless running never pays for them.
+    Figures Result(double wallSeconds) const;
+
+private:
+    // Draws `quads` untextured quads with no look, as many pixels in all as `pixels`, and answers the seconds taken.
+    double DrawBareQuads(int quads, double pixels, glm::ivec2 target);
+
+    DriveSession& session_;
+    int drawEvery_;
+    std::vector<double> updates_;
+    std::vector<double> drawnFrames_;
+    std::vector<double> floors_;
+    int drawCallsMax_ = 0;
+    int quadsMax_ = 0;
+    double drawingSeconds_ = 0;
+    std::vector<glm::vec2> positions_;
+    std::vector<glm::vec2> uvs_;
+    std::vector<uint32_t> indices_;
+};
+
+}  // namespace vr
