@@ -6,6 +6,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/base/StableSort.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/World.h"
@@ -73,7 +74,7 @@ MemoryU::Entries MemoryU::PrintMemoryStatics_(const std::string& kind, double& t
             other += item.mb;
     }
     entries.emplace_back("Other Total", other);
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    StableSort(entries, [](const auto& a, const auto& b) { return a.second < b.second; });
     totalSize += totalTypeSize;
     if (printLog) {
         for (const auto& [name, mb] : entries) {

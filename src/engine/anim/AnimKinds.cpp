@@ -7,6 +7,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Templates.h"
+#include "engine/base/StableSort.h"
 #include "engine/base/TextNumber.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/Node.h"
@@ -101,8 +102,7 @@ void BuildClip(const TemplateElement& element, Node& node, TemplateBuild& build)
     for (const auto& t : clip->tracks) last = std::max(last, t.LastKeyTime());
     for (const auto& e : clip->events) last = std::max(last, e.time);
     clip->length = length && *length >= 0 ? *length : last;
-    std::stable_sort(clip->events.begin(), clip->events.end(),
-                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    StableSort(clip->events, [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     clip->hash = ClipHash(clip->name);
     ClipPlayer& player = PlayerOn(node);
     if (isDefault) player.defaultClip = clip->name;

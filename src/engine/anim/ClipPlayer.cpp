@@ -130,7 +130,7 @@ void ClipPlayer::Play(std::string_view name, ClipPlay options) {
     Layer& layer = layers_[static_cast<size_t>(LayerOf(clip, options.layer))];
     layer.queue.clear();
     for (const auto& c : clips_)
-        if (c.get() == clip) Start(layer, c, std::move(options));
+        if (c.get() == clip) StartOnLayer(layer, c, std::move(options));
 }
 
 void ClipPlayer::Play(uint32_t hash, ClipPlay options) {
@@ -153,7 +153,7 @@ void ClipPlayer::Queue(std::string_view name, ClipPlay options) {
         if (c.get() == clip) layer.queue.emplace_back(c, std::move(options));
 }
 
-void ClipPlayer::Start(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay options) {
+void ClipPlayer::StartOnLayer(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay options) {
     layer.fadeFrom.clear();
     const float mix = layer.clip ? MixTime(layer.clip->name, clip->name) : 0.0f;
     layer.fadeLength = std::max(options.fade.value_or(mix), 0.0f);
@@ -360,7 +360,7 @@ bool ClipPlayer::EndPass(int index) {
     if (!layer.queue.empty()) {
         auto [clip, options] = std::move(layer.queue.front());
         layer.queue.erase(layer.queue.begin());
-        Start(layer, std::move(clip), std::move(options));
+        StartOnLayer(layer, std::move(clip), std::move(options));
         return false;
     }
     if (!layer.finished) return true;

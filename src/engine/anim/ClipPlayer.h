@@ -150,7 +150,7 @@ private:
         bool setupActive = true;
     };
 
-    void Start(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay options);
+    void StartOnLayer(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay options);
     void StepLayer(int index, float seconds);
     // The end of a pass: completion, then the queue or an exit transition. False when the layer changed.
     bool EndPass(int index);

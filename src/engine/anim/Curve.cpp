@@ -1,5 +1,6 @@
 #include "engine/anim/Curve.h"
 
+#include "engine/base/StableSort.h"
 #include "engine/base/TextNumber.h"
 
 #include <fmt/format.h>
@@ -14,7 +15,7 @@ Curve::Curve(std::vector<CurveKey> keys) : keys_(std::move(keys)) { Sort(); }
 Curve Curve::Linear01() { return Curve({{0, 0, 0, 1}, {1, 1, 1, 0}}); }
 
 void Curve::Sort() {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+    StableSort(keys_, [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
 }
 
 void Curve::AddKey(const CurveKey& key) {

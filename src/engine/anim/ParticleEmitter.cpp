@@ -1,4 +1,5 @@
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/base/StableSort.h"
 
 #include "engine/base/TextNumber.h"
 #include "engine/render/Picture.h"
@@ -39,8 +40,7 @@ bool FieldText<ParticleBursts>::Parse(std::string_view text, ParticleBursts& out
         if (!time || !count || *time < 0 || *count < 0 || *count != std::floor(*count)) return false;
         parsed.list.emplace_back(*time, static_cast<int32_t>(*count));
     }
-    std::stable_sort(parsed.list.begin(), parsed.list.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSort(parsed.list, [](const auto& a, const auto& b) { return a.first < b.first; });
     out = std::move(parsed);
     return true;
 }
