@@ -234,6 +234,27 @@ TEST_F(LocalCloudStoreTest, MergesDeeplyCountsFindsAndTellsOtherInstalls) {
     other.Unlisten(listener);
 }
 
+TEST_F(LocalCloudStoreTest, ADocumentNestedTooDeeplyReadsAsDamagedAndNamesItself) {
+    // Written by another install: nested past what the game reads, so each launch would otherwise walk it.
+    Json deep = Json::Array();
+    for (int level = 1; level < Json::kMaxDepth + 8; ++level) {
+        Json outer = Json::Array();
+        outer.Append(deep);
+        deep = std::move(outer);
+    }
+    Json fields = Json::Object();
+    fields.Set("deep", deep);
+    LocalCloudStore store(folder / "shared.db", queue);
+    store.Merge("users", "a", fields, nullptr);
+    std::optional<Json> held;
+    store.Get("users", "a", [&](bool, std::optional<Json> doc) { held = doc; });
+    store.WaitIdle();
+    queue.Drain();
+    test::ExpectLoggedErrors({"Cloud document users/a is damaged: the document nests deeper than"});
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Dump(), "{}");
+}
+
 TEST_F(LocalCloudStoreTest, AFailingStoreChangesNothingAndSaysSo) {
     LocalCloudStore store(folder / "shared.db", queue);
     store.SetFailing(true);

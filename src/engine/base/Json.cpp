@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,6 +16,28 @@ const Doc* CN(const void* p) { return static_cast<const Doc*>(p); }
 int LineOf(std::string_view text, size_t byte) {
     byte = std::min(byte, text.size());
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(byte), '\n'));
+}
+
+// Where the text first nests deeper than the limit, or npos. Brackets inside strings do not count.
+size_t TooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > Json::kMaxDepth) return at;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -184,6 +207,13 @@ Json Json::Array() {
 
 Json::ParseResult Json::Parse(std::string_view text) {
     ParseResult result;
+    // Deep nesting is refused before the parser sees it: the document's own recursion (copies, comparisons, dumps,
+    // the destructor) would overflow the stack long before the parser complains.
+    if (size_t at = TooDeepAt(text); at != std::string_view::npos) {
+        result.error = fmt::format("the document nests deeper than {} levels", kMaxDepth);
+        result.line = LineOf(text, at);
+        return result;
+    }
     try {
         Json j;
         j.doc_->value = Doc::parse(text.begin(), text.end());

@@ -82,8 +82,13 @@ public:
     static Json Object();
     static Json Array();
 
+    // Arrays and objects nested deeper than this are refused: no file of ours comes near it, and a hostile one
+    // would otherwise overflow the stack of whatever walks it.
+    static constexpr int kMaxDepth = 256;
+
     struct ParseResult;
-    // Parses text keeping member order. On failure the result holds the error and its line.
+    // Parses text keeping member order. On failure the result holds the error and its line; the caller names the
+    // source when it reports it.
     static ParseResult Parse(std::string_view text);
 
 private:

@@ -56,6 +56,27 @@ TEST(Json, ANumberTooLargeIsAParseErrorNotAThrow) {
     }
 }
 
+std::string Nested(int depth, std::string_view inside = "1") {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(inside) +
+           std::string(static_cast<size_t>(depth), ']');
+}
+
+TEST(Json, NestingBeyondTheLimitIsRefusedWithItsLine) {
+    // A document nested 40,000 deep once overflowed the stack of every launch that read it.
+    EXPECT_TRUE(Json::Parse(Nested(Json::kMaxDepth)));
+    for (int depth : {Json::kMaxDepth + 1, 40'000}) {
+        auto parsed = Json::Parse("{\"a\":\n" + Nested(depth) + "}");
+        EXPECT_FALSE(parsed) << depth;
+        EXPECT_NE(parsed.error.find("deeper than"), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.line, 2);
+    }
+    // Brackets in strings are text, escaped quotes included.
+    std::string text = "[\"" + std::string(1000, '[') + "\\\"{{{\"]";
+    auto parsed = Json::Parse(text);
+    ASSERT_TRUE(parsed) << parsed.error;
+    EXPECT_EQ((*parsed.value)[0].String()->size(), 1004u);
+}
+
 struct Inner {
     std::string name = "x";
     std::vector<int32_t> values;
