@@ -16,11 +16,10 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
     image.width = static_cast<png_uint_32>(bitmap.width);
     image.height = static_cast<png_uint_32>(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    const void* pixels = bitmap.pixels.data();
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) return {};
+    // Room for the worst case, so that the picture is compressed once rather than once to measure and once to keep.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, nullptr)) return {};
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, bitmap.pixels.data(), 0, nullptr)) return {};
     out.resize(size);
     return out;
 }
