@@ -31,9 +31,12 @@ void ServiceThread::After(int64_t delayMs, std::function<void()> work) {
 
 void ServiceThread::Settle() {
     std::unique_lock lock(mutex_);
-    int64_t now = clock_.NowMs();
+    const int64_t now = clock_.NowMs();
+    auto settled = [&] { return stop_ || (!running_ && (tasks_.empty() || tasks_.begin()->first > now)); };
+    // Most frames find nothing due, and then there is no one to wake.
+    if (settled()) return;
     changed_.notify_all();
-    changed_.wait(lock, [&] { return stop_ || (!running_ && (tasks_.empty() || tasks_.begin()->first > now)); });
+    changed_.wait(lock, settled);
 }
 
 void ServiceThread::Loop() {
