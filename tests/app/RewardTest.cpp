@@ -13,6 +13,7 @@
 #include "core/ObserverMgr.h"
 #include "debug/DebugData.h"
 #include "meta/merge/MergeData.h"
+#include "support/FullDisk.h"
 #include "support/TestLog.h"
 
 #include <spawn.h>
@@ -251,6 +252,35 @@ TEST_F(RewardTest, PendingRewardsJoinSurviveAKillAndAreGrantedOnce) {
     EXPECT_EQ(P().CoinCount(), 15);
     EXPECT_EQ(Item(23).itemCount, 1);
     EXPECT_FALSE(RewardMgr::Instance().PickCacheRewards(ModuleType::StageReward));
+}
+
+TEST_F(RewardTest, AGrantTheDiskCannotHoldIsWholeOrAbsentAfterAKill) {
+    test::FullDisk disk;
+    Reload();  // the store now writes through the filling disk
+    // From no room at all, through a grant cut off partway, to room enough for all of it.
+    for (int64_t room : {0, 100, 3000, 5000, 9000, 20000, 100000}) {
+        SCOPED_TRACE(room);
+        disk.LeaveRoom(-1);
+        RewardMgr::Instance().AddCacheRewards(ModuleType::StageReward, "2_100|23_2");
+        int32_t coins = P().CoinCount(), items = Item(23).itemCount;
+        disk.LeaveRoom(room);
+        bool granted = RewardMgr::Instance().PickCacheRewards(ModuleType::StageReward);
+        // Memory is never ahead of the disk: a grant that failed left the reward pending and nothing paid.
+        EXPECT_EQ(P().CoinCount(), coins + (granted ? 100 : 0));
+        EXPECT_EQ(RewardMgr::Instance().cacheRewardDic.contains(102), !granted);
+        // The disk comes back and later writes go through one key at a time, then the game is killed.
+        disk.LeaveRoom(-1);
+        RewardMgr::Instance().AddCacheRewards(ModuleType::BattlePass, "2_1");
+        P().SetLifeCount(P().LifeCount());
+        Reload();
+        EXPECT_EQ(P().CoinCount(), coins + (granted ? 100 : 0));
+        EXPECT_EQ(Item(23).itemCount, items + (granted ? 2 : 0));
+        EXPECT_EQ(RewardMgr::Instance().cacheRewardDic.contains(102), !granted);
+        RewardMgr::Instance().cacheRewardDic.clear();
+        RewardMgr::Instance().SaveData();
+    }
+    test::ExpectLoggedErrors({"could not be written", "disk is full"});
+    Kill();
 }
 
 }  // namespace

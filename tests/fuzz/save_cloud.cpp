@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vr::SaveBatch batch;
         vr::ServerData::SaveData_ToLocal();
         vr::DataMgr::LoadAll_FromLocal();
-        batch.Commit();
+        if (!batch.Commit() && vr::fuzz::Entries(game.Store()) != device)
+            vr::fuzz::Fail("a cloud copy that could not be written changed the device's save");
     } else {
         vr::ServerData::LoadData_FromLocal();
         if (vr::fuzz::Entries(game.Store()) != device)

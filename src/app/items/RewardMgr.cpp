@@ -33,8 +33,7 @@ bool RewardMgr::PickCacheRewards(ModuleType activityType) {
     cacheRewardDic.erase(found);
     RewardU::PickReward(rewards, source);
     SaveData();
-    batch.Commit();
-    return true;
+    return batch.Commit();
 }
 
 }  // namespace vr

@@ -22,7 +22,8 @@ struct RewardMgr : BaseData<RewardMgr> {
 
     // Adds the rewards to what is pending for the feature, and stores them at once.
     void AddCacheRewards(ModuleType activityType, std::string_view rewardStr);
-    // Grants what is pending for the feature and forgets it, in one save; false when nothing was pending.
+    // Grants what is pending for the feature and forgets it, in one save; false when nothing was pending, or when the
+    // save could not be written (then it stays pending, on disk and in memory).
     bool PickCacheRewards(ModuleType activityType);
 
     VR_SAVED_FIELDS(cacheRewardDic)

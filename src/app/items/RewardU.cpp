@@ -98,34 +98,36 @@ std::vector<EconomyEvent> RewardU::CostEvents(int32_t itemId, int32_t count, std
     return events;
 }
 
-void RewardU::PickReward(int32_t itemId, int32_t count, int64_t rewardTime, std::string_view eventName) {
+bool RewardU::PickReward(int32_t itemId, int32_t count, int64_t rewardTime, std::string_view eventName) {
     SaveBatch batch;
     GrantOne(itemId, count, rewardTime);
-    batch.Commit();
+    bool saved = batch.Commit();
     ObserverMgr::Notify("Item_Change");
-    Send(GrantEvents(itemId, count, eventName));
+    if (saved) Send(GrantEvents(itemId, count, eventName));
+    return saved;
 }
 
-void RewardU::PickReward(int32_t itemId, int32_t count, std::string_view eventName) {
-    PickReward(itemId, count, 0, eventName);
+bool RewardU::PickReward(int32_t itemId, int32_t count, std::string_view eventName) {
+    return PickReward(itemId, count, 0, eventName);
 }
 
-void RewardU::PickReward(const RewardConfig& rewardConfig, std::string_view eventName) {
-    PickReward(rewardConfig.itemId, rewardConfig.rewardCount, rewardConfig.rewardTime, eventName);
+bool RewardU::PickReward(const RewardConfig& rewardConfig, std::string_view eventName) {
+    return PickReward(rewardConfig.itemId, rewardConfig.rewardCount, rewardConfig.rewardTime, eventName);
 }
 
-void RewardU::PickReward(const std::vector<RewardConfig>& rewardConfigs, std::string_view eventName) {
+bool RewardU::PickReward(const std::vector<RewardConfig>& rewardConfigs, std::string_view eventName) {
     // One save for the whole list, so a kill never leaves half a reward.
     SaveBatch batch;
-    for (const auto& reward : rewardConfigs) PickReward(reward, eventName);
-    batch.Commit();
+    for (const auto& reward : rewardConfigs)
+        if (!PickReward(reward, eventName)) break;
+    return batch.Commit();
 }
 
-void RewardU::PickReward(const RewardConfigSet& rewardConfigSet, std::string_view eventName) {
-    PickReward(rewardConfigSet.rewardConfigList, eventName);
+bool RewardU::PickReward(const RewardConfigSet& rewardConfigSet, std::string_view eventName) {
+    return PickReward(rewardConfigSet.rewardConfigList, eventName);
 }
 
-void RewardU::CostItem(int32_t itemId, int32_t count, std::string_view eventName) {
+bool RewardU::CostItem(int32_t itemId, int32_t count, std::string_view eventName) {
     auto& player = PlayerData::Instance();
     SaveBatch batch;
     if (itemId == kCoins) {
@@ -137,9 +139,10 @@ void RewardU::CostItem(int32_t itemId, int32_t count, std::string_view eventName
         items.GetItemInfo(itemId).CostItemCount(count);
         items.SaveData();
     }
-    batch.Commit();
+    bool saved = batch.Commit();
     ObserverMgr::Notify("Item_Change");
-    Send(CostEvents(itemId, count, eventName));
+    if (saved) Send(CostEvents(itemId, count, eventName));
+    return saved;
 }
 
 }  // namespace vr

@@ -33,14 +33,16 @@ struct EconomyEvent {
 };
 
 struct RewardU {
-    // rewardTime in seconds.
-    static void PickReward(int32_t itemId, int32_t count, int64_t rewardTime, std::string_view eventName);
-    static void PickReward(int32_t itemId, int32_t count, std::string_view eventName);
-    static void PickReward(const RewardConfig& rewardConfig, std::string_view eventName);
-    static void PickReward(const std::vector<RewardConfig>& rewardConfigs, std::string_view eventName);
-    static void PickReward(const RewardConfigSet& rewardConfigSet, std::string_view eventName);
-    // Coins and stars have no floor: callers check that the player can pay.
-    static void CostItem(int32_t itemId, int32_t count, std::string_view eventName);
+    // rewardTime in seconds. Each grant is saved whole; false when it could not be written, and then nothing of it
+    // was granted, in memory either.
+    static bool PickReward(int32_t itemId, int32_t count, int64_t rewardTime, std::string_view eventName);
+    static bool PickReward(int32_t itemId, int32_t count, std::string_view eventName);
+    static bool PickReward(const RewardConfig& rewardConfig, std::string_view eventName);
+    static bool PickReward(const std::vector<RewardConfig>& rewardConfigs, std::string_view eventName);
+    static bool PickReward(const RewardConfigSet& rewardConfigSet, std::string_view eventName);
+    // Coins and stars have no floor: callers check that the player can pay. False, and nothing taken, when the cost
+    // could not be saved.
+    static bool CostItem(int32_t itemId, int32_t count, std::string_view eventName);
 
     // The analytics events a grant or a cost sends.
     static std::vector<EconomyEvent> GrantEvents(int32_t itemId, int32_t count, std::string_view source);

@@ -235,24 +235,24 @@ bool PlayerData::IsRemoveAdBySomeWay() const {
     return isRemvoeAdByIap_ || IsRemoveAdByGM() || RemoveAdData::Instance().isHadBuy;
 }
 
-void PlayerData::RefreshLifeCount() {
+bool PlayerData::RefreshLifeCount() {
     int64_t now = TimeU::Now();
     int32_t cap = GameMgr::LifeMaxCount();
-    if (lifeCount_ >= cap) return;
+    if (lifeCount_ >= cap) return true;
     if (now < lifeRecoverStartTime_) {
         Log::Info("修正起始时间-曾经穿越到未来");
         SetLifeRecoverStartTime(now);
     }
     if (lifeRecoverStartTime_ < 1) SetLifeRecoverStartTime(now);
     int64_t periods = (now - lifeRecoverStartTime_) / QMC::kLifeRefillTime;
-    if (periods <= 0) return;
+    if (periods <= 0) return true;
     SaveBatch batch;
     SetLifeCount(static_cast<int32_t>(std::min<int64_t>(cap, lifeCount_ + periods)));
     if (lifeCount_ >= cap)
         SetLifeRecoverStartTime(TimeU::Now());
     else
         SetLifeRecoverStartTime(lifeRecoverStartTime_ + periods * QMC::kLifeRefillTime);
-    batch.Commit();
+    return batch.Commit();
 }
 
 void PlayerData::CostLife(int32_t count) {
@@ -302,33 +302,33 @@ void PlayerData::AddActivityMaxHp3EndlessTime(int64_t) {
     pass.SaveData();
 }
 
-void PlayerData::SaveCoinAndItem() {
+bool PlayerData::SaveCoinAndItem() {
     SaveBatch batch;
     SetLifeCount(LifeCount());
     SetCoinCount(coinCount_);
     SetStarCount(starCount_);
     ItemData::Instance().SaveData();
-    batch.Commit();
+    return batch.Commit();
 }
 
-void PlayerData::ChangeAccountId(const std::string& newAccountId, int64_t newAccountShowId,
+bool PlayerData::ChangeAccountId(const std::string& newAccountId, int64_t newAccountShowId,
                                  const std::string& newSocialTypeId) {
-    if (newAccountId.empty()) return;
+    if (newAccountId.empty()) return true;
     SaveBatch batch;
     ServerData::SetAccountId(newAccountId);
     SetAccountId(newAccountId);
     SetShowId(newAccountShowId);
     SetSocialTypeId(newSocialTypeId);
-    batch.Commit();
+    return batch.Commit();
 }
 
-void PlayerData::DayRefresh() {
+bool PlayerData::DayRefresh() {
     int64_t now = TimeU::Now();
-    if (!TimeUE::isNeedRefreshDay(lastDayRefreshTime_, now, TimeUE::kRefreshOrigin)) return;
+    if (!TimeUE::isNeedRefreshDay(lastDayRefreshTime_, now, TimeUE::kRefreshOrigin)) return true;
     SaveBatch batch;
     SetLastDayRefreshTime(now);
     SetTodayLevelPlayCount(0);
-    batch.Commit();
+    return batch.Commit();
 }
 
 }  // namespace vr

@@ -91,8 +91,9 @@ public:
     bool IsRemoveAdByGM() const;
     bool IsRemoveAdBySomeWay() const;
 
-    // One life per refill period while below the cap, counted from the refill start.
-    void RefreshLifeCount();
+    // One life per refill period while below the cap, counted from the refill start. False when a refill could not be
+    // saved; it is then tried again at the next refresh.
+    bool RefreshLifeCount();
     // Takes nothing while unlimited lives last; never below 0.
     void CostLife(int32_t count);
     // No cap: rewards may lift the lives above it.
@@ -105,10 +106,11 @@ public:
     // While the battle pass runs, its effect lasts to the season's end; saved at once.
     void AddActivityStep2EndlessTime(int64_t seconds);
     void AddActivityMaxHp3EndlessTime(int64_t seconds);
-    void SaveCoinAndItem();
-    void ChangeAccountId(const std::string& newAccountId, int64_t newAccountShowId, const std::string& newSocialTypeId);
+    // Each false when the change could not be saved, and then nothing of it holds.
+    bool SaveCoinAndItem();
+    bool ChangeAccountId(const std::string& newAccountId, int64_t newAccountShowId, const std::string& newSocialTypeId);
     // Resets the per-day counter once a day boundary (midnight UTC-8) has passed since the last refresh.
-    void DayRefresh();
+    bool DayRefresh();
 
 private:
     void AddEndlessLifeMs(int64_t milliseconds);

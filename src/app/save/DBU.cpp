@@ -1,5 +1,6 @@
 #include "app/save/DBU.h"
 
+#include "app/save/DataMgr.h"
 #include "app/save/SaveState.h"
 #include "app/save/ServerData.h"
 #include "core/StrU.h"
@@ -8,6 +9,8 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace vr {
 
@@ -72,14 +75,29 @@ std::string DBU::GetTimeNowString() {
 }
 
 struct SaveBatch::Impl {
-    KeyValueStore::Transaction transaction;
-    explicit Impl(KeyValueStore& store) : transaction(store) {}
+    std::optional<KeyValueStore::Transaction> transaction;
 };
 
-SaveBatch::SaveBatch() : impl_(std::make_unique<Impl>(SaveState::Current().Store())) {}
+SaveBatch::SaveBatch() : impl_(std::make_unique<Impl>()) {
+    impl_->transaction.emplace(SaveState::Current().Store());
+    ++SaveState::Current().openBatches;
+}
 
-SaveBatch::~SaveBatch() = default;
+SaveBatch::~SaveBatch() {
+    impl_->transaction.reset();
+    --SaveState::Current().openBatches;
+}
 
-bool SaveBatch::Commit() { return impl_->transaction.Commit(); }
+bool SaveBatch::Commit() {
+    if (impl_->transaction->Commit()) return true;
+    // The store undoes the change when the transaction ends; an outer batch that is still open fails in turn and
+    // reloads once, at its own end.
+    impl_->transaction.reset();
+    auto& state = SaveState::Current();
+    if (state.openBatches > 1) return false;
+    Log::Error("A change to the save could not be written; the game goes on from the save as it was before it");
+    DataMgr::ReloadFromStore();
+    return false;
+}
 
 }  // namespace vr

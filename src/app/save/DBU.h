@@ -57,13 +57,16 @@ private:
 };
 
 // Groups the save writes of one logical change (a grant and its record) so that they reach the disk together.
+// When the outermost batch cannot be written (a full or failing disk), the store keeps what it held before and the
+// save in memory is loaded again from it, so that no later write of a single key can store part of the change.
 class SaveBatch {
 public:
     SaveBatch();
     ~SaveBatch();
     SaveBatch(const SaveBatch&) = delete;
     SaveBatch& operator=(const SaveBatch&) = delete;
-    bool Commit();
+    // False when the change could not be written; the game then goes on from what the store holds.
+    [[nodiscard]] bool Commit();
 
 private:
     struct Impl;

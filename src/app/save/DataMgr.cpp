@@ -61,13 +61,28 @@ void DataMgr::DoAfterLoad() {
     CupRankData::Instance().DoSomeThingAfterLoad();
 }
 
-void DataMgr::SaveAll_ToLocal() {
-    if (!IsLoadDataFinish()) return;
+bool DataMgr::SaveAll_ToLocal() {
+    if (!IsLoadDataFinish()) return true;
     Log::Info("SaveAll_ToLocal");
     SaveBatch batch;
     for (const auto& block : DataBlocks())
         if (block.InBulkSave()) block.save();
-    batch.Commit();
+    return batch.Commit();
+}
+
+void DataMgr::ReloadFromStore() {
+    auto& s = SaveState::Current();
+    constexpr size_t kKeptLoads = 8;
+    std::vector<std::shared_ptr<void>> before{s.player};
+    for (const auto& [type, block] : s.blocks) before.push_back(block);
+    if (s.replaced.size() > kKeptLoads * before.size())
+        s.replaced.erase(s.replaced.begin(), s.replaced.begin() + static_cast<std::ptrdiff_t>(before.size()));
+    s.replaced.insert(s.replaced.end(), before.begin(), before.end());
+    s.hasKeyDic.clear();
+    s.catchIntDic.clear();
+    s.catchFloatDic.clear();
+    s.catchStringDic.clear();
+    LoadAll_FromLocal();
 }
 
 bool DataMgr::IsLoadDataFinish() { return SaveState::Current().isLoadDataFinish; }

@@ -16,8 +16,12 @@ struct DataMgr {
     static bool LoadAll_FromLocal();
     static void CreateNewPlayer();
     static void DoAfterLoad();
-    // Stores the loaded blocks again (going to the background); nothing before the first load.
-    static void SaveAll_ToLocal();
+    // Stores the loaded blocks again (going to the background); nothing before the first load. False when the store
+    // could not write them.
+    static bool SaveAll_ToLocal();
+    // Forgets what memory holds of the save, caches included, and loads it again from the store: after a change that
+    // could not be written, so that memory is never ahead of the disk.
+    static void ReloadFromStore();
     static bool IsLoadDataFinish();
 };
 

@@ -54,9 +54,10 @@ void Settle(SaveStartup::State& state, bool loadSuccess, bool hasAnyData) {
         SaveBatch batch;
         ServerData::SaveData_ToLocal();
         DataMgr::LoadAll_FromLocal();
-        batch.Commit();
-        GameMgr::RecordItemNumber();
-        state.replaced = true;
+        if (batch.Commit()) {
+            GameMgr::RecordItemNumber();
+            state.replaced = true;
+        }  // else the device keeps its own save, in memory too, and the next launch takes the cloud copy
     } else {
         ServerData::LoadData_FromLocal();
     }
@@ -93,7 +94,8 @@ void SaveStartup::Begin() {
         player.SetIsFirstOpen(false);
         DBU::SetInt("F_FirstOpenClientVersionInt", kFirstOpenVersion);
         DBU::SetStr("F_FirstOpenClientVersionStr", std::to_string(kFirstOpenVersion));
-        batch.Commit();
+        // Unsaved, the first start is still first at the next launch, and is counted then.
+        if (!batch.Commit()) Log::Warn("the first start of this install could not be recorded");
         ServerData::SetLoadFromCloudSuccess(true);
         EventMgr::FibEvent("QM_NewPlayer_" + std::to_string(kFirstOpenVersion));
         ServerData::SaveData_Player_ToCloud();

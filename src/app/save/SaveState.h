@@ -10,6 +10,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace vr {
 
@@ -62,6 +63,11 @@ public:
 
     // DataMgr's state and the loaded objects.
     bool isLoadDataFinish = false;
+    // SaveBatches open now, the outermost counted too.
+    int32_t openBatches = 0;
+    // The objects of the last few loads that a failed save replaced. A member function of one may still be running
+    // when its change fails and the save is loaded again, so they live on for a while.
+    std::vector<std::shared_ptr<void>> replaced;
     std::shared_ptr<PlayerData> player;
     // The current object of each data block class.
     std::unordered_map<std::type_index, std::shared_ptr<void>> blocks;
