@@ -177,6 +177,9 @@ TimeU::ServerTimeReply TimeU::ParseServerTime(std::string_view body) {
     field.remove_suffix(1);
     auto value = StrU::TryParseLong(field);
     if (!value || *value < 1) return {0, "not a time"};
+    // Later than any calendar date the game shows, and the clock's sums would overflow.
+    constexpr int64_t kLastMs = 253'402'300'799'999;  // 9999-12-31 23:59:59.999 UTC
+    if (*value > kLastMs) return {0, "a time after the year 9999"};
     return {*value, {}};
 }
 

@@ -28,6 +28,9 @@ public:
         server_.Get("/words", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("{\"time\": \"soon\"}", "application/json");
         });
+        server_.Get("/far", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{\"time\": 9223372036854775807}", "application/json");
+        });
         server_.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -86,9 +89,9 @@ TEST(ServerTime, FailuresAndRubbishKeepTheDeviceClockAndSayWhy) {
         const char* error;
     };
     test::ExpectLoggedErrors({"Get ServerTime Fail", "GetServerTime Error"});
-    // A failed request, a reply with no time field, and one whose time is no number.
+    // A failed request, a reply with no time field, one whose time is no number, and one past any calendar.
     for (auto [path, error] : {Case{"/broken", "Get ServerTime Fail"}, Case{"/rubbish", "GetServerTime Error"},
-                               Case{"/words", "GetServerTime Error"}}) {
+                               Case{"/words", "GetServerTime Error"}, Case{"/far", "after the year 9999"}}) {
         size_t seen = test::LoggedMessages().size();
         test::TestApp app({540, 960}, {{"timeServer", server.Url(path)}});
         TimeU::RequestServerTime();
