@@ -92,103 +92,138 @@ CanvasType AlertMgr::DefaultCanvas() const {
     return Ask(gates.isInLevelScene, false) ? CanvasType::SceneLevelAlert : CanvasType::Alert1;
 }
 
-void AlertMgr::ShowAlert(const std::string& alertName, AlertOpened onOpened, AssetQueuePtr queue,
-                         const AlertExConfig* alertExConfig) {
-    ShowAlert(alertName, 1, 1, std::move(onOpened), std::move(queue), alertExConfig);
+void AlertMgr::Open(AlertConfig config) {
+    if (!config.canvasType) {
+        if (config.way == AlertOpenWay::Show && Ask(gates.isSceneAssetLoading, false)) return;
+        config.canvasType = DefaultCanvas();
+    }
+    switch (config.way) {
+        case AlertOpenWay::Show:
+            return Show(std::move(config));
+        case AlertOpenWay::Push:
+            return Push(std::move(config));
+        case AlertOpenWay::Queue:
+            return Queue(std::move(config));
+    }
 }
 
-void AlertMgr::ShowAlert(const std::string& alertName, int32_t openAnimation, int32_t blackBgShowHideType,
-                         AlertOpened onOpened, AssetQueuePtr queue, const AlertExConfig* alertExConfig) {
-    if (Ask(gates.isSceneAssetLoading, false)) return;
-    ShowAlert_Canvas(alertName, DefaultCanvas(), openAnimation, blackBgShowHideType, std::move(onOpened),
-                     std::move(queue), alertExConfig);
+void AlertMgr::Show(AlertConfig config) {
+    if (Contains(openAndQueueNameList, config.alertName)) return;
+    openAndQueueNameList.push_back(config.alertName);
+    openNameList.push_back(config.alertName);
+    ShowAlert_(std::move(config));
 }
 
-void AlertMgr::ShowAlert_Canvas(const std::string& alertName, CanvasType canvasType, int32_t openAnimation,
-                                int32_t blackBgShowHideType, AlertOpened onOpened, AssetQueuePtr queue,
-                                const AlertExConfig* alertExConfig) {
-    if (Contains(openAndQueueNameList, alertName)) return;
-    openAndQueueNameList.push_back(alertName);
-    openNameList.push_back(alertName);
-    ShowAlert_({.alertName = alertName,
-                .canvasType = canvasType,
-                .onOpened = std::move(onOpened),
-                .openAnimation = openAnimation,
-                .blackBgShowHideType = blackBgShowHideType,
-                .blackBgFadeIn = alertExConfig ? alertExConfig->blackBgFadeIn : true,
-                .assetQueue = std::move(queue)});
-}
-
-void AlertMgr::ShowAlert_Canvas(const std::string& alertName, CanvasType canvasType, AlertOpened onOpened,
-                                AssetQueuePtr queue, const AlertExConfig* alertExConfig) {
-    ShowAlert_Canvas(alertName, canvasType, 1, 1, std::move(onOpened), std::move(queue), alertExConfig);
-}
-
-void AlertMgr::PushAlert(const std::string& alertName, AlertOpened onOpened, AssetQueuePtr queue,
-                         const AlertExConfig* alertExConfig) {
-    PushAlert_Canvas(alertName, DefaultCanvas(), 1, 1, std::move(onOpened), std::move(queue), alertExConfig);
-}
-
-void AlertMgr::PushAlert(const std::string& alertName, int32_t openAnimation, int32_t blackBgShowHideType,
-                         AlertOpened onOpened, AssetQueuePtr queue, const AlertExConfig* alertExConfig) {
-    PushAlert_Canvas(alertName, DefaultCanvas(), openAnimation, blackBgShowHideType, std::move(onOpened),
-                     std::move(queue), alertExConfig);
-}
-
-void AlertMgr::PushAlert_Canvas(const std::string& alertName, CanvasType canvasType, int32_t openAnimation,
-                                int32_t blackBgShowHideType, AlertOpened onOpened, AssetQueuePtr queue,
-                                const AlertExConfig* alertExConfig) {
-    if (Contains(openAndQueueNameList, alertName)) return;
-    openAndQueueNameList.push_back(alertName);
-    openNameList.push_back(alertName);
+void AlertMgr::Push(AlertConfig config) {
+    if (Contains(openAndQueueNameList, config.alertName)) return;
+    openAndQueueNameList.push_back(config.alertName);
+    openNameList.push_back(config.alertName);
     std::string origin = lastOpenAlertName;
     HideAlert(origin);
-    ShowAlert_({.alertName = alertName,
-                .canvasType = canvasType,
-                .onOpened = std::move(onOpened),
-                .openAnimation = openAnimation,
-                .blackBgShowHideType = blackBgShowHideType,
-                .blackBgFadeIn = alertExConfig ? alertExConfig->blackBgFadeIn : true,
-                .assetQueue = std::move(queue)},
-               origin);
+    ShowAlert_(std::move(config), origin);
 }
 
-void AlertMgr::PushAlert_Canvas(const std::string& alertName, CanvasType canvasType, AlertOpened onOpened,
-                                AssetQueuePtr queue, const AlertExConfig* alertExConfig) {
-    PushAlert_Canvas(alertName, canvasType, 1, 1, std::move(onOpened), std::move(queue), alertExConfig);
-}
-
-void AlertMgr::AddQueueAlert(const std::string& alertName, CanvasType canvasType, int32_t openAnimation,
-                             int32_t blackBgShowHideType, AlertOpened onOpenedAction, PreloadFunc preloadFunc,
-                             const AlertExConfig* alertExConfig) {
-    const AlertExConfig& options = alertExConfig ? *alertExConfig : EmptyAlertExConfig;
-    if (onOpenedAction && Contains(openAndQueueNameList, alertName))
-        if (BaseAlert* open = GetAlert(alertName)) onOpenedAction(*open);
-    openAndQueueNameList.push_back(alertName);
-    waitingAlertConfigQueue.push_back({.alertName = alertName,
-                                       .canvasType = canvasType,
-                                       .onOpened = std::move(onOpenedAction),
-                                       .openAnimation = openAnimation,
-                                       .blackBgShowHideType = blackBgShowHideType,
-                                       .blackBgFadeIn = options.blackBgFadeIn,
-                                       .preloadFunc = std::move(preloadFunc)});
+void AlertMgr::Queue(AlertConfig config) {
+    if (config.onOpened && Contains(openAndQueueNameList, config.alertName))
+        if (BaseAlert* open = GetAlert(config.alertName)) config.onOpened(*open);
+    openAndQueueNameList.push_back(config.alertName);
+    waitingAlertConfigQueue.push_back(std::move(config));
     if (!IsAnyAlertOpening()) TryPopAlertQueue();
 }
 
-void AlertMgr::AddQueueAlert(const std::string& alertName, AlertOpened onOpened, PreloadFunc preloadFunc,
-                             const AlertExConfig* alertExConfig) {
-    AddQueueAlert(alertName, DefaultCanvas(), 1, 1, std::move(onOpened), std::move(preloadFunc), alertExConfig);
+namespace {
+
+constexpr AlertOpenAnim kPlay = AlertOpenAnim::Play;
+constexpr AlertDim kOwnDim = AlertDim::Own;
+constexpr std::nullopt_t kSceneCanvas = std::nullopt;
+
+// What a form was given, as a request.
+struct Form {
+    AlertOpenWay way;
+    std::optional<CanvasType> canvas;
+    AlertOpenAnim openAnimation = kPlay;
+    AlertDim dim = kOwnDim;
+
+    AlertConfig operator()(const std::string& alertName, AlertOpened onOpened, const AlertExConfig* options,
+                           AssetQueuePtr queue = {}, PreloadFunc preloadFunc = {}) const {
+        return {.alertName = alertName,
+                .way = way,
+                .canvasType = canvas,
+                .onOpened = std::move(onOpened),
+                .openAnimation = openAnimation,
+                .blackBgShowHideType = dim,
+                .blackBgFadeIn = options ? options->blackBgFadeIn : true,
+                .assetQueue = std::move(queue),
+                .preloadFunc = std::move(preloadFunc)};
+    }
+};
+
+constexpr AlertOpenWay kShow = AlertOpenWay::Show;
+constexpr AlertOpenWay kPush = AlertOpenWay::Push;
+constexpr AlertOpenWay kQueue = AlertOpenWay::Queue;
+
+}  // namespace
+
+// The twelve opening forms: each is one request to Open, with the open animation and its own dim unless it names
+// others.
+void AlertMgr::ShowAlert(const std::string& name, AlertOpened onOpened, AssetQueuePtr queue,
+                         const AlertExConfig* options) {
+    Open(Form{kShow, kSceneCanvas}(name, std::move(onOpened), options, std::move(queue)));
 }
 
-void AlertMgr::AddQueueAlert(const std::string& alertName, int32_t openAnimation, int32_t blackBgShowHideType,
-                             AlertOpened onOpened, PreloadFunc preloadFunc, const AlertExConfig* alertExConfig) {
-    AddQueueAlert(alertName, DefaultCanvas(), openAnimation, blackBgShowHideType, std::move(onOpened),
-                  std::move(preloadFunc), alertExConfig);
+void AlertMgr::ShowAlert(const std::string& name, AlertOpenAnim anim, AlertDim dim, AlertOpened onOpened,
+                         AssetQueuePtr queue, const AlertExConfig* options) {
+    Open(Form{kShow, kSceneCanvas, anim, dim}(name, std::move(onOpened), options, std::move(queue)));
 }
 
-void AlertMgr::AddQueueAlert(const std::string& alertName, CanvasType canvasType, AlertOpened onOpened,
-                             PreloadFunc preloadFunc, const AlertExConfig* alertExConfig) {
-    AddQueueAlert(alertName, canvasType, 1, 1, std::move(onOpened), std::move(preloadFunc), alertExConfig);
+void AlertMgr::ShowAlert_Canvas(const std::string& name, CanvasType canvas, AlertOpenAnim anim, AlertDim dim,
+                                AlertOpened onOpened, AssetQueuePtr queue, const AlertExConfig* options) {
+    Open(Form{kShow, canvas, anim, dim}(name, std::move(onOpened), options, std::move(queue)));
+}
+
+void AlertMgr::ShowAlert_Canvas(const std::string& name, CanvasType canvas, AlertOpened onOpened, AssetQueuePtr queue,
+                                const AlertExConfig* options) {
+    Open(Form{kShow, canvas}(name, std::move(onOpened), options, std::move(queue)));
+}
+
+void AlertMgr::PushAlert_Canvas(const std::string& name, CanvasType canvas, AlertOpened onOpened, AssetQueuePtr queue,
+                                const AlertExConfig* options) {
+    Open(Form{kPush, canvas}(name, std::move(onOpened), options, std::move(queue)));
+}
+
+void AlertMgr::PushAlert_Canvas(const std::string& name, CanvasType canvas, AlertOpenAnim anim, AlertDim dim,
+                                AlertOpened onOpened, AssetQueuePtr queue, const AlertExConfig* options) {
+    Open(Form{kPush, canvas, anim, dim}(name, std::move(onOpened), options, std::move(queue)));
+}
+
+void AlertMgr::PushAlert(const std::string& name, AlertOpenAnim anim, AlertDim dim, AlertOpened onOpened,
+                         AssetQueuePtr queue, const AlertExConfig* options) {
+    Open(Form{kPush, kSceneCanvas, anim, dim}(name, std::move(onOpened), options, std::move(queue)));
+}
+
+void AlertMgr::PushAlert(const std::string& name, AlertOpened onOpened, AssetQueuePtr queue,
+                         const AlertExConfig* options) {
+    Open(Form{kPush, kSceneCanvas}(name, std::move(onOpened), options, std::move(queue)));
+}
+
+void AlertMgr::AddQueueAlert(const std::string& name, CanvasType canvas, AlertOpenAnim anim, AlertDim dim,
+                             AlertOpened onOpened, PreloadFunc preload, const AlertExConfig* options) {
+    Open(Form{kQueue, canvas, anim, dim}(name, std::move(onOpened), options, {}, std::move(preload)));
+}
+
+void AlertMgr::AddQueueAlert(const std::string& name, AlertOpened onOpened, PreloadFunc preload,
+                             const AlertExConfig* options) {
+    Open(Form{kQueue, kSceneCanvas}(name, std::move(onOpened), options, {}, std::move(preload)));
+}
+
+void AlertMgr::AddQueueAlert(const std::string& name, CanvasType canvas, AlertOpened onOpened, PreloadFunc preload,
+                             const AlertExConfig* options) {
+    Open(Form{kQueue, canvas}(name, std::move(onOpened), options, {}, std::move(preload)));
+}
+
+void AlertMgr::AddQueueAlert(const std::string& name, AlertOpenAnim anim, AlertDim dim, AlertOpened onOpened,
+                             PreloadFunc preload, const AlertExConfig* options) {
+    Open(Form{kQueue, kSceneCanvas, anim, dim}(name, std::move(onOpened), options, {}, std::move(preload)));
 }
 
 void AlertMgr::TryPopAlertQueue() {
@@ -201,7 +236,8 @@ void AlertMgr::TryPopAlertQueue() {
 
 void AlertMgr::ShowAlert_(AlertConfig alertConfig, const std::string& pushFromAlertName) {
     if (alertConfig.preloadFunc) alertConfig.assetQueue = alertConfig.preloadFunc();
-    Canvas* canvas = GetCanvas(alertConfig.canvasType);
+    if (!alertConfig.canvasType) alertConfig.canvasType = DefaultCanvas();
+    Canvas* canvas = GetCanvas(*alertConfig.canvasType);
     if (!canvas) {
         AbandonOpen(alertConfig.alertName, pushFromAlertName);
         return;
@@ -210,7 +246,7 @@ void AlertMgr::ShowAlert_(AlertConfig alertConfig, const std::string& pushFromAl
     auto request = std::make_shared<OpenRequest>();
     request->canvas = canvas;
     request->pushFrom = pushFromAlertName;
-    if (alertConfig.blackBgShowHideType == 1)
+    if (alertConfig.blackBgShowHideType == AlertDim::Own)
         request->dim = GetBlackBg(alertConfig.blackBgShowHideType, alertConfig.blackBgFadeIn, *canvas);
     request->config = std::move(alertConfig);
     // A window's address is its path: the assets folder is the art root.
@@ -281,12 +317,12 @@ void AlertMgr::OnCreated(const std::shared_ptr<OpenRequest>& request, const std:
     object->SetLocalPosition(glm::vec3(0.0f));
     alert->alertName = config.alertName;
     alert->pushFromAlertName = request->pushFrom;
-    alert->canvasType = config.canvasType;
+    alert->canvasType = *config.canvasType;
     alert->alertPrefabPath = path;
     alert->blackBgShowHideType = config.blackBgShowHideType;
     openAlertList.emplace_back(alert);
     if (debugUI) Log::Info("alert Add:{} alertName:{}", object->Name(), config.alertName);
-    if (config.blackBgShowHideType == 1 && config.blackBgFadeIn)
+    if (config.blackBgShowHideType == AlertDim::Own && config.blackBgFadeIn)
         if (Node* dim = request->dim.Get())
             if (auto* image = dim->Get<Image>()) {
                 image->color = {0, 0, 0, 0};
@@ -294,7 +330,7 @@ void AlertMgr::OnCreated(const std::shared_ptr<OpenRequest>& request, const std:
             }
     Ref<BaseAlert> opened = alert;
     if (config.onOpened) config.onOpened(*alert);
-    if (config.openAnimation > 0 && opened) opened->PlayShowAnimation();
+    if (config.openAnimation == AlertOpenAnim::Play && opened) opened->PlayShowAnimation();
 }
 
 void AlertMgr::AbandonOpen(const std::string& alertName, const std::string& pushFromAlertName) {
@@ -341,7 +377,7 @@ void AlertMgr::CloseAllAlert(const std::string& except, bool closeSceneUI) {
 void AlertMgr::CallBaseAlert_OnCloseBtn(const std::string& alertName, bool keepBlackBg) {
     BaseAlert* alert = GetAlert(alertName);
     if (!alert) return;
-    if (keepBlackBg) alert->blackBgShowHideType = 0;
+    if (keepBlackBg) alert->blackBgShowHideType = AlertDim::None;
     alert->OnCloseBtn();
 }
 
@@ -396,12 +432,11 @@ void AlertMgr::ShowCommonAlert(const std::string& content, const std::string& ti
                                AssetQueuePtr queue) {
     if (Ask(gates.isSceneAssetLoading, false)) return;
     ShowAlert(std::string(CommonAlert::kPath),
-              AlertOpened(*this,
-                          [onOpened, content, title, button, onSure, onClose](BaseAlert& alert) {
-                              if (onOpened) onOpened(alert);
-                              if (alert.Kind().IsA(CommonAlert::StaticKind()))
-                                  static_cast<CommonAlert&>(alert).SetData(content, title, button, onSure, onClose);
-                          }),
+              OpenedAs<CommonAlert>(*this,
+                                    [onOpened, content, title, button, onSure, onClose](CommonAlert& alert) {
+                                        if (onOpened) onOpened(alert);
+                                        alert.SetData(content, title, button, onSure, onClose);
+                                    }),
               std::move(queue));
 }
 
@@ -417,9 +452,9 @@ void AlertMgr::PlayTip(const std::string& content, float startY, float endY, flo
         tip->ShowTip(content, startY, endY, duration, duration, Ease::OutCubic);
         return;
     }
-    ShowAlert(path, 0, 0, AlertOpened(*this, [content, startY, endY, duration](BaseAlert& alert) {
-                  if (alert.Kind().IsA(TipAlert::StaticKind()))
-                      static_cast<TipAlert&>(alert).ShowTip(content, startY, endY, duration, duration, Ease::OutCubic);
+    ShowAlert(path, AlertOpenAnim::None, AlertDim::None,
+              OpenedAs<TipAlert>(*this, [content, startY, endY, duration](TipAlert& tip) {
+                  tip.ShowTip(content, startY, endY, duration, duration, Ease::OutCubic);
               }));
 }
 
@@ -458,7 +493,7 @@ Canvas* AlertMgr::GetCanvas(CanvasType canvasType) {
     return nullptr;
 }
 
-Node* AlertMgr::GetBlackBg(int32_t, bool blackBgFadeIn, Canvas& canvas) {
+Node* AlertMgr::GetBlackBg(AlertDim, bool blackBgFadeIn, Canvas& canvas) {
     Node& dim = GetWorld().CreateNode("BlackBg", &canvas.GetNode());
     auto& box = RectTransform::Of(dim);
     auto& image = dim.Add<Image>();
@@ -472,8 +507,8 @@ Node* AlertMgr::GetBlackBg(int32_t, bool blackBgFadeIn, Canvas& canvas) {
     return &dim;
 }
 
-void AlertMgr::CloseBlackBg(int32_t blackBgShowHideType, float closeBlackMaskAlphaTime) {
-    if (blackBgShowHideType != 1 && blackBgShowHideType != 2) return;
+void AlertMgr::CloseBlackBg(AlertDim blackBgShowHideType, float closeBlackMaskAlphaTime) {
+    if (blackBgShowHideType == AlertDim::None) return;
     Node* dim = GetCurrentBlackBg();
     if (!dim || dim->Destroying()) return;
     if (auto* image = dim->Get<Image>()) {
@@ -502,7 +537,7 @@ void AlertMgr::OnBackKey() {
         alert->OnEscape();
         return;
     }
-    if (Ask(gates.isLoadDataFinish, true)) ShowAlert(std::string(kLeaveGameAlert), 1, 1);
+    if (Ask(gates.isLoadDataFinish, true)) ShowAlert(std::string(kLeaveGameAlert));
 }
 
 }  // namespace vr

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,26 @@ VR_ENUM(LayerOrder, int32_t, UIOrder_UI = 0, UIOrder_Alert1 = 14000, UIOrder_Ale
         LevelOrder_UI = 20000, LevelOrder_FlyGoal = 21000, LevelOrder_Alert = 22000, LevelOrder_Guide = 23000,
         LevelOrder_Top = 24000)
 
+// Whether a window pops in with its open animation or simply appears (an overlay that animates itself).
+VR_ENUM(AlertOpenAnim, int32_t, None = 0, Play = 1)
+// The dim behind a window: its own, laid on opening and lifted on closing; none; or none of its own, lifting on
+// closing the one an earlier window left for it.
+VR_ENUM(AlertDim, int32_t, None = 0, Own = 1, TakeOver = 2)
+// How a request opens: now, over the last window (which shows again when this one closes), or after the windows
+// open now have closed.
+VR_ENUM(AlertOpenWay, int32_t, Show = 0, Push = 1, Queue = 2)
+
 using AlertOpened = OwnedCallback<BaseAlert&>;
 using PreloadFunc = std::function<AssetQueuePtr()>;
 
-// One open request.
+// One open request. With no canvas the window goes on the scene's alert canvas.
 struct AlertConfig {
     std::string alertName;
-    CanvasType canvasType = CanvasType::Alert1;
+    AlertOpenWay way = AlertOpenWay::Show;
+    std::optional<CanvasType> canvasType;
     AlertOpened onOpened;
-    int32_t openAnimation = 1;
-    int32_t blackBgShowHideType = 1;
+    AlertOpenAnim openAnimation = AlertOpenAnim::Play;
+    AlertDim blackBgShowHideType = AlertDim::Own;
     bool blackBgFadeIn = true;
     AssetQueuePtr assetQueue;
     PreloadFunc preloadFunc;
@@ -105,32 +116,37 @@ public:
     AlertExConfig EmptyAlertExConfig;
     AlertGates gates;
 
+    // The one way a window opens; the forms below fill it in. A request for a path that is open or queued is
+    // refused (a queued one still hands the open window to its callback), and so is a plain show on the scene's
+    // canvas while a scene loads.
+    void Open(AlertConfig config);
+
     void ShowAlert(const std::string& alertName, AlertOpened onOpened = {}, AssetQueuePtr queue = {},
                    const AlertExConfig* alertExConfig = nullptr);
-    void ShowAlert(const std::string& alertName, int32_t openAnimation, int32_t blackBgShowHideType,
+    void ShowAlert(const std::string& alertName, AlertOpenAnim openAnimation, AlertDim blackBgShowHideType,
                    AlertOpened onOpened = {}, AssetQueuePtr queue = {}, const AlertExConfig* alertExConfig = nullptr);
-    void ShowAlert_Canvas(const std::string& alertName, CanvasType canvasType, int32_t openAnimation,
-                          int32_t blackBgShowHideType, AlertOpened onOpened = {}, AssetQueuePtr queue = {},
+    void ShowAlert_Canvas(const std::string& alertName, CanvasType canvasType, AlertOpenAnim openAnimation,
+                          AlertDim blackBgShowHideType, AlertOpened onOpened = {}, AssetQueuePtr queue = {},
                           const AlertExConfig* alertExConfig = nullptr);
     void ShowAlert_Canvas(const std::string& alertName, CanvasType canvasType, AlertOpened onOpened = {},
                           AssetQueuePtr queue = {}, const AlertExConfig* alertExConfig = nullptr);
 
     void PushAlert(const std::string& alertName, AlertOpened onOpened = {}, AssetQueuePtr queue = {},
                    const AlertExConfig* alertExConfig = nullptr);
-    void PushAlert(const std::string& alertName, int32_t openAnimation, int32_t blackBgShowHideType,
+    void PushAlert(const std::string& alertName, AlertOpenAnim openAnimation, AlertDim blackBgShowHideType,
                    AlertOpened onOpened = {}, AssetQueuePtr queue = {}, const AlertExConfig* alertExConfig = nullptr);
-    void PushAlert_Canvas(const std::string& alertName, CanvasType canvasType, int32_t openAnimation,
-                          int32_t blackBgShowHideType, AlertOpened onOpened = {}, AssetQueuePtr queue = {},
+    void PushAlert_Canvas(const std::string& alertName, CanvasType canvasType, AlertOpenAnim openAnimation,
+                          AlertDim blackBgShowHideType, AlertOpened onOpened = {}, AssetQueuePtr queue = {},
                           const AlertExConfig* alertExConfig = nullptr);
     void PushAlert_Canvas(const std::string& alertName, CanvasType canvasType, AlertOpened onOpened = {},
                           AssetQueuePtr queue = {}, const AlertExConfig* alertExConfig = nullptr);
 
-    void AddQueueAlert(const std::string& alertName, CanvasType canvasType, int32_t openAnimation,
-                       int32_t blackBgShowHideType, AlertOpened onOpenedAction = {}, PreloadFunc preloadFunc = {},
+    void AddQueueAlert(const std::string& alertName, CanvasType canvasType, AlertOpenAnim openAnimation,
+                       AlertDim blackBgShowHideType, AlertOpened onOpenedAction = {}, PreloadFunc preloadFunc = {},
                        const AlertExConfig* alertExConfig = nullptr);
     void AddQueueAlert(const std::string& alertName, AlertOpened onOpened = {}, PreloadFunc preloadFunc = {},
                        const AlertExConfig* alertExConfig = nullptr);
-    void AddQueueAlert(const std::string& alertName, int32_t openAnimation, int32_t blackBgShowHideType,
+    void AddQueueAlert(const std::string& alertName, AlertOpenAnim openAnimation, AlertDim blackBgShowHideType,
                        AlertOpened onOpened = {}, PreloadFunc preloadFunc = {},
                        const AlertExConfig* alertExConfig = nullptr);
     void AddQueueAlert(const std::string& alertName, CanvasType canvasType, AlertOpened onOpened = {},
@@ -168,8 +184,8 @@ public:
     glm::vec2 CanvasSize() const;
 
     Canvas* GetCanvas(CanvasType canvasType);
-    Node* GetBlackBg(int32_t blackBgShowHideType, bool blackBgFadeIn, Canvas& canvas);
-    void CloseBlackBg(int32_t blackBgShowHideType, float closeBlackMaskAlphaTime);
+    Node* GetBlackBg(AlertDim blackBgShowHideType, bool blackBgFadeIn, Canvas& canvas);
+    void CloseBlackBg(AlertDim blackBgShowHideType, float closeBlackMaskAlphaTime);
     void ShowAlert_(AlertConfig alertConfig, const std::string& pushFromAlertName = "");
 
 protected:
@@ -180,6 +196,9 @@ protected:
 private:
     struct OpenRequest;
     CanvasType DefaultCanvas() const;
+    void Show(AlertConfig config);
+    void Push(AlertConfig config);
+    void Queue(AlertConfig config);
     bool Ask(const std::function<bool()>& gate, bool otherwise) const { return gate ? gate() : otherwise; }
     void MakeWindow(const std::shared_ptr<OpenRequest>& request);
     void OnCreated(const std::shared_ptr<OpenRequest>& request, const std::string& path, Node* object);

@@ -51,12 +51,12 @@ void BaseAlert::OnCloseBtn() {
 }
 
 void BaseAlert::OnCloseBtn_RemoveBlackBg() {
-    blackBgShowHideType = 1;
+    blackBgShowHideType = AlertDim::Own;
     OnCloseBtn();
 }
 
 void BaseAlert::OnCloseBtn_KeepBlackBg() {
-    blackBgShowHideType = 0;
+    blackBgShowHideType = AlertDim::None;
     OnCloseBtn();
 }
 

@@ -27,7 +27,7 @@ public:
     bool supportEscapeClose = true;
     bool topAjust = true;
     float topOffsetY = 0;
-    int32_t blackBgShowHideType = 1;
+    AlertDim blackBgShowHideType = AlertDim::Own;
     Ref<Node> blurPanel;
     std::string alertPrefabPath;
     VR_FIELDS(rootObj, supportEscapeClose, topAjust, blurPanel)
@@ -102,6 +102,21 @@ template <typename T>
 T* AlertMgr::GetAlert(const std::string& key) const {
     BaseAlert* alert = GetAlert(key);
     return alert && alert->Kind().IsA(T::StaticKind()) ? static_cast<T*>(alert) : nullptr;
+}
+
+// An open callback that is handed the window as the T its template makes; it does nothing for a window of another
+// kind. The first form is dropped with its owner; the second must capture only Refs and values.
+template <typename T>
+AlertOpened OpenedAs(const Object& owner, std::function<void(T&)> call) {
+    return AlertOpened(owner, [call = std::move(call)](BaseAlert& alert) {
+        if (alert.Kind().IsA(T::StaticKind())) call(static_cast<T&>(alert));
+    });
+}
+template <typename T>
+AlertOpened OpenedAs(std::function<void(T&)> call) {
+    return AlertOpened([call = std::move(call)](BaseAlert& alert) {
+        if (alert.Kind().IsA(T::StaticKind())) call(static_cast<T&>(alert));
+    });
 }
 
 }  // namespace vr

@@ -64,7 +64,7 @@ TEST_F(AlertMgrTest, QueuedWindowsComeOneByOneAndAPushHidesItsOrigin) {
     mgr->AddQueueAlert(kC);
     Frame();
     EXPECT_FALSE(Open(kB));
-    mgr->PushAlert(kC, 0, 0);  // refused: C is queued
+    mgr->PushAlert(kC, AlertOpenAnim::None, AlertDim::None);  // refused: C is queued
     Open(kA)->OnCloseBtn();
     Frame();
     ASSERT_TRUE(Open(kB));
@@ -85,8 +85,8 @@ TEST_F(AlertMgrTest, QueuedWindowsComeOneByOneAndAPushHidesItsOrigin) {
 }
 
 TEST_F(AlertMgrTest, ScreensAndTheToastNeverCountAsOpenAndSurviveCloseAll) {
-    mgr->ShowAlert_Canvas(std::string(AlertMgr::kMainSceneUI), CanvasType::MainUI, 0, 0);
-    mgr->ShowAlert(std::string(AlertMgr::kTipAlert), 0, 0);
+    mgr->ShowAlert_Canvas(std::string(AlertMgr::kMainSceneUI), CanvasType::MainUI, AlertOpenAnim::None, AlertDim::None);
+    mgr->ShowAlert(std::string(AlertMgr::kTipAlert), AlertOpenAnim::None, AlertDim::None);
     Frame();
     EXPECT_FALSE(mgr->IsAnyAlertOpening());
     mgr->ShowAlert(kA);
@@ -108,7 +108,7 @@ TEST_F(AlertMgrTest, AKeptDimCoversTheNextWindowAndGoesWithIt) {
     Frame();
     Open(kA)->OnCloseBtn_KeepBlackBg();
     EXPECT_EQ(LiveDims(), 1u);
-    mgr->ShowAlert(kB, 1, 2);
+    mgr->ShowAlert(kB, AlertOpenAnim::Play, AlertDim::TakeOver);
     Frame();
     EXPECT_EQ(LiveDims(), 1u);
     Open(kB)->OnCloseBtn();

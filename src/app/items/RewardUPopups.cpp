@@ -13,19 +13,15 @@ namespace vr {
 namespace {
 
 constexpr std::string_view kPopRewards = "Prefabs/UI/MainScene/Reward/PopRewards";
-constexpr int32_t kNoOpenAnimation = 0;
-constexpr int32_t kNoDim = 0;
 
 // Queues the fly-out and hands it the rewards once it is open; `init` gets the window and the finish callback.
 template <typename Init>
 void QueueFlyOut(OwnedCallback<> finishCallback, Init init) {
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) return;
-    alerts->AddQueueAlert(std::string(AlertMgr::kRewardFlyAlert), CanvasType::Alert1, kNoOpenAnimation, kNoDim,
-                          AlertOpened([finishCallback, init](BaseAlert& alert) {
-                              if (!alert.Kind().IsA(RewardFlyAlert::StaticKind())) return;
-                              init(static_cast<RewardFlyAlert&>(alert), finishCallback);
-                          }));
+    alerts->AddQueueAlert(
+        std::string(AlertMgr::kRewardFlyAlert), CanvasType::Alert1, AlertOpenAnim::None, AlertDim::None,
+        OpenedAs<RewardFlyAlert>([finishCallback, init](RewardFlyAlert& alert) { init(alert, finishCallback); }));
 }
 
 enum class PopKind { Row, RaisedRow, Box };
