@@ -444,6 +444,17 @@ void TemplateBuild::ApplyAttributes(const TemplateElement& element, Node& node, 
             }
             const ComponentKind* kind =
                 ComponentKind::Find(split == std::string_view::npos ? qualified : qualified.substr(split + 1));
+            if (!kind) {
+                // "Child.Grandchild.setting": a setting of a node below, such as the new name of an included
+                // frame's banner.
+                std::string path(qualified);
+                std::replace(path.begin(), path.end(), '.', '/');
+                if (Node* below = node.Find(path)) {
+                    Component* belowMain = below->Components().empty() ? nullptr : below->Components().front().get();
+                    ApplyAttributes(element, *below, belowMain, nullptr, {{name.substr(dot + 1), value}});
+                    continue;
+                }
+            }
             Component* target = kind && owner ? owner->Get(*kind) : nullptr;
             if (!target || !BindField(*target, element, std::string_view(name).substr(dot + 1), value))
                 Error(element, fmt::format("has no field '{}'", name));

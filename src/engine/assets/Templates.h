@@ -2,8 +2,10 @@
 // names its main component (or "Node"); its attributes are node settings (id, at, rotation, scale, active, layer,
 // tag, script, style) or fields of its components, bound by name. A reference field names a node by its path from
 // the template's root ("BG/Title") or by a name found anywhere in it; a handler field ("onClick") names a method of
-// the nearest component that has it. Directives (Include, Component, and those that other systems register, such
-// as Clip) are elements that are not nodes. Any unknown name is an error with file and line, and the build goes on.
+// the nearest component that has it. "Child.Kind.field" binds a field of a node below, and "Child.setting" sets one
+// of its settings (an included frame's "Banner.id"). Directives (Include, Component, and those that other systems
+// register, such as Clip) are elements that are not nodes. Any unknown name is an error with file and line, and the
+// build goes on.
 //
 // A template is built once into an inactive prototype; an instance is a deep copy of it.
 #pragma once

@@ -137,20 +137,12 @@ void CommonAlert::CloseThen(std::function<void()> callback) {
     ObserverMgr::Notify_Float(kAutoShowEvent, 0.0f);
 }
 
-void CommonAlert::Start() {
-    Super::Start();
-    if (ButtonEx* close = closeBtn.Get()) close->AddListener(OwnedCallback<>(*this, [this] { OnCloseBtn(); }));
-    if (ButtonEx* sure = sureBtn.Get()) sure->AddListener(OwnedCallback<>(*this, [this] { OnSureClick(); }));
-}
-
 void CommonAlert::OnCloseBtn() { CloseThen(closeCallback); }
 
 void CommonAlert::OnSureClick() { CloseThen(sureCallback); }
 
 void LeaveGameAlert::Start() {
     Super::Start();
-    if (ButtonEx* close = closeBtn.Get()) close->AddListener(OwnedCallback<>(*this, [this] { OnCloseBtn(); }));
-    if (ButtonEx* quit = quitBtn.Get()) quit->AddListener(OwnedCallback<>(*this, [this] { Leave(); }));
     if (Label* t = title.Get()) t->SetText(TextU::GetText("2002025"));
     if (Label* d = desc.Get()) d->SetText(TextU::GetText("2001013"));
     if (Label* b = btnTxt.Get()) b->SetText(TextU::GetText("1001026"));

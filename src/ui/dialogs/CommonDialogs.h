@@ -59,6 +59,7 @@ public:
     Ref<Label> txtButton;
     Ref<Label> txtDescript;
     VR_FIELDS(closeBtn, sureBtn, txtTitle, txtButton, txtDescript)
+    VR_HANDLERS(OnSureClick)
 public:
     void SetData(const std::string& contentStr, const std::string& titleStr = "", const std::string& buttonStr = "",
                  std::function<void()> onSure = {}, std::function<void()> onClose = {});
@@ -70,8 +71,6 @@ protected:
         std::string_view title, button, content;
     };
     virtual Fallbacks DefaultTexts() const { return {"2003029", "1001002", {}}; }
-    // The buttons answer this window while it lives: their listeners are dropped with it.
-    void Start() override;
 
 private:
     void CloseThen(std::function<void()> callback);
@@ -101,6 +100,7 @@ public:
     Ref<ButtonEx> closeBtn;
     Ref<ButtonEx> quitBtn;
     VR_FIELDS(title, desc, btnTxt, closeBtn, quitBtn)
+    VR_HANDLERS(Leave)
 public:
     void Leave();
 

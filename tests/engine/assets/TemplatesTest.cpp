@@ -114,6 +114,25 @@ TEST_F(TemplatesTest, BindsFieldsStylesIncludesReferencesAndHandlers) {
     EXPECT_EQ(second->Get<ShopWindow>()->bought, 1);
 }
 
+TEST_F(TemplatesTest, AnIncludeRenamesAndPlacesTheNodesBelowIt) {
+    Write("ui/Dialog.xml", R"(<Node>
+  <Include template="ui/Frame" id="BG" Banner.id="Title" Title.at="0 -6" Title.Caption.text="Hello"/>
+  <Include template="ui/Frame" id="Other" Nothing.id="Title"/>
+</Node>)");
+    templates.reset();
+    assets = std::make_unique<AssetStore>(std::vector<fs::path>{dir});
+    templates = std::make_unique<Templates>(world, *assets);
+    test::ExpectLoggedErrors({"Dialog.xml:3: <Include> has no field 'Nothing.id'"});
+    Node* dialog = templates->InstantiateNow("ui/Dialog", nullptr);
+    ASSERT_NE(dialog, nullptr);
+    Node* title = dialog->Find("BG/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(dialog->Find("BG/Banner"), nullptr);
+    EXPECT_EQ(title->Get<Caption>()->text, "Hello");
+    EXPECT_NEAR(title->LocalPosition().y, -6, 1e-6);
+    EXPECT_NE(dialog->Find("Other/Banner"), nullptr);  // a path that names nothing renames nothing
+}
+
 TEST_F(TemplatesTest, ErrorsNameFileAndLineAndTheBuildGoesOn) {
     test::ExpectLoggedErrors({"Broken.xml:2: <Caption> has no field or setting 'wobble'",
                               "Broken.xml:3: <Nope> is not a component kind", "Malformed.xml:"});
