@@ -134,11 +134,11 @@ void ConfigMgr::GetLevelConfigByPath(const std::string& path, int32_t levelId, L
                 callback(nullptr);
                 return;
             }
-            callback(LevelConfig::TryLoadLevelConfig(*read.document, levelId));
+            callback(LevelConfig::TryLoadLevelConfig(*read.document, levelId, readPath));
         });
     } catch (const std::exception& error) {
         if (*answered) throw;
-        Log::Error("关卡配置读取错误：{} {}", levelId, error.what());
+        Log::Error("关卡配置读取错误：{} {}: {}", levelId, readPath, error.what());
         callback(nullptr);
     }
 }

@@ -34,7 +34,7 @@ std::shared_ptr<LevelConfig> ReadLevel(const std::string& address, std::string& 
         return nullptr;
     }
     auto parsed = Json::Parse(text->text);
-    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, 0) : nullptr;
+    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, 0, address) : nullptr;
     if (!level) error = address + " is not a level the game can read";
     return level;
 }

@@ -158,7 +158,7 @@ TEST(LevelDocument, MutatedLevelsGiveALevelOrAnError) {
                 node = std::holds_alternative<size_t>(step) ? node[std::get<size_t>(step)]
                                                             : node[std::get<std::string>(step)];
             node.Assign(Parse(replacement));
-            auto level = LevelConfig::TryLoadLevelConfig(mutated, 1);
+            auto level = LevelConfig::TryLoadLevelConfig(mutated, 1, "1.json");
             if (!level) {
                 ++errors;
                 continue;
@@ -167,10 +167,10 @@ TEST(LevelDocument, MutatedLevelsGiveALevelOrAnError) {
             // One write may still drop what does nothing (weights of 0 leave an empty section behind); from the
             // second on, the text stays put.
             std::string written = level->SaveLevelConfig().Dump();
-            auto again = LevelConfig::TryLoadLevelConfig(Parse(written), 1);
+            auto again = LevelConfig::TryLoadLevelConfig(Parse(written), 1, "1.json");
             ASSERT_TRUE(again) << written;
             std::string rewritten = again->SaveLevelConfig().Dump();
-            auto third = LevelConfig::TryLoadLevelConfig(Parse(rewritten), 1);
+            auto third = LevelConfig::TryLoadLevelConfig(Parse(rewritten), 1, "1.json");
             ASSERT_TRUE(third) << rewritten;
             ASSERT_EQ(third->SaveLevelConfig().Dump(), rewritten);
         }
@@ -218,6 +218,44 @@ TEST(LevelDocument, HeaderIntegersAreStrictAndDefaultsApply) {
     EXPECT_EQ(written["colorWeight"].Dump(), "{}");
 }
 
+TEST(LevelDocument, LevelsThatCannotBePlayedAreRefusedWithFileAndReason) {
+    test::ExpectLoggedErrors({"关卡配置读取错误"});
+    // A playable header, with one member replaced in each case.
+    auto header = [](std::string_view key, std::string_view value) {
+        Json document = Parse(R"({"levelDifficultyType": 2, "stepLimit": 25, "mapRow": 1, "mapCol": 2,
+            "levelTargetConfig": {"levelTargetList": [{"targetType": 1, "collectType": 1, "count": 5}]},
+            "tileConfigs": [""]})");
+        if (!key.empty()) document.Set(key, Parse(value));
+        return document;
+    };
+    ASSERT_TRUE(LevelConfig::TryLoadLevelConfig(header("", ""), 12, "levels/12.json"));
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* cause;
+    } cases[] = {
+        {"stepLimit", "0", "\"stepLimit\" is 0"},
+        {"stepLimit", "-3", "\"stepLimit\" is -3"},
+        {"stepLimit", "100000", "\"stepLimit\" is 100000"},
+        {"stepLimit", "25.5", "\"stepLimit\" is 25.5"},
+        {"mapCol", "0", "no cells"},
+        {"mapRow", "0", "no cells"},
+        {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 1, "collectType": 1, "count": -4}]})",
+         "goal 1 counts -4"},
+        {"levelDifficultyType", R"("hard")", "not a whole number"},
+        {"levelDifficultyType", "2.5", "not a whole number"},
+        {"levelDifficultyType", "9", "no difficulty the game knows"},
+    };
+    for (const auto& c : cases) {
+        size_t before = test::LoggedMessages().size();
+        EXPECT_EQ(LevelConfig::TryLoadLevelConfig(header(c.key, c.value), 12, "levels/12.json"), nullptr) << c.value;
+        auto messages = test::LoggedMessages();
+        ASSERT_GT(messages.size(), before) << c.value;
+        EXPECT_NE(messages.back().find("levels/12.json"), std::string::npos) << messages.back();
+        EXPECT_NE(messages.back().find(c.cause), std::string::npos) << c.value << ": " << messages.back();
+    }
+}
+
 TEST(LevelDocument, UnreadableLevelsLogAnErrorAndGiveNoLevel) {
     test::ExpectLoggedErrors({"关卡配置读取错误"});
     constexpr std::string_view kGoals = R"("levelTargetConfig": {"levelTargetList": []})";
@@ -254,7 +292,7 @@ TEST(LevelDocument, UnreadableLevelsLogAnErrorAndGiveNoLevel) {
     };
     for (const auto& c : cases) {
         size_t before = test::LoggedMessages().size();
-        EXPECT_EQ(LevelConfig::TryLoadLevelConfig(Parse(c.text), 12), nullptr) << c.name;
+        EXPECT_EQ(LevelConfig::TryLoadLevelConfig(Parse(c.text), 12, "12.json"), nullptr) << c.name;
         auto messages = test::LoggedMessages();
         ASSERT_GT(messages.size(), before) << c.name;
         EXPECT_NE(messages.back().find("关卡配置读取错误：12"), std::string::npos) << c.name;

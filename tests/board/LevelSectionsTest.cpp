@@ -438,7 +438,7 @@ TEST(LevelSections, UnreadableSectionsLogAnErrorAndGiveNoLevel) {
             "levelTargetConfig": {{"levelTargetList": []}}, {}}})",
                                        c.members);
         size_t before = test::LoggedMessages().size();
-        EXPECT_EQ(LevelConfig::TryLoadLevelConfig(Parse(text), 3), nullptr) << c.members;
+        EXPECT_EQ(LevelConfig::TryLoadLevelConfig(Parse(text), 3, "3.json"), nullptr) << c.members;
         auto messages = test::LoggedMessages();
         ASSERT_GT(messages.size(), before) << c.members;
         EXPECT_NE(messages.back().find(c.cause), std::string::npos) << c.members << ": " << messages.back();

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (!document) return 0;
-    auto level = vr::LevelConfig::TryLoadLevelConfig(*document, 1);
+    auto level = vr::LevelConfig::TryLoadLevelConfig(*document, 1, "fuzz.json");
     if (!level) return 0;
 
     int cells = level->mapRow * level->mapCol;

@@ -62,7 +62,7 @@ std::string Caption(AssetStore& assets, const LevelEntry& entry) {
     auto text = assets.LoadNowAs<TextAsset>(entry.address);
     if (!text) return entry.caption;
     auto parsed = Json::Parse(text->text);
-    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, entry.order) : nullptr;
+    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, entry.order, entry.address) : nullptr;
     if (!level) return entry.caption;
     static constexpr const char* kDifficulty[] = {"", "", "  hard", "  super hard", "  coin"};
     int difficulty = std::clamp(static_cast<int>(level->levelDifficultyType), 0, 4);

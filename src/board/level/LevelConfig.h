@@ -163,10 +163,11 @@ public:
     std::vector<std::shared_ptr<MoveGridValue>> moveGrids;
     std::vector<std::shared_ptr<SpecialConfig>> specialConfigs;
 
-    // The level file. LoadLevelConfig throws JsonError for a file it cannot read and returns no partial level;
-    // TryLoadLevelConfig logs that error and gives nothing.
+    // The level file. LoadLevelConfig throws JsonError for a file it cannot read and returns no partial level.
+    // TryLoadLevelConfig reads a level to be played: it also refuses one that cannot be played (no moves or too many,
+    // a board of no cells, a negative goal, a difficulty of the wrong kind or unknown), and logs why with the file.
     static std::shared_ptr<LevelConfig> LoadLevelConfig(JsonValue document, int levelId);
-    static std::shared_ptr<LevelConfig> TryLoadLevelConfig(JsonValue document, int levelId);
+    static std::shared_ptr<LevelConfig> TryLoadLevelConfig(JsonValue document, int levelId, std::string_view file);
     // Not const: writing drops count-control groups that limit nothing, from the level too.
     Json SaveLevelConfig();
 

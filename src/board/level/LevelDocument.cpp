@@ -4,6 +4,7 @@
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vr {
@@ -89,6 +90,33 @@ void CheckSize(const char* key, int value) {
         LevelDocU::Fail(fmt::format("\"{}\" is {}; a board side must lie in 0..{}", key, value, kMaxMapSide));
 }
 
+// The move counter shows three digits, and no level is played over more moves than that.
+constexpr int kMaxStepLimit = 999;
+
+// What a level needs before anyone can play it: moves to play with, a board with cells, goals that count from
+// nothing up and a difficulty the game knows. A file that lacks one is refused with the reason, never mended.
+void CheckPlayable(JsonValue document, const LevelConfig& level) {
+    if (level.stepLimit < 1 || level.stepLimit > kMaxStepLimit)
+        LevelDocU::Fail(fmt::format("\"stepLimit\" is {}; a level is played in 1..{} moves",
+                                    document["stepLimit"].Exists() ? document["stepLimit"].Dump() : "missing",
+                                    kMaxStepLimit));
+    if (level.mapRow == 0 || level.mapCol == 0)
+        LevelDocU::Fail(
+            fmt::format("the board has no cells (\"mapRow\" {}, \"mapCol\" {})", level.mapRow, level.mapCol));
+    const auto& goals = level.levelTargetConfig->levelTargetList;
+    for (size_t at = 0; at < goals.size(); ++at)
+        if (goals[at] && goals[at]->collectCount < 0)
+            LevelDocU::Fail(fmt::format("goal {} counts {}; a goal cannot ask for less than nothing", at + 1,
+                                        goals[at]->collectCount));
+    JsonValue difficulty = document["levelDifficultyType"];
+    if (difficulty.Exists() && !difficulty.IsInteger())
+        LevelDocU::Fail(fmt::format("\"levelDifficultyType\" is {}, not a whole number", difficulty.Dump()));
+    auto known = EnumValues<LevelDifficultyType>();
+    if (std::find(known.begin(), known.end(), level.levelDifficultyType) == known.end())
+        LevelDocU::Fail(fmt::format("\"levelDifficultyType\" {} is no difficulty the game knows",
+                                    static_cast<int>(level.levelDifficultyType)));
+}
+
 }  // namespace
 
 std::shared_ptr<LevelConfig> LevelConfig::LoadLevelConfig(JsonValue document, int levelId) {
@@ -111,11 +139,13 @@ std::shared_ptr<LevelConfig> LevelConfig::LoadLevelConfig(JsonValue document, in
     return level;
 }
 
-std::shared_ptr<LevelConfig> LevelConfig::TryLoadLevelConfig(JsonValue document, int levelId) {
+std::shared_ptr<LevelConfig> LevelConfig::TryLoadLevelConfig(JsonValue document, int levelId, std::string_view file) {
     try {
-        return LoadLevelConfig(document, levelId);
+        auto level = LoadLevelConfig(document, levelId);
+        if (level) CheckPlayable(document, *level);
+        return level;
     } catch (const JsonError& error) {
-        Log::Error("关卡配置读取错误：{} {}", levelId, error.what());
+        Log::Error("关卡配置读取错误：{} {}: {}", levelId, file, error.what());
         return nullptr;
     }
 }
