@@ -163,11 +163,15 @@ void Engine::DrawWorld() {
 }
 
 Bitmap Engine::CaptureScreen() {
-    if (!renderer_->CanDrawLastFrame()) DrawWorld();
+    if (!renderer_->CanDrawLastFrame()) {
+        renderer_->KeepNextFrame();
+        DrawWorld();
+    }
     return renderer_->Capture();
 }
 
 void Engine::Draw() {
+    if (!captures_.empty()) renderer_->KeepNextFrame();
     DrawWorld();
     if (!captures_.empty()) {
         Bitmap frame = renderer_->Capture();

@@ -87,8 +87,8 @@ public:
     const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
     // Writes what this frame shows to a PNG once it is drawn; false when it cannot be written.
     void CaptureScreenAtEndOfFrame(std::filesystem::path file, std::function<void(bool)> done = {});
-    // What the screen shows now, between frames: the last frame, drawn now if it was only counted, or the world drawn
-    // again as it stands when that frame can no longer be drawn. Empty when nothing can be drawn.
+    // What the screen shows now, between frames: the last frame, drawn now if it was kept undrawn, or else the world
+    // drawn again as it stands (a headless frame is only batched and counted). Empty when nothing can be drawn.
     Bitmap CaptureScreen();
 
     // Where a node is on the screen, in drawing-buffer pixels from the top left; the event system's by default.

@@ -31,6 +31,7 @@ void DriveSession::Frames(int count) {
             app_->Frame(kFrame);
             continue;
         }
+        meter_->BeforeFrame();
         const auto start = std::chrono::steady_clock::now();
         app_->Frame(kFrame);
         meter_->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace vr {
 
@@ -29,22 +30,28 @@ double Percentile(std::vector<double> samples, double share) {
 
 FrameMeter::FrameMeter(DriveSession& session, int drawEvery) : session_(session), drawEvery_(std::max(drawEvery, 1)) {}
 
+void FrameMeter::BeforeFrame() {
+    Renderer& renderer = session_.GetApp().GetEngine().GetRenderer();
+    sampling_ = renderer.HasGpu() && (frames_ + 1) % drawEvery_ == 0;
+    if (sampling_) renderer.KeepNextFrame();
+}
+
 void FrameMeter::AfterFrame(double seconds) {
-    updates_.push_back(seconds);
+    ++frames_;
     Renderer& renderer = session_.GetApp().GetEngine().GetRenderer();
     const FrameStats stats = renderer.LastFrame();
     drawCallsMax_ = std::max(drawCallsMax_, stats.drawCalls);
     quadsMax_ = std::max(quadsMax_, stats.quads);
-    if (updates_.size() % static_cast<size_t>(drawEvery_) != 0 || !renderer.HasGpu()) return;
-
+    const bool sampled = std::exchange(sampling_, false);
     const auto start = Clock::now();
+    if (!sampled || !renderer.DrawLastFrame()) {
+        updates_.push_back(seconds);
+        return;
+    }
+    drawnFrames_.push_back(seconds + SecondsSince(start));
     const double pixels = renderer.CoveredPixels();
-    const glm::ivec2 target = renderer.TargetSize();
-    const auto drawStart = Clock::now();
-    if (!renderer.DrawLastFrame()) return;
-    drawnFrames_.push_back(seconds + SecondsSince(drawStart));
-    floors_.push_back(DrawBareQuads(stats.quads, pixels, target));
-    drawingSeconds_ += SecondsSince(start);
+    floors_.push_back(DrawBareQuads(stats.quads, pixels, renderer.TargetSize()));
+    sampledSeconds_ += seconds + SecondsSince(start);
 }
 
 double FrameMeter::DrawBareQuads(int quads, double pixels, glm::ivec2 target) {
@@ -68,6 +75,7 @@ double FrameMeter::DrawBareQuads(int quads, double pixels, glm::ivec2 target) {
         }
     }
     const auto start = Clock::now();
+    renderer.KeepNextFrame();
     renderer.BeginFrame(target, {0.0f, 0.0f, 0.0f, 1.0f});
     renderer.Draw(
         MeshDraw{.texture = renderer.WhiteTexture(), .positions = positions_, .uvs = uvs_, .indices = indices_});
@@ -78,13 +86,13 @@ double FrameMeter::DrawBareQuads(int quads, double pixels, glm::ivec2 target) {
 
 FrameMeter::Figures FrameMeter::Result(double wallSeconds) const {
     Figures figures;
-    figures.frames = static_cast<int64_t>(updates_.size());
+    figures.frames = frames_;
     figures.updateP99Ms = Percentile(updates_, 0.99) * 1000.0;
     figures.drawCallsMax = drawCallsMax_;
     figures.quadsMax = quadsMax_;
     figures.frameMs = Percentile(drawnFrames_, 0.5) * 1000.0;
     figures.floorMs = Percentile(floors_, 0.5) * 1000.0;
-    const double running = wallSeconds - drawingSeconds_;
+    const double running = wallSeconds - sampledSeconds_;
     const double gameSeconds = static_cast<double>(updates_.size()) * DriveSession::kFrame;
     figures.simSpeed = running > 0 ? gameSeconds / running : 0;
     return figures;

@@ -31,6 +31,8 @@ void Renderer::BeginFrame(glm::ivec2 targetSize, Color clear) {
     if (inFrame_) Log::Error("renderer: a frame began before the last one ended");
     inFrame_ = true;
     kept_ = false;
+    builds_ = drawEveryFrame_ || keepNext_;
+    keepNext_ = false;
     targetSize_ = targetSize;
     clear_ = clear;
     vertices_.clear();
@@ -92,7 +94,8 @@ uint32_t Renderer::Begin(const State& state) {
 }
 
 void Renderer::AddIndices(std::initializer_list<uint32_t> relative, uint32_t base) {
-    for (uint32_t i : relative) indices_.push_back(base + i);
+    if (builds_)
+        for (uint32_t i : relative) indices_.push_back(base + i);
     steps_.back().indexCount += static_cast<uint32_t>(relative.size());
     current_.triangles += static_cast<int>(relative.size() / 3);
 }
@@ -136,7 +139,7 @@ void Renderer::AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& 
     const glm::vec2 local[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
     const glm::vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 && builds_; ++i) {
         const glm::vec2 p = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
         vertices_.push_back(look.Vertex(p, uvs[i], (local[i] - bounds.min) / boundsSize));
     }
@@ -251,7 +254,7 @@ void Renderer::EndFrame() {
 }
 
 bool Renderer::CanDrawLastFrame() const {
-    if (!device_ || inFrame_) return false;
+    if (!device_ || inFrame_ || !builds_) return false;
     return !kept_ || keptRevision_ == textures_->Revision();
 }
 
@@ -281,6 +284,7 @@ double ShareInView(glm::vec2 a, glm::vec2 b, glm::vec2 c, const Rect& view) {
 }  // namespace
 
 double Renderer::CoveredPixels() const {
+    if (!builds_) return 0.0;
     double covered = 0.0;
     double pixelsPerSquareUnit = 1.0;
     Rect view{{0.0f, 0.0f}, glm::vec2(targetSize_)};

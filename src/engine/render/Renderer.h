@@ -153,19 +153,23 @@ public:
     void EndFrame();
 
     // On: every frame is drawn as it ends (a window someone watches). Off: a frame is only batched and counted, and
-    // kept so that DrawLastFrame or Capture can draw it after all.
+    // its vertices are never built, unless KeepNextFrame asked for it: then it is built whole and kept, so that
+    // DrawLastFrame or Capture can draw it after all.
     void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
     bool DrawsEveryFrame() const { return drawEveryFrame_; }
+    // The next frame is built whole even when frames are drawn on demand: a capture asked for while it runs, a frame
+    // someone times.
+    void KeepNextFrame() { keepNext_ = true; }
     // Draws the last frame if it was kept undrawn, and waits until the GPU has finished it, so that no frame is left
-    // half done when the next one starts. False without a GPU, before any frame, or when a texture the kept frame
-    // used has changed or gone since it ended: then only drawing the scene again shows it.
+    // half done when the next one starts. False without a GPU, before any frame, for a frame only counted, or when a
+    // texture the kept frame used has changed or gone since it ended: then only drawing the scene again shows it.
     bool DrawLastFrame();
     // Whether DrawLastFrame can show the last frame as it ended.
     bool CanDrawLastFrame() const;
     // Frames sent to the GPU so far.
     int64_t FramesDrawn() const { return framesDrawn_; }
     // The pixels the last frame's triangles cover, counted as often as they are drawn over one another (mask shapes
-    // left out): the fill that a floor of bare quads must match to be the same work.
+    // left out): the fill that a floor of bare quads must match to be the same work. Zero for a frame only counted.
     double CoveredPixels() const;
 
     // Waits until the GPU has drawn everything sent, so that timings include its work.
@@ -240,6 +244,10 @@ private:
     FrameStats last_;
     bool inFrame_ = false;
     bool drawEveryFrame_ = true;
+    bool keepNext_ = false;
+    // Whether this frame (or, between frames, the last one) has its vertices and indices, or only its batches and
+    // counts.
+    bool builds_ = true;
     // The last frame ended but has not been sent, and the textures' revision it was recorded against.
     bool kept_ = false;
     uint64_t keptRevision_ = 0;

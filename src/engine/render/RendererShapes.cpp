@@ -100,13 +100,14 @@ void Renderer::Draw(const MeshDraw& mesh) {
     look.SetFrameSize(bounds.Size());
     const uint32_t base = Begin(LookState(texture, mesh.style, look.Features()));
     const glm::mat4 world = Place(mesh.world);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && builds_; ++i) {
         const glm::vec2 p = glm::vec2(world * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
         const glm::vec2 relative = (mesh.positions[i] - bounds.min) / boundsSize;
         vertices_.push_back(mesh.colors.empty() ? look.Vertex(p, mesh.uvs[i], relative)
                                                 : look.Vertex(p, mesh.uvs[i], relative, mesh.colors[i]));
     }
-    for (uint32_t i : mesh.indices) indices_.push_back(base + i);
+    if (builds_)
+        for (uint32_t i : mesh.indices) indices_.push_back(base + i);
     steps_.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
     current_.vertices += static_cast<int>(n);
     current_.triangles += static_cast<int>(mesh.indices.size() / 3);
@@ -132,7 +133,7 @@ void Renderer::Draw(const QuadListDraw& list) {
     for (const TexturedQuad& q : list.quads) {
         const uint32_t base = Begin(state);
         const glm::vec2 uvs[4] = {q.uv.min, {q.uv.min.x, q.uv.max.y}, q.uv.max, {q.uv.max.x, q.uv.min.y}};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 4 && builds_; ++i) {
             const glm::vec2 p = glm::vec2(world * glm::vec4(q.corners[i], 0.0f, 1.0f));
             vertices_.push_back(look.Vertex(p, uvs[i], (q.corners[i] - bounds.min) / boundsSize, q.colors[i]));
         }
@@ -167,7 +168,7 @@ void Renderer::Draw(const LineDraw& line) {
     auto placed = [&world](glm::vec2 p) { return glm::vec2(world * glm::vec4(p, 0.0f, 1.0f)); };
     const size_t count = closed ? n + 1 : n;  // a closed line repeats its first point at the end
     float along = 0.0f;
-    for (size_t k = 0; k < count; ++k) {
+    for (size_t k = 0; k < count && builds_; ++k) {
         const size_t i = k % n;
         if (k > 0) along += glm::length(pts[i] - pts[(k - 1) % n]);
         glm::vec2 normal;

@@ -503,7 +503,8 @@ TEST_F(RendererPixels, CaptureOfAFreshFrameIsTheClearColour) {
     EXPECT_PIXEL(shot, 63, 63, kBlue);
 }
 
-// Frames drawn on demand: each is batched and counted as it ends, and reaches the GPU only when it is looked at.
+// Frames drawn on demand: each is batched and counted as it ends, and only one asked to be kept is built whole and
+// reaches the GPU, when it is looked at.
 class KeptFrames : public RenderFixture {
 protected:
     void SetUp() override {
@@ -517,29 +518,72 @@ protected:
         draw(GetRenderer());
         GetRenderer().EndFrame();
     }
+    static void Keep(const std::function<void(Renderer&)>& draw) {
+        GetRenderer().KeepNextFrame();
+        Record(draw);
+    }
 };
 
-TEST_F(KeptFrames, OnlyTheLastFrameIsDrawnAndOnlyWhenCaptured) {
+TEST_F(KeptFrames, OnlyAKeptFrameIsDrawnAndOnlyWhenCaptured) {
     Renderer& r = GetRenderer();
     const int64_t before = r.FramesDrawn();
-    for (Color color : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}})
+    for (Color color : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}})
         Record([&](Renderer& frame) { frame.DrawRect({{16, 16}, {48, 48}}, color); });
-    EXPECT_EQ(r.FramesDrawn(), before);
     EXPECT_EQ(r.LastFrame().drawCalls, 1);
     EXPECT_EQ(r.LastFrame().quads, 1);
+    EXPECT_FALSE(r.CanDrawLastFrame()) << "a frame only counted has nothing to draw";
+    EXPECT_TRUE(r.Capture().Empty());
 
+    Keep([&](Renderer& frame) { frame.DrawRect({{16, 16}, {48, 48}}, {0, 0, 1, 1}); });
+    EXPECT_EQ(r.FramesDrawn(), before);
     Bitmap shot = r.Capture();
     EXPECT_PIXEL(shot, 32, 32, kBlue);
     EXPECT_PIXEL(shot, 8, 8, kBlack);
     EXPECT_EQ(r.FramesDrawn(), before + 1);
     EXPECT_PIXEL(r.Capture(), 32, 32, kBlue);
     EXPECT_EQ(r.FramesDrawn(), before + 1) << "a frame already drawn is read again, not drawn twice";
+
+    Record([&](Renderer& frame) { frame.DrawRect({{16, 16}, {48, 48}}, {1, 0, 0, 1}); });
+    EXPECT_FALSE(r.CanDrawLastFrame()) << "keeping is for one frame";
+}
+
+TEST_F(KeptFrames, AFrameOnlyCountedBatchesAndCountsAsOneBuiltWhole) {
+    const TextureId red = Solid(kRed);
+    const TextureId green = Solid(kGreen);
+    const TexturedQuad glyphs[3];
+    const glm::vec2 points[] = {{4, 4}, {30, 10}, {60, 4}};
+    const glm::vec2 positions[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const glm::vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    auto scene = [&](Renderer& r) {
+        r.Draw(SpriteAt(red, {{0, 0}, {8, 8}}));
+        r.Draw(NineSliceDraw{.texture = red, .rect = {{8, 8}, {40, 40}}, .border = {1, 1, 1, 1}});
+        r.PushMask({.rect = {{0, 0}, {32, 32}}});
+        r.Draw(QuadListDraw{.texture = green, .quads = glyphs});
+        r.PopMask();
+        r.Draw(MeshDraw{.texture = red, .positions = positions, .uvs = uvs, .indices = indices});
+        r.Draw(LineDraw{.points = points, .width = 2.0f});
+        SpriteDraw glowing = SpriteAt(green, {{40, 40}, {60, 60}});
+        glowing.style.shader.kind = ShaderKind::OuterGlow;
+        r.Draw(glowing);
+    };
+    Record(scene);
+    const FrameStats counted = GetRenderer().LastFrame();
+    Keep(scene);
+    const FrameStats built = GetRenderer().LastFrame();
+    EXPECT_GT(built.drawCalls, 4);
+    EXPECT_EQ(counted.drawCalls, built.drawCalls);
+    EXPECT_EQ(counted.maskDraws, built.maskDraws);
+    EXPECT_EQ(counted.effectDraws, built.effectDraws);
+    EXPECT_EQ(counted.quads, built.quads);
+    EXPECT_EQ(counted.triangles, built.triangles);
+    EXPECT_EQ(counted.vertices, built.vertices);
 }
 
 TEST_F(KeptFrames, AFrameWhoseTextureChangedSinceIsNotDrawnAsIfItHadNot) {
     Renderer& r = GetRenderer();
     const TextureId red = Solid(kRed);
-    Record([&](Renderer& frame) { frame.Draw(SpriteAt(red, {{0, 0}, {64, 64}})); });
+    Keep([&](Renderer& frame) { frame.Draw(SpriteAt(red, {{0, 0}, {64, 64}})); });
     EXPECT_TRUE(r.CanDrawLastFrame());
     r.GetTextures().Free(red);
     EXPECT_FALSE(r.CanDrawLastFrame());
