@@ -113,10 +113,24 @@ void App::OpenSave() {
     constexpr const char* kSaveFile = "save.db";
     constexpr const char* kCloudFile = "cloud.db";
     std::string folder = engine_->DataFolder().string();
-    store_ = KeyValueStore::Open(folder + "/" + kSaveFile, RealFileSystem(), &engine_->Wall());
+    // A folder that cannot be written (read-only, full) is not touched: the game of this run lives in memory, and
+    // the save on disk stays as it is for the next run that can write.
+    FolderCheck check = CheckFolderWritable(folder);
+    if (check.problem != FolderProblem::None) {
+        Log::Warn("the data folder cannot be written ({}); this run plays in memory and leaves the save there alone",
+                  check.cause);
+        store_ = KeyValueStore::OpenInMemory(folder + "/" + kSaveFile);
+    } else {
+        store_ = KeyValueStore::Open(folder + "/" + kSaveFile, RealFileSystem(), &engine_->Wall());
+        if (store_->InMemory()) check.problem = FolderProblem::Other;
+    }
+    // A game in memory is a new player's: sent to the cloud, it would replace the account's real copy. So it has no
+    // cloud, and the local cloud file in the folder is not opened either.
+    bool inMemory = check.problem != FolderProblem::None;
     std::string cloudFile = options_.cloudFile.empty() ? folder + "/" + kCloudFile : options_.cloudFile;
-    cloud_ = std::make_unique<LocalCloudStore>(cloudFile, engine_->MainQueue());
-    save_ = std::make_unique<SaveState>(*store_, cloud_.get());
+    cloud_ = std::make_unique<LocalCloudStore>(inMemory ? ":memory:" : cloudFile, engine_->MainQueue());
+    save_ = std::make_unique<SaveState>(*store_, inMemory ? nullptr : cloud_.get());
+    save_->folderProblem = check.problem;
     SaveState::Install(save_.get());
     startup_ = std::make_unique<SaveStartup>();
     startup_->Begin();

@@ -2,6 +2,7 @@
 
 #include "core/ObserverMgr.h"
 #include "engine/base/Log.h"
+#include "ui/dialogs/SaveProblemNotice.h"
 
 namespace vr {
 
@@ -12,6 +13,7 @@ void MainScene::Start() {
     // Nothing else is left to build, so the scene is ready and the launch screen may close.
     ObserverMgr::Notify("Scene_Prepared");
     isReady = true;
+    SaveProblemNotice::ShowIfAny();
 }
 
 }  // namespace vr

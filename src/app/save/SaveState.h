@@ -4,6 +4,7 @@
 // it again on the same data folder starts from what is on disk.
 #pragma once
 #include "engine/base/OrderedMap.h"
+#include "engine/storage/DataFolder.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,6 +64,8 @@ public:
 
     // DataMgr's state and the loaded objects.
     bool isLoadDataFinish = false;
+    // Why this run's save lives in memory only (the data folder could not be written), or None.
+    FolderProblem folderProblem = FolderProblem::None;
     // SaveBatches open now, the outermost counted too.
     int32_t openBatches = 0;
     // The objects of the last few loads that a failed save replaced. A member function of one may still be running

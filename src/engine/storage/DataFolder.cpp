@@ -2,8 +2,13 @@
 
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace vr {
 namespace {
@@ -23,7 +28,45 @@ std::string Join(std::string_view folder, std::string_view name) {
 
 bool SafePart(std::string_view part) { return !part.empty() && part != "." && part != ".."; }
 
+FolderProblem ProblemOf(int error) {
+    switch (error) {
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return FolderProblem::ReadOnly;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return FolderProblem::Full;
+        default:
+            return FolderProblem::Other;
+    }
+}
+
 }  // namespace
+
+FolderCheck CheckFolderWritable(const std::string& folder) {
+    // A page of data, as the store's first write to its log would need.
+    constexpr size_t kProbeBytes = 4096;
+    std::string path = Join(folder, ".write-check");
+    auto failed = [&](const char* step) {
+        int error = errno;
+        ::unlink(path.c_str());
+        return FolderCheck{ProblemOf(error), fmt::format("cannot {} {}: {}", step, path, std::strerror(error))};
+    };
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return failed("create");
+    std::array<char, kProbeBytes> page{};
+    ssize_t wrote = ::write(fd, page.data(), page.size());
+    if (wrote >= 0 && static_cast<size_t>(wrote) < page.size()) errno = ENOSPC;
+    if (wrote < 0 || static_cast<size_t>(wrote) < page.size() || ::fsync(fd) != 0) {
+        ::close(fd);
+        return failed("write");
+    }
+    ::close(fd);
+    if (::unlink(path.c_str()) != 0) return failed("remove");
+    return {};
+}
 
 std::string DataFolderFor(std::string_view appName, std::string_view dataDirOption, const EnvLookup& env) {
     if (!dataDirOption.empty()) return std::string(dataDirOption);

@@ -17,6 +17,14 @@ std::string DataFolderFor(std::string_view appName, std::string_view dataDirOpti
 // folder cannot be made.
 std::optional<std::string> PrepareDataFolder(FileSystem& fs, std::string_view appName, std::string_view dataDirOption);
 
+// Why files cannot be written into a folder, found by writing, syncing and removing a small file there.
+enum class FolderProblem : int32_t { None, ReadOnly, Full, Other };
+struct FolderCheck {
+    FolderProblem problem = FolderProblem::None;
+    std::string cause;  // the system's words, for the log
+};
+FolderCheck CheckFolderWritable(const std::string& folder);
+
 enum class SubFolders : int32_t { Refused, Allowed };
 
 // `folder/name`, or nothing when `name` could reach outside `folder`: empty, absolute, a "." or ".." part, an empty

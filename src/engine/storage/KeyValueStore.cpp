@@ -304,6 +304,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, File
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(const std::string& path) {
+    auto impl = std::make_unique<Impl>();
+    impl->path = path;
+    impl->inMemory = true;
+    impl->db = OpenConnection(path, true).db;
+    if (!impl->db || !impl->Prepare()) throw std::runtime_error("the key-value store cannot be set up even in memory");
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
+}
+
 KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 KeyValueStore::~KeyValueStore() = default;
 

@@ -22,6 +22,8 @@ public:
     // null); `fs` is used to set them aside.
     static std::unique_ptr<KeyValueStore> Open(const std::string& path, FileSystem& fs = RealFileSystem(),
                                                const WallClock* clock = nullptr);
+    // A store that lives in memory for this run only and touches no file, for a data folder that cannot be written.
+    static std::unique_ptr<KeyValueStore> OpenInMemory(const std::string& path);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
