@@ -88,23 +88,27 @@ int Gallery(DriveSession& session, const fs::path& dir) {
     camera.depth = -1;
     camera.clear = true;
     camera.clearColor = glm::vec4(0.16f, 0.06f, 0.18f, 1.0f);
+    constexpr int kSettleFrames = 30;
     int shots = 0;
     for (const auto& address : engine.Assets().Addresses()) {
         // Scenes are whole games of their own, not pictures.
         if (!vr::IsTemplate(engine.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
         double wait = 0;
         if (const auto* showcase = vr::DriveRegistry::OpenShowcase(address, wait)) {
-            session.Seconds(wait);
+            if (showcase->settlesAlone)
+                session.Frames(kSettleFrames);
+            else
+                session.Seconds(wait);
             if (Snap(engine, dir, address)) ++shots;
             if (showcase->close) showcase->close();
-            session.Frames(30);
+            if (!showcase->settlesAlone) session.Frames(kSettleFrames);
             continue;
         }
         bool ui = address.starts_with("ui/") || address.find("/UI/") != std::string::npos;
         vr::Node* parent = ui ? &canvas : &stage;
         vr::Node* node = engine.GetTemplates().InstantiateNow(address, parent);
         if (!node) continue;
-        session.Frames(30);
+        session.Frames(kSettleFrames);
         if (Snap(engine, dir, address)) ++shots;
         engine.GetWorld().DestroyImmediate(*node);
     }

@@ -34,9 +34,12 @@ public:
     // How the gallery pictures a template the way the game shows it (a window opened by its manager over its dim,
     // say). `open` answers the seconds to wait before the picture when it took the template, nothing otherwise;
     // `close` puts away what it opened. Templates that no showcase takes are pictured alone.
+    // With settlesAlone the wait is ignored: the picture is taken as that of a template alone, after the same
+    // settling frames and with none after it, so that the gallery's clock reads the same for every later picture.
     struct Showcase {
         std::function<std::optional<double>(const std::string& address)> open;
         std::function<void()> close;
+        bool settlesAlone = false;
     };
     static void RegisterShowcase(std::string name, Showcase showcase);
     // The first showcase that takes the template, with its wait; null when none does.

@@ -1,5 +1,7 @@
-// The gallery shows the floating tips and the older loading screen at work: both stay hidden until code shows them,
-// so a bare picture of either would be empty.
+// The gallery shows the floating tips, both loading screens and the wait overlay at work: each stays hidden until
+// code shows it, so a bare picture of any would be empty. The game's own loading screen and wait overlay are shown
+// where they live, on their own canvases above every window.
+#include "app/shell/WaitingAlert.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/dialogs/Loading.h"
+#include "ui/dialogs/Loading_New.h"
 #include "ui/widgets/TipU.h"
 
 #include <glm/vec4.hpp>
@@ -24,6 +27,10 @@ constexpr std::string_view kLoading = "Prefabs/UI/Common/Loading";
 constexpr double kShown = 0.5;
 // Each shows itself from its first frame on, once its start has run.
 constexpr float kAfterStart = 1.0f / 30;
+constexpr std::string_view kLoadingScreen = "ui/shell/Loading_New";
+constexpr std::string_view kWaitOverlay = "ui/shell/WaitingAlert";
+// The wait overlay's panel has faded in and its spinner turns.
+constexpr double kWaitShown = 0.5;
 
 // What the showcase put on the screen, taken away after the picture.
 struct Shown {
@@ -38,6 +45,28 @@ void ShowInPlay(const std::string& address, Node& node) {
     } else if (auto* loading = node.Get<Loading>()) {
         loading->ShowLoading();
     }
+}
+
+// The loading screen and the wait overlay of the game, shown as a scene switch and a long wait show them.
+std::optional<double> OpenShellScreen(const std::string& address) {
+    if (address == kLoadingScreen) {
+        Loading_New* screen = Loading_New::Instance();
+        if (!screen) return std::nullopt;
+        screen->ShowLoading("", false);
+        return kShown;
+    }
+    if (address == kWaitOverlay) {
+        WaitingAlert* overlay = WaitingAlert::Instance();
+        if (!overlay) return std::nullopt;
+        overlay->ShowLoading(false, 0);
+        return kWaitShown;
+    }
+    return std::nullopt;
+}
+
+void CloseShellScreens() {
+    if (Loading_New* screen = Loading_New::Instance()) screen->HideLoading();
+    if (WaitingAlert* overlay = WaitingAlert::Instance()) overlay->HideLoading();
 }
 
 std::optional<double> Open(const std::string& address) {
@@ -61,6 +90,7 @@ void Close() {
 
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterShowcase("hidden until shown", {Open, Close});
+    DriveRegistry::RegisterShowcase("the game's loading screen and wait overlay", {OpenShellScreen, CloseShellScreens});
     return true;
 }();
 
