@@ -1,6 +1,8 @@
 // The driver's look at a board: `board LEVEL` lays out a level file's board as play does (its background mesh,
 // wooden walls, conveyor belts and magic boxes, with jewels standing in for the pieces) on a camera of its own over
-// the current screen, so that a script can take a picture of it before the level scene is there to play it.
+// the current screen, so that a script can take a picture of it before the level scene is there to play it. The
+// gallery shows the board's own templates on such a board: the background grid and its cell stamp, the walls' joints
+// and the belts as a level shows them, and the editor's planks along the same walls.
 #include "board/grid/MapU.h"
 #include "board/grid/MeshCombine.h"
 #include "board/grid/TileBg.h"
@@ -12,6 +14,7 @@
 #include "core/AddressU.h"
 #include "core/ScreenU.h"
 #include "engine/base/DriveRegistry.h"
+#include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -20,7 +23,9 @@
 #include "play/pools/TilePool.h"
 #include "ui/widgets/ScreenFitters.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vr {
 namespace {
@@ -85,12 +90,25 @@ void AddTerrain(Node& root, const LevelConfig& level) {
     }
 }
 
-bool ShowBoard(const std::vector<std::string>& args, std::string& error) {
-    if (args.size() != 1) {
-        error = "board LEVEL";
-        return false;
+// The editor's planks on the cell before each wall, on the side the wall stands.
+void AddPlanks(Node& root, const LevelConfig& level) {
+    for (const auto& wall : level.obstructConfigList) {
+        const glm::vec3 from = MapU::GetTilePosition(wall->tileIndex1);
+        const glm::vec3 to = MapU::GetTilePosition(wall->tileIndex2);
+        Node* node = Place(root, WoodObstruct::kPrefabPath, from);
+        if (!node) continue;
+        const glm::vec3 step = to - from;
+        DirectionType side = std::abs(step.x) > std::abs(step.y)
+                                 ? (step.x > 0 ? DirectionType::Right : DirectionType::Left)
+                                 : (step.y > 0 ? DirectionType::Up : DirectionType::Down);
+        node->Get<WoodObstruct>()->Add(side);
     }
-    auto level = ReadLevel(args[0], error);
+}
+
+enum class Terrain { AsPlayed, AsEdited };
+
+bool LayBoard(const std::string& address, Terrain terrain, std::string& error) {
+    auto level = ReadLevel(address, error);
     if (!level) return false;
     World& world = AddressU::GetWorld();
     if (Node* old = world.FindActive(std::string(kPreviewName))) world.Destroy(*old);
@@ -121,13 +139,48 @@ bool ShowBoard(const std::vector<std::string>& args, std::string& error) {
     logic.meshCombine->CombineMesh();
     stamp->SetActive(false);
     AddJewels(pools, *level);  // the stand-ins shrink with the board
-    AddTerrain(root, *level);
+    if (terrain == Terrain::AsPlayed)
+        AddTerrain(root, *level);
+    else
+        AddPlanks(root, *level);
     return true;
+}
+
+bool ShowBoard(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "board LEVEL";
+        return false;
+    }
+    return LayBoard(args[0], Terrain::AsPlayed, error);
+}
+
+constexpr std::string_view kShowcaseLevel = "levels/examples/Terrain";
+constexpr std::array kBoardTemplates = {std::string_view("Prefabs/Element/Tile/Total/LevelGrid"),
+                                        std::string_view("Prefabs/Element/Tile/Total/TileBgNew"),
+                                        std::string_view("Prefabs/Element/Terrain/Conveyor/ConveyorCell"),
+                                        std::string_view("Prefabs/Element/Terrain/Obstruct/ObstructCell")};
+
+// Each of the board's templates on the example board, which shows every one of them at work.
+std::optional<double> OpenOnBoard(const std::string& address) {
+    const bool planks = address == WoodObstruct::kPrefabPath;
+    if (!planks && std::find(kBoardTemplates.begin(), kBoardTemplates.end(), address) == kBoardTemplates.end())
+        return std::nullopt;
+    std::string error;
+    if (!LayBoard(std::string(kShowcaseLevel), planks ? Terrain::AsEdited : Terrain::AsPlayed, error)) {
+        Log::Error("gallery: {}", error);
+        return std::nullopt;
+    }
+    return 0.0;
+}
+
+void CloseBoard() {
+    if (Node* board = AddressU::GetWorld().FindActive(std::string(kPreviewName))) board->GetWorld().Destroy(*board);
 }
 
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterStep("board", "board LEVEL: lays out a level file's board and its terrain for a look",
                                 &ShowBoard);
+    DriveRegistry::RegisterShowcase("the board's templates on a board", {OpenOnBoard, CloseBoard, true});
     DriveRegistry::RegisterBusy("board", [] {
         LevelLogic* logic = LevelLogic::Instance();
         return logic && logic->meshCombine && !logic->meshCombine->Ready;
