@@ -16,12 +16,14 @@ constexpr const char* kA = "Prefabs/UI/Test/A";
 constexpr const char* kB = "Prefabs/UI/Test/B";
 constexpr const char* kC = "Prefabs/UI/Test/C";
 constexpr const char* kMissing = "Prefabs/UI/Test/Missing";
+constexpr const char* kScreen = "Prefabs/UI/Test/Screen";
 
 struct AlertMgrTest : test::LoaderFixture {
     AlertMgr* mgr = nullptr;
     void SetUp() override {
         for (const char* path : {kA, kB, kC, AlertMgr::kMainSceneUI.data(), AlertMgr::kTipAlert.data()})
             Write(std::string(path) + ".xml", "<Node script=\"BaseAlert\"/>");
+        Write(std::string(kScreen) + ".xml", "<Node script=\"BaseSceneUI\"/>");
         Start();
         mgr = &AlertMgr::Create(world);
         Frame();
@@ -55,6 +57,25 @@ TEST_F(AlertMgrTest, OpensWithItsBounceAndDimThenClosesTheDimAtOnce) {
     EXPECT_TRUE(dim->Destroying());
     EXPECT_TRUE(mgr->openNameList.empty());
     EXPECT_TRUE(mgr->openAlertList.empty());
+}
+
+TEST_F(AlertMgrTest, ATypedCallbackGetsItsKindOnlyAndOneConfigOpensOnTheCanvasItNames) {
+    BaseSceneUI* typed = nullptr;
+    int wrongKind = 0;
+    mgr->Open({.alertName = kScreen,
+               .canvasType = CanvasType::Alert2,
+               .onOpened = OpenedAs<BaseSceneUI>(*mgr, [&](BaseSceneUI& screen) { typed = &screen; }),
+               .openAnimation = AlertOpenAnim::None,
+               .blackBgShowHideType = AlertDim::None});
+    mgr->ShowAlert(kA, OpenedAs<BaseSceneUI>([&](BaseSceneUI&) { ++wrongKind; }));
+    Frame(0.001f);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed, Open(kScreen));
+    EXPECT_EQ(typed->GetNode().Parent(), &mgr->canvas_Alert2->GetNode());
+    EXPECT_NEAR(typed->GetNode().LocalScale().x, 1.0f, 1e-6f);  // no open animation
+    ASSERT_TRUE(Open(kA));
+    EXPECT_EQ(wrongKind, 0);    // a plain window is not a scene screen
+    EXPECT_EQ(LiveDims(), 1u);  // only the plain window's own
 }
 
 TEST_F(AlertMgrTest, QueuedWindowsComeOneByOneAndAPushHidesItsOrigin) {
