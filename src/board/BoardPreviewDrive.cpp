@@ -1,11 +1,12 @@
 // The driver's look at a board: `board LEVEL` lays out a level file's board as play does (its background mesh,
-// wooden walls, conveyor belts and magic boxes, with jewels standing in for the pieces) on a camera of its own over
-// the current screen, so that a script can take a picture of it before the level scene is there to play it. The
+// wooden walls, conveyor belts and magic boxes, and its coloured pieces made as play makes them) on a camera of its own
+// over the current screen, so that a script can take a picture of it before the level scene is there to play it. The
 // gallery shows the board's own templates on such a board: the background grid and its cell stamp, the walls' joints
 // and the belts as a level shows them, and the editor's planks along the same walls.
 #include "board/grid/MapU.h"
 #include "board/grid/MeshCombine.h"
 #include "board/grid/TileBg.h"
+#include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/terrain/Conveyor.h"
@@ -13,6 +14,7 @@
 #include "board/terrain/ObstructCell.h"
 #include "core/AddressU.h"
 #include "core/ScreenU.h"
+#include "elements/main/FlexSprite.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
@@ -50,17 +52,20 @@ Node* Place(Node& root, std::string_view prefab, glm::vec3 at) {
     return node;
 }
 
-void AddJewels(Node& root, const LevelConfig& level) {
-    static constexpr std::array kJewels = {"art/jewels/Ruby", "art/jewels/Emerald", "art/jewels/Sapphire",
-                                           "art/jewels/Topaz", "art/jewels/Amethyst"};
+// The coloured pieces of the main layer, made from the level's pools as play makes them and put on their cells; a
+// random colour draws from the level's colours. Other kinds are left out until the board is played.
+void AddPieces(LevelLogic& logic, const LevelConfig& level) {
+    TileMgr::Init();
     for (const auto& [index, element] : level.elementConfigDic) {
         auto tile = level.GetTileConfig(index);
-        if (!tile || tile->IsBareTile() || element->flexType == FlexElementType::None) continue;
-        Node& jewel = root.AddChild("Jewel");
-        jewel.SetWorldPosition(MapU::GetTilePosition(index));
-        auto& sprite = jewel.Add<SpriteRenderer>();
-        sprite.picture = kJewels[static_cast<size_t>(TileU::GetRow(index) * 7 + TileU::GetCol(index) * 3) % 5];
-        sprite.sortingOrder = -1;
+        const FlexElementType type = element->flexType;
+        const bool coloured = FlexSprite::IsJewel(type) || FlexSprite::IsPuzzle(type) ||
+                              type == FlexElementType::Jewel_Random || type == FlexElementType::Puzzle_Random;
+        if (!tile || tile->IsBareTile() || !coloured) continue;
+        ElementSprite* piece = logic.CreateElementSprite_ByConfig(*element);
+        if (!piece) continue;
+        piece->GetNode().SetWorldPosition(MapU::GetTilePosition(index));
+        logic.SetElementSprite(index, piece);
     }
 }
 
@@ -138,7 +143,7 @@ bool LayBoard(const std::string& address, Terrain terrain, std::string& error) {
     }
     logic.meshCombine->CombineMesh();
     stamp->SetActive(false);
-    AddJewels(pools, *level);  // the stand-ins shrink with the board
+    AddPieces(logic, *level);
     if (terrain == Terrain::AsPlayed)
         AddTerrain(root, *level);
     else

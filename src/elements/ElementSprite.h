@@ -1,35 +1,250 @@
 // The base of every element kind placed on a cell: the main-layer pieces, the obstacles and the layer elements. It
 // binds the element to its cell and carries what play reads of it: whether it moves, swaps or falls, and how many
-// hits are reserved against it and not yet landed.
+// locks are held on it.
+//
+// Damage comes in two phases. Whoever decides a hit reserves it with PreSubHp on the first layer of the cell that
+// can take it (sky, cover, surround, then the element itself): that layer's Hp drops by one and the element's
+// LockCount rises by one. The hit lands later (BeAttacked on the element, or the layer's own landing), which lowers
+// ShowHp and releases the lock. While LockCount is above 0 the element is not idle, cannot fall, cannot be swapped
+// and cannot be picked up by a touch.
+//
+// The fall: the refill names the element's next cell with AddTargetMovePoint; the element then moves itself every
+// frame (in slices of at most 1/60 s, at most ten a frame), asks the refill for the cell after while it moves, hands
+// over the cells it passes and lands with a bounce, or a sway after a diagonal step, played on its "root" child.
+//
+// A pooled element is only inactive: delayed actions that captured one compare returnToPoolTimes, which rises at
+// every hand-back, and do nothing when it changed.
 #pragma once
+#include "core/BoardOrder.h"
 #include "elements/BaseElement.h"
+#include "engine/anim/Tweens.h"
 
+#include <memory>
 #include <vector>
 
 namespace vr {
 
 class Node;
+class SkySprite;
+struct MatchLine;
 
 class ElementSprite : public BaseElement {
     VR_COMPONENT(ElementSprite, BaseElement)
 public:
-    // The cell the element belongs to.
-    int tileIndex = 0;
-    // Moving between cells; the magic box writes false to ask play for a match check.
-    bool IsMoving = false;
-    // Taking part in a swap.
-    bool isExchanging = false;
-    // Falling.
-    bool isDropMoving = false;
-    // Hits reserved against the element and not yet landed.
-    int LockCount = 0;
-    // The node that carries the element's skeletal animation, if any.
-    Ref<Node> skeletonObject;
+    // The goal kind the element counts for; None for none. Set on the template.
+    LevelCollectType collectType = LevelCollectType::None;
+    VR_FIELDS(collectType)
 
-    // A spawner that has produced its last item.
-    virtual bool IsSpawnFinish() const { return false; }
-    // Queues a cell as the next target of the element's fall; the first target starts the drop.
-    virtual void AddTargetMovePoint(int targetTileIndex, bool isOblique, std::vector<Ref<Node>>* newBindObjList);
+public:
+    // --- Binding ------------------------------------------------------------------------------------------------
+    // The cell the element belongs to (row * 1000 + column).
+    int tileIndex = 0;
+    // In a swap.
+    bool isExchanging = false;
+    // This piece of a match becomes the new special.
+    bool isMainElementWhenGenSpecial = false;
+    // A special made by the end-of-level bonus.
+    bool isFinishRewardElement = false;
+    // The match lines through the element, as the last detection found them.
+    std::shared_ptr<MatchLine> hMatchLine;
+    std::shared_ptr<MatchLine> vMatchLine;
+    // For the two specials of a swap combo: the cell the element left in the swap; -1 otherwise.
+    int changeWithElementIndex = -1;
+    // Made by a colour-ball combo.
+    bool isSpecialCreateByColor = false;
+    // A plane has chosen the element as its target.
+    bool isPlaneLock = false;
+    // Planes aiming at the element now.
+    int lockedByPlaneCount = 0;
+    // Set by the refill while the element takes part in it.
+    bool IsReparing = false;
+    // A spawner that has given out its last item: it refuses hits and moves.
+    bool IsSpawnFinish = false;
+    // Releases counted since the last tap action, and the cell of the last tap.
+    int pressCount = 0;
+    int clickElementIndex = 0;
+    // Running number given at creation, for log texts.
+    int obIdx = 0;
+    // Objects that travel with the element while it falls (an ice cube around it).
+    std::vector<Ref<ElementSprite>> dropBindObjList;
+    // Hand-backs to the pool so far.
+    int returnToPoolTimes = 0;
+
+    // --- Fall ---------------------------------------------------------------------------------------------------
+    // Units per second (a cell is 1.16 units).
+    float speed = 0;
+    // Factor on the acceleration and on the previous speed.
+    float speedScale = 1.0f;
+    bool isDropMoving = false;
+    // LeftDown or RightDown after a diagonal step, else None: the landing sways that way.
+    DirectionType dropEndDir = DirectionType::None;
+    // Landing bounce depth, bounce time, sway angle and sway time: add + multi * (speed - 6).
+    float DropPosMultiParam = 0, DropPosAddParam = 0;
+    float DropPosTMultiParam = 0, DropPosTAddParam = 0;
+    float DropRotateMultiParam = 0, DropRotateAddParam = 0;
+    float DropRotateTMultiParam = 0, DropRotateTAddParam = 0;
+    // The running landing animation.
+    Sequence dropSequence;
+    // The child named "root" that the landing moves and turns.
+    Ref<Node> dropAnimRoot;
+
+    // Sets the resting speed and the landing parameters.
+    ElementSprite();
+
+    // --- Lifecycle ----------------------------------------------------------------------------------------------
+    // Warms the pools the element will use before play.
+    virtual void Preload();
+    // Binds the element to its cell and shows it. Kinds read their configuration here.
+    virtual void Init(int tileIndex);
+    // The level editor's preview.
+    virtual void Init_Edit(int /*tileIndex*/, Node* /*elementObj*/) {}
+    // Called after board construction has placed the element.
+    virtual void UpdateSortingOrder() {}
+    // Clears locks and fall state; runs at every take from and every hand-back to the pool.
+    void ResetElementData();
+    void MarkDestryAndReturnPool() override;
+
+    // --- Where and what -----------------------------------------------------------------------------------------
+    // False once the level controller registered the element as its cell's; true when it was replaced or removed,
+    // or taken off its cell for a while. A guest refuses reservations and its Destroyed leaves the cell alone.
+    bool IsGuest() const { return _isGuest; }
+    void IsGuest(bool value) { _isGuest = value; }
+    int Row() const;
+    int Col() const;
+    // A jewel (1 to 5) or a puzzle piece (10 to 14).
+    bool IsFiveColorType() const;
+    // On a carpet, or a special swapped off one.
+    virtual bool IsCarpet() const;
+    // Keeps plane targeting from adding the ground's weight and that of the pieces above.
+    virtual bool IgnoreAddWidget() const { return false; }
+
+    // --- Status -------------------------------------------------------------------------------------------------
+    bool IsStatus_Idle() const;
+    bool IsStatus_CanMove() const;
+    bool IsStatus_CanDrop() const;
+    bool IsStatus_CanExchange() const;
+    bool IsStatus_CanBeAttack() const;
+    virtual bool IsHp_CanBeAttack(bool isSide) const;
+    virtual bool IsShowHp_CanBeAttack() const;
+    bool Excel_IsCanBeSide() const override;
+
+    // --- Locks --------------------------------------------------------------------------------------------------
+    virtual int LockCount() const { return _lockCount; }
+    // Stores max(value, 0).
+    virtual void LockCount(int value);
+    bool LockedByColorBall() const { return lockedByColorBall; }
+    void LockedByColorBall(bool value) { lockedByColorBall = value; }
+
+    // --- Damage -------------------------------------------------------------------------------------------------
+    // Reserves a hit on the first layer of the cell that can take it; -1 is the element's own cell.
+    bool PreSubHp(int tileIndex, bool isSide);
+    // The side hits a matched element deals its neighbours; the lists de-duplicate within one clear.
+    virtual void AttackSide(std::vector<Ref<ElementSprite>>* /*removeDuplicateList*/,
+                            std::vector<Ref<SkySprite>>* /*removeSkySpritesDuplicateList*/, int /*matchColorType*/) {}
+    // A match beside the element: reserved and landed at once.
+    virtual void BeSideAttacked(int atkedElementIndex, int matchColorType);
+    virtual void BeSideAttacked2(int atkedElementIndex, int matchColorType, int /*matchColorType2*/) {
+        BeSideAttacked(atkedElementIndex, matchColorType);
+    }
+    // The landing of a hit: ShowHp - 1, and at 0 the element leaves (after delay when it is above 0).
+    virtual void BeAttacked(int atkedElementIndex, float delay, bool attackGroundAndAppend, bool isMatched);
+    // Takes the element off the board and back to its pool.
+    virtual void Destroyed();
+    // Counts the element for its goal and flies its icon.
+    virtual void Collected();
+    // Hands the element to a board collector that wants its kind; false when none does.
+    bool CheckIsCollectedByElement();
+    virtual bool UseBaseRemoveDeleyDropTime() const { return true; }
+    // How long the emptied cell waits before it refills.
+    virtual float RemoveDeleyDropTime() const { return 0.0f; }
+    virtual float CollectedScale() const { return 0.62f; }
+    // How much a plane wants to hit this element.
+    virtual int GetPlaneTargetWeight(int targetIndex);
+
+    // --- Taps ---------------------------------------------------------------------------------------------------
+    void PressDown() { OnPressDown(); }
+    void PressHold() { OnPressHold(); }
+    void PressUp(int clickTileIndex);
+    // A touch on an element that cannot be selected.
+    void TouchClick(int downIndex);
+    // A rocket, bomb, plane or colour ball: fires on a tap.
+    bool IsCanClickToActive() const;
+    // The tap action: a special fires alone, costing a move.
+    void PressUpClick(int clickElementIndex);
+    virtual void OnPressDown() {}
+    virtual void OnPressHold() {}
+    virtual void OnPressUp() {}
+    virtual void OnTouchClick();
+
+    // --- Fall ---------------------------------------------------------------------------------------------------
+    bool IsMoving() const { return _isMoving; }
+    // A change to false asks for a match check.
+    void IsMoving(bool value);
+    bool IsHidden() const { return _isHidden; }
+    void IsHidden(bool value);
+    int CurrentMovePointIndex() const { return _currentMovePointIndex; }
+    void CurrentMovePointIndex(int value) { _currentMovePointIndex = value; }
+    int NextMovePointIndex() const { return nextMovePointIndex; }
+    void NextMovePointIndex(int value) { nextMovePointIndex = value; }
+    // The next cell of a fall; newBindObjList, when given, replaces the carried objects as the fall starts.
+    void AddTargetMovePoint(int targetTileIndex, bool isOblique, const std::vector<Ref<ElementSprite>>* newBindObjList);
+    // Asks the refill for the element's next cell.
+    void CheckMove();
+    void StopMoveTweenAnim();
+    // Makes the object the only one carried.
+    void SetBirthBind(ElementSprite* dropBindObject);
+    // Advances the fall by delta seconds, as frames would.
+    void BirthCompensateT(float delta);
+    void SetBirthSpeed(float birthSpeed) { speed = birthSpeed; }
+    void resetDefaultSpeedScale() { speedScale = 1.0f; }
+    void ChangeSpeedWhileMoveUp(float elementSpeedScale) { speedScale = elementSpeedScale; }
+    void SetExchanging(bool changing);
+    // The scale pulse of a swap; exchangeTime 0 or below is the swap's own time.
+    void ShowSwapScale(bool start, int layer, float scale, float exchangeTime);
+    // Hides an element placed under a sky other than a cloud while the board is built.
+    void InitSkyCoverHidden();
+    virtual void MoveBegin();
+    virtual void OnDropingToIndexChanged();
+    virtual void PlayMoveBeginAnim() {}
+    virtual void PlayMoveEndAnim();
+    virtual void DropEndShakeMove();
+    virtual void BirthStopAnim();
+    virtual void BirthRecoverAnim();
+    // The carried object leaves its cell's registry, and joins the cell its carrier reached.
+    virtual void RemoveByDropBind() {}
+    virtual void ChangeByDropBind(int /*dropingToIndex*/) {}
+    virtual void OnSetHidden(bool hide);
+
+    // Developer builds, every frame: reports locks, hit points and moves that stay wrong for too long.
+    void UpdateDebug();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update(float dt) override;
+
+    // The landing.
+    void MoveEnd();
+
+private:
+    void DropStep(float dt);
+    // Moves towards the current point by up to distance; the distance actually moved.
+    float MoveTowardsPoint(float distance);
+    void PlaceCarried(glm::vec3 localPosition);
+    void EndFall();
+    void Sway(float sign, float angle, float duration, float depth);
+
+    int _lockCount = 0;
+    bool lockedByColorBall = false;
+    bool _isMoving = false;
+    bool _isHidden = false;
+    bool _isGuest = false;
+    int _currentMovePointIndex = -1;
+    int nextMovePointIndex = -1;
+
+    // Developer watchdog: when each condition began (0 while it does not hold).
+    float debugLockSince_ = 0, debugHpApartSince_ = 0, debugMoveSince_ = 0, debugOffBoardSince_ = 0;
 };
 
 }  // namespace vr

@@ -11,7 +11,9 @@ struct GuideData : BaseData<GuideData> {
     static constexpr const char* kKey = "L_GuideData";
     // Tutorials finished.
     std::vector<int32_t> finishIdList{};
-    VR_SAVED_FIELDS(finishIdList)
+    // Specials the player has fired by a tap.
+    int32_t totalClickSpecialCount = 0;
+    VR_SAVED_FIELDS(finishIdList, totalClickSpecialCount)
 };
 
 }  // namespace vr

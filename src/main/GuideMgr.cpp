@@ -16,6 +16,11 @@ bool GuideMgr::IsInGuide() {
     return false;
 }
 
+bool GuideMgr::IsInCombineSpecialGuide() {
+    Unbuilt();
+    return false;
+}
+
 void GuideMgr::CheckOnAlertOpen(const std::string&) { Unbuilt(); }
 
 bool GuideMgr::IsStoryMapGuide() { return CoreState::Current().Store<GuideFlags>().storyMapGuide; }

@@ -1,11 +1,14 @@
 // Tiny boards for the board tests: a level read from a few rows of letters, a level controller running it in a
 // world of its own, and elements of any kind placed on its cells.
 #pragma once
+#include "app/tables/BoardTables.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/JsonU.h"
+#include "elements/BaseElement.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "play/flow/LevelLogic.h"
 
@@ -55,9 +58,20 @@ inline std::string FallRows(std::vector<std::string> top) {
     return "\"tileConfigsExt\": [" + rows + "],";
 }
 
+// Registers a design row for the elements a test makes, under its id.
+inline void AddElementRow(ElementVo row) {
+    auto id = row.Id;
+    ElementExcel::Instance().items.Set(id, std::make_shared<const ElementVo>(std::move(row)));
+}
+
+// The design id of the elements a test makes when it names none: a row with every column 0.
+inline constexpr std::string_view kBlankElementId = "TestBlank";
+
 // A level controller running a level, in a world of its own; its board is built on request.
 class BoardTest : public ::testing::Test {
 protected:
+    BoardTest() { AddElementRow(ElementVo{.Id = std::string(kBlankElementId)}); }
+
     void TearDown() override { TileMgr::Destroy(); }
 
     LevelLogic& Run(std::shared_ptr<LevelConfig> level) {
@@ -76,10 +90,15 @@ protected:
         EXPECT_NE(tile, nullptr) << row << "," << col;
         return *tile;
     }
-    // An element of kind T on a node of its own.
+    // An element of kind T on a node of its own, made from the design row voId.
     template <typename T>
-    T& Make() {
-        return world_.CreateNode("element").Add<T>();
+    T& Make(std::string_view voId = kBlankElementId) {
+        Node& node = world_.CreateNode("element");
+        node.SetActive(false);
+        T& element = node.Add<T>();
+        if constexpr (std::is_base_of_v<BaseElement, T>) element.voId = std::string(voId);
+        node.SetActive(true);
+        return element;
     }
 
     World world_;

@@ -1,3 +1,4 @@
+#include "board/BoardFixture.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
@@ -213,7 +214,11 @@ TEST_F(TerrainTemplates, AMagicBoxSpringsAndAPieceSlidesOutOfIt) {
 
     // A piece for a cell whose pieces arrive moving left starts on the cell to its right.
     Node& pieceNode = app_.GetEngine().GetWorld().CreateNode("piece");
+    pieceNode.SetActive(false);
     ElementSprite& piece = pieceNode.Add<ElementSprite>();
+    test::AddElementRow(ElementVo{.Id = std::string(test::kBlankElementId)});
+    piece.voId = test::kBlankElementId;
+    pieceNode.SetActive(true);
     piece.tileIndex = At(3, 3);
     pieceNode.SetLocalRotation(30);
     box.SetBornPositonAndAddFirstMovePoint(&piece);
@@ -221,7 +226,7 @@ TEST_F(TerrainTemplates, AMagicBoxSpringsAndAPieceSlidesOutOfIt) {
     EXPECT_NEAR(pieceNode.WorldPosition().x, start.x, 1e-4f);
     EXPECT_NEAR(pieceNode.WorldPosition().y, start.y, 1e-4f);
     EXPECT_EQ(pieceNode.LocalEuler().z, 0.0f);
-    EXPECT_TRUE(piece.IsMoving);
+    EXPECT_TRUE(piece.IsMoving());
     box.SetBornPositonAndAddFirstMovePoint(nullptr);
 
     // Its fill-in aims a tenth of a tile short of the cell, back against the way it moves.

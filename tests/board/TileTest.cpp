@@ -162,14 +162,15 @@ TEST_F(TileTest, WhatTheMainElementDoesDecidesWhetherTheCellCanBeHitOrMatch) {
     EXPECT_TRUE(tile.IsStatus_CanBeAttack());
     EXPECT_TRUE(tile.IsCanMatch_Status(3));
     EXPECT_FALSE(tile.IsCanMatch_Status(2));
-    jewel.LockCount = 1;
+    jewel.LockCount(1);
     EXPECT_FALSE(tile.IsCanMatch_Status(3));
-    jewel.LockCount = 0;
-    for (bool* flag : {&jewel.IsMoving, &jewel.isExchanging}) {
-        *flag = true;
-        EXPECT_FALSE(tile.IsStatus_CanBeAttack());
-        *flag = false;
-    }
+    jewel.LockCount(0);
+    jewel.IsMoving(true);
+    EXPECT_FALSE(tile.IsStatus_CanBeAttack());
+    jewel.IsMoving(false);
+    jewel.isExchanging = true;
+    EXPECT_FALSE(tile.IsStatus_CanBeAttack());
+    jewel.isExchanging = false;
     // Only plain jewels are targets for thrown items.
     EXPECT_TRUE(tile.isStatus_CanBeTargetForSpawn());
     tile.elementSprite = &Make<FlowerPot>();

@@ -79,7 +79,7 @@ bool Tile::IsStatus_CanBeAttack() const {
     if (IsStatus_Locked()) return false;
     const ElementSprite* element = elementSprite.Get();
     if (!element) return true;
-    return !element->IsMoving && !element->isExchanging && element->Hp() != 0 && !element->IsSpawnFinish();
+    return !element->IsMoving() && !element->isExchanging && element->Hp() != 0 && !element->IsSpawnFinish;
 }
 
 bool Tile::IsStatus_CanBeAttack_NoSky() const { return IsStatus_CanBeAttack() && !IsSkyed(); }
@@ -92,7 +92,7 @@ bool Tile::IsCanMatch_Status(int matchType) const {
     const ElementSprite* element = elementSprite.Get();
     if (!element || element->isExchanging) return false;
     if (!element->Excel_IsMatchable() || element->Excel_MatchType() != matchType) return false;
-    if (element->LockCount != 0 || element->Hp() < 1) return false;
+    if (element->LockCount() != 0 || element->Hp() < 1) return false;
     return !IsStatus_Locked() && !IsSkyed();
 }
 

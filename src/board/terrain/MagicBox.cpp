@@ -165,11 +165,11 @@ void MagicBox::SetBornPositonAndAddFirstMovePoint(ElementSprite* piece) {
     node.SetWorldPosition(MapU::GetTilePosition(TileU::GetIndex_ByDirection(cell, behind)));
     node.SetLocalRotation(0.0f);
     piece->FillIn(addFillInOffset(MapU::GetTilePosition(cell), from, 0.1f), from);
-    piece->IsMoving = true;
+    piece->IsMoving(true);
     piece->AddTargetMovePoint(cell, false, nullptr);
 
     // A one-off animation restarts, so that every piece comes out of the box from its first frame.
-    Node* skeleton = piece->skeletonObject.Get();
+    Node* skeleton = piece->spine.Get();
     ClipPlayer* clips = skeleton ? skeleton->Get<ClipPlayer>() : nullptr;
     if (!clips || clips->Current().empty()) return;
     const Clip* playing = clips->Find(clips->Current());

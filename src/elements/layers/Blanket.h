@@ -6,6 +6,9 @@ namespace vr {
 
 class Blanket : public GroundSprite {
     VR_COMPONENT(Blanket, GroundSprite)
+public:
+    // Redraws the corners from the neighbouring blankets.
+    void Refresh();
 };
 
 }  // namespace vr

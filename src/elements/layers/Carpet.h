@@ -6,6 +6,9 @@ namespace vr {
 
 class Carpet : public GroundSprite {
     VR_COMPONENT(Carpet, GroundSprite)
+public:
+    // Redraws the edges from the neighbouring carpets.
+    void RefreshTile();
 };
 
 }  // namespace vr

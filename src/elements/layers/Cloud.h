@@ -6,6 +6,11 @@ namespace vr {
 
 class Cloud : public SkySprite {
     VR_COMPONENT(Cloud, SkySprite)
+public:
+    // The cloud's shake as a piece falls into or out of it.
+    void PlayDropAnim();
+    // Redraws the joined edges from the neighbouring clouds.
+    void RefreshTile();
 };
 
 }  // namespace vr

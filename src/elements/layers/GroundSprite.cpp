@@ -4,7 +4,14 @@
 
 namespace vr {
 
+VR_REGISTER_COMPONENT(GroundSprite)
+
 bool GroundSprite::IsAttackable() {
+    Unbuilt();
+    return false;
+}
+
+bool GroundSprite::Attacked() {
     Unbuilt();
     return false;
 }

@@ -1,11 +1,34 @@
-// The plain coloured jewel.
+// The plain coloured jewel. A press lights it until the finger lifts, or until a frame passes without a press or a
+// hold (a release the input never reported); a tap does not lift its sorting order.
 #pragma once
 #include "elements/main/FiveColorSprite.h"
+#include "engine/render/RenderProperties.h"
+
+#include <optional>
 
 namespace vr {
 
 class JewelSprite : public FiveColorSprite {
     VR_COMPONENT(JewelSprite, FiveColorSprite)
+public:
+    bool isPressing = false;
+    // The frame of the last press or hold.
+    int64_t pressingFrame = 0;
+    // The renderer's shader values as first read: what a reset puts back.
+    std::optional<RenderProperties> mOriPropertyBlock;
+
+    void InitSpriteMaterialPropertyBlock() override;
+    void ResetSpriteRenderer() override;
+    int Excel_OrderAddWhenClick() const override { return 0; }
+    int Excel_OrderSubWhenClickRecover() const override { return 0; }
+    void OnPressDown() override;
+    void OnPressHold() override;
+    void OnPressUp() override;
+    void Destroyed() override;
+
+protected:
+    void Update(float dt) override;
+    void OnDestroy() override;
 };
 
 }  // namespace vr

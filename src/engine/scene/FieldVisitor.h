@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -70,6 +71,28 @@ class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
     virtual void Visit(std::string_view name, const FieldRef& field) = 0;
+};
+
+// A list of addresses or names, written with spaces between them: "art/a art/b".
+template <>
+struct FieldText<std::vector<std::string>> {
+    static bool Parse(std::string_view text, std::vector<std::string>& out) {
+        out.clear();
+        size_t at = 0;
+        while (at < text.size()) {
+            const size_t start = text.find_first_not_of(" \t\n", at);
+            if (start == std::string_view::npos) break;
+            const size_t end = std::min(text.find_first_of(" \t\n", start), text.size());
+            out.emplace_back(text.substr(start, end - start));
+            at = end;
+        }
+        return true;
+    }
+    static std::string Print(const std::vector<std::string>& list) {
+        std::string text;
+        for (const auto& item : list) text += (text.empty() ? "" : " ") + item;
+        return text;
+    }
 };
 
 namespace detail {

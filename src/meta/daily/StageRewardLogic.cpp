@@ -6,4 +6,14 @@ namespace vr {
 
 void StageRewardLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool StageRewardLogic::CheckLevelAvailable() {
+    Unbuilt();
+    return false;
+}
+
+bool StageRewardLogic::IsCollecting_Red() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

@@ -11,6 +11,10 @@ class StageRewardLogic : public BaseLogic<StageRewardLogic> {
 public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
+    // The collection is open and the running level counts for it.
+    static bool CheckLevelAvailable();
+    // The collection is open and gathers red jewels.
+    static bool IsCollecting_Red();
 
     // Collection items gathered in the current level.
     int32_t levelCollectNum = 0;

@@ -8,6 +8,7 @@
 #include "core/WaitForSecondsU.h"
 #include "debug/DebugMgr.h"
 #include "elements/main/FlexSprite.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 
 namespace vr {
@@ -17,7 +18,25 @@ namespace {
 
 struct LevelLogicState {
     Ref<LevelLogic> instance;
+    bool isNeedCheckMatch = false;
+    float checkMatchDelayTime = 0;
+    float checkMatchCDTime = 0;
+    float waitCalmTime = 0;
+    bool mapChanged = false;
+    bool UsePreLoadRes = true;
+    bool InitByFrame = true;
+    int Id666 = 0;
 };
+
+// The board stays busy this long after any change.
+constexpr float kCalmSeconds = 0.5f;
+// The end-of-level check waits this long after the board settles.
+constexpr float kEndCheckDelay = 0.1f;
+
+float GameTime() {
+    Engine* engine = CoreState::Current().GetEngine();
+    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
+}
 
 LevelLogicState& State() { return CoreState::Current().Store<LevelLogicState>(); }
 
@@ -30,6 +49,15 @@ FlexElementType CountedKind(const ElementSprite& elementSprite) {
 }  // namespace
 
 LevelLogic* LevelLogic::Instance() { return State().instance.Get(); }
+
+bool& LevelLogic::isNeedCheckMatch() { return State().isNeedCheckMatch; }
+float& LevelLogic::checkMatchDelayTime() { return State().checkMatchDelayTime; }
+float& LevelLogic::checkMatchCDTime() { return State().checkMatchCDTime; }
+float& LevelLogic::waitCalmTime() { return State().waitCalmTime; }
+bool& LevelLogic::mapChanged() { return State().mapChanged; }
+bool& LevelLogic::UsePreLoadRes() { return State().UsePreLoadRes; }
+bool& LevelLogic::InitByFrame() { return State().InitByFrame; }
+int& LevelLogic::Id666() { return State().Id666; }
 
 void LevelLogic::Awake() {
     State().instance = this;
@@ -53,7 +81,20 @@ void LevelLogic::Update(float) {
             if (tile) tile->UpdateDebug();
 }
 
-void LevelLogic::SetMapChanged() { Unbuilt(); }
+void LevelLogic::SetMapChanged() {
+    if (mapChanged()) return;
+    mapChanged() = true;
+    waitCalmTime() = GameTime() + kCalmSeconds;
+}
+
+void LevelLogic::IsRepairingMap(bool value) {
+    if (_isRepairingMap == value) return;
+    _isRepairingMap = value;
+    if (value)
+        hadCheckMapCanExchangeAfterOpt = false;
+    else
+        checkEndGameDelayTime = GameTime() + kEndCheckDelay;
+}
 
 bool LevelLogic::IsHaveMoveGrid(int) const {
     Unbuilt();
@@ -67,14 +108,22 @@ Routine LevelLogic::CreateLevelMap() {
 
 void LevelLogic::CheckGenAndMove() { Unbuilt(); }
 
-ElementSprite* LevelLogic::CreateElementSprite_ByConfig(std::shared_ptr<ElementConfig>) {
+ElementSprite* LevelLogic::CreateElementSprite_Entrance(int) {
     Unbuilt();
     return nullptr;
 }
 
-ElementSprite* LevelLogic::CreateElementSprite_Entrance(int) {
+void LevelLogic::CheckMove(Tile*) { Unbuilt(); }
+
+void LevelLogic::MoveToUIGoalItem(Node*, LevelCollectType, int, bool, bool) { Unbuilt(); }
+
+void LevelLogic::PerformCostStep() { Unbuilt(); }
+
+void LevelLogic::OperateAftPerformCostLife() { Unbuilt(); }
+
+int LevelLogic::GetMaxColorType() const {
     Unbuilt();
-    return nullptr;
+    return -1;
 }
 
 void LevelLogic::InitCountControlCounter() { Unbuilt(); }

@@ -1,5 +1,14 @@
-// The level scene's controller: it holds the running level and the state that play keeps about it while the board
-// is built and played, and it owns, for the level's board objects, the assets they load.
+// The level scene's controller and singleton: it holds the running level and everything play keeps about its board
+// while the board is built and played, and it is the one way a cell's main element changes (SetElementSprite), so
+// that the guest flags of elements and the list of resident specials stay true.
+//
+// One class, several concerns, each in its own .cpp: the board model and element creation (LevelLogicBoard.cpp),
+// the per-frame loop and the level flow (LevelLogic.cpp), and one file per part of play that adds its operations
+// (matching, falling, hints, building...). The cells themselves belong to TileMgr, the elements to the level's
+// pools; the controller only refers to them.
+//
+// Static state (the pending match check, the calm time after a board change, the construction switches) lives in
+// the running game's CoreState, so a new game starts with it cleared.
 #pragma once
 #include "board/spawn/CountControlCounter.h"
 #include "core/BaseMono.h"
@@ -10,10 +19,24 @@
 
 namespace vr {
 
-class LevelConfig;
-class MeshCombine;
+class Bubble;
+class BowTieGraphLine;
+class Conveyor;
 class ElementSprite;
+class GlassPaper;
+class LevelConfig;
+class MagicBox;
+class MeshCombine;
+class NeonLight;
+class Origami;
+class Tile;
+class UIEnableMove;
 struct ElementConfig;
+struct PortalConfig;
+template <typename T>
+class UndirectedGraph;
+
+VR_ENUM(LevelGameStatus, int32_t, Start = 1, Over = 2)
 
 class LevelLogic : public BaseMono {
     VR_COMPONENT(LevelLogic, BaseMono)
@@ -21,39 +44,179 @@ public:
     // The controller of the level scene; none outside it.
     static LevelLogic* Instance();
 
+    // === Level and registries (filled by board construction) ====================================================
     // The running level.
     std::shared_ptr<LevelConfig> levelConfig;
-    // Set once the board construction has placed the board.
+    // Every special that is the resident element of a cell, each once; kept by SetElementSprite.
+    std::vector<Ref<ElementSprite>> specialElementSprites;
+    // By anchor or entrance cell.
+    OrderedMap<int, Ref<NeonLight>> neonLightDic;
+    OrderedMap<int, Ref<MagicBox>> magicBoxDic;
+    // Each portal under its entrance cell and again under its exit cell.
+    OrderedMap<int, std::shared_ptr<PortalConfig>> portalConfigArr;
+    // Entrance cells (Enter and MagicBox) and exit cells.
+    std::vector<int> enterIndexList;
+    std::vector<int> exitIndexList;
+    OrderedMap<int, std::shared_ptr<Conveyor>> conveyorDic;
+    OrderedMap<int, Ref<GlassPaper>> glassPaperDic;
+    OrderedMap<int, Ref<Origami>> origamisDic;
+    // The drawn lines of each bow-tie graph of the level.
+    OrderedMap<const UndirectedGraph<int>*, std::shared_ptr<BowTieGraphLine>> bowTieGraphLineDic;
+    // Anchor cell of each picnic cloth and each puzzle map, in the level's order.
+    std::vector<int> picnicClothLocatedArr;
+    std::vector<int> puzzleMapLocatedArr;
+    // One counter per count-control group, in the level's order.
+    std::vector<CountControlCounter> countControlCounterList;
+    // Which shoe boxes hold a bear and which ring boxes a ring in this play: tile index -> Yes, No or Random.
+    OrderedMap<int, RandomGenType> bearBoxGenTypeDynamicDic;
+    OrderedMap<int, RandomGenType> ringBoxGenTypeDynamicDic;
+    // Rings given so far in this play.
+    int ringGenCount = 0;
+    // The append layer's bubbles by cell.
+    OrderedMap<int, Ref<Bubble>> bubbleDic;
+    // Pieces thrown so far per flex type by top hats and by bedside tables.
+    OrderedMap<int, int> topHatCreateList;
+    OrderedMap<int, int> bedsideTableCreateList;
+    // The board's background collector.
+    std::shared_ptr<MeshCombine> meshCombine;
+    // Shifts the board by the offset of empty edge rows and columns.
+    Ref<UIEnableMove> _uiEnableMove;
+    // Cells where a carpet is about to be laid.
+    std::vector<int> waitCreateCarpetIndexList;
+    // Base colour 1..5 -> weight in percent, built with the board from the level's colour weights.
+    OrderedMap<int, float> baseColorWeightsDynamicDic;
+    // Per entrance cell, the kind it produced last and how many times in a row.
+    OrderedMap<int, OrderedMap<int, int>> entranceRecordDic;
+
+    // === Falling, refill and exits ==============================================================================
+    // The game time of the current frame, set first thing each frame; drop intervals are measured against it.
+    float passTime = 0;
+    // The end-of-level check waits until this time.
+    float checkEndGameDelayTime = 0;
+    // The move test has run since the board last settled.
+    bool hadCheckMapCanExchangeAfterOpt = false;
+    // Elements that started a fall since the board last settled.
+    std::vector<Ref<ElementSprite>> dropElements;
+    // Per exit cell, the time before which no further penguin or ghost is collected there.
+    OrderedMap<int, float> penguinDropTime;
+    // Collected goal items of a kind still flying to the goal panel.
+    OrderedMap<int, int> flyingCountDic;
+
+    // === Matching and clearing ==================================================================================
+    // The two elements of the last swap.
+    Ref<ElementSprite> lastSelectedTile1;
+    Ref<ElementSprite> lastSelectedTile2;
+    // The level is passed: hits are ignored.
+    bool isLevelPass = false;
+    // The bonus phase of a won level has begun: entrances spawn plain pieces and clearing counts no goals.
+    bool isNormalAwardTimeStart = false;
+    bool DebugCarpet = false;
+
+    // === Level flow ==============================================================================================
+    LevelGameStatus gameStatus() const { return _gameStatus; }
+    void gameStatus(LevelGameStatus value) { _gameStatus = value; }
+    // The board-building routine has started; the board is built and has a move; it is placed on screen.
+    bool isMapCreated = false;
     bool isMapReady = false;
+    bool isMapPosReady = false;
     // Set by the level screen's board panel once it has arrived.
     bool isbigChessBoardReady = false;
+    // No level-start booster is waiting to be placed.
+    bool isGameStartItemReady = true;
+    bool isCheckingToEndGame = false;
+    // A new element is introduced at level start, and whether its introduction has been closed.
+    bool isHaveNewElement = false;
+    bool isCloseNewElementGuide = false;
+    RoutineHandle UseStartBoosterCoroutine;
+    // A swap is being played.
+    bool isExchangeElement = false;
+    bool IsUsingBooster() const { return _isUsingBooster; }
+    void IsUsingBooster(bool value) { _isUsingBooster = value; }
+    bool ConveyorIsMoving = false;
+    // The conveyors move after this action.
+    bool ShouldMoveConveyor = false;
+    // Hints are allowed.
+    bool enableTips = false;
+    // The used-move count at the last per-move refresh.
+    int lastProcRoundRefreshLogicUsedStepCount = 0;
     // The level-end screens cover the board; only their own sounds play.
     bool isChessHided = false;
 
-    // Base colour 1..5 -> weight in percent, built with the board from the level's colour weights.
-    OrderedMap<int, float> baseColorWeightsDynamicDic;
-    // One counter per count-control group, in the level's order.
-    std::vector<CountControlCounter> countControlCounterList;
-    // Per entrance tile, the kind it produced last and how many times in a row.
-    OrderedMap<int, OrderedMap<int, int>> entranceRecordDic;
-    // The drawn bear and ring maps: tile index -> Yes, No or Random.
-    OrderedMap<int, RandomGenType> bearBoxGenTypeDynamicDic;
-    OrderedMap<int, RandomGenType> ringBoxGenTypeDynamicDic;
-    int ringGenCount = 0;
-    // The board's background collector.
-    std::shared_ptr<MeshCombine> meshCombine;
+    // === Hints ==================================================================================================
+    float MatchTipsDuration = 0;
+    bool tipMatchState = false;
+    float tipMatchTime = 0;
+    bool needGetNewMatch = false;
+    Ref<Node> tipTweenObj;
+    int tipsMatchPopIndex = 0;
+    float targetTipsDuration = 0;
+    int targetTipsCount = 0;
+    bool isNeedTipAimStatus = false;
+    bool tipAimState = false;
+    float tipAimTime = 0;
+    bool aimTiped = false;
 
-    // Marks the board changed in this frame; it counts as unsettled for a calm time after.
-    static void SetMapChanged();
-    // One of the level's moving grids starts at the cell.
-    bool IsHaveMoveGrid(int tileIndex) const;
-    // The board construction of the level scene.
-    Routine CreateLevelMap();
-    // The refill pass, every frame.
-    void CheckGenAndMove();
-    ElementSprite* CreateElementSprite_ByConfig(std::shared_ptr<ElementConfig> elementConfig);
+    // Developer builds: plain pieces of each colour spawned by entrances.
+    int genCount_Red = 0, genCont_Green = 0, genCount_Blue = 0, genCount_Yellow = 0, genCount_Pink = 0;
+
+    // === Static state ===========================================================================================
+    // A match check is due, and the game time before which it waits; its cool-down.
+    static bool& isNeedCheckMatch();
+    static float& checkMatchDelayTime();
+    static float& checkMatchCDTime();
+    // The board counts as busy until this time.
+    static float& waitCalmTime();
+    // The board changed in this frame.
+    static bool& mapChanged();
+    // Board-construction switches: templates are prewarmed, and the board is built frame by frame with elements
+    // under skies hidden.
+    static bool& UsePreLoadRes();
+    static bool& InitByFrame();
+    // Running number of element objects.
+    static int& Id666();
+
+    // === Board membership =======================================================================================
+    // Puts the element into the cell (none empties it). Nothing happens on a missing or bare cell, or when the
+    // cell already holds this element. The old element becomes a guest (a multi-cell element still showing hit
+    // points stays resident); specials are listed while resident. Unless testChange, the board is marked changed.
+    void SetElementSprite(int tileIndex, ElementSprite* elementSprite, bool testChange = false);
+    void SetElementSprite(Tile* tile, ElementSprite* elementSprite, bool testChange = false);
+    // Empties the cell; false, logged, for a missing, bare or empty cell.
+    bool RemoveElementSprite(int tileIndex);
+    // The element is the resident of a cell.
+    bool ContainsElementSprite(const ElementSprite* element) const;
+
+    // === Element creation: each takes the element from its pool and initialises it on the cell; the caller puts
+    // it into the cell with SetElementSprite ====================================================================
+    // Board construction's creator: a flex, special or barrier kind by the record; the resident when the cell
+    // already has one (logged); none for a record of none.
+    ElementSprite* CreateElementSprite_ByConfig(const ElementConfig& elementConfig);
+    // The random kinds draw a colour; any other flex kind comes from its pool. Not for None.
+    ElementSprite* CreateFlexSprite_ByConfig(const ElementConfig& elementConfig, int tileIndex);
+    ElementSprite* CreateSpecialSprite_ByPool(const ElementConfig& elementConfig, int tileIndex);
+    ElementSprite* CreateBarrierSprite_ByPool(const ElementConfig& elementConfig, int tileIndex);
+    // A plain jewel of colour 1 to 5; none for any other kind.
+    ElementSprite* CreateFlexSprite_ByPool(FlexElementType flexType, int tileIndex);
+    // A piece of a colour drawn uniformly among the level's enabled colours (weights above 0, or -1), less those of
+    // ignoreList when initLevel (all of them again when that leaves none). A bubble-machine or puzzle cell gets
+    // that kind in the drawn colour.
+    ElementSprite* CreateFlexSprite_RandomColor_ByPool(int tileIndex, bool initLevel,
+                                                       const std::vector<int>* ignoreList);
     // The piece for one spawn at an entrance.
     ElementSprite* CreateElementSprite_Entrance(int tileIndex);
+
+    // === Reshuffle support ======================================================================================
+    // When no colour occurs three times among the pieces, replaces every one of them in its cell by a random piece
+    // at its place; the list is updated in place.
+    void IsClearElement(std::vector<Ref<ElementSprite>>& list);
+
+    // === Registries =============================================================================================
+    // Every neon light moves to its next colour.
+    void CheckAllNeonLightToChangeColor();
+    void RemoveNeonLightFromDic(int tileIndex);
+    // The portal record entered at, or left from, the cell; none otherwise.
+    std::shared_ptr<PortalConfig> GetPortalConfig_ByIn(int enterElementIndex) const;
+    std::shared_ptr<PortalConfig> GetPortalConfig_ByOut(int outElementIndex) const;
     void InitCountControlCounter();
     void ResetBearBoxGenTypeDynamicDic();
     void ResetRingBoxGenTypeDynamicDic();
@@ -61,10 +224,39 @@ public:
     void CountControl_Add(const ElementSprite& elementSprite);
     void CountControl_Sub(const ElementSprite& elementSprite);
 
+    // === Operations of other parts of play that the board elements call =========================================
+    // Marks the board changed in this frame; it counts as busy for a calm time after.
+    static void SetMapChanged();
+    // The board is busy: something falls, spawns or waits out a drop interval.
+    bool IsRepairingMap() const { return _isRepairingMap; }
+    void IsRepairingMap(bool value);
+    // One of the level's moving grids starts at the cell.
+    bool IsHaveMoveGrid(int tileIndex) const;
+    // The board construction of the level scene.
+    Routine CreateLevelMap();
+    // The refill pass, every frame.
+    void CheckGenAndMove();
+    // Names the next cell of the element resting in or arriving at the cell.
+    void CheckMove(Tile* tile);
+    // Counts one goal item in flight and flies the icon to slot index of the goal panel, counted on arrival.
+    void MoveToUIGoalItem(Node* icon, LevelCollectType collectType, int index, bool isLeft,
+                          bool needUpdateFlyingCountDic);
+    // Clears the hints and spends one move.
+    void PerformCostStep();
+    // After each spent move (a swap or a tap on a special).
+    void OperateAftPerformCostLife();
+    // The match colour held by most free pieces, or -1.
+    int GetMaxColorType() const;
+
 protected:
     void Awake() override;
     void Update(float dt) override;
     void OnDestroy() override;
+
+private:
+    LevelGameStatus _gameStatus = LevelGameStatus::Start;
+    bool _isRepairingMap = false;
+    bool _isUsingBooster = false;
 };
 
 }  // namespace vr

@@ -1,5 +1,6 @@
 #include "play/flow/LevelLogicU.h"
 
+#include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
 
 namespace vr {
@@ -17,5 +18,28 @@ void LevelLogicU::SetEntranceFixedWightDic(int tileIndex, int key, int count) {
     record->Clear();
     record->Set(key, count);
 }
+
+}  // namespace vr
+
+namespace vr {
+
+void LevelLogicU::DestroyTileElementAmongLock(int) { Unbuilt(); }
+
+bool LevelLogicU::IsNeedCollect(LevelCollectType) {
+    Unbuilt();
+    return false;
+}
+
+bool LevelLogicU::IsCollectNeedFlyToElement(bool isFlyToCollectTarget, LevelCollectType) {
+    Unbuilt();
+    return isFlyToCollectTarget;
+}
+
+std::vector<ICollectElement*> LevelLogicU::GetCollectTypeElementList(LevelCollectType) {
+    Unbuilt();
+    return {};
+}
+
+void LevelLogicU::CollectedElementTarget(LevelCollectType, glm::vec3, bool, float) { Unbuilt(); }
 
 }  // namespace vr

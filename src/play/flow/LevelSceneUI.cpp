@@ -28,6 +28,8 @@ glm::vec3 LevelSceneUI::GetMapCenterPoint() {
     return glm::vec3(0.0f);
 }
 
+void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
+
 float LevelSceneUI::ConvertScreenToWorld(float) {
     Unbuilt();
     return 0.0f;

@@ -1,12 +1,335 @@
 #include "play/pools/EffectPool.h"
 
+#include "core/AddressU.h"
+#include "core/AssetQueue.h"
+#include "core/NamePrefab.h"
 #include "core/ObjectPool.h"
+#include "core/QMEnumEx.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
 
 namespace vr {
-ObjectPool* EffectPool::GetTerrianParticlePool(std::string_view) {
-    Unbuilt();
-    return nullptr;
+
+VR_REGISTER_COMPONENT(EffectPool)
+
+namespace {
+
+// The layers of effects: which dictionary keeps them, under which root they hang, and their folder.
+enum EffectLayer {
+    kFlexParticle,
+    kSpecialParticle,
+    kSpecialSpine,
+    kBarrierParticle,
+    kBarrierSpine,
+    kLargeParticle,
+    kLargeSpine,
+    kTerrainParticle,
+    kGroundParticle,
+    kGroundSpine,
+    kSurroundParticle,
+    kCoverParticle,
+    kSkyParticle,
+    kCommonParticle,
+    kCommonSpine,
+};
+
+constexpr std::string_view kDisappear = "_Disappear";
+constexpr std::string_view kParticleSuffix = "Particle";
+constexpr std::string_view kSpineSuffix = "Spine";
+constexpr std::string_view kSpecialFolder = "Total/";
+
+std::shared_ptr<const TemplateAsset> AsTemplate(const AssetPtr& asset) {
+    return std::dynamic_pointer_cast<const TemplateAsset>(asset);
+}
+
+std::string Join(std::string_view a, std::string_view b = {}, std::string_view c = {}, std::string_view d = {}) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size() + d.size());
+    return out.append(a).append(b).append(c).append(d);
+}
+
+}  // namespace
+
+void EffectPool::Awake() { Super::Awake(); }
+
+void EffectPool::OnDestroy() {
+    DestroyPools();
+    Super::OnDestroy();
+}
+
+Node& EffectPool::Root(std::string_view name) {
+    if (Node* root = GetNode().Find(name)) return *root;
+    return GetNode().AddChild(std::string(name));
+}
+
+EffectPool::Layer EffectPool::LayerOf(int layer) {
+    switch (layer) {
+        case kFlexParticle:
+            return {&flexEffectDic, "flexEffectPoolRoot", "Effects/Particle/Element/Flex/"};
+        case kSpecialParticle:
+            return {&specialEffectDic, "specialEffectPoolRoot", "Effects/Particle/Element/Special/"};
+        case kSpecialSpine:
+            return {&specialEffectDic, "specialEffectPoolRoot", "Effects/Spine/Element/Special/"};
+        case kBarrierParticle:
+            return {&barrierEffectDic, "barrierEffectRoot", "Effects/Particle/Element/Barrier/"};
+        case kBarrierSpine:
+            return {&barrierEffectDic, "barrierEffectRoot", "Effects/Spine/Element/Barrier/"};
+        case kLargeParticle:
+            return {&largeEffectDic, "barrierEffectRoot", "Effects/Particle/Element/Large/"};
+        case kLargeSpine:
+            return {&largeEffectDic, "barrierEffectRoot", "Effects/Spine/Element/Large/"};
+        case kTerrainParticle:
+            return {&effectPoolDic, "commonEffectRoot", "Effects/Particle/Element/Terrain/"};
+        case kGroundParticle:
+            return {&groundEffectDic, "groundEffecPoolRoot", "Effects/Particle/Element/Ground/"};
+        case kGroundSpine:
+            return {&groundEffectDic, "groundEffecPoolRoot", "Effects/Spine/Element/Ground/"};
+        case kSurroundParticle:
+            return {&surroundEffectDic, "surroundEffecPoolRoot", "Effects/Particle/Element/Surround/"};
+        case kCoverParticle:
+            return {&coverEffectDic, "coverEffecPoolRoot", "Effects/Particle/Element/Cover/"};
+        case kSkyParticle:
+            return {&skyEffectDic, "barrierEffectRoot", "Effects/Particle/Element/Sky/"};
+        case kCommonParticle:
+            return {&particleEffectPool, "commonEffectRoot", {}};
+        default:
+            return {&spineEffectPool, "commonEffectRoot", {}};
+    }
+}
+
+ObjectPool& EffectPool::MakePool(std::string_view parent, std::string_view path) {
+    Node& node = Root(parent).AddChild(std::string(path));
+    ObjectPool& pool = node.Add<ObjectPool>();
+    pool.prefabPath = std::string(path);
+    return pool;
+}
+
+void EffectPool::Init() {
+    mPreWarmingList.clear();
+    PrepareFixedPool(itemExchange_Select, "boosterEffecPoolRoot", Join(kGridTotal, "GloveItemSelect"));
+    PrepareFixedPool(itemExchange_Target, "boosterEffecPoolRoot", Join(kGridTotal, "GloveItemTarget"));
+    PrepareFixedPool(mapRewardFlyToGridEffect, "poolRoot", Join(kGridTotal, "RewardFlyGridEffect"));
+    PrepareFixedPool(mapRewardFlyToGoalEffect, "poolRoot", "Effects/Spine/RewardGold/Total/RewardGoldEffect");
+    PrepareFixedPool(mapGridTileHighLight, "poolRoot", Join(kGridTotal, "LevelGird_Highlight"));
+    PrepareFixedPool(boosterStartEffect, "poolRoot", Join(kGridTotal, "ShowProps"));
+}
+
+void EffectPool::PrepareFixedPool(Ref<ObjectPool>& pool, std::string_view parent, std::string_view path) {
+    if (ObjectPool* live = pool.Get()) {
+        live->PreWarm();
+        return;
+    }
+    const std::string address(path);
+    if (std::ranges::find(mPreWarmingList, address) != mPreWarmingList.end()) return;
+    mPreWarmingList.push_back(address);
+    ObjectPool& made = MakePool(parent, address);
+    pool = &made;
+    Ref<ObjectPool> target(made);
+    AssetUEx::LoadAsset(*this, address,
+                        AssetCallback(*this, [this, target, address](const std::string&, AssetPtr asset) {
+                            ObjectPool* p = target.Get();
+                            if (p) p->prefab = AsTemplate(asset);
+                            if (!p || !p->prefab)
+                                Log::Error("预加载资源失败 检查路径：{}", address);
+                            else if (std::ranges::find(mPreWarmingList, address) != mPreWarmingList.end())
+                                p->PreWarm();
+                            std::erase(mPreWarmingList, address);
+                        }));
+}
+
+void EffectPool::Prewarm(const Layer& layer, std::string_view name, std::string_view subFolder,
+                         std::string_view suffix) {
+    const std::string key(name);
+    if (const Ref<ObjectPool>* live = layer.dic->Find(key); live && *live) {
+        (*live)->PreWarm();
+        return;
+    }
+    const std::string address = Join(layer.folder, subFolder, name, suffix);
+    if (std::ranges::find(mPreWarmingList, address) != mPreWarmingList.end()) return;
+    mPreWarmingList.push_back(address);
+    Ref<ObjectPool> target(MakePool(layer.parent, address));
+    Dic* dic = layer.dic;
+    AssetUEx::LoadAsset(*this, address,
+                        AssetCallback(*this, [this, dic, target, key, address](const std::string&, AssetPtr asset) {
+                            ObjectPool* p = target.Get();
+                            if (p) p->prefab = AsTemplate(asset);
+                            if (!p || !p->prefab) {
+                                Log::Error("预加载资源失败 检查路径：{}", address);
+                            } else {
+                                dic->Set(key, target);
+                                if (std::ranges::find(mPreWarmingList, address) != mPreWarmingList.end()) p->PreWarm();
+                            }
+                            std::erase(mPreWarmingList, address);
+                        }));
+}
+
+ObjectPool* EffectPool::GetOrCreate(const Layer& layer, std::string_view name) {
+    const std::string key(name);
+    if (const Ref<ObjectPool>* entry = layer.dic->Find(key); entry && *entry) return entry->Get();
+    ObjectPool& pool = MakePool(layer.parent, Join(layer.folder, name));
+    pool.prefab = AsTemplate(AddressU::LoadAsset_Sync(pool.prefabPath, AssetKind::Template));
+    layer.dic->Set(key, Ref<ObjectPool>(pool));
+    return &pool;
+}
+
+ObjectPool* EffectPool::Lookup(const Layer& layer, std::string_view name, std::string_view subFolder,
+                               std::string_view suffix) {
+    const std::string key(name);
+    if (const Ref<ObjectPool>* entry = layer.dic->Find(key); entry && *entry) return entry->Get();
+    // Every looked-up effect should have been warmed with the level; one that was not still plays, from a load now.
+    const std::string address = Join(layer.folder, subFolder, name, suffix);
+    Log::Error("effect {} was not warmed before use; loading {}", key, address);
+    ObjectPool& pool = MakePool(layer.parent, address);
+    pool.prefab = AsTemplate(AddressU::LoadAsset_Sync(address, AssetKind::Template));
+    layer.dic->Set(key, Ref<ObjectPool>(pool));
+    return &pool;
+}
+
+// --- Prewarms -------------------------------------------------------------------------------------------------------
+
+void EffectPool::SetFlexParticlePool(FlexElementType type) {
+    Prewarm(LayerOf(kFlexParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type), kDisappear);
+}
+void EffectPool::SetFlexParticlePool(std::string_view name) { Prewarm(LayerOf(kFlexParticle), name, {}, {}); }
+void EffectPool::SetSpecialParticlePool(std::string_view name) { Prewarm(LayerOf(kSpecialParticle), name, {}, {}); }
+void EffectPool::SetSpecialSpinePool(SpecialElementType type) {
+    Prewarm(LayerOf(kSpecialSpine), QMEnumEx::ToString_Better(type), kSpecialFolder, kDisappear);
+}
+void EffectPool::SetSpecialSpinePool(std::string_view name) { Prewarm(LayerOf(kSpecialSpine), name, {}, {}); }
+void EffectPool::SetBarrierParticlePool(BarrierElementType type) {
+    Prewarm(LayerOf(kBarrierParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+            kParticleSuffix);
+}
+void EffectPool::SetBarrierParticlePool(std::string_view name) { Prewarm(LayerOf(kBarrierParticle), name, {}, {}); }
+void EffectPool::SetBarrierSpinePool(std::string_view name) { Prewarm(LayerOf(kBarrierSpine), name, {}, {}); }
+void EffectPool::SetLargeParticlePool(std::string_view name) { Prewarm(LayerOf(kLargeParticle), name, {}, {}); }
+void EffectPool::SetLargeSpinePool(std::string_view name) { Prewarm(LayerOf(kLargeSpine), name, {}, {}); }
+void EffectPool::SetTerrianParticlePool(std::string_view name) { Prewarm(LayerOf(kTerrainParticle), name, {}, {}); }
+void EffectPool::SetGroundParticlePool(std::string_view name) { Prewarm(LayerOf(kGroundParticle), name, {}, {}); }
+void EffectPool::SetGroundSpinePool(GroundType type) {
+    Prewarm(LayerOf(kGroundSpine), QMEnumEx::ToString_Better(type), NameEffect::GetSkeletonFolder(type), kSpineSuffix);
+}
+void EffectPool::SetGroundSpinePool(std::string_view name) { Prewarm(LayerOf(kGroundSpine), name, {}, {}); }
+void EffectPool::SetSurroundParticlePool(SurroundType type) {
+    Prewarm(LayerOf(kSurroundParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+            kParticleSuffix);
+}
+void EffectPool::SetCoverParticlePool(CoverType type) {
+    Prewarm(LayerOf(kCoverParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+            kParticleSuffix);
+}
+void EffectPool::SetCoverParticlePool(std::string_view name) { Prewarm(LayerOf(kCoverParticle), name, {}, {}); }
+void EffectPool::SetSkyParticlePool(std::string_view name) { Prewarm(LayerOf(kSkyParticle), name, {}, {}); }
+void EffectPool::SetCommonParticlePool(std::string_view folder, std::string_view name) {
+    Prewarm(LayerOf(kCommonParticle), name, folder, {});
+}
+void EffectPool::SetCommonSpinePool(std::string_view folder, std::string_view name) {
+    Prewarm(LayerOf(kCommonSpine), name, folder, {});
+}
+
+// --- Lookups --------------------------------------------------------------------------------------------------------
+
+ObjectPool* EffectPool::GetFlexParticlePool(FlexElementType type) {
+    return Lookup(LayerOf(kFlexParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+                  kDisappear);
+}
+ObjectPool* EffectPool::GetSpecialParticlePool(SpecialElementType type) {
+    // The kind-keyed effect of a special is its skeletal disappearance, warmed under the same key.
+    return Lookup(LayerOf(kSpecialSpine), QMEnumEx::ToString_Better(type), kSpecialFolder, kDisappear);
+}
+ObjectPool* EffectPool::GetSpecialParticlePool(std::string_view name) {
+    return Lookup(LayerOf(kSpecialParticle), name, {}, {});
+}
+ObjectPool* EffectPool::GetBarrierParticlePool(BarrierElementType type) {
+    return Lookup(LayerOf(kBarrierParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+                  kParticleSuffix);
+}
+ObjectPool* EffectPool::GetGroundParticlePool(GroundType type) {
+    // Ground kinds warm their skeletal effect under the kind's name; particles and skeletons share the dictionary.
+    return Lookup(LayerOf(kGroundSpine), QMEnumEx::ToString_Better(type), NameEffect::GetSkeletonFolder(type),
+                  kSpineSuffix);
+}
+ObjectPool* EffectPool::GetGroundParticlePool(std::string_view name) {
+    return Lookup(LayerOf(kGroundParticle), name, {}, {});
+}
+ObjectPool* EffectPool::GetGroundSpinePool(std::string_view name) {
+    return Lookup(LayerOf(kGroundSpine), name, {}, {});
+}
+ObjectPool* EffectPool::GetSurroundParticlePool(SurroundType type) {
+    return Lookup(LayerOf(kSurroundParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+                  kParticleSuffix);
+}
+ObjectPool* EffectPool::GetCoverParticlePool(CoverType type) {
+    return Lookup(LayerOf(kCoverParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+                  kParticleSuffix);
+}
+ObjectPool* EffectPool::GetCoverParticlePool(std::string_view name) {
+    return Lookup(LayerOf(kCoverParticle), name, {}, {});
+}
+
+// --- Get-or-create --------------------------------------------------------------------------------------------------
+
+ObjectPool* EffectPool::GetFlexParticlePool(std::string_view name) { return GetOrCreate(LayerOf(kFlexParticle), name); }
+ObjectPool* EffectPool::GetBarrierParticlePool(std::string_view name) {
+    return GetOrCreate(LayerOf(kBarrierParticle), name);
+}
+ObjectPool* EffectPool::GetBarrierSpinePool(std::string_view name) { return GetOrCreate(LayerOf(kBarrierSpine), name); }
+ObjectPool* EffectPool::GetLargeParticlePool(std::string_view name) {
+    return GetOrCreate(LayerOf(kLargeParticle), name);
+}
+ObjectPool* EffectPool::GetLargeSpinePool(std::string_view name) { return GetOrCreate(LayerOf(kLargeSpine), name); }
+ObjectPool* EffectPool::GetTerrianParticlePool(std::string_view name) {
+    return GetOrCreate(LayerOf(kTerrainParticle), name);
+}
+ObjectPool* EffectPool::GetSkyParticPool(std::string_view name) { return GetOrCreate(LayerOf(kSkyParticle), name); }
+ObjectPool* EffectPool::GetCommonParticlePool(std::string_view folder, std::string_view name) {
+    Layer layer = LayerOf(kCommonParticle);
+    layer.folder = folder;
+    return GetOrCreate(layer, name);
+}
+ObjectPool* EffectPool::GetCommonSpinePool(std::string_view folder, std::string_view name) {
+    Layer layer = LayerOf(kCommonSpine);
+    layer.folder = folder;
+    return GetOrCreate(layer, name);
+}
+
+// --- Playing and tear-down ------------------------------------------------------------------------------------------
+
+Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
+    Node* effect = pool ? pool->ApplyObject(true) : nullptr;
+    if (!effect) return nullptr;
+    effect->SetWorldPosition(worldPosition);
+    std::vector<ParticleEmitter*> emitters = effect->GetAllInChildren<ParticleEmitter>(false);
+    if (auto* own = effect->Get<ParticleEmitter>()) emitters.insert(emitters.begin(), own);
+    if (emitters.empty()) return effect;
+    // The effect goes back once its last emitter is done.
+    auto left = std::make_shared<size_t>(emitters.size());
+    Ref<ObjectPool> home(pool);
+    Ref<Node> self(effect);
+    for (ParticleEmitter* emitter : emitters) {
+        emitter->SetFinishedCallback(OwnedCallback<ParticleEmitter&>(*pool, [left, home, self](ParticleEmitter&) {
+            if (--*left > 0) return;
+            ObjectPool* p = home.Get();
+            Node* node = self.Get();
+            if (p && node) p->ReturnObject(*node);
+        }));
+        emitter->Play();
+    }
+    return effect;
+}
+
+void EffectPool::DestroyPools() {
+    for (Dic* dic : {&flexEffectDic, &specialEffectDic, &barrierEffectDic, &largeEffectDic, &appendEffectDic,
+                     &groundEffectDic, &surroundEffectDic, &coverEffectDic, &skyEffectDic, &fullScreenEffectDic})
+        dic->Clear();
+    mPreWarmingList.clear();
+    for (ObjectPool* pool : GetNode().GetAllInChildren<ObjectPool>(true)) {
+        pool->DestroyPool();
+        pool->prefabPath.clear();
+    }
 }
 
 }  // namespace vr

@@ -1,4 +1,4 @@
-// The base of the single-cell obstacles.
+// The base of the single-cell obstacles of the main layer: boxes, spawners, bow ties, key cabinets.
 #pragma once
 #include "elements/ElementSprite.h"
 
@@ -6,6 +6,9 @@ namespace vr {
 
 class BarrierSprite : public ElementSprite {
     VR_COMPONENT(BarrierSprite, ElementSprite)
+public:
+    BarrierElementType barrierType = BarrierElementType::None;
+    VR_FIELDS(barrierType)
 };
 
 }  // namespace vr

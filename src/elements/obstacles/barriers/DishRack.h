@@ -6,6 +6,12 @@ namespace vr {
 
 class DishRack : public BarrierSprite {
     VR_COMPONENT(DishRack, BarrierSprite)
+public:
+    // The cabinet's group of joined cabinets in the level; -1 for none.
+    int groupIdx = -1;
+
+    // Redraws the frame from the neighbours of its group.
+    void Refresh();
 };
 
 }  // namespace vr

@@ -1,0 +1,17 @@
+// The landing of hits on the layers of a cell. Each operation does nothing when the layer it addresses is absent.
+#pragma once
+
+namespace vr {
+
+struct MapDestroyU {
+    // The sky's landing.
+    static void DestroySky(int tileIndex);
+    // The cover's, the surround's and the append's landing, as a hit that may reach the layers below.
+    static void DestroyCover(int tileIndex);
+    static void DestroySurround(int tileIndex);
+    static void DestroyAppend(int tileIndex);
+    // The ground's own landing.
+    static void DestroyGroundElement(int tileIndex);
+};
+
+}  // namespace vr
