@@ -1,0 +1,472 @@
+#include "play/match/MatchDetector.h"
+
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "core/QMC.h"
+#include "elements/ElementSprite.h"
+#include "elements/main/FlexSprite.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+// A run never grows past this many pieces after its first; the board is far smaller.
+constexpr int kMaxRunSteps = 100;
+// Only plain jewel colours make a one-tile scan's match.
+constexpr int kMaxScanFlexType = 5;
+
+struct ScanState {
+    PoolMatch matchPool{100};
+    PoolMatchLine matchLinePool{200};
+    std::vector<MatchLinePtr> hMatchLineList;
+    std::vector<MatchLinePtr> vMatchLineList;
+    std::vector<MatchInfoPtr> mMatchInfoList;
+    // Square candidates of the one-tile scan.
+    std::vector<ElementSprite*> elementSpriteList;
+
+    ScanState() {
+        hMatchLineList.reserve(100);
+        vMatchLineList.reserve(100);
+        mMatchInfoList.reserve(100);
+        elementSpriteList.reserve(10);
+    }
+};
+
+ScanState& State() {
+    static ScanState state;
+    return state;
+}
+
+// The piece of a 2-piece line that is not this one.
+ElementSprite* OtherOf(const MatchLine& line, const ElementSprite* piece) {
+    for (const auto& ref : line.elementList)
+        if (ref.Get() != piece) return ref.Get();
+    return nullptr;
+}
+
+// A tile that can carry a run: it exists, is not a hole and its piece can match with the given colour.
+bool CanJoin(const Tile* tile, int matchType) {
+    return !TileEx::IsNullOrBare(tile) && tile->IsCanMatch_Status(matchType);
+}
+
+// The run that starts at tile and follows next, pointing each piece's link at it.
+template <typename Next, typename Link>
+MatchLinePtr BuildRun(Tile* tile, Next next, Link link) {
+    ElementSprite* first = tile->elementSprite.Get();
+    int colour = first->Excel_MatchType();
+    MatchLinePtr line = MatchDetector::matchLinePool().Get();
+    line->elementList.emplace_back(first);
+    first->*link = line;
+    Tile* t = tile->*next;
+    for (int steps = 0; steps < kMaxRunSteps && CanJoin(t, colour); ++steps, t = t->*next) {
+        ElementSprite* piece = t->elementSprite.Get();
+        line->elementList.emplace_back(piece);
+        piece->*link = line;
+    }
+    return line;
+}
+
+bool CanStartRun(const Tile* tile) {
+    if (TileEx::IsNullOrBare(tile) || tile->IsSkyed()) return false;
+    const ElementSprite* element = tile->elementSprite.Get();
+    return element && element->Excel_IsMatchable() && tile->IsCanMatch_Status(element->Excel_MatchType());
+}
+
+MatchInfoPtr NewInfo(MatchLinePtr h, MatchLinePtr v, MatchLinePtr tianH, MatchLinePtr tianV, MatchType type) {
+    MatchInfoPtr info = MatchDetector::matchPool().Get();
+    info->hMatch = std::move(h);
+    info->vMatch = std::move(v);
+    info->tianHMatch = std::move(tianH);
+    info->tianVMatch = std::move(tianV);
+    info->matchType = type;
+    return info;
+}
+
+template <typename Pred>
+MatchInfo* FindInfo(std::vector<MatchInfoPtr>& list, Pred pred) {
+    for (auto& info : list)
+        if (pred(*info)) return info.get();
+    return nullptr;
+}
+
+// One pass of the full scan over the runs of one direction. "Own" is the direction of the runs walked, "cross" the
+// other; isColumnPass adds the one rule by which the passes differ.
+struct PassMembers {
+    MatchLinePtr MatchInfo::*own;
+    MatchLinePtr MatchInfo::*cross;
+    MatchLinePtr MatchInfo::*tian;
+    bool (MatchLine::*isBest)() const;
+    MatchLinePtr (MatchLine::*getTian2)() const;
+    MatchLinePtr (MatchLine::*getTian3)() const;
+    MatchLinePtr (MatchLine::*getMaxCross)() const;
+    MatchType lineType;
+    bool isColumnPass;
+};
+
+void RunPass(const std::vector<MatchLinePtr>& lines, std::vector<MatchInfoPtr>& result, const PassMembers& m) {
+    auto make = [&](MatchLinePtr own, MatchLinePtr cross, MatchLinePtr tian, MatchType type) {
+        MatchInfoPtr info = MatchDetector::matchPool().Get();
+        (*info).*m.own = std::move(own);
+        (*info).*m.cross = std::move(cross);
+        (*info).*m.tian = std::move(tian);
+        info->matchType = type;
+        result.push_back(std::move(info));
+    };
+    for (const MatchLinePtr& line : lines) {
+        const int count = line->Count();
+        if (count < 2 || !((*line).*m.isBest)()) continue;
+        if (count == 2) {
+            MatchLinePtr partner = ((*line).*m.getTian2)();
+            if (!partner) continue;
+            MatchInfo* found = FindInfo(result, [&](const MatchInfo& i) { return i.*m.own == partner; });
+            if (found) {
+                if (found->*m.cross) continue;
+                found->*m.tian = partner;
+                found->*m.own = line;
+                found->matchType = MatchType::Tian;
+            } else if (!(m.isColumnPass && partner->Count() == 2)) {
+                make(line, nullptr, partner, MatchType::Tian);
+            }
+            continue;
+        }
+        MatchLinePtr cross = ((*line).*m.getMaxCross)();
+        if (cross) {
+            if (MatchInfo* square = FindInfo(result, [&](const MatchInfo& i) { return i.*m.tian == line; })) {
+                square->*m.own = line;
+                square->*m.tian = nullptr;
+                square->*m.cross = cross;
+                square->matchType = MatchType::Corss;
+            } else if (!FindInfo(result, [&](const MatchInfo& i) { return i.*m.cross == cross || i.*m.own == line; })) {
+                make(line, cross, nullptr, MatchType::Corss);
+            }
+            continue;
+        }
+        if (count >= 4) {
+            make(line, nullptr, nullptr, m.lineType);
+            continue;
+        }
+        if (FindInfo(result, [&](const MatchInfo& i) { return i.*m.tian == line; })) continue;
+        MatchLinePtr partner = ((*line).*m.getTian3)();
+        MatchType type = partner ? MatchType::Tian : m.lineType;
+        make(line, nullptr, std::move(partner), type);
+    }
+}
+
+// The one-tile scan's line through a piece: the piece, then those one way, then those the other way.
+MatchLinePtr ScanLine(Tile* tile, int colour, Tile* Tile::*back, Tile* Tile::*forward) {
+    MatchLinePtr line = MatchDetector::matchLinePool().Get();
+    line->elementList.emplace_back(tile->elementSprite.Get());
+    for (Tile* Tile::*dir : {back, forward}) {
+        Tile* t = tile->*dir;
+        for (int steps = 0; steps < kMaxRunSteps && CanJoin(t, colour); ++steps, t = t->*dir)
+            line->elementList.emplace_back(t->elementSprite.Get());
+    }
+    return line;
+}
+
+// A flex piece of the given match colour on that cell, or none.
+ElementSprite* SameColourFlex(const Tile* tile, int colour) {
+    if (!tile) return nullptr;
+    ElementSprite* piece = tile->elementSprite.Get();
+    if (!dynamic_cast<FlexSprite*>(piece) || piece->Excel_MatchType() != colour) return nullptr;
+    return piece;
+}
+
+Tile* TileOf(const Ref<ElementSprite>& piece) { return TileMgr::GetTile(piece->tileIndex); }
+
+// The piece that closes a square beside the one-tile scan's two lines; none if none.
+ElementSprite* FindSquareCorner(const MatchLine& h, const MatchLine& v, const ElementSprite* examined, int colour) {
+    auto& candidates = State().elementSpriteList;
+    candidates.clear();
+    for (const auto& ref : h.elementList) {
+        if (ref.Get() == examined) continue;
+        Tile* tile = TileOf(ref);
+        if (!tile) continue;
+        for (Tile* near : {tile->upTile, tile->downTile})
+            if (ElementSprite* piece = SameColourFlex(near, colour)) candidates.push_back(piece);
+    }
+    for (const auto& ref : v.elementList) {
+        if (ref.Get() == examined) continue;
+        Tile* tile = TileOf(ref);
+        if (!tile) continue;
+        for (Tile* near : {tile->leftTile, tile->rightTile}) {
+            ElementSprite* piece = SameColourFlex(near, colour);
+            if (piece && std::ranges::find(candidates, piece) != candidates.end()) return piece;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// --- Pools ------------------------------------------------------------------------------------------------------
+
+template <typename T>
+MatchPool<T>::MatchPool(size_t capacity) {
+    free_.reserve(capacity);
+}
+
+template <typename T>
+std::shared_ptr<T> MatchPool<T>::Get() {
+    std::shared_ptr<T> item;
+    if (free_.empty()) {
+        item = std::make_shared<T>();
+    } else {
+        item = std::move(free_.back());
+        free_.pop_back();
+    }
+    item->release = false;
+    return item;
+}
+
+template <typename T>
+bool MatchPool<T>::Release(const std::shared_ptr<T>& item) {
+    if (!item || item->release) return false;
+    item->release = true;
+    free_.push_back(item);
+    return true;
+}
+
+template class MatchPool<MatchInfo>;
+template class MatchPool<MatchLine>;
+
+// --- MatchLine --------------------------------------------------------------------------------------------------
+
+void MatchLine::Release() {
+    if (release) {
+        Log::Error("检测，匹配数据有重复回收的情况！不影响功能");
+        return;
+    }
+    used = false;
+    elementList.clear();
+    MatchDetector::matchLinePool().Release(shared_from_this());
+}
+
+bool MatchLine::IsBestMatchH() const {
+    return std::ranges::all_of(elementList, [&](const auto& ref) {
+        ElementSprite* piece = ref.Get();
+        return !piece || !piece->vMatchLine || piece->vMatchLine->Count() <= Count();
+    });
+}
+
+bool MatchLine::IsBestMatchV() const {
+    return std::ranges::all_of(elementList, [&](const auto& ref) {
+        ElementSprite* piece = ref.Get();
+        return !piece || !piece->hMatchLine || piece->hMatchLine->Count() <= Count();
+    });
+}
+
+namespace {
+
+MatchLinePtr LongestCrossing(const MatchLine& line, MatchLinePtr ElementSprite::*link) {
+    MatchLinePtr best;
+    for (const auto& ref : line.elementList) {
+        ElementSprite* piece = ref.Get();
+        if (!piece) continue;
+        const MatchLinePtr& cross = piece->*link;
+        if (cross && cross->Count() >= 3 && (!best || cross->Count() > best->Count())) best = cross;
+    }
+    return best;
+}
+
+MatchLinePtr TianPair(ElementSprite* es1, ElementSprite* es2, int otherlen, MatchLinePtr ElementSprite::*cross,
+                      MatchLinePtr ElementSprite::*own) {
+    if (!es1 || !es2) return nullptr;
+    const MatchLinePtr& c1 = es1->*cross;
+    const MatchLinePtr& c2 = es2->*cross;
+    if (!c1 || !c2 || c1->Count() != 2 || c2->Count() != 2) return nullptr;
+    ElementSprite* o1 = OtherOf(*c1, es1);
+    ElementSprite* o2 = OtherOf(*c2, es2);
+    if (!o1 || !o2) return nullptr;
+    const MatchLinePtr& s = o1->*own;
+    if (!s || s != o2->*own) return nullptr;
+    if (otherlen == 3) return s->Count() == 3 ? s : nullptr;
+    if (otherlen == 2) return s->Count() < 4 ? s : nullptr;
+    return nullptr;
+}
+
+ElementSprite* PieceAt(const MatchLine& line, size_t i) {
+    return i < line.elementList.size() ? line.elementList[i].Get() : nullptr;
+}
+
+}  // namespace
+
+MatchLinePtr MatchLine::GetMaxMatchV() const { return LongestCrossing(*this, &ElementSprite::vMatchLine); }
+MatchLinePtr MatchLine::GetMaxMatchH() const { return LongestCrossing(*this, &ElementSprite::hMatchLine); }
+
+MatchLinePtr MatchLine::GetTianHMatch(ElementSprite* es1, ElementSprite* es2, int otherlen) {
+    return TianPair(es1, es2, otherlen, &ElementSprite::vMatchLine, &ElementSprite::hMatchLine);
+}
+
+MatchLinePtr MatchLine::GetTianVMatch(ElementSprite* es1, ElementSprite* es2, int otherlen) {
+    return TianPair(es1, es2, otherlen, &ElementSprite::hMatchLine, &ElementSprite::vMatchLine);
+}
+
+MatchLinePtr MatchLine::GetTianHMatch() const {
+    if (Count() != 2) Log::Error("GetTianHMatch Error: elementSpriteList.Count:{} != 2", Count());
+    return GetTianHMatch(PieceAt(*this, 0), PieceAt(*this, 1), 2);
+}
+
+MatchLinePtr MatchLine::GetTianHMatch3() const {
+    if (Count() != 3) Log::Error("GetTianHMatch3 Error: elementSpriteList.Count:{} != 3", Count());
+    if (auto s = GetTianHMatch(PieceAt(*this, 0), PieceAt(*this, 1), 3)) return s;
+    return GetTianHMatch(PieceAt(*this, 1), PieceAt(*this, 2), 3);
+}
+
+MatchLinePtr MatchLine::GetTianVMatch() const { return GetTianVMatch(PieceAt(*this, 0), PieceAt(*this, 1), 2); }
+
+MatchLinePtr MatchLine::GetTianVMatch3() const {
+    if (auto s = GetTianVMatch(PieceAt(*this, 0), PieceAt(*this, 1), 3)) return s;
+    return GetTianVMatch(PieceAt(*this, 1), PieceAt(*this, 2), 3);
+}
+
+// --- MatchInfo --------------------------------------------------------------------------------------------------
+
+void MatchInfo::UpdateTiles() {
+    elementSpriteList.clear();
+    flexType = FlexElementType::None;
+    bool flexFound = false;
+    for (MatchLine* line : {hMatch.get(), vMatch.get(), tianHMatch.get(), tianVMatch.get()}) {
+        if (!line) continue;
+        line->used = true;
+        for (const auto& ref : line->elementList) {
+            ElementSprite* piece = ref.Get();
+            if (!piece || std::ranges::find(elementSpriteList, ref) != elementSpriteList.end()) continue;
+            elementSpriteList.push_back(ref);
+            if (auto* flex = dynamic_cast<FlexSprite*>(piece); flex && !flexFound) {
+                flexType = flex->flexType;
+                flexFound = true;
+            }
+        }
+    }
+}
+
+void MatchInfo::Clear() {
+    if (release) return;
+    for (MatchLinePtr* line : {&hMatch, &vMatch, &tianHMatch, &tianVMatch}) {
+        if (!*line) continue;
+        (*line)->Release();
+        line->reset();
+    }
+    moveTile = nullptr;
+    moveX = moveY = -1;
+    elementSpriteList.clear();
+    MatchDetector::matchPool().Release(shared_from_this());
+}
+
+// --- MatchDetector ----------------------------------------------------------------------------------------------
+
+PoolMatch& MatchDetector::matchPool() { return State().matchPool; }
+PoolMatchLine& MatchDetector::matchLinePool() { return State().matchLinePool; }
+
+void MatchDetector::CreateHVMatchLineList() {
+    ScanState& s = State();
+    for (Tile* tile : TileMgr::TileList())
+        if (!TileEx::IsNullOrBare(tile))
+            if (ElementSprite* element = tile->elementSprite.Get()) {
+                element->hMatchLine.reset();
+                element->vMatchLine.reset();
+            }
+    for (int row = 0; row < QMC::kRowMax; ++row) {
+        for (int col = 0; col < QMC::kColMax;) {
+            Tile* tile = TileMgr::GetTile(TileU::GetIndex(row, col));
+            if (!CanStartRun(tile)) {
+                ++col;
+                continue;
+            }
+            MatchLinePtr line = BuildRun(tile, &Tile::rightTile, &ElementSprite::hMatchLine);
+            col += line->Count();
+            s.hMatchLineList.push_back(std::move(line));
+        }
+    }
+    auto level = TileMgr::levelConfig();
+    const int rows = level ? level->mapRow : QMC::kRowMax;
+    const int cols = level ? level->mapCol : QMC::kColMax;
+    for (int col = 0; col < cols; ++col) {
+        for (int row = 0; row < rows;) {
+            Tile* tile = TileMgr::GetTile(TileU::GetIndex(row, col));
+            if (!CanStartRun(tile)) {
+                ++row;
+                continue;
+            }
+            MatchLinePtr line = BuildRun(tile, &Tile::downTile, &ElementSprite::vMatchLine);
+            row += line->Count();
+            s.vMatchLineList.push_back(std::move(line));
+        }
+    }
+}
+
+std::vector<MatchInfoPtr>& MatchDetector::DetectAllMatches() {
+    ScanState& s = State();
+    CreateHVMatchLineList();
+    s.mMatchInfoList.clear();
+    RunPass(s.hMatchLineList, s.mMatchInfoList,
+            {&MatchInfo::hMatch, &MatchInfo::vMatch, &MatchInfo::tianHMatch, &MatchLine::IsBestMatchH,
+             &MatchLine::GetTianHMatch, &MatchLine::GetTianHMatch3, &MatchLine::GetMaxMatchV, MatchType::H, false});
+    RunPass(s.vMatchLineList, s.mMatchInfoList,
+            {&MatchInfo::vMatch, &MatchInfo::hMatch, &MatchInfo::tianVMatch, &MatchLine::IsBestMatchV,
+             &MatchLine::GetTianVMatch, &MatchLine::GetTianVMatch3, &MatchLine::GetMaxMatchH, MatchType::V, true});
+    for (auto& info : s.mMatchInfoList) info->UpdateTiles();
+    for (auto* list : {&s.hMatchLineList, &s.vMatchLineList}) {
+        for (auto& line : *list)
+            if (!line->used) line->Release();
+        list->clear();
+    }
+    return s.mMatchInfoList;
+}
+
+void MatchDetector::DetectMatch(int tileIndex, std::vector<MatchInfoPtr>& matches) {
+    Tile* tile = TileMgr::GetTile(tileIndex);
+    if (TileEx::IsNullOrBare(tile)) return;
+    auto* flex = dynamic_cast<FlexSprite*>(tile->elementSprite.Get());
+    if (!flex || static_cast<int>(flex->flexType) > kMaxScanFlexType) return;
+    const int colour = flex->Excel_MatchType();
+    if (!tile->IsCanMatch_Status(colour)) return;
+
+    MatchLinePtr p = ScanLine(tile, colour, &Tile::leftTile, &Tile::rightTile);
+    MatchLinePtr q = ScanLine(tile, colour, &Tile::upTile, &Tile::downTile);
+    auto drop = [](MatchLinePtr& line) {
+        line->Release();
+        line.reset();
+    };
+    MatchInfoPtr info;
+    ElementSprite* corner = nullptr;
+    if (p->Count() >= 3 && q->Count() >= 3) {
+        info = NewInfo(p, q, nullptr, nullptr, MatchType::Corss);
+    } else if (p->Count() >= 4) {
+        info = NewInfo(p, nullptr, nullptr, nullptr, MatchType::H);
+        drop(q);
+    } else if (q->Count() >= 4) {
+        info = NewInfo(nullptr, q, nullptr, nullptr, MatchType::V);
+        drop(p);
+    } else if (p->Count() + q->Count() < 4) {
+        drop(p);
+        drop(q);
+        return;
+    } else if ((corner = FindSquareCorner(*p, *q, flex, colour))) {
+        info = NewInfo(p, q, nullptr, nullptr, MatchType::Tian);
+    } else if (p->Count() == 3) {
+        info = NewInfo(p, nullptr, nullptr, nullptr, MatchType::H);
+        drop(q);
+    } else if (q->Count() == 3) {
+        info = NewInfo(nullptr, q, nullptr, nullptr, MatchType::V);
+        drop(p);
+    } else {
+        drop(p);
+        drop(q);
+        return;
+    }
+    info->UpdateTiles();
+    if (corner) info->elementSpriteList.emplace_back(corner);
+    info->moveTile = flex;
+    info->moveX = tile->col;
+    info->moveY = tile->row;
+    matches.push_back(std::move(info));
+}
+
+}  // namespace vr

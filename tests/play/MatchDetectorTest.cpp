@@ -1,0 +1,197 @@
+// Match detection on small boards drawn as letters: r g b y p are jewels of the five colours, 'x' a cell without
+// a piece, '.' a hole. The board is the top-left corner of the standard one; the rest is empty cells.
+#include "board/BoardFixture.h"
+#include "elements/main/JewelSprite.h"
+#include "play/match/MatchDetector.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vr::test {
+namespace {
+
+constexpr std::string_view kColours = "rgbyp";
+
+class MatchDetectorTest : public BoardTest {
+protected:
+    MatchDetectorTest() {
+        for (size_t i = 0; i < kColours.size(); ++i)
+            AddElementRow(ElementVo{.Id = std::string("TestJewel") + kColours[i],
+                                    .Hp = 1,
+                                    .isMatchable = 1,
+                                    .isDropable = 1,
+                                    .isExchangeable = 1,
+                                    .isCanBeAttack = 1,
+                                    .MatchColorType = static_cast<int32_t>(i + 1)});
+    }
+
+    void TearDown() override {
+        ClearResult();
+        BoardTest::TearDown();
+    }
+
+    // Builds the board and places a jewel at every letter.
+    void Board(std::vector<std::string_view> picture) {
+        std::vector<std::string> rows;
+        for (auto line : picture) {
+            std::string row(line);
+            for (char& c : row) c = c == '.' ? '.' : 'N';
+            rows.push_back(row + std::string(9 - row.size(), 'N'));
+        }
+        std::vector<std::string_view> views(rows.begin(), rows.end());
+        Build(FullBoard(views));
+        for (int r = 0; r < static_cast<int>(picture.size()); ++r)
+            for (int c = 0; c < static_cast<int>(picture[r].size()); ++c)
+                if (auto at = kColours.find(picture[r][c]); at != std::string_view::npos) Put(r, c, at);
+    }
+
+    JewelSprite& Put(int row, int col, size_t colour) {
+        auto& jewel = Make<JewelSprite>(std::string("TestJewel") + kColours[colour]);
+        jewel.flexType = static_cast<FlexElementType>(colour + 1);
+        Tile& tile = At(row, col);
+        jewel.tileIndex = tile.tileIndex;
+        tile.elementSprite = &jewel;
+        return jewel;
+    }
+
+    // Each match as its type and its cells in list order ("r,c r,c ...").
+    std::vector<std::pair<MatchType, std::string>> Scan() {
+        ClearResult();
+        std::vector<std::pair<MatchType, std::string>> out;
+        for (auto& info : MatchDetector::DetectAllMatches()) {
+            out.emplace_back(info->matchType, Cells(*info));
+            held_.push_back(info);
+        }
+        return out;
+    }
+
+    static std::string Cells(const MatchInfo& info) {
+        std::string cells;
+        for (const auto& piece : info.elementSpriteList) {
+            if (!cells.empty()) cells += ' ';
+            cells += std::to_string(piece->Row()) + "," + std::to_string(piece->Col());
+        }
+        return cells;
+    }
+
+    void ClearResult() {
+        for (auto& info : held_) info->Clear();
+        held_.clear();
+    }
+
+    std::vector<MatchInfoPtr> held_;
+};
+
+using Found = std::vector<std::pair<MatchType, std::string>>;
+
+TEST_F(MatchDetectorTest, ShapesAreFoundAndClassified) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> picture;
+        Found expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {"rgrg", "gbgb"}, {}},
+        {"row of 3", {"rrrg"}, {{MatchType::H, "0,0 0,1 0,2"}}},
+        {"column of 4", {"g", "g", "g", "g"}, {{MatchType::V, "0,0 1,0 2,0 3,0"}}},
+        {"row of 5", {"bbbbb"}, {{MatchType::H, "0,0 0,1 0,2 0,3 0,4"}}},
+        // The lower row takes the square over from the upper one, so it leads.
+        {"2x2", {"yy", "yy"}, {{MatchType::Tian, "1,0 1,1 0,0 0,1"}}},
+        {"2x2 and one", {"yyy", "yy"}, {{MatchType::Tian, "1,0 1,1 0,0 0,1 0,2"}}},
+        {"2x3 rows", {"ppp", "ppp"}, {{MatchType::Tian, "0,0 0,1 0,2 1,0 1,1 1,2"}}},
+        {"2x3 columns", {"pp", "pp", "pp"}, {{MatchType::Tian, "0,0 1,0 2,0 0,1 1,1 2,1"}}},
+        {"L", {"rxx", "rxx", "rrr"}, {{MatchType::Corss, "2,0 2,1 2,2 0,0 1,0"}}},
+        {"T", {"ggg", "xgx", "xgx"}, {{MatchType::Corss, "0,0 0,1 0,2 1,1 2,1"}}},
+        {"plus of 5 and 3", {"xxbxx", "bbbbb", "xxbxx"}, {{MatchType::Corss, "1,0 1,1 1,2 1,3 1,4 0,2 2,2"}}},
+        {"pair beside a long line is left out", {"rrrr", "rr"}, {{MatchType::H, "0,0 0,1 0,2 0,3"}}},
+        {"a split pair is no match", {"rrgrr"}, {}},
+        {"a hole ends a run", {"rr.r"}, {}},
+        {"two lines apart", {"rrrxggg"}, {{MatchType::H, "0,0 0,1 0,2"}, {MatchType::H, "0,4 0,5 0,6"}}},
+    };
+    for (const auto& c : cases) {
+        Board(c.picture);
+        EXPECT_EQ(Scan(), c.expected) << c.name;
+        ClearResult();
+        TileMgr::Destroy();
+    }
+}
+
+TEST_F(MatchDetectorTest, ALineCrossingTwoPairsWithTheLongerOne) {
+    // Row 2 of 4 is crossed at its left end by a column of 3 and at its right end by a column of 5.
+    Board({"bxxb", "bxxb", "bbbb", "xxxb", "xxxb"});
+    EXPECT_EQ(Scan(), (Found{{MatchType::Corss, "2,0 2,1 2,2 2,3 0,3 1,3 3,3 4,3"}}));
+}
+
+TEST_F(MatchDetectorTest, PiecesThatCannotMatchNowEndRuns) {
+    Board({"rrrr"});
+    At(0, 1).elementSprite->LockCount(1);
+    EXPECT_EQ(Scan(), Found{}) << "a locked piece";
+    At(0, 1).elementSprite->LockCount(0);
+    At(0, 2).elementSprite->isExchanging = true;
+    EXPECT_EQ(Scan(), Found{}) << "a piece in a swap";
+    At(0, 2).elementSprite->isExchanging = false;
+    At(0, 0).LockTile(TileLockType::ElementAttack);
+    EXPECT_EQ(Scan(), (Found{{MatchType::H, "0,1 0,2 0,3"}})) << "a locked cell";
+}
+
+TEST_F(MatchDetectorTest, AScanReturnsEveryLineItDidNotUse) {
+    Board({"rrrgb", "gbgbg", "yyggy"});
+    Scan();
+    ClearResult();
+    const size_t free = MatchDetector::matchLinePool().FreeCount();
+    const size_t freeInfos = MatchDetector::matchPool().FreeCount();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Scan().size(), 1u);
+        ClearResult();
+    }
+    EXPECT_EQ(MatchDetector::matchLinePool().FreeCount(), free) << "lines leak or multiply";
+    EXPECT_EQ(MatchDetector::matchPool().FreeCount(), freeInfos);
+}
+
+TEST_F(MatchDetectorTest, TheOneTileScanReadsTheShapeAroundItsCell) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> picture;
+        int row, col;
+        int count;  // -1: no match
+        MatchType type;
+    };
+    const std::vector<Case> cases = {
+        {"row of 3 from its end", {"rrr"}, 0, 0, 3, MatchType::H},
+        {"column of 3 from its middle", {"g", "g", "g"}, 1, 0, 3, MatchType::V},
+        {"row of 4", {"bbbb"}, 0, 2, 4, MatchType::H},
+        {"L from its corner", {"yxx", "yxx", "yyy"}, 2, 0, 5, MatchType::Corss},
+        {"square", {"pp", "pp"}, 0, 0, 4, MatchType::Tian},
+        {"pair", {"rrg"}, 0, 0, -1, MatchType::H},
+        {"L of two pairs", {"rr", "rx"}, 0, 0, -1, MatchType::H},
+    };
+    for (const auto& c : cases) {
+        Board(c.picture);
+        std::vector<MatchInfoPtr> matches;
+        MatchDetector::DetectMatch(TileU::GetIndex(c.row, c.col), matches);
+        if (c.count < 0) {
+            EXPECT_TRUE(matches.empty()) << c.name;
+        } else if (matches.size() != 1) {
+            ADD_FAILURE() << c.name << ": " << matches.size() << " matches";
+        } else {
+            EXPECT_EQ(matches[0]->matchType, c.type) << c.name;
+            EXPECT_EQ(static_cast<int>(matches[0]->elementSpriteList.size()), c.count) << c.name;
+            EXPECT_EQ(matches[0]->moveY, c.row);
+            EXPECT_EQ(matches[0]->moveX, c.col);
+        }
+        for (auto& m : matches) m->Clear();
+        TileMgr::Destroy();
+    }
+}
+
+TEST_F(MatchDetectorTest, TheOneTileScanIgnoresKindsBeyondTheJewels) {
+    Board({"xrr"});
+    auto& puzzle = Put(0, 0, 0);
+    puzzle.flexType = FlexElementType::Puzzle_Red;
+    std::vector<MatchInfoPtr> matches;
+    MatchDetector::DetectMatch(TileU::GetIndex(0, 0), matches);
+    EXPECT_TRUE(matches.empty());
+}
+
+}  // namespace
+}  // namespace vr::test
