@@ -121,11 +121,6 @@ void LevelLogic::PerformCostStep() { Unbuilt(); }
 
 void LevelLogic::OperateAftPerformCostLife() { Unbuilt(); }
 
-int LevelLogic::GetMaxColorType() const {
-    Unbuilt();
-    return -1;
-}
-
 void LevelLogic::InitCountControlCounter() { Unbuilt(); }
 
 void LevelLogic::ResetBearBoxGenTypeDynamicDic() { Unbuilt(); }

@@ -14,6 +14,8 @@
 #include "core/BaseMono.h"
 #include "engine/base/OrderedMap.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,8 @@ class Bubble;
 class BowTieGraphLine;
 class Conveyor;
 class ElementSprite;
+struct MatchInfo;
+class SkySprite;
 class GlassPaper;
 class LevelConfig;
 class MagicBox;
@@ -224,6 +228,64 @@ public:
     void CountControl_Add(const ElementSprite& elementSprite);
     void CountControl_Sub(const ElementSprite& elementSprite);
 
+    // === Matches ================================================================================================
+    // The match check: clears the pending flag, scans the board and, with clear, resolves what it found. True when
+    // the scan found a match. isPlayerMatch for the match a swap made; isFromCarpet when that swap spreads carpet.
+    bool CheckMatchAndClear(bool clear, bool isPlayerMatch, bool isFromCarpet);
+    // Resolves each ready match: reserves its hits, then merges it into a special or clears it.
+    void ClearMatchInfoList(std::vector<std::shared_ptr<MatchInfo>>& matches, bool isPlayerMatch, bool isFromCarpet);
+    // A special for a match, shielded by one lock and a raised order for 0.2 s.
+    ElementSprite* CreateSpecialElementAndAnimation_ByMatch(SpecialElementType specialElementType, int tileIndex,
+                                                            bool setTile);
+    // Takes a special from its pool onto the cell; with setTile it also becomes the cell's element.
+    ElementSprite* CreateSpecialElementSprite(SpecialElementType specialElementType, int tileIndex, bool createByColor,
+                                              bool setTile, bool playSound, bool isGen);
+    // A piece of that kind stands on the cell, or is arriving there, and would lengthen a match.
+    bool CheckIsMoreMatchable(int row, int col, FlexElementType flexElementType, bool isV);
+    bool CheckIsMoreMatchable(const Tile* tile, FlexElementType flexElementType, bool isV);
+    void PlayMatchSound(FlexElementType flexElementType);
+    // Replaces the element by a barrier of that kind on its cell.
+    void ReplaceSpecialBlock(BarrierElementType newType, ElementSprite* elementSprite);
+
+    // === Hits =====================================================================================================
+    // Lands one reserved hit on whatever layer is on top of the cell now; true when it reached the element itself.
+    bool ExplodeElementSprite_Core(int tileIndex, ElementSprite* elementSprite, bool IsCreateCarpet, float delay,
+                                   bool attackGroundAndAppend, bool delayUnlock, bool isMatched);
+    // The same, after a coloured piece's break effect when nothing collects the piece.
+    bool ExplodeElementSprite_WithBreakParticle(int tileIndex, ElementSprite* elementSprite, bool IsCreateCarpet,
+                                                float delay, bool attackGroundAndAppend, bool delayUnlock,
+                                                bool isMatched);
+    // The break effect, then the landing 1/12 s later.
+    bool ExplodeFiveColorElementSpriteWithAnim(int tileIndex, ElementSprite* elementSprite, bool IsCreateCarpet,
+                                               bool attackGroundAndAppend, bool delayUnlock, bool isMatched);
+    // A plane's landing on the cell it reserved.
+    bool ExplodeElementSpriteByPlane(int tileIndex, bool IsCreateCarpet, float delay, bool attackGroundAndAppend);
+    // Lands a hit that only the layers above the element may take.
+    bool ExplodeCover(int tileIndex, ElementSprite* elementSprite, bool& isIceCube);
+    // Immediate landings for a piece hit and turned into something else at once.
+    void ExplodeTileNonRecursive(ElementSprite* elementSprite, bool isCanCreateCarpet, bool isChange);
+    void ExplodeNomalTileNonRecursive(ElementSprite* elementSprite, bool isCanCreateCarpet, bool isChange);
+    // A cleared coloured piece hits the side-hittable layers of its neighbours, each once per shared list.
+    void ExplodeSideElementSprite(ElementSprite* elementSprite, std::vector<Ref<ElementSprite>>* removeDuplicateList,
+                                  std::vector<Ref<SkySprite>>* removeDuplicateSkySpritesList);
+    void DestroyBarrierSprite(ElementSprite* barrierSprite, bool isSideDestroy);
+    bool ContainsElementSprite(int tileIndex) const;
+
+    // === Carpet ===================================================================================================
+    // The cell carries carpet that a match on it spreads (with needCarpet: the carpet is there, not only wanted).
+    bool CanCreateCarpet(const Tile* tile, bool needCarpet) const;
+    // Spreads carpet from the source cell onto the target cell, animated.
+    void CreateCarpet(int sourceTileIndex, int targetTileIndex);
+    // Lays carpet on the cell at once, for board construction.
+    void CreateCarpetWithoutAnim(int tileIndex);
+    // Of the source cells, the one nearest the cell.
+    static int getNearesTileIndex(const std::vector<int>& sourceTileIndexList, int tileIndex);
+    // Cells taken by an earlier match of the running check, and the pieces of the match in hand without cover or
+    // surround.
+    std::vector<int> repeatCheckList;
+    std::vector<Ref<ElementSprite>> realCollectableElementList;
+    std::vector<std::shared_ptr<MatchInfo>> matchInfoList;
+
     // === Operations of other parts of play that the board elements call =========================================
     // Marks the board changed in this frame; it counts as busy for a calm time after.
     static void SetMapChanged();
@@ -245,8 +307,37 @@ public:
     void PerformCostStep();
     // After each spent move (a swap or a tap on a special).
     void OperateAftPerformCostLife();
-    // The match colour held by most free pieces, or -1.
+    // The match colour (1 to 6) held by most free flex pieces, or -1; the same over blanket cells.
     int GetMaxColorType() const;
+    int GetMaxColorType_OnBlanket() const;
+
+private:
+    // One match in the hands of the clearing: its pieces, the player's piece, and the carpet it spreads.
+    struct MatchResolve {
+        std::vector<Ref<ElementSprite>> pieces;
+        Ref<ElementSprite> mainPiece;
+        std::vector<int> carpetSources;
+        bool spread = false;
+        bool collectWanted = false;
+    };
+    float GameNow() const;
+    bool RocketWaitsForFifth(const std::vector<Ref<ElementSprite>>& pieces);
+    bool PlainMatchWaits(const std::vector<Ref<ElementSprite>>& pieces);
+    Ref<ElementSprite> ChooseSpecialHost(const std::vector<Ref<ElementSprite>>& pieces);
+    void ResolveSpecialMatch(MatchResolve& resolve, SpecialElementType special);
+    void ResolvePlainMatch(MatchResolve& resolve);
+    void FinishSpecialMatch(const std::vector<Ref<ElementSprite>>& pieces, const std::vector<int>& kept,
+                            Ref<ElementSprite> host, Ref<ElementSprite> special, int hostTile);
+    void FlyGoalCopy(FlexElementType kind, glm::vec3 at, bool right, int hostTile);
+    void PlayMergeAnimation(const std::vector<Ref<ElementSprite>>& pieces, const Ref<ElementSprite>& host,
+                            const Ref<ElementSprite>& special);
+    void ShowTileHighlights(const std::vector<Ref<ElementSprite>>& pieces);
+    void SideHits(const std::vector<Ref<ElementSprite>>& pieces);
+    void SpreadCarpet(const MatchResolve& resolve);
+    // The rules that keep carpet off a cell; animated spreading also refuses a cell already waiting for it.
+    bool CarpetRefused(int tileIndex, bool animated) const;
+    // Lays a carpet from the pool on the cell and counts it towards the goal.
+    void LayCarpet(int tileIndex);
 
 protected:
     void Awake() override;

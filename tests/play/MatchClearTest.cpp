@@ -1,0 +1,60 @@
+// Clearing found matches: the reserved hits, when they land, and the matches that must not be resolved yet.
+#include "play/MatchBoard.h"
+
+namespace vr::test {
+namespace {
+
+class MatchClearTest : public MatchBoardTest {
+protected:
+    void Advance(float seconds) {
+        constexpr float kFrame = 1.0f / 60.0f;
+        for (float t = 0; t < seconds; t += kFrame) world_.Tick(kFrame);
+    }
+    ElementSprite* PieceAt(int row, int col) { return At(row, col).elementSprite.Get(); }
+};
+
+TEST_F(MatchClearTest, APlainThreeReservesItsHitsAndLandsThemASixthOfASecondLater) {
+    Board({"rrrg"});
+    std::vector<ElementSprite*> line = {PieceAt(0, 0), PieceAt(0, 1), PieceAt(0, 2)};
+    EXPECT_TRUE(logic_->CheckMatchAndClear(true, false, false));
+    for (ElementSprite* piece : line) {
+        EXPECT_EQ(piece->LockCount(), 1) << "reserved, so nothing moves it or matches it again";
+        EXPECT_EQ(piece->Hp(), 0);
+    }
+    EXPECT_FALSE(logic_->CheckMatchAndClear(true, false, false)) << "a reserved match is not found twice";
+    Advance(0.1f);
+    EXPECT_EQ(PieceAt(0, 0), line[0]) << "still in its cell before the hit lands";
+    Advance(0.2f);
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(PieceAt(0, col), nullptr) << col;
+    EXPECT_NE(PieceAt(0, 3), nullptr) << "the odd piece stays";
+}
+
+TEST_F(MatchClearTest, AMatchWithAPieceStillLockedWaitsForALaterCheck) {
+    Board({"bbb"});
+    PieceAt(0, 2)->LockCount(1);
+    logic_->CheckMatchAndClear(true, false, false);
+    EXPECT_EQ(PieceAt(0, 0)->LockCount(), 0) << "no hit reserved on a match that is not ready";
+}
+
+TEST_F(MatchClearTest, ALineWaitsForAPieceAboutToLandBesideIt) {
+    // A red piece stands in the cell right of the line but cannot match yet (it is still locked).
+    Board({"rrrr"});
+    PieceAt(0, 3)->LockCount(1);
+    logic_->CheckMatchAndClear(true, false, false);
+    EXPECT_EQ(PieceAt(0, 0)->LockCount(), 0) << "the three wait to become four";
+    QMC::Tune().matchWaitMoreGridCount = 0;
+    logic_->CheckMatchAndClear(true, false, false);
+    EXPECT_EQ(PieceAt(0, 0)->LockCount(), 1) << "with waiting off the three clear at once";
+    QMC::ResetTuning();
+}
+
+TEST_F(MatchClearTest, NearestCarpetSourceIsTheFirstOfTheClosest) {
+    const int target = TileU::GetIndex(5, 6);
+    EXPECT_EQ(LevelLogic::getNearesTileIndex({}, target), -1);
+    EXPECT_EQ(LevelLogic::getNearesTileIndex({TileU::GetIndex(5, 8), TileU::GetIndex(5, 4)}, target),
+              TileU::GetIndex(5, 8));
+    EXPECT_EQ(LevelLogic::getNearesTileIndex({TileU::GetIndex(0, 0)}, target), -1) << "11 away is too far";
+}
+
+}  // namespace
+}  // namespace vr::test
