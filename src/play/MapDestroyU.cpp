@@ -1,11 +1,18 @@
 #include "play/MapDestroyU.h"
 
+#include "board/grid/GroundU.h"
+#include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "elements/ElementSprite.h"
+#include "elements/layers/Blinds.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/GroundSprite.h"
+#include "elements/layers/PuzzleMap.h"
 #include "elements/layers/SkySprite.h"
 #include "elements/layers/SurroundSprite.h"
+#include "elements/layers/TableCloth.h"
 #include "engine/base/Log.h"
+#include "play/flow/LevelLogic.h"
 
 namespace vr {
 
@@ -25,6 +32,25 @@ void MapDestroyU::DestroyAppend(int) { Unbuilt(); }
 
 void MapDestroyU::DestroyGroundElement(int tileIndex) {
     if (GroundSprite* ground = TileMgr::GetGround(tileIndex)) ground->Attacked();
+}
+
+void MapDestroyU::BreakGridElements(int startTileIndex, int elementIdx, bool isCarpet) {
+    Tile* tile = TileMgr::GetTile(elementIdx);
+    if (TileEx::IsNullOrBare(tile)) return;
+    if (SkySprite* sky = tile->skySprite.Get()) {
+        if (dynamic_cast<TableCloth*>(sky) || dynamic_cast<PuzzleMap*>(sky)) return;
+        // Blinds open a cell through their own landing; the element's plain hit would leave them unopened.
+        if (dynamic_cast<Blinds*>(sky)) {
+            sky->Attacked();
+            return;
+        }
+    }
+    if (!isCarpet) return;
+    // An empty cell follows the spreading rules alone; an element must let its hits reach the ground.
+    const ElementSprite* element = tile->elementSprite.Get();
+    if (element && !element->Excel_IsCanDestroy() && !element->Excel_IsDropable()) return;
+    if (GroundU::IsCarpet(elementIdx)) return;
+    if (LevelLogic* logic = LevelLogic::Instance()) logic->CreateCarpet(startTileIndex, elementIdx);
 }
 
 }  // namespace vr

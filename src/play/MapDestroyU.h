@@ -12,6 +12,9 @@ struct MapDestroyU {
     static void DestroyAppend(int tileIndex);
     // The ground's own landing.
     static void DestroyGroundElement(int tileIndex);
+    // A punch box's blast on one cell: blinds take a hit, a cloth or map stops it, and with isCarpet the cell
+    // gets carpet from the box's cell when its element lets the ground be reached.
+    static void BreakGridElements(int startTileIndex, int elementIdx, bool isCarpet);
 };
 
 }  // namespace vr
