@@ -1,4 +1,6 @@
 // Clearing found matches: the reserved hits, when they land, and the matches that must not be resolved yet.
+#include "board/grid/GroundU.h"
+#include "elements/layers/Carpet.h"
 #include "play/MatchBoard.h"
 
 namespace vr::test {
@@ -54,6 +56,28 @@ TEST_F(MatchClearTest, NearestCarpetSourceIsTheFirstOfTheClosest) {
     EXPECT_EQ(LevelLogic::getNearesTileIndex({TileU::GetIndex(5, 8), TileU::GetIndex(5, 4)}, target),
               TileU::GetIndex(5, 8));
     EXPECT_EQ(LevelLogic::getNearesTileIndex({TileU::GetIndex(0, 0)}, target), -1) << "11 away is too far";
+}
+
+TEST_F(MatchClearTest, ACarpetSpreadsOnlyFromAnOpenCellWhosePieceReachesTheGround) {
+    AddElementRow(
+        ElementVo{.Id = "TestGroundJewel", .Hp = 1, .isMatchable = 1, .isCanEffectGround = 1, .MatchColorType = 1});
+    Board({"xx"});
+    auto& carpet = Make<Carpet>();
+    const int cell = TileU::GetIndex(0, 0);
+    GroundU::AddCarpet(cell, &carpet);
+    EXPECT_TRUE(logic_->CanCreateCarpet(&At(0, 0), true)) << "an empty carpet cell is a source";
+    EXPECT_FALSE(logic_->CanCreateCarpet(&At(0, 0), false));
+    EXPECT_TRUE(logic_->CanCreateCarpet(&At(0, 1), false)) << "a free cell may be given carpet";
+
+    auto& piece = Make<FlexSprite>("TestGroundJewel");
+    piece.tileIndex = cell;
+    At(0, 0).elementSprite = &piece;
+    EXPECT_TRUE(logic_->CanCreateCarpet(&At(0, 0), true));
+    auto& blind = Make<FlexSprite>();  // a row that does not reach the ground
+    blind.tileIndex = cell;
+    At(0, 0).elementSprite = &blind;
+    EXPECT_FALSE(logic_->CanCreateCarpet(&At(0, 0), true));
+    EXPECT_FALSE(logic_->CanCreateCarpet(nullptr, true));
 }
 
 }  // namespace

@@ -102,9 +102,9 @@ void LevelLogic::CreateCarpet(int sourceTileIndex, int targetTileIndex) {
     }
     waitCreateCarpetIndexList.push_back(targetTileIndex);
     After(kGoldPieceFrames * kFixedFrame, [this, targetTileIndex] {
-        // The gold pieces are decoration: a pool not warmed for them is asked on demand, and none is no fault.
+        // The gold pieces are decoration: when no level warmed them they are left out, and the carpet still comes.
         EffectPool* effects = EffectPool::Instance();
-        ShowEffect(*this, effects ? effects->GetGroundParticlePool(kGoldPieceEffect) : nullptr, targetTileIndex);
+        ShowEffect(*this, effects ? effects->FindGroundParticlePool(kGoldPieceEffect) : nullptr, targetTileIndex);
     });
     After(kCarpetLaidFrames * kFixedFrame, [this, targetTileIndex] {
         if (!GroundU::IsCarpet(targetTileIndex)) LayCarpet(targetTileIndex);

@@ -255,6 +255,10 @@ ObjectPool* EffectPool::GetGroundParticlePool(GroundType type) {
 ObjectPool* EffectPool::GetGroundParticlePool(std::string_view name) {
     return Lookup(LayerOf(kGroundParticle), name, {}, {});
 }
+ObjectPool* EffectPool::FindGroundParticlePool(std::string_view name) {
+    const Ref<ObjectPool>* entry = LayerOf(kGroundParticle).dic->Find(std::string(name));
+    return entry ? entry->Get() : nullptr;
+}
 ObjectPool* EffectPool::GetGroundSpinePool(std::string_view name) {
     return Lookup(LayerOf(kGroundSpine), name, {}, {});
 }

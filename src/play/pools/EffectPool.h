@@ -73,6 +73,8 @@ public:
     ObjectPool* GetBarrierParticlePool(BarrierElementType type);
     ObjectPool* GetGroundParticlePool(GroundType type);
     ObjectPool* GetGroundParticlePool(std::string_view name);
+    // The warmed pool of that name, or none: for decoration that may be skipped rather than loaded mid-play.
+    ObjectPool* FindGroundParticlePool(std::string_view name);
     ObjectPool* GetGroundSpinePool(std::string_view name);
     ObjectPool* GetSurroundParticlePool(SurroundType type);
     ObjectPool* GetCoverParticlePool(CoverType type);
