@@ -257,7 +257,9 @@ void LevelLogic::ResolveSpecialMatch(MatchResolve& r, SpecialElementType special
     Ref<ElementSprite> specialRef = made;
     PlayMergeAnimation(r.pieces, host, specialRef);
 
-    if (LevelTargetMgr::IsNeedCollect(host->collectType, false)) {
+    // Goal copies feed the board's collectors themselves, so the pieces are not fed a second time below.
+    const bool fedByCopies = LevelTargetMgr::IsNeedCollect(host->collectType, false);
+    if (fedByCopies) {
         const FlexElementType kind = FlexOf(host.Get());
         const glm::vec3 at = host->GetNode().WorldPosition();
         const bool right = host->Col() > kGoalPanelMiddleColumn;
@@ -275,7 +277,8 @@ void LevelLogic::ResolveSpecialMatch(MatchResolve& r, SpecialElementType special
 
     float delay = kSpecialFinishDelay;
     if (r.collectWanted) {
-        for (const auto& piece : realCollectableElementList) piece->CheckIsCollectedByElement();
+        if (!fedByCopies)
+            for (const auto& piece : realCollectableElementList) piece->CheckIsCollectedByElement();
         delay = 0;
     }
     std::vector<int> kept;  // cells whose piece stays: its cover or ice took the hit
@@ -304,6 +307,8 @@ void LevelLogic::FinishSpecialMatch(const Pieces& pieces, const std::vector<int>
         piece->SetHighLight(false, false, kHighlightOffValue);
         if (std::ranges::find(kept, piece->tileIndex) != kept.end()) continue;
         piece->IsHidden(true);
+        // Merged pieces leave without a hit of their own, so they leave the spawn counts here.
+        CountControl_Sub(*piece);
         const int life = piece->returnToPoolTimes;
         piece->After(kMergedReturnDelay, [piece, life] {
             if (piece->returnToPoolTimes == life) piece->MarkDestryAndReturnPool();
@@ -452,7 +457,10 @@ void LevelLogic::ResolvePlainMatch(MatchResolve& r) {
         });
         After(delay + kGoalRemoveDelay, [this, ref, cell] {
             Tile* tile = TileMgr::GetTile(cell);
-            if (tile && tile->elementSprite == ref.Get()) SetElementSprite(tile, nullptr);
+            if (!tile || tile->elementSprite != ref.Get()) return;
+            SetElementSprite(tile, nullptr);
+            // Flown to the goal panel rather than broken: it leaves the spawn counts here, once.
+            CountControl_Sub(*ref);
         });
         ++k;
     }
