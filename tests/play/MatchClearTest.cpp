@@ -2,6 +2,7 @@
 #include "board/grid/GroundU.h"
 #include "elements/layers/Carpet.h"
 #include "play/MatchBoard.h"
+#include "support/TestLog.h"
 
 namespace vr::test {
 namespace {
@@ -78,6 +79,39 @@ TEST_F(MatchClearTest, ACarpetSpreadsOnlyFromAnOpenCellWhosePieceReachesTheGroun
     At(0, 0).elementSprite = &blind;
     EXPECT_FALSE(logic_->CanCreateCarpet(&At(0, 0), true));
     EXPECT_FALSE(logic_->CanCreateCarpet(nullptr, true));
+}
+
+// With no special pools warmed, a special-making match names the special it asked for in the log; the pieces
+// still merge away and leave their cells.
+TEST_F(MatchClearTest, EachShapeAsksForItsSpecialAndItsPiecesMergeAway) {
+    struct Case {
+        std::vector<std::string_view> picture;
+        std::string special;
+    };
+    const std::vector<Case> cases = {
+        {{"rrrrg"}, "SpecialCol to place on 0"},
+        {{"g", "g", "g", "g"}, "SpecialRow to place on 0"},
+        {{"bbbbb"}, "SpecialColor to place on 0"},
+        // With no player's piece the host is on the match's top row: for a square the last of it in match order.
+        {{"yy", "yy"}, "SpecialPlane to place on 1"},
+        {{"pxx", "pxx", "ppp"}, "SpecialBomb to place on 0"},
+        {{"xxrxx", "rrrrr", "xxrxx"}, "SpecialColor to place on 2"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) expected.push_back("No special of type " + c.special);
+    ExpectLoggedErrors(expected);
+    for (const auto& c : cases) {
+        Board(c.picture);
+        EXPECT_TRUE(logic_->CheckMatchAndClear(true, false, false)) << c.special;
+        Advance(0.3f);
+        for (int r = 0; r < static_cast<int>(c.picture.size()); ++r) {
+            for (int col = 0; col < static_cast<int>(c.picture[r].size()); ++col) {
+                if (c.picture[r][col] == 'x' || c.picture[r][col] == 'g') continue;
+                EXPECT_EQ(PieceAt(r, col), nullptr) << c.special << " at " << r << "," << col;
+            }
+        }
+        TileMgr::Destroy();
+    }
 }
 
 }  // namespace
