@@ -1,6 +1,5 @@
 #include "elements/BaseElement.h"
 
-#include "core/AddressU.h"
 #include "core/ObjectPool.h"
 #include "core/ScreenU.h"
 #include "engine/anim/Tweens.h"
@@ -111,7 +110,7 @@ void BaseElement::PlayAnimationFromStart(uint32_t hash) {
 
 void BaseElement::PlayFakeMoveAnimation() {
     if (!isCanPlayFakeMove) return;
-    if (Tweens* tweens = AddressU::GetTweens())
+    if (Tweens* tweens = Tweens::Of(GetWorld()))
         tweens->ShakeRotation(&GetNode(), kFakeMoveSeconds, kFakeMoveStrength, kFakeMoveVibrato, kFakeMoveRandomness,
                               true);
 }

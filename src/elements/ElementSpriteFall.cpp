@@ -5,7 +5,6 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
-#include "core/AddressU.h"
 #include "core/QMC.h"
 #include "debug/DebugMgr.h"
 #include "elements/ElementSprite.h"
@@ -85,7 +84,7 @@ void ElementSprite::ShowSwapScale(bool start, int layer, float scale, float exch
     if (ClipPlayer* clips = animator.Get()) clips->SetEnabled(!start);
     if (layer != 0) AddOrder(layer);
     if (!start) return;
-    Tweens* tweens = AddressU::GetTweens();
+    Tweens* tweens = Tweens::Of(GetWorld());
     if (!tweens) return;
     auto pulse = tweens->MakeSequence();
     pulse.Append(tweens->Scale(&GetNode(), scale, exchangeTime / 2));
@@ -278,8 +277,8 @@ void ElementSprite::OnDropingToIndexChanged() {
     const DirectionType direction = TileU::GetDirection8(tileIndex, _currentMovePointIndex);
     if (direction != DirectionType::LeftDown && direction != DirectionType::RightDown) return;
     dropEndDir = direction;
-    if (Node* root = dropAnimRoot.Get(); root && AddressU::GetTweens())
-        AddressU::GetTweens()->Rotate(root, {0, 0, direction == DirectionType::LeftDown ? kLeanDegrees : -kLeanDegrees},
+    if (Node* root = dropAnimRoot.Get(); root && Tweens::Of(GetWorld()))
+        Tweens::Of(GetWorld())->Rotate(root, {0, 0, direction == DirectionType::LeftDown ? kLeanDegrees : -kLeanDegrees},
                                       kLeanSeconds);
     for (const auto& carried : dropBindObjList)
         if (ElementSprite* object = carried.Get()) object->dropEndDir = direction;
@@ -288,7 +287,7 @@ void ElementSprite::OnDropingToIndexChanged() {
 void ElementSprite::StopMoveTweenAnim() {
     if (dropSequence) dropSequence.Kill(true);
     dropSequence = {};
-    if (Tweens* tweens = AddressU::GetTweens()) tweens->KillTweensOf(GetNode());
+    if (Tweens* tweens = Tweens::Of(GetWorld())) tweens->KillTweensOf(GetNode());
     GetNode().SetLocalEuler(glm::vec3(0.0f));
 }
 
@@ -302,7 +301,7 @@ void ElementSprite::DropEndShakeMove() {
     const float depth = DropPosAddParam + DropPosMultiParam * v;
     if (dropEndDir == DirectionType::None || dropEndDir == DirectionType::Down) {
         const float duration = DropPosTAddParam + DropPosTMultiParam * v;
-        Tweens* tweens = AddressU::GetTweens();
+        Tweens* tweens = Tweens::Of(GetWorld());
         if (duration > 0 && depth > 0 && tweens) {
             Ref<Node> rootRef(root);
             auto bounce =
@@ -332,7 +331,7 @@ void ElementSprite::DropEndShakeMove() {
 
 void ElementSprite::Sway(float sign, float angle, float duration, float depth) {
     Node* root = dropAnimRoot.Get();
-    Tweens* tweens = AddressU::GetTweens();
+    Tweens* tweens = Tweens::Of(GetWorld());
     if (!(angle > 0 && duration > 0) || !tweens) {
         root->SetLocalPosition(glm::vec3(0.0f));
         root->SetLocalEuler(glm::vec3(0.0f));

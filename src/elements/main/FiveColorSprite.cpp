@@ -4,7 +4,6 @@
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
-#include "core/AddressU.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "elements/layers/SkySprite.h"
@@ -216,7 +215,7 @@ void FiveColorSprite::Destroyed() {
     if (IsMoving()) Log::Error("Destroyed Error {} {} {}", tileIndex, GetNode().Name(), IsMoving());
     Super::Destroyed();
     if (SpriteRenderer* renderer = spriteRenderer.Get()) {
-        if (Tweens* tweens = AddressU::GetTweens()) tweens->CompleteTweensOf(*renderer);
+        if (Tweens* tweens = Tweens::Of(GetWorld())) tweens->CompleteTweensOf(*renderer);
         renderer->color = glm::vec4(1.0f);
         renderer->GetNode().SetLocalScale(1.0f);
     }
@@ -244,7 +243,7 @@ void FiveColorSprite::HideSelf() { GetNode().SetLocalScale(0.0f); }
 
 void FiveColorSprite::ShowMatchDestroyedParticle(int, bool isMatch) {
     if (TileMgr::IsSCS(tileIndex)) return;
-    Tweens* tweens = AddressU::GetTweens();
+    Tweens* tweens = Tweens::Of(GetWorld());
     Node* root = GetNode().Find("root");
     if (isMatch && tweens && root) {
         const int recycled = returnToPoolTimes;

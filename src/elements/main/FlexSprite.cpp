@@ -1,6 +1,5 @@
 #include "elements/main/FlexSprite.h"
 
-#include "core/AddressU.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
@@ -34,7 +33,7 @@ void FlexSprite::Awake() {
 void FlexSprite::OnEnable() {
     Super::OnEnable();
     if (SpriteRenderer* renderer = spriteRenderer.Get()) {
-        if (Tweens* tweens = AddressU::GetTweens()) tweens->CompleteTweensOf(*renderer);
+        if (Tweens* tweens = Tweens::Of(GetWorld())) tweens->CompleteTweensOf(*renderer);
         renderer->color = glm::vec4(1.0f);
     }
 }

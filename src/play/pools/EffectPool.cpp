@@ -109,15 +109,15 @@ ObjectPool& EffectPool::MakePool(std::string_view parent, std::string_view path)
 
 void EffectPool::Init() {
     mPreWarmingList.clear();
-    PrepareFixedPool(itemExchange_Select, "boosterEffecPoolRoot", Join(kGridTotal, "GloveItemSelect"));
-    PrepareFixedPool(itemExchange_Target, "boosterEffecPoolRoot", Join(kGridTotal, "GloveItemTarget"));
-    PrepareFixedPool(mapRewardFlyToGridEffect, "poolRoot", Join(kGridTotal, "RewardFlyGridEffect"));
-    PrepareFixedPool(mapRewardFlyToGoalEffect, "poolRoot", "Effects/Spine/RewardGold/Total/RewardGoldEffect");
-    PrepareFixedPool(mapGridTileHighLight, "poolRoot", Join(kGridTotal, "LevelGird_Highlight"));
-    PrepareFixedPool(boosterStartEffect, "poolRoot", Join(kGridTotal, "ShowProps"));
+    SetEffectPoolByNameAndPath(itemExchange_Select, "boosterEffecPoolRoot", Join(kGridTotal, "GloveItemSelect"));
+    SetEffectPoolByNameAndPath(itemExchange_Target, "boosterEffecPoolRoot", Join(kGridTotal, "GloveItemTarget"));
+    SetEffectPoolByNameAndPath(mapRewardFlyToGridEffect, "poolRoot", Join(kGridTotal, "RewardFlyGridEffect"));
+    SetEffectPoolByNameAndPath(mapRewardFlyToGoalEffect, "poolRoot", "Effects/Spine/RewardGold/Total/RewardGoldEffect");
+    SetEffectPoolByNameAndPath(mapGridTileHighLight, "poolRoot", Join(kGridTotal, "LevelGird_Highlight"));
+    SetEffectPoolByNameAndPath(boosterStartEffect, "poolRoot", Join(kGridTotal, "ShowProps"));
 }
 
-void EffectPool::PrepareFixedPool(Ref<ObjectPool>& pool, std::string_view parent, std::string_view path) {
+void EffectPool::SetEffectPoolByNameAndPath(Ref<ObjectPool>& pool, std::string_view parent, std::string_view path) {
     if (ObjectPool* live = pool.Get()) {
         live->PreWarm();
         return;
@@ -140,8 +140,8 @@ void EffectPool::PrepareFixedPool(Ref<ObjectPool>& pool, std::string_view parent
                         }));
 }
 
-void EffectPool::Prewarm(const Layer& layer, std::string_view name, std::string_view subFolder,
-                         std::string_view suffix) {
+void EffectPool::SetEffectPool(const Layer& layer, std::string_view name, std::string_view subFolder,
+                               std::string_view suffix) {
     const std::string key(name);
     if (const Ref<ObjectPool>* live = layer.dic->Find(key); live && *live) {
         (*live)->PreWarm();
@@ -166,7 +166,7 @@ void EffectPool::Prewarm(const Layer& layer, std::string_view name, std::string_
                         }));
 }
 
-ObjectPool* EffectPool::GetOrCreate(const Layer& layer, std::string_view name) {
+ObjectPool* EffectPool::GetEffectPool(const Layer& layer, std::string_view name) {
     const std::string key(name);
     if (const Ref<ObjectPool>* entry = layer.dic->Find(key); entry && *entry) return entry->Get();
     ObjectPool& pool = MakePool(layer.parent, Join(layer.folder, name));
@@ -191,43 +191,51 @@ ObjectPool* EffectPool::Lookup(const Layer& layer, std::string_view name, std::s
 // --- Prewarms -------------------------------------------------------------------------------------------------------
 
 void EffectPool::SetFlexParticlePool(FlexElementType type) {
-    Prewarm(LayerOf(kFlexParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type), kDisappear);
+    SetEffectPool(LayerOf(kFlexParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+                  kDisappear);
 }
-void EffectPool::SetFlexParticlePool(std::string_view name) { Prewarm(LayerOf(kFlexParticle), name, {}, {}); }
-void EffectPool::SetSpecialParticlePool(std::string_view name) { Prewarm(LayerOf(kSpecialParticle), name, {}, {}); }
+void EffectPool::SetFlexParticlePool(std::string_view name) { SetEffectPool(LayerOf(kFlexParticle), name, {}, {}); }
+void EffectPool::SetSpecialParticlePool(std::string_view name) {
+    SetEffectPool(LayerOf(kSpecialParticle), name, {}, {});
+}
 void EffectPool::SetSpecialSpinePool(SpecialElementType type) {
-    Prewarm(LayerOf(kSpecialSpine), QMEnumEx::ToString_Better(type), kSpecialFolder, kDisappear);
+    SetEffectPool(LayerOf(kSpecialSpine), QMEnumEx::ToString_Better(type), kSpecialFolder, kDisappear);
 }
-void EffectPool::SetSpecialSpinePool(std::string_view name) { Prewarm(LayerOf(kSpecialSpine), name, {}, {}); }
+void EffectPool::SetSpecialSpinePool(std::string_view name) { SetEffectPool(LayerOf(kSpecialSpine), name, {}, {}); }
 void EffectPool::SetBarrierParticlePool(BarrierElementType type) {
-    Prewarm(LayerOf(kBarrierParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
-            kParticleSuffix);
+    SetEffectPool(LayerOf(kBarrierParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+                  kParticleSuffix);
 }
-void EffectPool::SetBarrierParticlePool(std::string_view name) { Prewarm(LayerOf(kBarrierParticle), name, {}, {}); }
-void EffectPool::SetBarrierSpinePool(std::string_view name) { Prewarm(LayerOf(kBarrierSpine), name, {}, {}); }
-void EffectPool::SetLargeParticlePool(std::string_view name) { Prewarm(LayerOf(kLargeParticle), name, {}, {}); }
-void EffectPool::SetLargeSpinePool(std::string_view name) { Prewarm(LayerOf(kLargeSpine), name, {}, {}); }
-void EffectPool::SetTerrianParticlePool(std::string_view name) { Prewarm(LayerOf(kTerrainParticle), name, {}, {}); }
-void EffectPool::SetGroundParticlePool(std::string_view name) { Prewarm(LayerOf(kGroundParticle), name, {}, {}); }
+void EffectPool::SetBarrierParticlePool(std::string_view name) {
+    SetEffectPool(LayerOf(kBarrierParticle), name, {}, {});
+}
+void EffectPool::SetBarrierSpinePool(std::string_view name) { SetEffectPool(LayerOf(kBarrierSpine), name, {}, {}); }
+void EffectPool::SetLargeParticlePool(std::string_view name) { SetEffectPool(LayerOf(kLargeParticle), name, {}, {}); }
+void EffectPool::SetLargeSpinePool(std::string_view name) { SetEffectPool(LayerOf(kLargeSpine), name, {}, {}); }
+void EffectPool::SetTerrianParticlePool(std::string_view name) {
+    SetEffectPool(LayerOf(kTerrainParticle), name, {}, {});
+}
+void EffectPool::SetGroundParticlePool(std::string_view name) { SetEffectPool(LayerOf(kGroundParticle), name, {}, {}); }
 void EffectPool::SetGroundSpinePool(GroundType type) {
-    Prewarm(LayerOf(kGroundSpine), QMEnumEx::ToString_Better(type), NameEffect::GetSkeletonFolder(type), kSpineSuffix);
+    SetEffectPool(LayerOf(kGroundSpine), QMEnumEx::ToString_Better(type), NameEffect::GetSkeletonFolder(type),
+                  kSpineSuffix);
 }
-void EffectPool::SetGroundSpinePool(std::string_view name) { Prewarm(LayerOf(kGroundSpine), name, {}, {}); }
+void EffectPool::SetGroundSpinePool(std::string_view name) { SetEffectPool(LayerOf(kGroundSpine), name, {}, {}); }
 void EffectPool::SetSurroundParticlePool(SurroundType type) {
-    Prewarm(LayerOf(kSurroundParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
-            kParticleSuffix);
+    SetEffectPool(LayerOf(kSurroundParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+                  kParticleSuffix);
 }
 void EffectPool::SetCoverParticlePool(CoverType type) {
-    Prewarm(LayerOf(kCoverParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
-            kParticleSuffix);
+    SetEffectPool(LayerOf(kCoverParticle), QMEnumEx::ToString_Better(type), NameEffect::GetParticleFolder(type),
+                  kParticleSuffix);
 }
-void EffectPool::SetCoverParticlePool(std::string_view name) { Prewarm(LayerOf(kCoverParticle), name, {}, {}); }
-void EffectPool::SetSkyParticlePool(std::string_view name) { Prewarm(LayerOf(kSkyParticle), name, {}, {}); }
+void EffectPool::SetCoverParticlePool(std::string_view name) { SetEffectPool(LayerOf(kCoverParticle), name, {}, {}); }
+void EffectPool::SetSkyParticlePool(std::string_view name) { SetEffectPool(LayerOf(kSkyParticle), name, {}, {}); }
 void EffectPool::SetCommonParticlePool(std::string_view folder, std::string_view name) {
-    Prewarm(LayerOf(kCommonParticle), name, folder, {});
+    SetEffectPool(LayerOf(kCommonParticle), name, folder, {});
 }
 void EffectPool::SetCommonSpinePool(std::string_view folder, std::string_view name) {
-    Prewarm(LayerOf(kCommonSpine), name, folder, {});
+    SetEffectPool(LayerOf(kCommonSpine), name, folder, {});
 }
 
 // --- Lookups --------------------------------------------------------------------------------------------------------
@@ -276,28 +284,32 @@ ObjectPool* EffectPool::GetCoverParticlePool(std::string_view name) {
 
 // --- Get-or-create --------------------------------------------------------------------------------------------------
 
-ObjectPool* EffectPool::GetFlexParticlePool(std::string_view name) { return GetOrCreate(LayerOf(kFlexParticle), name); }
+ObjectPool* EffectPool::GetFlexParticlePool(std::string_view name) {
+    return GetEffectPool(LayerOf(kFlexParticle), name);
+}
 ObjectPool* EffectPool::GetBarrierParticlePool(std::string_view name) {
-    return GetOrCreate(LayerOf(kBarrierParticle), name);
+    return GetEffectPool(LayerOf(kBarrierParticle), name);
 }
-ObjectPool* EffectPool::GetBarrierSpinePool(std::string_view name) { return GetOrCreate(LayerOf(kBarrierSpine), name); }
+ObjectPool* EffectPool::GetBarrierSpinePool(std::string_view name) {
+    return GetEffectPool(LayerOf(kBarrierSpine), name);
+}
 ObjectPool* EffectPool::GetLargeParticlePool(std::string_view name) {
-    return GetOrCreate(LayerOf(kLargeParticle), name);
+    return GetEffectPool(LayerOf(kLargeParticle), name);
 }
-ObjectPool* EffectPool::GetLargeSpinePool(std::string_view name) { return GetOrCreate(LayerOf(kLargeSpine), name); }
+ObjectPool* EffectPool::GetLargeSpinePool(std::string_view name) { return GetEffectPool(LayerOf(kLargeSpine), name); }
 ObjectPool* EffectPool::GetTerrianParticlePool(std::string_view name) {
-    return GetOrCreate(LayerOf(kTerrainParticle), name);
+    return GetEffectPool(LayerOf(kTerrainParticle), name);
 }
-ObjectPool* EffectPool::GetSkyParticPool(std::string_view name) { return GetOrCreate(LayerOf(kSkyParticle), name); }
+ObjectPool* EffectPool::GetSkyParticPool(std::string_view name) { return GetEffectPool(LayerOf(kSkyParticle), name); }
 ObjectPool* EffectPool::GetCommonParticlePool(std::string_view folder, std::string_view name) {
     Layer layer = LayerOf(kCommonParticle);
     layer.folder = folder;
-    return GetOrCreate(layer, name);
+    return GetEffectPool(layer, name);
 }
 ObjectPool* EffectPool::GetCommonSpinePool(std::string_view folder, std::string_view name) {
     Layer layer = LayerOf(kCommonSpine);
     layer.folder = folder;
-    return GetOrCreate(layer, name);
+    return GetEffectPool(layer, name);
 }
 
 // --- Playing and tear-down ------------------------------------------------------------------------------------------
@@ -307,7 +319,8 @@ Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
     if (!effect) return nullptr;
     effect->SetWorldPosition(worldPosition);
     std::vector<ParticleEmitter*> emitters = effect->GetAllInChildren<ParticleEmitter>(false);
-    if (auto* own = effect->Get<ParticleEmitter>()) emitters.insert(emitters.begin(), own);
+    if (auto* own = effect->Get<ParticleEmitter>(); own && std::ranges::find(emitters, own) == emitters.end())
+        emitters.insert(emitters.begin(), own);
     if (emitters.empty()) return effect;
     // The effect goes back once its last emitter is done.
     auto left = std::make_shared<size_t>(emitters.size());

@@ -110,10 +110,10 @@ private:
         std::string_view folder;
     };
     Layer LayerOf(int layer);
-    void Prewarm(const Layer& layer, std::string_view name, std::string_view subFolder, std::string_view suffix);
-    ObjectPool* GetOrCreate(const Layer& layer, std::string_view name);
+    void SetEffectPool(const Layer& layer, std::string_view name, std::string_view subFolder, std::string_view suffix);
+    ObjectPool* GetEffectPool(const Layer& layer, std::string_view name);
     ObjectPool* Lookup(const Layer& layer, std::string_view name, std::string_view subFolder, std::string_view suffix);
-    void PrepareFixedPool(Ref<ObjectPool>& pool, std::string_view parent, std::string_view path);
+    void SetEffectPoolByNameAndPath(Ref<ObjectPool>& pool, std::string_view parent, std::string_view path);
     ObjectPool& MakePool(std::string_view parent, std::string_view path);
     Node& Root(std::string_view name);
 

@@ -59,6 +59,34 @@ Node& TilePool::Root(std::string_view name) {
 
 Node& TilePool::RootOf(Family family) { return Root(kRootNames[static_cast<size_t>(family)]); }
 
+TilePool::KindDic& TilePool::DicOf(Family family) {
+    switch (family) {
+        case Family::Flex:
+            return flexObjPoolDic;
+        case Family::Special:
+            return specialObjPoolDic;
+        case Family::Barrier:
+            return barrierObjPoolDic;
+        case Family::Large:
+            return largeObjPoolDic;
+        case Family::Ground:
+            return groundObjPoolDic;
+        case Family::Surround:
+            return surroundObjPoolDic;
+        case Family::Cover:
+            return coverObjPoolDic;
+        case Family::Sky:
+            return skyObjPoolDic;
+        case Family::Append:
+            return appendObjPoolDic;
+        case Family::Booster:
+            return boosterObjPoolDic;
+        case Family::CollectTarget:
+            break;
+    }
+    return collectTargetObjPoolDic;
+}
+
 void TilePool::Init() {
     mPreWarmingList->clear();
     SetTileObjPool();
@@ -144,8 +172,8 @@ std::string TilePool::AddressOf(Family family, int32_t kind) const {
 
 // --- Prewarm --------------------------------------------------------------------------------------------------------
 
-ObjectPool* TilePool::PrewarmByKind(Family family, int32_t kind, std::string address) {
-    KindDic& dic = kindDics_[static_cast<size_t>(family)];
+ObjectPool* TilePool::SetPrefabsPool(Family family, int32_t kind, std::string address) {
+    KindDic& dic = DicOf(family);
     if (const Ref<ObjectPool>* live = dic.Find(kind); live && *live) {
         (*live)->PreWarm();
         return live->Get();
@@ -158,7 +186,7 @@ ObjectPool* TilePool::PrewarmByKind(Family family, int32_t kind, std::string add
                         AssetCallback(*this, [this, target, family, kind, address](const std::string&, AssetPtr asset) {
                             ObjectPool* p = target.Get();
                             if (p && Arrived(*p, address, asset)) {
-                                kindDics_[static_cast<size_t>(family)].Set(kind, target);
+                                DicOf(family).Set(kind, target);
                             } else if (address.find(kReportedName) != std::string::npos) {
                                 FireLogU::Log_DebugLog(std::string(kReportLog), "path not exist: " + address);
                             }
@@ -167,15 +195,15 @@ ObjectPool* TilePool::PrewarmByKind(Family family, int32_t kind, std::string add
     return &pool;
 }
 
-void TilePool::SetFlexPrefabsPool(int32_t kind) { PrewarmByKind(Family::Flex, kind, AddressOf(Family::Flex, kind)); }
+void TilePool::SetFlexPrefabsPool(int32_t kind) { SetPrefabsPool(Family::Flex, kind, AddressOf(Family::Flex, kind)); }
 
 void TilePool::SetSpecialPrefabsPool(int32_t kind) {
-    PrewarmByKind(Family::Special, kind, AddressOf(Family::Special, kind));
+    SetPrefabsPool(Family::Special, kind, AddressOf(Family::Special, kind));
 }
 
 void TilePool::SetBarrierPrefabsPool(int32_t kind) {
-    const bool existed = kindDics_[static_cast<size_t>(Family::Barrier)].Find(kind) != nullptr;
-    ObjectPool* pool = PrewarmByKind(Family::Barrier, kind, AddressOf(Family::Barrier, kind));
+    const bool existed = DicOf(Family::Barrier).Find(kind) != nullptr;
+    ObjectPool* pool = SetPrefabsPool(Family::Barrier, kind, AddressOf(Family::Barrier, kind));
     LevelLogic* logic = LevelLogic::Instance();
     // A new key-cabinet pool gets one group root per cabinet group of the level.
     if (pool && !existed && kind == static_cast<int32_t>(BarrierElementType::DiskRack) && logic && logic->levelConfig)
@@ -183,29 +211,31 @@ void TilePool::SetBarrierPrefabsPool(int32_t kind) {
                                 std::string(kDiskRackRootPath));
 }
 
-void TilePool::SetLargePrefabsPool(int32_t kind) { PrewarmByKind(Family::Large, kind, AddressOf(Family::Large, kind)); }
-
-void TilePool::SetGroundPool(int32_t kind) { PrewarmByKind(Family::Ground, kind, AddressOf(Family::Ground, kind)); }
-
-void TilePool::SetSurroundPool(int32_t kind) {
-    PrewarmByKind(Family::Surround, kind, AddressOf(Family::Surround, kind));
+void TilePool::SetLargePrefabsPool(int32_t kind) {
+    SetPrefabsPool(Family::Large, kind, AddressOf(Family::Large, kind));
 }
 
-void TilePool::SetCoverPool(int32_t kind) { PrewarmByKind(Family::Cover, kind, AddressOf(Family::Cover, kind)); }
+void TilePool::SetGroundPool(int32_t kind) { SetPrefabsPool(Family::Ground, kind, AddressOf(Family::Ground, kind)); }
 
-void TilePool::SetSkyPool(int32_t kind) { PrewarmByKind(Family::Sky, kind, AddressOf(Family::Sky, kind)); }
+void TilePool::SetSurroundPool(int32_t kind) {
+    SetPrefabsPool(Family::Surround, kind, AddressOf(Family::Surround, kind));
+}
 
-void TilePool::SetAppendPool(int32_t kind) { PrewarmByKind(Family::Append, kind, AddressOf(Family::Append, kind)); }
+void TilePool::SetCoverPool(int32_t kind) { SetPrefabsPool(Family::Cover, kind, AddressOf(Family::Cover, kind)); }
+
+void TilePool::SetSkyPool(int32_t kind) { SetPrefabsPool(Family::Sky, kind, AddressOf(Family::Sky, kind)); }
+
+void TilePool::SetAppendPool(int32_t kind) { SetPrefabsPool(Family::Append, kind, AddressOf(Family::Append, kind)); }
 
 void TilePool::SetBoosterSpritePool(int32_t kind) {
-    PrewarmByKind(Family::Booster, kind, AddressOf(Family::Booster, kind));
+    SetPrefabsPool(Family::Booster, kind, AddressOf(Family::Booster, kind));
 }
 
 void TilePool::SetCollectTargetPool(int32_t kind) {
-    PrewarmByKind(Family::CollectTarget, kind, AddressOf(Family::CollectTarget, kind));
+    SetPrefabsPool(Family::CollectTarget, kind, AddressOf(Family::CollectTarget, kind));
 }
 
-void TilePool::PrewarmByName(NameDic& dic, Node& parent, const std::string& name, std::string address) {
+void TilePool::SetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, std::string address) {
     if (const Ref<ObjectPool>* live = dic.Find(name); live && *live) {
         (*live)->PreWarm();
         return;
@@ -222,17 +252,18 @@ void TilePool::PrewarmByName(NameDic& dic, Node& parent, const std::string& name
 
 void TilePool::SetCollectTargetShadowPool() {
     const std::string name(kCollectShadow);
-    PrewarmByName(commonObjPoolDic, Root("commonPoolRoot"), name, std::string(kCollectTargetRoot) + name);
+    SetPrefabsPool(commonObjPoolDic, Root("commonPoolRoot"), name, std::string(kCollectTargetRoot) + name);
 }
 
 void TilePool::SetCommonPool(std::string_view folder, std::string_view name) {
-    PrewarmByName(commonObjPoolDic, Root("commonPoolRoot"), std::string(name), std::string(folder) + std::string(name));
+    SetPrefabsPool(commonObjPoolDic, Root("commonPoolRoot"), std::string(name),
+                   std::string(folder) + std::string(name));
 }
 
 // --- Get ------------------------------------------------------------------------------------------------------------
 
-ObjectPool* TilePool::GetByKind(Family family, int32_t kind, const std::string& address) {
-    KindDic& dic = kindDics_[static_cast<size_t>(family)];
+ObjectPool* TilePool::GetPrefabsPool(Family family, int32_t kind, const std::string& address) {
+    KindDic& dic = DicOf(family);
     if (const Ref<ObjectPool>* live = dic.Find(kind); live && *live) return live->Get();
     ObjectPool& pool = MakePool(RootOf(family), address, kTagGetByKind);
     pool.prefab = AsTemplate(AddressU::LoadAsset_Sync(address, AssetKind::Template));
@@ -240,7 +271,7 @@ ObjectPool* TilePool::GetByKind(Family family, int32_t kind, const std::string& 
     return &pool;
 }
 
-ObjectPool* TilePool::GetByName(NameDic& dic, Node& parent, const std::string& name, const std::string& address) {
+ObjectPool* TilePool::GetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, const std::string& address) {
     if (const Ref<ObjectPool>* live = dic.Find(name); live && *live) return live->Get();
     ObjectPool& pool = MakePool(parent, address, {});
     pool.prefab = AsTemplate(AddressU::LoadAsset_Sync(address, AssetKind::Template));
@@ -250,17 +281,17 @@ ObjectPool* TilePool::GetByName(NameDic& dic, Node& parent, const std::string& n
 
 ObjectPool* TilePool::GetFlexSpritePool(FlexElementType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Flex, kind, AddressOf(Family::Flex, kind));
+    return GetPrefabsPool(Family::Flex, kind, AddressOf(Family::Flex, kind));
 }
 
 ObjectPool* TilePool::GetSpecialSpritePool(SpecialElementType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Special, kind, AddressOf(Family::Special, kind));
+    return GetPrefabsPool(Family::Special, kind, AddressOf(Family::Special, kind));
 }
 
 ObjectPool* TilePool::GetBarrierSpritePool(BarrierElementType type) {
     const auto kind = static_cast<int32_t>(type);
-    ObjectPool* pool = GetByKind(Family::Barrier, kind, AddressOf(Family::Barrier, kind));
+    ObjectPool* pool = GetPrefabsPool(Family::Barrier, kind, AddressOf(Family::Barrier, kind));
     LevelLogic* logic = LevelLogic::Instance();
     if (pool && type == BarrierElementType::DiskRack && pool->Groups().empty() && logic && logic->levelConfig)
         pool->CreateGroups(static_cast<int32_t>(logic->levelConfig->diskRackList.size()),
@@ -270,63 +301,63 @@ ObjectPool* TilePool::GetBarrierSpritePool(BarrierElementType type) {
 
 ObjectPool* TilePool::GetLargeSpritePool(LargeElementType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Large, kind, AddressOf(Family::Large, kind));
+    return GetPrefabsPool(Family::Large, kind, AddressOf(Family::Large, kind));
 }
 
 ObjectPool* TilePool::GetLargeSpritePool(std::string_view name) {
-    return GetByName(largeObjPoolDic_extra, RootOf(Family::Large), std::string(name),
-                     std::string(kLargeRoot) + std::string(name));
+    return GetPrefabsPool(largeObjPoolDic_extra, RootOf(Family::Large), std::string(name),
+                          std::string(kLargeRoot) + std::string(name));
 }
 
 ObjectPool* TilePool::GetGroundPool(GroundType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Ground, kind, AddressOf(Family::Ground, kind));
+    return GetPrefabsPool(Family::Ground, kind, AddressOf(Family::Ground, kind));
 }
 
 ObjectPool* TilePool::GetSurroundPool(SurroundType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Surround, kind, AddressOf(Family::Surround, kind));
+    return GetPrefabsPool(Family::Surround, kind, AddressOf(Family::Surround, kind));
 }
 
 ObjectPool* TilePool::GetCoverPool(CoverType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Cover, kind, AddressOf(Family::Cover, kind));
+    return GetPrefabsPool(Family::Cover, kind, AddressOf(Family::Cover, kind));
 }
 
 ObjectPool* TilePool::GetSkyPool(SkyType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Sky, kind, AddressOf(Family::Sky, kind));
+    return GetPrefabsPool(Family::Sky, kind, AddressOf(Family::Sky, kind));
 }
 
 ObjectPool* TilePool::GetAppendPool(AppendType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Append, kind, AddressOf(Family::Append, kind));
+    return GetPrefabsPool(Family::Append, kind, AddressOf(Family::Append, kind));
 }
 
 ObjectPool* TilePool::GetBoosterSpritePool(BoosterType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::Booster, kind, AddressOf(Family::Booster, kind));
+    return GetPrefabsPool(Family::Booster, kind, AddressOf(Family::Booster, kind));
 }
 
 ObjectPool* TilePool::GetCollectTargetPool(LevelCollectType type) {
     const auto kind = static_cast<int32_t>(type);
-    return GetByKind(Family::CollectTarget, kind, AddressOf(Family::CollectTarget, kind));
+    return GetPrefabsPool(Family::CollectTarget, kind, AddressOf(Family::CollectTarget, kind));
 }
 
 ObjectPool* TilePool::GetCollectTargetShadowPool() {
     const std::string name(kCollectShadow);
-    return GetByName(commonObjPoolDic, Root("commonPoolRoot"), name, std::string(kCollectTargetRoot) + name);
+    return GetPrefabsPool(commonObjPoolDic, Root("commonPoolRoot"), name, std::string(kCollectTargetRoot) + name);
 }
 
 ObjectPool* TilePool::GetCommonPool(std::string_view folder, std::string_view name) {
-    return GetByName(commonObjPoolDic, Root("commonPoolRoot"), std::string(name),
-                     std::string(folder) + std::string(name));
+    return GetPrefabsPool(commonObjPoolDic, Root("commonPoolRoot"), std::string(name),
+                          std::string(folder) + std::string(name));
 }
 
 // --- Tear-down ------------------------------------------------------------------------------------------------------
 
 void TilePool::DestroyPools() {
-    for (KindDic& dic : kindDics_) dic.Clear();
+    for (size_t family = 0; family < kFamilies; ++family) DicOf(static_cast<Family>(family)).Clear();
     commonObjPoolDic.Clear();
     largeObjPoolDic_extra.Clear();
     for (ObjectPool* pool : GetNode().GetAllInChildren<ObjectPool>(true)) {

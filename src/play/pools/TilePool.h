@@ -112,17 +112,20 @@ private:
     // The address a kind's pool loads.
     std::string AddressOf(Family family, int32_t kind) const;
     // A non-blocking load into a new pool; false when a load of the address is already pending.
-    ObjectPool* PrewarmByKind(Family family, int32_t kind, std::string address);
-    ObjectPool* GetByKind(Family family, int32_t kind, const std::string& address);
-    void PrewarmByName(NameDic& dic, Node& parent, const std::string& name, std::string address);
-    ObjectPool* GetByName(NameDic& dic, Node& parent, const std::string& name, const std::string& address);
+    ObjectPool* SetPrefabsPool(Family family, int32_t kind, std::string address);
+    ObjectPool* GetPrefabsPool(Family family, int32_t kind, const std::string& address);
+    void SetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, std::string address);
+    ObjectPool* GetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, const std::string& address);
     ObjectPool& MakePool(Node& parent, std::string_view address, std::string_view tag);
     // The template arrived (or not) for a pool made by a prewarm.
     bool Arrived(ObjectPool& pool, const std::string& address, const AssetPtr& asset);
     void PrepareFixedPool(Ref<ObjectPool>& pool, std::string_view name, std::string_view path);
     bool SuperColorActive() const;
 
-    std::array<KindDic, kFamilies> kindDics_;
+    KindDic& DicOf(Family family);
+
+    KindDic flexObjPoolDic, specialObjPoolDic, barrierObjPoolDic, largeObjPoolDic, groundObjPoolDic, surroundObjPoolDic,
+        coverObjPoolDic, skyObjPoolDic, appendObjPoolDic, boosterObjPoolDic, collectTargetObjPoolDic;
     NameDic commonObjPoolDic;
     NameDic largeObjPoolDic_extra;
     // Addresses whose load a prewarm started and that have not arrived; shared with group loads.

@@ -1,0 +1,74 @@
+#include "core/ObjectPool.h"
+#include "play/PlayBoard.h"
+#include "support/TestLog.h"
+
+namespace vr {
+namespace {
+
+class PoolsTest : public test::PlayBoardTest {
+protected:
+    size_t PoolCount() { return pools_->GetNode().GetAllInChildren<ObjectPool>(true).size(); }
+};
+
+TEST_F(PoolsTest, AKindIsLoadedOnceHoweverOftenItIsWarmedWhileItsLoadIsPending) {
+    Board({"."});
+    const size_t before = PoolCount();
+    pools_->SetFlexPrefabsPool(static_cast<int32_t>(FlexElementType::Jewel_Green));
+    pools_->SetFlexPrefabsPool(static_cast<int32_t>(FlexElementType::Jewel_Green));
+    EXPECT_EQ(PoolCount(), before + 1);
+    for (int frame = 0; frame < 10 && !pools_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    EXPECT_TRUE(pools_->IsAllPoolInited());
+    ObjectPool* warmed = pools_->GetFlexSpritePool(FlexElementType::Jewel_Green);
+    ASSERT_NE(warmed, nullptr);
+    EXPECT_NE(warmed->prefab, nullptr);
+    EXPECT_EQ(PoolCount(), before + 1) << "the get found the warmed pool";
+}
+
+TEST_F(PoolsTest, AFailedWarmIsLoggedAndStillLetsTheBoardStart) {
+    Board({"."});
+    test::ExpectLoggedErrors(
+        {"Prefabs/Element/Flex/Bird/Bird 路径不存在", "预加载资源失败 检查路径：Prefabs/Element/Flex/Bird/Bird"});
+    pools_->SetFlexPrefabsPool(static_cast<int32_t>(FlexElementType::Bird));
+    for (int frame = 0; frame < 10 && !pools_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    EXPECT_TRUE(pools_->IsAllPoolInited());
+}
+
+TEST_F(PoolsTest, AGetWhileAWarmIsPendingMakesItsOwnPoolUntilTheWarmArrives) {
+    Board({"."});
+    pools_->SetFlexPrefabsPool(static_cast<int32_t>(FlexElementType::Jewel_Pink));
+    ObjectPool* first = pools_->GetFlexSpritePool(FlexElementType::Jewel_Pink);
+    ASSERT_NE(first, nullptr);
+    Node* taken = first->ApplyObject(true);
+    ASSERT_NE(taken, nullptr);
+    for (int frame = 0; frame < 10 && !pools_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    ObjectPool* second = pools_->GetFlexSpritePool(FlexElementType::Jewel_Pink);
+    EXPECT_NE(second, first) << "the warmed pool took the entry";
+    taken->Get<ElementSprite>()->MarkDestryAndReturnPool();
+    EXPECT_EQ(first->IdleCount(), 1u) << "a piece goes back to the pool it came from";
+}
+
+TEST_F(PoolsTest, AnEffectThatWasNotWarmedStillPlaysAndSaysSo) {
+    Board({"."});
+    test::ExpectLoggedErrors({"was not warmed"});
+    ObjectPool* pool = effects_->GetFlexParticlePool(FlexElementType::Jewel_Red);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_NE(pool->prefab, nullptr);
+    Node* effect = EffectPool::Spawn(pool, glm::vec3(1, 2, 0));
+    ASSERT_NE(effect, nullptr);
+    app_.Seconds(1);
+    EXPECT_FALSE(effect->ActiveSelf()) << "done, it went back to its pool";
+    EXPECT_EQ(pool->IdleCount(), 1u);
+}
+
+TEST_F(PoolsTest, AKindAndANameThatMatchShareOneEffectPool) {
+    Board({"."});
+    effects_->SetFlexParticlePool(FlexElementType::Jewel_Blue);
+    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    ObjectPool* byKind = effects_->GetFlexParticlePool(FlexElementType::Jewel_Blue);
+    ASSERT_NE(byKind, nullptr);
+    EXPECT_EQ(byKind->prefabPath, "Effects/Particle/Element/Flex/Jewel/Jewel_Blue_Disappear");
+    EXPECT_EQ(effects_->GetFlexParticlePool(std::string_view("Jewel_Blue")), byKind);
+}
+
+}  // namespace
+}  // namespace vr
