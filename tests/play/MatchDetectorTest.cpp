@@ -1,5 +1,6 @@
 // Match detection: which groups a scan finds and how it classifies them.
 #include "play/MatchBoard.h"
+#include "play/match/MatchU.h"
 
 #include <algorithm>
 #include <string>
@@ -117,6 +118,31 @@ TEST_F(MatchDetectorTest, TheOneTileScanIgnoresKindsBeyondTheJewels) {
     std::vector<MatchInfoPtr> matches;
     MatchDetector::DetectMatch(TileU::GetIndex(0, 0), matches);
     EXPECT_TRUE(matches.empty());
+}
+
+TEST_F(MatchDetectorTest, TheQuickTestSeesLinesAndSquaresThroughItsCell) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> picture;
+        int row, col;
+        bool has;
+    };
+    const std::vector<Case> cases = {
+        {"end of a row", {"rrr"}, 0, 0, true},
+        {"middle of a row", {"grrrg"}, 0, 2, true},
+        {"start of a row", {"xrrr"}, 0, 1, true},
+        {"pair", {"rrg"}, 0, 0, false},
+        {"middle of a column", {"b", "b", "b"}, 1, 0, true},
+        {"square from its lower right", {"yy", "yy"}, 1, 1, true},
+        {"broken square", {"yy", "yg"}, 0, 0, false},
+        {"a hole between", {"r.rr"}, 0, 0, false},
+        {"an empty cell", {"x"}, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        Board(c.picture);
+        EXPECT_EQ(MatchU::HasMatch(&At(c.row, c.col)), c.has) << c.name;
+        TileMgr::Destroy();
+    }
 }
 
 }  // namespace
