@@ -67,8 +67,8 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
         if (auto parsed = Json::Parse(shipped->text); parsed && parsed.value->IsObject())
             services.remoteConfig = *parsed.value;
         else
-            Log::Error("{}:{}: the shipped remote configuration is not a JSON object", shipped->File().string(),
-                       parsed.line);
+            Log::Error("{}:{}: the shipped remote configuration is not a JSON object{}{}", shipped->File().string(),
+                       parsed.line, parsed ? "" : ": ", parsed.error);
     }
     app->backends_ = std::make_unique<Backends>(app->engine_->Monotonic(), app->engine_->MainQueue(), services);
     Backends* backends = app->backends_.get();

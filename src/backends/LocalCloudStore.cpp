@@ -322,7 +322,11 @@ void LocalCloudStore::FindEqual(const std::string& collection, const std::string
         scan.Bind(1, collection);
         while (scan.Step() == SQLITE_ROW) {
             auto parsed = Json::Parse(scan.Text(1));
-            if (!parsed) continue;
+            if (!parsed) {
+                Log::Error("Cloud document {}/{} is damaged and left out of the search: {}", collection, scan.Text(0),
+                           parsed.error);
+                continue;
+            }
             JsonValue at = At(*parsed.value, path);
             if (at.Exists() && at == value) found.emplace_back(scan.Text(0), std::move(*parsed.value));
         }

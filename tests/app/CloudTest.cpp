@@ -245,14 +245,25 @@ TEST_F(LocalCloudStoreTest, ADocumentNestedTooDeeplyReadsAsDamagedAndNamesItself
     Json fields = Json::Object();
     fields.Set("deep", deep);
     LocalCloudStore store(folder / "shared.db", queue);
+    fields.Set("n", Json(1));
     store.Merge("users", "a", fields, nullptr);
+    Json sound = Json::Object();
+    sound.Set("n", Json(1));
+    store.Merge("users", "b", sound, nullptr);
     std::optional<Json> held;
     store.Get("users", "a", [&](bool, std::optional<Json> doc) { held = doc; });
+    // A search passes over it, saying so, and still finds the sound documents.
+    std::vector<std::string> found;
+    store.FindEqual("users", "/n", Json(1), [&](bool, auto docs) {
+        for (auto& [id, doc] : docs) found.push_back(id);
+    });
     store.WaitIdle();
     queue.Drain();
-    test::ExpectLoggedErrors({"Cloud document users/a is damaged: the document nests deeper than"});
+    test::ExpectLoggedErrors({"Cloud document users/a is damaged: the document nests deeper than",
+                              "Cloud document users/a is damaged and left out of the search: the document nests"});
     ASSERT_TRUE(held);
     EXPECT_EQ(held->Dump(), "{}");
+    EXPECT_EQ(found, std::vector<std::string>{"b"});
 }
 
 TEST_F(LocalCloudStoreTest, AFailingStoreChangesNothingAndSaysSo) {
