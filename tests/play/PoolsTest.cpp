@@ -70,5 +70,24 @@ TEST_F(PoolsTest, AKindAndANameThatMatchShareOneEffectPool) {
     EXPECT_EQ(effects_->GetFlexParticlePool(std::string_view("Jewel_Blue")), byKind);
 }
 
+TEST_F(PoolsTest, ALevelsFixedPoolsAllArriveAndAnInitAgainOnlyWarmsThem) {
+    Board({"."});
+    pools_->Init();
+    effects_->Init();
+    for (int frame = 0; frame < 20 && !(pools_->IsAllPoolInited() && effects_->IsAllPoolInited()); ++frame)
+        app_.Frames(1);
+    ASSERT_TRUE(pools_->IsAllPoolInited() && effects_->IsAllPoolInited());
+    for (const Ref<ObjectPool>* pool :
+         {&pools_->TileBgPool, &pools_->lightBgTilePool, &effects_->mapGridTileHighLight,
+          &effects_->mapRewardFlyToGridEffect, &effects_->mapRewardFlyToGoalEffect, &effects_->boosterStartEffect,
+          &effects_->itemExchange_Select, &effects_->itemExchange_Target}) {
+        ASSERT_TRUE(*pool);
+        EXPECT_NE((*pool)->prefab, nullptr) << (*pool)->prefabPath;
+    }
+    ObjectPool* highlight = effects_->mapGridTileHighLight.Get();
+    effects_->Init();
+    EXPECT_EQ(effects_->mapGridTileHighLight.Get(), highlight);
+}
+
 }  // namespace
 }  // namespace vr
