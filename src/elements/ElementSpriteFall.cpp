@@ -278,8 +278,8 @@ void ElementSprite::OnDropingToIndexChanged() {
     if (direction != DirectionType::LeftDown && direction != DirectionType::RightDown) return;
     dropEndDir = direction;
     if (Node* root = dropAnimRoot.Get(); root && Tweens::Of(GetWorld()))
-        Tweens::Of(GetWorld())->Rotate(root, {0, 0, direction == DirectionType::LeftDown ? kLeanDegrees : -kLeanDegrees},
-                                      kLeanSeconds);
+        Tweens::Of(GetWorld())
+            ->Rotate(root, {0, 0, direction == DirectionType::LeftDown ? kLeanDegrees : -kLeanDegrees}, kLeanSeconds);
     for (const auto& carried : dropBindObjList)
         if (ElementSprite* object = carried.Get()) object->dropEndDir = direction;
 }
