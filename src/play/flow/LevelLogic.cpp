@@ -106,15 +106,6 @@ Routine LevelLogic::CreateLevelMap() {
     co_return;
 }
 
-void LevelLogic::CheckGenAndMove() { Unbuilt(); }
-
-ElementSprite* LevelLogic::CreateElementSprite_Entrance(int) {
-    Unbuilt();
-    return nullptr;
-}
-
-void LevelLogic::CheckMove(Tile*) { Unbuilt(); }
-
 void LevelLogic::MoveToUIGoalItem(Node*, LevelCollectType, int, bool, bool) { Unbuilt(); }
 
 void LevelLogic::PerformCostStep() { Unbuilt(); }

@@ -17,6 +17,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vr {
@@ -105,6 +106,43 @@ public:
     OrderedMap<int, float> penguinDropTime;
     // Collected goal items of a kind still flying to the goal panel.
     OrderedMap<int, int> flyingCountDic;
+
+    // Plans a diagonal step out of the cell; true when one started.
+    bool ObliqueFill(ElementSprite* elementSprite, Tile* tile);
+    // The diagonal neighbour of grid in checkDirection (LeftDown or RightDown, relative to the fall) may be filled
+    // from grid: only a cell that no straight or side feeder will fill.
+    bool CanObliqueFill(Tile* grid, DirectionType checkDirection, Tile*& aimGrid);
+    // A straight step from tile into nextTile agrees with the fall directions and the portals.
+    bool IsCanDropVertical(const Tile* tile, const Tile* nextTile) const;
+    // Starts the step; an ice cube that falls with its piece goes along.
+    void MoveElementToNextTile(ElementSprite* elementSprite, Tile* tile, Tile* nextTile, bool isOblique);
+    // Every cell of a column between the two lets pieces through; false for cells of different columns.
+    bool IsCanDropBetweenTwoTile(int tileIndex1, int tileIndex2) const;
+    // Supply: some entrance, or some piece that will fall, can reach the cell straight from upstream, from the side,
+    // or at all.
+    bool IsCanBeFillBy_LinePre(const Tile* nextObliqueGrid) const;
+    bool IsCanBeFillBy_VerticalPre(const Tile* nextObliqueGrid) const;
+    bool CanBeFill(const Tile* tile) const;
+    // A live entrance: one that no higher entrance feeds over a free path.
+    bool IsEntrance(const Tile* tile) const;
+    bool CanBeFillSide(const Tile* grid, bool left, DirectionType direct) const;
+    bool IsCanUseCurrEntrance(const Tile* curPreTile, const Tile* tile) const;
+    // Up the column from the cell (included): the first entrance, the first portal exit; none past a bare cell.
+    Tile* GetEntrance_ByCol(Tile* grid) const;
+    Tile* GetColPortalConfig_ByOut(Tile* tile) const;
+
+    // The entrance step of the refill: true when the entrance spawned or waits out an interval.
+    bool CheckEntanceGen(Tile* tile);
+    // Puts a piece just set into its entrance one cell upstream and sends it in with a fade-in.
+    void SetBornPositonAndAddFirstMovePoint(ElementSprite* elementSprite, float fadeInTime);
+
+    // Collects the penguins, and the ghosts, standing free on exits: one per exit every 0.3 s.
+    void CheckPenguin();
+    void CheckGhost();
+
+    // Developer diagnostics: the first reason the board is busy ("" when settled), and whether one cell is.
+    std::string DebugCheckGenAndMove();
+    bool DebugIsTileRepairing(int tileIndex);
 
     // === Matching and clearing ==================================================================================
     // The two elements of the last swap.
@@ -206,8 +244,14 @@ public:
     // that kind in the drawn colour.
     ElementSprite* CreateFlexSprite_RandomColor_ByPool(int tileIndex, bool initLevel,
                                                        const std::vector<int>* ignoreList);
-    // The piece for one spawn at an entrance.
+    // The piece for one spawn at an entrance: the bonus-phase piece, else the entrance's next scripted drop, else
+    // a draw from its chances; initialised on the cell, with a scripted ice cube bound to it.
     ElementSprite* CreateElementSprite_Entrance(int tileIndex);
+    // A plain jewel of a uniformly drawn colour, whatever the level's weights.
+    ElementSprite* GameEndEntranceCreat(int tileIndex);
+    ElementSprite* CreateElementSprite_ByEntrance_Custom(int entranceElementIndex,
+                                                         const std::vector<EntranceGenConfig>& entranceConfigList);
+    ElementSprite* CreateElementSprite_ByEntrance_Common(int tileIndex);
 
     // === Reshuffle support ======================================================================================
     // When no colour occurs three times among the pieces, replaces every one of them in its cell by a random piece
@@ -296,9 +340,10 @@ public:
     bool IsHaveMoveGrid(int tileIndex) const;
     // The board construction of the level scene.
     Routine CreateLevelMap();
-    // The refill pass, every frame.
-    void CheckGenAndMove();
-    // Names the next cell of the element resting in or arriving at the cell.
+    // The refill pass, every frame: each entrance may spawn and each element at rest may take its next step. True
+    // while anything on the board is still settling.
+    bool CheckGenAndMove();
+    // Names the next cell of the element resting in or arriving at the cell, if it can go anywhere.
     void CheckMove(Tile* tile);
     // Counts one goal item in flight and flies the icon to slot index of the goal panel, counted on arrival.
     void MoveToUIGoalItem(Node* icon, LevelCollectType collectType, int index, bool isLeft,

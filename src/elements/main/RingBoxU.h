@@ -1,0 +1,14 @@
+// Ring boxes: whether a box holds a ring follows the level's plan for its cell, or, for a box an entrance spawns, the
+// level's share of rings still to give.
+#pragma once
+
+namespace vr {
+
+class ElementSprite;
+
+struct RingBoxU {
+    // Decides whether a ring box just spawned at an entrance holds a ring.
+    static void SetRing_Entrance(ElementSprite* ringBox);
+};
+
+}  // namespace vr

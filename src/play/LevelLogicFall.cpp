@@ -1,0 +1,348 @@
+// The refill pass and the fall model: which cell an element goes to next and when. Straight steps (a portal first,
+// then the cell downstream) always come before diagonal ones, and a diagonal step never takes a cell that a straight
+// or side feeder will fill. A cell hands on or takes a resting piece at most once per drop interval, so a resting
+// column falls as a stream of pieces, and a falling piece never closes up on a slower one ahead of it.
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
+#include "board/terrain/ObstructConfig.h"
+#include "core/QMC.h"
+#include "core/RandomU.h"
+#include "elements/ElementSprite.h"
+#include "elements/layers/CoverSprite.h"
+#include "elements/layers/SurroundSprite.h"
+#include "elements/main/FlexSprite.h"
+#include "elements/main/JewelSprite.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "play/BirthU.h"
+#include "play/flow/LevelLogic.h"
+#include "play/specials/SpecialSprite.h"
+
+#include <algorithm>
+#include <bitset>
+
+namespace vr {
+namespace {
+
+using D = DirectionType;
+
+// A falling element does not close up behind a resident moving slower than this share of the second birth speed.
+constexpr float kQueueSpeedShare = 0.85f;
+// Column walks give up after this many cells.
+constexpr int kColumnWalkMax = 100;
+
+bool Wall(const Tile* a, const Tile* b) {
+    return a && b && WoodObstructU::CheckObstructBetweenTwoIndex(a->tileIndex, b->tileIndex);
+}
+
+float QueueSpeed() { return kQueueSpeedShare * BirthU::GetBirthSpeed(1); }
+
+// The cell's compact index, for the supply walks' visited sets.
+size_t Compact(const Tile* tile) { return static_cast<size_t>(tile->row * QMC::kColMax + tile->col); }
+
+using Visited = std::bitset<QMC::kTileCount>;
+
+bool IsActiveGuest(const Ref<ElementSprite>& ref) {
+    const ElementSprite* element = ref.Get();
+    return element && element->IsGuest() && element->GetNode().ActiveInHierarchy();
+}
+
+void AddUnlisted(std::vector<Ref<ElementSprite>>& list, ElementSprite* element) {
+    if (std::ranges::none_of(list, [element](const Ref<ElementSprite>& e) { return e.Get() == element; }))
+        list.emplace_back(element);
+}
+
+// The diagonal upstream neighbour a side feed comes from, by the cell's entering direction.
+D SideFeeder(bool left, D direct) {
+    switch (direct) {
+        case D::Up:
+            return left ? D::RightDown : D::LeftDown;
+        case D::Right:
+            return left ? D::LeftDown : D::LeftUp;
+        case D::Down:
+            return left ? D::LeftUp : D::RightUp;
+        default:
+            return left ? D::RightUp : D::RightDown;
+    }
+}
+
+// The supply predicates recurse along fall paths, through portals as well; a path that comes back to a cell it
+// has already asked about gives no new source, so a revisit answers false and a loop of empty cells ends.
+struct Supply {
+    const LevelLogic& logic;
+    Visited visited;
+
+    bool CanBeFill(const Tile* c) {
+        if (!TileEx::IsStatus_CanDrop(c)) return false;
+        if (visited.test(Compact(c))) return false;
+        visited.set(Compact(c));
+        if (const ElementSprite* element = c->elementSprite.Get())
+            return element->Excel_IsDropable() && !c->isPortalEnter;
+        if (logic.IsEntrance(c)) return true;
+        if (c->isPortalExit) {
+            if (CanBeFill(c->portalEnterTile)) return true;
+        } else if (const Tile* u = TileMgr::GetTile_ByRelativeDirection_WithPortal(c, D::Up); u && !u->isTileBare) {
+            if (u->isPortalEnter || Wall(u, c)) return false;
+            if (u->moveDirection2 == c->moveDirection1 && CanBeFill(u)) return true;
+        }
+        return CanBeFillSide(c, true, c->moveDirection1) || CanBeFillSide(c, false, c->moveDirection1);
+    }
+
+    bool CanBeFillSide(const Tile* grid, bool left, D direct) {
+        const Tile* feeder = TileMgr::GetTile_ByDirection(grid, SideFeeder(left, direct));
+        if (TileEx::IsNullOrBare(feeder) || feeder->moveDirection1 != direct) return false;
+        if (const ElementSprite* element = feeder->elementSprite.Get())
+            if (!element->Kind().IsA(JewelSprite::StaticKind()) && !element->Kind().IsA(SpecialSprite::StaticKind()))
+                return false;
+        return CanBeFill(feeder);
+    }
+
+    bool LinePre(const Tile* t) {
+        const Tile* u = TileMgr::GetTile_ByRelativeDirection_WithPortal(t, D::Up);
+        if (TileEx::IsNullOrBare(u)) return false;
+        if (!t->isPortalExit && (u->moveDirection2 != t->moveDirection1 || Wall(u, t))) return false;
+        return u->IsLayerEffect_CanDrop() && CanBeFill(u);
+    }
+
+    bool VerticalPre(const Tile* t) {
+        // A side feeder leaves its cell across the fall of t, towards t.
+        auto feeds = [&](const Tile* side, D leaving) {
+            return !TileEx::IsNullOrBare(side) && side->moveDirection2 == leaving && !Wall(side, t);
+        };
+        if (t->moveDirection1 == D::Up || t->moveDirection1 == D::Down) {
+            if (feeds(t->leftTile, D::Right)) return CanBeFill(t->leftTile);
+            if (feeds(t->rightTile, D::Left)) return CanBeFill(t->rightTile);
+            return false;
+        }
+        if (feeds(t->upTile, D::Down)) return CanBeFill(t->upTile);
+        if (feeds(t->downTile, D::Up)) return CanBeFill(t->downTile);
+        return false;
+    }
+};
+
+}  // namespace
+
+bool LevelLogic::CheckGenAndMove() {
+    bool busy = false;
+    for (Tile* tile : TileMgr::TileDropList()) {
+        if (TileEx::IsNullOrBare(tile)) continue;
+        if (tile->IsStatus_Locked()) {
+            busy = true;
+            if (tile->isTileEnter) tile->birthQueueIndex = 0;
+            continue;
+        }
+        if (CheckEntanceGen(tile)) busy = true;
+        if (ElementSprite* element = tile->elementSprite.Get()) {
+            if (tile->isTileEnter && !element->isDropMoving) tile->birthQueueIndex = 0;
+            if (element->IsStatus_Idle() && passTime >= tile->recordDropTime + QMC::kDropIntervalDuration) {
+                if (!element->isDropMoving) CheckMove(tile);
+                if (element->IsReparing) busy = true;
+            } else {
+                busy = true;
+            }
+            continue;
+        }
+        if (IsActiveGuest(tile->fillingElement) || IsActiveGuest(tile->passingElement) ||
+            IsActiveGuest(tile->AimingByElement))
+            busy = true;
+    }
+    return busy;
+}
+
+void LevelLogic::CheckMove(Tile* tile) {
+    ElementSprite* element = tile ? tile->elementSprite.Get() : nullptr;
+    if (!element) return;
+    element->IsReparing = false;
+    if (!element->IsStatus_CanDrop() || !TileEx::IsStatus_CanDrop(tile)) return;
+
+    // A falling element plans from the cell it is moving to.
+    Tile* from = tile;
+    if (element->isDropMoving) {
+        element->IsReparing = true;
+        if (element->CurrentMovePointIndex() >= 0) {
+            if (element->NextMovePointIndex() >= 0) return;
+            from = TileMgr::GetTile(element->CurrentMovePointIndex());
+            if (!from) return;
+        }
+    }
+
+    Tile* target = nullptr;
+    for (Tile* straight : {from->portalExitTile, TileMgr::GetTile_ByRelativeDirection_WithoutPortal(from, D::Down)})
+        if (straight && TileMgr::IsCanBeFill(from, straight) && IsCanDropVertical(from, straight)) {
+            target = straight;
+            break;
+        }
+    if (!target) {
+        if (ObliqueFill(element, from)) AddUnlisted(dropElements, element);
+        return;
+    }
+
+    element->IsReparing = true;
+    if (element->isDropMoving) {
+        const ElementSprite* passing = target->passingElement.Get();
+        if (passing && passing->speed < element->speed) return;
+        const ElementSprite* resident = target->elementSprite.Get();
+        if (resident && resident->speed < QueueSpeed()) return;
+    } else {
+        if (passTime < target->recordDropTime + QMC::kDropIntervalDuration) return;
+        from->recordDropTime = passTime;
+    }
+    MoveElementToNextTile(element, tile, target, false);
+    AddUnlisted(dropElements, element);
+}
+
+bool LevelLogic::IsCanDropVertical(const Tile* tile, const Tile* nextTile) const {
+    if (tile->isPortalEnter) return true;
+    if (nextTile->isPortalExit && nextTile->portalEnterTile != tile) return false;
+    if (tile->moveDirection2 != nextTile->moveDirection1) return false;
+    return !Wall(tile, nextTile);
+}
+
+bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
+    if (!elementSprite || !tile || !elementSprite->IsStatus_CanDrop()) return false;
+    const bool leftFirst = RandomU::RandomBool();
+    const D first = leftFirst ? D::LeftDown : D::RightDown;
+    const D second = leftFirst ? D::RightDown : D::LeftDown;
+    Tile* aim = nullptr;
+    if (!CanObliqueFill(tile, first, aim) && !CanObliqueFill(tile, second, aim)) return false;
+    if (TileEx::IsNullOrBare(aim)) return false;
+
+    elementSprite->IsReparing = true;
+    if (elementSprite->isDropMoving) {
+        const ElementSprite* filling = aim->fillingElement.Get();
+        if (filling && filling->speed < elementSprite->speed) return false;
+        const ElementSprite* resident = aim->elementSprite.Get();
+        if (resident && resident->speed < QueueSpeed()) return false;
+    } else {
+        if (!(passTime > aim->recordDropTime + QMC::kDropIntervalDuration)) return false;
+        tile->recordDropTime = passTime;
+    }
+    MoveElementToNextTile(elementSprite, tile, aim, true);
+    return true;
+}
+
+bool LevelLogic::CanObliqueFill(Tile* grid, DirectionType checkDirection, Tile*& aimGrid) {
+    aimGrid = nullptr;
+    Tile* t = TileMgr::GetTile_ByRelativeDirection_WithPortal(grid, checkDirection);
+    if (!t || !TileMgr::IsCanBeObliqueFill(grid, t)) return false;
+
+    if (Tile* entrance = GetEntrance_ByCol(t)) {
+        if (t->isPortalEnter) {
+            if (IsCanDropBetweenTwoTile(t->tileIndex, entrance->tileIndex)) return false;
+        } else if (Tile* exit = GetColPortalConfig_ByOut(t); exit && exit->portalEnterTile) {
+            Tile* p = exit->portalEnterTile;
+            const ElementSprite* waiting = p->elementSprite.Get();
+            if (!waiting) {
+                // The portal above will feed t once its entry fills; until then t takes a diagonal piece only when
+                // nothing at all can reach it.
+                if (IsCanBeFillBy_LinePre(t) || IsCanBeFillBy_VerticalPre(t) || CanBeFill(p)) return false;
+                aimGrid = t;
+                return true;
+            }
+            if (TileEx::IsStatus_CanDrop(p) && waiting->IsStatus_CanDrop()) {
+                Log::Info("这什么情况会进？？？");
+                if (IsCanDropBetweenTwoTile(t->tileIndex, exit->tileIndex)) return false;
+            }
+        }
+    }
+
+    if (DirectionU::IsXiangFan(grid->moveDirection2, t->moveDirection1)) return false;
+    if (IsCanBeFillBy_LinePre(t) || IsCanBeFillBy_VerticalPre(t)) return false;
+    const bool wallBelowGrid = Wall(grid, grid->downTile), wallAboveGrid = Wall(grid, grid->upTile);
+    const bool wallAboveT = Wall(t, t->upTile), wallBelowT = Wall(t, t->downTile);
+    if ((wallBelowGrid && wallAboveT) || (wallAboveGrid && wallBelowT) || (wallBelowGrid && wallAboveGrid))
+        return false;
+    aimGrid = t;
+    return true;
+}
+
+void LevelLogic::MoveElementToNextTile(ElementSprite* elementSprite, Tile* tile, Tile* nextTile, bool isOblique) {
+    if (!elementSprite || !nextTile) return;
+    elementSprite->IsMoving(true);
+    // Empty unless an ice cube falls with the piece, so the usual step allocates nothing.
+    std::vector<Ref<ElementSprite>> carried;
+    if (!elementSprite->isDropMoving && tile)
+        if (SurroundSprite* surround = TileMgr::GetSurround(tile->tileIndex); surround && surround->Excel_IsDropable())
+            carried.emplace_back(surround);
+    elementSprite->AddTargetMovePoint(nextTile->tileIndex, isOblique, &carried);
+}
+
+bool LevelLogic::IsCanDropBetweenTwoTile(int tileIndex1, int tileIndex2) const {
+    if (tileIndex1 == tileIndex2) return true;
+    const Tile* a = TileMgr::GetTile(tileIndex1);
+    const Tile* b = TileMgr::GetTile(tileIndex2);
+    if (TileEx::IsNullOrBare(a) || TileEx::IsNullOrBare(b) || a->col != b->col) return false;
+    const Tile* lower = a->row > b->row ? a : b;
+    const Tile* upper = lower == a ? b : a;
+    int row = lower->row;
+    for (int step = 0; step < QMC::kColMax; ++step) {
+        row = std::max(row - 1, upper->row);
+        const Tile* cell = TileMgr::GetTile(TileU::GetIndex(row, lower->col));
+        if (!TileEx::IsStatus_CanDrop(cell)) return false;
+        if (const ElementSprite* element = cell->elementSprite.Get(); element && !element->IsStatus_CanDrop())
+            return false;
+    }
+    return true;
+}
+
+bool LevelLogic::IsCanBeFillBy_LinePre(const Tile* nextObliqueGrid) const {
+    return nextObliqueGrid && Supply{*this, {}}.LinePre(nextObliqueGrid);
+}
+
+bool LevelLogic::IsCanBeFillBy_VerticalPre(const Tile* nextObliqueGrid) const {
+    return nextObliqueGrid && Supply{*this, {}}.VerticalPre(nextObliqueGrid);
+}
+
+bool LevelLogic::CanBeFill(const Tile* tile) const { return Supply{*this, {}}.CanBeFill(tile); }
+
+bool LevelLogic::CanBeFillSide(const Tile* grid, bool left, DirectionType direct) const {
+    return grid && Supply{*this, {}}.CanBeFillSide(grid, left, direct);
+}
+
+bool LevelLogic::IsEntrance(const Tile* tile) const {
+    if (!tile || !tile->isTileEnter) return false;
+    const Tile* u = TileMgr::GetTile_ByRelativeDirection_WithoutPortal(tile, D::Up);
+    if (u && !u->isTileBare) {
+        // A plain piece resting above in the open will come down here first.
+        const ElementSprite* above = u->elementSprite.Get();
+        if (above && above->Kind().IsA(FlexSprite::StaticKind()) && !TileMgr::IsSkyed_CanNotDrop(u->tileIndex) &&
+            !TileMgr::IsCovered(u->tileIndex))
+            return false;
+    }
+    return IsCanUseCurrEntrance(u, tile);
+}
+
+bool LevelLogic::IsCanUseCurrEntrance(const Tile* curPreTile, const Tile* tile) const {
+    for (int step = 0; step < QMC::kTileCount; ++step) {
+        if (TileEx::IsNullOrBare(curPreTile) || tile->moveDirection1 != curPreTile->moveDirection2) return true;
+        const int index = curPreTile->tileIndex;
+        if (const ElementSprite* element = curPreTile->elementSprite.Get(); element && !element->Excel_IsDropable())
+            return true;
+        if (curPreTile->IsStatus_Locked_Or_Skyed() || Wall(curPreTile, tile)) return true;
+        if (const CoverSprite* cover = TileMgr::GetCover(index); cover && !cover->Excel_IsDropable()) return true;
+        if (const SurroundSprite* surround = TileMgr::GetSurround(index); surround && !surround->Excel_IsDropable())
+            return true;
+        // A higher entrance feeds this one over a free path, so this one is no source.
+        if (curPreTile->isTileEnter) return false;
+        tile = curPreTile;
+        curPreTile = TileMgr::GetTile_ByRelativeDirection_WithoutPortal(tile, D::Up);
+    }
+    return true;
+}
+
+Tile* LevelLogic::GetEntrance_ByCol(Tile* grid) const {
+    Tile* cell = grid;
+    for (int step = 0; step < kColumnWalkMax && !TileEx::IsNullOrBare(cell); ++step, cell = cell->upTile)
+        if (cell->isTileEnter) return cell;
+    return nullptr;
+}
+
+Tile* LevelLogic::GetColPortalConfig_ByOut(Tile* tile) const {
+    Tile* cell = tile;
+    for (int step = 0; step < kColumnWalkMax && !TileEx::IsNullOrBare(cell); ++step, cell = cell->upTile)
+        if (cell->isPortalExit) return cell;
+    return nullptr;
+}
+
+}  // namespace vr

@@ -1,0 +1,88 @@
+// Developer diagnostics of the refill: why the board still counts as busy, and whether one cell holds it up.
+#include "app/GameMgr.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "core/CoreState.h"
+#include "core/QMC.h"
+#include "elements/ElementSprite.h"
+#include "elements/layers/CoverSprite.h"
+#include "elements/layers/GroundSprite.h"
+#include "elements/layers/SkySprite.h"
+#include "elements/layers/SurroundSprite.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "play/flow/LevelLogic.h"
+
+#include <fmt/format.h>
+
+namespace vr {
+namespace {
+
+float Now() {
+    Engine* engine = CoreState::Current().GetEngine();
+    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
+}
+
+bool IsActiveGuest(const Ref<ElementSprite>& ref) {
+    const ElementSprite* element = ref.Get();
+    return element && element->IsGuest() && element->GetNode().ActiveInHierarchy();
+}
+
+bool HoldsUp(const ElementSprite* element) {
+    return element && (!element->IsStatus_Idle() || element->IsReparing || element->isPlaneLock);
+}
+
+}  // namespace
+
+std::string LevelLogic::DebugCheckGenAndMove() {
+    const float now = Now();
+    if (isNeedCheckMatch() && now >= checkMatchDelayTime() && now >= checkMatchCDTime()) return "IsRepairing Reason A1";
+    if (GameMgr::hasActivingCombo()) return "IsRepairing Reason A2";
+    if (GameMgr::IsJustActiveSpecial()) return "IsRepairing Reason A23";
+    if (GameMgr::totalActivatingpecialDestroySCount() > 0) return "IsRepairing Reason A4";
+    if (GameMgr::AnimCollectingCount() > 0) return "IsRepairing Reason A5";
+    if (!IsRepairingMap() && now < waitCalmTime()) return "IsRepairing Reason A6";
+
+    // The refill pass itself, with its effects, stopping at the first cell that keeps the board busy.
+    for (Tile* tile : TileMgr::TileDropList()) {
+        if (TileEx::IsNullOrBare(tile)) continue;
+        auto busy = [tile](int reason) { return fmt::format("Repairing Tile:{}Reason {}", tile->tileIndex, reason); };
+        if (tile->IsStatus_Locked()) {
+            if (tile->isTileEnter) tile->birthQueueIndex = 0;
+            return busy(1);
+        }
+        if (CheckEntanceGen(tile)) return busy(2);
+        if (ElementSprite* element = tile->elementSprite.Get()) {
+            if (tile->isTileEnter && !element->isDropMoving) tile->birthQueueIndex = 0;
+            if (!element->IsStatus_Idle()) return busy(3);
+            if (passTime < tile->recordDropTime + QMC::kDropIntervalDuration) return busy(4);
+            if (!element->isDropMoving) CheckMove(tile);
+            if (element->IsReparing) return busy(5);
+            continue;
+        }
+        if (IsActiveGuest(tile->fillingElement)) return busy(6);
+        if (IsActiveGuest(tile->passingElement)) return busy(7);
+        if (IsActiveGuest(tile->AimingByElement)) return busy(8);
+    }
+    return "";
+}
+
+bool LevelLogic::DebugIsTileRepairing(int tileIndex) {
+    Tile* tile = TileMgr::GetTile(tileIndex);
+    if (TileEx::IsNullOrBare(tile)) return false;
+    if (tile->IsStatus_Locked()) return true;
+    if (const ElementSprite* element = tile->elementSprite.Get()) {
+        if (HoldsUp(element)) return true;
+        if (passTime > 0 && passTime < tile->recordDropTime + QMC::kDropIntervalDuration) return true;
+    } else if (IsActiveGuest(tile->fillingElement) || IsActiveGuest(tile->passingElement) ||
+               IsActiveGuest(tile->AimingByElement)) {
+        return true;
+    }
+    const ElementSprite* layers[] = {tile->skySprite.Get(), tile->coverSprite.Get(), tile->surroundSprite.Get(),
+                                     tile->groundSprite.Get()};
+    for (const ElementSprite* layer : layers)
+        if (HoldsUp(layer)) return true;
+    return false;
+}
+
+}  // namespace vr

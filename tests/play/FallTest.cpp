@@ -1,0 +1,231 @@
+// The fall model on small boards: birth timing, streams of resting pieces, sideways gravity, portals, diagonal
+// slides only into cells nothing feeds straight, and the supply walks on looping paths.
+#include "board/BoardFixture.h"
+#include "board/grid/MapU.h"
+#include "core/CoreState.h"
+#include "elements/main/JewelSprite.h"
+#include "play/BirthU.h"
+#include "support/TestLog.h"
+
+#include <cmath>
+
+namespace vr {
+namespace {
+
+TEST(BirthUTest, AStreamIsBornAtTheSpeedsAndGapsOfAColumnFallingFromRest) {
+    struct Slot {
+        int index;
+        float speed, fadeIn, gap;
+    };
+    const Slot kSlots[] = {{0, 6.200f, 0.1345f, 0.1769f},  {1, 11.044f, 0.0914f, 0.1338f},
+                           {2, 14.335f, 0.0740f, 0.1164f}, {3, 17.000f, 0.0639f, 0.1063f},
+                           {4, 19.301f, 0.0571f, 0.0995f}, {5, 21.355f, 0.0520f, 0.0944f},
+                           {6, 23.200f, 0.0500f, 0.0924f}, {40, 23.200f, 0.0500f, 0.0924f}};
+    BirthU::ClearCatch();
+    for (const Slot& slot : kSlots) {
+        EXPECT_NEAR(BirthU::GetBirthSpeed(slot.index), slot.speed, 0.002f) << slot.index;
+        EXPECT_NEAR(BirthU::GetFadeInTime(slot.index), slot.fadeIn, 0.0002f) << slot.index;
+        EXPECT_NEAR(BirthU::GetNextBirthDuretion(slot.index), slot.gap, 0.0002f) << slot.index;
+    }
+    // The time sum's edge cases: no acceleration, no top speed, a start at the top speed.
+    EXPECT_FLOAT_EQ(BirthU::GetTime(6, 20, 0.5f, 10), 0.5f);
+    EXPECT_FLOAT_EQ(BirthU::GetTime(6, 0.5f, 36, 10), 0.0f);
+    EXPECT_FLOAT_EQ(BirthU::GetTime(25, 20, 36, 10), 0.5f);
+}
+
+class FallTest : public test::BoardTest {
+protected:
+    FallTest() {
+        ElementVo jewel{.Id = "TestJewel"};
+        jewel.Hp = 1;
+        jewel.isDropable = 1;
+        test::AddElementRow(jewel);
+        test::AddElementRow(ElementVo{.Id = "TestRock"});
+        CoreState::Current().GlobalRandom().Seed(7);
+    }
+
+    JewelSprite& Put(int row, int col, std::string_view voId = "TestJewel") {
+        auto& piece = Make<JewelSprite>(voId);
+        Tile& tile = At(row, col);
+        piece.Init(tile.tileIndex);
+        piece.GetNode().SetLocalPosition(MapU::GetTilePosition_Local(tile.tileIndex));
+        logic_->SetElementSprite(&tile, &piece, true);
+        return piece;
+    }
+
+    // Frames of 1/60 s, each running the refill pass first as the level loop does; true once the board settled.
+    bool Settle(float seconds = 5) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            logic_->passTime = static_cast<float>(world_.Clock().time);
+            if (!logic_->CheckGenAndMove()) return true;
+            world_.Tick(1.0f / 60.0f);
+        }
+        return false;
+    }
+
+    ElementSprite* At_(int row, int col) { return At(row, col).elementSprite.Get(); }
+
+    LevelLogic* logic_ = nullptr;
+};
+
+TEST_F(FallTest, APieceFallsDownItsColumnAndLandsOnTheFloor) {
+    logic_ = &Build(test::FullBoard());
+    JewelSprite& piece = Put(0, 4);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At_(10, 4), &piece);
+    EXPECT_EQ(At_(0, 4), nullptr);
+    EXPECT_FALSE(piece.isDropMoving);
+    EXPECT_FALSE(piece.IsGuest());
+    EXPECT_EQ(glm::length(piece.GetNode().LocalPosition() - MapU::GetTilePosition_Local(At(10, 4).tileIndex)), 0.0f);
+}
+
+TEST_F(FallTest, AColumnAtRestFallsAsAStreamOnePieceADropIntervalBehindTheOther) {
+    // One column, so that the upper piece has no free cell to slide into beside the lower one.
+    logic_ = &Build(test::BoardLevel(std::vector<std::string_view>(11, "N")));
+    JewelSprite& upper = Put(8, 0);
+    JewelSprite& lower = Put(9, 0);
+    while (world_.Clock().time < 1) world_.Tick(1.0f / 60.0f);
+    const auto start = static_cast<float>(world_.Clock().time);
+    logic_->passTime = start;
+    logic_->CheckGenAndMove();
+    EXPECT_TRUE(lower.isDropMoving) << "the lowest piece of a column starts first";
+    EXPECT_FALSE(upper.isDropMoving) << "its cell only just started a piece moving";
+    EXPECT_FLOAT_EQ(At(9, 0).recordDropTime, start);
+    logic_->passTime = start + 0.04f;
+    logic_->CheckGenAndMove();
+    EXPECT_FALSE(upper.isDropMoving);
+    logic_->passTime = start + 0.0425f;
+    logic_->CheckGenAndMove();
+    EXPECT_TRUE(upper.isDropMoving) << "0.0424 s later the piece above follows";
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At_(10, 0), &lower);
+    EXPECT_EQ(At_(9, 0), &upper);
+}
+
+TEST_F(FallTest, AFallingPieceWaitsBehindASlowerOneAndNotBehindAFastOne) {
+    logic_ = &Build(test::FullBoard());
+    for (float ahead : {9.0f, 10.0f}) {
+        JewelSprite& front = Put(5, ahead == 9.0f ? 1 : 3);
+        Tile& frontTile = At(5, front.Col());
+        front.isDropMoving = true;
+        front.speed = ahead;
+        JewelSprite& back = Put(4, front.Col());
+        back.isDropMoving = true;
+        back.speed = 12;
+        logic_->CheckMove(&At(4, front.Col()));
+        EXPECT_EQ(back.CurrentMovePointIndex() == frontTile.tileIndex, ahead == 10.0f) << ahead;
+        EXPECT_TRUE(back.IsReparing);
+    }
+}
+
+TEST_F(FallTest, SidewaysGravityCarriesPiecesAlongARowAndDownAtItsTurn) {
+    logic_ = &Build(test::FullBoard({}, test::FallRows({"", "", "", "", "", "44,44,44,42,,,,,"})));
+    JewelSprite& piece = Put(5, 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At_(10, 3), &piece);
+}
+
+TEST_F(FallTest, UpwardGravityLiftsPiecesToTheTop) {
+    // Column 6 falls up from the bottom row to the top.
+    std::vector<std::string> rows(11, ",,,,,,11,,");
+    logic_ = &Build(test::FullBoard({}, test::FallRows(rows)));
+    JewelSprite& piece = Put(8, 6);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At_(0, 6), &piece);
+}
+
+TEST_F(FallTest, APortalSendsItsEntrysPieceToItsExitAndElseDownItsOwnColumn) {
+    logic_ = &Build(test::FullBoard({}, R"("portalConfigList": [{"enterTileIndex": 3002, "exitTileIndex": 7005}],)"));
+    JewelSprite& through = Put(3, 2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At_(10, 5), &through) << "into the exit and on down the exit's column";
+    EXPECT_EQ(At_(10, 2), nullptr);
+
+    // With the exit held by a piece that cannot fall, the entry's piece goes down its own column.
+    Put(7, 5, "TestRock");
+    JewelSprite& blocked = Put(3, 2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At_(10, 2), &blocked);
+}
+
+TEST_F(FallTest, ADiagonalSlideTakesOnlyACellThatNothingFeedsStraight) {
+    // The hole at (2, 1) lies under a rock: only a diagonal slide can fill it.
+    logic_ = &Build(test::BoardLevel({"NNN", "NNN", "NNN", "NNN", "NNN"}));
+    auto fill = [&](bool rockAbove) {
+        for (int row = 1; row <= 4; ++row) {
+            Put(row, 0);
+            Put(row, 2);
+            if (row != 2) Put(row, 1, row == 1 && !rockAbove ? "TestJewel" : "TestRock");
+        }
+    };
+    fill(true);
+    JewelSprite& slider = *static_cast<JewelSprite*>(At_(1, 0));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At_(2, 1), &slider) << "the first piece scanned beside the hole slides into it";
+    EXPECT_EQ(At_(1, 0), nullptr);
+    EXPECT_NE(At_(1, 2), nullptr) << "one hole takes one piece";
+}
+
+TEST_F(FallTest, ACellItsOwnColumnWillFeedIsNeverFilledDiagonally) {
+    logic_ = &Build(test::BoardLevel({"NNN", "NNN", "NNN", "NNN", "NNN"}));
+    for (int row = 1; row <= 4; ++row) {
+        Put(row, 0);
+        Put(row, 2);
+        if (row != 2) Put(row, 1, row == 1 ? "TestJewel" : "TestRock");
+    }
+    JewelSprite& above = *static_cast<JewelSprite*>(At_(1, 1));
+    Tile* aim = nullptr;
+    EXPECT_FALSE(logic_->CanObliqueFill(&At(1, 0), DirectionType::RightDown, aim));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At_(2, 1), &above) << "the piece above falls straight in";
+    EXPECT_NE(At_(1, 0), nullptr);
+    EXPECT_NE(At_(1, 2), nullptr);
+}
+
+TEST_F(FallTest, WhenBothDiagonalsAreOpenAFairCoinChooses) {
+    int toLeft = 0;
+    const int kRounds = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        logic_ = &Build(test::BoardLevel({"NNN", "NNN"}));
+        Put(0, 0, "TestRock");
+        Put(0, 2, "TestRock");
+        Put(1, 1, "TestRock");
+        JewelSprite& piece = Put(0, 1);
+        logic_->passTime = 1;
+        logic_->CheckGenAndMove();
+        ASSERT_TRUE(piece.isDropMoving);
+        if (piece.CurrentMovePointIndex() == At(1, 0).tileIndex) ++toLeft;
+        TileMgr::Destroy();
+    }
+    EXPECT_GT(toLeft, kRounds * 3 / 10);
+    EXPECT_LT(toLeft, kRounds * 7 / 10);
+}
+
+TEST_F(FallTest, SupplyWalksEndOnALoopOfPortalsAndTheColumnTestsKeepToOneColumn) {
+    logic_ = &Build(test::FullBoard(
+        {"NNNNNNNNN", "NNNNNNNNN", "NNN.NNNNN", "NNNNNNNNN"},
+        R"("portalConfigList": [{"enterTileIndex": 3003, "exitTileIndex": 1003}, {"enterTileIndex": 1003,)"
+        R"( "exitTileIndex": 3003}],)"));
+    // Two empty cells that feed each other through portals and nothing else: no source, and no endless walk.
+    EXPECT_FALSE(logic_->CanBeFill(&At(3, 3)));
+    EXPECT_TRUE(logic_->IsCanDropBetweenTwoTile(At(4, 0).tileIndex, At(4, 0).tileIndex));
+    EXPECT_FALSE(logic_->IsCanDropBetweenTwoTile(At(4, 0).tileIndex, At(4, 1).tileIndex));
+    EXPECT_TRUE(logic_->IsCanDropBetweenTwoTile(At(9, 0).tileIndex, At(2, 0).tileIndex));
+    Put(5, 0, "TestRock");
+    EXPECT_FALSE(logic_->IsCanDropBetweenTwoTile(At(9, 0).tileIndex, At(2, 0).tileIndex));
+}
+
+TEST_F(FallTest, TheBusyFlagHoldsTheEndCheckBackForATenthOfASecondAfterTheBoardSettles) {
+    logic_ = &Build(test::FullBoard());
+    logic_->hadCheckMapCanExchangeAfterOpt = true;
+    logic_->IsRepairingMap(true);
+    EXPECT_FALSE(logic_->hadCheckMapCanExchangeAfterOpt) << "the move test runs again once settled";
+    logic_->checkEndGameDelayTime = -1;
+    logic_->IsRepairingMap(true);
+    EXPECT_EQ(logic_->checkEndGameDelayTime, -1) << "setting the same value does nothing";
+    logic_->IsRepairingMap(false);
+    EXPECT_NEAR(logic_->checkEndGameDelayTime, 0.1f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace vr
