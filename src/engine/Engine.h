@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <optional>
 #include <string>

@@ -7,6 +7,7 @@
 // One belongs to the engine; components reach it through Current() while it lives.
 #pragma once
 #include "engine/scene/Callback.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/PointerEvents.h"
 
 #include <glm/vec2.hpp>

@@ -4,6 +4,7 @@
 // changes. A press outside the open list closes it.
 #pragma once
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Listeners.h"
 #include "engine/widgets/Selectable.h"

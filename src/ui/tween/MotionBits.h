@@ -2,19 +2,16 @@
 // spinners, nodes pinned to other nodes, a looping nudge with a direction arrow, the places rewards fly to, and a
 // frame-by-frame flip-book.
 #pragma once
+#include "engine/render/Image.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/PointerEvents.h"
 
 #include <glm/glm.hpp>
 
 #include <vector>
-
-namespace vr {
-class Button;
-class RawImage;
-class Renderable;
-class SpriteRenderer;
-}  // namespace vr
 
 namespace vr {
 

@@ -3,15 +3,12 @@
 // effects with shadows that emit exactly as they do.
 #pragma once
 #include "core/DelayCallU.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Canvas.h"
 
 #include <vector>
-
-namespace vr {
-class CanvasGroup;
-class ClipPlayer;
-class ParticleEmitter;
-}  // namespace vr
 
 namespace vr {
 

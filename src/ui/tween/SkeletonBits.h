@@ -1,15 +1,11 @@
 // Players for skeletons (trees of sprites moved by clips): an idle with an action that returns to it, a two-state
 // variant that alternates its idles, and a one-shot "active" shown from its first frame.
 #pragma once
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 
-#include "engine/scene/Callback.h"
-
 #include <string>
-
-namespace vr {
-class ClipPlayer;
-}  // namespace vr
 
 namespace vr {
 

@@ -5,14 +5,13 @@
 #include "core/DelayCallU.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/RectTransform.h"
+#include "ui/widgets/RichTextEx.h"
 
 #include <concepts>
 #include <string>
 
 namespace vr {
-
-class RectTransform;
-class RichTextEx;
 
 class ProgressEx : public Component {
     VR_COMPONENT(ProgressEx, Component)

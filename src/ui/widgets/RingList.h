@@ -5,6 +5,7 @@
 #pragma once
 #include "core/BaseMono.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/RectTransform.h"
 
@@ -19,7 +20,6 @@
 
 namespace vr {
 
-class RectTransform;
 class RingList;
 class ScrollView;
 

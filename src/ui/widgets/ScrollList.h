@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/RectTransform.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -14,7 +15,6 @@
 
 namespace vr {
 
-class RectTransform;
 class ScrollView;
 
 class ScrollList : public Component {
