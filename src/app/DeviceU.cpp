@@ -3,7 +3,9 @@
 #include "app/DeviceName.h"
 #include "app/save/PrefsDB.h"
 #include "app/save/SaveState.h"
+#include "core/CDNMgr.h"
 #include "core/CoreState.h"
+#include "core/PathU.h"
 #include "engine/base/Device.h"
 #include "engine/base/Log.h"
 
@@ -88,6 +90,8 @@ std::string DeviceU::GetOperatingSystem() {
 // A desktop is taken to be online; the "device.offline" setting plays a phone with no connection.
 bool DeviceU::IsNetworkAvailable() { return CoreState::Current().Setting("device.offline") != "1"; }
 
+VR_ANSWER(CDNMgr::networkAvailable, &DeviceU::IsNetworkAvailable)
+
 std::string DeviceU::GetCountryCode() {
     std::string setting = CoreState::Current().Setting("device.country");
     return setting.empty() ? SystemLocale::FromEnvironment().region : setting;
@@ -171,6 +175,9 @@ bool DeviceU::IsLowDevice() {
 }
 
 bool DeviceU::IsDevicePerform_BE(PerformLevel level) { return GetPerformLevel() >= level; }
+
+// Art folders and scales follow the device's tier.
+VR_ANSWER(PathU::deviceTier, [] { return static_cast<int32_t>(DeviceU::GetPerformLevel()); })
 
 bool DeviceU::IsCanShowAd_ByLimitMemory(int32_t limitMemSize) {
     int32_t memory = GetMemorySizeM();

@@ -5,7 +5,6 @@
 #include "engine/assets/PictureAsset.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "services/FireLogU.h"
 
 #include <algorithm>
 #include <exception>
@@ -206,14 +205,14 @@ AssetPtr AddressU::LoadAsset_Sync(std::string_view path, AssetKind kind) {
     constexpr std::string_view kWatched = "Rozuz";  // a piece whose load failed on players' devices
     if (!IsListed(address)) {
         if (address.find(kWatched) != std::string::npos)
-            FireLogU::Log_DebugLog("250429_Rozuz1_3", "path not exist: " + address);
+            diagnosticLog.Tell("250429_Rozuz1_3", "path not exist: " + address);
         return nullptr;
     }
     AssetPtr asset = state.assets->LoadNow(address);
     if (!asset) {
         Log::Error("加载资源失败，路径：{}，异常 {}", address, "the store could not read it");
         if (address.find(kWatched) != std::string::npos)
-            FireLogU::Log_DebugLog("250429_Rozuz1_2", "the store could not read " + address);
+            diagnosticLog.Tell("250429_Rozuz1_2", "the store could not read " + address);
         return nullptr;
     }
     CacheAsset(address, asset);

@@ -6,6 +6,7 @@
 // Assets are shared: releasing an address drops the loader's hold, and whoever still holds the asset keeps a valid
 // one. Loads never throw at the caller: a failed or unknown load logs why and calls back with none and the address.
 #pragma once
+#include "core/Answer.h"
 #include "core/MonoSingleton.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Templates.h"
@@ -92,6 +93,10 @@ struct AddressU {
     static std::string LoadSprite_UnSafe(std::string_view fileName, std::string_view resName, AssetCallback callback);
     static std::string LoadTexture2D_UnSafe(std::string_view fileName, std::string_view resName,
                                             AssetCallback callback);
+
+    // A diagnostic report (its name, its text) sent to the cloud's logs about a load that failed on players'
+    // devices; the cloud logs listen.
+    static inline constinit Answer<void(const std::string&, const std::string&)> diagnosticLog{};
 };
 
 // The one test the rest of the game calls to ask whether an asset ships.

@@ -1,6 +1,5 @@
 #include "core/AssetQueue.h"
 
-#include "app/items/ItemMgr.h"
 #include "core/BaseMono.h"
 #include "core/CoreState.h"
 #include "core/ObjectPool.h"
@@ -253,12 +252,12 @@ std::string AssetUEx::LoadItemSprite(Image& image, BaseMono& baseMono, int32_t i
 }
 
 std::string AssetUEx::LoadItemSprite(BaseMono& baseMono, int32_t itemId, bool isSmall, AssetCallback callback) {
-    auto [fileName, resName] = ItemMgr::GetItemSpriteLoadPath(itemId, isSmall);
+    auto [fileName, resName] = itemPicture.Ask({}, itemId, isSmall);
     return LoadSprite(baseMono, fileName, resName, std::move(callback));
 }
 
 std::string AssetUEx::LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall, AssetCallback callback) {
-    auto [fileName, resName] = ItemMgr::GetItemSpriteLoadPath(itemId, isSmall);
+    auto [fileName, resName] = itemPicture.Ask({}, itemId, isSmall);
     return AssetUEx_AssetQueue::LoadSprite(queue, fileName, resName, std::move(callback));
 }
 

@@ -3,12 +3,14 @@
 // ignores the arrivals of loads issued in an earlier use. AssetUEx_AssetQueue issues loads counted into a queue.
 #pragma once
 #include "core/AddressU.h"
+#include "core/Answer.h"
 #include "engine/base/Enum.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vr {
@@ -104,6 +106,9 @@ struct AssetUEx {
     static std::string LoadItemSprite(BaseMono& baseMono, int32_t itemId, bool isSmall, AssetCallback callback);
     // Counted in the queue instead of owned.
     static std::string LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall, AssetCallback callback);
+
+    // (atlas, picture) of an item's small or big icon, as the item catalogue names it.
+    static inline constinit Answer<std::pair<std::string, std::string>(int32_t, bool)> itemPicture{};
 };
 
 }  // namespace vr

@@ -1,11 +1,9 @@
 #include "core/CDNMgr.h"
 
-#include "app/DeviceU.h"
-#include "app/player/PlayerData.h"
-#include "app/save/PrefsDB.h"
 #include "core/AddressU.h"
 #include "core/CDNU.h"
 #include "core/CoreState.h"
+#include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "core/PathU.h"
 #include "core/QMC.h"
@@ -15,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/FileSystem.h"
-#include "ui/tween/LTweenU.h"
 
 #include <algorithm>
 
@@ -60,7 +57,12 @@ std::vector<int32_t> ReadIds(const std::string& text) {
     return ids;
 }
 
-bool Network() { return DeviceU::IsNetworkAvailable(); }
+bool Network() { return CDNMgr::networkAvailable.Ask(false); }
+
+std::string Read(DownloadRecord record) { return CDNMgr::readRecord.Ask({}, record); }
+void Write(DownloadRecord record, std::string_view list) { CDNMgr::writeRecord.Tell(record, list); }
+
+int32_t DressChapter() { return ResScaleU::playerDressChapter.Ask(1); }
 
 int64_t NowMs() { return CoreState::Current().Monotonic().NowMs(); }
 
@@ -264,7 +266,7 @@ bool CDNMgr::IsSceneDownloadFinish_Core(int32_t id) { return !IsRemote() || Cont
 
 bool CDNMgr::IsSceneDownloadFinish_HD(int32_t id) { return !IsRemote() || Contains(S().mFinishList_SceneHD, id); }
 
-bool CDNMgr::IsNeedShowSceneLoadAlert() { return !IsSceneDownloadFinish_Core(PlayerData::Instance().DressChapterId()); }
+bool CDNMgr::IsNeedShowSceneLoadAlert() { return !IsSceneDownloadFinish_Core(DressChapter()); }
 
 bool& CDNMgr::isNeedShowSceneLoadAlert() { return S().needShowSceneLoadAlert; }
 
@@ -285,7 +287,7 @@ void CDNMgr::Init() {
 }
 
 void CDNMgr::LoadDownloadFinishList() {
-    std::string text = PrefsDB::HDDownloadFinishList_Module();
+    std::string text = Read(DownloadRecord::Module);
     Log::Info("CDN: load download finish List: {}", text);
     auto& list = S().mFinishList_Module;
     list.clear();
@@ -296,8 +298,8 @@ void CDNMgr::LoadDownloadFinishList() {
 
 void CDNMgr::LoadDownloadFinishSceneList() {
     CDNState& state = S();
-    state.mFinishList_SceneCore = ReadIds(PrefsDB::HDDownloadFinishList_SceneCore());
-    state.mFinishList_SceneHD = ReadIds(PrefsDB::HDDownloadFinishList_SceneHD());
+    state.mFinishList_SceneCore = ReadIds(Read(DownloadRecord::SceneCore));
+    state.mFinishList_SceneHD = ReadIds(Read(DownloadRecord::SceneHD));
     bool added = false;
     for (int32_t id = 1; id <= kShippedChapters; ++id) {
         if (Contains(state.mFinishList_SceneCore, id)) continue;
@@ -309,18 +311,18 @@ void CDNMgr::LoadDownloadFinishSceneList() {
     SaveDownloadFinishSceneList();
 }
 
-void CDNMgr::SaveDownloadFinishList() { PrefsDB::SetHDDownloadFinishList_Module(JoinList(S().mFinishList_Module)); }
+void CDNMgr::SaveDownloadFinishList() { Write(DownloadRecord::Module, JoinList(S().mFinishList_Module)); }
 
 void CDNMgr::SaveDownloadFinishSceneList() {
-    PrefsDB::SetHDDownloadFinishList_SceneCore(JoinList(S().mFinishList_SceneCore));
-    PrefsDB::SetHDDownloadFinishList_SceneHD(JoinList(S().mFinishList_SceneHD));
+    Write(DownloadRecord::SceneCore, JoinList(S().mFinishList_SceneCore));
+    Write(DownloadRecord::SceneHD, JoinList(S().mFinishList_SceneHD));
 }
 
 void CDNMgr::ClearDownloadFinishList() {
     Log::Info("CDN: clear download finish list");
-    PrefsDB::SetHDDownloadFinishList_Module("");
-    PrefsDB::SetHDDownloadFinishList_SceneCore("");
-    PrefsDB::SetHDDownloadFinishList_SceneHD("");
+    Write(DownloadRecord::Module, "");
+    Write(DownloadRecord::SceneCore, "");
+    Write(DownloadRecord::SceneHD, "");
 }
 
 void CDNMgr::SetDownloadFinish(HDModuleType moduleType, bool isInit) {
@@ -422,7 +424,7 @@ void CDNMgr::DownloadScene_Current() {
         mCheckDownloadLaunchHelpSceneDone = true;
         return;
     }
-    int32_t id = PlayerData::Instance().DressChapterId();
+    int32_t id = DressChapter();
     if (id <= kShippedChapters || IsSceneDownloadFinish_Core(id)) {
         Log::Info("CDN: Task Already Finish, Scene: {0}", id);
         mCheckDownloadLaunchHelpSceneDone = true;
@@ -433,7 +435,7 @@ void CDNMgr::DownloadScene_Current() {
         else
             StartRoutine(QueueLaunchChapterAfterCatalog(id));
         Ref<CDNMgr> self(this);
-        LTweenU::DelayCall(kLaunchWaitSeconds, [self] {
+        DelayCallU::DelayCall(kLaunchWaitSeconds, [self] {
             if (CDNMgr* manager = self.Get()) manager->mCheckDownloadLaunchHelpSceneDone = true;
         });
     }
@@ -447,7 +449,7 @@ Routine CDNMgr::QueueLaunchChapterAfterCatalog(int32_t sceneId) {
 
 void CDNMgr::DownloadScene_Next2() {
     if (!Network()) return;
-    int32_t current = PlayerData::Instance().DressChapterId();
+    int32_t current = DressChapter();
     for (int64_t id = int64_t{current} + 1; id <= int64_t{current} + 2 && id <= kLastChapter; ++id) {
         AddSceneDownloadTask_Core(static_cast<int32_t>(id), {}, true, false);
         AddSceneDownloadTask_HD(static_cast<int32_t>(id), {}, false, false);

@@ -6,6 +6,7 @@
 // With no content server in the settings ("cdnRelease"), everything ships with the game: every module and chapter
 // counts as finished and nothing is ever fetched.
 #pragma once
+#include "core/Answer.h"
 #include "core/ModuleTypes.h"
 #include "core/MonoSingleton.h"
 #include "engine/base/Enum.h"
@@ -16,6 +17,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vr {
@@ -25,6 +27,8 @@ class RemoteCatalog;
 // What a task fetches: a module, or a dress-up chapter's core or high-resolution art.
 VR_ENUM(HDAssetType, int32_t, Normal = 1, SceneCore = 2, SceneHD = 3)
 VR_ENUM(DownloadState, int32_t, None = 0, Start = 1, Downloading = 2, Successed = 3, Failed = 4)
+// The three records of what has been downloaded, each a list joined by "_".
+VR_ENUM(DownloadRecord, int32_t, Module = 1, SceneCore = 2, SceneHD = 3)
 
 using DownloadCallback = OwnedCallback<bool>;
 
@@ -133,6 +137,12 @@ public:
     // The server's catalogue, made on first use once a server is set; null without one. It goes with the manager,
     // before the engine's HTTP client that it uses.
     RemoteCatalog* Catalog();
+
+    // What the downloads ask of the game: whether the device has a network, and the device store's records of
+    // what has been downloaded (read, and written).
+    static inline constinit Answer<bool()> networkAvailable{};
+    static inline constinit Answer<std::string(DownloadRecord)> readRecord{};
+    static inline constinit Answer<void(DownloadRecord, std::string_view)> writeRecord{};
 
 private:
     Routine StartAllDownloadTask();

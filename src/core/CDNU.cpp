@@ -1,17 +1,10 @@
 #include "core/CDNU.h"
 
-#include "core/AddressU.h"
 #include "core/CDNMgr.h"
 #include "core/CoreState.h"
-#include "core/PathU.h"
 #include "core/QMC.h"
-#include "debug/DebugMgr.h"
 #include "engine/assets/RemoteCatalog.h"
 #include "engine/base/Log.h"
-#include "meta/dress/DressConfig.h"
-#include "meta/dress/DressU.h"
-#include "meta/dress/StoryLogic.h"
-#include "meta/events/WaterChallengeConfig.h"
 
 #include <memory>
 #include <optional>
@@ -57,13 +50,6 @@ List MergeList(std::string_view windows, std::string_view items, std::string_vie
     return list;
 }
 
-// A dress item's part template and its layers, each only when it exists.
-void AddPartArt(List& list, int32_t dressId) {
-    std::string part = ResScaleU::GetDressRolePartPrefabPath(dressId);
-    if (AssetU::IsAssetExist(part)) list.push_back(part);
-    Append(list, DressU::GetRolePartPrefabPathList_OtherLayer(part));
-}
-
 }  // namespace
 
 std::string RemotePathU::BaseAddress(CDNBase base) {
@@ -102,7 +88,7 @@ void RemotePathU::TogglePath() {
 
 std::string RemotePathU::TransformURL(std::string_view location) {
     if (!togglePath()) return std::string(location);
-    bool dev = DebugMgr::IsDevMode();
+    constexpr bool dev = VELVETROW_DEV != 0;
     std::string first = BaseAddress(dev ? CDNBase::DevFirst : CDNBase::ReleaseFirst);
     std::string second = BaseAddress(dev ? CDNBase::DevSecond : CDNBase::ReleaseSecond);
     if (first.empty() || second.empty() || !location.starts_with(first)) return std::string(location);
@@ -148,35 +134,11 @@ List CDNU::GetModuleAssetPathList(HDModuleType moduleType) {
             Append(list, GetModuleAssetPathList_BattlePass_Christmas());
             return list;
         default:
-            return list;
+            return moduleAssets.Ask(moduleType, {});
     }
 }
 
-List CDNU::GetSceneAssetPathList_Core(int32_t chapterId) {
-    List list;
-    const auto& chapters = DressConfig::Instance().dressConfigDic;
-    auto found = chapters.find(chapterId);
-    if (found == chapters.end() || !found->second) {
-        Log::Error("dress chapter {} has no configuration, so its art cannot be listed", chapterId);
-        return list;
-    }
-    const DressChapterConfig& chapter = *found->second;
-    for (int32_t id : chapter.originDressIdList) AddPartArt(list, id);
-    for (const auto& step : chapter.stepConfigList) {
-        for (int32_t id : step.dressIdList) {
-            if (DressU::NotNeedRolePartRes(id)) continue;
-            AddPartArt(list, id);
-            list.push_back(DressU::GetIconFullPath(id));
-        }
-    }
-    if (DressU::IsChapterUseFixedWorkDress(chapterId)) Append(list, DressU::GetWorkDressResPathList());
-    for (const auto& event : StoryLogic::Instance().GetNowEvenConfigList()) {
-        if (!event.bgId.empty()) list.push_back("Textures/" + ResScaleU::GetStoryBgPath(event.bgId) + "/" + event.bgId);
-        if (!event.rolePicId.empty())
-            list.push_back("Textures/" + ResScaleU::GetStoryRolePath() + "/" + event.rolePicId);
-    }
-    return list;
-}
+List CDNU::GetSceneAssetPathList_Core(int32_t chapterId) { return chapterCoreAssets.Ask({}, chapterId); }
 
 List CDNU::GetSceneAssetPathList_NotCore(int32_t) { return {}; }
 
@@ -256,15 +218,7 @@ List CDNU::GetModuleAssetPathList_WaterChallenge() {
     List list = InFolder("Prefabs_remote/UI/WaterChallenge/",
                          {"WaterChallengeGuideUI", "WaterChallengeGuideView", "WaterChallengeInfoAlert",
                           "WaterChallengeJoinAnimAlert", "WaterChallengeRewardsAlert"});
-    const WaterChallengeConfig& config = WaterChallengeConfig::Instance();
-    for (const auto& name : config.resList) {
-        std::string path = PathU::GetWaterChallengeUIResPath(name);
-        if (AssetU::IsAssetExist(path)) list.push_back(std::move(path));
-    }
-    for (const auto& name : config.prefebList) {
-        std::string path = PathU::GetWaterChallengePrefebPath(name, true);
-        if (AssetU::IsAssetExist(path)) list.push_back(std::move(path));
-    }
+    Append(list, moduleAssets.Ask(HDModuleType::WaterChallenge, {}));
     return list;
 }
 

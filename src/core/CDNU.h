@@ -2,6 +2,7 @@
 // use: after a failed attempt the download switches every later load to the other by rewriting the beginning of
 // its location. CDNU builds, per module and per dress-up chapter, the addresses whose files make up the module.
 #pragma once
+#include "core/Answer.h"
 #include "core/ModuleTypes.h"
 #include "core/Singleton.h"
 
@@ -39,6 +40,7 @@ protected:
 };
 
 struct CDNU {
+    // A module the list below does not name holds what its feature registered in moduleAssets.
     static std::vector<std::string> GetModuleAssetPathList(HDModuleType moduleType);
     static std::vector<std::string> GetSceneAssetPathList_Core(int32_t chapterId);
     // A chapter's high-resolution art has no list.
@@ -59,6 +61,12 @@ struct CDNU {
     static std::vector<std::string> GetModuleAssetPathList_BattlePass_Halloween();
     static std::vector<std::string> GetModuleAssetPathList_BattlePass_ThanksgivingDay();
     static std::vector<std::string> GetModuleAssetPathList_BattlePass_Christmas();
+
+    // What a feature adds to its module's list from its own configuration (the water challenge's pictures and
+    // templates), or the whole list of a module that the fixed lists do not name; each feature answers for itself.
+    static inline constinit AnswerBy<HDModuleType, std::vector<std::string>()> moduleAssets{};
+    // A chapter's core art, as the dress-up's configuration and the story name it.
+    static inline constinit Answer<std::vector<std::string>(int32_t)> chapterCoreAssets{};
 };
 
 }  // namespace vr

@@ -1,8 +1,6 @@
 #include "core/NameAlert.h"
 
-#include "meta/daily/WeekendSaleData.h"
-#include "meta/events/BattlePassData.h"
-#include "meta/merge/MergeData.h"
+#include <string_view>
 
 namespace vr {
 namespace {
@@ -39,10 +37,10 @@ std::string Join(std::string_view folder, std::string_view name) {
     return path;
 }
 
-// The themes stored in each activity's saved record.
-ActivityTheme WeekendSaleTheme() { return WeekendSaleData::Instance().Theme; }
-ActivityTheme BattlePassTheme() { return BattlePassData::Instance().Theme; }
-ActivityTheme MergeTheme() { return MergeData::Instance().Theme; }
+ActivityTheme Running(ModuleType activity) { return NameAlert::runningTheme.Ask(activity, ActivityTheme::None); }
+ActivityTheme WeekendSaleTheme() { return Running(ModuleType::WeekendSale); }
+ActivityTheme BattlePassTheme() { return Running(ModuleType::BattlePass); }
+ActivityTheme MergeTheme() { return Running(ModuleType::Merge); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The window paths of the themed activities: each running season's theme picks the folder its windows come from.
 // Paths are relative to the art root, as the window manager takes them.
 #pragma once
+#include "core/Answer.h"
 #include "core/ModuleTypes.h"
 
 #include <string>
@@ -40,6 +41,10 @@ struct NameAlert {
     static std::string Alert_MergeGuide(ActivityTheme theme);
     static std::string Alert_MergeEndlessGift(ActivityTheme theme);
     static std::string Alert_MergeNewItem(ActivityTheme theme);
+
+    // The theme of an activity's running season, as its saved record holds it; each activity answers for itself
+    // (the weekend sale, the battle pass and the merge game), and one that does not runs unthemed.
+    static inline constinit AnswerBy<ModuleType, ActivityTheme()> runningTheme{};
 };
 
 }  // namespace vr

@@ -1,15 +1,13 @@
 #include "core/PathU.h"
 
+#include "core/CoreState.h"
+#include "core/DressTypes.h"
+#include "core/StrU.h"
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <array>
 #include <unordered_map>
-
-#include "app/DeviceU.h"
-#include "app/player/PlayerData.h"
-#include "core/CoreState.h"
-#include "core/StrU.h"
-#include "engine/base/Log.h"
-#include "meta/dress/DressU.h"
 
 namespace vr {
 namespace {
@@ -97,19 +95,19 @@ std::string WithFolderSuffix(std::string_view path, std::string_view suffix) {
     return out;
 }
 
-int Level() { return static_cast<int>(DeviceU::GetPerformLevel()); }
+// The device's tier, 1 (lowest) to 4; the two lowest are the low devices.
+constexpr int kSuperLowTier = 1;
+constexpr int kLowTier = 2;
+constexpr int kTopTier = 4;
+int Level() { return PathU::deviceTier.Ask(kTopTier); }
+bool IsLowDevice() { return Level() == kSuperLowTier || Level() == kLowTier; }
 
 constexpr std::string_view kWaterChallengeRemote = "NotAtlas_Activity/WaterChallenge_remote";
 constexpr std::string_view kRolePartLow = "Prefabs/UI/Dress/RolePart_low/";
 constexpr std::string_view kRolePartHigh = "Prefabs/UI/Dress/RolePart_high/";
 constexpr std::string_view kRolePartSuperHigh = "Prefabs/UI/Dress/RolePart_superHigh/";
-// Dress items whose id lies in this range are shared by every chapter and kept in "Common/".
-constexpr int32_t kCommonDressFirst = 100000;
-constexpr int32_t kCommonDressLast = 199999;
 // From this dress chapter the top tier draws clothes from the high folder.
 constexpr int32_t kHighClothesChapter = 6;
-
-bool IsCommonDress(int32_t dressId) { return dressId >= kCommonDressFirst && dressId <= kCommonDressLast; }
 
 }  // namespace
 
@@ -123,7 +121,7 @@ std::string PathU::GetResLowHighPath(std::string_view path) {
         auto entry = table->find(key);
         if (entry == table->end()) continue;
         if (entry->second.empty()) {
-            bool useVariant = !rule->onLowDevicesOnly || DeviceU::IsLowDevice();
+            bool useVariant = !rule->onLowDevicesOnly || IsLowDevice();
             entry->second = useVariant ? WithFolderSuffix(path, rule->suffix) : key;
         }
         return entry->second;
@@ -139,7 +137,7 @@ const std::string& PathU::GetAtlasSpriteResPath(std::string_view fileName, std::
 
 std::string PathU::GetWaterChallengePrefebPath(std::string_view resName, bool /*needPrefix: the art root is empty*/) {
     std::string path =
-        DeviceU::IsLowDevice() ? "Prefabs_remote/UI/WaterChallenge_low/" : "Prefabs_remote/UI/WaterChallenge_high/";
+        IsLowDevice() ? "Prefabs_remote/UI/WaterChallenge_low/" : "Prefabs_remote/UI/WaterChallenge_high/";
     return path.append(resName);
 }
 
@@ -150,11 +148,11 @@ std::string PathU::GetActivityRemotePath(ModuleType moduletype) {
 std::string PathU::GetWaterChallengeUIResPath(std::string_view resName) {
     std::string path = "Textures/";
     path.append(GetActivityRemotePath(ModuleType::WaterChallenge)).append("/").append(resName);
-    return path.append(DeviceU::IsLowDevice() ? "_low" : "_high");
+    return path.append(IsLowDevice() ? "_low" : "_high");
 }
 
 std::string PathU::GetHighLowPathsuffix(bool supportSuperlow) {
-    if (!DeviceU::IsLowDevice()) return "_high";
+    if (!IsLowDevice()) return "_high";
     return supportSuperlow ? "_superlow" : "_low";
 }
 
@@ -166,13 +164,13 @@ constexpr std::string_view kLargeOnlyStoryBg = "StoryBg002";
 }  // namespace
 
 std::string ResScaleU::GetStoryBgPath(std::string_view bgId) {
-    if (bgId == kLargeOnlyStoryBg || !DeviceU::IsLowDevice()) return "NotAtlas/Story_Bg_high";
+    if (bgId == kLargeOnlyStoryBg || !IsLowDevice()) return "NotAtlas/Story_Bg_high";
     return "NotAtlas/Story_Bg_low";
 }
 
 float ResScaleU::GetStoryBgScale(std::string_view bgId) {
     if (bgId == kLargeOnlyStoryBg) return 1;
-    return DeviceU::IsLowDevice() ? 2.0f : 1.0f;
+    return IsLowDevice() ? 2.0f : 1.0f;
 }
 
 std::string ResScaleU::GetStoryRolePath() {
@@ -207,7 +205,7 @@ std::string ResScaleU::GetDressBgName(int32_t dressChapter) {
 }
 
 namespace {
-int32_t PlayerDressChapter() { return PlayerData::Instance().DressChapterId(); }
+int32_t PlayerDressChapter() { return ResScaleU::playerDressChapter.Ask(1); }
 }  // namespace
 
 std::string ResScaleU::GetDressBgName() { return GetDressBgName(PlayerDressChapter()); }
@@ -257,15 +255,15 @@ std::string ResScaleU::GetDressRolePartPrefabPath(int32_t dressId, int32_t dress
     constexpr std::array kSuperHighOnly{Bracelet, Necklace, Earrings, Tool};
     // Clothes of the later chapters are drawn from the high folder on the top tier.
     constexpr std::array kHighFromLaterChapters{Hair, UpCloth, DownCloth, SetCloth, Shoe, HairAppend, Bag};
-    DressItemType kind = DressU::GetDressType(dressId);
+    DressItemType kind = DressItemKind(dressId);
     int level = Level();
     std::string_view folder = level <= 2 ? kRolePartLow : level == 3 ? kRolePartHigh : kRolePartSuperHigh;
-    if (IsCommonDress(dressId) || std::ranges::find(kSuperHighOnly, kind) != kSuperHighOnly.end())
+    if (IsCommonDressItem(dressId) || std::ranges::find(kSuperHighOnly, kind) != kSuperHighOnly.end())
         folder = kRolePartSuperHigh;
     else if (level == 4 && dressChapter >= kHighClothesChapter &&
              std::ranges::find(kHighFromLaterChapters, kind) != kHighFromLaterChapters.end())
         folder = kRolePartHigh;
-    return std::string(folder) + DressU::GetDirName(dressId) + std::to_string(dressId);
+    return std::string(folder) + DressItemFolder(dressId) + std::to_string(dressId);
 }
 
 }  // namespace vr

@@ -4,7 +4,10 @@
 // Addresses are project paths without extension. Where the design names a root ("the art root", "the resources
 // root"), the address begins directly with what follows it: "Prefabs/Element/Special/Total/SpecialRow".
 #pragma once
+#include "core/Answer.h"
 #include "core/ModuleTypes.h"
+
+#include <cstdint>
 
 #include <string>
 #include <string_view>
@@ -26,6 +29,9 @@ struct PathU {
     static std::string GetWaterChallengeUIResPath(std::string_view resName);
     // "_superlow" (when supported) or "_low" on a low device, "_high" elsewhere.
     static std::string GetHighLowPathsuffix(bool supportSuperlow);
+
+    // The device's performance tier, 1 (lowest) to 4, as the device measures it.
+    static inline constinit Answer<int32_t()> deviceTier{};
 };
 
 // Folders and scales of the story and dress-up art: a smaller picture on a weaker device, drawn larger by the
@@ -46,6 +52,9 @@ struct ResScaleU {
     // The same two for a given dress chapter.
     static std::string GetDressBgName(int32_t dressChapter);
     static std::string GetDressRolePartPrefabPath(int32_t dressId, int32_t dressChapter);
+
+    // The player's dress chapter, as the player's record holds it.
+    static inline constinit Answer<int32_t()> playerDressChapter{};
 };
 
 }  // namespace vr

@@ -3,14 +3,9 @@
 #include "core/CoreState.h"
 #include "core/PlatformU.h"
 #include "core/QMC.h"
-#include "debug/DebugData.h"
-#include "debug/DebugMgr.h"
-#include "debug/VideoMakeData.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
-#include "services/ADMgr.h"
-#include "services/ADU.h"
 
 #include <filesystem>
 
@@ -31,7 +26,8 @@ glm::ivec2 ScreenPixels() {
     return engine ? engine->ScreenSize() : glm::ivec2(1080, 1920);
 }
 
-int DebugHeight() { return DebugMgr::IsDevMode() ? DebugData::DebugScreenHeight : 0; }
+int DebugHeight() { return ScreenU::debugScreenHeight.Ask(0); }
+bool Banner() { return ScreenU::bannerLayout.Ask(false); }
 
 }  // namespace
 
@@ -72,10 +68,9 @@ float ScreenU::GetPadAutoScale(float low, float high, float minH, float maxH) {
 float ScreenU::GetPadMapScale(bool force) {
     auto& c = Cache();
     if (c.cachePadMapScale <= 0 || force) {
-        float low = ADU::IsMatchAdShowEnv_Banner() ? 0.82f : 0.86f;
+        float low = Banner() ? 0.82f : 0.86f;
         c.cachePadMapScale = GetPadAutoScale(low, 1, 1728, 1919);
-        if (DebugMgr::IsDevMode())
-            c.cachePadMapScale *= static_cast<float>(VideoMakeData::Instance().chessBoardScale) / 100.0f;
+        c.cachePadMapScale *= static_cast<float>(debugBoardScale.Ask(100)) / 100.0f;
     }
     return c.cachePadMapScale;
 }
@@ -86,9 +81,9 @@ float ScreenU::PadScaledTileSizeY() { return QMC::kTileSizeY * GetPadMapScale(fa
 float ScreenU::GetPadMainLeftRightHubScale(bool force) {
     auto& c = Cache();
     if (c.cachePadActivityScale > 0 && !force) return c.cachePadActivityScale;
-    if (!ADMgr::Instance()) return 0.92f;  // not cached: asked again once the ad manager stands
+    if (!adsReady.Ask(false)) return 0.92f;  // not cached: asked again once the ad manager stands
     float scale;
-    if (ADU::IsMatchAdShowEnv_Banner()) {
+    if (Banner()) {
         int h = DesignSize_Height();
         if (h > 2100)
             scale = 1;

@@ -2,6 +2,8 @@
 // the screen's height scaled to that width. From it come the camera's height, the board's scale on short
 // (tablet-like) screens, the scale of the main screen's side columns, the notch, and values interpolated over H.
 #pragma once
+#include "core/Answer.h"
+
 #include <glm/vec2.hpp>
 
 #include <string>
@@ -37,6 +39,14 @@ public:
     static int GetIosBottomLineHeight();
 
     static constexpr float kNoValue = 888888;
+
+    // What the metrics ask of the folders that know: whether the level's layout leaves room for a banner ad, and
+    // whether the ad manager stands yet (the ads); the developer build's chosen design height, 0 or below for none,
+    // and its board scale in percent (the debug tools).
+    static inline constinit Answer<bool()> bannerLayout{};
+    static inline constinit Answer<bool()> adsReady{};
+    static inline constinit Answer<int()> debugScreenHeight{};
+    static inline constinit Answer<int()> debugBoardScale{};
 
 private:
     // The design height, or the developer build's chosen one.

@@ -2,6 +2,7 @@
 
 #include "app/player/PlayerData.h"
 #include "app/tables/BoardTables.h"
+#include "core/AssetQueue.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -59,6 +60,9 @@ std::pair<std::string, std::string> ItemMgr::GetItemSpriteLoadPath(int32_t itemI
     return isSmall ? std::pair<std::string, std::string>{"NotAtlas/Common_Icon", "Icon_" + sprite}
                    : std::pair<std::string, std::string>{"NotAtlas/Common_IconBig", "IconBig_" + sprite};
 }
+
+// The loaders put item icons where the catalogue says.
+VR_ANSWER(AssetUEx::itemPicture, &ItemMgr::GetItemSpriteLoadPath)
 
 int32_t ItemMgr::GetLevelIdByUnlockItemId(int32_t itemId) {
     const auto* row = Row(itemId);

@@ -11,6 +11,7 @@
 #include "core/CDNMgr.h"
 #include "core/CountU.h"
 #include "core/ObserverMgr.h"
+#include "core/PathU.h"
 #include "core/PlatformU.h"
 #include "core/QMC.h"
 #include "core/TimeU.h"
@@ -156,6 +157,9 @@ void PlayerData::SetSocialTypeId(const std::string& value) { Text(socialTypeId_,
 vr::SocialType PlayerData::SocialType() const { return SocialU::GetSocialType(socialTypeId_); }
 void PlayerData::SetAppVersion(const std::string& value) { Text(appVersion_, "A_AppVersion", value); }
 void PlayerData::SetDressChapterId(int32_t value) { Int(dressChapterId_, "A_ChapterId", value); }
+
+// The dress-up art and the chapter downloads follow the player's chapter.
+VR_ANSWER(ResScaleU::playerDressChapter, [] { return PlayerData::Instance().DressChapterId(); })
 
 void PlayerData::SetMaxUnlockLevelId(int32_t value) {
     if (value == maxUnlockLevelId_) return;

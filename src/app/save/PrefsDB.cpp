@@ -2,6 +2,7 @@
 
 #include "app/save/PrefsU.h"
 #include "app/save/SaveState.h"
+#include "core/CDNMgr.h"
 
 namespace vr {
 
@@ -75,6 +76,37 @@ std::string PrefsDB::HDDownloadFinishList_SceneHD() {
 void PrefsDB::SetHDDownloadFinishList_SceneHD(std::string_view value) {
     SetText(S().downloadsSceneHD, "kHDDownloadFinishList_SceneHD", value);
 }
+
+namespace {
+
+// The download records are kept here, read by the downloads.
+std::string ReadDownloadRecord(DownloadRecord record) {
+    switch (record) {
+        case DownloadRecord::Module:
+            return PrefsDB::HDDownloadFinishList_Module();
+        case DownloadRecord::SceneCore:
+            return PrefsDB::HDDownloadFinishList_SceneCore();
+        case DownloadRecord::SceneHD:
+            return PrefsDB::HDDownloadFinishList_SceneHD();
+    }
+    return {};
+}
+
+void WriteDownloadRecord(DownloadRecord record, std::string_view list) {
+    switch (record) {
+        case DownloadRecord::Module:
+            return PrefsDB::SetHDDownloadFinishList_Module(list);
+        case DownloadRecord::SceneCore:
+            return PrefsDB::SetHDDownloadFinishList_SceneCore(list);
+        case DownloadRecord::SceneHD:
+            return PrefsDB::SetHDDownloadFinishList_SceneHD(list);
+    }
+}
+
+}  // namespace
+
+VR_ANSWER(CDNMgr::readRecord, &ReadDownloadRecord)
+VR_ANSWER(CDNMgr::writeRecord, &WriteDownloadRecord)
 
 float PrefsDB::AdRuzizaTroasCache() {
     auto& held = S().adTroasCache;

@@ -1,7 +1,10 @@
 #include "meta/events/WaterChallengeConfig.h"
 
 #include "app/ConfigMgr.h"
+#include "core/AddressU.h"
+#include "core/CDNU.h"
 #include "core/CoreState.h"
+#include "core/PathU.h"
 
 namespace vr {
 
@@ -18,5 +21,26 @@ void WaterChallengeConfig::ReloadConfig() {
          {"BoxingGloveSpine_Left1", "BoxingGloveSpine_Right5", "ChainHammerSpine_Left3", "ChainHammerSpine_Right6"})
         prefebList.emplace_back(name);
 }
+
+namespace {
+
+// The module downloads the configuration's pictures and templates that the game knows, in the device's size.
+std::vector<std::string> ModuleArt() {
+    const WaterChallengeConfig& config = WaterChallengeConfig::Instance();
+    std::vector<std::string> list;
+    for (const auto& name : config.resList) {
+        std::string path = PathU::GetWaterChallengeUIResPath(name);
+        if (AssetU::IsAssetExist(path)) list.push_back(std::move(path));
+    }
+    for (const auto& name : config.prefebList) {
+        std::string path = PathU::GetWaterChallengePrefebPath(name, true);
+        if (AssetU::IsAssetExist(path)) list.push_back(std::move(path));
+    }
+    return list;
+}
+
+}  // namespace
+
+VR_ANSWER(CDNU::moduleAssets, HDModuleType::WaterChallenge, &ModuleArt)
 
 }  // namespace vr

@@ -10,6 +10,7 @@
 #include "elements/main/FlexSprite.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "ui/tween/UIEnableMove.h"
 
 namespace vr {
 
@@ -58,6 +59,21 @@ bool& LevelLogic::mapChanged() { return State().mapChanged; }
 bool& LevelLogic::UsePreLoadRes() { return State().UsePreLoadRes; }
 bool& LevelLogic::InitByFrame() { return State().InitByFrame; }
 int& LevelLogic::Id666() { return State().Id666; }
+
+namespace {
+
+// Once the map is built the level screen's board panel slides in, and the level begins when it has arrived.
+std::function<void()> AwaitBoardPanel() {
+    LevelLogic* logic = LevelLogic::Instance();
+    if (!logic || !logic->isMapReady) return {};
+    return [level = Ref<LevelLogic>(logic)] {
+        if (LevelLogic* live = level.Get()) live->isbigChessBoardReady = true;
+    };
+}
+
+}  // namespace
+
+VR_ANSWER(UIEnableMove::levelAwaitingPanel, &AwaitBoardPanel)
 
 void LevelLogic::Awake() {
     State().instance = this;

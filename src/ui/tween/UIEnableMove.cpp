@@ -4,7 +4,6 @@
 #include "core/CoreState.h"
 #include "core/ScreenU.h"
 #include "engine/scene/Node.h"
-#include "play/flow/LevelLogic.h"
 
 namespace vr {
 
@@ -104,18 +103,15 @@ void UIEnableMove::SetOffset(glm::vec3 emptyRowOrColOffset) {
 
 void UIEnableMove::Update(float) {
     if (isMoving) return;
-    LevelLogic* logic = LevelLogic::Instance();
-    if (!logic || !logic->isMapReady || !GameMgr::isLaunchProgressFinish()) return;
+    std::function<void()> arrived = levelAwaitingPanel.Ask({});
+    if (!arrived || !GameMgr::isLaunchProgressFinish()) return;
     isMoving = true;
     if (IsCloseMove()) {
         SetPosition(Destination());
-        logic->isbigChessBoardReady = true;
+        arrived();
         return;
     }
-    Ref<LevelLogic> level(logic);
-    Slide(startPos, Destination(), delay).OnComplete(*this, [level] {
-        if (LevelLogic* l = level.Get()) l->isbigChessBoardReady = true;
-    });
+    Slide(startPos, Destination(), delay).OnComplete(*this, std::move(arrived));
 }
 
 }  // namespace vr

@@ -2,12 +2,15 @@
 // in. On the level screen it waits for the board: once the map is built and start-up has finished it slides in and
 // tells the level controller that the board panel has arrived, without which the level does not begin.
 #pragma once
+#include "core/Answer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "ui/tween/TweenMakeU.h"
 
 #include <glm/glm.hpp>
+
+#include <functional>
 
 namespace vr {
 
@@ -17,6 +20,9 @@ public:
     // Shared by every panel: they jump to where they are going instead of sliding (the level capture tool turns
     // it on while it takes its pictures).
     static bool& IsCloseMove();
+    // The level being played, once its map is built, answers how to tell it that the board panel has arrived; an
+    // empty answer before that, or outside a level.
+    static inline constinit Answer<std::function<void()>()> levelAwaitingPanel{};
 
     glm::vec3 startPos{0};
     glm::vec3 endPos{0};

@@ -2,7 +2,6 @@
 
 #include "app/shell/SceneMgr.h"
 #include "core/ScreenU.h"
-#include "debug/DebugMgr.h"
 #include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/Node.h"
@@ -159,7 +158,8 @@ void FitCamera::SetResolution() {
     auto* camera = GetNode().Get<CameraView>();
     if (!camera) return;
     camera->orthographicSize = ScreenU::GetCameraSizeY() * 0.5f;
-    if constexpr (!DebugMgr::IsDevMode()) return;
+    // The rest fits the camera to the screen that a developer build forces.
+    if constexpr (!VELVETROW_DEV) return;
     const int designHeight = ScreenU::DesignSize_Height();
     const int w = forceCameraRectWidth, h = forceCameraRectHeight;
     constexpr int kEditorHeight = 1728;
