@@ -114,10 +114,39 @@ void LaunchScene::ShowProgress() {
     ++progress_;
 }
 
+// The start-up, a step a line. Each step does its work, shows the launch screen's progress where it has one, and
+// waits as it must before the next; nested routines run at once, so the table keeps every frame of the start-up.
 Routine LaunchScene::Launch() {
-    int64_t startMs = NowMs();
+    using Step = Routine (LaunchScene::*)();
+    static constexpr Step kSteps[] = {
+        &LaunchScene::LogDevice,          // the device's profile; the progress starts at 0
+        &LaunchScene::MakeAssetQueues,    // the pool of ten asset queues
+        &LaunchScene::LoadFonts,          // waits at most 2 s for the default font
+        &LaunchScene::LoadLanguage,       // waits at most 2 s for the texts: 0 %
+        &LaunchScene::LoadTables,         // 5 %
+        &LaunchScene::RecordItems,        // 10 %
+        &LaunchScene::StartCloud,         // 15 %, then waits at most 2 s for the cloud services
+        &LaunchScene::ShowProgressStep,   // 20 %
+        &LaunchScene::StartAttribution,   // 25 %
+        &LaunchScene::StartTweens,        // 30 %, then 2 s
+        &LaunchScene::StartAdConsent,     // 35 %
+        &LaunchScene::ShowProgressStep,   // 40 %: the local ad networks keep no privacy flags; the consent covers them
+        &LaunchScene::LoadSave,           // 45 %, after the cloud copy or a new player's first cloud save
+        &LaunchScene::StartDownloads,     // waits for the current chapter's art
+        &LaunchScene::ResetScreenScale,   // 50 %
+        &LaunchScene::LoadMainSceneStep,  // 50 % to 90 % while the scene loads, then 100 %
+        &LaunchScene::CloseWindows,       // all but the tutorial guide
+        &LaunchScene::UnloadDelayed,      // what waits for its delayed unload goes now
+        &LaunchScene::FinishLaunch,       // coins and items saved
+        &LaunchScene::AwaitMainScene,     // until the launch screen has closed, then 3 s
+        &LaunchScene::StartAds,           // the ad SDK; the launch's time logged
+    };
+    launchStartMs_ = NowMs();
     co_await NextFrame();
+    for (Step step : kSteps) co_await (this->*step)();
+}
 
+Routine LaunchScene::LogDevice() {
     Log::Info("device: tier {}, memory {} MB, CPU {} MHz x {}, GPU {} MB, device '{}', model '{}'",
               EnumName(DeviceU::GetPerformLevel()), DeviceU::GetMemorySizeM(), DeviceU::GetCPUFreqMHZ(),
               DeviceU::GetCPUCount(), DeviceU::GetGPUSizeM(), DeviceU::GetName_Device(), DeviceU::GetName_Model());
@@ -129,66 +158,85 @@ Routine LaunchScene::Launch() {
     }
     progress_ = 0;
     co_await NextFrame();
+}
 
+Routine LaunchScene::MakeAssetQueues() {
     AssetQueueU::Init(10);
     co_await NextFrame();
+}
 
+Routine LaunchScene::LoadFonts() {
     FontMgr::Instance().Init();
     for (int i = 0; i < kBoundedWaits && !FontMgr::Instance().IsDefaultFontReady; ++i) co_await Seconds(0.1);
     co_await NextFrame();
+}
 
+Routine LaunchScene::LoadLanguage() {
     LangMgr::Init();
     for (int i = 0; i < kBoundedWaits && !LangMgr::isLanguageReady(); ++i) co_await Seconds(0.1);
     // After the wait, so that the loading text is the language's and not its id.
     if (LaunchSceneUI* ui = launchSceneUI.Get()) ui->SetData();
     ShowProgress();
     co_await NextFrame();
+}
 
+Routine LaunchScene::LoadTables() {
     int64_t configStart = NowMs();
     co_await LoadConfig();
-
     ADIDU::InitSelfMedConfig();
     Log::Info("Config Init cost: {}", NowMs() - configStart);
     // The cloud keys and the local save were made ready when the app opened its store (the save's start-up).
     ShowProgress();
     co_await NextFrame();
+}
 
+Routine LaunchScene::RecordItems() {
     GameMgr::RecordItemNumber();
     ShowProgress();
     co_await NextFrame();
+}
 
+Routine LaunchScene::StartCloud() {
     OnlineConfigMgr::RequestServerConfig();
     CloudMgr::Init();
     ShowProgress();
     for (int i = 0; i < kBoundedWaits && !CloudMgr::IsInitFinish(); ++i) co_await Seconds(0.1);
     if (!CloudMgr::IsInitFinish()) Log::Warn("the cloud services did not start within 2 s");
     co_await NextFrame();
+}
 
+Routine LaunchScene::ShowProgressStep() {
     ShowProgress();
     co_await NextFrame();
+}
 
+Routine LaunchScene::StartAttribution() {
     AttributionMgr::Init();
     ShowProgress();
     co_await NextFrame();
     co_await NextFrame();
+}
 
+Routine LaunchScene::StartTweens() {
     // The tween engine is the engine's own and is ready from the start.
     ShowProgress();
     co_await Seconds(2);
     co_await NextFrame();
+}
 
+Routine LaunchScene::StartAdConsent() {
     ADMgr::InitUMP();
     ShowProgress();
     co_await NextFrame();
+}
 
-    // The local ad networks keep no privacy flags of their own; the consent above covers them.
-    ShowProgress();
-    co_await NextFrame();
-
+Routine LaunchScene::LoadSave() {
     co_await FirstOpenOrCloudLoad();
     ShowProgress();
     co_await NextFrame();
+}
 
+Routine LaunchScene::StartDownloads() {
     CDNMgr::Init();
     CDNMgr::Instance().DownloadScene_Current();
     while (!CDNMgr::Instance().mCheckDownloadLaunchHelpSceneDone) co_await NextFrame();
@@ -197,31 +245,47 @@ Routine LaunchScene::Launch() {
     else
         CDNMgr::Instance().AddTaskByLaunch_Release();
     co_await NextFrame();
+}
 
+Routine LaunchScene::ResetScreenScale() {
     ScreenU::ResetPadScale();
     ShowProgress();
     co_await NextFrame();
+}
 
+Routine LaunchScene::LoadMainSceneStep() {
     co_await LoadMainScene();
     co_await NextFrame();
+}
 
+Routine LaunchScene::CloseWindows() {
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert(kGuideView, false);
     co_await NextFrame();
+}
 
+Routine LaunchScene::UnloadDelayed() {
     if (AddressU::UnloadDelay)
         if (auto* unloader = AddressDelayUnloadMgr::instance()) unloader->UnloadAll();
     co_await NextFrame();
+}
 
+Routine LaunchScene::FinishLaunch() {
     GameMgr::isLaunchProgressFinish() = true;
     if (SaveStartup* save = SaveStartup::Current()) save->Finish();
     PlayerData::Instance().SaveCoinAndItem();
     co_await NextFrame();
     co_await NextFrame();
+}
 
+Routine LaunchScene::AwaitMainScene() {
     while (!GameMgr::isLaunchScene_Closed()) co_await NextFrame();
     co_await Seconds(3);
+}
+
+Routine LaunchScene::StartAds() {
     ADMgr::InitSDK();
-    Log::Info("launch finished in {} ms", NowMs() - startMs);
+    Log::Info("launch finished in {} ms", NowMs() - launchStartMs_);
+    co_return;
 }
 
 Routine LaunchScene::LoadConfig() {

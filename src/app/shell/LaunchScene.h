@@ -3,12 +3,11 @@
 // services, the cloud copy, the module downloads, and the main scene's load while the launch screen's percentage
 // climbs. It also restarts the game after a cloud restore. Its node survives the switch, as its routine runs on.
 #pragma once
+#include "app/shell/LaunchSceneUI.h"
 #include "core/EventBus.h"
 #include "engine/scene/Component.h"
 
 namespace vr {
-
-class LaunchSceneUI;
 
 class LaunchScene : public Component {
     VR_COMPONENT(LaunchScene, Component)
@@ -43,11 +42,34 @@ protected:
 
 private:
     Routine Launch();
+    // The steps of Launch, in order.
+    Routine LogDevice();
+    Routine MakeAssetQueues();
+    Routine LoadFonts();
+    Routine LoadLanguage();
+    Routine LoadTables();
+    Routine RecordItems();
+    Routine StartCloud();
+    Routine ShowProgressStep();
+    Routine StartAttribution();
+    Routine StartTweens();
+    Routine StartAdConsent();
+    Routine LoadSave();
+    Routine StartDownloads();
+    Routine ResetScreenScale();
+    Routine LoadMainSceneStep();
+    Routine CloseWindows();
+    Routine UnloadDelayed();
+    Routine FinishLaunch();
+    Routine AwaitMainScene();
+    Routine StartAds();
+
     Routine FirstOpenOrCloudLoad();
     Routine LoadMainScene();
     void ShowProgress();
     void ApplyPerformanceSettings();
 
+    int64_t launchStartMs_ = 0;
     int progress_ = 0;
     int pendingTables_ = 0;
 };
