@@ -1,6 +1,7 @@
 #include "core/QMC.h"
 
 #include "core/CoreState.h"
+#include "engine/anim/Curve.h"
 
 namespace vr {
 namespace {
@@ -12,9 +13,9 @@ QMC::Tuning& TuningStorage() {
 
 }  // namespace
 
-const KeyCurve& QMC::DropPosCurve() {
-    static const KeyCurve curve{
-        {0.0f, 0.0f, 6.0f, 6.0f}, {0.25f, 1.0f, 0.0f, 0.0f}, {0.75f, -0.2f, 0.0f, 0.0f}, {1.0f, 0.0f, 1.0f, 1.0f}};
+const Curve& QMC::DropPosCurve() {
+    static const Curve curve(
+        {{0.0f, 0.0f, 6.0f, 6.0f}, {0.25f, 1.0f, 0.0f, 0.0f}, {0.75f, -0.2f, 0.0f, 0.0f}, {1.0f, 0.0f, 1.0f, 1.0f}});
     return curve;
 }
 

@@ -2,14 +2,14 @@
 // paths of the asset and time servers. A few tuning values are edited live by the developer panels; ResetTuning puts
 // them back, and the app calls it whenever it starts a game.
 #pragma once
-#include "core/Curve.h"
-
 #include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <string_view>
 
 namespace vr {
+
+class Curve;
 
 struct QMC {
     // Opened by the rating prompt to show the game's store page.
@@ -71,7 +71,7 @@ struct QMC {
     static constexpr float maxRotOff = 1.0f;
     static constexpr float minRotOffT = 0.3f;
     static constexpr float maxRotOffT = 0.3f;
-    static const KeyCurve& DropPosCurve();
+    static const Curve& DropPosCurve();
 
     static constexpr float ExchangeTime = 8.0f / 60.0f;  // a swap, 8 frames
 

@@ -2,6 +2,7 @@
 #include "core/QMC.h"
 #include "core/QMColor.h"
 #include "core/QMEnumEx.h"
+#include "engine/anim/Curve.h"
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(QMColor, LookupsFallBackToWhiteAndNormal) {
 }
 
 TEST(QMC, LandingBounceCurvePassesThroughItsKeys) {
-    const KeyCurve& curve = QMC::DropPosCurve();
+    const Curve& curve = QMC::DropPosCurve();
     EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 0.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 1.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.75f), -0.2f);
