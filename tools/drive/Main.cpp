@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     std::string scriptFile, galleryDir;
     auto* script = cli.add_subcommand("script", "Run a script of steps, a step a line ('-' reads stdin)");
     script->add_option("file", scriptFile)->required();
+    script->footer(vr::ScriptStepsHelp());
     auto* assets = cli.add_subcommand("assets", "Load every asset and check every name they use");
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every window and piece");
     gallery->add_option("dir", galleryDir)->required();

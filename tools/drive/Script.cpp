@@ -10,10 +10,13 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <map>
+#include <limits>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 namespace vr {
 namespace {
@@ -53,99 +56,33 @@ class Runner {
 public:
     explicit Runner(DriveSession& s) : s_(s) {}
 
-    bool Run(const std::vector<std::string>& w, std::string& error) {
-        const std::string& step = w[0];
-        std::vector<std::string> args(w.begin() + 1, w.end());
-        auto need = [&](size_t n) {
-            if (args.size() >= n) return true;
-            error = fmt::format("'{}' needs {} argument(s)", step, n);
-            return false;
-        };
-        double number = 0;
-        if (step == "wait") {
-            if (!need(1) || !ToNumber(args[0], number)) return Fail(error, "wait SECONDS");
-            s_.Seconds(number);
-            return true;
-        }
-        if (step == "settle") {
-            if (s_.Settle()) return true;
-            error = "the game did not settle in 30 s";
-            return false;
-        }
-        if (step == "until") {
-            if (!need(1)) return false;
-            return Until(args[0], error);
-        }
-        if (step == "tap" || step == "drag") return TapOrDrag(step, args, error);
-        if (step == "press" || step == "release") return PressOrRelease(step, args, error);
-        if (step == "key") {
-            if (!need(1)) return false;
-            Input& input = s_.GetApp().GetEngine().GetInput();
-            input.InjectKey(args[0], true);
-            s_.Frames(1);
-            input.InjectKey(args[0], false);
-            s_.Frames(1);
-            return true;
-        }
-        if (step == "type") {
-            std::string text;
-            for (size_t i = 0; i < args.size(); ++i) text += (i ? " " : "") + args[i];
-            s_.GetApp().GetEngine().GetInput().InjectText(text);
-            s_.Frames(1);
-            return true;
-        }
-        if (step == "clock") {
-            if (!need(1) || !ToNumber(args[0].substr(args[0][0] == '+' ? 1 : 0), number))
-                return Fail(error, "clock +SECONDS");
-            if (auto* clock = s_.GetApp().GetEngine().VirtualClock())
-                clock->SetEpochMs(clock->NowEpochMs() + static_cast<int64_t>(number * 1000));
-            s_.Frames(1);
-            return true;
-        }
-        if (step == "restart") {
-            s_.Stop();
-            return s_.Start(error);
-        }
-        if (step == "state") {
-            std::printf("%s\n", DriveRegistry::State().Dump().c_str());
-            std::fflush(stdout);
-            return true;
-        }
-        if (step == "expect") {
-            if (!need(2)) return false;
-            Json state = DriveRegistry::State();
-            JsonValue got = AtPointer(state, args[0]);
-            std::string want;
-            for (size_t i = 1; i < args.size(); ++i) want += (i > 1 ? " " : "") + args[i];
-            std::string have = got.IsString() ? got.Text() : got.Dump();
-            if (have == want) return true;
-            error = fmt::format("{} is {}, not {}", args[0], have, want);
-            return false;
-        }
-        if (step == "show") {
-            if (!need(1)) return false;
-            Engine& engine = s_.GetApp().GetEngine();
-            Node& canvas = Canvas::Screen(engine.GetWorld()).GetNode();
-            if (!engine.GetTemplates().InstantiateNow(args[0], &canvas)) return Fail(error, "no template " + args[0]);
-            s_.Frames(1);
-            return true;
-        }
-        if (step == "shot") {
-            if (!need(1)) return false;
-            Bitmap picture = s_.GetApp().GetEngine().CaptureScreen();
-            if (picture.Empty()) return Fail(error, "nothing was drawn to capture");
-            if (!WritePngFile(picture, args[0])) return Fail(error, "cannot write " + args[0]);
-            return true;
-        }
-        if (const auto* registered = DriveRegistry::FindStep(step)) return (*registered)(args, error);
-        error = fmt::format("unknown step '{}'", step);
-        return false;
-    }
+    bool Run(const std::vector<std::string>& words, std::string& error);
+
+    using Args = std::vector<std::string>;
+    struct BuiltinStep {
+        const char* name;
+        size_t arguments;  // at least
+        const char* usage;
+        bool (Runner::*run)(const std::string& step, const Args& args, std::string& error);
+    };
+    // The driver's own steps; features register theirs in DriveRegistry.
+    static const BuiltinStep kBuiltinSteps[];
 
 private:
     static bool Fail(std::string& error, std::string message) {
         error = std::move(message);
         return false;
+    }
+
+    bool Wait(const std::string&, const Args& args, std::string& error) {
+        double seconds = 0;
+        if (!ToNumber(args[0], seconds)) return Fail(error, "wait SECONDS");
+        s_.Seconds(seconds);
+        return true;
+    }
+
+    bool Settle(const std::string&, const Args&, std::string& error) {
+        return s_.Settle() || Fail(error, "the game did not settle in 30 s");
     }
 
     bool Matches(const std::string& name) {
@@ -156,41 +93,42 @@ private:
         return inWindows || s_.FindNode(name) != nullptr;
     }
 
-    bool Until(const std::string& name, std::string& error) {
+    bool Until(const std::string&, const Args& args, std::string& error) {
         constexpr double kLimit = 60;
         for (int i = 0; i < static_cast<int>(kLimit / DriveSession::kFrame); ++i) {
-            if (Matches(name)) return true;
+            if (Matches(args[0])) return true;
             s_.Frames(1);
         }
-        error = fmt::format("'{}' did not appear in {} s", name, kLimit);
-        return false;
+        return Fail(error, fmt::format("'{}' did not appear in {} s", args[0], kLimit));
     }
 
-    bool TapOrDrag(const std::string& step, const std::vector<std::string>& args, std::string& error) {
-        size_t need = step == "tap" ? 1 : 2;
-        if (args.size() < need) return Fail(error, step == "tap" ? "tap NODE" : "drag NODE NODE");
-        glm::vec2 points[2];
-        for (size_t i = 0; i < need; ++i) {
-            Node* node = s_.FindNode(args[i]);
-            if (!node) return Fail(error, fmt::format("no active node '{}'", args[i]));
-            if (!s_.ScreenPointOf(*node, points[i]))
-                return Fail(error, fmt::format("'{}' is not on the screen", args[i]));
-        }
-        if (step == "tap")
-            s_.Tap(points[0]);
-        else
-            s_.Drag(points[0], points[1]);
+    bool PointOf(const std::string& path, glm::vec2& point, std::string& error) {
+        Node* node = s_.FindNode(path);
+        if (!node) return Fail(error, fmt::format("no active node '{}'", path));
+        if (!s_.ScreenPointOf(*node, point)) return Fail(error, fmt::format("'{}' is not on the screen", path));
+        return true;
+    }
+
+    bool Tap(const std::string&, const Args& args, std::string& error) {
+        glm::vec2 point;
+        if (!PointOf(args[0], point, error)) return false;
+        s_.Tap(point);
+        return true;
+    }
+
+    bool Drag(const std::string&, const Args& args, std::string& error) {
+        glm::vec2 from, to;
+        if (!PointOf(args[0], from, error) || !PointOf(args[1], to, error)) return false;
+        s_.Drag(from, to);
         return true;
     }
 
     // `press NODE` puts a finger down on a node and keeps it there; `release NODE` moves it over another node (or the
     // same) and lifts it, so a script can look at a held button and let go inside or outside it.
-    bool PressOrRelease(const std::string& step, const std::vector<std::string>& args, std::string& error) {
+    bool PressOrRelease(const std::string& step, const Args& args, std::string& error) {
         if (args.size() != 1) return Fail(error, step + " NODE");
-        Node* node = s_.FindNode(args[0]);
         glm::vec2 point;
-        if (!node) return Fail(error, fmt::format("no active node '{}'", args[0]));
-        if (!s_.ScreenPointOf(*node, point)) return Fail(error, fmt::format("'{}' is not on the screen", args[0]));
+        if (!PointOf(args[0], point, error)) return false;
         Input& input = s_.GetApp().GetEngine().GetInput();
         if (step == "press") {
             input.InjectPointer({PointerPhase::Down, point, 0});
@@ -203,8 +141,127 @@ private:
         return true;
     }
 
+    bool Key(const std::string&, const Args& args, std::string&) {
+        Input& input = s_.GetApp().GetEngine().GetInput();
+        input.InjectKey(args[0], true);
+        s_.Frames(1);
+        input.InjectKey(args[0], false);
+        s_.Frames(1);
+        return true;
+    }
+
+    bool Type(const std::string&, const Args& args, std::string&) {
+        std::string text;
+        for (size_t i = 0; i < args.size(); ++i) text += (i ? " " : "") + args[i];
+        s_.GetApp().GetEngine().GetInput().InjectText(text);
+        s_.Frames(1);
+        return true;
+    }
+
+    bool Clock(const std::string&, const Args& args, std::string& error) {
+        double seconds = 0;
+        if (!ToNumber(args[0].substr(args[0][0] == '+' ? 1 : 0), seconds)) return Fail(error, "clock +SECONDS");
+        if (auto* clock = s_.GetApp().GetEngine().VirtualClock())
+            clock->SetEpochMs(clock->NowEpochMs() + static_cast<int64_t>(seconds * 1000));
+        s_.Frames(1);
+        return true;
+    }
+
+    bool Restart(const std::string&, const Args&, std::string& error) {
+        s_.Stop();
+        return s_.Start(error);
+    }
+
+    bool State(const std::string&, const Args&, std::string&) {
+        std::printf("%s\n", DriveRegistry::State().Dump().c_str());
+        std::fflush(stdout);
+        return true;
+    }
+
+    bool Expect(const std::string&, const Args& args, std::string& error) {
+        Json state = DriveRegistry::State();
+        JsonValue got = AtPointer(state, args[0]);
+        std::string want;
+        for (size_t i = 1; i < args.size(); ++i) want += (i > 1 ? " " : "") + args[i];
+        std::string have = got.IsString() ? got.Text() : got.Dump();
+        return have == want || Fail(error, fmt::format("{} is {}, not {}", args[0], have, want));
+    }
+
+    bool Show(const std::string&, const Args& args, std::string& error) {
+        Engine& engine = s_.GetApp().GetEngine();
+        Node& canvas = Canvas::Screen(engine.GetWorld()).GetNode();
+        if (!engine.GetTemplates().InstantiateNow(args[0], &canvas)) return Fail(error, "no template " + args[0]);
+        s_.Frames(1);
+        return true;
+    }
+
+    bool Shot(const std::string&, const Args& args, std::string& error) {
+        Bitmap picture = s_.GetApp().GetEngine().CaptureScreen();
+        if (picture.Empty()) return Fail(error, "nothing was drawn to capture");
+        if (!WritePngFile(picture, args[0])) return Fail(error, "cannot write " + args[0]);
+        return true;
+    }
+
+    // The known step whose name is fewest letter edits away.
+    static std::string NearestStep(const std::string& step) {
+        std::string nearest;
+        size_t best = std::numeric_limits<size_t>::max();
+        for (const auto& [name, usage] : ScriptSteps()) {
+            size_t distance = EditDistance(step, name);
+            if (distance < best) std::tie(best, nearest) = std::tie(distance, name);
+        }
+        return nearest;
+    }
+
+    static size_t EditDistance(std::string_view a, std::string_view b) {
+        std::vector<size_t> row(b.size() + 1);
+        for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+        for (size_t i = 1; i <= a.size(); ++i) {
+            size_t diagonal = row[0];
+            row[0] = i;
+            for (size_t j = 1; j <= b.size(); ++j) {
+                size_t above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        return row[b.size()];
+    }
+
     DriveSession& s_;
 };
+
+const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
+    {"wait", 1, "wait SECONDS: plays that many game seconds", &Runner::Wait},
+    {"settle", 0, "settle: plays until nothing is busy (at most 30 s)", &Runner::Settle},
+    {"until", 1, "until NAME: plays until a scene, window or node of that name is there (at most 60 s)",
+     &Runner::Until},
+    {"tap", 1, "tap NODE: taps the middle of a node, by a path of names such as Window/okBtn", &Runner::Tap},
+    {"drag", 2, "drag NODE NODE: drags a finger from one node to another", &Runner::Drag},
+    {"press", 1, "press NODE: puts a finger down on a node and holds it there", &Runner::PressOrRelease},
+    {"release", 1, "release NODE: moves the held finger over a node and lifts it", &Runner::PressOrRelease},
+    {"key", 1, "key NAME: presses and releases a key (Escape is Back)", &Runner::Key},
+    {"type", 0, "type TEXT: types the text into the focused field", &Runner::Type},
+    {"clock", 1, "clock +SECONDS: moves the device's clock forward", &Runner::Clock},
+    {"restart", 0, "restart: ends the game and starts it again on the same data folder", &Runner::Restart},
+    {"state", 0, "state: prints the state line (scene, windows, level, coins, stars, lives...)", &Runner::State},
+    {"expect", 2, "expect POINTER VALUE: fails unless the state line holds VALUE at the JSON pointer", &Runner::Expect},
+    {"show", 1, "show TEMPLATE: puts a template on the screen canvas", &Runner::Show},
+    {"shot", 1, "shot FILE.png: draws the frame and writes it as a picture", &Runner::Shot},
+};
+
+bool Runner::Run(const std::vector<std::string>& w, std::string& error) {
+    const std::string& step = w[0];
+    std::vector<std::string> args(w.begin() + 1, w.end());
+    for (const BuiltinStep& builtin : kBuiltinSteps) {
+        if (step != builtin.name) continue;
+        if (args.size() >= builtin.arguments) return (this->*builtin.run)(step, args, error);
+        return Fail(error, fmt::format("'{}' needs {} argument(s): {}", step, builtin.arguments, builtin.usage));
+    }
+    if (const auto* registered = DriveRegistry::FindStep(step)) return (*registered)(args, error);
+    return Fail(error, fmt::format("unknown step '{}'; the nearest is '{}' (script --help lists them)", step,
+                                   NearestStep(step)));
+}
 
 }  // namespace
 
@@ -224,6 +281,27 @@ int RunScript(DriveSession& session, std::istream& in, const std::string& name) 
         }
     }
     return 0;
+}
+
+std::vector<std::pair<std::string, std::string>> ScriptSteps() {
+    std::vector<std::pair<std::string, std::string>> steps;
+    for (const auto& step : Runner::kBuiltinSteps) steps.emplace_back(step.name, step.usage);
+    for (auto& registered : DriveRegistry::Steps()) steps.push_back(std::move(registered));
+    return steps;
+}
+
+std::string ScriptStepsHelp() {
+    std::string help = "Steps, one a line ('#' starts a comment):\n";
+    for (const auto& [name, usage] : ScriptSteps()) {
+        size_t colon = usage.find(": ");
+        std::string form = colon == std::string::npos ? usage : usage.substr(0, colon);
+        std::string what = colon == std::string::npos ? std::string() : usage.substr(colon + 2);
+        constexpr size_t kFormWidth = 34;
+        // A long form takes its own line, and what it does goes under it.
+        if (form.size() > kFormWidth) help += fmt::format("  {}\n", std::exchange(form, std::string()));
+        help += fmt::format("  {:<{}} {}\n", form, kFormWidth, what);
+    }
+    return help;
 }
 
 }  // namespace vr

@@ -14,17 +14,18 @@ namespace {
 constexpr const char* kUsage = "scene MainScene | LevelScene [LEVEL]";
 
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterStep("scene", kUsage, [](const std::vector<std::string>& args, std::string& error) {
-        SceneMgr* scenes = SceneMgr::Instance();
-        auto type = args.empty() ? std::nullopt : EnumParse<SceneType>(args[0]);
-        if (!scenes || !type || args.size() > 2) {
-            error = scenes ? kUsage : "the scene manager is gone";
-            return false;
-        }
-        if (args.size() == 2) GameMgr::SetLastSelectLevelId(StrU::ToInt(args[1]));
-        scenes->LoadScene(*type);
-        return true;
-    });
+    DriveRegistry::RegisterStep("scene", std::string(kUsage) + ": switches scenes as the game's buttons do",
+                                [](const std::vector<std::string>& args, std::string& error) {
+                                    SceneMgr* scenes = SceneMgr::Instance();
+                                    auto type = args.empty() ? std::nullopt : EnumParse<SceneType>(args[0]);
+                                    if (!scenes || !type || args.size() > 2) {
+                                        error = scenes ? kUsage : "the scene manager is gone";
+                                        return false;
+                                    }
+                                    if (args.size() == 2) GameMgr::SetLastSelectLevelId(StrU::ToInt(args[1]));
+                                    scenes->LoadScene(*type);
+                                    return true;
+                                });
     DriveRegistry::RegisterBusy("scene switch", [] {
         SceneMgr* scenes = SceneMgr::Instance();
         return scenes && scenes->isSceneLoading;
