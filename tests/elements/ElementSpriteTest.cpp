@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(ElementSpriteTest, AHitIsReservedOnHpAndLandsOnShowHp) {
-    Board({"R"});
+    Board({"G"});  // green: the test level's one goal is red jewels, which fly to the goal panel instead
     auto* piece = static_cast<JewelSprite*>(At(0, 0));
     piece->excel.Hp = 2;
     piece->Hp(2);

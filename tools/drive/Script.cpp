@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "DriveSession.h"
+#include "PlaySteps.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
@@ -259,6 +260,9 @@ bool Runner::Run(const std::vector<std::string>& w, std::string& error) {
         return Fail(error, fmt::format("'{}' needs {} argument(s): {}", step, builtin.arguments, builtin.usage));
     }
     if (const auto* registered = DriveRegistry::FindStep(step)) return (*registered)(args, error);
+    bool handled = false;
+    const bool played = RunPlayStep(s_, step, args, error, handled);
+    if (handled) return played;
     return Fail(error, fmt::format("unknown step '{}'; the nearest is '{}' (script --help lists them)", step,
                                    NearestStep(step)));
 }

@@ -1,16 +1,34 @@
 #include "play/flow/LevelLogic.h"
 
+#include "app/ConfigMgr.h"
+#include "app/GameMgr.h"
+#include "app/shell/SceneMgr.h"
+#include "board/grid/MapU.h"
 #include "board/grid/MeshCombine.h"
 #include "board/grid/Tile.h"
+#include "board/grid/TileBg.h"
 #include "board/grid/TileMgr.h"
+#include "board/level/LevelConfig.h"
+#include "board/level/LevelRecords.h"
+#include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/CoroutineU.h"
+#include "core/ObserverMgr.h"
+#include "core/QMC.h"
 #include "core/WaitForSecondsU.h"
 #include "debug/DebugMgr.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/Engine.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/Log.h"
 #include "ui/tween/UIEnableMove.h"
+#include "engine/input/Input.h"
+#include "engine/render/CameraView.h"
+#include "engine/scene/DelayedCalls.h"
+#include "play/flow/LevelLogicU.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
+#include "play/flow/LevelTargetMgr.h"
 
 namespace vr {
 
@@ -33,6 +51,12 @@ struct LevelLogicState {
 constexpr float kCalmSeconds = 0.5f;
 // The end-of-level check waits this long after the board settles.
 constexpr float kEndCheckDelay = 0.1f;
+// Pending match checks run at most this often.
+constexpr float kMatchCheckCooldown = 0.02f;
+// The neon lights look at their colours this long after a move.
+constexpr float kNeonLightDelay = 0.45f;
+// The template of one cell's background, stamped into the board's mesh once per cell.
+constexpr std::string_view kTileBgPrefab = "Prefabs/Element/Tile/Total/TileBgNew";
 
 float GameTime() {
     Engine* engine = CoreState::Current().GetEngine();
@@ -40,6 +64,12 @@ float GameTime() {
 }
 
 LevelLogicState& State() { return CoreState::Current().Store<LevelLogicState>(); }
+
+// The kinds of the main layer that play can lay today: the coloured pieces.
+bool IsLaidAtStart(FlexElementType type) {
+    return FlexSprite::IsJewel(type) || FlexSprite::IsPuzzle(type) || type == FlexElementType::Jewel_Random ||
+           type == FlexElementType::Puzzle_Random;
+}
 
 // The main-layer kind a piece counts as; elements of other layers have none.
 FlexElementType CountedKind(const ElementSprite& elementSprite) {
@@ -75,10 +105,52 @@ std::function<void()> AwaitBoardPanel() {
 
 VR_ANSWER(UIEnableMove::levelAwaitingPanel, &AwaitBoardPanel)
 
+Node* LevelLogic::SceneNode(std::string_view name) const {
+    const Node* scene = GetNode().Parent() ? GetNode().Parent() : &GetNode();
+    return scene->Find(name);
+}
+
 void LevelLogic::Awake() {
     State().instance = this;
+    Id666() = 1;
     // Play pauses many times a second: its waits come from one table for as long as the level runs.
     WaitForSecondsU::Init();
+}
+
+void LevelLogic::Start() {
+    Super::Start();
+    // A controller made outside the level scene (the driver's board preview) is given its level and builds nothing.
+    SceneMgr* scenes = SceneMgr::Instance();
+    if (!scenes || !scenes->IsInLevelScene()) return;
+    if (Node* camera = SceneNode("Camera")) boardCamera = camera->Get<CameraView>();
+    const int32_t levelId = GameMgr::LastSelectLevelId();
+    ConfigMgr::Instance().GetLevelConfig(levelId, [this, levelId](std::shared_ptr<LevelConfig> config) {
+        LevelLogic* logic = Instance();
+        if (logic != this) return;
+        levelConfig = std::move(config);
+        if (levelConfig) return;
+        Log::Error("关卡进入失败: {} ,没有预加载?或者关卡配置确实不存在.", levelId);
+        isMapReady = true;
+        if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
+    });
+    if (!levelConfig) return;
+    levelConfig->levelTargetConfig->ResetAllCollectTypeCount();
+    isFailedOnce = false;
+    isChessHided = false;
+    targetTipsDuration = QMC::kTargetTips;
+    targetTipsCount = QMC::kTargetNumber;
+    MatchTipsDuration = QMC::kOperateTips;
+    StartRoutine(CreateLevelMap());
+}
+
+void LevelLogic::gameStatus(LevelGameStatus value) {
+    _gameStatus = value;
+    Log::Info("SetGameState:{}", EnumName(value));
+}
+
+bool LevelLogic::isPlayable() const {
+    if (!isbigChessBoardReady || !isMapReady || !isMapPosReady) return false;
+    return !levelConfig || LevelSceneMgr::usedStep() < levelConfig->useStartPropsRoundNumber || isGameStartItemReady;
 }
 
 void LevelLogic::OnDestroy() {
@@ -91,10 +163,89 @@ void LevelLogic::OnDestroy() {
 }
 
 void LevelLogic::Update(float) {
-    if (!isMapReady || !isbigChessBoardReady) return;
+    if (!isMapCreated || !isMapReady || !isMapPosReady || !levelConfig || isChessHided) return;
+    mapChanged() = false;
+    passTime = GameTime();
+    ++frameCount_;
+
+    bool busy = CheckGenAndMove();
+    if (busy) IsRepairingMap(true);
+    if (!busy && IsRepairingMap()) IsRepairingMap(false);
+
+    if (isNeedCheckMatch() && passTime > checkMatchDelayTime() && passTime > checkMatchCDTime()) {
+        checkMatchCDTime() = passTime + kMatchCheckCooldown;
+        busy = true;
+        IsRepairingMap(true);
+        CheckMatchAndClear(true, false, false);
+        CheckPenguin();
+        CheckGhost();
+    }
+    if (IsBoardBusyAfterChecks(busy)) {
+        busy = true;
+        IsRepairingMap(true);
+    }
     if constexpr (DebugMgr::IsDevMode())
         for (auto& tile : TileMgr::TileList())
             if (tile) tile->UpdateDebug();
+
+    if (gameStatus() != LevelGameStatus::Start) {
+        RunEndChecks(busy);
+        if (gameStatus() != LevelGameStatus::Start) return;
+    }
+    if (!busy) {
+        RunSettledChecks();
+        if (gameStatus() != LevelGameStatus::Start) return;
+    }
+    HandInput();
+    if (frameCount_ % 2 == 1) return;
+    RoundRefreshLogic();
+    if (CheckTip())
+        RefreshAllTips();
+    else
+        ClearAllTips();
+}
+
+bool LevelLogic::IsBoardBusyAfterChecks(bool busy) const {
+    if (GameMgr::IsJustActiveSpecial() || GameMgr::totalActivatingpecialDestroySCount() >= 1 ||
+        GameMgr::AnimCollectingCount() >= 1)
+        return true;
+    return !busy && passTime < waitCalmTime();
+}
+
+void LevelLogic::RunEndChecks(bool busy) {
+    if (busy || movingGoals != 0) return;
+    if (passTime > checkEndGameDelayTime && !isCheckingToEndGame) gameEnd = LevelLogicU::CheckToEndGame();
+    if (isNormalAwardTimeEnd && !isFinalAwardTimeEnd) {
+        isCheckingToFinalEndGame = false;
+        LevelLogicU::FinalCheckToEndGame();
+    }
+}
+
+void LevelLogic::RunSettledChecks() {
+    dropElements.clear();
+    if (hadCheckMapCanExchangeAfterOpt) return;
+    hadCheckMapCanExchangeAfterOpt = true;
+    if (!IsHaveExchageToMatch() && !IsHaveSpecialElement_ToDoubleClick() && !IsHaveSpecialElement_ToCombine() &&
+        IsHasAnyCanMoveFiveColorElement())
+        RegenerateLevel();
+}
+
+void LevelLogic::HandInput() {
+    if (_isUsingBooster) {
+        Unbuilt();
+        return;
+    }
+    if (!isPlayable() || isShowNewElement) return;
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) return;
+    const Input& input = engine->GetInput();
+    mouseButtonDown = input.PointerDownThisFrame();
+    mouseButtonUp = false;
+    for (const PointerEvent& event : input.Pointers())
+        if (event.pointer == 0 && event.phase == PointerPhase::Up) mouseButtonUp = true;
+    if (input.PointerHeld()) ClearAllTips();
+    const glm::vec2 at = input.LastPointerPosition();
+    TouchAtPosition(at.x, at.y);
 }
 
 void LevelLogic::SetMapChanged() {
@@ -118,15 +269,103 @@ bool LevelLogic::IsHaveMoveGrid(int) const {
 }
 
 Routine LevelLogic::CreateLevelMap() {
+    isMapCreated = true;
+    LevelSceneMgr::ResetLevelData(levelConfig);
+    LevelTargetMgr::ResetLevelData();
+    TileMgr::Init();
+    Node* pools = SceneNode("TilePool");
+    if (!pools) {
+        Log::Error("level {}: the level scene has no TilePool node", levelConfig->levelId);
+        co_return;
+    }
+    Node* stamp = AddressU::GetTemplates().InstantiateNow(kTileBgPrefab, pools);
+    if (!stamp) {
+        Log::Error("level {}: the board has no cell background template {}", levelConfig->levelId, kTileBgPrefab);
+        co_return;
+    }
+    meshCombine = std::make_shared<MeshCombine>();
+    for (const auto& [index, tile] : levelConfig->tileConfigDic) {
+        stamp->SetLocalPosition(MapU::GetTilePosition_Local(index));
+        stamp->Get<TileBg>()->genTileBgAndBorder1(index, meshCombine.get());
+    }
+    meshCombine->CombineMesh();
+    stamp->SetActive(false);
+    // The board's layers, obstacles and the fill that starts with no line are laid by the full board build; until
+    // it is there, the coloured pieces of the level file are laid as they stand.
     Unbuilt();
+    for (const auto& [index, element] : levelConfig->elementConfigDic) {
+        auto tile = levelConfig->GetTileConfig(index);
+        if (!tile || tile->IsBareTile() || !IsLaidAtStart(element->flexType)) continue;
+        ElementSprite* piece = CreateElementSprite_ByConfig(*element);
+        if (!piece) continue;
+        piece->GetNode().SetWorldPosition(MapU::GetTilePosition(index));
+        SetElementSprite(index, piece);
+    }
+    isMapReady = true;
+    ObserverMgr::Notify("Scene_Prepared");
+    isMapPosReady = true;
+    isbigChessBoardReady = true;
     co_return;
 }
 
+bool LevelLogic::TryExchangeAndFindMatch(ElementSprite*, int, bool) {
+    Unbuilt();
+    return false;
+}
+
+// Until the move test is built, a board counts as having a move, so no reshuffle is tried.
+bool LevelLogic::IsHaveExchageToMatch() {
+    Unbuilt();
+    return true;
+}
+
+bool LevelLogic::IsHaveSpecialElement_ToDoubleClick() {
+    Unbuilt();
+    return false;
+}
+
+bool LevelLogic::IsHaveSpecialElement_ToCombine() {
+    Unbuilt();
+    return false;
+}
+
+bool LevelLogic::IsHasAnyCanMoveFiveColorElement() {
+    Unbuilt();
+    return false;
+}
+
+void LevelLogic::RegenerateLevel() { Unbuilt(); }
+
+void LevelLogic::RoundRefreshLogic() { Unbuilt(); }
+
+bool LevelLogic::CheckTip() {
+    Unbuilt();
+    return false;
+}
+
+void LevelLogic::RefreshAllTips() { Unbuilt(); }
+
+void LevelLogic::ClearAllTips() { Unbuilt(); }
+
 void LevelLogic::MoveToUIGoalItem(Node*, LevelCollectType, int, bool, bool) { Unbuilt(); }
 
-void LevelLogic::PerformCostStep() { Unbuilt(); }
+void LevelLogic::PerformCostStep() {
+    ClearAllTips();
+    LevelSceneMgr::CostStep(1);
+    const int left = LevelSceneMgr::getRemainStep_IncludeExtra();
+    if (left == 0) {
+        gameStatus(LevelGameStatus::Over);
+        if (levelConfig && levelConfig->levelDifficultyType == LevelDifficultyType::Coin)
+            overType = LevelGameOverType::Success;
+        UpdateHandleInput();
+    }
+    ObserverMgr::Notify("MoveNextStep");
+    if (LevelSceneUI* screen = LevelSceneUI::Instance()) screen->UpdateStep_Change(left);
+}
 
-void LevelLogic::OperateAftPerformCostLife() { Unbuilt(); }
+void LevelLogic::OperateAftPerformCostLife() {
+    After(kNeonLightDelay, [this] { CheckAllNeonLightToChangeColor(); });
+}
 
 void LevelLogic::InitCountControlCounter() { Unbuilt(); }
 

@@ -14,6 +14,7 @@
 #include "core/BaseMono.h"
 #include "engine/base/OrderedMap.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -23,6 +24,7 @@
 namespace vr {
 
 class Bubble;
+class CameraView;
 class BowTieGraphLine;
 class Conveyor;
 class ElementSprite;
@@ -42,6 +44,7 @@ template <typename T>
 class UndirectedGraph;
 
 VR_ENUM(LevelGameStatus, int32_t, Start = 1, Over = 2)
+VR_ENUM(LevelGameOverType, int32_t, None = 0, Success = 1, Failed = 2)
 
 class LevelLogic : public BaseMono {
     VR_COMPONENT(LevelLogic, BaseMono)
@@ -156,7 +159,24 @@ public:
 
     // === Level flow ==============================================================================================
     LevelGameStatus gameStatus() const { return _gameStatus; }
-    void gameStatus(LevelGameStatus value) { _gameStatus = value; }
+    // Logged, so that a run's log shows when play stopped and started again.
+    void gameStatus(LevelGameStatus value);
+    // The outcome once it is decided.
+    LevelGameOverType overType = LevelGameOverType::None;
+    // The board is laid, placed and framed, and the level-start boosters are placed or not yet due.
+    bool isPlayable() const;
+    // The new-element window is open.
+    bool isShowNewElement = false;
+    // Progress of the end check and of the bonus phase.
+    bool isCheckingToFinalEndGame = false;
+    bool isNormalAwardTimeEnd = false;
+    bool isFinalAwardTimeEnd = false;
+    // The last answer of the end check.
+    bool gameEnd = false;
+    // The level was failed once already in this scene.
+    bool isFailedOnce = false;
+    // Goal items flying to the goal panel.
+    int movingGoals = 0;
     // The board-building routine has started; the board is built and has a move; it is placed on screen.
     bool isMapCreated = false;
     bool isMapReady = false;
@@ -170,8 +190,28 @@ public:
     bool isHaveNewElement = false;
     bool isCloseNewElementGuide = false;
     RoutineHandle UseStartBoosterCoroutine;
-    // A swap is being played.
+    // A swap was started less than one swap time ago.
     bool isExchangeElement = false;
+
+    // === Board input ============================================================================================
+    // The camera that shows the board; presses are read through it.
+    Ref<CameraView> boardCamera;
+    // This frame's press and release of the primary pointer.
+    bool mouseButtonDown = false;
+    bool mouseButtonUp = false;
+    // The pressed piece, while a press on the board is held, and whether the pointer has left it by a tenth of a
+    // cell (the release is then no tap).
+    Ref<ElementSprite> curSelectElementSprite;
+    bool isMapDraging = false;
+    bool isPressMoved = false;
+    // The level screen's settings window is open: the board takes no input.
+    bool isOpenSetting = false;
+    // World point of the last press.
+    glm::vec3 lastTouchWorldPos{0.0f};
+    // One frame of board input at a screen point (pixels from the top left).
+    void TouchAtPosition(float x, float y);
+    // Releases any held selection, as if the pointer had been lifted.
+    void UpdateHandleInput();
     bool IsUsingBooster() const { return _isUsingBooster; }
     void IsUsingBooster(bool value) { _isUsingBooster = value; }
     bool ConveyorIsMoving = false;
@@ -343,6 +383,20 @@ public:
     // The refill pass, every frame: each entrance may spawn and each element at rest may take its next step. True
     // while anything on the board is still settling.
     bool CheckGenAndMove();
+    // Swaps the element with the cell's and keeps the swap when either cell then holds a match; undoes it
+    // otherwise. True when it was kept.
+    bool TryExchangeAndFindMatch(ElementSprite* elementSprite, int targetTileIndex, bool isClear);
+    // The no-move test and the reshuffle of a dead board.
+    bool IsHaveExchageToMatch();
+    bool IsHaveSpecialElement_ToDoubleClick();
+    bool IsHaveSpecialElement_ToCombine();
+    bool IsHasAnyCanMoveFiveColorElement();
+    void RegenerateLevel();
+    // The per-move element updates, and the hints.
+    void RoundRefreshLogic();
+    bool CheckTip();
+    void RefreshAllTips();
+    void ClearAllTips();
     // Names the next cell of the element resting in or arriving at the cell, if it can go anywhere.
     void CheckMove(Tile* tile);
     // Counts one goal item in flight and flies the icon to slot index of the goal panel, counted on arrival.
@@ -386,10 +440,28 @@ private:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
 
 private:
+    // The parts of a frame that run after the refill and the match check.
+    bool IsBoardBusyAfterChecks(bool busy) const;
+    void RunEndChecks(bool busy);
+    void RunSettledChecks();
+    void HandInput();
+    // Swap input, one file of its own.
+    void PressOnBoard(glm::vec2 screen);
+    void ReleaseOnBoard();
+    void DragOnBoard(glm::vec2 screen);
+    bool IsSelectable(const ElementSprite* piece, int tileIndex) const;
+    void TrySwap(ElementSprite* first, int firstTile, DirectionType direction);
+    void AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept);
+    void DropSelection();
+    glm::vec3 ScreenToBoard(glm::vec2 screen) const;
+    // A node of the level scene beside the controller: the board's camera, its pools.
+    Node* SceneNode(std::string_view name) const;
+    int frameCount_ = 0;
     LevelGameStatus _gameStatus = LevelGameStatus::Start;
     bool _isRepairingMap = false;
     bool _isUsingBooster = false;

@@ -18,6 +18,12 @@ struct LevelLogicU {
     // Replaces the entrance's run record with key -> count.
     static void SetEntranceFixedWightDic(int tileIndex, int key, int count);
 
+    // The end check of a level that is over: decides the win or the loss once the board has settled; true when
+    // the level has ended.
+    static bool CheckToEndGame();
+    // The last check, after the bonus phase: hands the rewards over.
+    static void FinalCheckToEndGame();
+
     // Removes a cell's element at once although the cell is locked, counting it when it is a goal.
     static void DestroyTileElementAmongLock(int tileIndex);
     // A board collector still wants the kind.

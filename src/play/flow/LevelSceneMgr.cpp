@@ -1,18 +1,50 @@
 #include "play/flow/LevelSceneMgr.h"
 
+#include "board/level/LevelConfig.h"
 #include "core/CoreState.h"
+#include "core/ObserverMgr.h"
+
+#include <algorithm>
 
 namespace vr {
 namespace {
 
 struct LevelSceneState {
+    std::shared_ptr<LevelConfig> levelConfig;
+    int usedStep = 0;
+    int extraStep = 0;
+    int battlePassAddStep = 0;
+    int coinAddStepCount = 0;
+    int adAddStepCount = 0;
     glm::vec3 emptyRowOrColOffset{0.0f};
 };
 
+LevelSceneState& State() { return CoreState::Current().Store<LevelSceneState>(); }
+
 }  // namespace
 
-glm::vec3& LevelSceneMgr::emptyRowOrColOffset() {
-    return CoreState::Current().Store<LevelSceneState>().emptyRowOrColOffset;
+std::shared_ptr<LevelConfig>& LevelSceneMgr::levelConfig() { return State().levelConfig; }
+int& LevelSceneMgr::usedStep() { return State().usedStep; }
+int& LevelSceneMgr::extraStep() { return State().extraStep; }
+int& LevelSceneMgr::battlePassAddStep() { return State().battlePassAddStep; }
+int& LevelSceneMgr::coinAddStepCount() { return State().coinAddStepCount; }
+int& LevelSceneMgr::adAddStepCount() { return State().adAddStepCount; }
+glm::vec3& LevelSceneMgr::emptyRowOrColOffset() { return State().emptyRowOrColOffset; }
+
+void LevelSceneMgr::ResetLevelData(std::shared_ptr<LevelConfig> config) {
+    State() = LevelSceneState{};
+    State().levelConfig = std::move(config);
+}
+
+int LevelSceneMgr::getRemainStep_IncludeExtra() {
+    const LevelSceneState& s = State();
+    if (!s.levelConfig) return 0;
+    return std::max(0, s.levelConfig->stepLimit + s.battlePassAddStep + s.extraStep - s.usedStep);
+}
+
+void LevelSceneMgr::CostStep(int step) {
+    State().usedStep += step;
+    ObserverMgr::Notify_WithArray("Level_CostStep", State().usedStep);
 }
 
 }  // namespace vr

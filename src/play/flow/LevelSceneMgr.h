@@ -1,12 +1,33 @@
-// The level scene's steps and the values of the running board that the board geometry reads.
+// The running level's step counters (moves used, moves granted after running out, moves the battle pass adds at
+// the start) and the values of the running board that the board geometry reads. Its state lives in the running
+// game and is started afresh for each level.
 #pragma once
 #include <glm/vec3.hpp>
 
+#include <memory>
+
 namespace vr {
 
+class LevelConfig;
+
 struct LevelSceneMgr {
+    // The level whose moves are counted.
+    static std::shared_ptr<LevelConfig>& levelConfig();
+    static int& usedStep();
+    static int& extraStep();
+    static int& battlePassAddStep();
+    static int& coinAddStepCount();
+    static int& adAddStepCount();
     // The shift that centres the cells in use rather than the whole 11 x 9 rectangle; set once per board.
     static glm::vec3& emptyRowOrColOffset();
+
+    // Starts the counters afresh for the level; called by the board build before the board is laid.
+    static void ResetLevelData(std::shared_ptr<LevelConfig> config);
+    // Moves left: the level's limit with the battle pass's and the granted moves, less those used; never below 0,
+    // and 0 with no level.
+    static int getRemainStep_IncludeExtra();
+    // Spends moves and tells the level ("Level_CostStep" with the new count of used moves).
+    static void CostStep(int step);
 };
 
 }  // namespace vr

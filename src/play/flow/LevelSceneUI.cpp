@@ -30,6 +30,8 @@ glm::vec3 LevelSceneUI::GetMapCenterPoint() {
 
 void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
 
+void LevelSceneUI::UpdateStep_Change(int) { Unbuilt(); }
+
 float LevelSceneUI::ConvertScreenToWorld(float) {
     Unbuilt();
     return 0.0f;

@@ -16,6 +16,8 @@ public:
     glm::vec3 GetMapCenterPoint();
     // The world y of the screen's local point (0, pixle).
     float ConvertScreenToWorld(float pixle);
+    // Shows the moves left.
+    void UpdateStep_Change(int remainStep);
     // A weekly-collection item flies in from the cell, with a number.
     void ShowCollectItemAni(int tileIndex, int num);
 

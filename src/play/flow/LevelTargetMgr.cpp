@@ -1,32 +1,70 @@
 #include "play/flow/LevelTargetMgr.h"
 
+#include "board/level/LevelConfig.h"
+#include "board/level/LevelRecords.h"
 #include "core/CoreState.h"
 #include "engine/base/Log.h"
+#include "play/flow/LevelLogic.h"
 
 namespace vr {
 namespace {
 
 struct LevelTargetState {
+    OrderedMap<LevelCollectType, int> alreadyCollectDic;
+    OrderedMap<LevelCollectType, int> willCollectDic;
+    bool isHadLoadInter = false;
     float cottonCandyTime = 0;
     float leafEndTime = 0;
 };
 
 LevelTargetState& State() { return CoreState::Current().Store<LevelTargetState>(); }
 
-}  // namespace
-
-void LevelTargetMgr::ResetLevelData() { Unbuilt(); }
-
-bool LevelTargetMgr::IsNeedCollect(LevelCollectType, bool) {
-    Unbuilt();
-    return false;
+int CountOf(const OrderedMap<LevelCollectType, int>& counts, LevelCollectType type) {
+    const int* count = counts.Find(type);
+    return count ? *count : 0;
 }
 
-void LevelTargetMgr::AddAlreadyCollectCount(LevelCollectType) { Unbuilt(); }
+const LevelConfig* RunningLevel() {
+    LevelLogic* logic = LevelLogic::Instance();
+    return logic ? logic->levelConfig.get() : nullptr;
+}
 
-bool LevelTargetMgr::IsAllLevelTargetFinish(bool) {
-    Unbuilt();
-    return false;
+}  // namespace
+
+void LevelTargetMgr::ResetLevelData() {
+    LevelTargetState& s = State();
+    s.alreadyCollectDic.Clear();
+    s.willCollectDic.Clear();
+    s.isHadLoadInter = false;
+}
+
+int LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType collectType) {
+    return CountOf(State().alreadyCollectDic, collectType);
+}
+
+bool LevelTargetMgr::IsNeedCollect(LevelCollectType collectType, bool isIncludeWillCollect) {
+    const LevelConfig* level = RunningLevel();
+    if (!level || collectType == LevelCollectType::None) return false;
+    const int wanted = level->levelTargetConfig->getLevelCollectTypeCount(collectType);
+    int have = GetAlreadyCollectCount(collectType);
+    if (isIncludeWillCollect) have += CountOf(State().willCollectDic, collectType);
+    return have < wanted;
+}
+
+void LevelTargetMgr::AddAlreadyCollectCount(LevelCollectType collectType) {
+    LevelTargetState& s = State();
+    s.alreadyCollectDic[collectType] = CountOf(s.alreadyCollectDic, collectType) + 1;
+    if (int* will = s.willCollectDic.Find(collectType); will && *will > 0) --*will;
+}
+
+bool LevelTargetMgr::IsAllLevelTargetFinish(bool isIncludeWillCollect) {
+    const LevelConfig* level = RunningLevel();
+    if (!level || level->levelDifficultyType == LevelDifficultyType::Coin) return false;
+    for (const auto& target : level->levelTargetConfig->levelTargetList)
+        if (target && target->collectType != LevelCollectType::None &&
+            IsNeedCollect(target->collectType, isIncludeWillCollect))
+            return false;
+    return true;
 }
 
 float& LevelTargetMgr::CottonCandyMakerWillCreatCottonCandyTime() { return State().cottonCandyTime; }

@@ -8,6 +8,8 @@ namespace vr {
 struct LevelTargetMgr {
     // Clears the collected and on-their-way counts and the ad-preload flag.
     static void ResetLevelData();
+    // Pieces of the kind collected so far in this level.
+    static int GetAlreadyCollectCount(LevelCollectType collectType);
     // Whether the level's goals still want the kind (counting the pieces on their way when asked); false for None
     // and outside a level.
     static bool IsNeedCollect(LevelCollectType collectType, bool isIncludeWillCollect);

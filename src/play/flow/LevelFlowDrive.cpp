@@ -1,0 +1,79 @@
+// What the driver reads of a running level: the moves left, the goals with their counts, and the board as rows of
+// the main layer's kind names; and the level is busy for `settle` while its board moves or a swap plays.
+#include "board/grid/MeshCombine.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "board/level/LevelRecords.h"
+#include "elements/main/FlexSprite.h"
+#include "engine/base/DriveRegistry.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelTargetMgr.h"
+
+namespace vr {
+namespace {
+
+// A cell's resident by its kind: a piece of the main layer by its kind, anything else by its class; "" for an empty
+// cell and null where the board has no cell.
+Json CellName(const LevelConfig& level, int row, int col) {
+    const int index = TileU::GetIndex(row, col);
+    auto tile = level.GetTileConfig(index);
+    if (!tile || tile->IsBareTile()) return Json();
+    ElementSprite* element = TileMgr::GetElementSprite(index);
+    if (!element) return Json("");
+    if (element->Kind().IsA(FlexSprite::StaticKind()))
+        return Json(EnumName(static_cast<const FlexSprite*>(element)->flexType));
+    return Json(element->Kind().Name());
+}
+
+Json Board(const LevelConfig& level) {
+    Json rows = Json::Array();
+    for (int row = 0; row < level.mapRow; ++row) {
+        Json cells = Json::Array();
+        for (int col = 0; col < level.mapCol; ++col) cells.Append(CellName(level, row, col));
+        rows.Append(cells);
+    }
+    return rows;
+}
+
+Json Goals(const LevelConfig& level) {
+    Json goals = Json::Array();
+    for (const auto& target : level.levelTargetConfig->levelTargetList) {
+        if (!target || target->collectType == LevelCollectType::None) continue;
+        Json goal = Json::Object();
+        goal.Set("type", Json(EnumName(target->collectType)));
+        goal.Set("count", Json(target->RealCollectCount()));
+        goal.Set("collected", Json(LevelTargetMgr::GetAlreadyCollectCount(target->collectType)));
+        goals.Append(goal);
+    }
+    return goals;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterState("level", [](JsonValue state) {
+        LevelLogic* logic = LevelLogic::Instance();
+        if (!logic || !logic->levelConfig || !logic->isMapCreated || !logic->isMapReady) return;
+        state.Set("steps", Json(LevelSceneMgr::getRemainStep_IncludeExtra()));
+        state.Set("goals", Goals(*logic->levelConfig));
+        state.Set("board", Board(*logic->levelConfig));
+    });
+    DriveRegistry::RegisterBusy("level", [] {
+        LevelLogic* logic = LevelLogic::Instance();
+        // Only a level being played; the board preview's controller builds no board of its own.
+        if (!logic || !logic->levelConfig || !logic->isMapCreated) return false;
+        if (!logic->isPlayable()) return true;
+        if (logic->IsRepairingMap() || logic->isExchangeElement || (logic->meshCombine && !logic->meshCombine->Ready))
+            return true;
+        for (Tile* tile : TileMgr::TileList())
+            if (ElementSprite* piece = tile ? TileMgr::GetElementSprite(tile->tileIndex) : nullptr;
+                piece && piece->IsMoving())
+                return true;
+        return false;
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace vr

@@ -1,0 +1,241 @@
+// Swap and tap input: the pointer over the board becomes a tap on a layer or a piece, a refused swap, or a swap that
+// fires a combo, makes a match or swaps back.
+#include "app/AudioMgr.h"
+#include "board/grid/LevelMapU.h"
+#include "board/grid/MapU.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "core/AddressU.h"
+#include "core/CoreState.h"
+#include "core/ObserverMgr.h"
+#include "core/QMC.h"
+#include "core/ScreenU.h"
+#include "elements/obstacles/barriers/BarrierSprite.h"
+#include "elements/obstacles/large/LargeSprite.h"
+#include "engine/Engine.h"
+#include "engine/anim/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/render/CameraView.h"
+#include "play/flow/LevelLogic.h"
+#include "play/specials/Combo.h"
+#include "play/specials/ComboDetector.h"
+
+#include <cmath>
+
+namespace vr {
+namespace {
+
+constexpr std::string_view kRefusedSwapSound = "LevelScene/SFX_ExchangeNotEffect";
+// Shares of a cell: past this a release is no tap; a drag swaps between the two lengths, when it leans to one axis
+// by at least the last.
+constexpr float kPressMoved = 0.1f;
+constexpr float kSwapMin = 0.25f;
+constexpr float kSwapMax = 1.5f;
+constexpr float kAxisLean = 0.01f;
+// Sorting-order lift and scale pulse of the piece the player moves, and of the one it displaces.
+constexpr int kMovedLayer = 400;
+constexpr float kMovedScale = 1.2f;
+constexpr float kDisplacedScale = 0.8f;
+
+bool IsBlockedPiece(const ElementSprite& piece) {
+    return piece.IsGuest() || piece.Kind().IsA(BarrierSprite::StaticKind()) ||
+           piece.Kind().IsA(LargeSprite::StaticKind()) || piece.IsMoving() || piece.isExchanging || piece.Hp() <= 0 ||
+           piece.LockCount() > 0;
+}
+
+// The cell takes no swap: it is locked, skyed, covered or surrounded, or a falling piece is on its way in.
+bool IsBlockedTile(int tileIndex) {
+    Tile* tile = TileMgr::GetTile(tileIndex);
+    return !tile || TileMgr::IsSCS(tileIndex) || tile->IsInDroping() || tile->IsStatus_Locked_Or_Skyed();
+}
+
+std::string_view NudgeState(DirectionType direction) {
+    switch (direction) {
+        case DirectionType::Up:
+            return "MoveUp";
+        case DirectionType::Down:
+            return "MoveDown";
+        case DirectionType::Left:
+            return "MoveLeft";
+        default:
+            return "MoveRight";
+    }
+}
+
+float GameTime() {
+    Engine* engine = CoreState::Current().GetEngine();
+    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
+}
+
+}  // namespace
+
+glm::vec3 LevelLogic::ScreenToBoard(glm::vec2 screen) const {
+    Engine* engine = CoreState::Current().GetEngine();
+    CameraView* camera = boardCamera.Get();
+    if (!engine || !camera) return glm::vec3(0.0f);
+    return glm::vec3(camera->ScreenToWorld(screen, engine->ScreenSize()), 0.0f);
+}
+
+void LevelLogic::TouchAtPosition(float x, float y) {
+    if (isOpenSetting) return;
+    const glm::vec2 screen{x, y};
+    if (mouseButtonDown) PressOnBoard(screen);
+    if (mouseButtonUp) {
+        ReleaseOnBoard();
+        return;
+    }
+    if (ElementSprite* selected = curSelectElementSprite.Get()) selected->PressHold();
+    if (isMapDraging && curSelectElementSprite) DragOnBoard(screen);
+}
+
+void LevelLogic::UpdateHandleInput() {
+    mouseButtonDown = false;
+    mouseButtonUp = true;
+    TouchAtPosition(0, 0);
+}
+
+bool LevelLogic::IsSelectable(const ElementSprite* piece, int tileIndex) const {
+    return piece && !IsBlockedPiece(*piece) && !IsBlockedTile(tileIndex);
+}
+
+void LevelLogic::PressOnBoard(glm::vec2 screen) {
+    lastTouchWorldPos = ScreenToBoard(screen);
+    const int tileIndex = LevelMapU::GetTileIndexByWorldPos(lastTouchWorldPos);
+    if (TileU::IsOutOfMap911(tileIndex)) return;
+    isMapDraging = true;
+    isPressMoved = false;
+    ElementSprite* piece = TileMgr::GetElementSprite(tileIndex);
+    if (!IsSelectable(piece, tileIndex)) {
+        // A tap on whatever lies on top of the cell; the layers take their taps once they are on the board.
+        if (piece) piece->OnTouchClick();
+        return;
+    }
+    ElementSprite* previous = curSelectElementSprite.Get();
+    if (previous && previous != piece) previous->pressCount = 0;
+    piece->PressDown();
+    curSelectElementSprite = piece;
+}
+
+void LevelLogic::ReleaseOnBoard() {
+    isMapDraging = false;
+    ElementSprite* piece = curSelectElementSprite.Get();
+    if (!piece) return;
+    if (gameStatus() == LevelGameStatus::Over || isPressMoved) {
+        curSelectElementSprite = nullptr;
+        return;
+    }
+    if (piece->isExchanging || piece->LockCount() > 0 || piece->IsMoving() || piece->Hp() <= 0) return;
+    piece->PressUp(LevelMapU::GetTileIndexByWorldPos(lastTouchWorldPos));
+    curSelectElementSprite = nullptr;
+}
+
+void LevelLogic::DropSelection() {
+    curSelectElementSprite = nullptr;
+    isMapDraging = false;
+}
+
+void LevelLogic::DragOnBoard(glm::vec2 screen) {
+    ElementSprite* first = curSelectElementSprite.Get();
+    if (gameStatus() == LevelGameStatus::Over || !first) {
+        DropSelection();
+        return;
+    }
+    const float tile = ScreenU::PadScaledTileSizeX();
+    const glm::vec3 at = ScreenToBoard(screen);
+    const float dx = at.x - lastTouchWorldPos.x, dy = at.y - lastTouchWorldPos.y;
+    const float d2 = dx * dx + dy * dy;
+    if (d2 > (kPressMoved * tile) * (kPressMoved * tile)) isPressMoved = true;
+    const float low = kSwapMin * tile, high = kSwapMax * tile;
+    if (d2 <= low * low || d2 >= high * high) return;
+    if (std::fabs(std::fabs(dx) - std::fabs(dy)) < tile * kAxisLean) return;
+    const int firstTile = first->tileIndex;
+    if (IsBlockedPiece(*first) || IsBlockedTile(firstTile)) {
+        DropSelection();
+        return;
+    }
+    DirectionType direction = std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? DirectionType::Right : DirectionType::Left)
+                                                            : (dy > 0 ? DirectionType::Up : DirectionType::Down);
+    TrySwap(first, firstTile, direction);
+}
+
+void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType direction) {
+    const int secondTile = TileU::GetIndex_ByDirection(firstTile, direction);
+    auto secondConfig = TileU::IsInMap911(secondTile) && levelConfig ? levelConfig->GetTileConfig(secondTile) : nullptr;
+    if (!secondConfig || secondConfig->tileType == TileType::Empty) {
+        DropSelection();
+        return;
+    }
+    ElementSprite* second = TileMgr::GetElementSprite(secondTile);
+    const bool refused = !first->Excel_IsExchangeable() || IsBlockedTile(secondTile) ||
+                         (second && (second->IsMoving() || second->isExchanging || second->Hp() <= 0 ||
+                                     second->LockCount() > 0 || !second->Excel_IsExchangeable()));
+    if (refused) {
+        AudioMgr::PlaySound(kRefusedSwapSound, 1);
+        first->PlayAnimation(NudgeState(direction));
+        if (second) second->PlayFakeMoveAnimation();
+        DropSelection();
+        return;
+    }
+    if (std::shared_ptr<Combo> combo = ComboDetector::GetCombo(first, second)) {
+        // Pairs with a special fire through their combos, which play their own swap.
+        Unbuilt();
+        DropSelection();
+        return;
+    }
+    const bool kept = TryExchangeAndFindMatch(first, secondTile, true);
+    const float now = GameTime();
+    const float closedFor = kept ? QMC::ExchangeTime : 2 * QMC::ExchangeTime;
+    TileMgr::SetDropTime(firstTile, now + closedFor);
+    TileMgr::SetDropTime(secondTile, now + closedFor);
+    if (kept) {
+        lastSelectedTile1 = first;
+        lastSelectedTile2 = second;
+        PerformCostStep();
+        OperateAftPerformCostLife();
+        ShouldMoveConveyor = true;
+    }
+    AnimateSwap(first, firstTile, second, secondTile, kept);
+    DropSelection();
+    isExchangeElement = true;
+    After(QMC::ExchangeTime, [this] { isExchangeElement = false; });
+}
+
+void LevelLogic::AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept) {
+    Tweens* tweens = AddressU::GetTweens();
+    if (!tweens) return;
+    const float time = QMC::ExchangeTime;
+    const glm::vec3 firstAt = MapU::GetTilePosition(firstTile), secondAt = MapU::GetTilePosition(secondTile);
+    Ref<ElementSprite> a = first, b = second;
+    if (second) {
+        second->ShowSwapScale(true, 0, kDisplacedScale, time);
+        tweens->Move(&second->GetNode(), firstAt, time);
+    }
+    first->ShowSwapScale(true, kMovedLayer, kMovedScale, time);
+    if (kept) {
+        tweens->Move(&first->GetNode(), secondAt, time).OnComplete(*this, [this, a, b] {
+            if (ElementSprite* moved = b.Get()) moved->ShowSwapScale(false, 0, 1, 0);
+            if (ElementSprite* mover = a.Get()) mover->ShowSwapScale(false, -kMovedLayer, 1, 0);
+            CheckMatchAndClear(true, true, false);
+            ObserverMgr::Notify("TileGuideOver");
+        });
+        return;
+    }
+    tweens->Move(&first->GetNode(), secondAt, time).OnComplete(*this, [a, b, firstAt, secondAt, time] {
+        Tweens* back = AddressU::GetTweens();
+        AudioMgr::PlaySound(kRefusedSwapSound, 1);
+        if (ElementSprite* moved = b.Get()) {
+            back->Move(&moved->GetNode(), secondAt, time);
+            moved->ShowSwapScale(false, kMovedLayer, 1, 0);
+        }
+        ElementSprite* mover = a.Get();
+        if (!mover) return;
+        mover->ShowSwapScale(false, -kMovedLayer, 1, 0);
+        back->Move(&mover->GetNode(), firstAt, time).OnComplete([b] {
+            if (ElementSprite* moved = b.Get()) moved->AddOrder(-kMovedLayer);
+        });
+    });
+}
+
+}  // namespace vr

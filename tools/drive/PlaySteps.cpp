@@ -1,0 +1,117 @@
+#include "PlaySteps.h"
+
+#include "DriveSession.h"
+#include "app/ConfigMgr.h"
+#include "app/GameMgr.h"
+#include "app/shell/SceneMgr.h"
+#include "board/grid/MapU.h"
+#include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "core/AddressU.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/CameraView.h"
+#include "play/flow/LevelLogic.h"
+#include "ui/dialogs/Loading_New.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace vr {
+namespace {
+
+// A level read from a file is played under this id, which no shipped level has.
+constexpr int32_t kFileLevelId = 0;
+constexpr double kOpenLimit = 60;
+// Frames over which a swipe moves the pointer.
+constexpr int kSwipeFrames = 8;
+
+bool ToInt(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+bool Fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+bool CacheLevelFile(const std::string& address, std::string& error) {
+    auto text = std::dynamic_pointer_cast<const TextAsset>(AddressU::LoadAsset_Sync(address, AssetKind::Text));
+    if (!text) return Fail(error, "no level file " + address);
+    auto parsed = Json::Parse(text->text);
+    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, kFileLevelId, address) : nullptr;
+    if (!level) return Fail(error, address + " is not a level the game can read");
+    ConfigMgr::Instance().levelConfigDic[kFileLevelId] = level;
+    return true;
+}
+
+bool Play(DriveSession& session, const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) return Fail(error, "play LEVEL-OR-FILE");
+    int levelId = 0;
+    if (!ToInt(args[0], levelId)) {
+        if (!CacheLevelFile(args[0], error)) return false;
+        levelId = kFileLevelId;
+    } else if (levelId < 1) {
+        return Fail(error, "play wants a level number from 1, or a level file");
+    }
+    SceneMgr* scenes = SceneMgr::Instance();
+    if (!scenes) return Fail(error, "the game has no scene manager yet");
+    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
+    // The launch and any switch still under way finish first, as they would before a player could choose a level.
+    for (int i = 0; i < frames && (scenes->isSceneLoading || !GameMgr::isLaunchScene_Closed()); ++i) session.Frames(1);
+    GameMgr::SetLastSelectLevelId(levelId);
+    scenes->LoadScene(SceneType::LevelScene);
+    for (int i = 0; i < frames; ++i) {
+        LevelLogic* logic = LevelLogic::Instance();
+        Loading_New* loading = Loading_New::Instance();
+        const bool covered = loading && loading->GetNode().ActiveInHierarchy();
+        if (logic && logic->isPlayable() && !scenes->isSceneLoading && !covered) return true;
+        session.Frames(1);
+    }
+    return Fail(error, fmt::format("level {} did not become playable in {} s", args[0], kOpenLimit));
+}
+
+// The screen point of a cell's centre, through the board's camera.
+bool CellPoint(DriveSession& session, const std::string& rowText, const std::string& colText, glm::vec2& out,
+               std::string& error) {
+    int row = 0, col = 0;
+    if (!ToInt(rowText, row) || !ToInt(colText, col)) return Fail(error, "a cell is ROW COL, two numbers");
+    LevelLogic* logic = LevelLogic::Instance();
+    CameraView* camera = logic ? logic->boardCamera.Get() : nullptr;
+    if (!camera || !logic->levelConfig) return Fail(error, "no level is being played");
+    if (row < 0 || col < 0 || row >= logic->levelConfig->mapRow || col >= logic->levelConfig->mapCol)
+        return Fail(error, fmt::format("cell {} {} is outside the board", row, col));
+    const glm::vec2 world(MapU::GetTilePosition(TileU::GetIndex(row, col)));
+    out = camera->WorldToScreen(world, session.GetApp().GetEngine().ScreenSize());
+    return true;
+}
+
+}  // namespace
+
+bool RunPlayStep(DriveSession& session, const std::string& step, const std::vector<std::string>& args,
+                 std::string& error, bool& handled) {
+    handled = true;
+    if (step == "play") return Play(session, args, error);
+    if (step == "tap-tile") {
+        glm::vec2 at;
+        if (args.size() != 2) return Fail(error, "tap-tile R C");
+        if (!CellPoint(session, args[0], args[1], at, error)) return false;
+        session.Tap(at);
+        return true;
+    }
+    if (step == "swipe") {
+        glm::vec2 from, to;
+        if (args.size() != 4) return Fail(error, "swipe R C R C");
+        if (!CellPoint(session, args[0], args[1], from, error) || !CellPoint(session, args[2], args[3], to, error))
+            return false;
+        session.Drag(from, to, kSwipeFrames);
+        return true;
+    }
+    handled = false;
+    return false;
+}
+
+}  // namespace vr
