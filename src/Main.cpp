@@ -1,6 +1,8 @@
 // The game's entry point: ./run starts this.
 #include "app/App.h"
+#include "debug/DebugMgr.h"
 #include "engine/base/Log.h"
+#include "main/MainScene.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,11 +13,16 @@ int main(int argc, char** argv) {
     vr::AppOptions options;
     options.program = argv[0];
     std::string size;
+    int level = 0;
     cli.add_option("--data-dir", options.dataDir, "Folder of the save (default: the user's data folder)");
     cli.add_option("--cloud", options.cloudFile, "File of the local cloud store, shared between installs");
     cli.add_option("--language", options.language, "Language code, such as en or ru");
     cli.add_option("--size", size, "Window size in pixels, WxH");
+    if constexpr (vr::DebugMgr::IsDevMode())
+        cli.add_option("--level", level, "Developer builds: open this level straight after the launch")
+            ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
+    if (level > 0) options.settings.emplace_back(std::string(vr::MainScene::kStartLevelSetting), std::to_string(level));
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2) {
         std::fprintf(stderr, "--size wants WxH, such as 540x960\n");
         return 2;
