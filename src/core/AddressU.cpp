@@ -2,6 +2,7 @@
 
 #include "core/CoreState.h"
 #include "core/PathU.h"
+#include "engine/anim/Tweens.h"
 #include "engine/assets/PictureAsset.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -116,7 +117,12 @@ void AddressU::Install(AssetStore* assets, Templates* templates, World* world, T
 AssetStore& AddressU::Assets() { return *State().assets; }
 Templates& AddressU::GetTemplates() { return *State().templates; }
 World& AddressU::GetWorld() { return *State().world; }
-Tweens* AddressU::GetTweens() { return State().tweens; }
+Tweens* AddressU::GetTweens() {
+    // None once the tween engine is gone, as it is while the world tears its last nodes down at exit: pieces still
+    // stop their tweens as they are disabled.
+    const auto& state = State();
+    return state.world && Tweens::Of(*state.world) == state.tweens ? state.tweens : nullptr;
+}
 
 void AddressU::InitAddressCatalog() {
     RefreshAddressCatalog();
