@@ -9,10 +9,12 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/AddressU.h"
+#include "elements/ElementSprite.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/CameraView.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneMgr.h"
 #include "ui/dialogs/Loading_New.h"
 
 #include <fmt/format.h>
@@ -89,6 +91,72 @@ bool CellPoint(DriveSession& session, const std::string& rowText, const std::str
     return true;
 }
 
+// The match colour of the cell's piece when it may be swapped, 0 otherwise.
+int SwappableColour(int row, int col) {
+    ElementSprite* piece = TileMgr::GetElementSprite(row, col);
+    if (!piece || !piece->IsStatus_CanExchange() || !piece->Excel_IsExchangeable()) return 0;
+    return piece->Excel_MatchType();
+}
+
+// Whether the colours, read through `at`, line up three in a row or column through the cell.
+template <typename At>
+bool LinesUpAt(const At& at, int row, int col) {
+    const int colour = at(row, col);
+    if (colour <= 0) return false;
+    const auto run = [&](int dr, int dc) {
+        int n = 0;
+        for (int r = row + dr, c = col + dc; at(r, c) == colour; r += dr, c += dc) ++n;
+        return n;
+    };
+    return run(0, -1) + run(0, 1) >= 2 || run(-1, 0) + run(1, 0) >= 2;
+}
+
+// The first swap, top left first, that lines up three pieces of one colour.
+bool FindLineSwap(const LevelConfig& level, int& row, int& col, int& row2, int& col2) {
+    std::vector<int> colours(static_cast<size_t>(level.mapRow * level.mapCol), 0);
+    const auto slot = [&](int r, int c) { return static_cast<size_t>(r * level.mapCol + c); };
+    for (int r = 0; r < level.mapRow; ++r)
+        for (int c = 0; c < level.mapCol; ++c) colours[slot(r, c)] = SwappableColour(r, c);
+    const auto at = [&](int r, int c) {
+        return r < 0 || c < 0 || r >= level.mapRow || c >= level.mapCol ? -1 : colours[slot(r, c)];
+    };
+    for (int r = 0; r < level.mapRow; ++r)
+        for (int c = 0; c < level.mapCol; ++c)
+            for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                const int r2 = r + dr, c2 = c + dc;
+                if (at(r, c) <= 0 || at(r2, c2) <= 0 || at(r, c) == at(r2, c2)) continue;
+                std::swap(colours[slot(r, c)], colours[slot(r2, c2)]);
+                const bool lines = LinesUpAt(at, r, c) || LinesUpAt(at, r2, c2);
+                std::swap(colours[slot(r, c)], colours[slot(r2, c2)]);
+                if (!lines) continue;
+                row = r, col = c, row2 = r2, col2 = c2;
+                return true;
+            }
+    return false;
+}
+
+// Plays swaps that line up pieces until the level is over, none is left, or the moves are made.
+bool Autoplay(DriveSession& session, const std::vector<std::string>& args, std::string& error) {
+    LevelLogic* logic = LevelLogic::Instance();
+    if (!logic || !logic->levelConfig || !logic->isPlayable()) return Fail(error, "no level is being played");
+    int moves = LevelSceneMgr::getRemainStep_IncludeExtra();
+    if (args.size() > 1 || (args.size() == 1 && (!ToInt(args[0], moves) || moves < 0)))
+        return Fail(error, "autoplay [MOVES]");
+    for (int made = 0; made < moves; ++made) {
+        logic = LevelLogic::Instance();
+        if (!logic || logic->gameStatus() != LevelGameStatus::Start) return true;
+        int r = 0, c = 0, r2 = 0, c2 = 0;
+        if (!FindLineSwap(*logic->levelConfig, r, c, r2, c2)) return true;
+        glm::vec2 from, to;
+        if (!CellPoint(session, std::to_string(r), std::to_string(c), from, error) ||
+            !CellPoint(session, std::to_string(r2), std::to_string(c2), to, error))
+            return false;
+        session.Drag(from, to, kSwipeFrames);
+        if (!session.Settle()) return Fail(error, fmt::format("the board did not settle after move {}", made + 1));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RunPlayStep(DriveSession& session, const std::string& step, const std::vector<std::string>& args,
@@ -110,6 +178,7 @@ bool RunPlayStep(DriveSession& session, const std::string& step, const std::vect
         session.Drag(from, to, kSwipeFrames);
         return true;
     }
+    if (step == "autoplay") return Autoplay(session, args, error);
     handled = false;
     return false;
 }

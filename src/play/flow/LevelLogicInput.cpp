@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/CameraView.h"
 #include "play/flow/LevelLogic.h"
 #include "play/specials/Combo.h"
@@ -79,6 +80,9 @@ glm::vec3 LevelLogic::ScreenToBoard(glm::vec2 screen) const {
 }
 
 void LevelLogic::TouchAtPosition(float x, float y) {
+    // A press that lands on the interface is the interface's; a drag begun on the board may pass over it.
+    Engine* engine = CoreState::Current().GetEngine();
+    if (mouseButtonDown && !_isUsingBooster && engine && engine->Events().PointerBeganOverUi(0)) return;
     if (isOpenSetting) return;
     const glm::vec2 screen{x, y};
     if (mouseButtonDown) PressOnBoard(screen);
