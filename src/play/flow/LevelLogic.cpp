@@ -1,5 +1,6 @@
 #include "play/flow/LevelLogic.h"
 
+#include "app/AudioMgr.h"
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
 #include "app/shell/SceneMgr.h"
@@ -141,6 +142,10 @@ void LevelLogic::Start() {
     targetTipsCount = QMC::kTargetNumber;
     MatchTipsDuration = QMC::kOperateTips;
     StartRoutine(CreateLevelMap());
+}
+
+void LevelLogic::PlayBGM() {
+    if (GameMgr::isLaunchProgressFinish()) AudioMgrU::PlayBGM_InLevelScene();
 }
 
 void LevelLogic::gameStatus(LevelGameStatus value) {

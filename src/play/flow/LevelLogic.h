@@ -212,6 +212,8 @@ public:
     void TouchAtPosition(float x, float y);
     // Releases any held selection, as if the pointer had been lifted.
     void UpdateHandleInput();
+    // Starts the level's music once the launch has finished.
+    void PlayBGM();
     bool IsUsingBooster() const { return _isUsingBooster; }
     void IsUsingBooster(bool value) { _isUsingBooster = value; }
     bool ConveyorIsMoving = false;
