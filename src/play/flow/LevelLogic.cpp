@@ -9,6 +9,7 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileBg.h"
 #include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelRecords.h"
 #include "core/AddressU.h"
@@ -76,6 +77,29 @@ bool IsLaidAtStart(FlexElementType type) {
 FlexElementType CountedKind(const ElementSprite& elementSprite) {
     if (!elementSprite.Kind().IsA(FlexSprite::StaticKind())) return FlexElementType::None;
     return static_cast<const FlexSprite&>(elementSprite).flexType;
+}
+
+// The match colour of the piece laid on a cell, 0 for none.
+int LaidColour(int row, int col) {
+    if (row < 0 || col < 0) return 0;
+    ElementSprite* piece = TileMgr::GetElementSprite(TileU::GetIndex(row, col));
+    return piece ? piece->Excel_MatchType() : 0;
+}
+
+// Colours that a random piece laid on the cell must not take, so that the board starts with no line or square:
+// those of two equal pieces to its left or above it, or of an equal square corner up and to the left. The board is
+// laid row by row from the top left.
+std::vector<int> ColoursThatWouldMatch(int tileIndex) {
+    const int row = TileU::GetRow(tileIndex), col = TileU::GetCol(tileIndex);
+    std::vector<int> colours;
+    const auto avoid = [&](int colour) {
+        if (colour > 0) colours.push_back(colour);
+    };
+    if (LaidColour(row, col - 1) == LaidColour(row, col - 2)) avoid(LaidColour(row, col - 1));
+    if (LaidColour(row - 1, col) == LaidColour(row - 2, col)) avoid(LaidColour(row - 1, col));
+    const int left = LaidColour(row, col - 1);
+    if (left == LaidColour(row - 1, col) && left == LaidColour(row - 1, col - 1)) avoid(left);
+    return colours;
 }
 
 }  // namespace
@@ -301,7 +325,13 @@ Routine LevelLogic::CreateLevelMap() {
     for (const auto& [index, element] : levelConfig->elementConfigDic) {
         auto tile = levelConfig->GetTileConfig(index);
         if (!tile || tile->IsBareTile() || !IsLaidAtStart(element->flexType)) continue;
-        ElementSprite* piece = CreateElementSprite_ByConfig(*element);
+        ElementSprite* piece = nullptr;
+        if (element->flexType == FlexElementType::Jewel_Random) {
+            const std::vector<int> lines = ColoursThatWouldMatch(index);
+            piece = CreateFlexSprite_RandomColor_ByPool(index, true, &lines);
+        } else {
+            piece = CreateElementSprite_ByConfig(*element);
+        }
         if (!piece) continue;
         piece->GetNode().SetWorldPosition(MapU::GetTilePosition(index));
         SetElementSprite(index, piece);
