@@ -23,7 +23,6 @@
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/Log.h"
-#include "ui/tween/UIEnableMove.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/DelayedCalls.h"
@@ -31,6 +30,7 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "ui/tween/UIEnableMove.h"
 
 namespace vr {
 
