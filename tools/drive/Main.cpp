@@ -3,6 +3,7 @@
 #include "DriveSession.h"
 #include "LevelSheet.h"
 #include "Script.h"
+#include "Soak.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/MaterialAsset.h"
@@ -139,6 +140,14 @@ int main(int argc, char** argv) {
     auto* assets = cli.add_subcommand("assets", "Load every asset and check every name they use");
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every window and piece");
     gallery->add_option("dir", galleryDir)->required();
+    std::string soakLevels = "1-100";
+    vr::SoakPlan soakPlan;
+    auto* soak =
+        cli.add_subcommand("soak", "A goal-seeking bot plays levels under several seeds and checks every move");
+    soak->add_option("--levels", soakLevels, "Levels A-B")->default_val("1-100");
+    soak->add_option("--seeds", soakPlan.seeds, "Seeds per level, from --seed up")
+        ->default_val(1)
+        ->check(CLI::Range(1, 1000));
     auto* bench = cli.add_subcommand("bench", "Measure the frames of every screen: a JSON line each, then the worst");
     // Commands that features register (soak, monkey...) take the rest of the line.
     std::vector<std::pair<CLI::App*, std::string>> registered;
@@ -159,6 +168,17 @@ int main(int argc, char** argv) {
         options.dataDir = temp;
     }
     fs::create_directories(options.dataDir);
+
+    if (soak->parsed()) {
+        if (std::sscanf(soakLevels.c_str(), "%d-%d", &soakPlan.firstLevel, &soakPlan.lastLevel) != 2 ||
+            soakPlan.firstLevel < 1 || soakPlan.lastLevel < soakPlan.firstLevel) {
+            std::fprintf(stderr, "--levels wants A-B, from level 1\n");
+            return 2;
+        }
+        const int code = vr::RunSoak(options, soakPlan);
+        if (!temp.empty()) fs::remove_all(temp);
+        return code != 0 || Log::ErrorCount() != 0 ? 1 : 0;
+    }
 
     DriveSession session(options);
     std::string error;

@@ -1,6 +1,7 @@
 #include "PlaySteps.h"
 
 #include "DriveSession.h"
+#include "PlayBot.h"
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
 #include "app/shell/SceneMgr.h"
@@ -59,6 +60,11 @@ bool Play(DriveSession& session, const std::vector<std::string>& args, std::stri
     } else if (levelId < 1) {
         return Fail(error, "play wants a level number from 1, or a level file");
     }
+    return OpenLevel(session, levelId, error);
+}
+}  // namespace
+
+bool OpenLevel(DriveSession& session, int levelId, std::string& error) {
     SceneMgr* scenes = SceneMgr::Instance();
     if (!scenes) return Fail(error, "the game has no scene manager yet");
     const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
@@ -73,14 +79,10 @@ bool Play(DriveSession& session, const std::vector<std::string>& args, std::stri
         if (logic && logic->isPlayable() && !scenes->isSceneLoading && !covered) return true;
         session.Frames(1);
     }
-    return Fail(error, fmt::format("level {} did not become playable in {} s", args[0], kOpenLimit));
+    return Fail(error, fmt::format("level {} did not become playable in {} s", levelId, kOpenLimit));
 }
 
-// The screen point of a cell's centre, through the board's camera.
-bool CellPoint(DriveSession& session, const std::string& rowText, const std::string& colText, glm::vec2& out,
-               std::string& error) {
-    int row = 0, col = 0;
-    if (!ToInt(rowText, row) || !ToInt(colText, col)) return Fail(error, "a cell is ROW COL, two numbers");
+bool CellScreenPoint(DriveSession& session, int row, int col, glm::vec2& out, std::string& error) {
     LevelLogic* logic = LevelLogic::Instance();
     CameraView* camera = logic ? logic->boardCamera.Get() : nullptr;
     if (!camera || !logic->levelConfig) return Fail(error, "no level is being played");
@@ -91,48 +93,22 @@ bool CellPoint(DriveSession& session, const std::string& rowText, const std::str
     return true;
 }
 
-// The match colour of the cell's piece when it may be swapped, 0 otherwise.
-int SwappableColour(int row, int col) {
-    ElementSprite* piece = TileMgr::GetElementSprite(row, col);
-    if (!piece || !piece->IsStatus_CanExchange() || !piece->Excel_IsExchangeable()) return 0;
-    return piece->Excel_MatchType();
+bool SwipeCells(DriveSession& session, const BotSwap& swap, std::string& error) {
+    glm::vec2 from, to;
+    if (!CellScreenPoint(session, swap.row, swap.col, from, error) ||
+        !CellScreenPoint(session, swap.row2, swap.col2, to, error))
+        return false;
+    session.Drag(from, to, kSwipeFrames);
+    return true;
 }
 
-// Whether the colours, read through `at`, line up three in a row or column through the cell.
-template <typename At>
-bool LinesUpAt(const At& at, int row, int col) {
-    const int colour = at(row, col);
-    if (colour <= 0) return false;
-    const auto run = [&](int dr, int dc) {
-        int n = 0;
-        for (int r = row + dr, c = col + dc; at(r, c) == colour; r += dr, c += dc) ++n;
-        return n;
-    };
-    return run(0, -1) + run(0, 1) >= 2 || run(-1, 0) + run(1, 0) >= 2;
-}
+namespace {
 
-// The first swap, top left first, that lines up three pieces of one colour.
-bool FindLineSwap(const LevelConfig& level, int& row, int& col, int& row2, int& col2) {
-    std::vector<int> colours(static_cast<size_t>(level.mapRow * level.mapCol), 0);
-    const auto slot = [&](int r, int c) { return static_cast<size_t>(r * level.mapCol + c); };
-    for (int r = 0; r < level.mapRow; ++r)
-        for (int c = 0; c < level.mapCol; ++c) colours[slot(r, c)] = SwappableColour(r, c);
-    const auto at = [&](int r, int c) {
-        return r < 0 || c < 0 || r >= level.mapRow || c >= level.mapCol ? -1 : colours[slot(r, c)];
-    };
-    for (int r = 0; r < level.mapRow; ++r)
-        for (int c = 0; c < level.mapCol; ++c)
-            for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
-                const int r2 = r + dr, c2 = c + dc;
-                if (at(r, c) <= 0 || at(r2, c2) <= 0 || at(r, c) == at(r2, c2)) continue;
-                std::swap(colours[slot(r, c)], colours[slot(r2, c2)]);
-                const bool lines = LinesUpAt(at, r, c) || LinesUpAt(at, r2, c2);
-                std::swap(colours[slot(r, c)], colours[slot(r2, c2)]);
-                if (!lines) continue;
-                row = r, col = c, row2 = r2, col2 = c2;
-                return true;
-            }
-    return false;
+bool CellPoint(DriveSession& session, const std::string& rowText, const std::string& colText, glm::vec2& out,
+               std::string& error) {
+    int row = 0, col = 0;
+    if (!ToInt(rowText, row) || !ToInt(colText, col)) return Fail(error, "a cell is ROW COL, two numbers");
+    return CellScreenPoint(session, row, col, out, error);
 }
 
 // Plays swaps that line up pieces until the level is over, none is left, or the moves are made.
@@ -145,13 +121,9 @@ bool Autoplay(DriveSession& session, const std::vector<std::string>& args, std::
     for (int made = 0; made < moves; ++made) {
         logic = LevelLogic::Instance();
         if (!logic || logic->gameStatus() != LevelGameStatus::Start) return true;
-        int r = 0, c = 0, r2 = 0, c2 = 0;
-        if (!FindLineSwap(*logic->levelConfig, r, c, r2, c2)) return true;
-        glm::vec2 from, to;
-        if (!CellPoint(session, std::to_string(r), std::to_string(c), from, error) ||
-            !CellPoint(session, std::to_string(r2), std::to_string(c2), to, error))
-            return false;
-        session.Drag(from, to, kSwipeFrames);
+        const std::vector<BotSwap> swaps = LineSwaps(*logic->levelConfig);
+        if (swaps.empty()) return true;
+        if (!SwipeCells(session, swaps.front(), error)) return false;
         if (!session.Settle()) return Fail(error, fmt::format("the board did not settle after move {}", made + 1));
     }
     return true;

@@ -1,11 +1,21 @@
 // The driver's steps of play: opening a level, touching and swiping its cells, and a simple player.
 #pragma once
+#include <glm/vec2.hpp>
+
 #include <string>
 #include <vector>
 
 namespace vr {
 
 class DriveSession;
+struct BotSwap;
+
+// Opens a level as the player would from the map and waits until it can be played; false with a message otherwise.
+bool OpenLevel(DriveSession& session, int levelId, std::string& error);
+// The screen point of a cell's centre, through the board's camera.
+bool CellScreenPoint(DriveSession& session, int row, int col, glm::vec2& out, std::string& error);
+// Swipes from the swap's first cell to its second through the real input path.
+bool SwipeCells(DriveSession& session, const BotSwap& swap, std::string& error);
 
 // Runs the step when it is one of play's; false with a message when it failed. `handled` says whether it was.
 bool RunPlayStep(DriveSession& session, const std::string& step, const std::vector<std::string>& args,

@@ -1,0 +1,115 @@
+#include "PlayBot.h"
+
+#include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "elements/ElementSprite.h"
+#include "elements/layers/GroundSprite.h"
+#include "elements/layers/SkySprite.h"
+#include "play/flow/LevelTargetMgr.h"
+
+#include <algorithm>
+
+namespace vr {
+namespace {
+
+// What a piece in a line is worth to the bot, and what an open goal next to or under it adds.
+constexpr int kPerPiece = 3;
+constexpr int kPerGoal = 10;
+
+// The match colour of the cell's piece when it may be swapped, 0 otherwise.
+int SwappableColour(int row, int col) {
+    ElementSprite* piece = TileMgr::GetElementSprite(row, col);
+    if (!piece || !piece->IsStatus_CanExchange() || !piece->Excel_IsExchangeable()) return 0;
+    return piece->Excel_MatchType();
+}
+
+bool WantedByGoal(const ElementSprite* element) {
+    return element && element->collectType != LevelCollectType::None &&
+           LevelTargetMgr::IsNeedCollect(element->collectType, false);
+}
+
+class Colours {
+public:
+    explicit Colours(const LevelConfig& level) : rows_(level.mapRow), cols_(level.mapCol) {
+        cells_.resize(static_cast<size_t>(rows_ * cols_), 0);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < cols_; ++c) cells_[Slot(r, c)] = SwappableColour(r, c);
+    }
+    bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
+    int At(int r, int c) const { return Inside(r, c) ? cells_[Slot(r, c)] : -1; }
+    void Swap(int r, int c, int r2, int c2) { std::swap(cells_[Slot(r, c)], cells_[Slot(r2, c2)]); }
+
+    // The cells of the lines of three or more through (row, col); empty when there is none.
+    std::vector<std::pair<int, int>> LineAt(int row, int col) const {
+        std::vector<std::pair<int, int>> cells;
+        const int colour = At(row, col);
+        if (colour <= 0) return cells;
+        for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+            std::vector<std::pair<int, int>> run;
+            for (int r = row - dr, c = col - dc; At(r, c) == colour; r -= dr, c -= dc) run.emplace_back(r, c);
+            for (int r = row + dr, c = col + dc; At(r, c) == colour; r += dr, c += dc) run.emplace_back(r, c);
+            if (run.size() >= 2) cells.insert(cells.end(), run.begin(), run.end());
+        }
+        if (!cells.empty()) cells.emplace_back(row, col);
+        return cells;
+    }
+
+private:
+    size_t Slot(int r, int c) const { return static_cast<size_t>(r * cols_ + c); }
+    int rows_, cols_;
+    std::vector<int> cells_;
+};
+
+// How much the cells of a line do for the goals: the pieces themselves, the layers under them, the neighbours hit.
+int Score(const Colours& colours, const std::vector<std::pair<int, int>>& line) {
+    int score = 0;
+    for (auto [r, c] : line) {
+        const int index = TileU::GetIndex(r, c);
+        score += kPerPiece;
+        if (WantedByGoal(TileMgr::GetElementSprite(index))) score += kPerGoal;
+        if (WantedByGoal(TileMgr::GetGround(index))) score += kPerGoal;
+        if (WantedByGoal(TileMgr::GetSky(index))) score += kPerGoal;
+        for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{0, -1}, std::pair{-1, 0}}) {
+            const int r2 = r + dr, c2 = c + dc;
+            if (!colours.Inside(r2, c2) || colours.At(r2, c2) > 0) continue;
+            if (WantedByGoal(TileMgr::GetElementSprite(r2, c2))) score += kPerGoal;
+        }
+    }
+    return score;
+}
+
+}  // namespace
+
+std::vector<BotSwap> LineSwaps(const LevelConfig& level) {
+    Colours colours(level);
+    std::vector<BotSwap> swaps;
+    for (int r = 0; r < level.mapRow; ++r)
+        for (int c = 0; c < level.mapCol; ++c)
+            for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                const int r2 = r + dr, c2 = c + dc;
+                if (colours.At(r, c) <= 0 || colours.At(r2, c2) <= 0 || colours.At(r, c) == colours.At(r2, c2))
+                    continue;
+                colours.Swap(r, c, r2, c2);
+                auto line = colours.LineAt(r, c);
+                auto line2 = colours.LineAt(r2, c2);
+                line.insert(line.end(), line2.begin(), line2.end());
+                if (!line.empty()) swaps.push_back({r, c, r2, c2, Score(colours, line)});
+                colours.Swap(r, c, r2, c2);
+            }
+    return swaps;
+}
+
+bool ChooseSwap(const LevelConfig& level, std::mt19937& random, BotSwap& out) {
+    const std::vector<BotSwap> swaps = LineSwaps(level);
+    if (swaps.empty()) return false;
+    const int best =
+        std::max_element(swaps.begin(), swaps.end(), [](auto& a, auto& b) { return a.score < b.score; })->score;
+    std::vector<const BotSwap*> top;
+    for (const BotSwap& swap : swaps)
+        if (swap.score == best) top.push_back(&swap);
+    out = *top[std::uniform_int_distribution<size_t>(0, top.size() - 1)(random)];
+    return true;
+}
+
+}  // namespace vr

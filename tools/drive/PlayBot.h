@@ -1,0 +1,24 @@
+// The driver's player: it finds the swaps on the board that line up pieces and picks the one that does most for the
+// level's open goals, so that autoplay and soak play like someone trying to win.
+#pragma once
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace vr {
+
+class LevelConfig;
+
+struct BotSwap {
+    int row = 0, col = 0, row2 = 0, col2 = 0;
+    int score = 0;
+};
+
+// Every swap of two neighbouring pieces that lines up three of a colour, top left first, with its score: the pieces
+// it lines up, and more for each open goal it would clear or hit beside the line.
+std::vector<BotSwap> LineSwaps(const LevelConfig& level);
+
+// The best of the swaps; among equals the random source chooses. False when there is none.
+bool ChooseSwap(const LevelConfig& level, std::mt19937& random, BotSwap& out);
+
+}  // namespace vr

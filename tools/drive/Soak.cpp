@@ -1,0 +1,181 @@
+#include "Soak.h"
+
+#include "DriveSession.h"
+#include "PlayBot.h"
+#include "PlaySteps.h"
+#include "board/grid/MapU.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "elements/ElementSprite.h"
+#include "elements/layers/CoverSprite.h"
+#include "elements/layers/GroundSprite.h"
+#include "elements/layers/SkySprite.h"
+#include "elements/layers/SurroundSprite.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelTargetMgr.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+
+namespace vr {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A piece further than this from its cell's centre, in board units, is drawn on the wrong cell.
+constexpr float kOffCell = 0.02f;
+// Game seconds a move may take to settle, cascades and all.
+constexpr double kSettleLimit = 60;
+// A play stops after this many swaps whatever the level's moves say, so that a fault cannot loop for ever.
+constexpr int kMaxSwaps = 200;
+
+struct LevelTally {
+    int plays = 0;
+    int wins = 0;
+    int faults = 0;
+    double movesLeft = 0;  // summed over wins
+};
+
+class Soaker {
+public:
+    Soaker(DriveSession& session, int seed) : session_(session), seed_(seed), random_(static_cast<uint32_t>(seed)) {}
+
+    void Play(int level, LevelTally& tally) {
+        level_ = level;
+        move_ = 0;
+        ++tally.plays;
+        std::string error;
+        if (!OpenLevel(session_, level, error)) return Fault(tally, error);
+        for (move_ = 1; move_ <= kMaxSwaps; ++move_) {
+            LevelLogic* logic = LevelLogic::Instance();
+            if (!logic || !logic->levelConfig || logic->gameStatus() != LevelGameStatus::Start) return;
+            if (LevelTargetMgr::IsAllLevelTargetFinish(false)) return Won(tally);
+            const int steps = LevelSceneMgr::getRemainStep_IncludeExtra();
+            if (steps <= 0) return;
+            BotSwap swap;
+            if (!ChooseSwap(*logic->levelConfig, random_, swap)) return Fault(tally, "the board has no swap left");
+            const int64_t errors = Log::ErrorCount();
+            if (!SwipeCells(session_, swap, error)) return Fault(tally, error);
+            if (!session_.Settle(kSettleLimit)) return Fault(tally, "the board did not settle");
+            if (Log::ErrorCount() != errors) return Fault(tally, "the move logged an error");
+            if (!CheckBoard(error)) return Fault(tally, error);
+            if (LevelSceneMgr::getRemainStep_IncludeExtra() >= steps)
+                return Fault(tally, fmt::format("the swap {} {} -> {} {} lines up pieces but was refused", swap.row,
+                                                swap.col, swap.row2, swap.col2));
+        }
+        Fault(tally, fmt::format("the level was not over after {} swaps", kMaxSwaps));
+    }
+
+private:
+    void Won(LevelTally& tally) {
+        ++tally.wins;
+        tally.movesLeft += LevelSceneMgr::getRemainStep_IncludeExtra();
+    }
+
+    void Fault(LevelTally& tally, const std::string& what) {
+        ++tally.faults;
+        std::fprintf(stderr, "soak: level %d, seed %d, move %d: %s\n", level_, seed_, move_, what.c_str());
+    }
+
+    // Every element rests: unlocked, in a cell, and drawn where its cell is.
+    static bool CheckBoard(std::string& error) {
+        for (Tile* tile : TileMgr::TileList()) {
+            if (!tile) continue;
+            const int index = tile->tileIndex;
+            for (ElementSprite* element : {static_cast<ElementSprite*>(TileMgr::GetElementSprite(index)),
+                                           static_cast<ElementSprite*>(TileMgr::GetGround(index)),
+                                           static_cast<ElementSprite*>(TileMgr::GetSky(index)),
+                                           static_cast<ElementSprite*>(TileMgr::GetCover(index)),
+                                           static_cast<ElementSprite*>(TileMgr::GetSurround(index))}) {
+                if (!element) continue;
+                const std::string where = fmt::format("{} at {} {}", element->Kind().Name(), tile->row, tile->col);
+                if (element->LockCount() > 0) return Fail(error, where + " is still locked");
+                if (element->IsGuest()) return Fail(error, where + " is still a guest");
+            }
+            ElementSprite* piece = TileMgr::GetElementSprite(index);
+            if (!piece) continue;
+            const std::string where = fmt::format("{} at {} {}", piece->Kind().Name(), tile->row, tile->col);
+            if (piece->tileIndex != index)
+                return Fail(error, where + fmt::format(" thinks it is on {}", piece->tileIndex));
+            const glm::vec2 drawn(piece->GetNode().LocalPosition());
+            const glm::vec2 home(MapU::GetTilePosition_Local(index));
+            if (glm::distance(drawn, home) > kOffCell)
+                return Fail(error, where + fmt::format(" is drawn at {:.2f} {:.2f}, its cell is at {:.2f} {:.2f}",
+                                                       drawn.x, drawn.y, home.x, home.y));
+        }
+        return true;
+    }
+
+    static bool Fail(std::string& error, std::string message) {
+        error = std::move(message);
+        return false;
+    }
+
+    DriveSession& session_;
+    int seed_;
+    std::mt19937 random_;
+    int level_ = 0;
+    int move_ = 0;
+};
+
+void Print(const Json& line) {
+    std::printf("%s\n", line.Dump().c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunSoak(const AppOptions& options, const SoakPlan& plan) {
+    const auto started = std::chrono::steady_clock::now();
+    std::map<int, LevelTally> tallies;
+    int faults = 0;
+    for (int n = 0; n < plan.seeds; ++n) {
+        const int seed = static_cast<int>(options.seed) + n;
+        AppOptions run = options;
+        run.seed = static_cast<uint64_t>(seed);
+        // Each seed starts from a new player, so that one run's progress cannot steer the next.
+        run.dataDir = options.dataDir / fmt::format("soak-seed-{}", seed);
+        fs::remove_all(run.dataDir);
+        fs::create_directories(run.dataDir);
+        DriveSession session(run);
+        std::string error;
+        if (!session.Start(error)) {
+            std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
+            return 1;
+        }
+        Soaker soaker(session, seed);
+        for (int level = plan.firstLevel; level <= plan.lastLevel; ++level) soaker.Play(level, tallies[level]);
+        session.Stop();
+    }
+    int plays = 0, wins = 0;
+    for (const auto& [level, tally] : tallies) {
+        Json line = Json::Object();
+        line.Set("level", Json(level));
+        line.Set("plays", Json(tally.plays));
+        line.Set("wins", Json(tally.wins));
+        line.Set("faults", Json(tally.faults));
+        line.Set("moves_left_mean", Json(tally.wins == 0 ? 0.0 : tally.movesLeft / tally.wins));
+        Print(line);
+        plays += tally.plays;
+        wins += tally.wins;
+        faults += tally.faults;
+    }
+    Json summary = Json::Object();
+    summary.Set("levels", Json(static_cast<int>(tallies.size())));
+    summary.Set("plays", Json(plays));
+    summary.Set("wins", Json(wins));
+    summary.Set("faults", Json(faults));
+    summary.Set("seconds", Json(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()));
+    Print(summary);
+    return faults == 0 ? 0 : 1;
+}
+
+}  // namespace vr
