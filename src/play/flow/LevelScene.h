@@ -3,12 +3,11 @@
 // the level screen do the rest of the start; this only waits for them.
 #pragma once
 #include "core/BaseMono.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 
 namespace vr {
-
-class SpriteRenderer;
 
 class LevelScene : public BaseMono {
     VR_COMPONENT(LevelScene, BaseMono)
