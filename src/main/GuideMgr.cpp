@@ -21,6 +21,18 @@ bool GuideMgr::IsInCombineSpecialGuide() {
     return false;
 }
 
+bool GuideMgr::IsGuideEnable() {
+    Unbuilt();
+    return false;
+}
+
+void GuideMgr::CheckGuide(int) { Unbuilt(); }
+
+bool GuideMgr::IsHaveCombineSpecialElementsGuide() {
+    Unbuilt();
+    return false;
+}
+
 void GuideMgr::CheckOnAlertOpen(const std::string&) { Unbuilt(); }
 
 bool GuideMgr::IsStoryMapGuide() { return CoreState::Current().Store<GuideFlags>().storyMapGuide; }

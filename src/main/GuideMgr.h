@@ -9,6 +9,12 @@ struct GuideMgr {
     static bool IsInGuide();
     // The tutorial is showing its step that combines two specials.
     static bool IsInCombineSpecialGuide();
+    // The tutorial is switched on.
+    static bool IsGuideEnable();
+    // Opens the first unfinished guide of the scene type (2 for the level scene) whose trigger holds.
+    static void CheckGuide(int sceneType);
+    // The swap-two-specials guide is due and not on screen yet.
+    static bool IsHaveCombineSpecialElementsGuide();
     // A window showed its first frame; uiName is its object's name.
     static void CheckOnAlertOpen(const std::string& uiName);
     // While set the back key is ignored.

@@ -4,6 +4,11 @@
 
 namespace vr {
 
+void PuzzleMap::Init(std::shared_ptr<PuzzleMapConfig> mapConfig) {
+    Unbuilt();
+    config = std::move(mapConfig);
+}
+
 void PuzzleMap::RefreshAllCell() { Unbuilt(); }
 
 }  // namespace vr

@@ -17,6 +17,9 @@ public:
     // The map's cell pieces by tile index; none until the map is built.
     std::shared_ptr<OrderedMap<int, Ref<PuzzleMapCell>>> puzzleMapCellDic;
 
+    // Lays the map over the cells of its record.
+    void Init(std::shared_ptr<PuzzleMapConfig> mapConfig);
+    using ElementSprite::Init;
     // Redraws every cell piece.
     void RefreshAllCell();
 };

@@ -9,6 +9,8 @@ class ElementSprite;
 struct RingBoxU {
     // Decides whether a ring box just spawned at an entrance holds a ring.
     static void SetRing_Entrance(ElementSprite* ringBox);
+    // Once the board is built: each ring box on the board holds a ring as the level's draw for its cell says.
+    static void SetRing();
 };
 
 }  // namespace vr

@@ -1,5 +1,6 @@
 #include "play/flow/LevelSceneMgr.h"
 
+#include "app/items/RewardConfig.h"
 #include "board/level/LevelConfig.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
@@ -19,6 +20,12 @@ struct LevelSceneState {
     glm::vec3 emptyRowOrColOffset{0.0f};
 };
 
+// Chosen before the level scene opens, so a new level's counters leave them alone.
+struct LevelStartChoice {
+    std::vector<int> usingGameStartItemIds;
+    std::vector<RewardConfig> winningStreakRewards;
+};
+
 LevelSceneState& State() { return CoreState::Current().Store<LevelSceneState>(); }
 
 }  // namespace
@@ -30,6 +37,12 @@ int& LevelSceneMgr::battlePassAddStep() { return State().battlePassAddStep; }
 int& LevelSceneMgr::coinAddStepCount() { return State().coinAddStepCount; }
 int& LevelSceneMgr::adAddStepCount() { return State().adAddStepCount; }
 glm::vec3& LevelSceneMgr::emptyRowOrColOffset() { return State().emptyRowOrColOffset; }
+std::vector<int>& LevelSceneMgr::usingGameStartItemIds() {
+    return CoreState::Current().Store<LevelStartChoice>().usingGameStartItemIds;
+}
+std::vector<RewardConfig>& LevelSceneMgr::winningStreakRewards() {
+    return CoreState::Current().Store<LevelStartChoice>().winningStreakRewards;
+}
 
 void LevelSceneMgr::ResetLevelData(std::shared_ptr<LevelConfig> config) {
     State() = LevelSceneState{};

@@ -5,10 +5,12 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace vr {
 
 class LevelConfig;
+struct RewardConfig;
 
 struct LevelSceneMgr {
     // The level whose moves are counted.
@@ -20,6 +22,9 @@ struct LevelSceneMgr {
     static int& adAddStepCount();
     // The shift that centres the cells in use rather than the whole 11 x 9 rectangle; set once per board.
     static glm::vec3& emptyRowOrColOffset();
+    // The level-start boosters the player chose, and the winning streak's rewards to place with them.
+    static std::vector<int>& usingGameStartItemIds();
+    static std::vector<RewardConfig>& winningStreakRewards();
 
     // Starts the counters afresh for the level; called by the board build before the board is laid.
     static void ResetLevelData(std::shared_ptr<LevelConfig> config);

@@ -32,6 +32,12 @@ void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
 
 void LevelSceneUI::UpdateStep_Change(int) { Unbuilt(); }
 
+void LevelSceneUI::UpdateStepCount() { Unbuilt(); }
+
+void LevelSceneUI::InitLevelTargetUI() { Unbuilt(); }
+
+void LevelSceneUI::UpdateStep_AddExtra(int) { Unbuilt(); }
+
 float LevelSceneUI::ConvertScreenToWorld(float) {
     Unbuilt();
     return 0.0f;

@@ -18,6 +18,14 @@ public:
     float ConvertScreenToWorld(float pixle);
     // Shows the moves left.
     void UpdateStep_Change(int remainStep);
+    // The moves the counter shows.
+    int remainStep = 0;
+    // Shows remainStep, breathing while few are left.
+    void UpdateStepCount();
+    // Lays out the goal panel for the level's goals.
+    void InitLevelTargetUI();
+    // The counter takes count more moves, with its add animation.
+    void UpdateStep_AddExtra(int count);
     // A weekly-collection item flies in from the cell, with a number.
     void ShowCollectItemAni(int tileIndex, int num);
 
