@@ -30,6 +30,8 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/pools/EffectPool.h"
+#include "play/pools/TilePool.h"
 #include "ui/tween/UIEnableMove.h"
 
 namespace vr {
@@ -57,8 +59,6 @@ constexpr float kEndCheckDelay = 0.1f;
 constexpr float kMatchCheckCooldown = 0.02f;
 // The neon lights look at their colours this long after a move.
 constexpr float kNeonLightDelay = 0.45f;
-// The template of one cell's background, stamped into the board's mesh once per cell.
-constexpr std::string_view kTileBgPrefab = "Prefabs/Element/Tile/Total/TileBgNew";
 
 float GameTime() {
     Engine* engine = CoreState::Current().GetEngine();
@@ -67,39 +67,10 @@ float GameTime() {
 
 LevelLogicState& State() { return CoreState::Current().Store<LevelLogicState>(); }
 
-// The kinds of the main layer that play can lay today: the coloured pieces.
-bool IsLaidAtStart(FlexElementType type) {
-    return FlexSprite::IsJewel(type) || FlexSprite::IsPuzzle(type) || type == FlexElementType::Jewel_Random ||
-           type == FlexElementType::Puzzle_Random;
-}
-
 // The main-layer kind a piece counts as; elements of other layers have none.
 FlexElementType CountedKind(const ElementSprite& elementSprite) {
     if (!elementSprite.Kind().IsA(FlexSprite::StaticKind())) return FlexElementType::None;
     return static_cast<const FlexSprite&>(elementSprite).flexType;
-}
-
-// The match colour of the piece laid on a cell, 0 for none.
-int LaidColour(int row, int col) {
-    if (row < 0 || col < 0) return 0;
-    ElementSprite* piece = TileMgr::GetElementSprite(TileU::GetIndex(row, col));
-    return piece ? piece->Excel_MatchType() : 0;
-}
-
-// Colours that a random piece laid on the cell must not take, so that the board starts with no line or square:
-// those of two equal pieces to its left or above it, or of an equal square corner up and to the left. The board is
-// laid row by row from the top left.
-std::vector<int> ColoursThatWouldMatch(int tileIndex) {
-    const int row = TileU::GetRow(tileIndex), col = TileU::GetCol(tileIndex);
-    std::vector<int> colours;
-    const auto avoid = [&](int colour) {
-        if (colour > 0) colours.push_back(colour);
-    };
-    if (LaidColour(row, col - 1) == LaidColour(row, col - 2)) avoid(LaidColour(row, col - 1));
-    if (LaidColour(row - 1, col) == LaidColour(row - 2, col)) avoid(LaidColour(row - 1, col));
-    const int left = LaidColour(row, col - 1);
-    if (left == LaidColour(row - 1, col) && left == LaidColour(row - 1, col - 1)) avoid(left);
-    return colours;
 }
 
 }  // namespace
@@ -165,7 +136,9 @@ void LevelLogic::Start() {
     targetTipsDuration = QMC::kTargetTips;
     targetTipsCount = QMC::kTargetNumber;
     MatchTipsDuration = QMC::kOperateTips;
-    StartRoutine(CreateLevelMap());
+    if (TilePool* pools = TilePool::Instance()) pools->Init();
+    if (EffectPool* effects = EffectPool::Instance()) effects->Init();
+    CreateLevelMap();
 }
 
 void LevelLogic::PlayBGM() {
@@ -297,52 +270,6 @@ bool LevelLogic::IsHaveMoveGrid(int) const {
     return false;
 }
 
-Routine LevelLogic::CreateLevelMap() {
-    isMapCreated = true;
-    LevelSceneMgr::ResetLevelData(levelConfig);
-    LevelTargetMgr::ResetLevelData();
-    TileMgr::Init();
-    Node* pools = SceneNode("TilePool");
-    if (!pools) {
-        Log::Error("level {}: the level scene has no TilePool node", levelConfig->levelId);
-        co_return;
-    }
-    Node* stamp = AddressU::GetTemplates().InstantiateNow(kTileBgPrefab, pools);
-    if (!stamp) {
-        Log::Error("level {}: the board has no cell background template {}", levelConfig->levelId, kTileBgPrefab);
-        co_return;
-    }
-    meshCombine = std::make_shared<MeshCombine>();
-    for (const auto& [index, tile] : levelConfig->tileConfigDic) {
-        stamp->SetLocalPosition(MapU::GetTilePosition_Local(index));
-        stamp->Get<TileBg>()->genTileBgAndBorder1(index, meshCombine.get());
-    }
-    meshCombine->CombineMesh();
-    stamp->SetActive(false);
-    // The board's layers, obstacles and the fill that starts with no line are laid by the full board build; until
-    // it is there, the coloured pieces of the level file are laid as they stand.
-    Unbuilt();
-    for (const auto& [index, element] : levelConfig->elementConfigDic) {
-        auto tile = levelConfig->GetTileConfig(index);
-        if (!tile || tile->IsBareTile() || !IsLaidAtStart(element->flexType)) continue;
-        ElementSprite* piece = nullptr;
-        if (element->flexType == FlexElementType::Jewel_Random) {
-            const std::vector<int> lines = ColoursThatWouldMatch(index);
-            piece = CreateFlexSprite_RandomColor_ByPool(index, true, &lines);
-        } else {
-            piece = CreateElementSprite_ByConfig(*element);
-        }
-        if (!piece) continue;
-        piece->GetNode().SetWorldPosition(MapU::GetTilePosition(index));
-        SetElementSprite(index, piece);
-    }
-    isMapReady = true;
-    ObserverMgr::Notify("Scene_Prepared");
-    isMapPosReady = true;
-    isbigChessBoardReady = true;
-    co_return;
-}
-
 bool LevelLogic::TryExchangeAndFindMatch(ElementSprite*, int, bool) {
     Unbuilt();
     return false;
@@ -369,7 +296,10 @@ bool LevelLogic::IsHasAnyCanMoveFiveColorElement() {
     return false;
 }
 
-void LevelLogic::RegenerateLevel() { Unbuilt(); }
+bool LevelLogic::RegenerateLevel() {
+    Unbuilt();
+    return true;
+}
 
 void LevelLogic::RoundRefreshLogic() { Unbuilt(); }
 
@@ -401,12 +331,6 @@ void LevelLogic::PerformCostStep() {
 void LevelLogic::OperateAftPerformCostLife() {
     After(kNeonLightDelay, [this] { CheckAllNeonLightToChangeColor(); });
 }
-
-void LevelLogic::InitCountControlCounter() { Unbuilt(); }
-
-void LevelLogic::ResetBearBoxGenTypeDynamicDic() { Unbuilt(); }
-
-void LevelLogic::ResetRingBoxGenTypeDynamicDic() { Unbuilt(); }
 
 void LevelLogic::CountControl_Add(const ElementSprite& elementSprite) {
     FlexElementType kind = CountedKind(elementSprite);

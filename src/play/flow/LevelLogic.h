@@ -372,6 +372,59 @@ public:
     std::vector<Ref<ElementSprite>> realCollectableElementList;
     std::vector<std::shared_ptr<MatchInfo>> matchInfoList;
 
+    // === Board construction =======================================================================================
+    // The main layer from the level's records: fixed pieces first, then random pieces that avoid the colours that
+    // would make a line or a square with what is already laid.
+    void initElementSprite();
+    // Fills the main layer again until it holds no match; after the last try the fill stays (logged) and play
+    // resolves it.
+    void CheckMapNoMatch();
+    // The colour (1 to 5) a cell adds to the fill's match test: a fixed jewel's, or the one drawn for a random
+    // jewel in this fill; 0 for anything else and off the board.
+    int GetFiveColorType(int tileIndex, const OrderedMap<int, int>& randomDic) const;
+    // Colours a random piece on the cell must not take, from its neighbours' colours.
+    std::vector<int> GetFillAvoidColours(int tileIndex, const OrderedMap<int, int>& randomDic) const;
+    // Centres the cells in use: the offset of the empty rows and columns at the level's edges.
+    void InitMapOffset();
+    // Starts the placement of the level-start boosters (or says there are none); closeGuide once the new-element
+    // window has closed.
+    void CheckIsFirstStepUseStartItem(bool closeGuide);
+    // Terrain and layers, in the order the build lays them.
+    void InitTileBg();
+    void InitTile();
+    void InitExit();
+    void InitPortal();
+    void InitMagicBox();
+    void InitConveyor();
+    void InitGroundType();
+    void InitGlass();
+    void InitPhoto();
+    void InitCarpet();
+    void InitOrigami();
+    void InitBowTieLine();
+    void InitLuckyCloverLeaf();
+    void InitSkyType();
+    void InitSkyByElementConfig();
+    void InitBlinds();
+    void InitPicnicCloth();
+    void InitPuzzleMap();
+    void InitSurroundType();
+    void InitCoverType();
+    void InitAppendType();
+    // Every multi-cell obstacle of the level, placed over its cells.
+    void InitLargeType();
+    // Loads every template and effect the level can need, then lets one object of each kind warm its own.
+    Routine PreWarmPool();
+    // The kinds the level needs, each once in order of first appearance (main-layer kinds as they are, other
+    // layers as 100000 x layer + kind), and the number of exits.
+    void PreWarmPool_BuildList(std::vector<int>& typeCountDic, int& exitCount) const;
+    // Starts the loads; false on a set-up error (logged).
+    bool PreWarmPool_Element(const std::vector<int>& typeCountDic, int exitCount);
+    // One object of each listed kind preloads its own effects; false on a set-up error (logged).
+    bool PreWarmPool_SCSGLayer(const std::vector<int>& typeCountDic);
+    // The board could not be built: the level is left with a message.
+    bool isMapBuildFailed = false;
+
     // === Operations of other parts of play that the board elements call =========================================
     // Marks the board changed in this frame; it counts as busy for a calm time after.
     static void SetMapChanged();
@@ -380,8 +433,8 @@ public:
     void IsRepairingMap(bool value);
     // One of the level's moving grids starts at the cell.
     bool IsHaveMoveGrid(int tileIndex) const;
-    // The board construction of the level scene.
-    Routine CreateLevelMap();
+    // Builds the board of the level once, frame by frame; a second call does nothing.
+    void CreateLevelMap();
     // The refill pass, every frame: each entrance may spawn and each element at rest may take its next step. True
     // while anything on the board is still settling.
     bool CheckGenAndMove();
@@ -393,7 +446,8 @@ public:
     bool IsHaveSpecialElement_ToDoubleClick();
     bool IsHaveSpecialElement_ToCombine();
     bool IsHasAnyCanMoveFiveColorElement();
-    void RegenerateLevel();
+    // True when it refused to run, false when it reshuffled.
+    bool RegenerateLevel();
     // The per-move element updates, and the hints.
     void RoundRefreshLogic();
     bool CheckTip();
@@ -447,6 +501,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Routine CreateLevelMap_();
     // The parts of a frame that run after the refill and the match check.
     bool IsBoardBusyAfterChecks(bool busy) const;
     void RunEndChecks(bool busy);

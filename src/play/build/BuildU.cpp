@@ -1,0 +1,30 @@
+#include "play/build/BuildU.h"
+
+#include "board/level/LevelRecords.h"
+#include "core/AddressU.h"
+#include "core/NamePrefab.h"
+#include "core/ObjectPool.h"
+#include "engine/base/Log.h"
+
+namespace vr {
+
+bool BuildU::IsShipped(std::string_view address) {
+    if (AddressU::IsAssetExist(address)) return true;
+    // A kind still to be made: the level plays without it until its template is in the game.
+    Unbuilt();
+    return false;
+}
+
+bool BuildU::IsShipped(const ElementConfig& record) {
+    if (record.IsFlexType()) return IsShipped(NamePrefab::GetPrefabFullPath(record.flexType));
+    if (record.IsSpecialElementType()) return IsShipped(NamePrefab::GetPrefabFullPath(record.specialType));
+    if (record.IsBarrierElementType()) return IsShipped(NamePrefab::GetPrefabFullPath(record.barrierType));
+    return true;
+}
+
+Node* BuildU::Take(ObjectPool* pool) {
+    if (!pool || !pool->prefab) return nullptr;
+    return pool->ApplyObject(true);
+}
+
+}  // namespace vr

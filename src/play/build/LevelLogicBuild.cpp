@@ -1,0 +1,374 @@
+// The board build: one routine that resumes frame by frame behind the loading screen. It starts the level's
+// counters, waits for and warms the pools, lays the grid, the background, the terrain and every layer, fills the
+// main layer so that nothing is matched yet, places the multi-cell obstacles, and then says the board is ready,
+// places it and hands over to the level-start boosters.
+#include "app/AudioMgr.h"
+#include "app/player/PlayerData.h"
+#include "board/grid/GroundU.h"
+#include "board/grid/LevelMapU.h"
+#include "board/grid/MapU.h"
+#include "board/grid/MeshCombine.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "core/CollectionPool.h"
+#include "core/CoreState.h"
+#include "core/ObjectPool.h"
+#include "core/ObserverMgr.h"
+#include "core/QMC.h"
+#include "core/ScreenU.h"
+#include "core/TimeU.h"
+#include "debug/DebugMgr.h"
+#include "debug/VideoMakeData.h"
+#include "elements/ElementSpliceU.h"
+#include "elements/ElementSprite.h"
+#include "elements/layers/Carpet.h"
+#include "elements/main/RingBoxU.h"
+#include "elements/obstacles/barriers/ShoeBoxU.h"
+#include "engine/base/Log.h"
+#include "engine/render/CameraView.h"
+#include "engine/scene/Node.h"
+#include "main/GuideMgr.h"
+#include "meta/events/BattlePassData.h"
+#include "play/build/BuildU.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
+#include "play/flow/LevelTargetMgr.h"
+#include "play/pools/EffectPool.h"
+#include "play/pools/TilePool.h"
+#include "play/specials/GameItemU.h"
+#include "play/specials/SpecialColor.h"
+#include "ui/AlertMgr.h"
+#include "ui/dialogs/Loading_New.h"
+#include "ui/tween/LTweenU.h"
+#include "ui/tween/RenderOrder.h"
+#include "ui/tween/UIEnableMove.h"
+
+#include <algorithm>
+
+namespace vr {
+namespace {
+
+// A main layer that keeps matching is filled again at most this often.
+constexpr int kFillAttempts = 1000;
+// The background mesh holds the build this many frames at most.
+constexpr int kMeshWaitFrames = 100;
+// After "Scene_Prepared": the pause before the battle pass's moves, and before the board is placed.
+constexpr float kPreparedPause = 0.5f;
+constexpr float kBonusStepPause = 0.25f;
+constexpr float kBoardShowSoundDelay = 0.35f;
+constexpr int kBattlePassBonusSteps = 2;
+// The board's camera shows the layers the board and its effects are drawn on.
+constexpr uint32_t kBoardCullingMask = 0x2900;
+constexpr std::string_view kEnterSound = "LevelScene/Level_enter_UI_Show_UP";
+constexpr std::string_view kBoardShowSound = "LevelScene/SFX_BoardShowUp";
+constexpr int kLevelSceneGuide = 2;
+
+bool IsRandomKind(FlexElementType type) {
+    return type == FlexElementType::Jewel_Random || type == FlexElementType::Puzzle_Random;
+}
+
+// Puts a piece the fill made onto its cell, where it stands, drawn in order and hidden under a sky.
+void Stand(LevelLogic& logic, int tileIndex, ElementSprite* piece) {
+    if (piece) {
+        piece->UpdateSortingOrder();
+        piece->GetNode().SetWorldPosition(MapU::GetTilePosition(tileIndex));
+        piece->InitSkyCoverHidden();
+    }
+    logic.SetElementSprite(tileIndex, piece);
+}
+
+// Draws the prize cells: the Yes cells keep theirs, and as many Random cells as the count leaves get one.
+void DrawPrizes(const OrderedMap<int, RandomGenType>& plan, int count, OrderedMap<int, RandomGenType>& result) {
+    result.Clear();
+    std::vector<int> candidates;
+    for (const auto& [tile, type] : plan) {
+        if (type == RandomGenType::No) {
+            result.Set(tile, RandomGenType::No);
+        } else if (type == RandomGenType::Yes) {
+            result.Set(tile, RandomGenType::Yes);
+            --count;
+        } else {
+            candidates.push_back(tile);
+        }
+    }
+    auto& random = CoreState::Current().SharedRandom();
+    while (count > 0 && !candidates.empty()) {
+        const auto at = static_cast<size_t>(random.Range(0, static_cast<int32_t>(candidates.size())));
+        result.Set(candidates[at], RandomGenType::Yes);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
+        --count;
+    }
+    for (int tile : candidates) result.Set(tile, RandomGenType::Random);
+}
+
+void HideLoadingScreen() {
+    if (Loading_New* loading = Loading_New::Instance()) loading->HideLoading();
+}
+
+void SetCameraSize(CameraView* camera) {
+    if (camera) camera->orthographicSize = ScreenU::GetCameraSizeY() * 0.5f;
+}
+
+}  // namespace
+
+// --- The routine ----------------------------------------------------------------------------------------------------
+
+void LevelLogic::CreateLevelMap() {
+    if (isMapCreated) return;
+    isMapCreated = true;
+    StartRoutine(CreateLevelMap_());
+}
+
+Routine LevelLogic::CreateLevelMap_() {
+    if (!levelConfig) {
+        Log::Error("CreateLevelMap: no level to build");
+        co_return;
+    }
+    // Level start.
+    PlayerData& player = PlayerData::Instance();
+    if (levelConfig->levelId == player.MaxUnlockLevelId())
+        player.SetMaxUnlockLevelPlayCount(player.MaxUnlockLevelPlayCount() + 1);
+    LevelSceneMgr::ResetLevelData(levelConfig);
+    LevelTargetMgr::ResetLevelData();
+    SpecialColor::matchTypes().clear();
+    levelConfig->ResetDynamicConfig();
+    InitCountControlCounter();
+    ResetBearBoxGenTypeDynamicDic();
+    ResetRingBoxGenTypeDynamicDic();
+    ClearAllTips();
+    InitMapOffset();
+    if (AlertMgr* alerts = AlertMgr::Instance()) SetCameraSize(alerts->uiCamera.Get());
+    SetCameraSize(boardCamera.Get());
+
+    // The pools: wait for what is loading, then warm them for this level.
+    TilePool* tilePool = TilePool::Instance();
+    EffectPool* effectPool = EffectPool::Instance();
+    const auto poolsLoading = [tilePool, effectPool] {
+        return (tilePool && !tilePool->IsAllPoolInited()) || (effectPool && !effectPool->IsAllPoolInited());
+    };
+    if (InitByFrame())
+        while (poolsLoading()) co_await NextFrame();
+    if (UsePreLoadRes()) {
+        co_await PreWarmPool();
+        if (isMapBuildFailed) co_return;
+    }
+
+    // The grid.
+    TileMgr::Init();
+    enterIndexList.clear();
+    exitIndexList.clear();
+    topHatCreateList.Clear();
+    specialElementSprites.clear();
+    bedsideTableCreateList.Clear();
+    neonLightDic.Clear();
+    for (const auto& [index, tile] : levelConfig->tileConfigDic)
+        if (tile && (tile->tileType == TileType::Enter || tile->tileType == TileType::MagicBox))
+            enterIndexList.push_back(index);
+    if (LevelSceneUI* screen = LevelSceneUI::Instance()) {
+        screen->remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
+        screen->UpdateStepCount();
+        screen->InitLevelTargetUI();
+    }
+    for (Component* owner : {static_cast<Component*>(tilePool), static_cast<Component*>(effectPool)})
+        if (owner)
+            for (ObjectPool* pool : owner->GetNode().GetAllInChildren<ObjectPool>(true)) pool->ReturnAllObject();
+    GetNode().SetLocalPosition({GetNode().LocalPosition().x, MapU::GetLevelMapBeautifulOffsetY(), 0.0f});
+    co_await NextFrame();
+    if (InitByFrame()) co_await NextFrame();
+
+    // The background, then each group of layers, a frame apart while the board is built frame by frame.
+    InitTileBg();
+    for (int frame = 0; meshCombine && !meshCombine->Ready && frame < kMeshWaitFrames; ++frame) co_await NextFrame();
+    if (InitByFrame()) co_await NextFrame();
+    InitTile();
+    if (InitByFrame()) co_await NextFrame();
+    InitGroundType();
+    if (InitByFrame()) co_await NextFrame();
+    // The sky goes first: a new piece hides itself under its cell's sky.
+    InitSkyType();
+    initElementSprite();
+    if (InitByFrame()) co_await NextFrame();
+    InitSurroundType();
+    InitCoverType();
+    InitAppendType();
+    if (InitByFrame()) co_await NextFrame();
+    if (!(DebugMgr::IsDevMode() && VideoMakeData::Instance().videoMakeMode)) CheckMapNoMatch();
+    if (InitByFrame()) co_await NextFrame();
+    InitLargeType();
+    ElementSpliceU::RefreshAllKeyCabinet();
+    ElementSpliceU::RefreshAllGround();
+    ElementSpliceU::RefreshCloud();
+    ShoeBoxU::SetBear();
+    RingBoxU::SetRing();
+    if (InitByFrame()) co_await NextFrame();
+
+    for (int row = 0; row < levelConfig->mapRow; ++row)
+        for (int col = 0; col < levelConfig->mapCol; ++col)
+            if (Carpet* carpet = GroundU::GetCarpet(TileU::GetIndex(row, col))) carpet->RefreshTile();
+    // The board panel slides in and tells the level when it has arrived; a level screen without one is there.
+    if (UIEnableMove* panel = _uiEnableMove.Get()) {
+        panel->ResetToStart();
+        panel->SetEnabled(true);
+    } else {
+        isbigChessBoardReady = true;
+    }
+    GuideMgr::CheckGuide(kLevelSceneGuide);
+    co_await NextFrame();
+
+    // Ready: the board has a move, or is reshuffled until it has one.
+    if (IsHaveExchageToMatch() || IsHaveSpecialElement_ToDoubleClick()) {
+        isMapReady = true;
+        Log::Info("isMapReady");
+        HideLoadingScreen();
+    } else if (!InitByFrame()) {
+        isMapReady = true;
+        HideLoadingScreen();
+    } else if (RegenerateLevel()) {
+        Log::Error("没有匹配 重新生成关卡:{}", levelConfig->levelId);
+        isMapReady = true;
+        Log::Info("isMapReady");
+        HideLoadingScreen();
+    }
+    ObserverMgr::Notify("Scene_Prepared");
+    AudioMgr::PlaySound(kEnterSound, 1);
+    After(kBoardShowSoundDelay, [] { AudioMgr::PlaySound(kBoardShowSound, 1); });
+    if (GuideMgr::IsHaveCombineSpecialElementsGuide()) IsHaveSpecialElement_ToCombine();
+    co_await Seconds(kPreparedPause);
+
+    // The battle pass's two extra moves.
+    if (TimeU::Now() < BattlePassData::Instance().ActivityStep2_EndTime) {
+        LevelSceneMgr::battlePassAddStep() = kBattlePassBonusSteps;
+        if (LevelSceneUI* screen = LevelSceneUI::Instance()) screen->UpdateStep_AddExtra(kBattlePassBonusSteps);
+        co_await Seconds(LevelSceneMgr::battlePassAddStep() * kBonusStepPause);
+    }
+    co_await Seconds(kPreparedPause);
+
+    // Placed.
+    isMapPosReady = true;
+    CheckIsFirstStepUseStartItem(false);
+    if (CameraView* camera = boardCamera.Get()) camera->cullingMask = kBoardCullingMask;
+}
+
+// --- The main layer -------------------------------------------------------------------------------------------------
+
+int LevelLogic::GetFiveColorType(int tileIndex, const OrderedMap<int, int>& randomDic) const {
+    if (!levelConfig || !TileU::IsInMap911(tileIndex)) return 0;
+    const auto record = levelConfig->GetElementConfig(tileIndex);
+    if (!record) return 0;
+    const int kind = static_cast<int>(record->flexType);
+    if (kind >= 1 && kind <= 5) return kind;
+    if (record->flexType != FlexElementType::Jewel_Random) return 0;
+    const int* drawn = randomDic.Find(tileIndex);
+    return drawn && *drawn >= 1 && *drawn <= 5 ? *drawn : 0;
+}
+
+std::vector<int> LevelLogic::GetFillAvoidColours(int tileIndex, const OrderedMap<int, int>& randomDic) const {
+    const int row = TileU::GetRow(tileIndex), col = TileU::GetCol(tileIndex);
+    const auto at = [&](int dr, int dc) {
+        const int r = row + dr, c = col + dc;
+        return TileU::IsOutOfMap911(r, c) ? 0 : GetFiveColorType(TileU::GetIndex(r, c), randomDic);
+    };
+    const int L1 = at(0, -1), L2 = at(0, -2), R1 = at(0, 1), R2 = at(0, 2);
+    const int U1 = at(-1, 0), U2 = at(-2, 0), D1 = at(1, 0), D2 = at(2, 0);
+    const int UL = at(-1, -1), UR = at(-1, 1), DL = at(1, -1), DR = at(1, 1);
+    std::vector<int> avoid;
+    for (int c = 1; c <= 5; ++c) {
+        const bool line = (c == L1 && (c == L2 || c == R1)) || (c == U1 && (c == U2 || c == D1)) ||
+                          (c == R1 && c == R2) || (c == D1 && c == D2);
+        const bool square = (c == L1 && c == U1 && c == UL) || (c == L1 && c == D1 && c == DL) ||
+                            (c == R1 && c == U1 && c == UR) || (c == R1 && c == D1 && c == DR);
+        if (line || square) avoid.push_back(c);
+    }
+    return avoid;
+}
+
+void LevelLogic::initElementSprite() {
+    if (!levelConfig) return;
+    const auto onCell = [](int index) { return !TileEx::IsNullOrBare(TileMgr::GetTile(index)); };
+    for (const auto& [index, record] : levelConfig->elementConfigDic) {
+        if (!record || IsRandomKind(record->flexType) || !onCell(index)) continue;
+        ElementSprite* piece = BuildU::IsShipped(*record) ? CreateElementSprite_ByConfig(*record) : nullptr;
+        Stand(*this, index, piece);
+    }
+    OrderedMap<int, int> randomDic = DicPool::Apply<int, int>();
+    for (const auto& [index, record] : levelConfig->elementConfigDic) {
+        if (!record || !IsRandomKind(record->flexType) || !onCell(index)) continue;
+        const std::vector<int> avoid = GetFillAvoidColours(index, randomDic);
+        ElementSprite* piece = CreateFlexSprite_RandomColor_ByPool(index, true, &avoid);
+        if (piece) {
+            CountControl_Add(*piece);
+            if (const int colour = piece->Excel_MatchType(); colour >= 1 && colour <= 5) randomDic.Set(index, colour);
+        }
+        Stand(*this, index, piece);
+    }
+    DicPool::Return(randomDic);
+}
+
+void LevelLogic::CheckMapNoMatch() {
+    for (int attempt = 0; attempt < kFillAttempts; ++attempt) {
+        if (attempt > 0) {
+            Log::Info("元素层重新随机！第{}次", attempt);
+            initElementSprite();
+        }
+        if (!CheckMatchAndClear(false, false, false)) return;
+        if (attempt == kFillAttempts - 1) break;
+        // Forget the discarded fill: its pieces, their counts and the specials among them.
+        InitCountControlCounter();
+        for (Tile* tile : TileMgr::TileList()) {
+            if (!tile) continue;
+            if (ElementSprite* element = tile->elementSprite.Get()) element->MarkDestryAndReturnPool();
+            tile->elementSprite = nullptr;
+        }
+        specialElementSprites.clear();
+    }
+    // The last fill stays: its lines clear as soon as play starts, rather than leaving an empty board.
+    Log::Error("initElementSprite Error!!!!!!!");
+}
+
+// --- Per-level state ------------------------------------------------------------------------------------------------
+
+void LevelLogic::InitCountControlCounter() {
+    countControlCounterList.clear();
+    if (!levelConfig) return;
+    for (const CountControlConfig& record : levelConfig->countControlConfigList) {
+        CountControlCounter counter;
+        counter.init(record);
+        countControlCounterList.push_back(counter);
+    }
+}
+
+void LevelLogic::ResetBearBoxGenTypeDynamicDic() {
+    if (!levelConfig) return;
+    DrawPrizes(levelConfig->shoeBoxGenTypeConfigDic, levelConfig->shoeBoxGenShoeCount, bearBoxGenTypeDynamicDic);
+}
+
+void LevelLogic::ResetRingBoxGenTypeDynamicDic() {
+    if (!levelConfig) return;
+    DrawPrizes(levelConfig->ringBoxGenTypeConfigDic, levelConfig->ringBoxGenRingCount, ringBoxGenTypeDynamicDic);
+}
+
+void LevelLogic::InitMapOffset() {
+    Log::Info("InitMapOffset");
+    const int top = LevelMapU::GetUpEmptyRow(), bottom = LevelMapU::GetDownEmptyRow();
+    const int left = LevelMapU::GetLeftEmptyCol(), right = LevelMapU::GetRightEmptyCol();
+    LevelSceneMgr::emptyRowOrColOffset() = {QMC::kTileSizeX * static_cast<float>(right - left) * 0.5f,
+                                            QMC::kTileSizeY * static_cast<float>(top - bottom) * 0.5f, 0.0f};
+    if (UIEnableMove* panel = _uiEnableMove.Get()) panel->SetOffset(LevelSceneMgr::emptyRowOrColOffset());
+}
+
+void LevelLogic::CheckIsFirstStepUseStartItem(bool closeGuide) {
+    isCloseNewElementGuide = closeGuide;
+    if (isHaveNewElement && GuideMgr::IsGuideEnable() && !closeGuide) return;
+    if (LevelSceneMgr::usingGameStartItemIds().empty() && LevelSceneMgr::winningStreakRewards().empty()) {
+        isGameStartItemReady = true;
+        return;
+    }
+    if (levelConfig && levelConfig->useStartPropsRoundNumber > 0) return;
+    if (UseStartBoosterCoroutine) StopRoutine(UseStartBoosterCoroutine);
+    UseStartBoosterCoroutine = StartRoutine(GameItemU::UseStartItem());
+}
+
+}  // namespace vr

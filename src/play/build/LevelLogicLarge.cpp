@@ -1,0 +1,193 @@
+// The board build's multi-cell things: every large obstacle of the level, placed over its cells after the main
+// layer is filled, and the lines that link the level's bow ties.
+#include "board/grid/MapU.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "core/NamePrefab.h"
+#include "core/ObjectPool.h"
+#include "elements/obstacles/LargeConfigs.h"
+#include "elements/obstacles/UndirectedGraph.h"
+#include "elements/obstacles/barriers/BowTieLine.h"
+#include "elements/obstacles/large/LargeSprite.h"
+#include "elements/obstacles/large/LargeSpriteU.h"
+#include "elements/obstacles/large/MidCandy.h"
+#include "elements/obstacles/large/NeonLight.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "play/build/BuildU.h"
+#include "play/flow/LevelLogic.h"
+#include "play/pools/TilePool.h"
+
+namespace vr {
+namespace {
+
+constexpr std::string_view kBowTieFolder = "Prefabs/Element/Barrier/";
+constexpr std::string_view kBowTieLineName = "BowTie/BowTieLine";
+constexpr float kQuarterTurn = 90.0f;
+
+// Where a large obstacle stands: the centre of a block of cells from its key cell, or one cell.
+struct Footing {
+    int tile = 0;
+    int sizeX = 1;
+    int sizeY = 1;
+};
+
+glm::vec3 PositionOf(const Footing& footing) {
+    return LargeSpriteU::GetElementPos(footing.tile, footing.sizeX, footing.sizeY);
+}
+
+LargeSprite* TakeLarge(ObjectPool* pool, std::string_view address) {
+    if (!BuildU::IsShipped(address)) return nullptr;
+    Node* node = BuildU::Take(pool);
+    LargeSprite* large = node ? node->Get<LargeSprite>() : nullptr;
+    if (node && !large) Log::Error("{} is not a large element", address);
+    return large;
+}
+
+LargeSprite* TakeLarge(LargeElementType type) {
+    TilePool* pools = TilePool::Instance();
+    if (!pools) return nullptr;
+    const std::string& address = NamePrefab::GetPrefabFullPath(type);
+    if (!BuildU::IsShipped(address)) return nullptr;
+    return TakeLarge(pools->GetLargeSpritePool(type), address);
+}
+
+LargeSprite* TakeLarge(std::string_view templateName) {
+    TilePool* pools = TilePool::Instance();
+    if (!pools) return nullptr;
+    const std::string address = std::string(TilePool::kLargeRoot) + std::string(templateName);
+    if (!BuildU::IsShipped(address)) return nullptr;
+    return TakeLarge(pools->GetLargeSpritePool(templateName), address);
+}
+
+// Stands the obstacle, hidden under a sky unless it shows through one, and makes it the element of its cells.
+void Place(LargeSprite& large, glm::vec3 position, const std::vector<int>& area, bool hidesUnderSky = true) {
+    large.GetNode().SetWorldPosition(position);
+    if (hidesUnderSky) large.InitSkyCoverHidden();
+    LargeSpriteU::SetAreaElementSprite(area, &large);
+}
+
+// Every record of one block kind: each from its pool, initialised from its record, then placed.
+template <typename Config, typename KindOf>
+void PlaceBlocks(const LevelConfig::Dic<Config>& dic, int side, KindOf kindOf) {
+    for (const auto& [key, record] : dic) {
+        if (!record) continue;
+        LargeSprite* large = TakeLarge(kindOf(*record));
+        if (!large) continue;
+        large->Init(record);
+        Place(*large, PositionOf({key, side, side}), record->areaIndexList);
+    }
+}
+
+// The straight kinds stand on their end cell, whatever their key.
+template <typename Config>
+void PlaceLines(const LevelConfig::Dic<Config>& dic) {
+    for (const auto& [key, record] : dic) {
+        if (!record) continue;
+        LargeSprite* large = TakeLarge(Config::GetPrefabNameByDirType());
+        if (!large) continue;
+        large->Init(record);
+        Place(*large, MapU::GetTilePosition(record->EndElementIndex), record->areaIndexList);
+    }
+}
+
+}  // namespace
+
+void LevelLogic::InitLargeType() {
+    const LevelConfig& level = *levelConfig;
+    const auto fixed = [](LargeElementType type) { return [type](const auto&) { return type; }; };
+    const auto ownType = [](const auto& record) { return record.largeType; };
+    PlaceBlocks(level.bottleBoxConfigDic, 2, fixed(LargeElementType::BottleBox));
+    PlaceBlocks(level.explodeUmbrellaConfigDic, 2, [](const ExplodeUmbrellaConfig& r) { return r.umbrellaType; });
+    PlaceBlocks(level.oilBoxConfigDic, 2, fixed(LargeElementType::OilBox));
+    PlaceBlocks(level.gopherBoxConfigDic, 2, fixed(LargeElementType::GopherBox));
+    PlaceBlocks(level.safeBoxConfigDic, 2, ownType);
+    PlaceBlocks(level.catBoxConfigDic, 2, ownType);
+    PlaceBlocks(level.bigCandyConfigDic, 2, ownType);
+
+    for (const auto& [key, record] : level.midCandyConfigDic) {
+        if (!record) continue;
+        auto* candy = static_cast<MidCandy*>(TakeLarge(record->largeType));
+        if (!candy || !candy->Kind().IsA(MidCandy::StaticKind())) continue;
+        candy->Init(record);
+        candy->InitDir(record->directionType);
+        const bool across = record->directionType == DirectionType::Horizontal;
+        if (across) candy->GetNode().SetLocalRotation(kQuarterTurn);
+        Place(*candy, PositionOf({key, across ? 2 : 1, across ? 1 : 2}), record->areaIndexList);
+    }
+
+    PlaceBlocks(level.incubatorConfigDic, 2, fixed(LargeElementType::BirdNest));
+
+    for (const auto& [key, record] : level.neonLightConfigDic) {
+        if (!record) continue;
+        LargeSprite* large = TakeLarge(LargeElementType::NeonLight);
+        if (!large || !large->Kind().IsA(NeonLight::StaticKind())) continue;
+        auto* light = static_cast<NeonLight*>(large);
+        light->InitData(record);
+        Place(*light, PositionOf({key, 3, 3}), record->areaIndexList);
+        neonLightDic.Set(key, Ref<NeonLight>(light));
+    }
+
+    PlaceBlocks(level.cakeBombConfigDic, 2, fixed(LargeElementType::CakeBomb));
+    PlaceLines(level.columnDic);
+    PlaceLines(level.stoneColumnDic);
+    PlaceLines(level.iceCrusherDic);
+
+    // The train is set up on the rail it stands on.
+    for (const auto& [key, record] : level.trainConfigDic) {
+        if (!record) continue;
+        LargeSprite* train = TakeLarge(LargeElementType::Train);
+        if (!train) continue;
+        train->GetNode().SetWorldPosition(MapU::GetTilePosition(key));
+        train->InitSkyCoverHidden();
+        train->Init(record);
+        LargeSpriteU::SetAreaElementSprite(record->areaIndexList, train);
+    }
+
+    PlaceBlocks(level.shootingTargetBoxConfigDic, 2, fixed(LargeElementType::ShootingTargetBox));
+
+    // A punch box shows through a sky over its cells.
+    for (const auto& [key, record] : level.punchBoxConfigDic) {
+        if (!record) continue;
+        LargeSprite* box = TakeLarge(LargeElementType::PunchBox);
+        if (!box) continue;
+        box->Init(record);
+        Place(*box, MapU::GetTilePosition(key), record->areaIndexList, false);
+    }
+}
+
+void LevelLogic::InitBowTieLine() {
+    bowTieGraphLineDic.Clear();
+    TilePool* pools = TilePool::Instance();
+    const std::string address = std::string(kBowTieFolder) + std::string(kBowTieLineName);
+    for (const auto& graph : levelConfig->bowTieGraphList) {
+        if (!graph) continue;
+        auto lines = std::make_shared<BowTieGraphLine>();
+        for (const auto& node : graph->Nodes) {
+            for (const auto* neighbour : node->Neighbors) {
+                const std::string id1 = std::to_string(node->Data) + std::to_string(neighbour->Data);
+                const std::string id2 = std::to_string(neighbour->Data) + std::to_string(node->Data);
+                if (lines->Contain(id1, id2)) continue;
+                auto line = std::make_shared<BowTieLine>();
+                line->id1 = id1;
+                line->id2 = id2;
+                Node* drawn = pools && BuildU::IsShipped(address)
+                                  ? BuildU::Take(pools->GetCommonPool(kBowTieFolder, kBowTieLineName))
+                                  : nullptr;
+                if (drawn) {
+                    line->lineObj = drawn;
+                    line->lineAni = drawn->GetInChildren<ClipPlayer>(true);
+                    drawn->SetWorldPosition(
+                        (MapU::GetTilePosition(node->Data) + MapU::GetTilePosition(neighbour->Data)) * 0.5f);
+                    const DirectionType way = TileU::GetDirection4(node->Data, neighbour->Data);
+                    if (way == DirectionType::Up || way == DirectionType::Down) drawn->SetLocalRotation(kQuarterTurn);
+                }
+                lines->lineList.push_back(std::move(line));
+            }
+        }
+        bowTieGraphLineDic.Set(graph.get(), std::move(lines));
+    }
+}
+
+}  // namespace vr
