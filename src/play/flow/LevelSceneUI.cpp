@@ -30,6 +30,11 @@ glm::vec3 LevelSceneUI::GetMapCenterPoint() {
 
 void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
 
+glm::vec3 LevelSceneUI::GetGoalSlotWorldPosition(int) {
+    Unbuilt();
+    return glm::vec3(0.0f);
+}
+
 void LevelSceneUI::UpdateStep_Change(int) { Unbuilt(); }
 
 void LevelSceneUI::UpdateStepCount() { Unbuilt(); }

@@ -28,6 +28,8 @@ public:
     void UpdateStep_AddExtra(int count);
     // A weekly-collection item flies in from the cell, with a number.
     void ShowCollectItemAni(int tileIndex, int num);
+    // Where goal slot index of the goal panel lies on the board's plane (depth 0): what a piece flies to.
+    glm::vec3 GetGoalSlotWorldPosition(int index);
 
 protected:
     void Awake() override;
