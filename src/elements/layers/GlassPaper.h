@@ -1,20 +1,54 @@
-// The photo under glass: a ground over a block of cells, uncovered when the blankets over it are gone.
+// A photo lying under blankets over a rectangle of cells. It takes no hits and stops nothing: when the blanket whose
+// breaking leaves its whole area bare is gone, the photo turns, grows and flies to the photo goal, where it counts.
+// It lives from the board's construction until it is collected, and then destroys itself.
 #pragma once
+#include "core/BaseMono.h"
 #include "elements/AreaConfigs.h"
-#include "elements/layers/GroundSprite.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Node.h"
 
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace vr {
 
-class GlassPaper : public GroundSprite {
-    VR_COMPONENT(GlassPaper, GroundSprite)
+class GlassPaper : public BaseMono {
+    VR_COMPONENT(GlassPaper, BaseMono)
 public:
-    // Lays the photo of the record with its top-left cell at the world position.
-    void Init(std::shared_ptr<GlassPaperConfig> config, glm::vec3 worldPosition);
-    using ElementSprite::Init;
+    // The goal kind counted on arrival.
+    LevelCollectType collectType = LevelCollectType::ZhaoPian;
+    // One picture per shape, named by columns and rows.
+    Ref<Node> photo_1_2, photo_2_1, photo_2_3, photo_3_2, photo_3_4, photo_4_3;
+    // Holds the turn played as the photo leaves.
+    Ref<ClipPlayer> animator;
+    VR_FIELDS(collectType, photo_1_2, photo_2_1, photo_2_3, photo_3_2, photo_3_4, photo_4_3, animator)
+
+public:
+    GlassPaperConfig PhotoConfig;
+    // The picture shown; none for a size the photo has no picture for.
+    Ref<Node> currentPhoto;
+
+    // Shows the picture of the photo's shape, centred on its area; position is the top-left cell's.
+    void Init(const GlassPaperConfig& photoConfig, glm::vec3 position);
+    // The same from the level's record; none leaves the photo hidden.
+    void Init(const std::shared_ptr<GlassPaperConfig>& photoConfig, glm::vec3 position);
+    // The photo leaves for the goal panel.
+    void MoveToGoals();
+
+private:
+    Routine FlyToGoal();
+    void Arrive(int slot);
+};
+
+struct GlassPaperU {
+    // The photo's cells, row by row from its top-left cell; none for a direction other than Horizontal or Vertical.
+    static std::vector<int> GetPhotoAreaIndex(const GlassPaperConfig& config, int leftUpIndex);
+    // The top-left cell of the first photo of the level whose area holds the cell, else -1.
+    static int getPhotoIndexByTileIndex(int tileIndex);
+    // No cell of the photo has a blanket left on it. The photo must be one of the level's.
+    static bool CheckPhotoCanCollect(int leftUpIndex);
 };
 
 }  // namespace vr
