@@ -2,14 +2,18 @@
 // carpet's and flower floor's joined art, and the origami's unfolding.
 #include "board/grid/GroundU.h"
 #include "board/grid/Tile.h"
+#include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
 #include "elements/layers/Blanket.h"
 #include "elements/layers/Carpet.h"
 #include "elements/layers/FlowerFloor.h"
 #include "elements/layers/GlassPaper.h"
 #include "elements/layers/Origami.h"
+#include "elements/main/FlowerPot.h"
+#include "elements/main/GenFlowerFloorToDoAni.h"
 #include "engine/scene/World.h"
 #include "play/PlayBoard.h"
+#include "play/flow/LevelTargetMgr.h"
 #include "support/TestLog.h"
 
 namespace vr::test {
@@ -296,3 +300,54 @@ TEST_F(OrigamiTest, APaperWithNoUnfoldingDirectionIsRefusedWithAnError) {
 }  // namespace
 }  // namespace vr::test
 
+// --- Layer makers -------------------------------------------------------------------------------------------------
+
+namespace vr::test {
+namespace {
+
+struct SpreadEar : Object {
+    std::vector<int> cells;
+    float at = -1;
+    World* world = nullptr;
+    void On(const EventArgs& args) {
+        if (const auto* list = EventArg<std::vector<int>>(args, 0)) cells = *list;
+        at = static_cast<float>(world->Clock().time);
+    }
+};
+
+class LayerMakerTest : public GroundTest {};
+
+TEST_F(LayerMakerTest, ABrokenFlowerPotLaysItsFloorsAfterItsSpreadAndHoldsTheGoalOpenMeanwhile) {
+    Board({"RGB", "G.R", "BRG"});
+    Node* node = pools_->GetFlexSpritePool(FlexElementType::FlowerPot2)->ApplyObject(true);
+    auto* pot = node->Get<FlowerPot>();
+    ASSERT_NE(pot, nullptr);
+    pot->Preload();
+    WaitForPools();
+    const int cell = TileU::GetIndex(1, 1);
+    pot->Init(cell);
+    logic_->SetElementSprite(cell, pot);
+    SpreadEar ear;
+    ear.world = &GetWorld();
+    ObserverMgr::Add_WithArray(GenFlowerFloorToDoAni::kEvent, &ear, &SpreadEar::On);
+
+    ASSERT_TRUE(pot->PreSubHp(cell, false));
+    pot->BeAttacked(cell, 0, true, true);
+    pot->LockCount(0);
+    EXPECT_EQ(pot->ShowHp(), 1);
+    EXPECT_TRUE(pot->animator->GetNode().ActiveSelf()) << "opened on its clover";
+    EXPECT_FALSE(pot->spriteRenderer->GetNode().ActiveSelf());
+
+    ASSERT_TRUE(pot->PreSubHp(cell, false));
+    const float broke = static_cast<float>(GetWorld().Clock().time);
+    pot->BeAttacked(cell, 0, true, true);
+    EXPECT_EQ(TileMgr::GetElementSprite(cell), nullptr);
+    EXPECT_GT(LevelTargetMgr::LockyCloverWillCreatLeafEndTime(), broke + 0.85f) << "the floor goal stays open";
+    app_.Seconds(1.0);
+    ObserverMgr::Remove_WithArray(GenFlowerFloorToDoAni::kEvent, &ear, &SpreadEar::On);
+    EXPECT_EQ(ear.cells.size(), 9u) << "the whole 3 x 3 block";
+    EXPECT_NEAR(ear.at - broke, 0.567f, 0.05f);
+}
+
+}  // namespace
+}  // namespace vr::test
