@@ -63,6 +63,22 @@ bool IsRingBox(const ElementSprite& piece) {
 
 }  // namespace
 
+void LevelLogic::InitBaseColorWeights() {
+    constexpr float kWhole = 100.0f;
+    baseColorWeightsDynamicDic.Clear();
+    float weighed = 0;
+    int shared = 0;
+    for (const auto& [colour, weight] : levelConfig->colorWeightDic) {
+        if (weight == -1)
+            ++shared;
+        else
+            weighed += static_cast<float>(weight);
+    }
+    const float share = shared == 0 ? 0.0f : std::max(0.0f, kWhole - weighed) / static_cast<float>(shared);
+    for (const auto& [colour, weight] : levelConfig->colorWeightDic)
+        baseColorWeightsDynamicDic[colour] = weight == -1 ? share : static_cast<float>(weight);
+}
+
 bool LevelLogic::CheckEntanceGen(Tile* tile) {
     if (TileEx::IsNullOrBare(tile) || !tile->isTileEnter) return false;
     if (passTime < tile->recordDropTime + QMC::kDropIntervalDuration ||

@@ -157,5 +157,29 @@ TEST_F(LevelLogicBoardTest, APortalIsFoundFromTheEndItWasAskedFor) {
     EXPECT_EQ(logic_->GetPortalConfig_ByOut(1002), nullptr);
 }
 
+TEST_F(LevelLogicBoardTest, ColoursLeftUnweighedShareWhatTheWeighedOnesLeave) {
+    struct Case {
+        std::vector<std::pair<int, int>> weights;
+        std::vector<float> percent;  // colours 1..5
+    };
+    Board({"R"});
+    const Case cases[] = {
+        {{{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}}, {20, 20, 20, 20, 20}},
+        {{{1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, 0}}, {25, 25, 25, 25, 0}},
+        {{{1, 60}, {2, -1}, {3, -1}, {4, 0}, {5, 0}}, {60, 20, 20, 0, 0}},
+        {{{1, 80}, {2, 40}, {3, -1}, {4, -1}, {5, -1}}, {80, 40, 0, 0, 0}},  // over 100 leaves nothing to share
+    };
+    for (const Case& c : cases) {
+        logic_->levelConfig->colorWeightDic.Clear();
+        for (auto [colour, weight] : c.weights) logic_->levelConfig->colorWeightDic.Set(colour, weight);
+        logic_->InitBaseColorWeights();
+        for (int colour = 1; colour <= 5; ++colour) {
+            const float* got = logic_->baseColorWeightsDynamicDic.Find(colour);
+            ASSERT_NE(got, nullptr) << "colour " << colour;
+            EXPECT_FLOAT_EQ(*got, c.percent[static_cast<size_t>(colour - 1)]) << "colour " << colour;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vr

@@ -138,6 +138,7 @@ Routine LevelLogic::CreateLevelMap_() {
     InitCountControlCounter();
     ResetBearBoxGenTypeDynamicDic();
     ResetRingBoxGenTypeDynamicDic();
+    InitBaseColorWeights();
     ClearAllTips();
     InitMapOffset();
     if (AlertMgr* alerts = AlertMgr::Instance()) SetCameraSize(alerts->uiCamera.Get());

@@ -93,6 +93,9 @@ public:
     std::vector<int> waitCreateCarpetIndexList;
     // Base colour 1..5 -> weight in percent, built with the board from the level's colour weights.
     OrderedMap<int, float> baseColorWeightsDynamicDic;
+    // Fills baseColorWeightsDynamicDic: a colour the level weighs keeps its weight; the colours it leaves at -1 share
+    // equally what the others leave of 100.
+    void InitBaseColorWeights();
     // Per entrance cell, the kind it produced last and how many times in a row.
     OrderedMap<int, OrderedMap<int, int>> entranceRecordDic;
 
