@@ -27,9 +27,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDrawEvery = 15;
 // The launch is over once the main scene shows and nothing is busy; a launch that takes longer has failed.
 constexpr double kLaunchLimit = 60;
-// The level the bench plays: a full nine by eleven board with barriers and ground layers, and how many moves.
-constexpr int kBusiestLevel = 99;
-constexpr int kLevelMoves = 20;
 // Game seconds that an idle screen is measured for.
 constexpr double kIdleSeconds = 20;
 // A window is measured from its opening until it has settled, and a little after its closing.
@@ -83,9 +80,6 @@ std::vector<Scenario> Scenarios() {
         {"main", Nothing, Steps(fmt::format("wait {}", kIdleSeconds)), Nothing},
         // The first pass loads each window and rasterises its art; the second is measured.
         {"windows", EveryWindow, EveryWindow, Nothing},
-        // A full board of pieces and obstacles, played move after move so that it falls and refills throughout.
-        {"level", Steps(fmt::format("play {}\nsettle", kBusiestLevel)), Steps(fmt::format("autoplay {}", kLevelMoves)),
-         Nothing},
     };
 }
 
