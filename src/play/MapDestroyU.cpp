@@ -4,7 +4,9 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "elements/ElementSprite.h"
+#include "elements/layers/AppendSpriteU.h"
 #include "elements/layers/Blinds.h"
+#include "elements/layers/Bubble.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/PuzzleMap.h"
@@ -28,7 +30,9 @@ void MapDestroyU::DestroySurround(int tileIndex) {
     if (SurroundSprite* surround = TileMgr::GetSurround(tileIndex)) surround->BeAttacked(tileIndex, 0, true, false);
 }
 
-void MapDestroyU::DestroyAppend(int) { Unbuilt(); }
+void MapDestroyU::DestroyAppend(int tileIndex) {
+    if (Bubble* bubble = AppendSpriteU::GetBubble(tileIndex)) bubble->BeAttacked(tileIndex, 0, true, false);
+}
 
 void MapDestroyU::DestroyGroundElement(int tileIndex) {
     if (GroundSprite* ground = TileMgr::GetGround(tileIndex)) ground->Attacked();

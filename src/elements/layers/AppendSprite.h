@@ -1,4 +1,5 @@
-// The base of the append layer, drawn over a cell's piece: bubbles and holiday collectables.
+// The base of the append layer: a piece that rests on the main element of a cell (a bubble). Appends are not held by
+// the cell but by the level's registry of them (AppendSpriteU).
 #pragma once
 #include "elements/ElementSprite.h"
 
@@ -9,16 +10,6 @@ class AppendSprite : public ElementSprite {
 public:
     AppendType appendType = AppendType::None;
     VR_FIELDS(appendType)
-};
-
-// The bubble over a cell's piece, popped by a match on the cell.
-class Bubble : public AppendSprite {
-    VR_COMPONENT(Bubble, AppendSprite)
-};
-
-struct AppendSpriteU {
-    // Registers the bubble as the cell's.
-    static void SetBubble(int tileIndex, Bubble* bubble);
 };
 
 }  // namespace vr

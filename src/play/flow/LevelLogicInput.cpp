@@ -12,6 +12,7 @@
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
+#include "elements/layers/AppendSpriteU.h"
 #include "elements/obstacles/barriers/BarrierSprite.h"
 #include "elements/obstacles/large/LargeSprite.h"
 #include "engine/Engine.h"
@@ -211,6 +212,7 @@ void LevelLogic::AnimateSwap(ElementSprite* first, int firstTile, ElementSprite*
     if (!tweens) return;
     const float time = QMC::ExchangeTime;
     const glm::vec3 firstAt = MapU::GetTilePosition(firstTile), secondAt = MapU::GetTilePosition(secondTile);
+    AppendSpriteU::ExchangeBubble(firstTile, secondTile, kept);
     Ref<ElementSprite> a = first, b = second;
     if (second) {
         second->ShowSwapScale(true, 0, kDisplacedScale, time);
