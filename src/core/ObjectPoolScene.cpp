@@ -68,7 +68,8 @@ void ObjectPool::ReturnAllObject() {
 void ObjectPool::PreWarm() { StartRoutine(ASyncPreWarm()); }
 
 Routine ObjectPool::ASyncPreWarm() {
-    if (!prefab) co_return;
+    // A template that arrives as its pool is torn down (the scene closing mid-load) warms nothing.
+    if (!prefab || Destroying() || GetNode().Destroying()) co_return;
     const Node* prototype = AddressU::GetTemplates().Prototype(prefab->Address());
     // Only templates that play clips need a frame's head start.
     if (!prototype || (!prototype->Get<ClipPlayer>() && !prototype->GetInChildren<ClipPlayer>(true))) co_return;

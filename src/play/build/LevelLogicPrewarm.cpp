@@ -237,12 +237,11 @@ void LevelLogic::PreWarmPool_BuildList(std::vector<int>& typeCountDic, int& exit
     exitCount = 0;
     if (!levelConfig) return;
     const LevelConfig& level = *levelConfig;
-    const size_t cells = std::min(level.tileConfigArr.size(), level.elementConfigArr.size());
-    for (size_t i = 0; i < cells; ++i) {
-        const auto& tile = level.tileConfigArr[i];
+    // The records by cell, in the level's order (row by row); the maps hold every cell of a small board too.
+    for (const auto& [index, tile] : level.tileConfigDic) {
         if (!tile) continue;
         if (tile->tileType == TileType::Exit) ++exitCount;
-        const auto& record = level.elementConfigArr[i];
+        const auto record = level.GetElementConfig(index);
         if (!record) continue;
         if (record->flexType == FlexElementType::None) {
             if (record->specialType != SpecialElementType::None)

@@ -1,0 +1,240 @@
+#include "board/BoardFixture.h"
+#include "board/grid/MapU.h"
+#include "core/QMC.h"
+#include "core/ScreenU.h"
+#include "core/TimeU.h"
+#include "elements/obstacles/UndirectedGraph.h"
+#include "elements/obstacles/barriers/BowTieLine.h"
+#include "elements/obstacles/large/LargeSpriteU.h"
+#include "meta/events/BattlePassData.h"
+#include "play/PlayBoard.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "support/TestLog.h"
+
+#include <algorithm>
+
+namespace vr {
+namespace {
+
+class BoardBuildTest : public test::PlayBoardTest {
+protected:
+    // A level scene's controller and pools for the level, with nothing built yet.
+    LevelLogic& Level(std::shared_ptr<LevelConfig> level) {
+        Node& scene = GetWorld().CreateNode("LevelScene");
+        logic_ = &scene.Add<LevelLogic>();
+        logic_->levelConfig = std::move(level);
+        pools_ = &scene.AddChild("TilePool").Add<TilePool>();
+        effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+        pools_->Init();
+        effects_->Init();
+        return *logic_;
+    }
+    // A level of the rows' cells whose main layer is the rows' flex kinds, given as numbers.
+    LevelLogic& Level(const std::vector<std::string>& flex, std::string extra = {}) {
+        std::vector<std::string> tiles;
+        std::string rows;
+        for (const auto& row : flex) {
+            tiles.emplace_back(static_cast<size_t>(std::ranges::count(row, ',') + 1), 'N');
+            rows += (rows.empty() ? "\"" : ", \"") + row + "\"";
+        }
+        std::vector<std::string_view> cells(tiles.begin(), tiles.end());
+        return Level(test::BoardLevel(cells, "\"FlexConfig\": [" + rows + "]," + extra));
+    }
+    double Now() { return GetWorld().Clock().time; }
+    // Plays frames until the condition holds (at most ten seconds); the time it held.
+    double Until(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) app_.Frames(1);
+        EXPECT_TRUE(done());
+        return Now();
+    }
+    bool HasMatch() { return logic_->CheckMatchAndClear(false, false, false); }
+};
+
+TEST_F(BoardBuildTest, TheBoardIsBuiltOnceAndPlacedASecondAfterItIsPrepared) {
+    struct Case {
+        bool battlePass;
+        double placedAfter;
+        int bonusSteps;
+    };
+    for (const Case& c : {Case{false, 1.0, 0}, Case{true, 1.5, 2}}) {
+        SCOPED_TRACE(c.battlePass);
+        BattlePassData::Instance().ActivityStep2_EndTime = c.battlePass ? TimeU::Now() + 3'600'000 : 0;
+        LevelLogic& level = Level({"9,9,9,9", "9,9,9,9", "9,9,9,9", "9,9,9,9"});
+        level.CreateLevelMap();
+        level.CreateLevelMap();
+        const double ready = Until([&] { return level.isMapReady; });
+        EXPECT_FALSE(level.isMapPosReady);
+        const double placed = Until([&] { return level.isMapPosReady; });
+        EXPECT_NEAR(placed - ready, c.placedAfter, 2.0 / 60);
+        EXPECT_EQ(LevelSceneMgr::battlePassAddStep(), c.bonusSteps);
+        EXPECT_TRUE(level.isGameStartItemReady) << "no start booster to place";
+        int pieces = 0;
+        for (Tile* tile : TileMgr::TileList())
+            if (tile && tile->elementSprite) ++pieces;
+        EXPECT_EQ(pieces, 16) << "built once: one piece a cell";
+        EXPECT_FALSE(HasMatch());
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+        TileMgr::Destroy();
+    }
+}
+
+TEST_F(BoardBuildTest, ARandomJewelAvoidsTheColoursThatWouldLineUpOrCloseASquare) {
+    // The cell marked 9 in the middle row; 1 is red, 2 green, 10 a red puzzle piece.
+    struct Case {
+        std::vector<std::string> rows;
+        std::vector<int> avoid;
+    };
+    const Case cases[] = {
+        {{"0,0,0,0,0", "1,1,9,0,0", "0,0,0,0,0"}, {1}},   // left, left
+        {{"0,0,0,0,0", "0,1,9,1,0", "0,0,0,0,0"}, {1}},   // left, right
+        {{"0,0,0,0,0", "0,0,9,1,1", "0,0,0,0,0"}, {1}},   // right, right
+        {{"0,0,1,0,0", "0,0,9,0,0", "0,0,1,0,0"}, {1}},   // up, down
+        {{"0,1,1,0,0", "0,1,9,0,0", "0,0,0,0,0"}, {1}},   // a square's last corner, up and left
+        {{"0,0,0,0,0", "0,0,9,2,0", "0,0,2,2,0"}, {2}},   // a square's last corner, down and right
+        {{"0,0,0,0,0", "0,2,9,1,0", "0,0,0,0,0"}, {}},    // two different neighbours
+        {{"0,0,0,0,0", "10,10,9,0,0", "0,0,0,0,0"}, {}},  // puzzle pieces restrict nothing
+        {{"0,0,0,0,0", "9,9,9,0,0", "0,0,0,0,0"}, {}},    // colours not drawn yet restrict nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows[1]);
+        LevelLogic& level = Level(c.rows);
+        EXPECT_EQ(level.GetFillAvoidColours(TileU::GetIndex(1, 2), {}), c.avoid);
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+    }
+    // Two below count too, and a drawn colour of an earlier random cell.
+    LevelLogic& level = Level({"0,0,9,0", "0,0,9,0", "0,0,3,0", "0,0,3,0"});
+    OrderedMap<int, int> drawn;
+    EXPECT_EQ(level.GetFillAvoidColours(TileU::GetIndex(1, 2), drawn), std::vector<int>{3});
+    drawn.Set(TileU::GetIndex(1, 2), 3);
+    EXPECT_EQ(level.GetFiveColorType(TileU::GetIndex(1, 2), drawn), 3);
+    EXPECT_EQ(level.GetFillAvoidColours(TileU::GetIndex(0, 2), drawn), std::vector<int>{3}) << "drawn below";
+    EXPECT_EQ(level.GetFiveColorType(-1, drawn), 0);
+}
+
+TEST_F(BoardBuildTest, AFillOfRandomJewelsNeverMatchesAndLeavesNoColourUnusable) {
+    // Only two colours on a 6 x 6 board: the rules still leave one colour to every cell.
+    LevelLogic& level =
+        Level({"9,9,9,9,9,9", "9,9,9,9,9,9", "9,9,9,9,9,9", "9,9,9,9,9,9", "9,9,9,9,9,9", "9,9,9,9,9,9"},
+              "\"colorWeight\": {\"3\": 0, \"4\": 0, \"5\": 0},");
+    TileMgr::Init();
+    for (int seed = 0; seed < 20; ++seed) {
+        CoreState::Current().SharedRandom().Seed(static_cast<uint64_t>(seed));
+        level.initElementSprite();
+        level.CheckMapNoMatch();
+        EXPECT_FALSE(HasMatch()) << seed;
+        for (Tile* tile : TileMgr::TileList())
+            if (ElementSprite* piece = tile ? tile->elementSprite.Get() : nullptr) {
+                piece->MarkDestryAndReturnPool();
+                tile->elementSprite = nullptr;
+            }
+    }
+}
+
+TEST_F(BoardBuildTest, FixedPiecesThatAlreadyMatchKeepTheirFillAfterTheLastTry) {
+    LevelLogic& level = Level({"1,1,1", "9,9,9"});
+    TileMgr::Init();
+    level.initElementSprite();
+    test::ExpectLoggedErrors({"initElementSprite Error!!!!!!!"});
+    level.CheckMapNoMatch();
+    EXPECT_EQ(Picture()[0], "RRR") << "the line stays for play to clear";
+    EXPECT_TRUE(At(1, 0) && At(1, 1) && At(1, 2));
+}
+
+TEST_F(BoardBuildTest, PrizesGoToTheYesCellsAndToAsManyRandomCellsAsTheCountLeaves) {
+    LevelLogic& level = Level({"0,0,0,0,0"});
+    auto& plan = level.levelConfig->shoeBoxGenTypeConfigDic;
+    for (int col : {0, 1, 2}) plan.Set(col, RandomGenType::Random);
+    plan.Set(3, RandomGenType::Yes);
+    plan.Set(4, RandomGenType::No);
+    struct Case {
+        int count;
+        int randomWinners;
+    };
+    for (const Case& c : {Case{2, 1}, Case{0, 0}, Case{5, 3}}) {
+        level.levelConfig->shoeBoxGenShoeCount = c.count;
+        level.ResetBearBoxGenTypeDynamicDic();
+        const auto& drawn = level.bearBoxGenTypeDynamicDic;
+        EXPECT_EQ(drawn.Size(), 5u);
+        EXPECT_EQ(*drawn.Find(3), RandomGenType::Yes);
+        EXPECT_EQ(*drawn.Find(4), RandomGenType::No);
+        int winners = 0;
+        for (int col : {0, 1, 2}) winners += *drawn.Find(col) == RandomGenType::Yes;
+        EXPECT_EQ(winners, c.randomWinners) << c.count;
+    }
+}
+
+TEST_F(BoardBuildTest, ABlockStandsCentredOnItsCellsAndBowTieLinksAreDrawnOnce) {
+    Level({"0,0,0,0,0,0", "0,0,0,0,0,0", "0,0,0,0,0,0", "0,0,0,0,0,0", "0,0,0,0,0,0"});
+    const float s = ScreenU::GetPadMapScale();
+    const glm::vec3 key = MapU::GetTilePosition(TileU::GetIndex(3, 4));
+    const glm::vec3 block = LargeSpriteU::GetElementPos(TileU::GetIndex(3, 4), 2, 2);
+    EXPECT_NEAR(block.x - key.x, QMC::kTileSizeX * 0.5f * s, 1e-4f);
+    EXPECT_NEAR(block.y - key.y, -QMC::kTileSizeY * 0.5f * s, 1e-4f);
+
+    // Two bow ties that list each other, and three in an L.
+    auto pair = std::make_shared<UndirectedGraph<int>>();
+    auto& a = pair->AddNode(TileU::GetIndex(0, 0));
+    auto& b = pair->AddNode(TileU::GetIndex(0, 1));
+    a.Neighbors.push_back(&b);
+    b.Neighbors.push_back(&a);
+    auto corner = std::make_shared<UndirectedGraph<int>>();
+    auto& c = corner->AddNode(TileU::GetIndex(2, 2));
+    auto& d = corner->AddNode(TileU::GetIndex(3, 2));
+    auto& e = corner->AddNode(TileU::GetIndex(3, 3));
+    c.Neighbors = {&d};
+    d.Neighbors = {&c, &e};
+    e.Neighbors = {&d};
+    logic_->levelConfig->bowTieGraphList = {pair, corner};
+    TileMgr::Init();
+    logic_->InitBowTieLine();
+    ASSERT_EQ(logic_->bowTieGraphLineDic.Size(), 2u);
+    const auto& pairLines = (*logic_->bowTieGraphLineDic.Find(pair.get()))->lineList;
+    ASSERT_EQ(pairLines.size(), 1u);
+    EXPECT_EQ(pairLines[0]->id1, "01");
+    EXPECT_EQ(pairLines[0]->id2, "10");
+    const auto& cornerLines = (*logic_->bowTieGraphLineDic.Find(corner.get()))->lineList;
+    ASSERT_EQ(cornerLines.size(), 2u);
+    EXPECT_TRUE((*logic_->bowTieGraphLineDic.Find(corner.get()))->Contain("30023003", "30033002"));
+}
+
+TEST_F(BoardBuildTest, TheNeedListNamesEveryKindOnceInOrderOfFirstAppearance) {
+    const std::vector<int> colours = {1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 100005, 100003, 100004, 100001, 100002};
+    struct Case {
+        std::string name;
+        std::vector<std::string> flex;
+        std::string extra;
+        std::vector<int> before;
+    };
+    const Case cases[] = {
+        {"random jewels", {"9,9", "9,15"}, "\"entranceChanceConfigList\": [{\"flexType\": 9, \"weights\": 50}],", {}},
+        {"kinds on the board and in the spawns",
+         {"206,1", "9,0"},
+         "\"GroundConfig\": [\"1,6\", \"\"], \"SkyConfig\": [\"7,7\", \"\"], \"CoverConfig\": [\"\", \"2,\"],"
+         "\"entranceChanceConfigList\": [{\"flexType\": 230, \"weights\": 0}, {\"flexType\": 231, \"weights\": "
+         "10}],",
+         {206, 300007, 400001, 400006, 600002, 231}},
+        {"safe boxes and big candies",
+         {"0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"},
+         "\"safeBoxConfigDic\": [{\"tileIndex\": 0, \"largeType\": 4901}, {\"tileIndex\": 2, \"largeType\": 4903}],"
+         "\"bigCandyConfigDic\": [{\"tileIndex\": 2000, \"largeType\": 4929}],",
+         {704901, 704903, 704931}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelLogic& level = Level(c.flex, c.extra);
+        std::vector<int> needs;
+        int exits = -1;
+        level.PreWarmPool_BuildList(needs, exits);
+        std::vector<int> expected = c.before;
+        expected.insert(expected.end(), colours.begin(), colours.end());
+        EXPECT_EQ(needs, expected);
+        EXPECT_EQ(exits, 0);
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace vr
