@@ -51,6 +51,8 @@ protected:
 struct CornerCase {
     bool side, vertical, diagonal;
     Piece snow, carpet;
+    // Where the blanket's lower-left corner stands, in quarter cells: its edges reach over a whole cell.
+    glm::vec2 snowAt;
 };
 
 TEST_F(GroundTest, CornersPickTheirPieceFromTheNeighboursAndStandByItsSize) {
@@ -58,31 +60,29 @@ TEST_F(GroundTest, CornersPickTheirPieceFromTheNeighboursAndStandByItsSize) {
     // Both kinds share the table but for the diagonal alone: the frame draws its outer corner there, the carpet a
     // piece that reaches towards the diagonal carpet.
     const CornerCase cases[] = {
-        {false, false, false, Piece::Outer, Piece::Outer},   {false, false, true, Piece::Outer, Piece::Diagonal},
-        {true, false, false, Piece::Side, Piece::Side},      {false, true, false, Piece::Vertical, Piece::Vertical},
-        {true, true, false, Piece::Inner, Piece::Inner},     {true, true, true, Piece::Full, Piece::Full},
-        {true, false, true, Piece::Nothing, Piece::Nothing}, {false, true, true, Piece::Nothing, Piece::Nothing},
+        {false, false, false, Piece::Outer, Piece::Outer, {-1, -1}},
+        {false, false, true, Piece::Outer, Piece::Diagonal, {-1, -1}},
+        {true, false, false, Piece::Side, Piece::Side, {-2, -1}},
+        {false, true, false, Piece::Vertical, Piece::Vertical, {-1, -2}},
+        {true, true, false, Piece::Inner, Piece::Inner, {-1, -1}},
+        {true, true, true, Piece::Full, Piece::Full, {-1, -1}},
+        {true, false, true, Piece::Nothing, Piece::Nothing, {0, 0}},
+        {false, true, true, Piece::Nothing, Piece::Nothing, {0, 0}},
     };
     Blanket& blanket = PutGround<Blanket>(GroundType::Blanket1, 0, 0);
     Carpet& carpet = PutGround<Carpet>(GroundType::Carpet, 0, 1);
-    const float half = 0.29f / ScreenU::GetPadMapScale();
+    const float quarter = 0.29f / ScreenU::GetPadMapScale();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << c.vertical << c.diagonal);
         SnowBackLeftDown& snow = *blanket.backLeftDown;
         snow.Init(c.side, c.vertical, c.diagonal);
         EXPECT_EQ(snow.Shown(), c.snow);
-        const glm::vec3 at = snow.GetNode().LocalPosition();
-        if (c.snow == Piece::Nothing) {
-            EXPECT_FLOAT_EQ(at.x, 0.0f);
-            EXPECT_FLOAT_EQ(at.y, 0.0f);
-        } else {
-            EXPECT_NEAR(at.x, -half, 1e-5f);
-            EXPECT_NEAR(at.y, -half, 1e-5f);
-        }
+        EXPECT_NEAR(snow.GetNode().LocalPosition().x, c.snowAt.x * quarter, 1e-5f);
+        EXPECT_NEAR(snow.GetNode().LocalPosition().y, c.snowAt.y * quarter, 1e-5f);
         carpet.rightUp->Init(c.side, c.vertical, c.diagonal, 0);
         EXPECT_EQ(carpet.rightUp->Shown(), c.carpet);
         if (c.carpet != Piece::Nothing) {
-            EXPECT_NEAR(carpet.rightUp->GetNode().LocalPosition().x, half, 1e-5f);
+            EXPECT_NEAR(carpet.rightUp->GetNode().LocalPosition().x, quarter, 1e-5f);
         }
     }
 }

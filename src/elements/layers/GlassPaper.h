@@ -1,10 +1,10 @@
-// A photo lying under blankets over a rectangle of cells. It takes no hits and stops nothing: when the blanket whose
-// breaking leaves its whole area bare is gone, the photo turns, grows and flies to the photo goal, where it counts.
-// It lives from the board's construction until it is collected, and then destroys itself.
+// A photo lying under blankets over a rectangle of cells. It is warmed and taken like a ground, but it stands in no
+// cell's ground and so takes no hits and stops nothing: when the blanket whose breaking leaves its whole area bare is
+// gone, the photo turns, grows and flies to the photo goal, where it counts. It lives from the board's construction
+// until it is collected, and then destroys itself. Its animator holds the turn it plays as it leaves.
 #pragma once
-#include "core/BaseMono.h"
 #include "elements/AreaConfigs.h"
-#include "engine/anim/ClipPlayer.h"
+#include "elements/layers/GroundSprite.h"
 #include "engine/scene/Node.h"
 
 #include <glm/vec3.hpp>
@@ -14,16 +14,12 @@
 
 namespace vr {
 
-class GlassPaper : public BaseMono {
-    VR_COMPONENT(GlassPaper, BaseMono)
+class GlassPaper : public GroundSprite {
+    VR_COMPONENT(GlassPaper, GroundSprite)
 public:
-    // The goal kind counted on arrival.
-    LevelCollectType collectType = LevelCollectType::ZhaoPian;
     // One picture per shape, named by columns and rows.
     Ref<Node> photo_1_2, photo_2_1, photo_2_3, photo_3_2, photo_3_4, photo_4_3;
-    // Holds the turn played as the photo leaves.
-    Ref<ClipPlayer> animator;
-    VR_FIELDS(collectType, photo_1_2, photo_2_1, photo_2_3, photo_3_2, photo_3_4, photo_4_3, animator)
+    VR_FIELDS(photo_1_2, photo_2_1, photo_2_3, photo_3_2, photo_3_4, photo_4_3)
 
 public:
     GlassPaperConfig PhotoConfig;
@@ -34,6 +30,7 @@ public:
     void Init(const GlassPaperConfig& photoConfig, glm::vec3 position);
     // The same from the level's record; none leaves the photo hidden.
     void Init(const std::shared_ptr<GlassPaperConfig>& photoConfig, glm::vec3 position);
+    using GroundSprite::Init;
     // The photo leaves for the goal panel.
     void MoveToGoals();
 
