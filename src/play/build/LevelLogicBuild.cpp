@@ -60,8 +60,6 @@ constexpr float kPreparedPause = 0.5f;
 constexpr float kBonusStepPause = 0.25f;
 constexpr float kBoardShowSoundDelay = 0.35f;
 constexpr int kBattlePassBonusSteps = 2;
-// The board's camera shows the layers the board and its effects are drawn on.
-constexpr uint32_t kBoardCullingMask = 0x2900;
 constexpr std::string_view kEnterSound = "LevelScene/Level_enter_UI_Show_UP";
 constexpr std::string_view kBoardShowSound = "LevelScene/SFX_BoardShowUp";
 constexpr int kLevelSceneGuide = 2;
@@ -250,7 +248,6 @@ Routine LevelLogic::CreateLevelMap_() {
     // Placed.
     isMapPosReady = true;
     CheckIsFirstStepUseStartItem(false);
-    if (CameraView* camera = boardCamera.Get()) camera->cullingMask = kBoardCullingMask;
 }
 
 // --- The main layer -------------------------------------------------------------------------------------------------

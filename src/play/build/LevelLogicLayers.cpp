@@ -202,12 +202,8 @@ void LevelLogic::InitOrigami() {
         origami->GetNode().SetWorldPosition(MapU::GetTilePosition(index) +
                                             glm::vec3(kOrigamiReach * scale, -kOrigamiReach * scale, 0.0f));
         origami->Init(config);
+        // Init also makes the paper the ground of every cell it covers, so the hits on those cells reach it.
         origamisDic.Set(index, Ref<Origami>(origami));
-        // The paper is the ground of every cell it covers, so the hits on those cells reach it.
-        for (int cell : OrigamiU::GetAreaIndexList_NotUnlockOrder(index)) {
-            Tile* tile = TileMgr::GetTile(cell);
-            if (!TileEx::IsNullOrBare(tile)) tile->groundSprite = origami;
-        }
     }
 }
 
