@@ -334,7 +334,7 @@ void ElementSprite::Collected() {
     Node* icon = pool ? pool->ApplyObject(false) : nullptr;
     LevelLogic* logic = LevelLogic::Instance();
     if (!icon || !logic) return;
-    icon->SetWorldPosition(GetNode().WorldPosition());
+    icon->SetWorldPosition(GetNode().WorldPosition() + CollectedIconOffset());
     icon->SetLocalScale(CollectedScale());
     icon->SetLayer(kFlyGoalLayer);
     if (auto* group = icon->Get<SortingGroup>())

@@ -158,6 +158,8 @@ public:
     // How long the emptied cell waits before it refills.
     virtual float RemoveDeleyDropTime() const { return 0.0f; }
     virtual float CollectedScale() const { return 0.62f; }
+    // Where the goal icon starts its flight, from the element's position.
+    virtual glm::vec3 CollectedIconOffset() const { return glm::vec3(0.0f); }
     // How much a plane wants to hit this element.
     virtual int GetPlaneTargetWeight(int targetIndex);
 

@@ -5,12 +5,17 @@
 namespace vr {
 
 class ElementSprite;
+class Node;
 
 struct RingBoxU {
-    // Decides whether a ring box just spawned at an entrance holds a ring.
-    static void SetRing_Entrance(ElementSprite* ringBox);
-    // Once the board is built: each ring box on the board holds a ring as the level's draw for its cell says.
+    // Gives the boxes laid with the board their rings, by the choice drawn for each cell.
     static void SetRing();
+    // Decides whether a ring box just spawned at an entrance holds a ring: it does while the level has rings left.
+    static void SetRing_Entrance(ElementSprite* ringBox);
+    // The level editor's mark of a cell's ring choice: "1" yes, "0" no, nothing for chance.
+    static void ShowRingBoxGenTypeMark_Edit(Node* ringBoxObj, int tileIndex);
+
+    static constexpr const char* kMarkTemplate = "Prefabs/LevelEditor/RandomGenTypeMark";
 };
 
 }  // namespace vr

@@ -17,6 +17,7 @@ struct LevelSceneState {
     int battlePassAddStep = 0;
     int coinAddStepCount = 0;
     int adAddStepCount = 0;
+    int collectCoinCount = 0;
     glm::vec3 emptyRowOrColOffset{0.0f};
 };
 
@@ -36,6 +37,7 @@ int& LevelSceneMgr::extraStep() { return State().extraStep; }
 int& LevelSceneMgr::battlePassAddStep() { return State().battlePassAddStep; }
 int& LevelSceneMgr::coinAddStepCount() { return State().coinAddStepCount; }
 int& LevelSceneMgr::adAddStepCount() { return State().adAddStepCount; }
+int& LevelSceneMgr::collectCoinCount() { return State().collectCoinCount; }
 glm::vec3& LevelSceneMgr::emptyRowOrColOffset() { return State().emptyRowOrColOffset; }
 std::vector<int>& LevelSceneMgr::usingGameStartItemIds() {
     return CoreState::Current().Store<LevelStartChoice>().usingGameStartItemIds;
@@ -58,6 +60,11 @@ int LevelSceneMgr::getRemainStep_IncludeExtra() {
 void LevelSceneMgr::CostStep(int step) {
     State().usedStep += step;
     ObserverMgr::Notify_WithArray("Level_CostStep", State().usedStep);
+}
+
+void LevelSceneMgr::AddCollectCoinCount() {
+    LevelSceneState& s = State();
+    if (s.levelConfig && s.levelConfig->levelDifficultyType == LevelDifficultyType::Coin) ++s.collectCoinCount;
 }
 
 }  // namespace vr

@@ -20,6 +20,8 @@ struct LevelSceneMgr {
     static int& battlePassAddStep();
     static int& coinAddStepCount();
     static int& adAddStepCount();
+    // Coins broken on a coin level.
+    static int& collectCoinCount();
     // The shift that centres the cells in use rather than the whole 11 x 9 rectangle; set once per board.
     static glm::vec3& emptyRowOrColOffset();
     // The level-start boosters the player chose, and the winning streak's rewards to place with them.
@@ -33,6 +35,8 @@ struct LevelSceneMgr {
     static int getRemainStep_IncludeExtra();
     // Spends moves and tells the level ("Level_CostStep" with the new count of used moves).
     static void CostStep(int step);
+    // Counts a broken coin, on a coin level only.
+    static void AddCollectCoinCount();
 };
 
 }  // namespace vr

@@ -45,6 +45,8 @@ int LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType collectType) {
 bool LevelTargetMgr::IsNeedCollect(LevelCollectType collectType, bool isIncludeWillCollect) {
     const LevelConfig* level = RunningLevel();
     if (!level || collectType == LevelCollectType::None) return false;
+    // A coin level wants every coin that breaks, and nothing else.
+    if (level->levelDifficultyType == LevelDifficultyType::Coin) return collectType == LevelCollectType::Coin;
     const int wanted = level->levelTargetConfig->getLevelCollectTypeCount(collectType);
     int have = GetAlreadyCollectCount(collectType);
     if (isIncludeWillCollect) have += CountOf(State().willCollectDic, collectType);

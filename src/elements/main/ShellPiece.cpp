@@ -1,0 +1,43 @@
+#include "elements/main/ShellPiece.h"
+
+#include "app/AudioMgr.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(ShellPiece)
+VR_REGISTER_COMPONENT(Diamand)
+VR_REGISTER_COMPONENT(NutFruit)
+VR_REGISTER_COMPONENT(Pizza)
+
+void ShellPiece::PlaySound_BeAttacked() {
+    AudioMgr::PlaySound(ShowHp() > 0 ? "LevelScene/Nut_Crush" : "LevelScene/Nut_In_Collect");
+}
+
+void ShellPiece::Preload() {
+    Super::Preload();
+    PieceU::WarmNumberedFlexEffects(BreakParticle(), excel.Hp);
+}
+
+void ShellPiece::OnTouchClick() {
+    if (ClipPlayer* clips = animator.Get()) {
+        clips->SetEnabled(true);
+        clips->SetTrigger("CommonShakeClip_1");
+    }
+    AudioMgr::PlaySound("LevelScene/Nut_Click");
+    AddOrder_ByClick(0.5f);
+}
+
+void ShellPiece::BeAttacked(int atkedElementIndex, float delay, bool attackGroundAndAppend, bool) {
+    if (PieceU::RefuseSpentHit(*this)) return;
+    PieceU::ShowFlexEffect(BreakParticle(), ShowHp(), PieceU::CellPosition(tileIndex));
+    Super::BeAttacked(atkedElementIndex, delay, attackGroundAndAppend, false);
+    if (ClipPlayer* content = contentAnimator.Get(); content && content->Enabled())
+        content->Play("NutParticle_Hit", {.normalizedTime = 0});
+}
+
+void ShellPiece::OnDestroy() {
+    mOriPropertyBlock.Drop();
+    Super::OnDestroy();
+}
+
+}  // namespace vr
