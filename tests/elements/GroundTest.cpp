@@ -2,13 +2,16 @@
 // carpet's and flower floor's joined art, and the origami's unfolding.
 #include "board/grid/GroundU.h"
 #include "board/grid/Tile.h"
+#include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
+#include "elements/GenCommonAni.h"
 #include "elements/layers/Blanket.h"
 #include "elements/layers/Carpet.h"
 #include "elements/layers/FlowerFloor.h"
 #include "elements/layers/GlassPaper.h"
 #include "elements/layers/Origami.h"
+#include "elements/main/CottonCandyMaker.h"
 #include "elements/main/FlowerPot.h"
 #include "elements/main/GenFlowerFloorToDoAni.h"
 #include "engine/scene/World.h"
@@ -136,6 +139,35 @@ TEST_F(GroundTest, APhotoLeavesWithTheLastLayerOverItsAreaAndNotBefore) {
     EXPECT_GT(node->LocalScale().x, 1.2f) << "it grows first";
     app_.Seconds(0.3);
     EXPECT_FALSE(leaving) << "the photo goal is not wanted here: it goes without flying";
+}
+
+TEST_F(GroundTest, AWantedPhotoGrowsThenFliesAndCountsOnArrival) {
+    Board({"RGB", "GBR"});
+    logic_->levelConfig->levelTargetConfig->levelTargetList.push_back(std::make_shared<LevelTarget>(LevelTarget{
+        .targetType = LevelTargetType::Collect, .collectType = LevelCollectType::ZhaoPian, .collectCount = 1}));
+    Blanket& cover = PutGround<Blanket>(GroundType::Blanket1, 0, 0);
+    PutGround<Blanket>(GroundType::Blanket1, 0, 1).Attacked();
+    Node* node = pools_->GetGroundPool(GroundType::ZhaoPian)->ApplyObject(true);
+    auto* photo = node->Get<GlassPaper>();
+    photo->Init({.Type = ZhaoPianType::ZhaoPian1, .Direction = DirectionType::Horizontal}, MapU::GetTilePosition(0));
+    EXPECT_EQ(photo->currentPhoto.Get(), photo->photo_2_1.Get());
+    logic_->glassPaperDic.Set(0, photo);
+    cover.Attacked();
+    float largest = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        app_.Frames(1);
+        largest = std::max(largest, node->LocalScale().x);
+    }
+    // Twice its size in 0.35 s, springing a little past it.
+    EXPECT_GE(largest, 2.0f);
+    EXPECT_LT(largest, 2.25f);
+    EXPECT_EQ(logic_->movingGoals, 1) << "on its way";
+    EXPECT_EQ(LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType::ZhaoPian), 0);
+    Ref<Node> flying = node;
+    app_.Seconds(0.55);
+    EXPECT_FALSE(flying);
+    EXPECT_EQ(logic_->movingGoals, 0);
+    EXPECT_EQ(LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType::ZhaoPian), 1) << "counted as it arrives";
 }
 
 TEST_F(GroundTest, PhotoAreasFollowTheirSizeAndDirection) {
@@ -347,6 +379,57 @@ TEST_F(LayerMakerTest, ABrokenFlowerPotLaysItsFloorsAfterItsSpreadAndHoldsTheGoa
     ObserverMgr::Remove_WithArray(GenFlowerFloorToDoAni::kEvent, &ear, &SpreadEar::On);
     EXPECT_EQ(ear.cells.size(), 9u) << "the whole 3 x 3 block";
     EXPECT_NEAR(ear.at - broke, 0.567f, 0.05f);
+}
+
+TEST_F(LayerMakerTest, AFlowerPotWhoseSpreadCannotLoadStillLaysItsFloors) {
+    Board({"RGB", "G.R", "BRG"});
+    Node* node = pools_->GetFlexSpritePool(FlexElementType::FlowerPot1)->ApplyObject(true);
+    auto* pot = node->Get<FlowerPot>();
+    ASSERT_NE(pot, nullptr);
+    pot->Preload();
+    WaitForPools();
+    const int cell = TileU::GetIndex(1, 1);
+    pot->Init(cell);
+    logic_->SetElementSprite(cell, pot);
+    pot->spreadAnimationPath = "Prefabs/UI/LevelScene/Game/NoSuchSpread";
+    SpreadEar ear;
+    ear.world = &GetWorld();
+    ObserverMgr::Add_WithArray(GenFlowerFloorToDoAni::kEvent, &ear, &SpreadEar::On);
+    ExpectLoggedErrors({"NoSuchSpread"});
+    ASSERT_TRUE(pot->PreSubHp(cell, false));
+    const float broke = static_cast<float>(GetWorld().Clock().time);
+    pot->BeAttacked(cell, 0, true, true);
+    app_.Seconds(1.0);
+    ObserverMgr::Remove_WithArray(GenFlowerFloorToDoAni::kEvent, &ear, &SpreadEar::On);
+    EXPECT_EQ(ear.cells.size(), 9u) << "the floors come without the animation";
+    EXPECT_NEAR(ear.at - broke, 0.567f, 0.05f);
+}
+
+TEST_F(LayerMakerTest, AnAreaRevealGrowsItsRootAndAnnouncesItsCellsAfterSixTenths) {
+    Board({"RGB", "GBR", "BRG"});
+    SpreadEar ear;
+    ear.world = &GetWorld();
+    ObserverMgr::Add_WithArray(CottonCandyMaker::kEvent, &ear, &SpreadEar::On);
+    Node* node = AddressU::GetTemplates().InstantiateNow(CottonCandyMaker::kSpreadPath, &GetWorld().SceneRoot());
+    auto* reveal = node ? node->Get<GenCommonAni>() : nullptr;
+    ASSERT_NE(reveal, nullptr);
+    int decorated = 0;
+    reveal->SetScope(TileU::GetIndex(0, 0), 3, 3,
+                     GenCommonAni::GenAnimCall([&decorated](const std::vector<int>& cells, Node&) {
+                         decorated = static_cast<int>(cells.size());
+                     }),
+                     CottonCandyMaker::kSpreadOrder, std::string(CottonCandyMaker::kEvent));
+    const float shown = static_cast<float>(GetWorld().Clock().time);
+    reveal->Show();
+    Ref<Node> alive = node;
+    app_.Seconds(0.3);
+    EXPECT_EQ(decorated, 4) << "a corner cell's block holds four cells of the board";
+    EXPECT_LT(reveal->root->LocalScale().x, 1.0f) << "still growing";
+    app_.Seconds(0.5);
+    ObserverMgr::Remove_WithArray(CottonCandyMaker::kEvent, &ear, &SpreadEar::On);
+    EXPECT_EQ(ear.cells.size(), 4u);
+    EXPECT_NEAR(ear.at - shown, 0.6f, 0.04f);
+    EXPECT_FALSE(alive) << "gone with its copies";
 }
 
 }  // namespace

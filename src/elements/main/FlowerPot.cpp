@@ -99,7 +99,7 @@ void FlowerPot::Destroyed() {
     LevelTargetMgr::LockyCloverWillCreatLeafEndTime() = static_cast<float>(GetWorld().Clock().time) + kSpreadGoalTime;
     if (LevelLogic* logic = LevelLogic::Instance()) {
         Ref<Node> pot = GetNode();
-        AssetUEx::Instantiate(*logic, GenFlowerFloorToDoAni::kPath, &GetNode(),
+        AssetUEx::Instantiate(*logic, spreadAnimationPath, &GetNode(),
                               InstanceCallback(*logic, [pot, cell](const std::string&, Node* spread) {
                                   auto* animation = spread ? spread->Get<GenFlowerFloorToDoAni>() : nullptr;
                                   if (!animation) {

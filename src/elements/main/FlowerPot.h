@@ -3,9 +3,11 @@
 // the spread takes, so the level is not won before the new floors are on the board.
 #pragma once
 #include "elements/main/FlexSprite.h"
+#include "elements/main/GenFlowerFloorToDoAni.h"
 #include "engine/render/RenderProperties.h"
 
 #include <optional>
+#include <string>
 
 namespace vr {
 
@@ -22,6 +24,8 @@ public:
     // How long after the break the floor goal is held open.
     static constexpr float kSpreadGoalTime = 0.9f;
 
+    // The spread animation's template; the spread reaches the level without it when it does not load.
+    std::string spreadAnimationPath{GenFlowerFloorToDoAni::kPath};
     // The renderer's shader values as the pot first had them.
     std::optional<RenderProperties> mOriPropertyBlock;
 
