@@ -3,12 +3,10 @@
 #include "app/AudioMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
-#include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
-#include "elements/main/FlexSprite.h"
+#include "elements/main/Bird.h"
 #include "engine/Engine.h"
-#include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
@@ -51,8 +49,8 @@ float Now() {
 }
 
 bool IsKind(const ElementSprite* element, FlexElementType kind) {
-    return element && element->Kind().IsA(FlexSprite::StaticKind()) &&
-           static_cast<const FlexSprite*>(element)->flexType == kind;
+    const ComponentKind& wanted = kind == FlexElementType::Ghost ? Ghost::StaticKind() : Bird::StaticKind();
+    return element && element->Kind().IsA(wanted);
 }
 
 void Land(LevelLogic& logic, const ExitLeave& leave, ElementSprite& piece) {
@@ -62,11 +60,12 @@ void Land(LevelLogic& logic, const ExitLeave& leave, ElementSprite& piece) {
     DelayCallU::DelayCall(&node, leave.liftAt, [ref] {
         if (ElementSprite* p = ref.Get()) p->AddOrder(kLeaveOrder);
     });
-    if (leave.kind == FlexElementType::Ghost) {
+    if (auto* ghost = leave.kind == FlexElementType::Ghost ? static_cast<Ghost*>(&piece) : nullptr) {
         // The ghost stops bobbing and jumps out of the board.
-        if (Tweens* tweens = AddressU::GetTweens()) tweens->KillTweensOf(node);
-        DelayCallU::DelayCall(&node, leave.jumpAt, [ref] {
-            if (ElementSprite* p = ref.Get()) p->PlayAnimation("Jump");
+        ghost->CanelIdleTween();
+        Ref<Ghost> jumper(ghost);
+        DelayCallU::DelayCall(&node, leave.jumpAt, [jumper] {
+            if (Ghost* g = jumper.Get()) g->playJumpAnimation();
         });
     }
     Ref<LevelLogic> owner(&logic);
@@ -124,7 +123,12 @@ void CheckExits(LevelLogic& logic, const ExitLeave& leave) {
             ++*flying;
         else
             logic.flyingCountDic.Set(key, 1);
-        if (leave.kind == FlexElementType::Bird) piece->PlayAnimation("Collect");
+        if (leave.kind == FlexElementType::Bird) {
+            static_cast<Bird*>(piece)->isWaitinCollect = true;
+            piece->PlayAnimation("Collect");
+        } else {
+            static_cast<Ghost*>(piece)->isWaitingCollect = true;
+        }
         piece->LockCount(piece->LockCount() + 1);
         AudioMgr::PlaySound(kCollectSound);
         Land(logic, leave, *piece);
