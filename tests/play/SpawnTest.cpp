@@ -1,6 +1,7 @@
 // Entrances in the running game: an emptied column refills as a stream whose speeds and gaps follow the fall.
 #include "board/BoardFixture.h"
 #include "elements/ElementSprite.h"
+#include "elements/main/Bird.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/Engine.h"
 #include "play/pools/TilePool.h"
@@ -105,10 +106,10 @@ TEST_F(SpawnTest, APenguinStandingFreeOnAnExitLeavesThereAndHoldsTheExitsAfterIt
     bird.isDropable = 1;
     test::AddElementRow(bird);
     World& world = app_.GetEngine().GetWorld();
-    auto penguinOn = [&](int row, int col) -> FlexSprite& {
+    auto penguinOn = [&](int row, int col) -> Bird& {
         Node& node = world.CreateNode("penguin");
         node.SetActive(false);
-        auto& penguin = node.Add<FlexSprite>();
+        auto& penguin = node.Add<Bird>();
         penguin.voId = "TestBird";
         penguin.flexType = FlexElementType::Bird;
         node.SetActive(true);
@@ -118,9 +119,9 @@ TEST_F(SpawnTest, APenguinStandingFreeOnAnExitLeavesThereAndHoldsTheExitsAfterIt
     };
     const int exitA = TileU::GetIndex(2, 0), exitB = TileU::GetIndex(2, 1);
     logic_->exitIndexList = {exitA, exitB};
-    FlexSprite& moving = penguinOn(2, 0);
+    Bird& moving = penguinOn(2, 0);
     moving.IsMoving(true);
-    FlexSprite& waiting = penguinOn(2, 1);
+    Bird& waiting = penguinOn(2, 1);
     logic_->penguinDropTime.Set(exitB, 100.0f);
     logic_->CheckPenguin();
     EXPECT_EQ(moving.LockCount(), 0) << "a penguin passing over an exit is not collected";
