@@ -79,6 +79,19 @@ TEST_F(BoardBuildTest, TheBoardIsBuiltOnceAndPlacedASecondAfterItIsPrepared) {
     }
 }
 
+TEST_F(BoardBuildTest, ABoardThatCannotBeWarmedIsNotBuiltAndTheLevelIsLeft) {
+    LevelLogic& level = Level({"9,9", "9,9"});
+    effects_->mapGridTileHighLight = nullptr;
+    test::ExpectLoggedErrors({"InitPreLoadRes FxPool.Instance.mapGridTileHighLight==null",
+                              "level 1: its board could not be built; back to the main scene"});
+    level.CreateLevelMap();
+    Until([&] { return level.isMapReady; });
+    app_.Seconds(2);
+    EXPECT_TRUE(level.isMapBuildFailed);
+    EXPECT_FALSE(level.isMapPosReady) << "never placed";
+    EXPECT_EQ(TileMgr::GetTile(0), nullptr) << "no grid";
+}
+
 TEST_F(BoardBuildTest, ARandomJewelAvoidsTheColoursThatWouldLineUpOrCloseASquare) {
     // The cell marked 9 in the middle row; 1 is red, 2 green, 10 a red puzzle piece.
     struct Case {

@@ -4,6 +4,8 @@
 // places it and hands over to the level-start boosters.
 #include "app/AudioMgr.h"
 #include "app/player/PlayerData.h"
+#include "app/shell/SceneMgr.h"
+#include "app/text/TextU.h"
 #include "board/grid/GroundU.h"
 #include "board/grid/LevelMapU.h"
 #include "board/grid/MapU.h"
@@ -45,6 +47,7 @@
 #include "ui/tween/LTweenU.h"
 #include "ui/tween/RenderOrder.h"
 #include "ui/tween/UIEnableMove.h"
+#include "ui/widgets/TipU.h"
 
 #include <algorithm>
 
@@ -63,6 +66,8 @@ constexpr int kBattlePassBonusSteps = 2;
 constexpr std::string_view kEnterSound = "LevelScene/Level_enter_UI_Show_UP";
 constexpr std::string_view kBoardShowSound = "LevelScene/SFX_BoardShowUp";
 constexpr int kLevelSceneGuide = 2;
+// "This level couldn't be opened": the toast of a level whose board cannot be built.
+constexpr std::string_view kCannotOpenText = "2003050";
 
 bool IsRandomKind(FlexElementType type) {
     return type == FlexElementType::Jewel_Random || type == FlexElementType::Puzzle_Random;
@@ -152,7 +157,10 @@ Routine LevelLogic::CreateLevelMap_() {
         while (poolsLoading()) co_await NextFrame();
     if (UsePreLoadRes()) {
         co_await PreWarmPool();
-        if (isMapBuildFailed) co_return;
+        if (isMapBuildFailed) {
+            LeaveUnbuiltLevel();
+            co_return;
+        }
     }
 
     // The grid.
@@ -355,6 +363,14 @@ void LevelLogic::InitMapOffset() {
     LevelSceneMgr::emptyRowOrColOffset() = {QMC::kTileSizeX * static_cast<float>(right - left) * 0.5f,
                                             QMC::kTileSizeY * static_cast<float>(top - bottom) * 0.5f, 0.0f};
     if (UIEnableMove* panel = _uiEnableMove.Get()) panel->SetOffset(LevelSceneMgr::emptyRowOrColOffset());
+}
+
+void LevelLogic::LeaveUnbuiltLevel() {
+    Log::Error("level {}: its board could not be built; back to the main scene", levelConfig->levelId);
+    TipU::ShowTip(TextU::GetText(kCannotOpenText));
+    // Ready in the scene switch's eyes, so that it can finish and the player is taken back.
+    isMapReady = true;
+    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
 }
 
 void LevelLogic::CheckIsFirstStepUseStartItem(bool closeGuide) {

@@ -427,6 +427,7 @@ public:
     bool PreWarmPool_SCSGLayer(const std::vector<int>& typeCountDic);
     // The board could not be built: the level is left with a message.
     bool isMapBuildFailed = false;
+    void LeaveUnbuiltLevel();
 
     // === Operations of other parts of play that the board elements call =========================================
     // Marks the board changed in this frame; it counts as busy for a calm time after.
