@@ -170,6 +170,19 @@ TEST_F(GroundTest, AWantedPhotoGrowsThenFliesAndCountsOnArrival) {
     EXPECT_EQ(LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType::ZhaoPian), 1) << "counted as it arrives";
 }
 
+TEST_F(GroundTest, AMatchOnBlanketsWearsALayerOffEach) {
+    Board({"RRRG", "GBYB"});
+    for (int col = 0; col < 3; ++col) At(0, col)->Preload();
+    Blanket& left = PutGround<Blanket>(GroundType::Blanket2, 0, 0);
+    Blanket& middle = PutGround<Blanket>(GroundType::Blanket1, 0, 1);
+    ASSERT_TRUE(logic_->CheckMatchAndClear(true, false, false));
+    app_.Seconds(0.5);
+    EXPECT_EQ(left.ShowHp(), 1);
+    EXPECT_EQ(middle.ShowHp(), 0);
+    EXPECT_EQ(TileMgr::GetGround(middle.tileIndex), nullptr);
+    EXPECT_EQ(TileMgr::GetGround(left.tileIndex), &left);
+}
+
 TEST_F(GroundTest, PhotoAreasFollowTheirSizeAndDirection) {
     struct Case {
         ZhaoPianType type;
@@ -289,6 +302,16 @@ TEST_F(OrigamiTest, UnfoldsEightFourTwoAndTwoCellsAndLeavesEachCellItUncovers) {
     }
     // Left unfolds the block's two left columns first, and the right column last.
     EXPECT_FALSE(origami.Contains(TileU::GetIndex(0, 0)));
+}
+
+TEST_F(OrigamiTest, AMatchOverThePaperUnfoldsItOnceAndBlanketsUnderAMatchEachLoseALayer) {
+    Board({"RRRG", "GBYB", "BYGY", "YGBG", "GBRY"});
+    for (int col = 0; col < 3; ++col) At(0, col)->Preload();
+    Origami& origami = PutOrigami(DirectionType::Up);
+    ASSERT_TRUE(logic_->CheckMatchAndClear(true, false, false));
+    app_.Seconds(0.5);
+    EXPECT_EQ(origami.ShowHp(), 3) << "three cleared cells, one fold: the paper closes after the first";
+    EXPECT_EQ(CellsUnderPaper(origami), 8);
 }
 
 TEST_F(OrigamiTest, AClosedPaperOnlyLetsAPlaneGoAndPlanesLockOnlyThroughCoveredCells) {
