@@ -428,6 +428,42 @@ TEST_F(LayerMakerTest, AFlowerPotWhoseSpreadCannotLoadStillLaysItsFloors) {
     EXPECT_NEAR(ear.at - broke, 0.567f, 0.05f);
 }
 
+TEST_F(LayerMakerTest, ACottonCandyMakerPuffsAtEachHitAndSpreadsCloudsWhenItBreaks) {
+    Board({"RGB", "G.R", "BRG"});
+    Node* node = pools_->GetFlexSpritePool(FlexElementType::CloudSpawn)->ApplyObject(true);
+    auto* maker = node->Get<CottonCandyMaker>();
+    ASSERT_NE(maker, nullptr);
+    maker->Preload();
+    WaitForPools();
+    const int cell = TileU::GetIndex(1, 1);
+    maker->Init(cell);
+    logic_->SetElementSprite(cell, maker);
+    ASSERT_EQ(maker->ShowHp(), 3);
+    SpreadEar ear;
+    ear.world = &GetWorld();
+    ObserverMgr::Add_WithArray(CottonCandyMaker::kEvent, &ear, &SpreadEar::On);
+
+    ASSERT_TRUE(maker->PreSubHp(cell, false));
+    maker->BeAttacked(cell, 0, true, true);
+    EXPECT_EQ(maker->ShowHp(), 2);
+    EXPECT_TRUE(maker->spine->ActiveSelf()) << "puffing";
+    app_.Seconds(0.8);
+    EXPECT_FALSE(maker->spine->ActiveSelf()) << "the still picture is back once the puff is done";
+    EXPECT_TRUE(maker->spriteRenderer->GetNode().ActiveSelf());
+
+    for (int hit = 0; hit < 2; ++hit) {
+        ASSERT_TRUE(maker->PreSubHp(cell, false));
+        maker->BeAttacked(cell, 0, true, true);
+    }
+    const float broke = static_cast<float>(GetWorld().Clock().time);
+    EXPECT_EQ(TileMgr::GetElementSprite(cell), nullptr);
+    EXPECT_GT(LevelTargetMgr::CottonCandyMakerWillCreatCottonCandyTime(), broke + 0.85f) << "the cloud goal stays open";
+    app_.Seconds(1.0);
+    ObserverMgr::Remove_WithArray(CottonCandyMaker::kEvent, &ear, &SpreadEar::On);
+    EXPECT_EQ(ear.cells.size(), 9u);
+    EXPECT_GT(ear.at - broke, 0.55f) << "after the clouds have grown in";
+}
+
 TEST_F(LayerMakerTest, AnAreaRevealGrowsItsRootAndAnnouncesItsCellsAfterSixTenths) {
     Board({"RGB", "GBR", "BRG"});
     SpreadEar ear;
