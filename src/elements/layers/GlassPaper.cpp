@@ -50,6 +50,8 @@ void GlassPaper::Init(const GlassPaperConfig& photoConfig, glm::vec3 position) {
         if (*photo) (*photo)->SetActive(false);
     PhotoConfig = photoConfig;
     currentPhoto = nullptr;
+    // The turn plays only once the photo leaves.
+    if (ClipPlayer* clips = animator.Get()) clips->SetEnabled(false);
     const Placement* placement = PlacementOf(photoConfig);
     if (!placement) return;
     GetNode().SetWorldPosition(position + glm::vec3(placement->offset, 0.0f));
@@ -58,9 +60,12 @@ void GlassPaper::Init(const GlassPaperConfig& photoConfig, glm::vec3 position) {
 }
 
 void GlassPaper::Init(const std::shared_ptr<GlassPaperConfig>& photoConfig, glm::vec3 position) {
-    Init(photoConfig ? *photoConfig
-                     : GlassPaperConfig{.Type = ZhaoPianType::ZhaoPian1, .Direction = DirectionType::None},
-         position);
+    if (photoConfig) {
+        Init(*photoConfig, position);
+        return;
+    }
+    Log::Error("A photo at {} {} has no record; it stays hidden", position.x, position.y);
+    Init(GlassPaperConfig{.Type = static_cast<ZhaoPianType>(-1), .Direction = DirectionType::None}, position);
 }
 
 void GlassPaper::MoveToGoals() { StartRoutine(FlyToGoal()); }
