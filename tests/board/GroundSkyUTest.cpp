@@ -109,10 +109,11 @@ TEST_F(GroundSkyUTest, TheHammerStrikesNoLockedCellNorAPicnicClothOrPuzzleMap) {
 }
 
 TEST_F(GroundSkyUTest, EachCellOfAPuzzleMapTakesThePieceShapedForItsPlaceInTheArea) {
-    // A 3 x 3 area from (4, 3) to (6, 5), and a lone cell below its middle.
+    // A 3 x 3 area from (4, 3) to (6, 5), a cell below its middle, and a cell on its own.
     std::vector<int> area;
     TileU::GetIndexList_Between(4003, 6005, area);
     area.push_back(7004);
+    area.push_back(9000);  // alone: it gets the plain middle piece, or the map could never be filled
     PuzzleMap& map = MapOver(area);
     struct Case {
         int index;
@@ -122,7 +123,7 @@ TEST_F(GroundSkyUTest, EachCellOfAPuzzleMapTakesThePieceShapedForItsPlaceInTheAr
                    Case{5004, LevelCollectType::Puzzle8}, Case{4004, LevelCollectType::Puzzle15},
                    Case{6004, LevelCollectType::Puzzle8}, Case{7004, LevelCollectType::Puzzle13},
                    Case{5003, LevelCollectType::Puzzle5}, Case{6003, LevelCollectType::Puzzle4},
-                   Case{9000, LevelCollectType::None}})
+                   Case{9000, LevelCollectType::Puzzle8}, Case{9008, LevelCollectType::None}})
         EXPECT_EQ(SkyU::getPuzzleMapCollectType(&map, c.index), c.kind) << c.index;
     EXPECT_EQ(SkyU::getPuzzleMapCollectType(nullptr, 4003), LevelCollectType::None);
     map.puzzleMapCellDic = nullptr;

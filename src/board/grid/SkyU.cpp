@@ -113,6 +113,9 @@ LevelCollectType SkyU::getPuzzleMapCollectType(const PuzzleMap* puzzleMap, int f
     };
     int sides = (inArea(DirectionType::Left) ? kLeft : 0) | (inArea(DirectionType::Up) ? kUp : 0) |
                 (inArea(DirectionType::Right) ? kRight : 0) | (inArea(DirectionType::Down) ? kDown : 0);
+    // A cell alone in the area gets the plain middle piece: with none it could never be filled, nor the map end.
+    constexpr int kAllSides = kLeft | kUp | kRight | kDown;
+    if (sides == 0 && std::find(area.begin(), area.end(), fillTargetIndex) != area.end()) sides = kAllSides;
     return kPuzzleShapes[sides];
 }
 

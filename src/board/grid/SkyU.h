@@ -33,7 +33,8 @@ struct SkyU {
     static bool IsTileLockCanUseHammer(int tileIndex);
     // Redraws every puzzle map of the level, once the board is built.
     static void refreshPuzzleMapAfterInit(const LevelConfig& levelConfig);
-    // The puzzle piece shape that fits the cell's place in the map's area; None without a map.
+    // The puzzle piece shape that fits the cell's place in the map's area (the middle piece for a cell alone in it);
+    // None without a map or outside its area.
     static LevelCollectType getPuzzleMapCollectType(const PuzzleMap* puzzleMap, int fillTargetIndex);
 };
 
