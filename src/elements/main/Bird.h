@@ -22,7 +22,7 @@ public:
     void OnTouchClick() override;
     // Off the board: the exit has already freed the cell.
     void Destroyed() override { MarkDestryAndReturnPool(); }
-    int GetPlaneTargetWeight(int targetIndex) override;
+    int GetPlaneTargetWeight(int planeTileIndex) override;
     // The weight planes add to the cells below the piece.
     int GetPlaneTargetWeightForNextDown(int targetIndex);
     // Takes no damage; a blast still reaches the ground under it.
@@ -57,7 +57,7 @@ public:
     void ResetSpriteRenderer() override { mOriPropertyBlock.Restore(spriteRenderer.Get()); }
     void OnTouchClick() override;
     void Destroyed() override { MarkDestryAndReturnPool(); }
-    int GetPlaneTargetWeight(int targetIndex) override;
+    int GetPlaneTargetWeight(int planeTileIndex) override;
     int GetPlaneTargetWeightForNextDown(int targetIndex);
     void BeAttacked(int atkedElementIndex, float delay, bool attackGroundAndAppend, bool isMatched) override;
     void Collected() override;

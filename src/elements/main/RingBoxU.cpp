@@ -32,8 +32,8 @@ void RingBoxU::SetRing() {
     }
 }
 
-void RingBoxU::SetRing_Entrance(ElementSprite* ringBox) {
-    RingBox* box = AsRingBox(ringBox);
+void RingBoxU::SetRing_Entrance(ElementSprite* newRingBox) {
+    RingBox* box = AsRingBox(newRingBox);
     LevelLogic* logic = LevelLogic::Instance();
     if (!box || !logic || !logic->levelConfig) return;
     if (logic->ringGenCount >= logic->levelConfig->ringBoxGenRingCount) return;

@@ -11,7 +11,7 @@ struct RingBoxU {
     // Gives the boxes laid with the board their rings, by the choice drawn for each cell.
     static void SetRing();
     // Decides whether a ring box just spawned at an entrance holds a ring: it does while the level has rings left.
-    static void SetRing_Entrance(ElementSprite* ringBox);
+    static void SetRing_Entrance(ElementSprite* newRingBox);
     // The level editor's mark of a cell's ring choice: "1" yes, "0" no, nothing for chance.
     static void ShowRingBoxGenTypeMark_Edit(Node* ringBoxObj, int tileIndex);
 
