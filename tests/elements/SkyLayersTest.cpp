@@ -6,6 +6,7 @@
 #include "elements/ElementSpliceU.h"
 #include "elements/layers/Blinds.h"
 #include "elements/layers/Cloud.h"
+#include "play/MapDestroyU.h"
 #include "play/PlayBoard.h"
 
 namespace vr::test {
@@ -93,6 +94,22 @@ TEST_F(SkyLayersTest, AOneCellBlindsTakesNoTurnAndOpensAtOneHit) {
     Blinds& left = LayBlinds(TileU::GetIndex(0, 1), TileU::GetIndex(0, 0));
     EXPECT_FLOAT_EQ(left.GetNode().LocalEuler().z, -90.0f);
     EXPECT_EQ(left.areaElementIndexList.back(), TileU::GetIndex(0, 0)) << "its left end opens first";
+}
+
+TEST_F(SkyLayersTest, ABlastWithNoReservationStillOpensACellOfTheBlinds) {
+    // A punch box's blast lands straight on the blinds: it opens a cell, and the lock stays at 0.
+    Board({"R", "G"});
+    Blinds& blinds = LayBlinds(TileU::GetIndex(0, 0), TileU::GetIndex(1, 0));
+    MapDestroyU::BreakGridElements(TileU::GetIndex(0, 0), TileU::GetIndex(0, 0), false);
+    EXPECT_EQ(blinds.LockCount(), 0);
+    EXPECT_EQ(blinds.ShowHp(), 1);
+    EXPECT_FALSE(Covered(1, 0)) << "the far end opened";
+    EXPECT_TRUE(Covered(0, 0));
+    EXPECT_EQ(blinds.Hp(), 2) << "nothing was reserved";
+    MapDestroyU::BreakGridElements(TileU::GetIndex(0, 0), TileU::GetIndex(0, 0), false);
+    EXPECT_FALSE(Covered(0, 0));
+    blinds.Attacked();  // one more landing with nothing left to open
+    EXPECT_EQ(blinds.LockCount(), 0);
 }
 
 TEST_F(SkyLayersTest, CloudsJoinTheirPuffsAndRedrawWhenOneOfThemPops) {

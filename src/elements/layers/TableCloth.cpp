@@ -126,6 +126,9 @@ void TableCloth::OnEnable() {
     if (Label* count = collectCountText.Get()) count->alpha = 1;
     if (SpriteRenderer* icon = collectTypeSprite.Get()) icon->color.a = 1;
     if (SpriteMask* mask = cellsMask.Get()) mask->SetEnabled(false);
+    // A cloth taken again from the pool has its basket back as it was before it vanished.
+    for (const Ref<ClipPlayer>& basket : {basketBackAnimator, basketFrontAnimator})
+        if (ClipPlayer* clips = basket.Get()) clips->SetupPose();
 }
 
 void TableCloth::Init(std::shared_ptr<TableClothConfig> clothConfig) {
