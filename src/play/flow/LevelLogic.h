@@ -12,6 +12,7 @@
 #pragma once
 #include "board/spawn/CountControlCounter.h"
 #include "core/BaseMono.h"
+#include "core/EventBus.h"
 #include "engine/base/OrderedMap.h"
 
 #include <glm/vec2.hpp>
@@ -429,6 +430,29 @@ public:
     bool isMapBuildFailed = false;
     void LeaveUnbuiltLevel();
 
+    // === Thrown elements and layers laid by list ==================================================================
+    // Cells a spawner of each kind holds for what it is about to throw.
+    std::vector<int> bedsideTableLockGrids;
+    std::vector<int> topHatLockGrids;
+    std::vector<int> pizzaSpawnLockGrids;
+    // The point at x (0 to 1) of a throw's arc from start to end: it bows a unit sideways past the midpoint and 3.5
+    // units above the start (below it for a throw upwards).
+    static glm::vec3 ThrowArcPoint(glm::vec3 start, glm::vec3 end, float x);
+    // The thrown piece of a record, initialised on the cell: a random colour for the random kinds.
+    ElementSprite* createFlexSprite_Penguin_ByPool(const ElementConfig& elementConfig, int tileIndex);
+    // An incubator anchored at startIndex throws a penguin to endIndex.
+    void CreatePenguin(int startIndex, int endIndex);
+    // A big candy throws a two-cell gummy lying Horizontal or Vertical onto the two cells.
+    void CreateMidGummy(glm::vec3 startPos, DirectionType directionType, int tileIndex1, int tileIndex2);
+    // A gummy throws a small gummy from its cell to endIndex.
+    void CreateSmallGummy(int startIndex, int endIndex);
+    // The layer events: blankets, flower floors and clouds over the event's list of cells.
+    void CreateBlanketByList(const EventArgs& args);
+    void CreateLuckyFloverFloorByList(const EventArgs& args);
+    void CreateCottonCandyByList(const EventArgs& args);
+    // The shoe goal is met: every shoe box finishes itself, from the bottom-right cell back.
+    void ClearAllShoeBoxSprites();
+
     // === Operations of other parts of play that the board elements call =========================================
     // Marks the board changed in this frame; it counts as busy for a calm time after.
     static void SetMapChanged();
@@ -500,6 +524,9 @@ private:
 
 protected:
     void Awake() override;
+    // The layer events are heard while the controller is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;

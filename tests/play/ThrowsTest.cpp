@@ -1,0 +1,103 @@
+#include "board/grid/GroundU.h"
+#include "board/grid/SkyU.h"
+#include "board/level/LevelConfig.h"
+#include "board/level/TargetArea.h"
+#include "elements/layers/Blanket.h"
+#include "play/AreaTargetU.h"
+#include "play/PlayBoard.h"
+
+namespace vr {
+namespace {
+
+class ThrowsTest : public test::PlayBoardTest {
+protected:
+    static int Cell(int row, int col) { return TileU::GetIndex(row, col); }
+    int GoalCount(LevelCollectType type) {
+        return logic_->levelConfig->levelTargetConfig->getLevelCollectTypeCount(type);
+    }
+};
+
+TEST_F(ThrowsTest, AThrowArcsBesideItsMidpointAboveTheStartOrBelowItWhenThrownUp) {
+    struct Case {
+        glm::vec3 start, end, half;
+    };
+    // At x = 0.5 the arc is a quarter of the start and of the end and half the control point.
+    const Case cases[] = {
+        {{0, 0, 0}, {2, -1, 0}, {1.5f, 1.5f, 0}},    // right and down: control (2, 3.5)
+        {{0, 0, 0}, {-2, 1, 0}, {-1.5f, -1.5f, 0}},  // left and up: control (-2, -3.5)
+        {{1, 2, 0}, {1, 2, 0}, {1.5f, 3.75f, 0}},    // a level throw counts as downwards, to the right
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 half = LevelLogic::ThrowArcPoint(c.start, c.end, 0.5f);
+        EXPECT_NEAR(half.x, c.half.x, 1e-5f);
+        EXPECT_NEAR(half.y, c.half.y, 1e-5f);
+        const glm::vec3 end = LevelLogic::ThrowArcPoint(c.start, c.end, 1.0f);
+        EXPECT_NEAR(end.x, c.end.x, 1e-5f);
+        EXPECT_NEAR(end.y, c.end.y, 1e-5f);
+    }
+}
+
+TEST_F(ThrowsTest, ABlanketListReplacesBlanketsAndGrowsTheGoalByTheNewCellsOnly) {
+    Board({"RGB", "YPR"}, "\"GroundConfig\": [\"1,,\", \"\"],");
+    auto goal = std::make_shared<LevelTarget>();
+    goal->targetType = LevelTargetType::Clear;
+    goal->collectType = LevelCollectType::Blanket;
+    goal->collectCount = 1;
+    logic_->levelConfig->levelTargetConfig->levelTargetList.insert(
+        logic_->levelConfig->levelTargetConfig->levelTargetList.begin(), goal);
+    logic_->InitGlass();
+    ASSERT_TRUE(GroundU::IsBlanket(Cell(0, 0)));
+    const int before = GoalCount(LevelCollectType::Blanket);
+    logic_->CreateBlanketByList({});
+    logic_->CreateBlanketByList({std::any(std::vector<int>{Cell(0, 0), Cell(0, 1), Cell(1, 2)})});
+    for (int cell : {Cell(0, 0), Cell(0, 1), Cell(1, 2)}) EXPECT_TRUE(GroundU::IsBlanket(cell)) << cell;
+    EXPECT_EQ(GroundU::GetBlanket(Cell(0, 0), 2) != nullptr, true) << "the new blanket has two layers";
+    EXPECT_EQ(GoalCount(LevelCollectType::Blanket) - before, 2);
+}
+
+TEST_F(ThrowsTest, SpawnTargetsAreFreeJewelsAndSpawnersAlsoTakeEmptyCellsNotHeldByTheirOwnKind) {
+    Board({"RGB.", "YPRG"});
+    // (0,0) locked, (0,1) about to be filled by a falling piece.
+    TileMgr::GetTile(Cell(0, 0))->LockTile(TileLockType::Other);
+    TileMgr::GetTile(Cell(0, 1))->fillingElement = At(1, 0);
+    const std::vector<int> jewels = {Cell(0, 2), Cell(1, 0), Cell(1, 1), Cell(1, 2), Cell(1, 3)};
+    EXPECT_EQ(AreaTargetU::GetNormalJewel_IndexList(), jewels);
+    EXPECT_EQ(AreaTargetU::GetNormalJewel_ElementList().size(), jewels.size());
+
+    std::vector<int> spawns = {-7};
+    AreaTargetU::GetPizzaSpawnTargetIndexList(spawns);
+    std::vector<int> expected = {-7, Cell(0, 2), Cell(0, 3), Cell(1, 0), Cell(1, 1), Cell(1, 2), Cell(1, 3)};
+    EXPECT_EQ(spawns, expected) << "appended; the empty cell too";
+
+    logic_->topHatLockGrids = {Cell(0, 3)};
+    std::vector<int> hats, tables;
+    AreaTargetU::GetTopHatTargetIndexList(FlexElementType::Jewel_Red, hats);
+    AreaTargetU::GetBedsideTableTargetIndexList(FlexElementType::Jewel_Red, tables);
+    EXPECT_EQ(std::ranges::count(hats, Cell(0, 3)), 0) << "held by another top hat";
+    EXPECT_EQ(std::ranges::count(tables, Cell(0, 3)), 1) << "a bedside table may take it";
+}
+
+TEST_F(ThrowsTest, GummyPairsAreDirectedAndSkipTheBigCandysExceptions) {
+    Board({"RGB", "YPR"});
+    std::vector<int> cells = {Cell(0, 0), Cell(0, 1), Cell(0, 2), Cell(1, 0), Cell(1, 2)};
+    const auto down = AreaTargetU::GetTwoConnectedNormalJewelListByDir_BigGummy(cells, DirectionType::Down);
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_EQ(down[0].firstTileIndex, Cell(0, 0));
+    EXPECT_EQ(down[0].secondTileIndex, Cell(1, 0));
+    EXPECT_EQ(down[1].firstTileIndex, Cell(0, 2));
+
+    logic_->levelConfig->bigCandyExceptTargetAreaDic.Set(
+        Cell(0, 1), std::make_shared<TargetArea>(Cell(0, 1), TargetAreaType::ExceptArea));
+    const auto right = AreaTargetU::GetTwoConnectedNormalJewelListByDir_BigGummy(cells, DirectionType::Right);
+    EXPECT_TRUE(right.empty()) << "the middle of the row is an exception";
+    EXPECT_EQ(std::ranges::count(cells, Cell(0, 1)), 0) << "and is taken out of the caller's list";
+
+    OrderedMap<int, std::shared_ptr<TargetArea>> areas;
+    areas.Set(5, std::make_shared<TargetArea>(5, TargetAreaType::SecondArea));
+    areas.Set(3, std::make_shared<TargetArea>(3, TargetAreaType::FirstArea));
+    areas.Set(1, std::make_shared<TargetArea>(1, TargetAreaType::FirstArea));
+    EXPECT_EQ(AreaTargetU::GetTargetAreaList(areas, TargetAreaType::FirstArea), (std::vector<int>{3, 1}));
+}
+
+}  // namespace
+}  // namespace vr
