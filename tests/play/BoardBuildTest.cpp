@@ -1,5 +1,7 @@
 #include "board/BoardFixture.h"
 #include "board/grid/MapU.h"
+#include "board/grid/TileMgr.h"
+#include "board/terrain/PortalConfig.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
@@ -210,6 +212,44 @@ TEST_F(BoardBuildTest, ABlockStandsCentredOnItsCellsAndBowTieLinksAreDrawnOnce) 
     const auto& cornerLines = (*logic_->bowTieGraphLineDic.Find(corner.get()))->lineList;
     ASSERT_EQ(cornerLines.size(), 2u);
     EXPECT_TRUE((*logic_->bowTieGraphLineDic.Find(corner.get()))->Contain("30023003", "30033002"));
+}
+
+TEST_F(BoardBuildTest, TerrainTakesTheLevelsExitsPortalsAndAreasAsTheyStand) {
+    LevelLogic& level = Level({"1,2,3", "2,3,1", "3,1,2"},
+                              "\"SkyConfig\": [\"7,7,\", \"\", \"\"],"
+                              "\"portalConfigList\": [{\"enterTileIndex\": 0, \"exitTileIndex\": 2000}, "
+                              "{\"enterTileIndex\": 2000, \"exitTileIndex\": 2002}],");
+    auto& tiles = level.levelConfig->tileConfigDic;
+    (*tiles.Find(2000))->tileType = TileType::Exit;
+    (*tiles.Find(2000))->moveFromDirection = DirectionType::Left;
+    (*tiles.Find(2001))->tileType = TileType::Exit;
+    (*tiles.Find(2001))->moveFromDirection = DirectionType::Down;
+    (*tiles.Find(0))->tileType = TileType::Empty;
+    TileMgr::Init();
+    level.InitExit();
+    level.InitPortal();
+    level.InitSkyType();
+    EXPECT_EQ(level.exitIndexList, (std::vector<int>{2000, 2001}));
+    std::vector<Node*> markers;
+    for (const auto& child : pools_->GetCommonPool("Prefabs/Element/Tile/", "Total/exit")->GetNode().Children())
+        if (child->ActiveSelf()) markers.push_back(child.get());
+    ASSERT_EQ(markers.size(), 2u);
+    const glm::vec3 left = markers[0]->WorldPosition() - MapU::GetTilePosition(2000);
+    EXPECT_NEAR(left.x, 0.6f, 1e-4f);
+    EXPECT_NEAR(markers[0]->LocalEuler().z, -90.0f, 1e-4f);
+    const glm::vec3 down = markers[1]->WorldPosition() - MapU::GetTilePosition(2001);
+    EXPECT_NEAR(down.y, -0.8f, 1e-4f);
+    EXPECT_NEAR(markers[1]->LocalEuler().z, 0.0f, 1e-4f);
+
+    // Cell 2000 is the exit of the first portal and the entrance of the second: the later record holds.
+    EXPECT_EQ(level.GetPortalConfig_ByOut(2000), nullptr);
+    ASSERT_NE(level.GetPortalConfig_ByIn(2000), nullptr);
+    EXPECT_EQ(level.GetPortalConfig_ByIn(2000)->exitElementIndex, 2002);
+
+    EXPECT_FALSE(TileMgr::IsSkyed(0)) << "no cloud on a cell of type Empty";
+    EXPECT_TRUE(TileMgr::IsSkyed(1)) << "the cloud beside it";
+    EXPECT_TRUE(level.picnicClothLocatedArr.empty());
+    EXPECT_TRUE(level.puzzleMapLocatedArr.empty());
 }
 
 TEST_F(BoardBuildTest, TheNeedListNamesEveryKindOnceInOrderOfFirstAppearance) {
