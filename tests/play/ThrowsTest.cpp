@@ -3,6 +3,7 @@
 #include "board/level/LevelConfig.h"
 #include "board/level/TargetArea.h"
 #include "elements/layers/Blanket.h"
+#include "elements/main/Bird.h"
 #include "play/AreaTargetU.h"
 #include "play/PlayBoard.h"
 
@@ -97,6 +98,31 @@ TEST_F(ThrowsTest, GummyPairsAreDirectedAndSkipTheBigCandysExceptions) {
     areas.Set(3, std::make_shared<TargetArea>(3, TargetAreaType::FirstArea));
     areas.Set(1, std::make_shared<TargetArea>(1, TargetAreaType::FirstArea));
     EXPECT_EQ(AreaTargetU::GetTargetAreaList(areas, TargetAreaType::FirstArea), (std::vector<int>{3, 1}));
+}
+
+TEST_F(ThrowsTest, AThrownPenguinTakesItsCellAt23ThirtiethsAndFreesItAt31) {
+    Board({"RGB", "YPR", "GBY"});
+    const int target = Cell(2, 2);
+    ElementSprite* jewel = At(2, 2);
+    const double start = GetWorld().Clock().time;
+    logic_->CreatePenguin(Cell(0, 0), target);
+    Tile* tile = TileMgr::GetTile(target);
+    const auto at = [&](double seconds) {
+        while (GetWorld().Clock().time - start < seconds) app_.Frames(1);
+    };
+    at(0.74);
+    EXPECT_TRUE(tile->lockedByElementGen);
+    EXPECT_EQ(At(2, 2), jewel) << "still the jewel's cell";
+    at(0.8);
+    ASSERT_NE(At(2, 2), jewel);
+    EXPECT_TRUE(At(2, 2)->Kind().IsA(Bird::StaticKind()));
+    EXPECT_TRUE(tile->lockedByElementGen) << "held until the landing is over";
+    at(0.86);
+    const glm::vec3 landed = At(2, 2)->GetNode().WorldPosition() - MapU::GetTilePosition(target);
+    EXPECT_NEAR(landed.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(landed.y, 0.0f, 1e-3f);
+    at(1.06);
+    EXPECT_FALSE(tile->lockedByElementGen);
 }
 
 }  // namespace
