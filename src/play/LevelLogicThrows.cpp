@@ -278,16 +278,20 @@ void LevelLogic::CreateMidGummy(glm::vec3 startPos, DirectionType directionType,
     });
 }
 
-// --- Layers laid by list --------------------------------------------------------------------------------------------
+// --- Events the controller hears, and layers laid by list
+// --------------------------------------------------------------------------------------------
 
 void LevelLogic::OnEnable() {
     Super::OnEnable();
+    // The new-element window says so as it closes, and the start boosters go on the board then.
+    ObserverMgr::Add_Bool("CheckIsUsedStartItem", this, &LevelLogic::CheckIsFirstStepUseStartItem);
     ObserverMgr::Add_WithArray("CreateGlassByList", this, &LevelLogic::CreateBlanketByList);
     ObserverMgr::Add_WithArray("CreateLuckyCloverFloorByList", this, &LevelLogic::CreateLuckyFloverFloorByList);
     ObserverMgr::Add_WithArray("CreateCottonCandyByList", this, &LevelLogic::CreateCottonCandyByList);
 }
 
 void LevelLogic::OnDisable() {
+    ObserverMgr::Remove_Bool("CheckIsUsedStartItem", this, &LevelLogic::CheckIsFirstStepUseStartItem);
     ObserverMgr::Remove_WithArray("CreateGlassByList", this, &LevelLogic::CreateBlanketByList);
     ObserverMgr::Remove_WithArray("CreateLuckyCloverFloorByList", this, &LevelLogic::CreateLuckyFloverFloorByList);
     ObserverMgr::Remove_WithArray("CreateCottonCandyByList", this, &LevelLogic::CreateCottonCandyByList);

@@ -2,6 +2,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
 #include "board/terrain/PortalConfig.h"
+#include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
@@ -92,6 +93,21 @@ TEST_F(BoardBuildTest, ABoardThatCannotBeWarmedIsNotBuiltAndTheLevelIsLeft) {
     EXPECT_TRUE(level.isMapBuildFailed);
     EXPECT_FALSE(level.isMapPosReady) << "never placed";
     EXPECT_EQ(TileMgr::GetTile(0), nullptr) << "no grid";
+}
+
+TEST_F(BoardBuildTest, StartBoostersArePlacedWhenTheBoardIsPlacedOrWhenTheNewElementWindowCloses) {
+    LevelSceneMgr::usingGameStartItemIds() = {21};
+    LevelLogic& level = Level({"9,9,9", "9,9,9"});
+    level.isGameStartItemReady = false;
+    level.CreateLevelMap();
+    Until([&] { return level.isMapReady; });
+    EXPECT_FALSE(level.isGameStartItemReady) << "not before the board is placed";
+    Until([&] { return level.isMapPosReady; });
+    Until([&] { return level.isGameStartItemReady; });
+    EXPECT_FALSE(level.isCloseNewElementGuide);
+    ObserverMgr::Notify_Bool("CheckIsUsedStartItem", true);
+    EXPECT_TRUE(level.isCloseNewElementGuide) << "the window's closing is heard";
+    LevelSceneMgr::usingGameStartItemIds().clear();
 }
 
 TEST_F(BoardBuildTest, ARandomJewelAvoidsTheColoursThatWouldLineUpOrCloseASquare) {

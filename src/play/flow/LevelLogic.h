@@ -524,7 +524,7 @@ private:
 
 protected:
     void Awake() override;
-    // The layer events are heard while the controller is enabled.
+    // The layer events and the new-element window's closing are heard while the controller is enabled.
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
