@@ -32,6 +32,7 @@ bool GuideMgr::IsHaveCombineSpecialElementsGuide() {
     Unbuilt();
     return false;
 }
+void GuideMgr::CheckSpecialCombineGuide(int, int) { Unbuilt(); }
 
 void GuideMgr::CheckOnAlertOpen(const std::string&) { Unbuilt(); }
 

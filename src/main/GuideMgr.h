@@ -15,6 +15,8 @@ struct GuideMgr {
     static void CheckGuide(int sceneType);
     // The swap-two-specials guide is due and not on screen yet.
     static bool IsHaveCombineSpecialElementsGuide();
+    // Two specials stand side by side on these cells: shows, once per player, the step that swaps them together.
+    static void CheckSpecialCombineGuide(int tileIndex1, int tileIndex2);
     // A window showed its first frame; uiName is its object's name.
     static void CheckOnAlertOpen(const std::string& uiName);
     // While set the back key is ignored.

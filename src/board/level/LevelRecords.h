@@ -5,6 +5,8 @@
 #include "core/QMC.h"
 #include "engine/base/Enum.h"
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -153,6 +155,16 @@ struct CountControlConfig {
 
     bool CheckHasType(FlexElementType flexType) const;
     bool operator==(const CountControlConfig&) const = default;
+};
+
+// One moving-tile path: the cells a tile travels, its start cell first (x the column, y the row).
+struct MoveGridValue {
+    bool loop = false;
+    bool timeMove = false;
+    float interValTime = 0;
+    float moveTime = 0;
+    int32_t stepCount = 0;
+    std::vector<glm::vec2> path;
 };
 
 }  // namespace vr

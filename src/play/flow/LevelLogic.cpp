@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
+#include "app/save/PrefsDB.h"
 #include "app/shell/SceneMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/MeshCombine.h"
@@ -138,6 +139,7 @@ void LevelLogic::Start() {
     MatchTipsDuration = QMC::kOperateTips;
     if (TilePool* pools = TilePool::Instance()) pools->Init();
     if (EffectPool* effects = EffectPool::Instance()) effects->Init();
+    enableTips = PrefsDB::IsTipOn();
     CreateLevelMap();
 }
 
@@ -264,53 +266,6 @@ void LevelLogic::IsRepairingMap(bool value) {
     else
         checkEndGameDelayTime = GameTime() + kEndCheckDelay;
 }
-
-bool LevelLogic::IsHaveMoveGrid(int) const {
-    Unbuilt();
-    return false;
-}
-
-bool LevelLogic::TryExchangeAndFindMatch(ElementSprite*, int, bool) {
-    Unbuilt();
-    return false;
-}
-
-// Until the move test is built, a board counts as having a move, so no reshuffle is tried.
-bool LevelLogic::IsHaveExchageToMatch() {
-    Unbuilt();
-    return true;
-}
-
-bool LevelLogic::IsHaveSpecialElement_ToDoubleClick() {
-    Unbuilt();
-    return false;
-}
-
-bool LevelLogic::IsHaveSpecialElement_ToCombine() {
-    Unbuilt();
-    return false;
-}
-
-bool LevelLogic::IsHasAnyCanMoveFiveColorElement() {
-    Unbuilt();
-    return false;
-}
-
-bool LevelLogic::RegenerateLevel() {
-    Unbuilt();
-    return true;
-}
-
-void LevelLogic::RoundRefreshLogic() { Unbuilt(); }
-
-bool LevelLogic::CheckTip() {
-    Unbuilt();
-    return false;
-}
-
-void LevelLogic::RefreshAllTips() { Unbuilt(); }
-
-void LevelLogic::ClearAllTips() { Unbuilt(); }
 
 void LevelLogic::MoveToUIGoalItem(Node*, LevelCollectType, int, bool, bool) { Unbuilt(); }
 

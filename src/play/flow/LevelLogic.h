@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,21 +232,81 @@ public:
     bool isChessHided = false;
 
     // === Hints ==================================================================================================
+    // Idle seconds before a match hint; its timer, when it started, and whether the hint lists must be rebuilt.
     float MatchTipsDuration = 0;
     bool tipMatchState = false;
     float tipMatchTime = 0;
     bool needGetNewMatch = false;
+    // Every hint's tweens and delayed calls hang on this child, so that one cancel stops them all.
     Ref<Node> tipTweenObj;
+    // Hints taken since the lists were built.
     int tipsMatchPopIndex = 0;
+    // Aim hints: idle seconds before the goal marks, the goal-piece count at or under which they are wanted, their
+    // timer, and whether the last check marked anything (match hints wait while it did).
     float targetTipsDuration = 0;
     int targetTipsCount = 0;
     bool isNeedTipAimStatus = false;
     bool tipAimState = false;
     float tipAimTime = 0;
     bool aimTiped = false;
+    // Two neighbouring specials that may be swapped together: the left or upper one first.
+    struct DoubleSpecialExchangeInfo {
+        int index1 = 0;
+        int index2 = 0;
+        bool isH = false;
+    };
+    std::vector<DoubleSpecialExchangeInfo> DoubleSpecialExchangeList;
+    // Swaps whose match makes a special, and plain swaps.
+    std::vector<std::shared_ptr<MatchInfo>> SpecialMatchExchangeList;
+    std::vector<std::shared_ptr<MatchInfo>> NormalMatchExchangeList;
+    // The hint on show: a combo or a match, and the combo's marker.
+    std::optional<DoubleSpecialExchangeInfo> curDoubleSpecialInfo;
+    std::shared_ptr<MatchInfo> suggestedMatch;
+    Ref<Node> specialCombTipObj;
+
+    // Hints may show now: play goes on on a quiet board, and nothing else has the player's attention.
+    bool CheckTip();
+    // Advances the aim hint and, unless goal marks are on show, the match hint.
+    void RefreshAllTips();
+    void RefreshAimTipStatus();
+    void RefreshMatchTipStatus();
+    // Rebuilds the hint lists: combos, special-making swaps, and plain swaps only when neither exists.
+    void GetNewMatchTipsList();
+    void GetAllComboMatch();
+    void DetectSpecialExchange(int tileIndex, int nextElementIndex, DirectionType direct);
+    // Takes the next hint from the lists, rebuilding them once when they are spent, and shows it.
+    void TipsNextMatch();
+    // Tween steps of a pulse: a combo's special swells; a match's piece swells and lights up.
+    static void UpdateSpecialTile(float x, ElementSprite* t);
+    static void SetTileTipEffect(float x, ElementSprite* t);
+    // Takes the hint on show away, its pieces back to rest.
+    void ClearSuggestedMatch();
+    // Stops both timers and takes every hint away; the match half, and the aim half.
+    void ClearAllTips();
+    void ClearAllMatchTips();
+    void ClearAllAimTips();
 
     // Developer builds: plain pieces of each colour spawned by entrances.
     int genCount_Red = 0, genCont_Green = 0, genCount_Blue = 0, genCount_Yellow = 0, genCount_Pink = 0;
+
+    // === Possible moves and reshuffle ===========================================================================
+    // The last inventory of the swaps that make a match, one entry per match a swap makes.
+    std::vector<std::shared_ptr<MatchInfo>> canMatchExchangeList;
+    // Puts element 1 on tile 2 and element 2 (none empties it) on tile 1 in the model; the callers set the
+    // elements' tile indices first. A test change marks no board change. The back exchange undoes it.
+    void ExchangeElementSprite(int tileIndex1, ElementSprite* elementSprite1, int tileIndex2,
+                               ElementSprite* elementSprite2, bool testChange);
+    void ExchangeBackElementSprite(int tileIndex1, ElementSprite* elementSprite1, int tileIndex2,
+                                   ElementSprite* elementSprite2, bool testChange);
+    // Swaps the element onto the cell and tests both cells for a match. True when it matches; with realyExchange
+    // the matching swap stays (and may go into an empty cell), otherwise the model is put back.
+    bool TryExchangeAndFindMatch(ElementSprite* elementSprite, int targetTileIndex, bool realyExchange);
+    // Rebuilds canMatchExchangeList: each neighbouring pair once, right and down.
+    void RefreshAllMatchInfo();
+    // Appends the matches that swapping the two makes; the model is unchanged after.
+    void GetMatchInfo(ElementSprite* elementSprite1, ElementSprite* elementSprite2,
+                      std::vector<std::shared_ptr<MatchInfo>>& matchInfos);
+    std::vector<std::shared_ptr<MatchInfo>>& GetAllExchangedMatchable();
 
     // === Static state ===========================================================================================
     // A match check is due, and the game time before which it waits; its cool-down.
@@ -466,21 +527,15 @@ public:
     // The refill pass, every frame: each entrance may spawn and each element at rest may take its next step. True
     // while anything on the board is still settling.
     bool CheckGenAndMove();
-    // Swaps the element with the cell's and keeps the swap when either cell then holds a match; undoes it
-    // otherwise. True when it was kept.
-    bool TryExchangeAndFindMatch(ElementSprite* elementSprite, int targetTileIndex, bool isClear);
-    // The no-move test and the reshuffle of a dead board.
+    // The no-move test and the reshuffle of a dead board (possible moves, one file of its own).
     bool IsHaveExchageToMatch();
-    bool IsHaveSpecialElement_ToDoubleClick();
+    bool IsHaveSpecialElement_ToDoubleClick(ElementSprite** special = nullptr);
     bool IsHaveSpecialElement_ToCombine();
     bool IsHasAnyCanMoveFiveColorElement();
     // True when it refused to run, false when it reshuffled.
     bool RegenerateLevel();
-    // The per-move element updates, and the hints.
+    // The per-move element updates, once for each spent move on a board at rest.
     void RoundRefreshLogic();
-    bool CheckTip();
-    void RefreshAllTips();
-    void ClearAllTips();
     // Names the next cell of the element resting in or arriving at the cell, if it can go anywhere.
     void CheckMove(Tile* tile);
     // Counts one goal item in flight and flies the icon to slot index of the goal panel, counted on arrival.
@@ -544,8 +599,15 @@ private:
     void DragOnBoard(glm::vec2 screen);
     bool IsSelectable(const ElementSprite* piece, int tileIndex) const;
     void TrySwap(ElementSprite* first, int firstTile, DirectionType direction);
-    void AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept);
+    void AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept,
+                     bool spread);
     void DropSelection();
+    // The hint being taken and shown, and the stop of every hint animation.
+    void TakeComboTip();
+    void TakeMatchTip(std::vector<std::shared_ptr<MatchInfo>>& list);
+    void ShowComboTip();
+    void ShowMatchTip();
+    void StopTipAnimations();
     glm::vec3 ScreenToBoard(glm::vec2 screen) const;
     // A node of the level scene beside the controller: the board's camera, its pools.
     Node* SceneNode(std::string_view name) const;

@@ -9,6 +9,7 @@
 #include "board/level/LevelConfig.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
@@ -21,6 +22,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/CameraView.h"
 #include "play/flow/LevelLogic.h"
+#include "play/pools/EffectPool.h"
 #include "play/specials/Combo.h"
 #include "play/specials/ComboDetector.h"
 
@@ -30,6 +32,8 @@ namespace vr {
 namespace {
 
 constexpr std::string_view kRefusedSwapSound = "LevelScene/SFX_ExchangeNotEffect";
+constexpr std::string_view kSwapGlintFolder = "Effects/Particle/Element/Terrain/";
+constexpr std::string_view kSwapGlint = "Total/ElementExchangeLight";
 // Shares of a cell: past this a release is no tap; a drag swaps between the two lengths, when it leans to one axis
 // by at least the last.
 constexpr float kPressMoved = 0.1f;
@@ -64,6 +68,14 @@ std::string_view NudgeState(DirectionType direction) {
         default:
             return "MoveRight";
     }
+}
+
+// The glint along the edge two swapped pieces share; it lies along a row's edge, so a pair in one row turns it.
+void PlaySwapGlint(glm::vec3 firstAt, glm::vec3 secondAt, bool sameRow) {
+    EffectPool* effects = EffectPool::Instance();
+    ObjectPool* pool = effects ? effects->GetCommonParticlePool(kSwapGlintFolder, kSwapGlint) : nullptr;
+    if (Node* glint = EffectPool::Spawn(pool, (firstAt + secondAt) * 0.5f))
+        glint->SetLocalRotation(sameRow ? 90.0f : 0.0f);
 }
 
 float GameTime() {
@@ -190,6 +202,10 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
         return;
     }
     const bool kept = TryExchangeAndFindMatch(first, secondTile, true);
+    // A match over carpet spreads it: the piece now on the second cell stands on carpet, or the first piece left
+    // carpet behind for the piece that came into its cell.
+    const bool spread = kept && (CanCreateCarpet(TileMgr::GetTile(secondTile), true) ||
+                                 (second && CanCreateCarpet(TileMgr::GetTile(firstTile), true)));
     const float now = GameTime();
     const float closedFor = kept ? QMC::ExchangeTime : 2 * QMC::ExchangeTime;
     TileMgr::SetDropTime(firstTile, now + closedFor);
@@ -201,13 +217,14 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
         OperateAftPerformCostLife();
         ShouldMoveConveyor = true;
     }
-    AnimateSwap(first, firstTile, second, secondTile, kept);
+    AnimateSwap(first, firstTile, second, secondTile, kept, spread);
     DropSelection();
     isExchangeElement = true;
     After(QMC::ExchangeTime, [this] { isExchangeElement = false; });
 }
 
-void LevelLogic::AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept) {
+void LevelLogic::AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept,
+                             bool spread) {
     Tweens* tweens = AddressU::GetTweens();
     if (!tweens) return;
     const float time = QMC::ExchangeTime;
@@ -215,15 +232,16 @@ void LevelLogic::AnimateSwap(ElementSprite* first, int firstTile, ElementSprite*
     AppendSpriteU::ExchangeBubble(firstTile, secondTile, kept);
     Ref<ElementSprite> a = first, b = second;
     if (second) {
+        PlaySwapGlint(firstAt, secondAt, TileU::GetRow(firstTile) == TileU::GetRow(secondTile));
         second->ShowSwapScale(true, 0, kDisplacedScale, time);
         tweens->Move(&second->GetNode(), firstAt, time);
     }
     first->ShowSwapScale(true, kMovedLayer, kMovedScale, time);
     if (kept) {
-        tweens->Move(&first->GetNode(), secondAt, time).OnComplete(*this, [this, a, b] {
+        tweens->Move(&first->GetNode(), secondAt, time).OnComplete(*this, [this, a, b, spread] {
             if (ElementSprite* moved = b.Get()) moved->ShowSwapScale(false, 0, 1, 0);
             if (ElementSprite* mover = a.Get()) mover->ShowSwapScale(false, -kMovedLayer, 1, 0);
-            CheckMatchAndClear(true, true, false);
+            CheckMatchAndClear(true, true, spread);
             ObserverMgr::Notify("TileGuideOver");
         });
         return;

@@ -19,6 +19,7 @@ struct LevelSceneState {
     int adAddStepCount = 0;
     int collectCoinCount = 0;
     glm::vec3 emptyRowOrColOffset{0.0f};
+    bool hadEventLevelResortFail = false;
 };
 
 // Chosen before the level scene opens, so a new level's counters leave them alone.
@@ -45,6 +46,7 @@ std::vector<int>& LevelSceneMgr::usingGameStartItemIds() {
 std::vector<RewardConfig>& LevelSceneMgr::winningStreakRewards() {
     return CoreState::Current().Store<LevelStartChoice>().winningStreakRewards;
 }
+bool& LevelSceneMgr::hadEventLevelResortFail() { return State().hadEventLevelResortFail; }
 
 void LevelSceneMgr::ResetLevelData(std::shared_ptr<LevelConfig> config) {
     State() = LevelSceneState{};

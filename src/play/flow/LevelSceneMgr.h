@@ -27,6 +27,8 @@ struct LevelSceneMgr {
     // The level-start boosters the player chose, and the winning streak's rewards to place with them.
     static std::vector<int>& usingGameStartItemIds();
     static std::vector<RewardConfig>& winningStreakRewards();
+    // The reshuffle's failure has been reported in this level.
+    static bool& hadEventLevelResortFail();
 
     // Starts the counters afresh for the level; called by the board build before the board is laid.
     static void ResetLevelData(std::shared_ptr<LevelConfig> config);
