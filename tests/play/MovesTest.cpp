@@ -8,6 +8,7 @@
 #include "play/PlayBoard.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/match/MatchDetector.h"
+#include "play/specials/SpecialColor.h"
 #include "play/specials/SpecialSprite.h"
 #include "support/TestLog.h"
 
@@ -200,6 +201,29 @@ TEST_F(MovesTest, TheInventoryHoldsOneEntryPerMatchASwapMakesAndPointsAtTheCellT
     EXPECT_TRUE(seen.contains({redBelow, Cell(0, 1)})) << "the red below goes up";
     EXPECT_TRUE(seen.contains({greenAbove, Cell(1, 1)})) << "the green above goes down";
     EXPECT_EQ(redBelow->tileIndex, Cell(1, 1));
+}
+
+TEST_F(MovesTest, TheSwapsThatMakeASpecialNameEveryPieceOfTheirMatch) {
+    Board({"RRGR", "GBRB", "YGYP"});
+    const std::vector<int> tiles = logic_->GetSpecialMatchTiles();
+    EXPECT_EQ(std::set(tiles.begin(), tiles.end()), (std::set{Cell(0, 0), Cell(0, 1), Cell(1, 2), Cell(0, 3)}))
+        << "the red that moves up, and the three it joins";
+    EXPECT_EQ(tiles.size(), 4u) << "each once";
+    logic_->gameStatus(LevelGameStatus::Over);
+    EXPECT_TRUE(logic_->GetSpecialMatchTiles().empty());
+    ClearBoard();
+    Board({"RGRR", "BYBY"});
+    EXPECT_TRUE(logic_->GetSpecialMatchTiles().empty()) << "a plain three makes nothing";
+}
+
+TEST_F(MovesTest, TheColourABallIsClearingIsNotOfferedAgain) {
+    Board({"RRG", "BGB", "RGY"});  // three reds and three greens; red is met first, column by column
+    EXPECT_EQ(logic_->GetMaxColorType(), 1);
+    SpecialColor::matchTypes().push_back(FlexElementType::Jewel_Red);
+    EXPECT_EQ(logic_->GetMaxColorType(), 2);
+    SpecialColor::matchTypes().push_back(FlexElementType::Jewel_Green);
+    EXPECT_EQ(logic_->GetMaxColorType(), 3) << "then the next most held";
+    SpecialColor::matchTypes().clear();
 }
 
 // --- The reshuffle --------------------------------------------------------------------------------------------------

@@ -307,6 +307,10 @@ public:
     void GetMatchInfo(ElementSprite* elementSprite1, ElementSprite* elementSprite2,
                       std::vector<std::shared_ptr<MatchInfo>>& matchInfos);
     std::vector<std::shared_ptr<MatchInfo>>& GetAllExchangedMatchable();
+    // The match makes a special: a square, a crossing, or a line of more than three.
+    static bool IsSpecialMatch(const MatchInfo& info);
+    // The cells of the pieces of every swap whose match makes a special, each once; none once the game is over.
+    std::vector<int> GetSpecialMatchTiles();
 
     // === Static state ===========================================================================================
     // A match check is due, and the game time before which it waits; its cool-down.

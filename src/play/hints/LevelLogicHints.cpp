@@ -151,10 +151,7 @@ void LevelLogic::GetNewMatchTipsList() {
     for (auto it = canMatchExchangeList.rbegin(); it != canMatchExchangeList.rend(); ++it) {
         const MatchInfoPtr& info = *it;
         if (!info) continue;
-        const bool makesSpecial = info->matchType == MatchType::Tian || info->matchType == MatchType::Corss ||
-                                  (info->matchType == MatchType::H && info->hMatch && info->hMatch->Count() > 3) ||
-                                  (info->matchType == MatchType::V && info->vMatch && info->vMatch->Count() > 3);
-        (makesSpecial ? SpecialMatchExchangeList : NormalMatchExchangeList).push_back(info);
+        (IsSpecialMatch(*info) ? SpecialMatchExchangeList : NormalMatchExchangeList).push_back(info);
     }
     canMatchExchangeList.clear();
     if (DoubleSpecialExchangeList.empty() && SpecialMatchExchangeList.empty()) return;

@@ -8,6 +8,10 @@
 #include "elements/main/FlexSprite.h"
 #include "engine/base/OrderedMap.h"
 #include "play/flow/LevelLogic.h"
+#include "play/specials/SpecialColor.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace vr {
 
@@ -32,9 +36,14 @@ int MostHeldColour(const LevelConfig* level, CellFilter cellCounts) {
             if (colour < kMinColour || colour > kMaxColour) continue;
             ++counts[colour];
         }
+    // Colours that colour balls are clearing now are not offered again.
+    const std::vector<FlexElementType>& clearing = SpecialColor::matchTypes();
+    const auto isClearing = [&clearing](int colour) {
+        return std::ranges::find(clearing, static_cast<FlexElementType>(colour)) != clearing.end();
+    };
     int best = -1, bestCount = 0;
     for (const auto& [colour, count] : counts)
-        if (count > bestCount) {
+        if (count > bestCount && !isClearing(colour)) {
             best = colour;
             bestCount = count;
         }

@@ -16,6 +16,7 @@
 #include "play/match/MatchDetector.h"
 #include "play/match/MatchU.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vr {
@@ -186,6 +187,30 @@ void LevelLogic::GetMatchInfo(ElementSprite* elementSprite1, ElementSprite* elem
     elementSprite1->tileIndex = tileIndex1;
     elementSprite2->tileIndex = tileIndex2;
     ExchangeBackElementSprite(tileIndex1, elementSprite1, tileIndex2, elementSprite2, true);
+}
+
+bool LevelLogic::IsSpecialMatch(const MatchInfo& info) {
+    switch (info.matchType) {
+        case MatchType::Tian:
+        case MatchType::Corss:
+            return true;
+        case MatchType::H:
+            return info.hMatch && info.hMatch->Count() > 3;
+        default:
+            return info.vMatch && info.vMatch->Count() > 3;
+    }
+}
+
+std::vector<int> LevelLogic::GetSpecialMatchTiles() {
+    std::vector<int> tiles;
+    if (gameStatus() == LevelGameStatus::Over) return tiles;
+    RefreshAllMatchInfo();
+    for (auto it = canMatchExchangeList.rbegin(); it != canMatchExchangeList.rend(); ++it) {
+        if (!*it || !IsSpecialMatch(**it)) continue;
+        for (const auto& piece : (*it)->elementSpriteList)
+            if (piece && std::ranges::find(tiles, piece->tileIndex) == tiles.end()) tiles.push_back(piece->tileIndex);
+    }
+    return tiles;
 }
 
 std::vector<std::shared_ptr<MatchInfo>>& LevelLogic::GetAllExchangedMatchable() {
