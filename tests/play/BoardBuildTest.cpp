@@ -63,12 +63,21 @@ TEST_F(BoardBuildTest, TheBoardIsBuiltOnceAndPlacedASecondAfterItIsPrepared) {
         SCOPED_TRACE(c.battlePass);
         BattlePassData::Instance().ActivityStep2_EndTime = c.battlePass ? TimeU::Now() + 3'600'000 : 0;
         LevelLogic& level = Level({"9,9,9,9", "9,9,9,9", "9,9,9,9", "9,9,9,9"});
+        // The placement is timed from "Scene_Prepared": a fill with no move is ready a little later, once reshuffled.
+        struct PreparedAt : Object {
+            explicit PreparedAt(const World* w) : world(w) {}
+            const World* world = nullptr;
+            double at = -1;
+            void On() { at = world->Clock().time; }
+        } prepared(&GetWorld());
+        ObserverMgr::Add("Scene_Prepared", &prepared, &PreparedAt::On);
         level.CreateLevelMap();
         level.CreateLevelMap();
-        const double ready = Until([&] { return level.isMapReady; });
+        Until([&] { return level.isMapReady; });
         EXPECT_FALSE(level.isMapPosReady);
         const double placed = Until([&] { return level.isMapPosReady; });
-        EXPECT_NEAR(placed - ready, c.placedAfter, 2.0 / 60);
+        ObserverMgr::Remove("Scene_Prepared", &prepared, &PreparedAt::On);
+        EXPECT_NEAR(placed - prepared.at, c.placedAfter, 2.0 / 60);
         EXPECT_EQ(LevelSceneMgr::battlePassAddStep(), c.bonusSteps);
         EXPECT_TRUE(level.isGameStartItemReady) << "no start booster to place";
         int pieces = 0;
