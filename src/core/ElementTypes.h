@@ -24,6 +24,8 @@ VR_ENUM(FlexElementType, int32_t, None = 0, Jewel_Red = 1, Jewel_Green = 2, Jewe
 
 VR_ENUM(SpecialElementType, int32_t, None = 0, SpecialRow = 1, SpecialCol = 2, SpecialBomb = 3, SpecialPlane = 4,
         SpecialColor = 5)
+// A rocket's line: Horizontal clears a row, Vertical a column.
+VR_ENUM(SpecialRowColDirection, int32_t, Horizontal = 0, Vertical = 1)
 
 // Single-tile barriers. Random (1) is the editor's "any barrier" and never a real piece.
 VR_ENUM(BarrierElementType, int32_t, None = 0, Random = 1, WoodBox1 = 301, WoodBox2 = 302, WoodBox3 = 303,

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     vr::SoakPlan soakPlan;
     auto* soak =
         cli.add_subcommand("soak", "A goal-seeking bot plays levels under several seeds and checks every move");
-    soak->add_option("--levels", soakLevels, "Levels A-B")->default_val("1-100");
+    soak->add_option("--levels", soakLevels, "Levels: A-B, N or a level file, comma-separated")->default_val("1-100");
     soak->add_option("--seeds", soakPlan.seeds, "Seeds per level, from --seed up")
         ->default_val(1)
         ->check(CLI::Range(1, 1000));
@@ -170,9 +170,8 @@ int main(int argc, char** argv) {
     fs::create_directories(options.dataDir);
 
     if (soak->parsed()) {
-        if (std::sscanf(soakLevels.c_str(), "%d-%d", &soakPlan.firstLevel, &soakPlan.lastLevel) != 2 ||
-            soakPlan.firstLevel < 1 || soakPlan.lastLevel < soakPlan.firstLevel) {
-            std::fprintf(stderr, "--levels wants A-B, from level 1\n");
+        if (!soakPlan.ParseLevels(soakLevels)) {
+            std::fprintf(stderr, "--levels wants A-B, N or a level file's address, comma-separated, from level 1\n");
             return 2;
         }
         const int code = vr::RunSoak(options, soakPlan);

@@ -1,5 +1,6 @@
 #include "PlayBot.h"
 
+#include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
@@ -19,8 +20,11 @@ constexpr int kPerGoal = 10;
 
 // The match colour of the cell's piece when it may be swapped, 0 otherwise.
 int SwappableColour(int row, int col) {
-    ElementSprite* piece = TileMgr::GetElementSprite(row, col);
+    const int index = TileU::GetIndex(row, col);
+    ElementSprite* piece = TileMgr::GetElementSprite(index);
     if (!piece || !piece->IsStatus_CanExchange() || !piece->Excel_IsExchangeable()) return 0;
+    // A piece under a sky, a cover or a surround is held in its cell.
+    if (!TileEx::IsStatus_CanExch(TileMgr::GetTile(index))) return 0;
     return piece->Excel_MatchType();
 }
 

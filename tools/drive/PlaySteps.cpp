@@ -51,25 +51,38 @@ bool CacheLevelFile(const std::string& address, std::string& error) {
     return true;
 }
 
+// The launch and any switch still under way finish first, as they would before a player could choose a level: the
+// launch reads the level cache afresh, so a level file cached before it would be lost.
+void WaitForLaunch(DriveSession& session) {
+    SceneMgr* scenes = SceneMgr::Instance();
+    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
+    for (int i = 0; i < frames && scenes && (scenes->isSceneLoading || !GameMgr::isLaunchScene_Closed()); ++i)
+        session.Frames(1);
+}
+
 bool Play(DriveSession& session, const std::vector<std::string>& args, std::string& error) {
     if (args.size() != 1) return Fail(error, "play LEVEL-OR-FILE");
+    return PlayLevel(session, args[0], error);
+}
+}  // namespace
+
+bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error) {
     int levelId = 0;
-    if (!ToInt(args[0], levelId)) {
-        if (!CacheLevelFile(args[0], error)) return false;
+    WaitForLaunch(session);
+    if (!ToInt(levelOrFile, levelId)) {
+        if (!CacheLevelFile(levelOrFile, error)) return false;
         levelId = kFileLevelId;
     } else if (levelId < 1) {
         return Fail(error, "play wants a level number from 1, or a level file");
     }
     return OpenLevel(session, levelId, error);
 }
-}  // namespace
 
 bool OpenLevel(DriveSession& session, int levelId, std::string& error) {
     SceneMgr* scenes = SceneMgr::Instance();
     if (!scenes) return Fail(error, "the game has no scene manager yet");
     const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
-    // The launch and any switch still under way finish first, as they would before a player could choose a level.
-    for (int i = 0; i < frames && (scenes->isSceneLoading || !GameMgr::isLaunchScene_Closed()); ++i) session.Frames(1);
+    WaitForLaunch(session);
     GameMgr::SetLastSelectLevelId(levelId);
     scenes->LoadScene(SceneType::LevelScene);
     for (int i = 0; i < frames; ++i) {

@@ -10,6 +10,8 @@ namespace vr {
 class DriveSession;
 struct BotSwap;
 
+// Opens a shipped level by its number, or a level file by its address (played under id 0).
+bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error);
 // Opens a level as the player would from the map and waits until it can be played; false with a message otherwise.
 bool OpenLevel(DriveSession& session, int levelId, std::string& error);
 // The screen point of a cell's centre, through the board's camera.

@@ -19,10 +19,10 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <random>
 
 namespace vr {
@@ -48,12 +48,12 @@ class Soaker {
 public:
     Soaker(DriveSession& session, int seed) : session_(session), seed_(seed), random_(static_cast<uint32_t>(seed)) {}
 
-    void Play(int level, LevelTally& tally) {
+    void Play(const std::string& level, LevelTally& tally) {
         level_ = level;
         move_ = 0;
         ++tally.plays;
         std::string error;
-        if (!OpenLevel(session_, level, error)) return Fault(tally, error);
+        if (!PlayLevel(session_, level, error)) return Fault(tally, error);
         for (move_ = 1; move_ <= kMaxSwaps; ++move_) {
             LevelLogic* logic = LevelLogic::Instance();
             if (!logic || !logic->levelConfig || logic->gameStatus() != LevelGameStatus::Start) return;
@@ -82,7 +82,7 @@ private:
 
     void Fault(LevelTally& tally, const std::string& what) {
         ++tally.faults;
-        std::fprintf(stderr, "soak: level %d, seed %d, move %d: %s\n", level_, seed_, move_, what.c_str());
+        std::fprintf(stderr, "soak: level %s, seed %d, move %d: %s\n", level_.c_str(), seed_, move_, what.c_str());
     }
 
     // Every element rests: unlocked, in a cell, and drawn where its cell is.
@@ -122,9 +122,14 @@ private:
     DriveSession& session_;
     int seed_;
     std::mt19937 random_;
-    int level_ = 0;
+    std::string level_;
     int move_ = 0;
 };
+
+bool ParseNumber(std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
 
 void Print(const Json& line) {
     std::printf("%s\n", line.Dump().c_str());
@@ -133,9 +138,35 @@ void Print(const Json& line) {
 
 }  // namespace
 
+bool SoakPlan::ParseLevels(const std::string& text) {
+    levels.clear();
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        const std::string_view part = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        const size_t dash = part.find('-');
+        int first = 0, last = 0;
+        if (dash != std::string_view::npos && ParseNumber(part.substr(0, dash), first) &&
+            ParseNumber(part.substr(dash + 1), last)) {
+            if (first < 1 || last < first) return false;
+            for (int level = first; level <= last; ++level) levels.push_back(std::to_string(level));
+        } else if (ParseNumber(part, first)) {
+            if (first < 1) return false;
+            levels.push_back(std::to_string(first));
+        } else if (!part.empty() && part.find_first_of(" \t") == std::string_view::npos &&
+                   part.find('/') != std::string_view::npos) {
+            levels.emplace_back(part);
+        } else {
+            return false;
+        }
+    }
+    return !levels.empty();
+}
+
 int RunSoak(const AppOptions& options, const SoakPlan& plan) {
     const auto started = std::chrono::steady_clock::now();
-    std::map<int, LevelTally> tallies;
+    std::vector<LevelTally> tallies(plan.levels.size());
     int faults = 0;
     for (int n = 0; n < plan.seeds; ++n) {
         const int seed = static_cast<int>(options.seed) + n;
@@ -152,13 +183,18 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
             return 1;
         }
         Soaker soaker(session, seed);
-        for (int level = plan.firstLevel; level <= plan.lastLevel; ++level) soaker.Play(level, tallies[level]);
+        for (size_t i = 0; i < plan.levels.size(); ++i) soaker.Play(plan.levels[i], tallies[i]);
         session.Stop();
     }
     int plays = 0, wins = 0;
-    for (const auto& [level, tally] : tallies) {
+    for (size_t i = 0; i < plan.levels.size(); ++i) {
+        const LevelTally& tally = tallies[i];
         Json line = Json::Object();
-        line.Set("level", Json(level));
+        int number = 0;
+        if (ParseNumber(plan.levels[i], number))
+            line.Set("level", Json(number));
+        else
+            line.Set("level", Json(plan.levels[i]));
         line.Set("plays", Json(tally.plays));
         line.Set("wins", Json(tally.wins));
         line.Set("faults", Json(tally.faults));

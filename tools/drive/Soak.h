@@ -3,12 +3,18 @@
 #pragma once
 #include "app/App.h"
 
+#include <string>
+#include <vector>
+
 namespace vr {
 
 struct SoakPlan {
-    int firstLevel = 1;
-    int lastLevel = 1;
+    // Shipped level numbers and level file addresses, played in this order.
+    std::vector<std::string> levels;
     int seeds = 1;
+
+    // Reads "1-100", "7", "levels/examples/Coins" or a comma-separated list of them; false on anything else.
+    bool ParseLevels(const std::string& text);
 };
 
 // Prints a JSON line per level (`level`, `plays`, `wins`, `faults`, `moves_left_mean`) and a last summary line;

@@ -11,18 +11,21 @@
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/specials/SpecialSprite.h"
 
 namespace vr {
 namespace {
 
-// A cell's resident by its kind: a piece of the main layer by its kind, anything else by its class; "" for an empty
-// cell and null where the board has no cell.
+// A cell's resident by its kind: a special or a piece of the main layer by its kind, anything else by its class; "" for
+// an empty cell and null where the board has no cell.
 Json CellName(const LevelConfig& level, int row, int col) {
     const int index = TileU::GetIndex(row, col);
     auto tile = level.GetTileConfig(index);
     if (!tile || tile->IsBareTile()) return Json();
     ElementSprite* element = TileMgr::GetElementSprite(index);
     if (!element) return Json("");
+    if (element->Kind().IsA(SpecialSprite::StaticKind()))
+        return Json(EnumName(static_cast<const SpecialSprite*>(element)->specialType));
     if (element->Kind().IsA(FlexSprite::StaticKind()))
         return Json(EnumName(static_cast<const FlexSprite*>(element)->flexType));
     return Json(element->Kind().Name());
