@@ -84,12 +84,16 @@ bool OpenLevel(DriveSession& session, int levelId, std::string& error) {
     const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
     WaitForLaunch(session);
     GameMgr::SetLastSelectLevelId(levelId);
+    // From a level, the level being left stays playable until the switch begins: wait for the new one.
+    const LevelLogic* leaving = LevelLogic::Instance();
     scenes->LoadScene(SceneType::LevelScene);
+    bool switched = leaving == nullptr;
     for (int i = 0; i < frames; ++i) {
         LevelLogic* logic = LevelLogic::Instance();
+        switched = switched || scenes->isSceneLoading || logic != leaving;
         Loading_New* loading = Loading_New::Instance();
         const bool covered = loading && loading->GetNode().ActiveInHierarchy();
-        if (logic && logic->isPlayable() && !scenes->isSceneLoading && !covered) return true;
+        if (switched && logic && logic->isPlayable() && !scenes->isSceneLoading && !covered) return true;
         session.Frames(1);
     }
     return Fail(error, fmt::format("level {} did not become playable in {} s", levelId, kOpenLimit));
