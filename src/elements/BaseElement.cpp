@@ -204,6 +204,8 @@ bool BaseElement::FillArrived(glm::vec3 p, DirectionType direct) const {
 
 void BaseElement::FillIn(glm::vec3 position, DirectionType direct) {
     if (SpriteRenderer* renderer = spriteRenderer.Get()) {
+        // The look to go back to once in is the one before the wipe: save it before the wipe changes it.
+        InitSpriteMaterialPropertyBlock();
         renderer->Properties().SetInt("_FillType", kFillIn);
         renderer->Properties().SetInt("_FillDirect", static_cast<int>(direct));
         isFillOuting = false;

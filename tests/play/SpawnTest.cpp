@@ -69,6 +69,10 @@ TEST_F(SpawnTest, AnEmptiedColumnRefillsAsAStreamThatSpeedsUpToTheTopSpeed) {
         ASSERT_NE(piece, nullptr) << row;
         EXPECT_FALSE(piece->isDropMoving) << row;
         EXPECT_EQ(piece->tileIndex, TileU::GetIndex(row, 0));
+        // Born at the entrance, it wiped in and now shows whole.
+        const SpriteRenderer* renderer = piece->spriteRenderer.Get();
+        ASSERT_NE(renderer, nullptr) << row;
+        EXPECT_EQ(renderer->Properties().GetInt("_FillType").value_or(0), 0) << "row " << row << " is still wiping in";
     }
     logic_->passTime = static_cast<float>(app_.GetEngine().GetWorld().Clock().time);
     EXPECT_FALSE(logic_->CheckGenAndMove());
