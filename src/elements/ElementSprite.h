@@ -52,6 +52,8 @@ public:
     int changeWithElementIndex = -1;
     // Made by a colour-ball combo.
     bool isSpecialCreateByColor = false;
+    // The cells the bombs of one colour-ball run have hit already, shared by those bombs.
+    std::shared_ptr<std::vector<int>> allSpecialBombCreateByColorDestroy;
     // A plane has chosen the element as its target.
     bool isPlaneLock = false;
     // Planes aiming at the element now.

@@ -13,7 +13,9 @@ struct GuideData : BaseData<GuideData> {
     std::vector<int32_t> finishIdList{};
     // Specials the player has fired by a tap.
     int32_t totalClickSpecialCount = 0;
-    VR_SAVED_FIELDS(finishIdList, totalClickSpecialCount)
+    // Pairs of specials the player has set off together.
+    int32_t totalCombineSpecialCount = 0;
+    VR_SAVED_FIELDS(finishIdList, totalClickSpecialCount, totalCombineSpecialCount)
 };
 
 }  // namespace vr

@@ -15,11 +15,15 @@ namespace {
 
 struct ABState {
     int32_t abVersion_Vibrate = 0;
+    int32_t abVersion_SpecialBombEffect = 0;
 };
 
 }  // namespace
 
 int32_t& ABMgr::abVersion_Vibrate() { return CoreState::Current().Store<ABState>().abVersion_Vibrate; }
+int32_t& ABMgr::abVersion_SpecialBombEffect() {
+    return CoreState::Current().Store<ABState>().abVersion_SpecialBombEffect;
+}
 
 int32_t ABMgr::GetABVersion_Vibrate() {
     if (DeviceU::IsIos()) return 0;

@@ -11,6 +11,8 @@ struct ABMgr {
     static int32_t GetABVersion_Vibrate();
     // The fixed vibration variant, 0 until the main screen first reads the variants.
     static int32_t& abVersion_Vibrate();
+    // 1: a bomb's rings go off faster.
+    static int32_t& abVersion_SpecialBombEffect();
 };
 
 }  // namespace vr

@@ -83,10 +83,16 @@ TEST_F(HitPointPiecesTest, ABrokenCarpetCrossFreesItsCellAtOnce) {
          {"Prefabs/Element/Special/Total/SpecialRow", "Prefabs/Element/Ground/GoldPiece/GoldPiece"})
         if (!AddressU::IsAssetExist(needed)) GTEST_SKIP() << needed << " is not in the game yet";
     Board({"RG.", "GR."});
+    for (std::string_view name : {"Total/SpecialRowColSpreadEffect", "Total/SpecialRowColStripeEffect",
+                                  "Total/SpecialRowColStripe2Effect", "Total/SpecialRowColHitEffect"})
+        effects_->SetSpecialParticlePool(name);
+    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
     auto& cross = PutKind<CrossCarpet>(0, 2, FlexElementType::CrossCarpet1);
+    const float now = static_cast<float>(GetWorld().Clock().time);
     Hit(cross);
     EXPECT_EQ(At(0, 2), nullptr);
-    EXPECT_FLOAT_EQ(TileMgr::GetTile(cross.tileIndex)->recordDropTime, 0) << "nothing holds the refill back";
+    // Only the rockets' beams hold the cell, for as long as they travel; the cross itself holds nothing.
+    EXPECT_LT(TileMgr::GetTile(cross.tileIndex)->recordDropTime, now + 0.6f);
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST_F(SpecialPiecesTest, EachKindComesFromItsTemplateWaitingAnimated) {
 
 TEST_F(SpecialPiecesTest, ASpecialReachedTwiceInOneChainFiresOnceAndAPooledOneFiresAgain) {
     Board({"..."});
+    effects_->SetSpecialParticlePool("Total/SpecialBombExplode_B");
+    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
     SpecialSprite* bomb = PutSpecial(0, 1, SpecialElementType::SpecialBomb);
     ASSERT_NE(bomb, nullptr);
     bomb->isFinishRewardElement = true;

@@ -4,12 +4,14 @@
 #include "core/AddressU.h"
 #include "core/NamePrefab.h"
 #include "core/ObjectPool.h"
+#include "core/PathU.h"
 #include "engine/base/Log.h"
 
 namespace vr {
 
 bool BuildU::IsShipped(std::string_view address) {
-    if (AddressU::IsAssetExist(address)) return true;
+    // An address whose art lives in a sibling folder for this device's tier is shipped there.
+    if (AddressU::IsAssetExist(address) || AddressU::IsAssetExist(PathU::GetResLowHighPath(address))) return true;
     // A kind still to be made: the level plays without it until its template is in the game.
     Unbuilt();
     return false;

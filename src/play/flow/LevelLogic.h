@@ -26,6 +26,7 @@
 namespace vr {
 
 class Bubble;
+class Combo;
 class CameraView;
 class BowTieGraphLine;
 class Conveyor;
@@ -605,6 +606,9 @@ private:
     void TrySwap(ElementSprite* first, int firstTile, DirectionType direction);
     void AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept,
                      bool spread);
+    // A swap that sets off a combo: the pair trades cells, the combo plays its swap and then fires.
+    void SwapIntoCombo(const std::shared_ptr<Combo>& combo, ElementSprite* first, int firstTile, ElementSprite* second,
+                       int secondTile);
     void DropSelection();
     // The hint being taken and shown, and the stop of every hint animation.
     void TakeComboTip();

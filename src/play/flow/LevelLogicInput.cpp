@@ -25,6 +25,8 @@
 #include "play/pools/EffectPool.h"
 #include "play/specials/Combo.h"
 #include "play/specials/ComboDetector.h"
+#include "play/specials/SpecialPlane.h"
+#include "play/specials/SpecialSprite.h"
 
 #include <cmath>
 
@@ -44,6 +46,17 @@ constexpr float kAxisLean = 0.01f;
 constexpr int kMovedLayer = 400;
 constexpr float kMovedScale = 1.2f;
 constexpr float kDisplacedScale = 0.8f;
+// A swap with a plane holds both cells' refill this much longer, for its take-off.
+constexpr float kPlaneSwapHold = 0.4f;
+
+template <typename T>
+bool IsA(const ElementSprite* piece) {
+    return piece && piece->Kind().IsA(T::StaticKind());
+}
+template <typename T>
+T* As(ElementSprite* piece) {
+    return IsA<T>(piece) ? static_cast<T*>(piece) : nullptr;
+}
 
 bool IsBlockedPiece(const ElementSprite& piece) {
     return piece.IsGuest() || piece.Kind().IsA(BarrierSprite::StaticKind()) ||
@@ -196,8 +209,7 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
         return;
     }
     if (std::shared_ptr<Combo> combo = ComboDetector::GetCombo(first, second)) {
-        // Pairs with a special fire through their combos, which play their own swap.
-        Unbuilt();
+        SwapIntoCombo(combo, first, firstTile, second, secondTile);
         DropSelection();
         return;
     }
@@ -219,6 +231,54 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
     }
     AnimateSwap(first, firstTile, second, secondTile, kept, spread);
     DropSelection();
+    isExchangeElement = true;
+    After(QMC::ExchangeTime, [this] { isExchangeElement = false; });
+}
+
+void LevelLogic::SwapIntoCombo(const std::shared_ptr<Combo>& combo, ElementSprite* first, int firstTile,
+                               ElementSprite* second, int secondTile) {
+    auto* firstSpecial = As<SpecialSprite>(first);
+    auto* secondSpecial = As<SpecialSprite>(second);
+    if (firstSpecial) firstSpecial->OtherActiveSpecial();
+    if (secondSpecial) secondSpecial->OtherActiveSpecial();
+
+    // The pair trades cells in the model at once; the pieces get there in the swap.
+    Bubble* bubble1 = AppendSpriteU::GetBubble(firstTile);
+    Bubble* bubble2 = AppendSpriteU::GetBubble(secondTile);
+    AppendSpriteU::SetBubble(firstTile, bubble2);
+    AppendSpriteU::SetBubble(secondTile, bubble1);
+    SetElementSprite(firstTile, nullptr);
+    SetElementSprite(secondTile, first);
+    first->changeWithElementIndex = firstTile;
+    first->tileIndex = secondTile;
+    if (second) {
+        SetElementSprite(firstTile, second);
+        second->changeWithElementIndex = secondTile;
+        second->tileIndex = firstTile;
+    }
+    combo->PlayExchangeSoundByType();
+
+    const bool plane = IsA<SpecialPlane>(first) || IsA<SpecialPlane>(second);
+    const float heldUntil = GameTime() + QMC::ExchangeTime + (plane ? kPlaneSwapHold : 0.0f);
+    TileMgr::SetDropTime(firstTile, heldUntil);
+    TileMgr::SetDropTime(secondTile, heldUntil);
+    ObserverMgr::Notify("TileGuideOver");
+    const bool ballWithPiece = dynamic_cast<ColorAndJewelCombo*>(combo.get()) != nullptr;
+    if (ballWithPiece) combo->PreActiveSpecial(false, secondTile);
+
+    Ref<ElementSprite> a = first, b = second;
+    combo->ExchangeSpecial(first, first, second, firstTile, secondTile, bubble1, bubble2, [combo, a, b, secondTile] {
+        combo->PreActiveSpecial(false, secondTile);
+        LevelLogic* logic = LevelLogic::Instance();
+        if (logic) logic->CheckMatchAndClear(true, true, false);
+        combo->ActiveSpecial(false, secondTile);
+        if (!logic) return;
+        logic->lastSelectedTile1 = a;
+        logic->lastSelectedTile2 = b;
+    });
+    PerformCostStep();
+    OperateAftPerformCostLife();
+    ShouldMoveConveyor = true;
     isExchangeElement = true;
     After(QMC::ExchangeTime, [this] { isExchangeElement = false; });
 }

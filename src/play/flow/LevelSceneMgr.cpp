@@ -18,6 +18,8 @@ struct LevelSceneState {
     int coinAddStepCount = 0;
     int adAddStepCount = 0;
     int collectCoinCount = 0;
+    int activatePlaneCount = 0;
+    int activateBombCount = 0;
     glm::vec3 emptyRowOrColOffset{0.0f};
     bool hadEventLevelResortFail = false;
 };
@@ -39,6 +41,13 @@ int& LevelSceneMgr::battlePassAddStep() { return State().battlePassAddStep; }
 int& LevelSceneMgr::coinAddStepCount() { return State().coinAddStepCount; }
 int& LevelSceneMgr::adAddStepCount() { return State().adAddStepCount; }
 int& LevelSceneMgr::collectCoinCount() { return State().collectCoinCount; }
+int& LevelSceneMgr::activatePlaneCount() { return State().activatePlaneCount; }
+int& LevelSceneMgr::activateBombCount() { return State().activateBombCount; }
+
+void LevelSceneMgr::AddActivateCount_Special(std::string_view collectID, int num) {
+    if (collectID == "2001") State().activatePlaneCount += num;
+    if (collectID == "2004") State().activateBombCount += num;
+}
 glm::vec3& LevelSceneMgr::emptyRowOrColOffset() { return State().emptyRowOrColOffset; }
 std::vector<int>& LevelSceneMgr::usingGameStartItemIds() {
     return CoreState::Current().Store<LevelStartChoice>().usingGameStartItemIds;

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vr {
@@ -22,6 +23,9 @@ struct LevelSceneMgr {
     static int& adAddStepCount();
     // Coins broken on a coin level.
     static int& collectCoinCount();
+    // Planes and bombs the combos have fired; kept across levels, for the level tester.
+    static int& activatePlaneCount();
+    static int& activateBombCount();
     // The shift that centres the cells in use rather than the whole 11 x 9 rectangle; set once per board.
     static glm::vec3& emptyRowOrColOffset();
     // The level-start boosters the player chose, and the winning streak's rewards to place with them.
@@ -39,6 +43,8 @@ struct LevelSceneMgr {
     static void CostStep(int step);
     // Counts a broken coin, on a coin level only.
     static void AddCollectCoinCount();
+    // A fired plane ("2001") or bomb ("2004"); other ids count nothing.
+    static void AddActivateCount_Special(std::string_view collectID, int num);
 };
 
 }  // namespace vr

@@ -1,35 +1,268 @@
-// A combo: what two swapped pieces set off together when at least one is a special, or a special fired alone by a
-// tap (side B empty). Combos are plain shared objects that live while they play.
+// A combo: what two swapped pieces set off together when at least one is a special, or a special fired alone (side B
+// empty). Combos are plain shared objects kept alive only by their own pending steps (delayed calls, tweens,
+// animation callbacks), and gone once the last has run.
 #pragma once
 #include "engine/scene/Ref.h"
 
+#include <glm/vec3.hpp>
+
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace vr {
 
+class Bubble;
 class ElementSprite;
+class SkySprite;
+class SpecialBomb;
+class SpecialRowCol;
 
 class Combo : public std::enable_shared_from_this<Combo> {
 public:
+    Combo() = default;
     virtual ~Combo() = default;
 
     // The special, and the piece it was swapped with (none for a tap).
     Ref<ElementSprite> elementSpriteA;
     Ref<ElementSprite> elementSpriteB;
+    // The cell a swap moved the dragged piece onto; -1 when no swap led here.
+    int moveToIndex = -1;
+    // In the plain swap: the target piece travels to the dragged piece's cell, or stays put.
+    bool hitTileNeedMove = true;
+    // The cells this combo clears take carpet.
+    bool isCreateCarpet = false;
 
-    // Fires the combo; toIndex is the cell the swap moved towards, -1 for none.
+    // Run between the swap and the firing; only the colour ball with a plain piece uses it.
+    virtual void PreActiveSpecial(bool /*IsCreateCarpet*/, int /*toIndex*/) {}
+    // Fires the combo; toIndex is the cell the swap moved towards, -1 for none. Every kind calls this first.
     virtual void ActiveSpecial(bool IsCreateCarpet, int toIndex);
+    // The swap before the firing; callback runs once the pieces stand where the combo fires.
+    virtual void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                                 int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                                 std::function<void()> callback);
+
+    // Closes the bookkeeping that ActiveSpecial opened.
+    void EndCombo();
+    // The swap sound of this kind of combo; the single specials have none.
+    void PlayExchangeSoundByType();
+    // With the target left standing, a special target leaves the board for the combo.
+    void SetMovedExitMap();
+
+    // The swap animations.
+    void ExchangeSpecialNormal(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                               int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                               std::function<void()> callback);
+    void ExchangeSpecialShowBig(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                                int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                                std::function<void()> callback);
+    void ExchangeSpecialChangePos(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                                  int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                                  std::function<void()> callback);
+    void ExchangeSpecialDoubleColor(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                                    int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                                    std::function<void()> callback);
+    // A special carried off a carpet cell onto one without lays carpet there a moment later.
+    static void SpecialCaptMoveWithCarpet(ElementSprite* element, int fromTileIndex, int aimTileIndex,
+                                          float exchangeTime = 0);
+
+protected:
+    // The sound a swap of this kind plays, and after how long; empty for none.
+    virtual std::string_view ExchangeSound() const { return {}; }
+    virtual float ExchangeSoundDelay() const { return 0; }
+
+    // Shared steps of the kinds below.
+    // While no carpet is asked, a piece of the combo standing on carpet asks for it.
+    void WidenCarpet();
+    // The special takes a hit on its own cell and one more lock, so nothing else takes it while it fires.
+    static void Reserve(ElementSprite* special);
+    // The board forgets the piece, if it still holds it.
+    static void TakeOffBoard(ElementSprite* piece);
+    // The piece goes: destroyed while the board holds it, else back to its pool.
+    static void Retire(ElementSprite* piece);
+    // The flash on a cell where something fired.
+    static void TileHighlight(glm::vec3 worldPosition);
+    // Fires with no effect: the specials of the pair leave the board and the bookkeeping closes.
+    void Fizzle(bool IsCreateCarpet, int toIndex);
 };
 
-// The combos of one special with a plain piece.
-class PlaneAndJewelCombo : public Combo {};
+// --- One special with a plain piece, or alone -----------------------------------------------------------------------
+
+// A rocket clearing its row or its column, outward both ways from where it stands.
+class RowColAndJewelCombo : public Combo {
+public:
+    RowColAndJewelCombo();
+
+    bool HorV = true;
+    Ref<SpecialRowCol> specialRowCol;
+    // Side 1 runs right of a horizontal rocket or below a vertical one; side 2 starts on the rocket's own cell and
+    // runs left or up. Each entry is the piece reserved on the cell, or none, with its cell beside it.
+    std::vector<Ref<ElementSprite>> tilesToExplode_1, tilesToExplode_2;
+    std::vector<int> tilesToExplode_1_Pos, tilesToExplode_2_Pos;
+    // Cells of each side where the hit does nothing.
+    std::vector<int> temp_Skip_1_Pos, temp_Skip_2_Pos;
+    // A biscuit stopped the side.
+    bool Explode_1_Hit = false, Explode_2_Hit = false;
+    // Pieces that take one hit a blast, reserved already; shared by the rockets of one pair.
+    std::shared_ptr<std::vector<Ref<ElementSprite>>> bombComboRemoveDuplicateList;
+    // The beam's delay by distance, and the stop mark's.
+    float OtherSpreadDurationArr[11];
+    float OtherSpreadDuration2Arr[11];
+
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+private:
+    void BuildLists(int col, int row);
+    void AddEntry(int side, int tileIndex, std::vector<Ref<SkySprite>>& reservedSkies);
+    void OnComplete(bool horizontal);
+    void StartClear();
+    void Hit(int i, std::vector<Ref<ElementSprite>>& pieces, std::vector<int>& cells, bool& createCarpet,
+             std::vector<Ref<SkySprite>>& hitSkies, const std::vector<int>& skips);
+    void ShowAnimation(int tileIndex);
+    SpecialRowCol* Rocket() const;
+};
+
+// A bomb blasting the 5 x 5 square around it; isFromPlane when a plane carried it there.
 class BombAndJewelCombo : public Combo {
 public:
-    // The bomb a plane carried.
     bool isFromPlane = false;
+    Ref<SpecialBomb> specialBomb;
+    // Raised sorting order of the bomb while it goes off, and how long the blast holds its cells' refill (0: the
+    // default 38/60 s).
+    int layerAdd = 0;
+    float bombDropTime = 0;
+
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    void ActiveSpecial_Wave(bool IsCreateCarpet, int toIndex, int layer, float dropTime);
 };
-class RowColAndJewelCombo : public Combo {};
-class ColorAndJewelCombo : public Combo {};
-class SuperColorAndJewelCombo : public Combo {};
+
+// A plane hitting the cells beside it, then flying off to the cell that most needs a hit.
+class PlaneAndJewelCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+};
+
+// A colour ball clearing every piece of one colour.
+class ColorAndJewelCombo : public Combo {
+public:
+    void PreActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+};
+class SuperColorAndJewelCombo : public ColorAndJewelCombo {};
+
+// --- Two specials ---------------------------------------------------------------------------------------------------
+
+class TwoBombCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                         int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                         std::function<void()> callback) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_DoubleBombChange"; }
+};
+
+class TwoRowColCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_RocketActivation"; }
+};
+
+class BombAndRowColCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                         int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                         std::function<void()> callback) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Bomb_Rocket_Combo"; }
+    float ExchangeSoundDelay() const override { return 0.083333336f; }
+};
+
+class TwoPlaneCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                         int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                         std::function<void()> callback) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Plane_Double"; }
+};
+
+class PlaneAndBombCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Plane_Bomb"; }
+};
+
+class PlaneAndRowColCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Plane_Rocket"; }
+};
+
+class ColorAndBombCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_MagicBallWhirl"; }
+};
+class SuperColorAndBombCombo : public ColorAndBombCombo {
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Super_Magic_Ball_Whirl"; }
+};
+
+class ColorAndRowColCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_MagicBallWhirl"; }
+};
+class SuperColorAndRowColCombo : public ColorAndRowColCombo {
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Super_Magic_Ball_Whirl"; }
+};
+
+class ColorAndPlaneCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_MagicBallWhirl"; }
+};
+class SuperColorAndPlaneCombo : public ColorAndPlaneCombo {
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Super_Magic_Ball_Whirl"; }
+};
+
+class TwoColorCombo : public Combo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
+                         int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
+                         std::function<void()> callback) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_DoubleMagicBallAccumulate"; }
+};
+class TwoSuperColorCombo : public TwoColorCombo {
+public:
+    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Super_DoubleMagicBallAccumulate"; }
+};
 
 }  // namespace vr

@@ -1,8 +1,11 @@
 #include "elements/obstacles/large/LargeSpriteU.h"
 
 #include "board/grid/MapU.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
+#include "elements/layers/SkySprite.h"
 #include "elements/obstacles/large/LargeSprite.h"
 #include "play/flow/LevelLogic.h"
 
@@ -18,6 +21,15 @@ void LargeSpriteU::SetAreaElementSprite(const std::vector<int>& areaIndexList, L
     LevelLogic* logic = LevelLogic::Instance();
     if (!logic) return;
     for (int tileIndex : areaIndexList) logic->SetElementSprite(tileIndex, largeSprite);
+}
+
+bool LargeSpriteU::IsLargeElementCanAttacked(int tileIndex) {
+    Tile* tile = TileMgr::GetTile(tileIndex);
+    if (!tile || tile->isTileBare || tile->IsInvincible()) return false;
+    ElementSprite* element = tile->elementSprite.Get();
+    if (!element || !element->Kind().IsA(LargeSprite::StaticKind())) return false;
+    if (SkySprite* sky = tile->skySprite.Get(); sky && sky->Hp() >= 1 && sky->LockCount() == 0) return true;
+    return !static_cast<LargeSprite*>(element)->isOtherAreaLockBySky(tileIndex);
 }
 
 }  // namespace vr

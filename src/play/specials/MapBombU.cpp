@@ -1,0 +1,299 @@
+#include "play/specials/MapBombU.h"
+
+#include "app/GameMgr.h"
+#include "board/grid/MapU.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "core/CoreState.h"
+#include "core/DelayCallU.h"
+#include "core/ObjectPool.h"
+#include "core/QMC.h"
+#include "elements/layers/SkySprite.h"
+#include "elements/main/Bird.h"
+#include "elements/main/FiveColorSprite.h"
+#include "elements/obstacles/large/LargeSprite.h"
+#include "elements/obstacles/large/LargeSpriteU.h"
+#include "engine/Engine.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "play/MapDestroyU.h"
+#include "play/flow/BombWavesControll.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
+#include "play/flow/LevelTargetMgr.h"
+#include "play/pools/EffectPool.h"
+#include "services/ABMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace vr {
+
+namespace {
+
+template <typename T>
+bool IsA(const Component* component) {
+    return component && component->Kind().IsA(T::StaticKind());
+}
+
+float WorldNow() {
+    Engine* engine = CoreState::Current().GetEngine();
+    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
+}
+
+Tweens* TweensNow() {
+    Engine* engine = CoreState::Current().GetEngine();
+    return engine ? Tweens::Of(engine->GetWorld()) : nullptr;
+}
+
+constexpr float kOuterRingDelay = 0.13333334f;
+constexpr float kHitDropHold = 0.3f;
+
+// How a piece near a bomb is thrown out and shrinks away as the shock wave passes it.
+struct Push {
+    float pushDelay, shrinkDelay, endScale;
+};
+
+bool PushOf(int a, int b, Push& push) {
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    struct Row {
+        int lo, hi, frames, shrinkFrames;
+        float endScale;
+    };
+    static constexpr Row kRows[] = {
+        {0, 1, 1, 9, 0.35f},  {1, 1, 2, 10, 0.35f}, {0, 2, 3, 11, 0.45f}, {1, 2, 4, 12, 0.45f}, {2, 2, 5, 13, 0.45f},
+        {0, 3, 5, 13, 0.45f}, {1, 3, 6, 14, 0.45f}, {2, 3, 7, 15, 0.45f}, {0, 4, 7, 15, 0.45f}, {1, 4, 7, 15, 0.45f},
+        {3, 3, 8, 16, 0.45f}, {2, 4, 8, 16, 0.45f}, {3, 4, 9, 17, 0.45f}, {4, 4, 10, 18, 0.45f}};
+    for (const Row& row : kRows)
+        if (row.lo == lo && row.hi == hi) {
+            push = {row.frames / 60.0f, row.shrinkFrames / 60.0f, row.endScale};
+            return true;
+        }
+    return false;
+}
+
+void SetAnimator(ElementSprite* piece, bool on) {
+    if (ClipPlayer* clips = piece ? piece->animator.Get() : nullptr) clips->SetEnabled(on);
+}
+
+bool IsOpenGoal(const ElementSprite& piece) {
+    return LevelTargetMgr::IsNeedCollect(piece.collectType, false) || LevelLogicU::IsNeedCollect(piece.collectType);
+}
+
+template <typename T>
+bool TakeOne(std::vector<T>& list, const T& value) {
+    auto at = std::ranges::find(list, value);
+    if (at == list.end()) return false;
+    list.erase(at);
+    return true;
+}
+
+}  // namespace
+
+int MapBombU::DisKey(int dr, int dc) {
+    const int a = std::abs(dr), b = std::abs(dc);
+    return std::max(a, b) * 1000 + std::min(a, b);
+}
+
+void MapBombU::AddEventToDic(RingActions& deleCallDic, int disKey, std::function<void()> delayCall) {
+    for (auto& [key, action] : deleCallDic)
+        if (key == disKey) {
+            action = [first = std::move(action), then = std::move(delayCall)] {
+                first();
+                then();
+            };
+            return;
+        }
+    deleCallDic.emplace_back(disKey, std::move(delayCall));
+}
+
+void MapBombU::BombRange(glm::vec3 position, int tileIndex, ElementSprite* attackerElementSprite, int rangeMax,
+                         bool isCreateCarpet, float raduis, float shakeSize, bool, bool showShader, bool,
+                         float shaderDelay, float waveSpeed, float bombDropTime) {
+    LevelLogic* logic = LevelLogic::Instance();
+    if (!logic || !logic->levelConfig) return;
+    const int mapRow = logic->levelConfig->mapRow, mapCol = logic->levelConfig->mapCol;
+    const int r0 = TileU::GetRow(tileIndex), c0 = TileU::GetCol(tileIndex);
+    const int R = rangeMax;
+    ++GameMgr::totalActivatingComboCount();
+    const float now = WorldNow();
+    GameMgr::lastActiveSpecialElementTime() = now;
+    if (showShader)
+        DelayCallU::DelayCall(shaderDelay, [position, raduis, shakeSize, waveSpeed] {
+            BombWavesControll::ShowWaves(position, raduis, shakeSize, waveSpeed, 2);
+        });
+
+    ElementSprite* attacker = attackerElementSprite;
+    const bool byColour = attacker && attacker->isSpecialCreateByColor;
+    std::vector<int>* colourHits = byColour ? attacker->allSpecialBombCreateByColorDestroy.get() : nullptr;
+    const bool hasAttacker = attacker != nullptr;
+    const auto onBoard = [&](int r, int c) { return r >= 0 && c >= 0 && r < mapRow && c < mapCol; };
+
+    // Reserve every hit first, so that nothing else claims them while the rings go off.
+    std::vector<Ref<ElementSprite>> hitElements;
+    std::vector<int> hitCells, emptyCells, blockedCells;
+    for (int dc = -R; dc <= R; ++dc)
+        for (int dr = -R; dr <= R; ++dr) {
+            const int r = r0 + dr, c = c0 + dc;
+            if (!onBoard(r, c)) continue;
+            const int cell = TileU::GetIndex(r, c);
+            if (bombDropTime > 0) TileMgr::SetDropTime(cell, now + bombDropTime);
+            ElementSprite* e = TileMgr::GetElementSprite(cell);
+            if (!e || IsA<Bird>(e)) {
+                emptyCells.push_back(cell);
+                continue;
+            }
+            if (colourHits && std::ranges::find(*colourHits, cell) != colourHits->end()) continue;
+            if (colourHits) {
+                auto* large = IsA<LargeSprite>(e) ? static_cast<LargeSprite*>(e) : nullptr;
+                if (large && e->Excel_IsAtkRemoveDuplicate() && large->largeConfig)
+                    colourHits->insert(colourHits->end(), large->largeConfig->areaIndexList.begin(),
+                                       large->largeConfig->areaIndexList.end());
+                else
+                    colourHits->push_back(cell);
+            }
+            const Ref<ElementSprite> ref(*e);
+            bool asPlain = false;
+            if (IsA<LargeSprite>(e)) {
+                // A sky over this cell of the obstacle takes the hit; else the obstacle must be open to it here.
+                Tile* tile = TileMgr::GetTile(cell);
+                SkySprite* sky = tile ? tile->skySprite.Get() : nullptr;
+                asPlain = sky && sky->Hp() > 0 && sky->LockCount() == 0;
+                if (!asPlain && !LargeSpriteU::IsLargeElementCanAttacked(cell)) {
+                    blockedCells.push_back(cell);
+                    continue;
+                }
+            }
+            if (!asPlain && e->Excel_IsAtkRemoveDuplicate()) {
+                if (std::ranges::find(hitElements, ref) != hitElements.end() || !e->PreSubHp(cell, false)) continue;
+                hitElements.push_back(ref);
+                hitCells.push_back(cell);
+                continue;
+            }
+            if (e->PreSubHp(cell, false)) {
+                hitElements.push_back(ref);
+                hitCells.push_back(cell);
+            }
+        }
+
+    // File one action per cell under its ring; the two rings beyond the square only shake.
+    RingActions rings;
+    auto hitSkies = std::make_shared<std::vector<Ref<SkySprite>>>();
+    const int centre = tileIndex;
+    for (int dc = -(R + 2); dc <= R + 2; ++dc)
+        for (int dr = -(R + 2); dr <= R + 2; ++dr) {
+            const int r = r0 + dr, c = c0 + dc;
+            if (!onBoard(r, c)) continue;
+            const int cell = TileU::GetIndex(r, c);
+            if (std::ranges::find(blockedCells, cell) != blockedCells.end()) continue;
+            const int key = DisKey(dr, dc);
+            ElementSprite* e = TileMgr::GetElementSprite(cell);
+            Tile* tile = TileMgr::GetTile(cell);
+            if (e && !IsA<Bird>(e) && std::ranges::find(hitCells, cell) != hitCells.end() &&
+                TakeOne(hitElements, Ref<ElementSprite>(*e))) {
+                TakeOne(hitCells, cell);
+                Push push{};
+                if (showShader && cell != centre && e->excel.AttackMove == 1 && IsA<FlexSprite>(e) && tile &&
+                    !tile->IsSCS()) {
+                    SetAnimator(e, false);
+                    const bool keep = IsA<FiveColorSprite>(e) && IsOpenGoal(*e);
+                    Tweens* tweens = TweensNow();
+                    if (!keep && tweens && PushOf(dr, dc, push)) {
+                        const int er = TileU::GetRow(e->tileIndex), ec = TileU::GetCol(e->tileIndex);
+                        const float ox = dc == 0 ? 0 : std::copysign(QMC::kTileSizeX / 4, static_cast<float>(ec - c0));
+                        const float oy = dr == 0 ? 0 : std::copysign(QMC::kTileSizeY / 4, static_cast<float>(r0 - er));
+                        Node* node = &e->GetNode();
+                        tweens->Move(node, node->WorldPosition() + glm::vec3(ox, oy, 0), 0.13333334f)
+                            .SetDelay(push.pushDelay);
+                        tweens->Scale(node, 1.05f, 1.0f / 30).SetDelay(push.pushDelay);
+                        Ref<Node> hide(*node);
+                        tweens->Scale(node, push.endScale, 0.05f).SetDelay(push.shrinkDelay).OnComplete([hide] {
+                            if (Node* n = hide.Get()) n->SetActive(false);
+                        });
+                    }
+                }
+                const Ref<ElementSprite> piece(*e);
+                const int recycled = e->returnToPoolTimes;
+                AddEventToDic(rings, key, [piece, recycled, cell, isCreateCarpet, hasAttacker] {
+                    ElementSprite* p = piece.Get();
+                    LevelLogic* l = LevelLogic::Instance();
+                    if (!p || !l || p->returnToPoolTimes != recycled) return;
+                    if (p->IsMoving()) Log::Error("Error:ExplodeElementSprite IsMoving");
+                    const int at = p->tileIndex;
+                    l->ExplodeElementSprite_WithBreakParticle(cell, p, isCreateCarpet, 0, true, true, false);
+                    TileMgr::SetDropTime(cell, WorldNow() + kHitDropHold);
+                    if (IsA<LargeSprite>(p)) return;
+                    SetAnimator(p, true);
+                    if (!hasAttacker)
+                        if (EffectPool* effects = EffectPool::Instance())
+                            EffectPool::Spawn(effects->mapGridTileHighLight.Get(), MapU::GetTilePosition(at));
+                });
+                continue;
+            }
+            if (std::ranges::find(emptyCells, cell) != emptyCells.end()) {
+                if (SkySprite* sky = tile ? tile->skySprite.Get() : nullptr) {
+                    const Ref<SkySprite> ref(*sky);
+                    if (std::ranges::find(*hitSkies, ref) != hitSkies->end()) continue;
+                    hitSkies->push_back(ref);
+                    AddEventToDic(rings, key, [ref] {
+                        if (SkySprite* s = ref.Get()) {
+                            s->LockCount(s->LockCount() + 1);
+                            s->Attacked();
+                        }
+                    });
+                    continue;
+                }
+                AddEventToDic(rings, key, [cell, centre, isCreateCarpet] {
+                    if (TileMgr::IsCovered(cell)) {
+                        MapDestroyU::DestroyCover(cell);
+                    } else if (TileMgr::IsSurround(cell)) {
+                        MapDestroyU::DestroySurround(cell);
+                    } else {
+                        if (isCreateCarpet)
+                            if (LevelLogic* l = LevelLogic::Instance()) l->CreateCarpet(centre, cell);
+                        MapDestroyU::DestroyGroundElement(cell);
+                    }
+                });
+                continue;
+            }
+            if (showShader && e && e->excel.AttackMove == 1 && !e->IsMoving() && !e->isExchanging) {
+                const Ref<ElementSprite> piece(*e);
+                const glm::vec3 d = MapU::GetTilePosition(cell) - position;
+                AddEventToDic(rings, key, [piece, d, cell] {
+                    ElementSprite* p = piece.Get();
+                    Tweens* tweens = TweensNow();
+                    if (!p || !tweens || p->IsMoving() || p->isExchanging) return;
+                    const float length = glm::length(d);
+                    const glm::vec3 u = length <= 1e-5f ? glm::vec3(0) : d / length;
+                    const float scale = length == 0 ? 1 : length;
+                    Node* node = &p->GetNode();
+                    Ref<Node> ref(*node);
+                    const glm::vec3 home = MapU::GetTilePosition(cell);
+                    tweens->Move(node, node->WorldPosition() + 0.5f * u / scale, 0.1f).OnComplete([ref, home] {
+                        if (Node* n = ref.Get())
+                            if (Tweens* t = TweensNow()) t->Move(n, home, 0.2f);
+                    });
+                });
+            }
+        }
+
+    // Each ring after its delay, the centre at once.
+    const bool quick = ABMgr::abVersion_SpecialBombEffect() == 1;
+    const float g = quick ? 0.05f : 0.1f, h = quick ? 0.05f : 0.2f;
+    float longest = 0;
+    for (auto& [key, action] : rings) {
+        const int m = key / 1000, o = key % 1000;
+        float delay = 0;
+        if (key != 0) delay = m > R ? kOuterRingDelay : h + g * (std::sqrt(static_cast<float>(m * m + o * o)) - 1);
+        longest = std::max(longest, delay);
+        DelayCallU::DelayCall(delay, std::move(action));
+    }
+    DelayCallU::DelayCall(longest, [] { --GameMgr::totalActivatingComboCount(); });
+}
+
+}  // namespace vr

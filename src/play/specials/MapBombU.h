@@ -1,0 +1,30 @@
+// Blasts that hit many cells at once, ring by ring outward from their centre: every hit is reserved at the blast,
+// and each ring lands its hits after its own delay.
+#pragma once
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace vr {
+
+class ElementSprite;
+
+struct MapBombU {
+    // The square of half-width rangeMax around the cell (a bomb is 2, two bombs 4); position is the blast's world
+    // position and the attacker, which may be none, the special that went off. With showShader the screen ripples
+    // after shaderDelay and the pieces of the two rings beyond the square shake. showEffect and removeConer are
+    // taken and do nothing.
+    static void BombRange(glm::vec3 position, int tileIndex, ElementSprite* attackerElementSprite, int rangeMax,
+                          bool isCreateCarpet, float raduis, float shakeSize, bool showEffect, bool showShader,
+                          bool removeConer, float shaderDelay, float waveSpeed, float bombDropTime);
+
+    // A ring's key: the larger offset times 1000 plus the smaller.
+    static int DisKey(int dr, int dc);
+    // The actions of a blast by ring, each ring in the order it was first filed.
+    using RingActions = std::vector<std::pair<int, std::function<void()>>>;
+    static void AddEventToDic(RingActions& deleCallDic, int disKey, std::function<void()> delayCall);
+};
+
+}  // namespace vr

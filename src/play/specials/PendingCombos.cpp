@@ -1,0 +1,62 @@
+// Combos whose effects are still to come: each fires with no effect, its specials leaving the board, so that a level
+// that sets one off still settles.
+#include "engine/base/Log.h"
+#include "play/specials/Combo.h"
+
+namespace vr {
+
+void PlaneAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void ColorAndJewelCombo::PreActiveSpecial(bool, int) { Unbuilt(); }
+void ColorAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void TwoBombCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void TwoRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void BombAndRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void TwoPlaneCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void PlaneAndBombCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void PlaneAndRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void ColorAndBombCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void ColorAndRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void ColorAndPlaneCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void TwoColorCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+void TwoSuperColorCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Unbuilt();
+    Fizzle(IsCreateCarpet, toIndex);
+}
+
+}  // namespace vr

@@ -1,0 +1,196 @@
+// Which combo a swap sets off, and a rocket clearing its line: the timetable of its hits, the refill it holds and a
+// biscuit that stops one half.
+#include "app/GameMgr.h"
+#include "board/grid/Tile.h"
+#include "play/PlayBoard.h"
+#include "play/specials/Combo.h"
+#include "play/specials/ComboDetector.h"
+#include "play/specials/MapBombU.h"
+#include "play/specials/SpecialColor.h"
+#include "play/specials/SpecialSprite.h"
+
+#include <typeindex>
+
+namespace vr::test {
+namespace {
+
+class CombosTest : public PlayBoardTest {
+protected:
+    // The board, with the effects the level warms for its specials.
+    LevelLogic& Board(const std::vector<std::string_view>& rows) {
+        LevelLogic& logic = PlayBoardTest::Board(rows);
+        for (std::string_view name :
+             {"Total/SpecialRowColSpreadEffect", "Total/SpecialRowColStripeEffect", "Total/SpecialRowColStripe2Effect",
+              "Total/SpecialRowColHitEffect", "Total/SpecialBombExplode_B"})
+            effects_->SetSpecialParticlePool(name);
+        effects_->SetFlexParticlePool(FlexElementType::Cookie1);
+        app_.Frames(3);
+        return logic;
+    }
+    SpecialSprite* PutSpecial(int row, int col, SpecialElementType type) {
+        ElementSprite* piece =
+            logic_->CreateSpecialElementSprite(type, TileU::GetIndex(row, col), false, true, false, false);
+        EXPECT_NE(piece, nullptr);
+        app_.Frames(1);
+        return static_cast<SpecialSprite*>(piece);
+    }
+    ElementSprite* PutBiscuit(int row, int col) {
+        const int index = TileU::GetIndex(row, col);
+        Node* node = pools_->GetFlexSpritePool(FlexElementType::Cookie1)->ApplyObject(true);
+        auto* piece = node->Get<ElementSprite>();
+        piece->Init(index);
+        node->SetLocalPosition(MapU::GetTilePosition_Local(index));
+        logic_->SetElementSprite(index, piece);
+        app_.Frames(1);
+        return piece;
+    }
+    // The piece on the cell still stands with its hit points whole.
+    static bool Standing(int row, int col) {
+        ElementSprite* piece = At(row, col);
+        return piece && piece->ShowHp() > 0;
+    }
+};
+
+TEST_F(CombosTest, ThePairTableNamesTheComboItsSidesAndWhetherTheTargetMoves) {
+    Board({"RGBYPRG"});
+    ElementSprite* jewel = At(0, 0);
+    ElementSprite* rocket = PutSpecial(0, 1, SpecialElementType::SpecialRow);
+    ElementSprite* bomb = PutSpecial(0, 2, SpecialElementType::SpecialBomb);
+    ElementSprite* plane = PutSpecial(0, 3, SpecialElementType::SpecialPlane);
+    ElementSprite* ball = PutSpecial(0, 4, SpecialElementType::SpecialColor);
+    ElementSprite* rocket2 = PutSpecial(0, 5, SpecialElementType::SpecialCol);
+    ElementSprite* bomb2 = PutSpecial(0, 6, SpecialElementType::SpecialBomb);
+    struct Case {
+        ElementSprite* e1;
+        ElementSprite* e2;
+        std::type_index kind;
+        ElementSprite* a;
+        bool hitTileNeedMove;
+    };
+    const Case cases[] = {
+        {ball, ball, typeid(TwoColorCombo), ball, false},
+        {bomb, ball, typeid(ColorAndBombCombo), bomb, false},
+        {ball, rocket, typeid(ColorAndRowColCombo), ball, false},
+        {plane, plane, typeid(TwoPlaneCombo), plane, false},
+        {bomb, plane, typeid(PlaneAndBombCombo), bomb, false},
+        {plane, ball, typeid(ColorAndPlaneCombo), plane, false},
+        {rocket, plane, typeid(PlaneAndRowColCombo), rocket, false},
+        {bomb, bomb2, typeid(TwoBombCombo), bomb, true},
+        {rocket, bomb, typeid(BombAndRowColCombo), rocket, true},
+        {rocket, rocket2, typeid(TwoRowColCombo), rocket, false},
+        // A special with a plain piece or an empty cell: the second argument is side A.
+        {bomb, jewel, typeid(BombAndJewelCombo), jewel, true},
+        {jewel, bomb, typeid(BombAndJewelCombo), bomb, true},
+        {bomb, nullptr, typeid(BombAndJewelCombo), nullptr, true},
+        {rocket, jewel, typeid(RowColAndJewelCombo), jewel, true},
+        {jewel, plane, typeid(PlaneAndJewelCombo), plane, true},
+        {ball, jewel, typeid(ColorAndJewelCombo), ball, true},
+        {nullptr, ball, typeid(ColorAndJewelCombo), nullptr, true},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<Combo> combo = ComboDetector::GetCombo(c.e1, c.e2);
+        ASSERT_NE(combo, nullptr) << c.kind.name();
+        EXPECT_EQ(std::type_index(typeid(*combo)), c.kind);
+        EXPECT_EQ(combo->elementSpriteA.Get(), c.a) << c.kind.name();
+        EXPECT_EQ(combo->hitTileNeedMove, c.hitTileNeedMove) << c.kind.name();
+    }
+    EXPECT_EQ(ComboDetector::GetCombo(nullptr, nullptr), nullptr);
+    EXPECT_EQ(ComboDetector::GetCombo(jewel, At(0, 0)), nullptr) << "two plain pieces";
+
+    // A ball makes nothing of a piece of the colour another ball is clearing.
+    SpecialColor::matchTypes().push_back(static_cast<FlexElementType>(jewel->Excel_MatchType()));
+    EXPECT_EQ(ComboDetector::GetCombo(ball, jewel), nullptr);
+    SpecialColor::matchTypes().clear();
+}
+
+TEST_F(CombosTest, ARocketClearsOutwardOnItsTimetableAndHoldsItsRowsRefill) {
+    Board({"RGBYPRGBY", "GBYPRGBYP"});
+    SpecialSprite* rocket = PutSpecial(0, 0, SpecialElementType::SpecialRow);
+    const int before = GameMgr::totalActivatingComboCount();
+    const float firedAt = logic_->passTime = static_cast<float>(GetWorld().Clock().time);
+    rocket->ActiveSpecial(false, false);
+
+    // A rocket in the first column reaches eight cells: the row waits for the last of them and a frame more.
+    for (int c = 0; c < 9; ++c)
+        EXPECT_NEAR(TileMgr::GetTile(TileU::GetIndex(0, c))->recordDropTime, firedAt + 0.48f + 1.0f / 60, 1e-3) << c;
+    EXPECT_GE(At(0, 3)->LockCount(), 1) << "reserved until its hit lands";
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), before + 1);
+
+    app_.Seconds(0.15);
+    EXPECT_TRUE(Standing(0, 1)) << "the first cell is hit at 0.16 s";
+    app_.Seconds(0.2);  // 0.35 s: cells 1 to 3 hit, with their break
+    EXPECT_FALSE(Standing(0, 1));
+    EXPECT_FALSE(Standing(0, 3));
+    EXPECT_TRUE(Standing(0, 8)) << "the last cell waits until 0.48 s";
+    app_.Seconds(0.4);
+    for (int c = 1; c < 9; ++c) EXPECT_FALSE(Standing(0, c)) << c;
+    for (int c = 0; c < 9; ++c) EXPECT_TRUE(Standing(1, c)) << "the row below is untouched, " << c;
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), before) << "the combo closed";
+}
+
+TEST_F(CombosTest, ABiscuitStopsTheHalfThatMeetsIt) {
+    Board({"RGBYPRGBY"});
+    SpecialSprite* rocket = PutSpecial(0, 4, SpecialElementType::SpecialRow);
+    ElementSprite* biscuit = PutBiscuit(0, 6);
+    const int hp = biscuit->ShowHp();
+    rocket->ActiveSpecial(false, false);
+    app_.Seconds(1);
+    EXPECT_FALSE(Standing(0, 5));
+    EXPECT_EQ(biscuit->ShowHp(), hp - 1) << "the biscuit takes the hit";
+    EXPECT_TRUE(Standing(0, 7)) << "beyond the biscuit";
+    EXPECT_TRUE(Standing(0, 8));
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(Standing(0, c)) << "the other half runs on, " << c;
+}
+
+TEST_F(CombosTest, AColumnRocketHoldsOnlyTheCellsAboveItByItsColumnsDelay) {
+    Board({"RGB", "GBY", "BYR", "YRG"});
+    SpecialSprite* rocket = PutSpecial(2, 2, SpecialElementType::SpecialCol);
+    const float firedAt = logic_->passTime = static_cast<float>(GetWorld().Clock().time);
+    rocket->ActiveSpecial(false, false);
+    for (int r = 0; r <= 2; ++r)
+        EXPECT_NEAR(TileMgr::GetTile(TileU::GetIndex(r, 2))->recordDropTime, firedAt + 0.232f + 1.0f / 60, 1e-3);
+    EXPECT_LT(TileMgr::GetTile(TileU::GetIndex(3, 2))->recordDropTime, firedAt) << "below it: no hold";
+    app_.Seconds(1);
+    for (int r : {0, 1, 3}) EXPECT_FALSE(Standing(r, 2)) << r;
+    EXPECT_TRUE(Standing(0, 1));
+}
+
+TEST_F(CombosTest, ABombClearsItsWholeSquareRingByRing) {
+    Board({"RGBYPRG", "GBYPRGB", "BYPRGBY", "YPRGBYP", "PRGBYPR", "RGBYPRG", "GBYPRGB"});
+    SpecialSprite* bomb = PutSpecial(3, 3, SpecialElementType::SpecialBomb);
+    const int before = GameMgr::totalActivatingComboCount();
+    bomb->ActiveSpecial(false, false);
+    EXPECT_GE(At(1, 1)->LockCount(), 1) << "a corner of the square is reserved at once";
+    EXPECT_EQ(At(0, 0)->LockCount(), 0);
+    app_.Seconds(0.15);
+    EXPECT_TRUE(Standing(3, 4)) << "the first ring goes at 0.2 s";
+    app_.Seconds(0.1);
+    EXPECT_FALSE(Standing(3, 4));
+    EXPECT_TRUE(Standing(1, 1)) << "the corners go last, at about 0.38 s";
+    app_.Seconds(0.5);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c) EXPECT_FALSE(Standing(r, c)) << r << "," << c;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(Standing(0, i)) << "outside the square, " << i;
+        EXPECT_TRUE(Standing(i, 6)) << "outside the square, " << i;
+    }
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), before);
+}
+
+TEST_F(CombosTest, RingsAreKeyedByTheirOffsetsAndFiledInOrder) {
+    EXPECT_EQ(MapBombU::DisKey(0, 0), 0);
+    EXPECT_EQ(MapBombU::DisKey(-2, 1), 2001);
+    EXPECT_EQ(MapBombU::DisKey(1, -2), 2001);
+    std::string ran;
+    MapBombU::RingActions rings;
+    MapBombU::AddEventToDic(rings, 1000, [&] { ran += "a"; });
+    MapBombU::AddEventToDic(rings, 0, [&] { ran += "b"; });
+    MapBombU::AddEventToDic(rings, 1000, [&] { ran += "c"; });
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_EQ(rings[0].first, 1000) << "rings keep the order they were first filed in";
+    rings[0].second();
+    EXPECT_EQ(ran, "ac");
+}
+
+}  // namespace
+}  // namespace vr::test
