@@ -16,7 +16,7 @@ struct DelayCallState {
 
 World* CurrentWorld() {
     Engine* engine = CoreState::Current().GetEngine();
-    return engine ? &engine->GetWorld() : nullptr;
+    return engine ? engine->FindWorld() : nullptr;
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ public:
     static std::vector<std::filesystem::path> AssetRootsBeside(const std::filesystem::path& program);
 
     World& GetWorld() { return *world_; }
+    // The world, or none while it is being destroyed: components that die with it find no world to call into.
+    World* FindWorld() { return world_.get(); }
     Tweens& GetTweens() { return *tweens_; }
     AssetStore& Assets() { return *assets_; }
     Templates& GetTemplates() { return *templates_; }
