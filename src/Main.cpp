@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 
 int main(int argc, char** argv) {
     CLI::App cli{"Velvetrow: a match-three boutique"};
@@ -27,12 +28,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--size wants WxH, such as 540x960\n");
         return 2;
     }
-    std::string error;
-    auto app = vr::App::Create(options, error);
-    if (!app) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    // Whatever the game cannot handle ends it with its reason, not with an abort.
+    try {
+        std::string error;
+        auto app = vr::App::Create(options, error);
+        if (!app) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        app->Run();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "velvetrow stopped: %s\n", failure.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "velvetrow stopped on an unknown exception\n");
         return 1;
     }
-    app->Run();
     return 0;
 }

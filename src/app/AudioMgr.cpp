@@ -121,7 +121,7 @@ void AudioMgr::Play(std::string soundName, float volume, bool loop, bool ignoreC
     if (address.empty()) return;
     if (loop) RememberPath(address);
     AddressU::LoadAsset_UnSafe(address, AssetCallback(*this, [this, soundName, volume, loop, startTime](
-                                                                 const std::string& path, AssetPtr clip) {
+                                                                 const std::string& path, const AssetPtr& clip) {
                                    if (!clip) {
                                        AddressU::UnloadAsset(path);
                                        return;
@@ -171,7 +171,7 @@ void AudioMgr::PreLoadSound(std::string_view soundName) {
     AudioMgr* manager = Instance();
     if (!manager) return;
     AudioMgr& self = *manager;
-    AddressU::LoadAsset_UnSafe(soundName, AssetCallback(self, [](const std::string& path, AssetPtr clip) {
+    AddressU::LoadAsset_UnSafe(soundName, AssetCallback(self, [](const std::string& path, const AssetPtr& clip) {
                                    if (!clip)
                                        AddressU::UnloadAsset(path);
                                    else if (AudioSystem* audio = Audio())
@@ -213,17 +213,17 @@ void AudioMgr::PlayMusic(std::string_view musicName, float volume, float fadeInt
     Log::Info("PlaySound: music : {}", musicName);
     std::string address(musicName);
     self.RememberPath(address);
-    AddressU::LoadAsset_UnSafe(address,
-                               AssetCallback(self, [&self, volume, fadeIntime](const std::string& path, AssetPtr clip) {
-                                   if (!clip) {
-                                       AddressU::UnloadAsset(path);
-                                       return;
-                                   }
-                                   BackgroundMusic* music = self.bgMusic.Get();
-                                   if (!music) return;
-                                   music->PlayTrack(path, volume);
-                                   if (fadeIntime > 0.001f) music->FadeIn(fadeIntime);
-                               }));
+    AddressU::LoadAsset_UnSafe(
+        address, AssetCallback(self, [&self, volume, fadeIntime](const std::string& path, const AssetPtr& clip) {
+            if (!clip) {
+                AddressU::UnloadAsset(path);
+                return;
+            }
+            BackgroundMusic* music = self.bgMusic.Get();
+            if (!music) return;
+            music->PlayTrack(path, volume);
+            if (fadeIntime > 0.001f) music->FadeIn(fadeIntime);
+        }));
 }
 
 void AudioMgr::StopMusic() {

@@ -112,7 +112,7 @@ void ConfigMgr::GetMaxUnlockLevelConfig(LevelCallback callback, bool forceReload
     GetLevelConfig(levelId == 0 ? 1 : levelId, std::move(callback), forceReload);
 }
 
-void ConfigMgr::GetLevelConfigByPath(const std::string& path, int32_t levelId, LevelCallback callback) {
+void ConfigMgr::GetLevelConfigByPath(const std::string& path, int32_t levelId, const LevelCallback& callback) {
     std::string readPath = path;
     const LevelFileEnv& env = FileDBU::Env();
     if (env.devMode && env.assets) {

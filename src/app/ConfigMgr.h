@@ -52,7 +52,7 @@ public:
     std::map<int32_t, std::shared_ptr<LevelConfig>> levelConfigDic;
 
 private:
-    void GetLevelConfigByPath(const std::string& path, int32_t levelId, LevelCallback callback);
+    void GetLevelConfigByPath(const std::string& path, int32_t levelId, const LevelCallback& callback);
 };
 
 // A feature's configuration registers its reload under its name in FeatureConfigOrder(), once, at static

@@ -41,7 +41,7 @@ int32_t MachineMemoryMB() {
     long pages = sysconf(_SC_PHYS_PAGES);
     long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || pageSize <= 0) return 0;
-    return static_cast<int32_t>(static_cast<int64_t>(pages) * pageSize / (1024 * 1024));
+    return static_cast<int32_t>(static_cast<int64_t>(pages) * pageSize / (int64_t{1024} * 1024));
 }
 
 int32_t MachineCpuMHz() {

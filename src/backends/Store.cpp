@@ -6,6 +6,7 @@ namespace vr {
 
 void LocalStore::QueryProducts(std::vector<std::string> ids, std::function<void(std::vector<StoreProduct>)> done) {
     std::vector<StoreProduct> products;
+    products.reserve(ids.size());
     for (auto& id : ids) products.push_back({std::move(id), "Free"});
     thread_.After(latencyMs_, [done, products] { done(products); });
 }

@@ -95,7 +95,8 @@ void JoinOrStart(const std::string& address, Waiter waiter) {
         return;
     }
     state.loading[address].push_back(std::move(waiter));
-    state.assets->Load(address, OwnedCallback<AssetPtr>([address](AssetPtr asset) { Complete(address, asset); }));
+    state.assets->Load(address,
+                       OwnedCallback<AssetPtr>([address](const AssetPtr& asset) { Complete(address, asset); }));
 }
 
 Waiter TypedWaiter(AssetCallback callback, AssetKind kind) {

@@ -87,7 +87,7 @@ struct AddressU {
     // release is asked for.
     static std::string SpriteAddress(std::string_view fileName, std::string_view resName);
     static std::string LoadSprite_UnSafe(Image& image, std::string_view fileName, std::string_view resName,
-                                         OwnedCallback<> callback = {}, bool isNativeSize = false);
+                                         const OwnedCallback<>& callback = {}, bool isNativeSize = false);
     static std::string LoadSprite_UnSafe(SpriteRenderer& renderer, std::string_view fileName, std::string_view resName);
     // An unusable file name calls back at once with an empty address and none.
     static std::string LoadSprite_UnSafe(std::string_view fileName, std::string_view resName, AssetCallback callback);

@@ -34,10 +34,11 @@ std::string AddressU::SpriteAddress(std::string_view fileName, std::string_view 
 }
 
 std::string AddressU::LoadSprite_UnSafe(Image& image, std::string_view fileName, std::string_view resName,
-                                        OwnedCallback<> callback, bool isNativeSize) {
+                                        const OwnedCallback<>& callback, bool isNativeSize) {
     std::string address = SpriteAddress(fileName, resName);
     Ref<Image> target(image);
-    LoadAsset_UnSafe(address, AssetCallback([target, callback, isNativeSize](const std::string& path, AssetPtr asset) {
+    LoadAsset_UnSafe(address,
+                     AssetCallback([target, callback, isNativeSize](const std::string& path, const AssetPtr& asset) {
                          const Picture* picture = PictureOf(asset);
                          Image* live = target.Get();
                          if (!picture || !live || live->Destroying()) {
@@ -55,7 +56,7 @@ std::string AddressU::LoadSprite_UnSafe(Image& image, std::string_view fileName,
 std::string AddressU::LoadSprite_UnSafe(SpriteRenderer& renderer, std::string_view fileName, std::string_view resName) {
     std::string address = SpriteAddress(fileName, resName);
     Ref<SpriteRenderer> target(renderer);
-    LoadAsset_UnSafe(address, AssetCallback([target](const std::string& path, AssetPtr asset) {
+    LoadAsset_UnSafe(address, AssetCallback([target](const std::string& path, const AssetPtr& asset) {
                          const Picture* picture = PictureOf(asset);
                          SpriteRenderer* live = target.Get();
                          if (!picture || !live || live->Destroying()) {

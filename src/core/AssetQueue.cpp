@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vr {
 namespace {
@@ -88,7 +89,7 @@ void AssetQueue::SetQueueFinishAction(QueueTemplateCallback callback) {
 }
 
 AssetCallback AssetQueue::Arrival() {
-    return AssetCallback([self = shared_from_this(), use = use_](const std::string&, AssetPtr) {
+    return AssetCallback([self = shared_from_this(), use = use_](const std::string&, const AssetPtr&) {
         if (self->use_ == use) self->SubLoadingCount();
     });
 }
@@ -140,9 +141,9 @@ size_t AssetQueueU::IdleCount() { return QueuePool().IdleCount(); }
 namespace {
 
 // Counts the queue down first, then the caller's callback.
-AssetCallback CountedArrival(const AssetQueuePtr& queue, AssetCallback callback) {
+AssetCallback CountedArrival(const AssetQueuePtr& queue, const AssetCallback& callback) {
     AssetCallback arrival = queue->Arrival();
-    return AssetCallback([arrival, callback](const std::string& path, AssetPtr asset) {
+    return AssetCallback([arrival, callback](const std::string& path, const AssetPtr& asset) {
         arrival(path, asset);
         callback(path, asset);
     });
@@ -151,14 +152,14 @@ AssetCallback CountedArrival(const AssetQueuePtr& queue, AssetCallback callback)
 }  // namespace
 
 std::string AssetUEx_AssetQueue::LoadSprite(const AssetQueuePtr& queue, BaseMono& baseMono, std::string_view fileName,
-                                            std::string_view resName, AssetCallback callback) {
-    std::string address = LoadSprite(queue, fileName, resName, std::move(callback));
+                                            std::string_view resName, const AssetCallback& callback) {
+    std::string address = LoadSprite(queue, fileName, resName, callback);
     baseMono.AddCacheAsset(address);
     return address;
 }
 
 std::string AssetUEx_AssetQueue::LoadSprite(const AssetQueuePtr& queue, std::string_view fileName,
-                                            std::string_view resName, AssetCallback callback) {
+                                            std::string_view resName, const AssetCallback& callback) {
     std::string address = AddressU::SpriteAddress(fileName, resName);
     if (address.empty()) {
         // Counted in and out at once, so that the batch finishes.
@@ -167,14 +168,14 @@ std::string AssetUEx_AssetQueue::LoadSprite(const AssetQueuePtr& queue, std::str
         callback(address, nullptr);
         return address;
     }
-    AddressU::LoadSprite_UnSafe(fileName, resName, CountedArrival(queue, std::move(callback)));
+    AddressU::LoadSprite_UnSafe(fileName, resName, CountedArrival(queue, callback));
     queue->AddLoadingCount(address);
     return address;
 }
 
-void AssetUEx_AssetQueue::LoadAsset(const AssetQueuePtr& queue, std::string_view path, AssetCallback callback,
+void AssetUEx_AssetQueue::LoadAsset(const AssetQueuePtr& queue, std::string_view path, const AssetCallback& callback,
                                     AssetKind kind) {
-    AddressU::LoadAsset_UnSafe(path, CountedArrival(queue, std::move(callback)), kind);
+    AddressU::LoadAsset_UnSafe(path, CountedArrival(queue, callback), kind);
     queue->AddLoadingCount(path);
 }
 
@@ -195,20 +196,21 @@ void AssetUEx::LoadAsset(BaseMono& baseMono, std::string_view path, AssetCallbac
     baseMono.AddCacheAsset(path);
 }
 
-void AssetUEx::LoadAssetByLocation(BaseMono& baseMono, std::string_view path, AssetCallback callback, AssetKind kind) {
+void AssetUEx::LoadAssetByLocation(BaseMono& baseMono, std::string_view path, const AssetCallback& callback,
+                                   AssetKind kind) {
     Ref<BaseMono> owner(baseMono);
     AddressU::LoadAssetByLocation_UnSafe(path,
                                          AssetCallback(baseMono,
                                                        [owner, callback](const std::string& address, AssetPtr asset) {
                                                            owner->AddCacheAsset(address);
-                                                           callback(address, asset);
+                                                           callback(address, std::move(asset));
                                                        }),
                                          kind);
 }
 
 std::string AssetUEx::LoadSprite(Image& image, BaseMono& baseMono, std::string_view fileName, std::string_view resName,
-                                 OwnedCallback<> callback, bool isNativeSize) {
-    std::string address = AddressU::LoadSprite_UnSafe(image, fileName, resName, std::move(callback), isNativeSize);
+                                 const OwnedCallback<>& callback, bool isNativeSize) {
+    std::string address = AddressU::LoadSprite_UnSafe(image, fileName, resName, callback, isNativeSize);
     baseMono.AddCacheAsset(address);
     return address;
 }
@@ -235,20 +237,21 @@ std::string AssetUEx::LoadTexture2D(BaseMono& baseMono, std::string_view fileNam
 }
 
 std::string AssetUEx::LoadItemSprite(Image& image, BaseMono& baseMono, int32_t itemId, bool isSmall, bool isNativeSize,
-                                     OwnedCallback<> callback) {
+                                     const OwnedCallback<>& callback) {
     Ref<Image> target(image);
-    return LoadItemSprite(baseMono, itemId, isSmall,
-                          AssetCallback([target, isNativeSize, callback](const std::string& path, AssetPtr asset) {
-                              auto* picture = dynamic_cast<const PictureAsset*>(asset.get());
-                              Image* live = target.Get();
-                              if (!picture || !picture->picture || !live || live->Destroying()) {
-                                  AddressU::UnloadAsset(path);
-                                  return;
-                              }
-                              live->SetPicture(picture->picture, path);
-                              if (isNativeSize) live->SetNativeSize();
-                              callback();
-                          }));
+    return LoadItemSprite(
+        baseMono, itemId, isSmall,
+        AssetCallback([target, isNativeSize, callback](const std::string& path, const AssetPtr& asset) {
+            auto* picture = dynamic_cast<const PictureAsset*>(asset.get());
+            Image* live = target.Get();
+            if (!picture || !picture->picture || !live || live->Destroying()) {
+                AddressU::UnloadAsset(path);
+                return;
+            }
+            live->SetPicture(picture->picture, path);
+            if (isNativeSize) live->SetNativeSize();
+            callback();
+        }));
 }
 
 std::string AssetUEx::LoadItemSprite(BaseMono& baseMono, int32_t itemId, bool isSmall, AssetCallback callback) {
@@ -256,9 +259,10 @@ std::string AssetUEx::LoadItemSprite(BaseMono& baseMono, int32_t itemId, bool is
     return LoadSprite(baseMono, fileName, resName, std::move(callback));
 }
 
-std::string AssetUEx::LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall, AssetCallback callback) {
+std::string AssetUEx::LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall,
+                                     const AssetCallback& callback) {
     auto [fileName, resName] = itemPicture.Ask({}, itemId, isSmall);
-    return AssetUEx_AssetQueue::LoadSprite(queue, fileName, resName, std::move(callback));
+    return AssetUEx_AssetQueue::LoadSprite(queue, fileName, resName, callback);
 }
 
 }  // namespace vr

@@ -74,11 +74,11 @@ struct AssetQueueU {
 struct AssetUEx_AssetQueue {
     // The owner also becomes a holder of the address.
     static std::string LoadSprite(const AssetQueuePtr& queue, BaseMono& baseMono, std::string_view fileName,
-                                  std::string_view resName, AssetCallback callback = {});
+                                  std::string_view resName, const AssetCallback& callback = {});
     // No owner: the addresses stay in the queue for a later handover or bulk release.
     static std::string LoadSprite(const AssetQueuePtr& queue, std::string_view fileName, std::string_view resName,
-                                  AssetCallback callback = {});
-    static void LoadAsset(const AssetQueuePtr& queue, std::string_view path, AssetCallback callback = {},
+                                  const AssetCallback& callback = {});
+    static void LoadAsset(const AssetQueuePtr& queue, std::string_view path, const AssetCallback& callback = {},
                           AssetKind kind = AssetKind::Any);
     // Asks for the release of every address the queue counted.
     static void UnloadAllAsset(const AssetQueuePtr& queue);
@@ -90,10 +90,10 @@ struct AssetUEx {
     static void LoadAsset(BaseMono& baseMono, std::string_view path, AssetCallback callback,
                           AssetKind kind = AssetKind::Any);
     // The holder is recorded on arrival, under the address the callback receives.
-    static void LoadAssetByLocation(BaseMono& baseMono, std::string_view path, AssetCallback callback,
+    static void LoadAssetByLocation(BaseMono& baseMono, std::string_view path, const AssetCallback& callback,
                                     AssetKind kind = AssetKind::Any);
     static std::string LoadSprite(Image& image, BaseMono& baseMono, std::string_view fileName, std::string_view resName,
-                                  OwnedCallback<> callback = {}, bool isNativeSize = false);
+                                  const OwnedCallback<>& callback = {}, bool isNativeSize = false);
     static std::string LoadSprite(SpriteRenderer& renderer, BaseMono& baseMono, std::string_view fileName,
                                   std::string_view resName);
     static std::string LoadSprite(BaseMono& baseMono, std::string_view fileName, std::string_view resName,
@@ -102,10 +102,11 @@ struct AssetUEx {
                                      AssetCallback callback);
     // An item's small or big icon, put on the image as the image form of LoadSprite does.
     static std::string LoadItemSprite(Image& image, BaseMono& baseMono, int32_t itemId, bool isSmall = false,
-                                      bool isNativeSize = false, OwnedCallback<> callback = {});
+                                      bool isNativeSize = false, const OwnedCallback<>& callback = {});
     static std::string LoadItemSprite(BaseMono& baseMono, int32_t itemId, bool isSmall, AssetCallback callback);
     // Counted in the queue instead of owned.
-    static std::string LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall, AssetCallback callback);
+    static std::string LoadItemSprite(const AssetQueuePtr& queue, int32_t itemId, bool isSmall,
+                                      const AssetCallback& callback);
 
     // (atlas, picture) of an item's small or big icon, as the item catalogue names it.
     static inline constinit Answer<std::pair<std::string, std::string>(int32_t, bool)> itemPicture{};

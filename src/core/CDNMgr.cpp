@@ -406,7 +406,7 @@ void CDNMgr::AddSceneDownloadTask_Core(int32_t sceneId, DownloadCallback downloa
 }
 
 // A chapter's high-resolution art has no list, so with a network nothing is queued for it.
-void CDNMgr::AddSceneDownloadTask_HD(int32_t sceneId, DownloadCallback downloadCallback, bool /*isPriority*/,
+void CDNMgr::AddSceneDownloadTask_HD(int32_t sceneId, const DownloadCallback& downloadCallback, bool /*isPriority*/,
                                      bool isLaunch) {
     if (IsSceneDownloadFinish_HD(sceneId)) {
         downloadCallback(true);

@@ -110,7 +110,8 @@ public:
     // Module tasks always join the end of the queue; isPriority is kept for callers and has no effect.
     void AddDownloadTask(HDModuleType moduleType, DownloadCallback downloadCallback = {}, bool isPriority = false);
     void AddSceneDownloadTask_Core(int32_t sceneId, DownloadCallback downloadCallback, bool isPriority, bool isLaunch);
-    void AddSceneDownloadTask_HD(int32_t sceneId, DownloadCallback downloadCallback, bool isPriority, bool isLaunch);
+    void AddSceneDownloadTask_HD(int32_t sceneId, const DownloadCallback& downloadCallback, bool isPriority,
+                                 bool isLaunch);
     // Makes sure the current chapter's core art is present; the launch waits for it at most kLaunchWaitSeconds.
     void DownloadScene_Current();
     // Queues, at the front, the core art of the two chapters after the current one.

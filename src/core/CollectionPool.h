@@ -11,6 +11,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vr {
@@ -119,9 +120,8 @@ struct DicPool {
             if (!pool_detail::CountBack(Counts(), typeid(std::pair<K, V>), pool_detail::kDicRefusal)) return;
             pool_detail::WarnIfLarge(dic.Entries().capacity(), pool_detail::kDicLarge);
         }
-        OrderedMap<K, V> stored = std::move(dic);
-        dic.Clear();
-        Pool<K, V>::Release(std::move(stored));
+        // The caller's map is left empty, its storage kept for the next taker.
+        Pool<K, V>::Release(std::exchange(dic, OrderedMap<K, V>{}));
     }
     // Drops the idle maps of int to bool, int, float and to an action; the level scene calls it when it ends.
     static void ClearAll();

@@ -29,7 +29,7 @@ struct DictionaryEx {
     }
     // Any map with Find (OrderedMap) or find (the standard maps).
     template <typename Map, typename K, typename V>
-    static V Get(const Map& dictionary, const K& key, V defaultValue) {
+    static V Get(const Map& dictionary, const K& key, const V& defaultValue) {
         if constexpr (requires { dictionary.Find(key); }) {
             auto* value = dictionary.Find(key);
             return value ? *value : defaultValue;

@@ -100,10 +100,10 @@ public:
     void PreWarm();
     // count groups named "Group0"...: new empty nodes without an address, instances of the group template with one
     // (they arrive in a later frame; one that fails leaves no group).
-    void CreateGroups(int32_t count, std::string prefabPath = {});
+    void CreateGroups(int32_t count, const std::string& prefabPath = {});
     // The same, keeping the address in the caller's list of loads in progress until each instance has arrived.
-    void CreateGroupsAsync(int32_t count, std::shared_ptr<std::vector<std::string>> stateList,
-                           std::string prefabPath = {});
+    void CreateGroupsAsync(int32_t count, const std::shared_ptr<std::vector<std::string>>& stateList,
+                           const std::string& prefabPath = {});
     // The group whose number is index: groups are picked by number, so one that failed to arrive shifts no other.
     ObjectPoolGroup* GetGroup(int32_t index) const;
     const std::vector<Ref<ObjectPoolGroup>>& Groups() const { return groupList; }
@@ -116,7 +116,8 @@ private:
     Node* CreatePoolObject(bool active = true);
     void ResetInstance(Node& obj);
     void AddGroup(Node& groupNode, int32_t index);
-    void RequestGroups(int32_t count, const std::string& path, std::shared_ptr<std::vector<std::string>> stateList);
+    void RequestGroups(int32_t count, const std::string& path,
+                       const std::shared_ptr<std::vector<std::string>>& stateList);
     Routine ASyncPreWarm();
 
     std::vector<Ref<Node>> objList;

@@ -94,7 +94,7 @@ void ObjectPool::AddGroup(Node& groupNode, int32_t index) {
 }
 
 void ObjectPool::RequestGroups(int32_t count, const std::string& path,
-                               std::shared_ptr<std::vector<std::string>> stateList) {
+                               const std::shared_ptr<std::vector<std::string>>& stateList) {
     for (int32_t i = 0; i < count; ++i) {
         if (stateList && std::ranges::find(*stateList, path) == stateList->end()) stateList->push_back(path);
         AssetUEx::Instantiate(*this, path, &GetNode(),
@@ -110,14 +110,14 @@ void ObjectPool::RequestGroups(int32_t count, const std::string& path,
     }
 }
 
-void ObjectPool::CreateGroups(int32_t count, std::string path) { CreateGroupsAsync(count, nullptr, std::move(path)); }
+void ObjectPool::CreateGroups(int32_t count, const std::string& path) { CreateGroupsAsync(count, nullptr, path); }
 
-void ObjectPool::CreateGroupsAsync(int32_t count, std::shared_ptr<std::vector<std::string>> stateList,
-                                   std::string path) {
+void ObjectPool::CreateGroupsAsync(int32_t count, const std::shared_ptr<std::vector<std::string>>& stateList,
+                                   const std::string& path) {
     if (count < 1) return;
     groupList.clear();
     if (!path.empty()) {
-        RequestGroups(count, path, std::move(stateList));
+        RequestGroups(count, path, stateList);
         return;
     }
     for (int32_t i = 0; i < count; ++i) AddGroup(GetNode().AddChild("Group" + std::to_string(i)), i);

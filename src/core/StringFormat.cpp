@@ -4,7 +4,7 @@
 
 namespace vr {
 
-std::string& StringFormatNoBoxGC::_Builder() {
+std::string& StringFormatNoBoxGC::SharedBuilder() {
     constexpr size_t kCapacity = 2048;
     thread_local std::string builder = [] {
         std::string made;

@@ -15,7 +15,7 @@ struct StringFormatNoBoxGC {
     template <typename... Args>
     static std::string FormatNoBoxGC(std::string_view str, const Args&... args) {
         static_assert(sizeof...(Args) <= 10, "at most ten arguments");
-        std::string& builder = _Builder();
+        std::string& builder = SharedBuilder();
         builder.clear();
         for (size_t i = 0; i < str.size(); ++i) {
             if (i + 2 < str.size() && str[i] == '{' && str[i + 2] == '}' && str[i + 1] >= '0' && str[i + 1] <= '9') {
@@ -59,7 +59,7 @@ struct StringFormatNoBoxGC {
 
 private:
     // The formatter's builder; one per thread, so that a call from a service thread cannot spoil the main one's.
-    static std::string& _Builder();
+    static std::string& SharedBuilder();
 
     // Argument `index`, or the integer 0 when fewer were given.
     template <typename... Args>

@@ -39,7 +39,9 @@ bool Wall(const Tile* a, const Tile* b) {
 float QueueSpeed() { return kQueueSpeedShare * BirthU::GetBirthSpeed(1); }
 
 // The cell's compact index, for the supply walks' visited sets.
-size_t Compact(const Tile* tile) { return static_cast<size_t>(tile->row * QMC::kColMax + tile->col); }
+size_t Compact(const Tile* tile) {
+    return static_cast<size_t>(tile->row) * QMC::kColMax + static_cast<size_t>(tile->col);
+}
 
 using Visited = std::bitset<QMC::kTileCount>;
 

@@ -7,8 +7,8 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(RewardFlyAlert)
 
-void RewardFlyAlert::InitUI(const RewardFlyConfigSet&, OwnedCallback<>) { Unbuilt(); }
-void RewardFlyAlert::InitUI(const std::vector<CommonRewardConfig>&, OwnedCallback<>) { Unbuilt(); }
-void RewardFlyAlert::InitUI(const CommonRewardConfig&, OwnedCallback<>) { Unbuilt(); }
+void RewardFlyAlert::InitUI(const RewardFlyConfigSet&, const OwnedCallback<>&) { Unbuilt(); }
+void RewardFlyAlert::InitUI(const std::vector<CommonRewardConfig>&, const OwnedCallback<>&) { Unbuilt(); }
+void RewardFlyAlert::InitUI(const CommonRewardConfig&, const OwnedCallback<>&) { Unbuilt(); }
 
 }  // namespace vr

@@ -14,9 +14,9 @@ class RewardFlyAlert : public BaseAlert {
     VR_COMPONENT(RewardFlyAlert, BaseAlert)
 public:
     // finishCallback runs when the window closes after every reward has landed.
-    void InitUI(const RewardFlyConfigSet& flyConfigSet, OwnedCallback<> finishCallback);
-    void InitUI(const std::vector<CommonRewardConfig>& rewardConfigList, OwnedCallback<> finishCallback);
-    void InitUI(const CommonRewardConfig& commonReward, OwnedCallback<> finishCallback);
+    void InitUI(const RewardFlyConfigSet& flyConfigSet, const OwnedCallback<>& finishCallback);
+    void InitUI(const std::vector<CommonRewardConfig>& rewardConfigList, const OwnedCallback<>& finishCallback);
+    void InitUI(const CommonRewardConfig& commonReward, const OwnedCallback<>& finishCallback);
 };
 
 }  // namespace vr

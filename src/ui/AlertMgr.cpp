@@ -418,7 +418,7 @@ void AlertMgr::ShowCurrentBlackBg(bool isShow) {
     if (Node* dim = blackBgStack.back().Get()) dim->SetActive(isShow);
 }
 
-void AlertMgr::PreLoadUI(const std::string& alertName, AssetQueuePtr queue) {
+void AlertMgr::PreLoadUI(const std::string& alertName, const AssetQueuePtr& queue) {
     if (!queue) {
         AddressU::LoadAsset_UnSafe(alertName, {}, AssetKind::Template);
         return;
@@ -428,8 +428,8 @@ void AlertMgr::PreLoadUI(const std::string& alertName, AssetQueuePtr queue) {
 }
 
 void AlertMgr::ShowCommonAlert(const std::string& content, const std::string& title, const std::string& button,
-                               AlertOpened onOpened, std::function<void()> onSure, std::function<void()> onClose,
-                               AssetQueuePtr queue) {
+                               const AlertOpened& onOpened, const std::function<void()>& onSure,
+                               const std::function<void()>& onClose, AssetQueuePtr queue) {
     if (Ask(gates.isSceneAssetLoading, false)) return;
     ShowAlert(std::string(CommonAlert::kPath),
               OpenedAs<CommonAlert>(*this,

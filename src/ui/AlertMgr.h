@@ -172,11 +172,11 @@ public:
     // Pops the top dim: the caller owns it from then on.
     Node* GetCurrentBlackBg();
     void ShowCurrentBlackBg(bool isShow = true);
-    void PreLoadUI(const std::string& alertName, AssetQueuePtr queue = {});
+    void PreLoadUI(const std::string& alertName, const AssetQueuePtr& queue = {});
     // The message dialog; nothing while a scene loads.
     void ShowCommonAlert(const std::string& content, const std::string& title = "", const std::string& button = "",
-                         AlertOpened onOpened = {}, std::function<void()> onSure = {},
-                         std::function<void()> onClose = {}, AssetQueuePtr queue = {});
+                         const AlertOpened& onOpened = {}, const std::function<void()>& onSure = {},
+                         const std::function<void()>& onClose = {}, AssetQueuePtr queue = {});
     // The toast: rises 200 in 1 s, or distanceY from startY in 2 s; a toast on screen takes the new text.
     void ShowTipAlert(const std::string& content);
     void ShowTipAlert(const std::string& content, float startY, float distanceY);

@@ -61,9 +61,10 @@ struct RewardU {
     static std::string GetRewardsShowTime(int64_t time);
 
     // Queue the fly-out window, which flies each reward to its bar; finishCallback runs when it has ended.
-    static void FlyReward(const std::vector<CommonRewardConfig>& flyRewards, OwnedCallback<> finishCallback = {});
-    static void FlyReward(const CommonRewardConfig& flyReward, OwnedCallback<> finishCallback = {});
-    static void FlyReward(const RewardFlyConfigSet& flyConfigSet, OwnedCallback<> finishCallback = {});
+    static void FlyReward(const std::vector<CommonRewardConfig>& flyRewards,
+                          const OwnedCallback<>& finishCallback = {});
+    static void FlyReward(const CommonRewardConfig& flyReward, const OwnedCallback<>& finishCallback = {});
+    static void FlyReward(const RewardFlyConfigSet& flyConfigSet, const OwnedCallback<>& finishCallback = {});
 
     // A row of rewards popping up at a world position under obj, loaded for baseMono; a failed load shows nothing.
     static void PopUpRewards(BaseMono& baseMono, std::string_view rewardStr, Node* obj, glm::vec3 pos, float offset2,
@@ -83,7 +84,7 @@ struct RewardU {
     // Each reward's icon in order, for baseMono; coins and stars have none and are answered at once with the empty
     // name and no picture.
     static void PreLoadItemIcons(BaseMono& baseMono, const std::vector<RewardConfig>& rewardConfigs,
-                                 AssetCallback everyOnecallback);
+                                 const AssetCallback& everyOnecallback);
     // The icon of one weekly-collection stage: a chest for several rewards, a coin pile by amount, or the item's
     // unlimited icon; nothing for stars.
     static void PreLoadStageRewardIcon(const StageRewardVo& vo, const std::shared_ptr<AssetQueue>& queue);

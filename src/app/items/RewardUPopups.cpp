@@ -16,7 +16,7 @@ constexpr std::string_view kPopRewards = "Prefabs/UI/MainScene/Reward/PopRewards
 
 // Queues the fly-out and hands it the rewards once it is open; `init` gets the window and the finish callback.
 template <typename Init>
-void QueueFlyOut(OwnedCallback<> finishCallback, Init init) {
+void QueueFlyOut(const OwnedCallback<>& finishCallback, const Init& init) {
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) return;
     alerts->AddQueueAlert(
@@ -26,7 +26,7 @@ void QueueFlyOut(OwnedCallback<> finishCallback, Init init) {
 
 enum class PopKind { Row, RaisedRow, Box };
 
-void PopUp(BaseMono& baseMono, RewardConfigSet set, Node* obj, glm::vec3 pos, float offset2, float offset3,
+void PopUp(BaseMono& baseMono, const RewardConfigSet& set, Node* obj, glm::vec3 pos, float offset2, float offset3,
            float offsetY, bool isNeedUnload, PopKind kind) {
     AssetUEx::Instantiate(
         baseMono, kPopRewards, obj,
@@ -51,20 +51,19 @@ void PopUp(BaseMono& baseMono, RewardConfigSet set, Node* obj, glm::vec3 pos, fl
 
 }  // namespace
 
-void RewardU::FlyReward(const std::vector<CommonRewardConfig>& flyRewards, OwnedCallback<> finishCallback) {
-    QueueFlyOut(std::move(finishCallback), [flyRewards](RewardFlyAlert& alert, OwnedCallback<> done) {
-        alert.InitUI(flyRewards, std::move(done));
-    });
+void RewardU::FlyReward(const std::vector<CommonRewardConfig>& flyRewards, const OwnedCallback<>& finishCallback) {
+    QueueFlyOut(finishCallback,
+                [flyRewards](RewardFlyAlert& alert, const OwnedCallback<>& done) { alert.InitUI(flyRewards, done); });
 }
 
-void RewardU::FlyReward(const CommonRewardConfig& flyReward, OwnedCallback<> finishCallback) {
-    QueueFlyOut(std::move(finishCallback),
-                [flyReward](RewardFlyAlert& alert, OwnedCallback<> done) { alert.InitUI(flyReward, std::move(done)); });
+void RewardU::FlyReward(const CommonRewardConfig& flyReward, const OwnedCallback<>& finishCallback) {
+    QueueFlyOut(finishCallback,
+                [flyReward](RewardFlyAlert& alert, const OwnedCallback<>& done) { alert.InitUI(flyReward, done); });
 }
 
-void RewardU::FlyReward(const RewardFlyConfigSet& flyConfigSet, OwnedCallback<> finishCallback) {
-    QueueFlyOut(std::move(finishCallback), [flyConfigSet](RewardFlyAlert& alert, OwnedCallback<> done) {
-        alert.InitUI(flyConfigSet, std::move(done));
+void RewardU::FlyReward(const RewardFlyConfigSet& flyConfigSet, const OwnedCallback<>& finishCallback) {
+    QueueFlyOut(finishCallback, [flyConfigSet](RewardFlyAlert& alert, const OwnedCallback<>& done) {
+        alert.InitUI(flyConfigSet, done);
     });
 }
 

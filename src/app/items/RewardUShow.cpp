@@ -110,7 +110,7 @@ std::string RewardU::GetRewardsShowTime(int64_t time) {
 }
 
 void RewardU::PreLoadItemIcons(BaseMono& baseMono, const std::vector<RewardConfig>& rewardConfigs,
-                               AssetCallback everyOnecallback) {
+                               const AssetCallback& everyOnecallback) {
     for (const RewardConfig& reward : rewardConfigs) {
         if (reward.itemId == kCoins || reward.itemId == kStars) {
             everyOnecallback(std::string(), nullptr);

@@ -60,7 +60,7 @@ std::string FirstOpenHour(int64_t now) {
 }
 
 // An empty first-open version reads as "0".
-std::string FirstOpenVersionText(std::string stored) { return stored.empty() ? std::string(1, '0') : stored; }
+std::string FirstOpenVersionText(const std::string& stored) { return stored.empty() ? std::string(1, '0') : stored; }
 
 }  // namespace
 

@@ -47,7 +47,7 @@ void Settle(SaveStartup::State& state, bool loadSuccess, bool hasAnyData) {
     if (!loadSuccess) return ServerData::LoadData_FromLocal();
     ServerData::SetLoadFromCloudSuccess(true);
     if (!hasAnyData) return ServerData::LoadData_FromLocal();
-    int32_t cloudLevel = ServerData::GetFireData("A_MaxLevelId").Int().value_or(0);
+    int64_t cloudLevel = ServerData::GetFireData("A_MaxLevelId").Int().value_or(0);
     if (PlayerData::Instance().MaxUnlockLevelId() < cloudLevel) {
         Log::Info("Fire DB: Server MaxUnlockLevelId Higher,Server Replace Local!!!");
         // The cloud copy lands whole or not at all.

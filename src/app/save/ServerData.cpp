@@ -181,7 +181,7 @@ void ServerData::SaveData_GM_ToCloud() {
 }
 
 void ServerData::LoadData_FromCloud(std::function<void(bool, bool)> complete) {
-    CloudMgr::LoadFromServer(AccountId(), [complete = std::move(complete)](bool ok, Json map) {
+    CloudMgr::LoadFromServer(AccountId(), [complete = std::move(complete)](bool ok, const Json& map) {
         bool hasData = ok && map.Size() > 0;
         if (hasData) {
             try {

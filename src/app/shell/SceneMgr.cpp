@@ -42,7 +42,7 @@ void SceneMgr::LoadScene(SceneType sceneType) {
         return;
     }
     int32_t levelId = GameMgr::LastSelectLevelId();
-    ConfigMgr::Instance().GetLevelConfig(levelId, [levelId](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetLevelConfig(levelId, [levelId](const std::shared_ptr<LevelConfig>& config) {
         SceneMgr* scenes = SceneMgr::Instance();
         if (!scenes) return;
         // A level scene with no level would wait for its board for ever behind the loading screen.

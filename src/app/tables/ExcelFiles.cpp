@@ -115,13 +115,13 @@ void ExcelFiles::LoadAll(OwnedCallback<> done) {
             finishOne();
             continue;
         }
-        AddressU::LoadAsset_UnSafe(AddressOf(name),
-                                   AssetCallback([name, entry, finishOne](const std::string& address, AssetPtr asset) {
-                                       ReadAsset(name, entry.Reader(), asset);
-                                       if (asset) AddressU::UnloadAsset(address);
-                                       finishOne();
-                                   }),
-                                   AssetKind::Text);
+        AddressU::LoadAsset_UnSafe(
+            AddressOf(name), AssetCallback([name, entry, finishOne](const std::string& address, const AssetPtr& asset) {
+                ReadAsset(name, entry.Reader(), asset);
+                if (asset) AddressU::UnloadAsset(address);
+                finishOne();
+            }),
+            AssetKind::Text);
     }
 }
 

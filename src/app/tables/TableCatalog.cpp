@@ -55,6 +55,7 @@ std::unique_ptr<BaseExcel> TableCatalog::NewReader(std::string_view tableName) {
 
 std::vector<std::string_view> TableCatalog::Names() {
     std::vector<std::string_view> names;
+    names.reserve(kMakers.size());
     for (const auto& maker : kMakers) names.push_back(maker.name);
     return names;
 }

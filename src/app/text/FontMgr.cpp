@@ -26,8 +26,8 @@ bool ParseColor(std::string_view text, glm::vec4& out) {
 }
 
 // Reads one table through the asset layer, then calls back whatever became of it.
-void ReadTable(std::string_view address, BaseExcel& reader, std::function<void()> then) {
-    AddressU::LoadAsset_UnSafe(address, AssetCallback([&reader, then](const std::string& at, AssetPtr asset) {
+void ReadTable(std::string_view address, BaseExcel& reader, const std::function<void()>& then) {
+    AddressU::LoadAsset_UnSafe(address, AssetCallback([&reader, then](const std::string& at, const AssetPtr& asset) {
                                    auto text = std::dynamic_pointer_cast<const TextAsset>(asset);
                                    if (!text) {
                                        Log::Error("Font table {} is missing; it stays empty", at);
@@ -107,7 +107,7 @@ void FontMgr::SetAndLoadFont(LangType lang, std::function<void()> callback) {
         lang, [callback = std::move(callback)](const FontPtr&) { callback(); }, true);
 }
 
-void FontMgr::LoadFontAsset(LangType lang, std::function<void(FontPtr)> callback, bool isForceReset) {
+void FontMgr::LoadFontAsset(LangType lang, const std::function<void(FontPtr)>& callback, bool isForceReset) {
     if (!isForceReset && lang == langType && fontAsset) {
         callback(fontAsset);
         return;
@@ -126,23 +126,23 @@ void FontMgr::OnFontArrived(LangType lang, const std::string& path, FontPtr font
     outlinePath = GetFontOutlinePath(lang);
 }
 
-void FontMgr::LoadOutlineMaterial(TmpOutlineType_Old colorType, std::function<void(OutlinePtr)> callback) {
+void FontMgr::LoadOutlineMaterial(TmpOutlineType_Old colorType, const std::function<void(OutlinePtr)>& callback) {
     if (colorType == TmpOutlineType_Old::None) {
         callback(nullptr);
         return;
     }
-    LoadOutline(EnumName(colorType), std::move(callback));
+    LoadOutline(EnumName(colorType), callback);
 }
 
-void FontMgr::LoadOutlineMaterial2(TextOutlineType colorType2, std::function<void(OutlinePtr)> callback) {
+void FontMgr::LoadOutlineMaterial2(TextOutlineType colorType2, const std::function<void(OutlinePtr)>& callback) {
     if (colorType2 == TextOutlineType::None) {
         callback(nullptr);
         return;
     }
-    LoadOutline(EnumName(colorType2), std::move(callback));
+    LoadOutline(EnumName(colorType2), callback);
 }
 
-void FontMgr::LoadOutline(std::string_view typeName, std::function<void(OutlinePtr)> callback) {
+void FontMgr::LoadOutline(std::string_view typeName, const std::function<void(OutlinePtr)>& callback) {
     if (!fontAsset) {
         callback(nullptr);
         return;

@@ -41,12 +41,12 @@ public:
     // Loads the language's font when it is not the one held, then calls back; at once when it is.
     void SetAndLoadFont(LangType lang, std::function<void()> callback);
     // Calls back with the language's font (forced: load it even when held); with the held one when that is it.
-    void LoadFontAsset(LangType lang, std::function<void(FontPtr)> callback, bool isForceReset = false);
+    void LoadFontAsset(LangType lang, const std::function<void(FontPtr)>& callback, bool isForceReset = false);
     static std::string GetFontFilePath(LangType lang);
     static std::string GetFontOutlinePath(LangType lang);
     // The held font's outline look of that name; none for None, with no font held, or when it has no such look.
-    void LoadOutlineMaterial(TmpOutlineType_Old colorType, std::function<void(OutlinePtr)> callback);
-    void LoadOutlineMaterial2(TextOutlineType colorType2, std::function<void(OutlinePtr)> callback);
+    void LoadOutlineMaterial(TmpOutlineType_Old colorType, const std::function<void(OutlinePtr)>& callback);
+    void LoadOutlineMaterial2(TextOutlineType colorType2, const std::function<void(OutlinePtr)>& callback);
 
     LangType langType = LangType::None;
     FontPtr fontAsset;
@@ -60,7 +60,7 @@ private:
     static std::string FontNameOf(LangType lang);
     FontPtr ReadFont(LangType lang) const;
     void OnFontArrived(LangType lang, const std::string& path, FontPtr font);
-    void LoadOutline(std::string_view typeName, std::function<void(OutlinePtr)> callback);
+    void LoadOutline(std::string_view typeName, const std::function<void(OutlinePtr)>& callback);
     void OnTablesRead();
 };
 

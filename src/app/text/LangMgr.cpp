@@ -68,8 +68,9 @@ bool LangMgr::IsReady_Font() { return State().readyFont; }
 LangTypeConfig LangMgr::curLangTypeConfig() { return State().config; }
 float LangMgr::languageLineSpaceScale() { return State().lineSpaceScale; }
 
-void LangMgr::LoadLanguageExcel(LangType _lang, std::function<void(std::optional<std::string>)> callback) {
-    AddressU::LoadAsset_UnSafe(AddressOf(_lang), AssetCallback([callback](const std::string& address, AssetPtr asset) {
+void LangMgr::LoadLanguageExcel(LangType _lang, const std::function<void(std::optional<std::string>)>& callback) {
+    AddressU::LoadAsset_UnSafe(AddressOf(_lang),
+                               AssetCallback([callback](const std::string& address, const AssetPtr& asset) {
                                    auto text = std::dynamic_pointer_cast<const TextAsset>(asset);
                                    if (!text) {
                                        Log::Error("Language table {} is missing", address);

@@ -32,7 +32,7 @@ public:
     static bool isLanguageReady();
     // Calls back with the language table's bytes (none when the asset is missing), then asks the asset layer to
     // release the asset, which keeps it a few seconds in case the language comes back.
-    static void LoadLanguageExcel(LangType _lang, std::function<void(std::optional<std::string>)> callback);
+    static void LoadLanguageExcel(LangType _lang, const std::function<void(std::optional<std::string>)>& callback);
     // The address of a language's table.
     static std::string AddressOf(LangType lang);
 

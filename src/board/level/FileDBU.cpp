@@ -74,7 +74,8 @@ void FileDBU::LoadJson_From_File_Async(std::string_view path, std::function<void
         return;
     }
     std::string address = PackagedAddress(path);
-    assets->Load(address, OwnedCallback<AssetPtr>([assets, address, callback = std::move(callback)](AssetPtr asset) {
+    assets->Load(address,
+                 OwnedCallback<AssetPtr>([assets, address, callback = std::move(callback)](const AssetPtr& asset) {
                      auto text = std::dynamic_pointer_cast<const TextAsset>(asset);
                      LevelDocumentRead read = text ? Parse(text->text) : LevelDocumentRead{};
                      // Released before the callback, on every path: the parsed document no longer needs the text.

@@ -115,6 +115,7 @@ void LevelDocU::AppendKeyValue(JsonValue array, int key, const Json& value) {
 std::vector<int> LevelDocU::RequireIntList(JsonValue array, std::string_view what) {
     if (!array.IsArray()) Fail(fmt::format("{} is missing or not an array", what));
     std::vector<int> values;
+    values.reserve(array.Size());
     for (size_t i = 0; i < array.Size(); ++i) values.push_back(JsonU::ToInt(array[i]));
     return values;
 }
@@ -131,6 +132,7 @@ EntranceGenConfig LevelDocU::ReadChoice(JsonValue item) {
 
 std::vector<EntranceGenConfig> LevelDocU::ReadChoices(JsonValue array, std::string_view section) {
     std::vector<EntranceGenConfig> choices;
+    choices.reserve(array.Size());
     for (size_t i = 0; i < array.Size(); ++i) choices.push_back(ReadChoice(RequireObject(array[i], section)));
     return choices;
 }

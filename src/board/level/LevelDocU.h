@@ -23,7 +23,7 @@ struct LevelDocU {
     // A cell of a row-string layer as its text; empty for the layer's default.
     using CellText = std::function<void(int row, int col, std::string_view piece)>;
 
-    [[noreturn]] static void Fail(std::string message) { throw JsonError(std::move(message)); }
+    [[noreturn]] static void Fail(const std::string& message) { throw JsonError(message); }
 
     // The array under key, or a missing view; throws when the member is of another kind.
     static JsonValue ArrayOf(JsonValue document, std::string_view key) { return JsonU::GetArray(document, key); }

@@ -132,7 +132,7 @@ std::shared_ptr<LevelConfig> LevelConfig::LoadLevelConfig(JsonValue document, in
     level->freePropId = JsonU::GetInt_DV(document, "freePropId", -1);
     CheckSize("mapRow", level->mapRow);
     CheckSize("mapCol", level->mapCol);
-    auto slots = static_cast<size_t>(level->mapRow * level->mapCol);
+    auto slots = static_cast<size_t>(level->mapRow) * static_cast<size_t>(level->mapCol);
     level->tileConfigArr.assign(slots, nullptr);
     level->elementConfigArr.assign(slots, nullptr);
     for (const auto& section : kSections) section.load(document, *level);

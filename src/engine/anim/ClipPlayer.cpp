@@ -118,7 +118,7 @@ int ClipPlayer::LayerOf(const Clip* clip, int requested) const {
     return std::clamp(layer, 0, kLayers - 1);
 }
 
-void ClipPlayer::CompleteMissing(OwnedCallback<> onComplete) {
+void ClipPlayer::CompleteMissing(const OwnedCallback<>& onComplete) {
     if (!onComplete.IsLive()) return;
     // As if the clip had no length: it completes, but not inside the call that asked for it.
     After(0, [onComplete] { onComplete(); });
@@ -126,16 +126,16 @@ void ClipPlayer::CompleteMissing(OwnedCallback<> onComplete) {
 
 void ClipPlayer::Play(std::string_view name, ClipPlay options) {
     const Clip* clip = Find(name);
-    if (!clip) return CompleteMissing(std::move(options.onComplete));
+    if (!clip) return CompleteMissing(options.onComplete);
     Layer& layer = layers_[static_cast<size_t>(LayerOf(clip, options.layer))];
     layer.queue.clear();
     for (const auto& c : clips_)
-        if (c.get() == clip) StartOnLayer(layer, c, std::move(options));
+        if (c.get() == clip) return StartOnLayer(layer, c, std::move(options));
 }
 
 void ClipPlayer::Play(uint32_t hash, ClipPlay options) {
     const Clip* clip = Find(hash);
-    if (!clip) return CompleteMissing(std::move(options.onComplete));
+    if (!clip) return CompleteMissing(options.onComplete);
     Play(clip->name, std::move(options));
 }
 
@@ -145,12 +145,15 @@ void ClipPlayer::CrossFade(std::string_view name, float seconds, float normalize
 
 void ClipPlayer::Queue(std::string_view name, ClipPlay options) {
     const Clip* clip = Find(name);
-    if (!clip) return CompleteMissing(std::move(options.onComplete));
+    if (!clip) return CompleteMissing(options.onComplete);
     const int index = LayerOf(clip, options.layer);
     Layer& layer = layers_[static_cast<size_t>(index)];
     if (!layer.clip || layer.finished) return Play(name, std::move(options));
-    for (const auto& c : clips_)
-        if (c.get() == clip) layer.queue.emplace_back(c, std::move(options));
+    for (const auto& c : clips_) {
+        if (c.get() != clip) continue;
+        layer.queue.emplace_back(c, std::move(options));
+        return;
+    }
 }
 
 void ClipPlayer::StartOnLayer(Layer& layer, std::shared_ptr<const Clip> clip, ClipPlay options) {

@@ -163,7 +163,7 @@ private:
     size_t BindingIndex(const ClipTrack& track);
     glm::vec4 Read(Binding& b) const;
     void Write(Binding& b, const glm::vec4& value);
-    void CompleteMissing(OwnedCallback<> onComplete);
+    void CompleteMissing(const OwnedCallback<>& onComplete);
     int LayerOf(const Clip* clip, int requested) const;
 
     std::vector<std::shared_ptr<const Clip>> clips_;

@@ -284,7 +284,7 @@ std::string_view ScrambleSet(ScrambleMode mode, const std::string& custom) {
 // stays balanced; what is not yet revealed shows the old text's characters or scramble characters.
 class TextBody final : public TweenBody {
 public:
-    TextBody(std::function<std::string()> get, std::function<void(const std::string&)> set, std::string content,
+    TextBody(std::function<std::string()> get, std::function<void(const std::string&)> set, const std::string& content,
              bool richText, ScrambleMode scramble, std::string scrambleChars)
         : get_(std::move(get)),
           set_(std::move(set)),
@@ -402,10 +402,11 @@ Tween Tweens::To(std::function<glm::vec4()> get, std::function<void(glm::vec4)> 
     return Add(ValueState(std::move(get), std::move(set), end, duration));
 }
 
-Tween Tweens::Text(std::function<std::string()> get, std::function<void(const std::string&)> set, std::string content,
-                   float duration, bool richText, ScrambleMode scramble, std::string scrambleChars) {
-    return Add(BodyState(std::make_unique<TextBody>(std::move(get), std::move(set), std::move(content), richText,
-                                                    scramble, std::move(scrambleChars)),
+Tween Tweens::Text(std::function<std::string()> get, std::function<void(const std::string&)> set,
+                   const std::string& content, float duration, bool richText, ScrambleMode scramble,
+                   std::string scrambleChars) {
+    return Add(BodyState(std::make_unique<TextBody>(std::move(get), std::move(set), content, richText, scramble,
+                                                    std::move(scrambleChars)),
                          duration));
 }
 

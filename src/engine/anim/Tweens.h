@@ -176,9 +176,9 @@ public:
     Tween To(std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, glm::vec4 end, float duration);
     // Types `content` over the duration, starting from what the getter gives. With richText, markup tags are
     // never split: they appear whole and at once. The part not yet revealed shows scramble characters.
-    Tween Text(std::function<std::string()> get, std::function<void(const std::string&)> set, std::string content,
-               float duration, bool richText = true, ScrambleMode scramble = ScrambleMode::None,
-               std::string scrambleChars = {});
+    Tween Text(std::function<std::string()> get, std::function<void(const std::string&)> set,
+               const std::string& content, float duration, bool richText = true,
+               ScrambleMode scramble = ScrambleMode::None, std::string scrambleChars = {});
 
     // --- Transforms: the node is the target ----------------------------------------------------------------------
     Tween Move(Node* node, glm::vec3 worldEnd, float duration);

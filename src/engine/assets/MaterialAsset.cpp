@@ -6,7 +6,7 @@ namespace vr {
 
 void RegisterMaterialLoader(AssetStore& store) {
     store.RegisterLoader(".material",
-                         [](const std::filesystem::path& file, std::string bytes) -> std::shared_ptr<Asset> {
+                         [](const std::filesystem::path& file, const std::string& bytes) -> std::shared_ptr<Asset> {
                              auto material = Material::Parse(bytes, file.string(), file.stem().string());
                              if (!material) return nullptr;
                              auto asset = std::make_shared<MaterialAsset>();

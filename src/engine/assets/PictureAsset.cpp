@@ -6,7 +6,7 @@
 namespace vr {
 
 void RegisterPictureLoaders(AssetStore& store, PictureLibrary& library) {
-    auto load = [&library](const std::filesystem::path& file, std::string) -> std::shared_ptr<Asset> {
+    auto load = [&library](const std::filesystem::path& file, const std::string&) -> std::shared_ptr<Asset> {
         // The library reads the file itself: a cached picture needs no more than the source's hash.
         auto address = library.AddressOf(file);
         if (!address) {

@@ -180,7 +180,7 @@ void RemoteCatalog::Advance(const OperationPtr& operation) {
         SubFolders::Allowed);
 }
 
-void RemoteCatalog::OnCatalog(const OperationPtr& operation, std::string body) {
+void RemoteCatalog::OnCatalog(const OperationPtr& operation, const std::string& body) {
     std::string error;
     std::shared_ptr<const Catalog> catalog = Parse(body, options_.folder, error);
     if (!catalog) return Finish(operation, "the catalogue at " + CatalogLocation() + " is unusable: " + error);

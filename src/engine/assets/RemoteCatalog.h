@@ -115,7 +115,7 @@ private:
     void RequestCatalog(const OperationPtr& operation);
     void Advance(const OperationPtr& operation);
     void Finish(const OperationPtr& operation, std::string error);
-    void OnCatalog(const OperationPtr& operation, std::string body);
+    void OnCatalog(const OperationPtr& operation, const std::string& body);
     void OnFile(const OperationPtr& operation, const std::string& file, const std::string& path);
     // Whether the file is in the folder with the catalogue's size (remembered once seen).
     bool IsPresent(const std::string& file);

@@ -166,9 +166,10 @@ void Templates::RegisterDirective(std::string tag, Directive directive) {
 }
 
 Templates::Templates(World& world, AssetStore& assets) : world_(world), assets_(assets) {
-    assets_.RegisterLoader(".xml", [](const std::filesystem::path& file, std::string bytes) -> std::shared_ptr<Asset> {
-        return ParseTemplate(file.string(), bytes);
-    });
+    assets_.RegisterLoader(".xml",
+                           [](const std::filesystem::path& file, const std::string& bytes) -> std::shared_ptr<Asset> {
+                               return ParseTemplate(file.string(), bytes);
+                           });
     holder_ = &world_.CreateNode("Prototypes", &world_.PersistentRoot());
     holder_->SetActive(false);
 }
@@ -259,7 +260,7 @@ void Templates::Instantiate(std::string_view address, Node* parent, OwnedCallbac
     std::string key(address);
     // Loaded in a later frame; the requester is asked again only if it and the parent still stand.
     assets_.Load(address,
-                 OwnedCallback<AssetPtr>([this, key, parentRef, done, hadParent = parent != nullptr](AssetPtr) {
+                 OwnedCallback<AssetPtr>([this, key, parentRef, done, hadParent = parent != nullptr](const AssetPtr&) {
                      if (!done.IsLive()) return;
                      if (hadParent && !parentRef) return;
                      Node* made = InstantiateNow(key, parentRef.Get());

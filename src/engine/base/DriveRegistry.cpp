@@ -20,7 +20,7 @@ Registry& R() {
 
 }  // namespace
 
-void DriveRegistry::RegisterStep(std::string name, std::string usage, Step step) {
+void DriveRegistry::RegisterStep(const std::string& name, std::string usage, Step step) {
     R().steps.Set(name, {std::move(usage), std::move(step)});
 }
 
@@ -35,8 +35,8 @@ std::vector<std::pair<std::string, std::string>> DriveRegistry::Steps() {
     return out;
 }
 
-void DriveRegistry::RegisterState(std::string name, std::function<void(JsonValue)> provider) {
-    R().state.Set(std::move(name), std::move(provider));
+void DriveRegistry::RegisterState(const std::string& name, std::function<void(JsonValue)> provider) {
+    R().state.Set(name, std::move(provider));
 }
 
 Json DriveRegistry::State() {
@@ -45,8 +45,8 @@ Json DriveRegistry::State() {
     return state;
 }
 
-void DriveRegistry::RegisterBusy(std::string name, std::function<bool()> busy) {
-    R().busy.Set(std::move(name), std::move(busy));
+void DriveRegistry::RegisterBusy(const std::string& name, std::function<bool()> busy) {
+    R().busy.Set(name, std::move(busy));
 }
 
 std::vector<std::string> DriveRegistry::Busy() {
@@ -56,8 +56,8 @@ std::vector<std::string> DriveRegistry::Busy() {
     return out;
 }
 
-void DriveRegistry::RegisterShowcase(std::string name, Showcase showcase) {
-    R().showcases.Set(std::move(name), std::move(showcase));
+void DriveRegistry::RegisterShowcase(const std::string& name, Showcase showcase) {
+    R().showcases.Set(name, std::move(showcase));
 }
 
 const DriveRegistry::Showcase* DriveRegistry::OpenShowcase(const std::string& address, double& wait) {
@@ -71,8 +71,8 @@ const DriveRegistry::Showcase* DriveRegistry::OpenShowcase(const std::string& ad
     return nullptr;
 }
 
-void DriveRegistry::RegisterCommand(std::string name, std::string usage, Command command) {
-    R().commands.Set(std::move(name), {std::move(usage), std::move(command)});
+void DriveRegistry::RegisterCommand(const std::string& name, std::string usage, Command command) {
+    R().commands.Set(name, {std::move(usage), std::move(command)});
 }
 
 const DriveRegistry::Command* DriveRegistry::FindCommand(std::string_view name) {

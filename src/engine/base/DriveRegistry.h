@@ -18,16 +18,16 @@ public:
     // Frames the step needs before the next one runs (0: none). Queried after the step ran.
     using StepWait = std::function<bool()>;
 
-    static void RegisterStep(std::string name, std::string usage, Step step);
+    static void RegisterStep(const std::string& name, std::string usage, Step step);
     static const Step* FindStep(std::string_view name);
     static std::vector<std::pair<std::string, std::string>> Steps();  // name, usage
 
     // Adds members to the `state` line: the provider writes into the object it is given.
-    static void RegisterState(std::string name, std::function<void(JsonValue state)> provider);
+    static void RegisterState(const std::string& name, std::function<void(JsonValue state)> provider);
     static Json State();
 
     // `settle` runs frames until none of these answers true.
-    static void RegisterBusy(std::string name, std::function<bool()> busy);
+    static void RegisterBusy(const std::string& name, std::function<bool()> busy);
     // The names of what is busy now.
     static std::vector<std::string> Busy();
 
@@ -41,14 +41,14 @@ public:
         std::function<void()> close;
         bool settlesAlone = false;
     };
-    static void RegisterShowcase(std::string name, Showcase showcase);
+    static void RegisterShowcase(const std::string& name, Showcase showcase);
     // The first showcase that takes the template, with its wait; null when none does.
     static const Showcase* OpenShowcase(const std::string& address, double& wait);
 
     // Long commands besides `script` (soak, monkey...): they get the command line after their name and
     // return the process's exit code.
     using Command = std::function<int(const std::vector<std::string>& args)>;
-    static void RegisterCommand(std::string name, std::string usage, Command command);
+    static void RegisterCommand(const std::string& name, std::string usage, Command command);
     static const Command* FindCommand(std::string_view name);
     static std::vector<std::pair<std::string, std::string>> Commands();  // name, usage
 };

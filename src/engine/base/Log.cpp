@@ -21,7 +21,7 @@ LogState& State() {
     return state;
 }
 
-constexpr std::string_view kLevelNames[] = {"debug", "info", "warning", "error"};
+constexpr const char* kLevelNames[] = {"debug", "info", "warning", "error"};
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         s.sink(level, message);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", kLevelNames[static_cast<int>(level)].data(), static_cast<int>(message.size()),
+    std::fprintf(stderr, "[%s] %.*s\n", kLevelNames[static_cast<int>(level)], static_cast<int>(message.size()),
                  message.data());
 }
 

@@ -26,6 +26,7 @@ void LineRenderer::Draw(DrawContext& context) {
 Rect LineRenderer::LocalBounds() const {
     // Points are in world space: bring them into the node's units so WorldBounds gives them back.
     std::vector<glm::vec2> local;
+    local.reserve(points.size());
     for (glm::vec2 p : points) local.push_back(glm::vec2(GetNode().WorldToLocal(glm::vec3(p, 0.0f))));
     return BoundsOf(local);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace vr {
 
@@ -26,7 +27,7 @@ public:
     bool operator()(Args... args) const {
         if (!IsLive()) return false;
         auto call = call_;
-        call(args...);
+        call(std::forward<Args>(args)...);
         return true;
     }
     const RefBase& Owner() const { return owner_; }

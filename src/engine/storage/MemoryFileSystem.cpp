@@ -152,6 +152,7 @@ std::optional<std::vector<std::string>> MemoryFileSystem::List(const std::string
     Folder* found = FindFolder(folder);
     if (!found) return std::nullopt;
     std::vector<std::string> names;
+    names.reserve(found->names.size());
     for (const auto& [name, entry] : found->names) names.push_back(name);
     return names;
 }

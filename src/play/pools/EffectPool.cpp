@@ -129,7 +129,7 @@ void EffectPool::SetEffectPoolByNameAndPath(Ref<ObjectPool>& pool, std::string_v
     pool = &made;
     Ref<ObjectPool> target(made);
     AssetUEx::LoadAsset(*this, address,
-                        AssetCallback(*this, [this, target, address](const std::string&, AssetPtr asset) {
+                        AssetCallback(*this, [this, target, address](const std::string&, const AssetPtr& asset) {
                             ObjectPool* p = target.Get();
                             if (p) p->prefab = AsTemplate(asset);
                             if (!p || !p->prefab)
@@ -152,18 +152,19 @@ void EffectPool::SetEffectPool(const Layer& layer, std::string_view name, std::s
     mPreWarmingList.push_back(address);
     Ref<ObjectPool> target(MakePool(layer.parent, address));
     Dic* dic = layer.dic;
-    AssetUEx::LoadAsset(*this, address,
-                        AssetCallback(*this, [this, dic, target, key, address](const std::string&, AssetPtr asset) {
-                            ObjectPool* p = target.Get();
-                            if (p) p->prefab = AsTemplate(asset);
-                            if (!p || !p->prefab) {
-                                Log::Error("预加载资源失败 检查路径：{}", address);
-                            } else {
-                                dic->Set(key, target);
-                                if (std::ranges::find(mPreWarmingList, address) != mPreWarmingList.end()) p->PreWarm();
-                            }
-                            std::erase(mPreWarmingList, address);
-                        }));
+    AssetUEx::LoadAsset(
+        *this, address,
+        AssetCallback(*this, [this, dic, target, key, address](const std::string&, const AssetPtr& asset) {
+            ObjectPool* p = target.Get();
+            if (p) p->prefab = AsTemplate(asset);
+            if (!p || !p->prefab) {
+                Log::Error("预加载资源失败 检查路径：{}", address);
+            } else {
+                dic->Set(key, target);
+                if (std::ranges::find(mPreWarmingList, address) != mPreWarmingList.end()) p->PreWarm();
+            }
+            std::erase(mPreWarmingList, address);
+        }));
 }
 
 ObjectPool* EffectPool::GetEffectPool(const Layer& layer, std::string_view name) {

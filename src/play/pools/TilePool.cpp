@@ -108,7 +108,7 @@ void TilePool::PrepareFixedPool(Ref<ObjectPool>& pool, std::string_view name, st
     mPreWarmingList->push_back(address);
     Ref<ObjectPool> target(made);
     AssetUEx::LoadAsset(*this, address,
-                        AssetCallback(*this, [this, target, address](const std::string&, AssetPtr asset) {
+                        AssetCallback(*this, [this, target, address](const std::string&, const AssetPtr& asset) {
                             if (ObjectPool* p = target.Get()) Arrived(*p, address, asset);
                             Remove(*mPreWarmingList, address);
                         }));
@@ -172,7 +172,7 @@ std::string TilePool::AddressOf(Family family, int32_t kind) const {
 
 // --- Prewarm --------------------------------------------------------------------------------------------------------
 
-ObjectPool* TilePool::SetPrefabsPool(Family family, int32_t kind, std::string address) {
+ObjectPool* TilePool::SetPrefabsPool(Family family, int32_t kind, const std::string& address) {
     KindDic& dic = DicOf(family);
     if (const Ref<ObjectPool>* live = dic.Find(kind); live && *live) {
         (*live)->PreWarm();
@@ -182,16 +182,17 @@ ObjectPool* TilePool::SetPrefabsPool(Family family, int32_t kind, std::string ad
     mPreWarmingList->push_back(address);
     ObjectPool& pool = MakePool(RootOf(family), address, kTagPrewarmByKind);
     Ref<ObjectPool> target(pool);
-    AssetUEx::LoadAsset(*this, address,
-                        AssetCallback(*this, [this, target, family, kind, address](const std::string&, AssetPtr asset) {
-                            ObjectPool* p = target.Get();
-                            if (p && Arrived(*p, address, asset)) {
-                                DicOf(family).Set(kind, target);
-                            } else if (address.find(kReportedName) != std::string::npos) {
-                                FireLogU::Log_DebugLog(std::string(kReportLog), "path not exist: " + address);
-                            }
-                            Remove(*mPreWarmingList, address);
-                        }));
+    AssetUEx::LoadAsset(
+        *this, address,
+        AssetCallback(*this, [this, target, family, kind, address](const std::string&, const AssetPtr& asset) {
+            ObjectPool* p = target.Get();
+            if (p && Arrived(*p, address, asset)) {
+                DicOf(family).Set(kind, target);
+            } else if (address.find(kReportedName) != std::string::npos) {
+                FireLogU::Log_DebugLog(std::string(kReportLog), "path not exist: " + address);
+            }
+            Remove(*mPreWarmingList, address);
+        }));
     return &pool;
 }
 
@@ -235,7 +236,7 @@ void TilePool::SetCollectTargetPool(int32_t kind) {
     SetPrefabsPool(Family::CollectTarget, kind, AddressOf(Family::CollectTarget, kind));
 }
 
-void TilePool::SetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, std::string address) {
+void TilePool::SetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, const std::string& address) {
     if (const Ref<ObjectPool>* live = dic.Find(name); live && *live) {
         (*live)->PreWarm();
         return;
@@ -243,11 +244,12 @@ void TilePool::SetPrefabsPool(NameDic& dic, Node& parent, const std::string& nam
     if (std::ranges::find(*mPreWarmingList, address) != mPreWarmingList->end()) return;
     mPreWarmingList->push_back(address);
     Ref<ObjectPool> target(MakePool(parent, address, kTagPrewarmByName));
-    AssetUEx::LoadAsset(*this, address,
-                        AssetCallback(*this, [this, &dic, target, name, address](const std::string&, AssetPtr asset) {
-                            if (ObjectPool* p = target.Get(); p && Arrived(*p, address, asset)) dic.Set(name, target);
-                            Remove(*mPreWarmingList, address);
-                        }));
+    AssetUEx::LoadAsset(
+        *this, address,
+        AssetCallback(*this, [this, &dic, target, name, address](const std::string&, const AssetPtr& asset) {
+            if (ObjectPool* p = target.Get(); p && Arrived(*p, address, asset)) dic.Set(name, target);
+            Remove(*mPreWarmingList, address);
+        }));
 }
 
 void TilePool::SetCollectTargetShadowPool() {

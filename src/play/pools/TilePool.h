@@ -112,9 +112,9 @@ private:
     // The address a kind's pool loads.
     std::string AddressOf(Family family, int32_t kind) const;
     // A non-blocking load into a new pool; false when a load of the address is already pending.
-    ObjectPool* SetPrefabsPool(Family family, int32_t kind, std::string address);
+    ObjectPool* SetPrefabsPool(Family family, int32_t kind, const std::string& address);
     ObjectPool* GetPrefabsPool(Family family, int32_t kind, const std::string& address);
-    void SetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, std::string address);
+    void SetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, const std::string& address);
     ObjectPool* GetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, const std::string& address);
     ObjectPool& MakePool(Node& parent, std::string_view address, std::string_view tag);
     // The template arrived (or not) for a pool made by a prewarm.

@@ -86,7 +86,7 @@ void TipAlert::TempShowImgTip(float startY, float endY, float duration, float fa
     image->SetEnabled(false);
     AssetUEx::LoadAsset(
         *this, tipImgPath,
-        AssetCallback(*this, [this](const std::string& path, AssetPtr sprite) { SetTipImg(path, sprite); }),
+        AssetCallback(*this, [this](const std::string& path, const AssetPtr& sprite) { SetTipImg(path, sprite); }),
         AssetKind::Picture);
     if (sequence.IsActive()) sequence.Kill();
     PlaceAtStart(node, startY);
@@ -131,7 +131,7 @@ void CommonAlert::SetData(const std::string& contentStr, const std::string& titl
     closeCallback = std::move(onClose);
 }
 
-void CommonAlert::CloseThen(std::function<void()> callback) {
+void CommonAlert::CloseThen(const std::function<void()>& callback) {
     BaseAlert::OnCloseBtn();
     if (callback) callback();
     ObserverMgr::Notify_Float(kAutoShowEvent, 0.0f);

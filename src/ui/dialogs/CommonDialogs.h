@@ -73,7 +73,7 @@ protected:
     virtual Fallbacks DefaultTexts() const { return {"2003029", "1001002", {}}; }
 
 private:
-    void CloseThen(std::function<void()> callback);
+    void CloseThen(const std::function<void()>& callback);
     std::function<void()> closeCallback;
     std::function<void()> sureCallback;
 };

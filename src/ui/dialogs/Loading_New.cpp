@@ -115,7 +115,7 @@ void Loading_New::ShowLoading(const std::string&, bool isFade) {
         Ref<Loading_New> self(this);
         auto inCall = std::make_shared<bool>(true);
         ConfigMgr::Instance().GetLevelConfig(
-            GameMgr::LastSelectLevelId(), [self, inCall](std::shared_ptr<LevelConfig> config) {
+            GameMgr::LastSelectLevelId(), [self, inCall](const std::shared_ptr<LevelConfig>& config) {
                 Loading_New* screen = self.Get();
                 if (!screen || !*inCall) return;
                 int32_t count = static_cast<int32_t>(Backgrounds(screen->bgSpriteList).size());
@@ -138,7 +138,7 @@ void Loading_New::ShowLoading(const std::string&, bool isFade) {
     }
     if (RichTextEx* line = tipsTxt.Get()) line->SetTextId(kTipTextIds[tipIndex_]);
     AssetUEx::LoadSprite(*this, folder, kTipNames[tipIndex_],
-                         AssetCallback(*this, [this](const std::string& path, AssetPtr asset) {
+                         AssetCallback(*this, [this](const std::string& path, const AssetPtr& asset) {
                              auto* picture = dynamic_cast<const PictureAsset*>(asset.get());
                              SetSprite(path, picture ? picture->picture : nullptr);
                          }));

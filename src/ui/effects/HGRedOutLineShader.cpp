@@ -33,21 +33,23 @@ void HGRedOutLineShader::SetImageOutLine() {
     image = GetNode().Get<Image>();
     if (!image) return;
     materialPath = std::string(kGlowMaterial);
-    AssetUEx::LoadAsset(*this, materialPath, AssetCallback(*this, [this](const std::string& path, AssetPtr asset) {
-        SetImageMaterial(path, std::move(asset));
-    }));
+    AssetUEx::LoadAsset(*this, materialPath,
+                        AssetCallback(*this, [this](const std::string& path, const AssetPtr& asset) {
+                            SetImageMaterial(path, asset);
+                        }));
 }
 
 void HGRedOutLineShader::SetSkeletonOutline() {
     skeletonGraphic = GetNode().Get<Skeleton>();
     if (!skeletonGraphic) return;
     materialPath = std::string(kGlowMaterial);
-    AssetUEx::LoadAsset(*this, materialPath, AssetCallback(*this, [this](const std::string& path, AssetPtr asset) {
-        SetSkeletonMaterial(path, std::move(asset));
-    }));
+    AssetUEx::LoadAsset(*this, materialPath,
+                        AssetCallback(*this, [this](const std::string& path, const AssetPtr& asset) {
+                            SetSkeletonMaterial(path, asset);
+                        }));
 }
 
-void HGRedOutLineShader::SetImageMaterial(const std::string&, AssetPtr loaded) {
+void HGRedOutLineShader::SetImageMaterial(const std::string&, const AssetPtr& loaded) {
     const MaterialPtr shared = MaterialOf(loaded);
     Image* target = image.Get();
     if (IsDestroyed || !shared || !target) return;
@@ -65,7 +67,7 @@ void HGRedOutLineShader::SetImageMaterial(const std::string&, AssetPtr loaded) {
     Reset();
 }
 
-void HGRedOutLineShader::SetSkeletonMaterial(const std::string&, AssetPtr loaded) {
+void HGRedOutLineShader::SetSkeletonMaterial(const std::string&, const AssetPtr& loaded) {
     const MaterialPtr shared = MaterialOf(loaded);
     Skeleton* target = skeletonGraphic.Get();
     if (IsDestroyed || !shared || !target) return;

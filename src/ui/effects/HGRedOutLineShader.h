@@ -29,8 +29,8 @@ public:
 public:
     void SetImageOutLine();
     void SetSkeletonOutline();
-    void SetImageMaterial(const std::string& path, AssetPtr loaded);
-    void SetSkeletonMaterial(const std::string& path, AssetPtr loaded);
+    void SetImageMaterial(const std::string& path, const AssetPtr& loaded);
+    void SetSkeletonMaterial(const std::string& path, const AssetPtr& loaded);
     // The glow hidden and still.
     void Reset();
     // Starts the pulse from nothing.

@@ -45,14 +45,14 @@ Tween TweenMakeU::MakeValueTween(std::function<glm::vec3()> getter, std::functio
 }
 
 Tween TweenMakeU::MakeValueTween(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
-                                 std::string content, float duration, bool richTextEnabled, int scrambleMode,
+                                 const std::string& content, float duration, bool richTextEnabled, int scrambleMode,
                                  std::string scrambleChars) {
     Tweens* tweens = Engine();
     if (!tweens) return {};
     auto mode = scrambleMode >= 0 && scrambleMode <= static_cast<int>(ScrambleMode::Custom)
                     ? static_cast<ScrambleMode>(scrambleMode)
                     : ScrambleMode::None;
-    return tweens->Text(std::move(getter), std::move(setter), std::move(content), duration, richTextEnabled, mode,
+    return tweens->Text(std::move(getter), std::move(setter), content, duration, richTextEnabled, mode,
                         std::move(scrambleChars));
 }
 

@@ -30,8 +30,8 @@ public:
     // Types `content` over the duration; markup tags appear whole when richTextEnabled; the part not yet shown
     // holds scramble characters of the given mode (5: those of scrambleChars).
     static Tween MakeValueTween(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
-                                std::string content, float duration, bool richTextEnabled = true, int scrambleMode = 0,
-                                std::string scrambleChars = {});
+                                const std::string& content, float duration, bool richTextEnabled = true,
+                                int scrambleMode = 0, std::string scrambleChars = {});
 
     // The installed game's tween engine; null without one (plain tests).
     static Tweens* Engine();

@@ -11,13 +11,13 @@ VR_REGISTER_COMPONENT(GreyShow)
 void GreyShow::Awake() {
     IsDestroyed = false;
     if (!GreyMat)
-        AssetUEx::LoadAsset(*this, kGreyMaterial, AssetCallback(*this, [this](const std::string& path, AssetPtr asset) {
-            SetMaterial(path, std::move(asset));
-        }));
+        AssetUEx::LoadAsset(
+            *this, kGreyMaterial,
+            AssetCallback(*this, [this](const std::string& path, const AssetPtr& asset) { SetMaterial(path, asset); }));
     ui = GetNode().Get<Renderable>();
 }
 
-void GreyShow::SetMaterial(const std::string&, AssetPtr mat) {
+void GreyShow::SetMaterial(const std::string&, const AssetPtr& mat) {
     if (IsDestroyed || !mat) return;
     // Another kind of asset at the address gives no material.
     if (auto material = std::dynamic_pointer_cast<const MaterialAsset>(mat); material && material->material)

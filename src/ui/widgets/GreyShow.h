@@ -22,7 +22,7 @@ public:
     void ShowGrey();
     void RemoveGrey();
     // The load's answer.
-    void SetMaterial(const std::string& path, AssetPtr mat);
+    void SetMaterial(const std::string& path, const AssetPtr& mat);
 
 protected:
     void Awake() override;
