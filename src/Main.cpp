@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App cli{"Velvetrow: a match-three boutique"};
     vr::AppOptions options;
     options.program = argv[0];
@@ -28,21 +30,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--size wants WxH, such as 540x960\n");
         return 2;
     }
-    // Whatever the game cannot handle ends it with its reason, not with an abort.
-    try {
-        std::string error;
-        auto app = vr::App::Create(options, error);
-        if (!app) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
-        app->Run();
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "velvetrow stopped: %s\n", failure.what());
-        return 1;
-    } catch (...) {
-        std::fprintf(stderr, "velvetrow stopped on an unknown exception\n");
+    std::string error;
+    auto app = vr::App::Create(options, error);
+    if (!app) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    app->Run();
     return 0;
+}
+
+}  // namespace
+
+// Whatever the game cannot handle ends it with its reason, not with an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "velvetrow stopped: %s\n", failure.what());
+    } catch (...) {
+        std::fprintf(stderr, "velvetrow stopped on an unknown exception\n");
+    }
+    return 1;
 }

@@ -28,10 +28,10 @@ public:
                                           duration);
     }
     static Tween To(std::function<std::string()> getter, std::function<void(const std::string&)> setter,
-                    std::string text, float duration, bool richTextEnabled, int scrambleMode = 0,
+                    const std::string& text, float duration, bool richTextEnabled, int scrambleMode = 0,
                     std::string scrambleChars = {}) {
-        return TweenMakeU::MakeValueTween(std::move(getter), std::move(setter), std::move(text), duration,
-                                          richTextEnabled, scrambleMode, std::move(scrambleChars));
+        return TweenMakeU::MakeValueTween(std::move(getter), std::move(setter), text, duration, richTextEnabled,
+                                          scrambleMode, std::move(scrambleChars));
     }
 };
 
