@@ -33,6 +33,7 @@
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
+#include "ui/AlertMgr.h"
 #include "ui/tween/UIEnableMove.h"
 
 namespace vr {
@@ -140,6 +141,21 @@ void LevelLogic::Start() {
     if (TilePool* pools = TilePool::Instance()) pools->Init();
     if (EffectPool* effects = EffectPool::Instance()) effects->Init();
     enableTips = PrefsDB::IsTipOn();
+    // The level screen frames the board, so it starts the build once it has laid itself out.
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts) {
+        CreateLevelMap();
+        return;
+    }
+    alerts->ShowAlert_Canvas(std::string(AlertMgr::kLevelSceneUI), CanvasType::SceneLevelUI, AlertOpenAnim::None,
+                             AlertDim::None);
+    StartRoutine(BuildWithoutScreen());
+}
+
+Routine LevelLogic::BuildWithoutScreen() {
+    for (int frame = 0; frame < kScreenWaitFrames && !isMapCreated; ++frame) co_await NextFrame();
+    if (isMapCreated) co_return;
+    Log::Error("LevelLogic: the level screen did not open; the board is built without it");
     CreateLevelMap();
 }
 
@@ -266,8 +282,6 @@ void LevelLogic::IsRepairingMap(bool value) {
     else
         checkEndGameDelayTime = GameTime() + kEndCheckDelay;
 }
-
-void LevelLogic::MoveToUIGoalItem(Node*, LevelCollectType, int, bool, bool) { Unbuilt(); }
 
 void LevelLogic::PerformCostStep() {
     ClearAllTips();

@@ -13,6 +13,7 @@
 #include "board/spawn/CountControlCounter.h"
 #include "core/BaseMono.h"
 #include "core/EventBus.h"
+#include "engine/anim/Curve.h"
 #include "engine/base/OrderedMap.h"
 
 #include <glm/vec2.hpp>
@@ -546,6 +547,18 @@ public:
     // Counts one goal item in flight and flies the icon to slot index of the goal panel, counted on arrival.
     void MoveToUIGoalItem(Node* icon, LevelCollectType collectType, int index, bool isLeft,
                           bool needUpdateFlyingCountDic);
+    // The goal panel says whether every goal is met; the aim hints follow it.
+    void UpdateGoalChanged(bool isAllFinish);
+    // One more goal item of the kind counted in flight.
+    void AddFlyingCountDic(LevelCollectType collectType);
+    // Goal items of the kind still in flight; the goal panel does not show them as collected yet.
+    int GetCollectingCount(LevelCollectType collectType) const;
+    // Flights waiting for their start; the next one leaves that many twentieths of a second later (five at most).
+    int moveGoalsCount = 0;
+    // Flights started in this level; breads land at two spots by turns.
+    int breadIndex = 0;
+    // The ease of the goal flights.
+    Curve elementCollectAncu = Curve::Linear01();
     // Clears the hints and spends one move.
     void PerformCostStep();
     // After each spent move (a swap or a tap on a special).
@@ -593,6 +606,11 @@ protected:
 
 private:
     Routine CreateLevelMap_();
+    // Builds the board after all when the level screen has not started it in time.
+    Routine BuildWithoutScreen();
+    static constexpr int kScreenWaitFrames = 120;
+    Routine MoveToUIGoalItem_(Ref<Node> icon, LevelCollectType collectType, int index, bool isLeft,
+                              bool needUpdateFlyingCountDic);
     // The parts of a frame that run after the refill and the match check.
     bool IsBoardBusyAfterChecks(bool busy) const;
     void RunEndChecks(bool busy);

@@ -1,9 +1,26 @@
 #include "play/flow/LevelSceneUI.h"
 
+#include "app/AudioMgr.h"
 #include "core/CoreState.h"
+#include "core/ObserverMgr.h"
+#include "engine/Engine.h"
+#include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
+#include "engine/render/CameraView.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelTargetMgr.h"
+#include "ui/tween/TweenEx.h"
+
+#include <any>
+#include <optional>
 
 namespace vr {
+
+VR_REGISTER_COMPONENT(LevelSceneUI)
+
 namespace {
 
 struct LevelSceneUIState {
@@ -12,40 +29,231 @@ struct LevelSceneUIState {
 
 LevelSceneUIState& State() { return CoreState::Current().Store<LevelSceneUIState>(); }
 
+constexpr int kFewStepsLeft = 5;
+constexpr float kCountUpSeconds = 0.25f;
+constexpr float kBreathScale = 1.12f;
+constexpr float kBreathSeconds = 0.45f;
+constexpr glm::vec2 kNarrowPanel{380, 200};
+constexpr glm::vec2 kWidePanel{440, 200};
+
+std::optional<int> IntArg(const EventArgs& args, size_t at) {
+    if (args.size() <= at) return std::nullopt;
+    if (const auto* value = std::any_cast<int32_t>(&args[at])) return *value;
+    return std::nullopt;
+}
+
+std::optional<bool> BoolArg(const EventArgs& args, size_t at) {
+    if (args.size() <= at) return std::nullopt;
+    if (const auto* value = std::any_cast<bool>(&args[at])) return *value;
+    return std::nullopt;
+}
+
+// The goal panel's grid: one goal in the middle, two side by side, more in two rows of two.
+glm::vec3 SlotPosition(size_t i, size_t n) {
+    if (n <= 1) return {0, 0, 0};
+    if (n == 2) return {i == 0 ? -90.0f : 90.0f, 0, 0};
+    return {i % 2 == 0 ? -95.0f : 95.0f, i < 2 ? 45.0f : -50.0f, 0};
+}
+
 }  // namespace
 
 LevelSceneUI* LevelSceneUI::Instance() { return State().instance.Get(); }
 
-void LevelSceneUI::Awake() { State().instance = this; }
+void LevelSceneUI::Awake() {
+    Super::Awake();
+    State().instance = this;
+}
 
 void LevelSceneUI::OnDestroy() {
     if (State().instance.Get() == this) State().instance = nullptr;
+    hasMapOffsetY = false;
+    mapOffsetY = 0;
+    centerPoint = glm::vec3(0.0f);
     Super::OnDestroy();
 }
 
+void LevelSceneUI::OnEnable() {
+    Super::OnEnable();
+    ObserverMgr::Add_WithArray(kRefreshTargetEvent, this, &LevelSceneUI::UpdateLevelTargetUI);
+}
+
+void LevelSceneUI::OnDisable() {
+    ObserverMgr::Remove_WithArray(kRefreshTargetEvent, this, &LevelSceneUI::UpdateLevelTargetUI);
+    Super::OnDisable();
+}
+
+void LevelSceneUI::Start() {
+    Super::Start();
+    LevelLogic* logic = LevelLogic::Instance();
+    if (logic && logic->levelConfig) levelDifficultyType = logic->levelConfig->levelDifficultyType;
+    isAllLevelTargetFinish = false;
+    if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(false);
+    InitLevelTargetUI();
+    remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
+    UpdateStepCount();
+    StartRoutine(StartBoard());
+}
+
+Routine LevelSceneUI::StartBoard() {
+    co_await NextFrame();
+    GetMapCenterPoint();
+    co_await NextFrame();
+    if (LevelLogic* logic = LevelLogic::Instance()) logic->CreateLevelMap();
+}
+
+float LevelSceneUI::GetMapOffsetY() {
+    if (hasMapOffsetY) return mapOffsetY;
+    Node* top = topHubPos.Get() ? topHubPos.Get()->Find("TopUIPos") : nullptr;
+    Node* bottom = bottomHubPos.Get() ? bottomHubPos.Get()->Find("BottomUIPos") : nullptr;
+    if (!top || !bottom) {
+        Log::Error("LevelSceneUI: no TopUIPos or BottomUIPos to frame the board");
+        return 0;
+    }
+    const glm::vec3 middle = (top->WorldPosition() + bottom->WorldPosition()) * 0.5f;
+    mapOffsetY = GetNode().WorldToLocal(middle).y;
+    hasMapOffsetY = true;
+    return mapOffsetY;
+}
+
 glm::vec3 LevelSceneUI::GetMapCenterPoint() {
-    Unbuilt();
-    return glm::vec3(0.0f);
+    if (centerPoint == glm::vec3(0.0f)) centerPoint = ToBoard(GetNode().LocalToWorld(glm::vec3(0, GetMapOffsetY(), 0)));
+    return centerPoint;
+}
+
+float LevelSceneUI::ConvertScreenToWorld(float pixle) {
+    return ToBoard(GetNode().LocalToWorld(glm::vec3(0, pixle, 0))).y;
+}
+
+glm::vec3 LevelSceneUI::ToBoard(glm::vec3 onScreen) {
+    // The screen is drawn by the interface camera, the board by its own: they meet at the screen point.
+    LevelLogic* logic = LevelLogic::Instance();
+    Engine* engine = CoreState::Current().GetEngine();
+    CameraView* camera = logic ? logic->boardCamera.Get() : nullptr;
+    if (!camera || !engine) return glm::vec3(onScreen.x, onScreen.y, 0.0f);
+    const glm::vec2 screen = Canvas::WorldToScreen(glm::vec2(onScreen));
+    return glm::vec3(camera->ScreenToWorld(screen, engine->ScreenSize()), 0.0f);
 }
 
 void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
 
-glm::vec3 LevelSceneUI::GetGoalSlotWorldPosition(int) {
-    Unbuilt();
-    return glm::vec3(0.0f);
+glm::vec3 LevelSceneUI::GetGoalSlotWorldPosition(int index) {
+    if (index < 0 || index >= static_cast<int>(uiGoalItems.size()) || !uiGoalItems[index].Get()) {
+        Log::Error("LevelSceneUI: no goal slot {}", index);
+        return glm::vec3(0.0f);
+    }
+    return ToBoard(uiGoalItems[index].Get()->GetNode().WorldPosition());
 }
 
-void LevelSceneUI::UpdateStep_Change(int) { Unbuilt(); }
+float LevelSceneUI::AspectRootScale() const {
+    const Node* root = aspectRoot.Get();
+    return root ? root->LocalScale().x : 1.0f;
+}
 
-void LevelSceneUI::UpdateStepCount() { Unbuilt(); }
+void LevelSceneUI::UpdateStep_Change(int step) {
+    remainStep = step;
+    UpdateStepCount();
+}
 
-void LevelSceneUI::InitLevelTargetUI() { Unbuilt(); }
+void LevelSceneUI::SetBreathing(bool breathing) {
+    Label* text = stepText.Get();
+    if (!text || breathing == isBreathing) return;
+    isBreathing = breathing;
+    Node& node = text->GetNode();
+    TweenEx::KillTweensU(&node);
+    node.SetLocalScale(glm::vec3(1.0f));
+    if (breathing)
+        TweenEx::ScaleToU(&node, kBreathScale, kBreathSeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+}
 
-void LevelSceneUI::UpdateStep_AddExtra(int) { Unbuilt(); }
+void LevelSceneUI::UpdateStepCount() {
+    if (Label* text = stepText.Get()) text->SetText(std::to_string(remainStep));
+    LevelLogic* logic = LevelLogic::Instance();
+    const bool over = logic && logic->gameStatus() == LevelGameStatus::Over;
+    if (remainStep > kFewStepsLeft || over)
+        SetBreathing(false);
+    else if (remainStep > 0)
+        SetBreathing(true);
+}
 
-float LevelSceneUI::ConvertScreenToWorld(float) {
-    Unbuilt();
-    return 0.0f;
+void LevelSceneUI::UpdateStep_AddExtra(int count) {
+    remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
+    if (count <= 0) return;
+    StopRoutine(countUp);
+    countUp = StartRoutine(CountUpSteps(count));
+}
+
+Routine LevelSceneUI::CountUpSteps(int step) {
+    co_await Seconds(kCountUpSeconds);
+    for (int shown = remainStep - step + 1; shown <= remainStep; ++shown) {
+        if (Label* text = stepText.Get()) {
+            text->SetText(std::to_string(shown));
+            Node& node = text->GetNode();
+            TweenEx::KillTweensU(&node);
+            isBreathing = false;
+            const float pop = shown == remainStep ? 1.6f : 1.3f;
+            node.SetLocalScale(glm::vec3(pop));
+            TweenEx::ScaleToU(&node, 1.0f, kCountUpSeconds * 0.8f).SetEase(Ease::OutBack);
+        }
+        AudioMgr::PlaySound("LevelScene/Step_Number");
+        co_await Seconds(kCountUpSeconds);
+    }
+    UpdateStepCount();
+}
+
+void LevelSceneUI::InitLevelTargetUI() {
+    LevelLogic* logic = LevelLogic::Instance();
+    std::vector<std::shared_ptr<LevelTarget>> goals;
+    if (logic && logic->levelConfig) {
+        if (logic->levelConfig->levelDifficultyType == LevelDifficultyType::Coin) {
+            auto coin = std::make_shared<LevelTarget>();
+            coin->targetType = LevelTargetType::Collect;
+            coin->collectType = LevelCollectType::Coin;
+            goals.push_back(coin);
+        } else {
+            for (const auto& target : logic->levelConfig->levelTargetConfig->levelTargetList)
+                if (target && target->targetType != LevelTargetType::None) goals.push_back(target);
+        }
+    }
+    const size_t n = goals.size();
+    const float scale = n == 2 ? 0.9f : n >= 3 ? 0.8f : 1.0f;
+    if (Node* panel = uiGoalTran.Get()) RectTransform::Of(*panel).SetSizeDelta(n < 3 ? kNarrowPanel : kWidePanel);
+    if (n > uiGoalItems.size()) Log::Error("LevelSceneUI: {} goals for {} goal slots", n, uiGoalItems.size());
+    for (size_t i = 0; i < uiGoalItems.size(); ++i) {
+        GoalItem* slot = uiGoalItems[i].Get();
+        if (!slot) continue;
+        slot->GetNode().SetActive(i < n);
+        if (i >= n) continue;
+        slot->GetNode().SetLocalPosition(SlotPosition(i, n));
+        slot->Fill(this, goals[i]);
+        slot->SetOriginScale(scale);
+    }
+    if (n == 3 && uiGoalItems.size() > 2)
+        if (GoalItem* third = uiGoalItems[2].Get()) {
+            glm::vec3 at = third->GetNode().LocalPosition();
+            third->GetNode().SetLocalPosition({0.0f, at.y, at.z});
+        }
+    if (logic) logic->UpdateGoalChanged(LevelTargetMgr::IsAllLevelTargetFinish(false));
+}
+
+void LevelSceneUI::UpdateLevelTargetUI(const EventArgs& args) {
+    const std::optional<int> index = IntArg(args, 0);
+    const bool animate = BoolArg(args, 1).value_or(true);
+    if (!index) {
+        for (auto& slot : uiGoalItems)
+            if (GoalItem* item = slot.Get()) item->UpdateGoal(true);
+    } else if (*index >= 0 && *index < static_cast<int>(uiGoalItems.size())) {
+        if (GoalItem* item = uiGoalItems[*index].Get()) item->UpdateGoal(animate);
+    }
+    isAllLevelTargetFinish = LevelTargetMgr::IsAllLevelTargetFinish(false);
+    LevelLogic* logic = LevelLogic::Instance();
+    if (logic) logic->UpdateGoalChanged(isAllLevelTargetFinish);
+    if (!isAllLevelTargetFinish || !logic) return;
+    // Every goal is met: the level is won, and play stops taking moves.
+    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert();
+    if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(true);
+    logic->gameStatus(LevelGameStatus::Over);
+    logic->overType = LevelGameOverType::Success;
+    logic->UpdateHandleInput();
 }
 
 }  // namespace vr

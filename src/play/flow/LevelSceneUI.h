@@ -1,20 +1,42 @@
-// The level screen: the goal and step panels around the board, whose anchors place the board on the screen.
+// The level screen: the move counter and the goal panel over the board, and the anchors of the top and bottom bars
+// that place the board on the screen. It declares the win when the last goal item lands.
 #pragma once
+#include "board/level/LevelConfig.h"
+#include "core/EventBus.h"
+#include "engine/text/Label.h"
+#include "play/flow/GoalItem.h"
 #include "ui/BaseAlert.h"
 
 #include <glm/vec3.hpp>
+
+#include <vector>
 
 namespace vr {
 
 class LevelSceneUI : public BaseAlert {
     VR_COMPONENT(LevelSceneUI, BaseAlert)
 public:
+    static constexpr std::string_view kRefreshTargetEvent = "LevelUI_RefreshTarget";
+
+    // The screen's scaled root; its scale sizes the goal items as they land.
+    Ref<Node> aspectRoot;
+    Ref<Label> stepText;
+    // The goal panel and its slots.
+    Ref<Node> uiGoalTran;
+    std::vector<Ref<GoalItem>> uiGoalItems;
+    // The anchors of the two bars: their children "TopUIPos" and "BottomUIPos" frame the board.
+    Ref<Node> topHubPos;
+    Ref<Node> bottomHubPos;
+    // Stops presses on the bars once the level is decided.
+    Ref<Node> forbidClickBtnLayer;
+    VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer)
+public:
     // The open level screen; none outside the level scene.
     static LevelSceneUI* Instance();
 
-    // The world point midway between the anchors of the top and bottom bars.
+    // The point midway between the anchors of the top and bottom bars, on the board's plane.
     glm::vec3 GetMapCenterPoint();
-    // The world y of the screen's local point (0, pixle).
+    // The board-plane y of the screen's local point (0, pixle).
     float ConvertScreenToWorld(float pixle);
     // Shows the moves left.
     void UpdateStep_Change(int remainStep);
@@ -30,10 +52,34 @@ public:
     void ShowCollectItemAni(int tileIndex, int num);
     // Where goal slot index of the goal panel lies on the board's plane (depth 0): what a piece flies to.
     glm::vec3 GetGoalSlotWorldPosition(int index);
+    // The scale of the screen's root (1 without one).
+    float AspectRootScale() const;
+    // Refreshes the goal slots: none, [slot] or [slot, with animation]; declares the win once every goal is met.
+    void UpdateLevelTargetUI(const EventArgs& args);
+
+    bool isAllLevelTargetFinish = false;
+    LevelDifficultyType levelDifficultyType = LevelDifficultyType::Normal;
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    float GetMapOffsetY();
+    // A point of the interface's world as the board camera sees it, at depth 0.
+    static glm::vec3 ToBoard(glm::vec3 onScreen);
+    Routine CountUpSteps(int step);
+    // Once laid out, asks the controller to build the board.
+    Routine StartBoard();
+    void SetBreathing(bool breathing);
+    bool hasMapOffsetY = false;
+    float mapOffsetY = 0;
+    glm::vec3 centerPoint{0.0f};
+    bool isBreathing = false;
+    RoutineHandle countUp;
 };
 
 }  // namespace vr

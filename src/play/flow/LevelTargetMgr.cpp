@@ -73,14 +73,20 @@ float& LevelTargetMgr::CottonCandyMakerWillCreatCottonCandyTime() { return State
 
 float& LevelTargetMgr::LockyCloverWillCreatLeafEndTime() { return State().leafEndTime; }
 
-int LevelTargetUI::GetLevelTargetIndex(LevelCollectType) {
-    Unbuilt();
+int LevelTargetUI::GetLevelTargetIndex(LevelCollectType collectType) {
+    const LevelConfig* level = RunningLevel();
+    if (!level || collectType == LevelCollectType::None) return -1;
+    // A coin level's one slot is its coin counter.
+    if (level->levelDifficultyType == LevelDifficultyType::Coin) return collectType == LevelCollectType::Coin ? 0 : -1;
+    const auto& goals = level->levelTargetConfig->levelTargetList;
+    for (size_t i = 0; i < goals.size(); ++i)
+        if (goals[i] && goals[i]->collectType == collectType) return static_cast<int>(i);
     return -1;
 }
 
-bool LevelTargetUI::IsNeedFlyTopUI(LevelCollectType, bool) {
-    Unbuilt();
-    return false;
+bool LevelTargetUI::IsNeedFlyTopUI(LevelCollectType collectType, bool isFlyToCollectTarget) {
+    const LevelConfig* level = RunningLevel();
+    return level && isFlyToCollectTarget && level->levelTargetConfig->containLevelCollectType(collectType);
 }
 
 }  // namespace vr

@@ -1,0 +1,116 @@
+// The goal panel and the goal flights: a slot shows what is left to collect counting only items that have landed,
+// flights leave one after another, and the level is won when the last item of the last goal lands.
+#include "core/AddressU.h"
+#include "engine/widgets/Canvas.h"
+#include "play/PlayBoard.h"
+#include "play/flow/GoalItem.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
+#include "play/flow/LevelTargetMgr.h"
+
+namespace vr::test {
+namespace {
+
+class GoalPanelTest : public PlayBoardTest {
+protected:
+    // A board of red jewels whose one goal is five of them, under the level screen.
+    LevelSceneUI& Screen(const std::vector<std::string_view>& rows) {
+        LevelLogic& logic = Board(rows);
+        logic.isMapCreated = true;  // the board is already laid
+        LevelSceneMgr::ResetLevelData(logic.levelConfig);
+        LevelTargetMgr::ResetLevelData();
+        Node* node = AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI),
+                                                             &Canvas::Screen(GetWorld()).GetNode());
+        EXPECT_NE(node, nullptr);
+        app_.Frames(1);
+        LevelSceneUI* screen = LevelSceneUI::Instance();
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+
+    static std::string Shown(LevelSceneUI& screen, int slot) {
+        GoalItem* item = screen.uiGoalItems.at(slot).Get();
+        return item && item->goalNum.Get() ? item->goalNum.Get()->text : "<none>";
+    }
+};
+
+TEST_F(GoalPanelTest, TheNumberLeftIsWrittenAsPlayersReadIt) {
+    struct Case {
+        LevelCollectType type;
+        int count;
+        std::string_view text;
+    };
+    for (Case c : {Case{LevelCollectType::JewelRed, 3, "3"}, Case{LevelCollectType::JewelRed, 0, ""},
+                   Case{LevelCollectType::Blanket, 0, "0"}, Case{LevelCollectType::FlowerFloor, 0, "0"},
+                   Case{LevelCollectType::Cloud, 0, "0"}, Case{LevelCollectType::Coin, 0, ""}}) {
+        SCOPED_TRACE(EnumName(c.type));
+        EXPECT_EQ(GoalItem::CountText(c.type, c.count), c.text);
+    }
+}
+
+TEST_F(GoalPanelTest, ThePanelShowsEachGoalAtTheScaleItsCountAllows) {
+    LevelSceneUI& screen = Screen({"RRR"});
+    auto& goals = logic_->levelConfig->levelTargetConfig->levelTargetList;
+    ASSERT_GE(goals.size(), 4u);
+    const LevelCollectType kinds[] = {LevelCollectType::JewelRed, LevelCollectType::JewelBlue,
+                                      LevelCollectType::JewelGreen};
+    for (size_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        for (size_t i = 0; i < goals.size(); ++i) {
+            goals[i] = std::make_shared<LevelTarget>();
+            if (i < n) {
+                goals[i]->targetType = LevelTargetType::Collect;
+                goals[i]->collectType = kinds[i];
+                goals[i]->collectCount = static_cast<int>(4 + i);
+            }
+        }
+        screen.InitLevelTargetUI();
+        const float scale = n == 1 ? 1.0f : n == 2 ? 0.9f : 0.8f;
+        for (size_t i = 0; i < 4; ++i) {
+            GoalItem* slot = screen.uiGoalItems[i].Get();
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->GetNode().ActiveSelf(), i < n) << i;
+            if (i >= n) continue;
+            EXPECT_EQ(Shown(screen, static_cast<int>(i)), std::to_string(4 + i));
+            EXPECT_FLOAT_EQ(slot->content.Get()->LocalScale().x, scale);
+        }
+        if (n == 3) {
+            EXPECT_FLOAT_EQ(screen.uiGoalItems[2].Get()->GetNode().LocalPosition().x, 0.0f);
+        }
+    }
+    EXPECT_EQ(LevelTargetUI::GetLevelTargetIndex(LevelCollectType::JewelGreen), 2);
+    EXPECT_EQ(LevelTargetUI::GetLevelTargetIndex(LevelCollectType::JewelPink), -1);
+}
+
+TEST_F(GoalPanelTest, ItemsCountOnTheSlotOnlyWhenTheyLandAndTheLastOneWinsTheLevel) {
+    LevelSceneUI& screen = Screen({"RRRRR"});
+    EXPECT_EQ(Shown(screen, 0), "5");
+    for (int c = 0; c < 3; ++c) At(0, c)->Collected();
+    EXPECT_EQ(logic_->movingGoals, 3);
+    EXPECT_EQ(logic_->GetCollectingCount(LevelCollectType::JewelRed), 3);
+    EXPECT_EQ(Shown(screen, 0), "5");
+    // The flights leave a twentieth of a second apart and take five sixths of a second: at 0.86 s only the first
+    // has landed.
+    app_.Seconds(0.86);
+    EXPECT_EQ(Shown(screen, 0), "4");
+    EXPECT_EQ(logic_->movingGoals, 2);
+    app_.Seconds(0.2);
+    EXPECT_EQ(Shown(screen, 0), "2");
+    EXPECT_EQ(logic_->movingGoals, 0);
+    EXPECT_EQ(logic_->GetCollectingCount(LevelCollectType::JewelRed), 0);
+
+    // The goal is met while the last two are still in the air, but the level is won only when they land.
+    for (int c = 3; c < 5; ++c) At(0, c)->Collected();
+    EXPECT_TRUE(LevelTargetMgr::IsAllLevelTargetFinish(false));
+    app_.Seconds(0.5);
+    EXPECT_EQ(logic_->gameStatus(), LevelGameStatus::Start);
+    EXPECT_FALSE(screen.uiGoalItems[0].Get()->isCompleted);
+    app_.Seconds(0.5);
+    EXPECT_TRUE(screen.uiGoalItems[0].Get()->isCompleted);
+    EXPECT_EQ(logic_->gameStatus(), LevelGameStatus::Over);
+    EXPECT_EQ(logic_->overType, LevelGameOverType::Success);
+    EXPECT_TRUE(screen.forbidClickBtnLayer.Get()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vr::test
