@@ -20,6 +20,11 @@ struct MapBombU {
                           bool isCreateCarpet, float raduis, float shakeSize, bool showEffect, bool showShader,
                           bool removeConer, float shaderDelay, float waveSpeed, float bombDropTime);
 
+    // The whole board, in groups outward from the cell at column startX and row startY (world position startPos);
+    // attackTile is taken and not used, showBomb shows the blast's effect.
+    static void BombAll(int startX, int startY, glm::vec3 startPos, ElementSprite* attackTile, bool isCreateCarpet,
+                        bool showBomb);
+
     // A ring's key: the larger offset times 1000 plus the smaller.
     static int DisKey(int dr, int dc);
     // The actions of a blast by ring, each ring in the order it was first filed.
