@@ -566,6 +566,8 @@ public:
     // The match colour (1 to 6) held by most free flex pieces, or -1; the same over blanket cells.
     int GetMaxColorType() const;
     int GetMaxColorType_OnBlanket() const;
+    // The piece on firstTile swapped towards its neighbour in the direction, as a drag on the board makes it.
+    void TrySwap(ElementSprite* first, int firstTile, DirectionType direction);
 
 private:
     // One match in the hands of the clearing: its pieces, the player's piece, and the carpet it spreads.
@@ -621,7 +623,6 @@ private:
     void ReleaseOnBoard();
     void DragOnBoard(glm::vec2 screen);
     bool IsSelectable(const ElementSprite* piece, int tileIndex) const;
-    void TrySwap(ElementSprite* first, int firstTile, DirectionType direction);
     void AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept,
                      bool spread);
     // A swap that sets off a combo: the pair trades cells, the combo plays its swap and then fires.

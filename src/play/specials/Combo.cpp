@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
+#include "play/pools/TilePool.h"
 #include "play/specials/SpecialColor.h"
 #include "play/specials/SpecialPlane.h"
 #include "play/specials/SpecialSprite.h"
@@ -141,6 +142,26 @@ void Combo::Fizzle(bool IsCreateCarpet, int toIndex) {
             piece->MarkDestryAndReturnPool();
         }
     EndCombo();
+}
+
+SpecialRowCol* Combo::TakeGuestRocket(SpecialElementType type, glm::vec3 at, int tileIndex) {
+    TilePool* pools = TilePool::Instance();
+    ObjectPool* pool = pools ? pools->GetSpecialSpritePool(type) : nullptr;
+    Node* node = pool ? pool->ApplyObject(true) : nullptr;
+    auto* rocket = node ? node->Get<SpecialRowCol>() : nullptr;
+    if (!rocket) return nullptr;
+    rocket->Init(tileIndex);
+    rocket->IsGuest(true);
+    node->SetWorldPosition(at);
+    return rocket;
+}
+
+void Combo::FireGuestRocket(SpecialRowCol* rocket, std::shared_ptr<std::vector<Ref<ElementSprite>>> hitOnce) {
+    if (!rocket) return;
+    auto combo = std::make_shared<RowColAndJewelCombo>();
+    combo->elementSpriteA = Ref<ElementSprite>(*rocket);
+    if (hitOnce) combo->bombComboRemoveDuplicateList = std::move(hitOnce);
+    combo->ActiveSpecial(isCreateCarpet, -1);
 }
 
 // --- Carpet carried by a special ------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // empty). Combos are plain shared objects kept alive only by their own pending steps (delayed calls, tweens,
 // animation callbacks), and gone once the last has run.
 #pragma once
+#include "core/ElementTypes.h"
 #include "engine/scene/Ref.h"
 
 #include <glm/vec3.hpp>
@@ -85,6 +86,11 @@ protected:
     static void TileHighlight(glm::vec3 worldPosition);
     // Fires with no effect: the specials of the pair leave the board and the bookkeeping closes.
     void Fizzle(bool IsCreateCarpet, int toIndex);
+    // A rocket of the kind from the level's pool, as a guest standing at a world position with a cell index that may
+    // lie off the board; none when the pool has none.
+    static SpecialRowCol* TakeGuestRocket(SpecialElementType type, glm::vec3 at, int tileIndex);
+    // Fires a guest rocket alone with this combo's carpet; rockets that share hitOnce hit a one-hit piece once.
+    void FireGuestRocket(SpecialRowCol* rocket, std::shared_ptr<std::vector<Ref<ElementSprite>>> hitOnce);
 };
 
 // --- One special with a plain piece, or alone -----------------------------------------------------------------------
@@ -155,6 +161,9 @@ class SuperColorAndJewelCombo : public ColorAndJewelCombo {};
 
 class TwoBombCombo : public Combo {
 public:
+    // How long the blast holds its cells' refill; 0: the default 46/60 s.
+    float bombDropTime = 0;
+
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
     void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                          int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,

@@ -14,18 +14,6 @@ void ColorAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Unbuilt();
     Fizzle(IsCreateCarpet, toIndex);
 }
-void TwoBombCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
-void TwoRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
-void BombAndRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
 void TwoPlaneCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Unbuilt();
     Fizzle(IsCreateCarpet, toIndex);

@@ -2,8 +2,8 @@
 // biscuit that stops one half.
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
-#include "play/PlayBoard.h"
 #include "play/specials/Combo.h"
+#include "play/specials/ComboBoard.h"
 #include "play/specials/ComboDetector.h"
 #include "play/specials/MapBombU.h"
 #include "play/specials/SpecialColor.h"
@@ -14,42 +14,7 @@
 namespace vr::test {
 namespace {
 
-class CombosTest : public PlayBoardTest {
-protected:
-    // The board, with the effects the level warms for its specials.
-    LevelLogic& Board(const std::vector<std::string_view>& rows) {
-        LevelLogic& logic = PlayBoardTest::Board(rows);
-        for (std::string_view name :
-             {"Total/SpecialRowColSpreadEffect", "Total/SpecialRowColStripeEffect", "Total/SpecialRowColStripe2Effect",
-              "Total/SpecialRowColHitEffect", "Total/SpecialBombExplode_B"})
-            effects_->SetSpecialParticlePool(name);
-        effects_->SetFlexParticlePool(FlexElementType::Cookie1);
-        app_.Frames(3);
-        return logic;
-    }
-    SpecialSprite* PutSpecial(int row, int col, SpecialElementType type) {
-        ElementSprite* piece =
-            logic_->CreateSpecialElementSprite(type, TileU::GetIndex(row, col), false, true, false, false);
-        EXPECT_NE(piece, nullptr);
-        app_.Frames(1);
-        return static_cast<SpecialSprite*>(piece);
-    }
-    ElementSprite* PutBiscuit(int row, int col) {
-        const int index = TileU::GetIndex(row, col);
-        Node* node = pools_->GetFlexSpritePool(FlexElementType::Cookie1)->ApplyObject(true);
-        auto* piece = node->Get<ElementSprite>();
-        piece->Init(index);
-        node->SetLocalPosition(MapU::GetTilePosition_Local(index));
-        logic_->SetElementSprite(index, piece);
-        app_.Frames(1);
-        return piece;
-    }
-    // The piece on the cell still stands with its hit points whole.
-    static bool Standing(int row, int col) {
-        ElementSprite* piece = At(row, col);
-        return piece && piece->ShowHp() > 0;
-    }
-};
+using CombosTest = ComboBoardTest;
 
 TEST_F(CombosTest, ThePairTableNamesTheComboItsSidesAndWhetherTheTargetMoves) {
     Board({"RGBYPRG"});
