@@ -15,7 +15,9 @@ struct GuideData : BaseData<GuideData> {
     int32_t totalClickSpecialCount = 0;
     // Pairs of specials the player has set off together.
     int32_t totalCombineSpecialCount = 0;
-    VR_SAVED_FIELDS(finishIdList, totalClickSpecialCount, totalCombineSpecialCount)
+    // The level-start window's play has been pressed once.
+    bool gameStartBtnHadClick = false;
+    VR_SAVED_FIELDS(finishIdList, totalClickSpecialCount, totalCombineSpecialCount, gameStartBtnHadClick)
 };
 
 }  // namespace vr

@@ -1,11 +1,12 @@
 #include "main/MainScene.h"
 
-#include "app/GameMgr.h"
-#include "app/shell/SceneMgr.h"
+#include "app/ConfigMgr.h"
+#include "board/level/LevelConfig.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "debug/DebugMgr.h"
 #include "engine/base/Log.h"
+#include "play/flow/windows/GameStartAlert.h"
 #include "ui/dialogs/SaveProblemNotice.h"
 
 #include <charconv>
@@ -47,11 +48,11 @@ void MainScene::OpenStartLevel(const EventArgs&) {
     const int level = StartLevel();
     // Once only: coming back to the main scene shows it.
     CoreState::Current().SetSetting(std::string(kStartLevelSetting), "");
-    SceneMgr* scenes = SceneMgr::Instance();
-    if (level <= 0 || !scenes) return;
-    Log::Info("opening level {} straight after the launch", level);
-    GameMgr::SetLastSelectLevelId(level);
-    scenes->LoadScene(SceneType::LevelScene);
+    if (level <= 0) return;
+    Log::Info("opening the start window of level {} straight after the launch", level);
+    ConfigMgr::Instance().GetLevelConfig(level, [](std::shared_ptr<LevelConfig> config) {
+        if (config) GameStartAlert::Open(config, false);
+    });
 }
 
 }  // namespace vr

@@ -6,4 +6,9 @@ namespace vr {
 
 void SuperColorLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool SuperColorLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

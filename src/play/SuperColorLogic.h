@@ -11,6 +11,7 @@ class SuperColorLogic : public BaseLogic<SuperColorLogic> {
 public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
+    bool IsModuleOpen();
 
     int32_t lastSuperColorState = 0;
     int32_t lastSuperColorNum = 0;

@@ -6,4 +6,9 @@ namespace vr {
 
 void WinningStreakLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool WinningStreakLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

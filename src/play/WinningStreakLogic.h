@@ -11,6 +11,7 @@ class WinningStreakLogic : public BaseLogic<WinningStreakLogic> {
 public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
+    bool IsModuleOpen();
 };
 
 }  // namespace vr

@@ -16,6 +16,8 @@
 #include "engine/render/CameraView.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "play/flow/windows/GameStartAlert.h"
+#include "ui/AlertMgr.h"
 #include "ui/dialogs/Loading_New.h"
 
 #include <fmt/format.h>
@@ -78,15 +80,57 @@ bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::strin
     return OpenLevel(session, levelId, error);
 }
 
+namespace {
+
+// The level's start window, opened as the map's start button opens it, once the level's configuration is known.
+GameStartAlert* OpenStartWindow(DriveSession& session, int levelId, std::string& error) {
+    std::shared_ptr<LevelConfig> config;
+    bool answered = false;
+    ConfigMgr::Instance().GetLevelConfig(levelId, [&](std::shared_ptr<LevelConfig> level) {
+        config = std::move(level);
+        answered = true;
+    });
+    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
+    for (int i = 0; i < frames && !answered; ++i) session.Frames(1);
+    if (!config) {
+        Fail(error, fmt::format("level {} has no configuration", levelId));
+        return nullptr;
+    }
+    GameStartAlert::Open(config, false);
+    for (int i = 0; i < frames; ++i) {
+        AlertMgr* alerts = AlertMgr::Instance();
+        auto* window = alerts ? alerts->GetAlert<GameStartAlert>(std::string(GameStartAlert::kPath)) : nullptr;
+        // Pressable once its open animation has settled.
+        if (window && window->levelId == levelId && window->rootObj && window->rootObj->LocalScale().x >= 1.0f)
+            return window;
+        session.Frames(1);
+    }
+    Fail(error, fmt::format("the start window of level {} did not open in {} s", levelId, kOpenLimit));
+    return nullptr;
+}
+
+// Presses the start window's play button through the real input path.
+bool PressPlay(DriveSession& session, GameStartAlert& window, std::string& error) {
+    ButtonEx* play = window.playButton && window.playButton->GetNode().ActiveInHierarchy()
+                         ? window.playButton.Get()
+                         : window.playSmallButton.Get();
+    glm::vec2 point;
+    if (!play || !session.ScreenPointOf(play->GetNode(), point)) return Fail(error, "the start window shows no play");
+    session.Tap(point);
+    return true;
+}
+
+}  // namespace
+
 bool OpenLevel(DriveSession& session, int levelId, std::string& error) {
     SceneMgr* scenes = SceneMgr::Instance();
     if (!scenes) return Fail(error, "the game has no scene manager yet");
     const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
     WaitForLaunch(session);
-    GameMgr::SetLastSelectLevelId(levelId);
     // From a level, the level being left stays playable until the switch begins: wait for the new one.
     const LevelLogic* leaving = LevelLogic::Instance();
-    scenes->LoadScene(SceneType::LevelScene);
+    GameStartAlert* window = OpenStartWindow(session, levelId, error);
+    if (!window || !PressPlay(session, *window, error)) return false;
     bool switched = leaving == nullptr;
     for (int i = 0; i < frames; ++i) {
         LevelLogic* logic = LevelLogic::Instance();
@@ -152,6 +196,12 @@ bool RunPlayStep(DriveSession& session, const std::string& step, const std::vect
                  std::string& error, bool& handled) {
     handled = true;
     if (step == "play") return Play(session, args, error);
+    if (step == "start") {
+        int levelId = 0;
+        if (args.size() != 1 || !ToInt(args[0], levelId) || levelId < 1) return Fail(error, "start LEVEL");
+        WaitForLaunch(session);
+        return OpenStartWindow(session, levelId, error) != nullptr;
+    }
     if (step == "tap-tile") {
         glm::vec2 at;
         if (args.size() != 2) return Fail(error, "tap-tile R C");

@@ -61,6 +61,7 @@ public:
     void SetLastPlayLevelId(int32_t value);
     int64_t LastDayRefreshTime() const { return lastDayRefreshTime_; }
     void SetLastDayRefreshTime(int64_t value);
+    int32_t TodayLevelPlayCount() const { return todayLevelPlayCount_; }
     void SetTodayLevelPlayCount(int32_t value);
     const std::string& NickName() const { return nickName_; }
     void SetNickName(const std::string& value);

@@ -6,4 +6,9 @@ namespace vr {
 
 void NewFriendTaskLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool NewFriendTaskLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

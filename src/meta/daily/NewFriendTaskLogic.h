@@ -11,6 +11,7 @@ class NewFriendTaskLogic : public BaseLogic<NewFriendTaskLogic> {
 public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
+    bool IsModuleOpen();
 
     // The highest unlocked level when the current level started.
     int32_t lastLevelId = 0;

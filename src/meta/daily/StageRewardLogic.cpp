@@ -6,6 +6,11 @@ namespace vr {
 
 void StageRewardLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool StageRewardLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
 bool StageRewardLogic::CheckLevelAvailable() {
     Unbuilt();
     return false;

@@ -11,6 +11,7 @@ class StageRewardLogic : public BaseLogic<StageRewardLogic> {
 public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
+    bool IsModuleOpen();
     // The collection is open and the running level counts for it.
     static bool CheckLevelAvailable();
     // The collection is open and gathers red jewels.

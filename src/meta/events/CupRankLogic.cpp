@@ -6,4 +6,9 @@ namespace vr {
 
 void CupRankLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool CupRankLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

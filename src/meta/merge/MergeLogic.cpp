@@ -6,6 +6,11 @@ namespace vr {
 
 void MergeLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool MergeLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
 void MergeLogic::CheckMergeEndlessGiftActivity() { Unbuilt(); }
 
 }  // namespace vr

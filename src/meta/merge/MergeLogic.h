@@ -11,6 +11,7 @@ class MergeLogic : public BaseLogic<MergeLogic> {
 public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
+    bool IsModuleOpen();
     void CheckMergeEndlessGiftActivity();
 
     // Merge items collected in the current level.

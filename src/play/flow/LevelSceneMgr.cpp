@@ -4,6 +4,8 @@
 #include "board/level/LevelConfig.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneUI.h"
 
 #include <algorithm>
 
@@ -71,6 +73,16 @@ int LevelSceneMgr::getRemainStep_IncludeExtra() {
 void LevelSceneMgr::CostStep(int step) {
     State().usedStep += step;
     ObserverMgr::Notify_WithArray("Level_CostStep", State().usedStep);
+}
+
+void LevelSceneMgr::AddExtraStep(int step) {
+    State().extraStep += step;
+    if (LevelLogic* logic = LevelLogic::Instance()) {
+        logic->isCheckingToEndGame = false;
+        logic->gameStatus(LevelGameStatus::Start);
+        logic->overType = LevelGameOverType::None;
+    }
+    if (LevelSceneUI* ui = LevelSceneUI::Instance()) ui->UpdateStep_AddExtra(step);
 }
 
 void LevelSceneMgr::AddCollectCoinCount() {

@@ -39,6 +39,11 @@ struct LevelSceneMgr {
     // Moves left: the level's limit with the battle pass's and the granted moves, less those used; never below 0,
     // and 0 with no level.
     static int getRemainStep_IncludeExtra();
+    // Moves bought after running out: play goes on, and the counter counts them up.
+    static void AddExtraStep(int step);
+    // Continues taken in this level, with coins and with ads; the rung of the next continue's price.
+    static int totalAddStepCount() { return coinAddStepCount() + adAddStepCount(); }
+    static int CurCoinAddStepIndex() { return totalAddStepCount(); }
     // Spends moves and tells the level ("Level_CostStep" with the new count of used moves).
     static void CostStep(int step);
     // Counts a broken coin, on a coin level only.

@@ -1,0 +1,492 @@
+#include "play/flow/windows/GameStartAlert.h"
+
+#include "app/AudioMgr.h"
+#include "app/GameMgr.h"
+#include "app/items/ItemData.h"
+#include "app/items/RewardU.h"
+#include "app/modules/ModuleData.h"
+#include "app/player/PlayerData.h"
+#include "app/shell/SceneMgr.h"
+#include "app/text/TextU.h"
+#include "core/AssetQueue.h"
+#include "core/CoreState.h"
+#include "core/ObserverMgr.h"
+#include "core/ScreenU.h"
+#include "core/TimeU.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
+#include "main/GuideData.h"
+#include "main/LifeStoreAlert.h"
+#include "meta/daily/NewFriendTaskLogic.h"
+#include "meta/daily/StageRewardLogic.h"
+#include "meta/events/BattlePassLogic.h"
+#include "meta/merge/MergeLogic.h"
+#include "play/WinningStreakData.h"
+#include "play/WinningStreakLogic.h"
+#include "play/flow/CommonConfig.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelRewardConfig.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/windows/GameStartAdRewardAlert.h"
+#include "services/ADData.h"
+#include "services/ADMgr.h"
+#include "services/ADU.h"
+#include "ui/DifficultyUIU.h"
+#include "ui/widgets/TimeLabels.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(LevelRewardItem)
+VR_REGISTER_COMPONENT(GameStartAlert)
+
+namespace {
+
+constexpr std::string_view kStreakFolder = "NotAtlas_Activity/WinningStreak";
+constexpr std::string_view kGoalIconFolder = "NotAtlas/ElementCollectTarget";
+// Until this level the start window points at play.
+constexpr int kGuideFingerLevel = 3;
+// The ad offer's daily limit.
+constexpr int kAdStartDailyLimit = 9999;
+constexpr float kGoalStripHeight = 300;
+constexpr float kGoalSpacing = 150;
+
+float GameTime() {
+    Engine* engine = CoreState::Current().GetEngine();
+    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
+}
+
+bool InDoubleRewardTime() { return TimeU::Now() < ModuleData::Instance().LevelDoubleRewardEndTime; }
+
+LevelDifficultyType DifficultyOf(const std::shared_ptr<LevelConfig>& cfg) {
+    return cfg ? cfg->levelDifficultyType : LevelDifficultyType::Normal;
+}
+
+// The goals a window shows: those with a real type, in the level's order.
+std::vector<std::shared_ptr<LevelTarget>> ShownGoals(const LevelConfig& cfg) {
+    std::vector<std::shared_ptr<LevelTarget>> goals;
+    if (!cfg.levelTargetConfig) return goals;
+    for (const auto& target : cfg.levelTargetConfig->levelTargetList)
+        if (target && target->targetType != LevelTargetType::None) goals.push_back(target);
+    return goals;
+}
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (Node* n = node.Get()) n->SetActive(active);
+}
+
+template <typename T>
+void SetActive(const Ref<T>& component, bool active) {
+    if (T* c = component.Get()) c->GetNode().SetActive(active);
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (Label* l = label.Get()) l->SetText(text);
+}
+
+}  // namespace
+
+void LevelRewardItem::UpdateInfo(const std::shared_ptr<LevelConfig>& cfg, std::function<void()> finishedCallback,
+                                 bool isLevelPass) {
+    multiply = 1;
+    const LevelDifficultyType type = !cfg || isLevelPass ? LevelDifficultyType::Normal : cfg->levelDifficultyType;
+    if (auto row = LevelRewardConfig::Instance().GetLevelRewardVo(type)) {
+        multiply = row->Multiply;
+        SetText(txtCoin, fmt::format("+{}", row->BaseCoins));
+    }
+    if (InDoubleRewardTime()) {
+        multiply *= 2;
+        if (Label* label = txtCountdown.Get()) {
+            if (auto* countdown = label->GetNode().Get<Text_TimeCountdown>()) {
+                countdown->SetEndTime(ModuleData::Instance().LevelDoubleRewardEndTime,
+                                      [finishedCallback](const std::any&) {
+                                          if (finishedCallback) finishedCallback();
+                                      });
+            }
+        }
+    }
+    SetText(txtDirection, fmt::format("x{}", multiply));
+}
+
+AssetQueuePtr GameStartAlert::PreLoad(const std::shared_ptr<LevelConfig>& levelConfig, bool isRestart) {
+    AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    if (!levelConfig) return queue;
+    const LevelDifficultyType d = levelConfig->levelDifficultyType;
+    AssetUEx_AssetQueue::LoadSprite(queue, DifficultyUIU::kAlertBgFolder, DifficultyUIU::GetBGName(d));
+    const auto& streak = WinningStreakData::Instance();
+    const bool streakOpen = WinningStreakLogic::Instance().IsModuleOpen();
+    // The streak's pictures are shown only while the streak runs.
+    if (streakOpen && streak.WinningStreakCount >= 0) {
+        AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("box{}", streak.WinningStreakCount));
+        AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("shadow{}", streak.WinningStreakCount));
+    }
+    if (isRestart && streakOpen) {
+        if (streak.WinningStreakPreCount >= 0) {
+            AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, DifficultyUIU::GetWSBGName(d));
+            AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("box{}", streak.WinningStreakPreCount));
+            AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder,
+                                            fmt::format("shadow_{}", streak.WinningStreakPreCount));
+        }
+        if (streak.WinningStreakCount >= 0)
+            AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("shadow_{}", streak.WinningStreakCount));
+    }
+    AssetUEx_AssetQueue::LoadAsset(queue, std::string(kTitleFolder) + DifficultyUIU::GetTitleName_2Line(d), {},
+                                   AssetKind::Template);
+    if (d != LevelDifficultyType::Coin && !isRestart && !streakOpen) {
+        for (const auto& goal : ShownGoals(*levelConfig))
+            AssetUEx_AssetQueue::LoadSprite(queue, kGoalIconFolder, EnumName(goal->collectType));
+    }
+    return queue;
+}
+
+void GameStartAlert::Open(const std::shared_ptr<LevelConfig>& levelConfig, bool isRestart, bool fadeInDim) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return;
+    const AlertExConfig ex{.blackBgFadeIn = fadeInDim};
+    mgr->ShowAlert(std::string(kPath), OpenedAs<GameStartAlert>([levelConfig, isRestart](GameStartAlert& window) {
+                       window.Init(levelConfig, isRestart, true, false, false, false);
+                   }),
+                   PreLoad(levelConfig, isRestart), &ex);
+}
+
+void GameStartAlert::Init(const std::shared_ptr<LevelConfig>& cfg, bool restart, bool playFileSound, bool formItemBuy,
+                          bool formGetStar, bool) {
+    CheckIsNeedPlayItemUnlockAnimation(formItemBuy);
+    if (cfg) levelId = cfg->levelId;
+    isRestart = restart;
+    isFormGetStar = formGetStar;
+    SetActive(adRewardBg, false);
+
+    if (isRestart) {
+        LevelLogic* logic = LevelLogic::Instance();
+        levelConfig = logic && logic->levelConfig ? logic->levelConfig : cfg;
+        if (levelConfig && levelConfig->levelTargetConfig) levelConfig->levelTargetConfig->ResetAllCollectTypeCount();
+        SetText(playBtnText, TextU::GetText("1001007"));
+        SetText(playSmallBtnText, TextU::GetText("1001025"));
+        UpdateBuntton();
+        SetActive(levelFailGo, true);
+        SetActive(levelTargetGo, false);
+        const bool endless = TimeU::Now() < PlayerData::Instance().LifeEndlessEndTime();
+        SetActive(levelFail_LifeEndlessGo, endless);
+        SetActive(levelFail_LifeBrokenGo, !endless);
+        SetText(levelFail_Text, TextU::GetText("2001018"));
+        if (playFileSound) {
+            AudioMgr::PlaySound(kFailedSound);
+            AudioMgr::StopMusic();
+        }
+    } else {
+        levelConfig = cfg;
+        if (levelConfig && levelConfig->levelTargetConfig) levelConfig->levelTargetConfig->ResetAllCollectTypeCount();
+        SetText(playBtnText, TextU::GetText("1001001"));
+        SetText(playSmallBtnText, TextU::GetText("1001001"));
+        UpdateBuntton();
+        SetActive(levelFailGo, false);
+        SetActive(levelTargetGo, true);
+        CreateLevelTarget();
+    }
+
+    if (levelConfig) {
+        const LevelDifficultyType d = levelConfig->levelDifficultyType;
+        UpdateAlertBg(DifficultyUIU::GetBGName(d));
+        UpdateAlertTitle(DifficultyUIU::GetTitleName_2Line(d), TextU::GetFormatText("1002001", levelId));
+        UpdateLevelReward();
+    }
+    SetText(descText, TextU::GetText("1002002"));
+    for (const auto& item : startItemList) {
+        if (GameStartItem* booster = item.Get()) {
+            booster->isRestart = isRestart;
+            booster->HideOtherTipFunc = [self = Ref<GameStartAlert>(this)] {
+                if (GameStartAlert* window = self.Get()) window->HideAllGameStartItemTip();
+            };
+        }
+    }
+    UpdateState();
+}
+
+void GameStartAlert::CreateLevelTarget() {
+    if (!levelConfig || levelConfig->levelDifficultyType == LevelDifficultyType::Coin) return;
+    const auto goals = ShownGoals(*levelConfig);
+    const int n = static_cast<int>(goals.size());
+    if (Node* strip = levelTargetGo.Get())
+        RectTransform::Of(*strip).SetSizeDelta({GoalStripWidth(n), kGoalStripHeight});
+    for (size_t i = 0; i < levelTargetItemList.size(); ++i) {
+        GoalItem* slot = levelTargetItemList[i].Get();
+        if (!slot) continue;
+        const bool shown = static_cast<int>(i) < n;
+        slot->GetNode().SetActive(shown);
+        if (!shown) continue;
+        slot->Fill(this, goals[i]);
+        // The slots stand evenly spaced about the strip's middle.
+        const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * kGoalSpacing;
+        auto& box = RectTransform::Of(slot->GetNode());
+        box.SetAnchoredPosition({x, box.AnchoredPosition().y});
+    }
+}
+
+void GameStartAlert::UpdateLevelReward() {
+    if (Node* current = tipItem.Get()) current->SetActive(false);
+    const bool anyActivity = StageRewardLogic::Instance().IsModuleOpen() ||
+                             BattlePassLogic::Instance().IsModuleOpen() || MergeLogic::Instance().IsModuleOpen();
+    if (anyActivity) {
+        const LevelDifficultyType d = DifficultyOf(levelConfig);
+        LevelRewardItem* chosen = nullptr;
+        if (InDoubleRewardTime()) {
+            const bool plain = !levelConfig || d == LevelDifficultyType::Normal || d == LevelDifficultyType::Coin;
+            chosen = plain ? normalDoubleRewardItem.Get() : doubuleRewardItem.Get();
+        } else if (d == LevelDifficultyType::Hard) {
+            chosen = hardRewardItem.Get();
+        } else if (d == LevelDifficultyType::SuperHard) {
+            chosen = superHardRewardItem.Get();
+        }
+        tipItem = chosen ? &chosen->GetNode() : nullptr;
+    }
+    Node* tip = tipItem.Get();
+    if (!tip) return;
+    tip->SetActive(true);
+    if (auto* reward = tip->Get<LevelRewardItem>()) {
+        reward->UpdateInfo(
+            levelConfig,
+            [self = Ref<GameStartAlert>(this)] {
+                if (GameStartAlert* window = self.Get()) window->UpdateLevelReward();
+            },
+            false);
+    }
+}
+
+void GameStartAlert::UpdateState() {
+    const bool streakOpen = WinningStreakLogic::Instance().IsModuleOpen();
+    const bool isCoin = DifficultyOf(levelConfig) == LevelDifficultyType::Coin && levelConfig;
+    if (isCoin) {
+        SetActive(AreaCoinLv, true);
+        SetActive(AreaNormal, false);
+        SetActive(AreaWinningStreak, false);
+        return;
+    }
+    SetActive(AreaCoinLv, false);
+    // The streak box of a normal start belongs to the streak feature; with it closed the normal area shows.
+    const bool s = !isRestart && streakOpen;
+    SetActive(AreaNormal, !s);
+    SetActive(AreaWinningStreak, s);
+}
+
+void GameStartAlert::SetUIPosition() {
+    Node* root = rootObj.Get();
+    if (!root) return;
+    // Neither the retry streak panel nor the new-player strip is shown by this window yet, so the body only makes
+    // room for a banner.
+    const float y = ADU::IsMatchAdShowEnv_Banner() ? 70.0f : 0.0f;
+    RectTransform::Of(*root).SetAnchoredPosition({0, y});
+}
+
+void GameStartAlert::Start() {
+    Super::Start();
+    ObserverMgr::Add("AD_RV_LoadSuccess", this, &GameStartAlert::UpdateBuntton);
+    SetUIPosition();
+    ADMgr::LoadITRV();
+}
+
+void GameStartAlert::OnEnable() {
+    Super::OnEnable();
+    ObserverMgr::Add("GameStart_Close", this, &GameStartAlert::OnCloseSelf);
+    ObserverMgr::Add("GameStart_RefreshStartItem", this, &GameStartAlert::OnRefreshStartItem);
+    SetActive(guideFingerSke, PlayerData::Instance().MaxUnlockLevelId() <= kGuideFingerLevel);
+}
+
+void GameStartAlert::OnDisable() {
+    ObserverMgr::Remove("GameStart_Close", this, &GameStartAlert::OnCloseSelf);
+    ObserverMgr::Remove("GameStart_RefreshStartItem", this, &GameStartAlert::OnRefreshStartItem);
+    Super::OnDisable();
+}
+
+void GameStartAlert::OnDestroy() {
+    ObserverMgr::Remove("AD_RV_LoadSuccess", this, &GameStartAlert::UpdateBuntton);
+    if (!isChoiceGoInLevelScene && !isRestart) ADMgr::ShowBanner();
+    Super::OnDestroy();
+}
+
+bool GameStartAlert::AcceptPress() {
+    const float now = GameTime();
+    if (now < waitT) return false;
+    waitT = now + kPressGap;
+    return true;
+}
+
+bool GameStartAlert::HasNoLife() const {
+    PlayerData& player = PlayerData::Instance();
+    return player.LifeCount() == 0 && TimeU::Now() >= player.LifeEndlessEndTime();
+}
+
+void GameStartAlert::OpenLifeStore(bool afterAd) {
+    AssetUEx::LoadSprite(*this, "NotAtlas/Common_IconBig", "IconBig_Life", {});
+    if (afterAd) {
+        if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CallBaseAlert_OnCloseBtn(std::string(kAdRewardPath), true);
+        LifeStoreAlert::OpenFromGameStart(AlertDim::TakeOver);
+    } else {
+        LifeStoreAlert::OpenFromGameStart(AlertDim::Own);
+    }
+}
+
+void GameStartAlert::OnStartGameButton() {
+    if (!AcceptPress()) return;
+    DelayedCall(kStartDelay, [self = Ref<GameStartAlert>(this)] {
+        if (GameStartAlert* window = self.Get()) window->StartGame_(false);
+    });
+    GuideData& guide = GuideData::Instance();
+    if (!guide.gameStartBtnHadClick) {
+        guide.gameStartBtnHadClick = true;
+        guide.SaveData();
+    }
+}
+
+void GameStartAlert::StartGame_(bool isAds) {
+    // A start is made once: a second tap of the reveal's close, or of play while the scene loads, changes nothing.
+    if (isChoiceGoInLevelScene) return;
+    ObserverMgr::Notify("HelpGame_StopAllDecorationSound");
+    if (HasNoLife()) {
+        OpenLifeStore(isAds);
+        return;
+    }
+    CostStartItem(isAds);
+    GameMgr::unlockedNextLevelId() = false;
+    LevelSceneMgr::activatePlaneCount() = 0;
+    LevelSceneMgr::activateBombCount() = 0;
+    isChoiceGoInLevelScene = true;
+    PlayerData& player = PlayerData::Instance();
+    if (isRestart) {
+        StartGameLogic_Acitivity();
+    } else {
+        player.SetLastPlayLevelId(levelId);
+        GameMgr::SetLastSelectLevelId(levelId);
+    }
+    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::LevelScene);
+    player.SetTodayLevelPlayCount(player.TodayLevelPlayCount() + 1);
+}
+
+void GameStartAlert::CostStartItem(bool hasAds) {
+    auto& ids = LevelSceneMgr::usingGameStartItemIds();
+    const bool free = PlayerData::Instance().MaxUnlockLevelId() == kFreeBoosterLevel;
+    for (const auto& ref : startItemList) {
+        GameStartItem* item = ref.Get();
+        if (!item || !item->Selected()) continue;
+        // A booster still waiting to be placed from a level left early is placed now, and not paid for again.
+        if (std::find(ids.begin(), ids.end(), item->itemId) != ids.end()) continue;
+        const ItemInfo& info = ItemData::Instance().GetItemInfo(item->itemId);
+        if (!free && !info.IsInEndlessTime()) {
+            RewardU::CostItem(item->itemId, 1, "GameStart");
+            item->UpdateUI();
+        }
+        ids.push_back(item->itemId);
+    }
+    if (hasAds && adReward) {
+        ids.push_back(adReward->itemId);
+        RewardU::CostItem(adReward->itemId, 1, "Skip");
+        adReward.reset();
+    }
+}
+
+void GameStartAlert::HideAllGameStartItemTip() {
+    for (const auto& ref : startItemList)
+        if (GameStartItem* item = ref.Get()) item->ShowLockTip(false);
+}
+
+void GameStartAlert::UpdateBuntton() {
+    const bool offer = ADMgr::IsRV_Loaded() && ADData::Instance().todayADSpecialStart_ShowCount < kAdStartDailyLimit &&
+                       PlayerData::Instance().MaxUnlockLevelId() >= kAdOfferLevel;
+    if (IsDestroyed()) return;
+    ShowBtn(offer ? GameStartAlertBtnStatus::FreeAdPlay : GameStartAlertBtnStatus::FreePlay);
+}
+
+void GameStartAlert::ShowBtn(GameStartAlertBtnStatus state) {
+    btnStatus = state;
+    const bool ad = state == GameStartAlertBtnStatus::FreeAdPlay;
+    SetActive(playButton, !ad);
+    SetActive(playSmallButton, ad);
+    SetActive(adSmallButton, ad);
+    SetActive(adSmallButton_B, false);
+}
+
+void GameStartAlert::OnAdSpecialButton() {
+    if (!AcceptPress()) return;
+    if (HasNoLife()) {
+        OpenLifeStore(false);
+        return;
+    }
+    if (!ADMgr::IsRV_Loaded()) return;
+    AudioMgr::FadeOutMusic(0);
+    DelayedCall(kStartDelay, [self = Ref<GameStartAlert>(this)] {
+        GameStartAlert* window = self.Get();
+        if (!window) return;
+        AudioMgr::StopAllSound();
+        ObserverMgr::Notify("HelpScene_Hide");
+        SetActive(window->adRewardBg, true);
+        // The backdrop goes with the ad whether or not it paid out, so a video closed early leaves the window usable.
+        ADMgr::ShowRV("GSFreeSpecial", OwnedCallback<>(*window, [window] { window->OnAdSpecialRVReward(); }),
+                      OwnedCallback<>(*window, [window] { SetActive(window->adRewardBg, false); }));
+        window->UpdateBuntton();
+    });
+}
+
+void GameStartAlert::OnAdSpecialButton_B() {
+    if (!ADMgr::IsRV_Loaded()) {
+        Log::Info("the start window's second ad button was pressed with no ad ready");
+        return;
+    }
+    OnAdSpecialButton();
+}
+
+void GameStartAlert::OnAdSpecialRVReward() {
+    AudioMgr::StopAllSound();
+    ADData& ads = ADData::Instance();
+    ++ads.todayADSpecialStart_ShowCount;
+    ads.SaveData();
+    const RewardConfigSet& offer = CommonConfig::Instance().adEffectStartLevelRewardSet;
+    if (offer.rewardConfigList.size() > 1)
+        adReward = offer.RandomRewardConfig();
+    else if (!offer.rewardConfigList.empty())
+        adReward = offer.rewardConfigList.front();
+    if (!adReward) return;
+    RewardU::PickReward(*adReward, "Skip");
+    ObserverMgr::Notify("Life_ShowChange");
+    UpdateBuntton();
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return;
+    const int itemId = adReward->itemId;
+    mgr->ShowAlert(std::string(kAdRewardPath), AlertOpenAnim::Play, AlertDim::None,
+                   OpenedAs<GameStartAdRewardAlert>(*this, [this, itemId](GameStartAdRewardAlert& reveal) {
+                       SetActive(adRewardBg, false);
+                       reveal.Init(itemId, [self = Ref<GameStartAlert>(this)] {
+                           if (GameStartAlert* window = self.Get()) window->StartGame_(true);
+                       });
+                   }));
+}
+
+void GameStartAlert::OnCloseBtnClicked() {
+    OnCloseBtn();
+    ObserverMgr::Notify_Int("MainScene_CheckAutoShowAlert", 0);
+}
+
+void GameStartAlert::OnCloseBtn() {
+    if (!isRestart) {
+        Super::OnCloseBtn();
+        return;
+    }
+    if (closed) return;
+    closed = true;
+    DelayedCall(kStartDelay, [] {
+        if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
+    });
+}
+
+void GameStartAlert::OnCloseSelf() { Super::OnCloseBtn(); }
+
+void GameStartAlert::OnRefreshStartItem() {
+    for (const auto& ref : startItemList)
+        if (GameStartItem* item = ref.Get()) item->UpdateUI();
+}
+
+}  // namespace vr

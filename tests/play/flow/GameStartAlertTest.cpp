@@ -1,0 +1,133 @@
+// The level-start window: its goal strip, the start that runs once however often play is pressed, the lives check
+// that spends nothing, what the boosters cost, and the retry window's one close.
+#include "app/GameMgr.h"
+#include "app/items/ItemData.h"
+#include "app/player/PlayerData.h"
+#include "app/shell/SceneMgr.h"
+#include "core/TimeU.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/windows/GameStartAlert.h"
+#include "ui/AlertMgr.h"
+#include "ui/BaseAlert.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+std::shared_ptr<LevelConfig> Level(int id, int goals) {
+    auto cfg = std::make_shared<LevelConfig>();
+    cfg->levelId = id;
+    const LevelCollectType kinds[] = {LevelCollectType::JewelRed, LevelCollectType::JewelBlue,
+                                      LevelCollectType::JewelGreen, LevelCollectType::JewelYellow};
+    for (int i = 0; i < 4; ++i) {
+        auto goal = std::make_shared<LevelTarget>();
+        if (i < goals) {
+            goal->targetType = LevelTargetType::Collect;
+            goal->collectType = kinds[i];
+            goal->collectCount = 10;
+        }
+        cfg->levelTargetConfig->levelTargetList.push_back(goal);
+    }
+    return cfg;
+}
+
+struct GameStartAlertTest : testing::Test {
+    test::TestApp app;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path{GameStartAlert::kPath};
+
+    GameStartAlert& Open(const std::shared_ptr<LevelConfig>& cfg, bool isRestart = false) {
+        GameStartAlert::Open(cfg, isRestart);
+        app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; });
+        app.Seconds(0.3);  // the open animation
+        GameStartAlert* window = mgr.GetAlert<GameStartAlert>(path);
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+};
+
+TEST_F(GameStartAlertTest, TheGoalStripWidensWithTheGoalsAndEmptyGoalsTakeNoSlot) {
+    for (int n : {1, 2, 4}) {
+        SCOPED_TRACE(n);
+        GameStartAlert& window = Open(Level(20, n));
+        EXPECT_FLOAT_EQ(window.levelTargetGo->Get<RectTransform>()->SizeDelta().x, GameStartAlert::GoalStripWidth(n));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(window.levelTargetItemList[static_cast<size_t>(i)]->GetNode().ActiveSelf(), i < n) << i;
+        window.OnCloseBtn();
+        app.Frames(2);
+    }
+    EXPECT_FLOAT_EQ(GameStartAlert::GoalStripWidth(1), 420.0f);
+    EXPECT_FLOAT_EQ(GameStartAlert::GoalStripWidth(4), 720.0f);
+}
+
+TEST_F(GameStartAlertTest, TwoPressesOfPlayStartTheLevelOnce) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetLifeCount(5);
+    const int played = player.TodayLevelPlayCount();
+    GameStartAlert& window = Open(Level(20, 1));
+    window.OnStartGameButton();
+    app.Seconds(0.1);
+    window.OnStartGameButton();  // within 0.25 s: ignored
+    app.Seconds(0.15);
+    EXPECT_TRUE(window.isChoiceGoInLevelScene);
+    EXPECT_EQ(GameMgr::LastSelectLevelId(), 20);
+    EXPECT_EQ(player.LastPlayLevelId(), 20);
+    window.StartGame_(false);  // a late second start changes nothing either
+    EXPECT_EQ(player.TodayLevelPlayCount(), played + 1);
+}
+
+TEST_F(GameStartAlertTest, WithNoLifePlaySpendsNothingAndTheWindowStays) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetLifeCount(0);
+    player.SetLifeRecoverStartTime(TimeU::Now());
+    player.SetLifeEndlessEndTime(0);
+    LevelSceneMgr::usingGameStartItemIds().clear();
+    GameStartAlert& window = Open(Level(20, 1));
+    window.adReward = RewardConfig(22, 1);
+    window.StartGame_(true);
+    EXPECT_FALSE(window.isChoiceGoInLevelScene);
+    ASSERT_TRUE(window.adReward.has_value()) << "the won booster stays for the next start";
+    EXPECT_TRUE(LevelSceneMgr::usingGameStartItemIds().empty());
+    EXPECT_NE(mgr.GetAlert(path), nullptr);
+
+    player.SetLifeEndlessEndTime(TimeU::Now() + 60'000);  // unlimited lives: the level starts
+    window.StartGame_(false);
+    EXPECT_TRUE(window.isChoiceGoInLevelScene);
+}
+
+TEST_F(GameStartAlertTest, TheAdBoosterIsPlacedBesideAPendingOneAndItsGrantIsTakenBack) {
+    ItemInfo& bombs = ItemData::Instance().GetItemInfo(22);
+    bombs.itemCount = 3;
+    // A bomb chosen for a level left before it was placed is still waiting.
+    LevelSceneMgr::usingGameStartItemIds() = {22};
+    GameStartAlert& window = Open(Level(20, 1));
+    window.adReward = RewardConfig(22, 1);
+    bombs.itemCount += 1;  // what the ad granted
+    window.CostStartItem(true);
+    EXPECT_EQ(LevelSceneMgr::usingGameStartItemIds(), (std::vector<int>{22, 22}));
+    EXPECT_EQ(bombs.itemCount, 3);
+    EXPECT_FALSE(window.adReward.has_value());
+    LevelSceneMgr::usingGameStartItemIds().clear();
+}
+
+TEST_F(GameStartAlertTest, TheRetryWindowLeadsToTheMainSceneOnceAfterAFifthOfASecond) {
+    GameStartAlert& window = Open(Level(20, 1), true);
+    EXPECT_TRUE(window.levelFailGo->ActiveSelf());
+    EXPECT_FALSE(window.levelTargetGo->ActiveSelf());
+    SceneMgr& scenes = *SceneMgr::Instance();
+    window.OnCloseBtn();
+    window.OnCloseBtn();
+    EXPECT_TRUE(window.closed);
+    app.Seconds(0.1);
+    EXPECT_FALSE(scenes.isSceneLoading);
+    app.Seconds(0.15);
+    EXPECT_TRUE(scenes.isSceneLoading);
+}
+
+}  // namespace
+}  // namespace vr
