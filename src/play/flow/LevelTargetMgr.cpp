@@ -29,6 +29,22 @@ const LevelConfig* RunningLevel() {
     return logic ? logic->levelConfig.get() : nullptr;
 }
 
+// The kind is a goal still wanted and every other goal is met.
+bool OnlyRemains(LevelCollectType collectType) {
+    const LevelConfig* level = RunningLevel();
+    if (!level || !level->levelTargetConfig) return false;
+    bool wanted = false;
+    for (const auto& target : level->levelTargetConfig->levelTargetList) {
+        if (!target || target->collectType == LevelCollectType::None) continue;
+        const bool open = target->RealCollectCount() - LevelTargetMgr::GetAlreadyCollectCount(target->collectType) >= 1;
+        if (target->collectType == collectType)
+            wanted = wanted || open;
+        else if (open)
+            return false;
+    }
+    return wanted;
+}
+
 }  // namespace
 
 void LevelTargetMgr::ResetLevelData() {
@@ -68,6 +84,10 @@ bool LevelTargetMgr::IsAllLevelTargetFinish(bool isIncludeWillCollect) {
             return false;
     return true;
 }
+
+bool LevelTargetMgr::isOnlyRemainPinkJewelNeedCollect() { return OnlyRemains(LevelCollectType::JewelPink); }
+
+bool LevelTargetMgr::isOnlyRemainBlanketNeedCollect() { return OnlyRemains(LevelCollectType::Blanket); }
 
 float& LevelTargetMgr::CottonCandyMakerWillCreatCottonCandyTime() { return State().cottonCandyTime; }
 

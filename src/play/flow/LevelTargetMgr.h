@@ -15,6 +15,9 @@ struct LevelTargetMgr {
     static bool IsNeedCollect(LevelCollectType collectType, bool isIncludeWillCollect);
     // One piece of the goal collected, one fewer on its way.
     static void AddAlreadyCollectCount(LevelCollectType collectType);
+    // Pink jewels, or the blanket, are the one goal still open (needs counted without the pieces on their way).
+    static bool isOnlyRemainPinkJewelNeedCollect();
+    static bool isOnlyRemainBlanketNeedCollect();
     // Every goal is met; never on a coin level.
     static bool IsAllLevelTargetFinish(bool isIncludeWillCollect);
     // Game times until which a layer maker's spread is still to come (written by the makers).

@@ -4,6 +4,7 @@
 #pragma once
 #include "core/ElementTypes.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 
 #include <glm/vec3.hpp>
 
@@ -16,9 +17,12 @@ namespace vr {
 
 class Bubble;
 class ElementSprite;
+class FiveColorSprite;
 class SkySprite;
 class SpecialBomb;
+class SpecialColor;
 class SpecialRowCol;
+struct ColorBallRun;
 
 class Combo : public std::enable_shared_from_this<Combo> {
 public:
@@ -149,13 +153,60 @@ public:
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
 };
 
-// A colour ball clearing every piece of one colour.
+// A colour ball clearing every piece of one colour, fired alone or swapped with a plain piece: it picks the colour,
+// draws a line to every free piece of it in random order (taking those that fall in meanwhile), and after a quiet
+// moment bursts them all at once.
 class ColorAndJewelCombo : public Combo {
 public:
+    // The ball that fires, the colour it clears (1 to 6, -1 while none is chosen), the plain piece it was swapped
+    // with, and whether that piece took its reserved hit.
+    Ref<SpecialColor> color;
+    int matchType = -1;
+    Ref<FiveColorSprite> fiveColorSprite;
+    bool isFiveColorElementSubHpSuccess = true;
+
     void PreActiveSpecial(bool IsCreateCarpet, int toIndex) override;
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    // The run; `self` keeps the combo alive while it plays.
+    virtual Routine StartAttack(std::shared_ptr<Combo> self);
+
+    // How one kind of ball runs.
+    struct Tuning {
+        float lineInterval;
+        float quietPeriod;
+        int colourRetries;
+        bool marksTargets;  // sets LockedByColorBall on what it takes
+        std::string_view endSound;
+    };
+
+protected:
+    virtual const Tuning& Tune() const;
+    // The cell may give up its piece to the ball.
+    virtual bool TileFree(const ElementSprite& piece) const;
+    // The passes over the board for one colour, until a quiet period goes by with no new line.
+    Routine ScanColour(int colour, std::shared_ptr<ColorBallRun> run);
+    // The finish: the cover pass, the burst, the hits, and the ball's exit; secondColour -1 for a one-colour ball.
+    Routine Finish(std::shared_ptr<ColorBallRun> run, int secondColour);
+    // The ball's parting hit on its neighbours, for the two-colour ball.
+    virtual void PartingHit(SpecialColor& /*ball*/, int /*secondColour*/) {}
+    // The two-colour ball's squash as it turns to its second colour.
+    Routine SecondColourSquash();
+
+public:
+    // The ball's parting animation; when it ends the ball, raised by order while it fired, leaves the board and its
+    // cell flashes.
+    static void PlayExport(SpecialColor& ball, int order);
 };
-class SuperColorAndJewelCombo : public ColorAndJewelCombo {};
+// The two-colour ball's: quicker lines, a shorter quiet period, and a second colour after the first.
+class SuperColorAndJewelCombo : public ColorAndJewelCombo {
+public:
+    Routine StartAttack(std::shared_ptr<Combo> self) override;
+
+protected:
+    const Tuning& Tune() const override;
+    bool TileFree(const ElementSprite& piece) const override;
+    void PartingHit(SpecialColor& ball, int secondColour) override;
+};
 
 // --- Two specials ---------------------------------------------------------------------------------------------------
 

@@ -9,11 +9,6 @@ void PlaneAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Unbuilt();
     Fizzle(IsCreateCarpet, toIndex);
 }
-void ColorAndJewelCombo::PreActiveSpecial(bool, int) { Unbuilt(); }
-void ColorAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
 void TwoPlaneCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Unbuilt();
     Fizzle(IsCreateCarpet, toIndex);

@@ -29,8 +29,8 @@ void SuperSpecialColor::OnActiveSpecial(bool isCreateCarpet) {
 
 void SuperSpecialColor::AddOrder(int order) {
     Super::AddOrder(order);
-    // Its order is not meant to change while it waits on the board: say so, to find who moved it.
-    Log::Error("AddOrder:{0} orderChanged:{1}", order, orderChanged);
+    // Worth a note in the log, to find who moves it: its order is meant to change only while it fires.
+    Log::Warn("AddOrder:{0} orderChanged:{1}", order, orderChanged);
 }
 
 void SuperSpecialColor::AttackSide(std::vector<Ref<ElementSprite>>* removeDuplicateList,

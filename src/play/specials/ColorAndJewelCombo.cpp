@@ -1,0 +1,340 @@
+// A colour ball fired alone or swapped with a plain piece, and the two-colour ball likewise.
+#include "app/AudioMgr.h"
+#include "board/grid/MapU.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "core/AddressU.h"
+#include "core/CollectionPool.h"
+#include "core/CoroutineU.h"
+#include "core/DelayCallU.h"
+#include "core/ObjectPool.h"
+#include "core/QMC.h"
+#include "core/RandomU.h"
+#include "elements/layers/SurroundSprite.h"
+#include "elements/main/FiveColorSprite.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Node.h"
+#include "play/MapDestroyU.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelTargetMgr.h"
+#include "play/pools/EffectPool.h"
+#include "play/specials/ColorBallU.h"
+#include "play/specials/Combo.h"
+#include "play/specials/SuperSpecialColor.h"
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+template <typename T>
+T* As(ElementSprite* element) {
+    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
+}
+
+constexpr int kFiringOrder = 5400;
+constexpr float kBeforeCover = 0.15f;
+constexpr float kBeforeClear = 0.08f;
+constexpr float kIceShakeDelay = 0.2f;
+constexpr float kLateHit = 0.1f;
+constexpr std::string_view kRaySound = "LevelScene/Super_Magic_Ball_Ray";
+constexpr float kRayVolume = 0.6f;
+constexpr std::string_view kTakenSound = "LevelScene/Special_ColorBall_DestroyedByColor";
+constexpr std::string_view kExport = "export";
+constexpr std::string_view kSecondColourParticle = "Total/SuperSpecialColorParticle";
+constexpr int kSecondColourRetries = 2;
+
+const ColorAndJewelCombo::Tuning kBall{0.07f, 0.5f, 5, true, "LevelScene/Special_ColorBall_Explode"};
+const ColorAndJewelCombo::Tuning kSuperBall{0.06f, 0.3f, 4, false, "LevelScene/Super_Magic_Ball_Explode"};
+
+// A ball's shake of an ice cube's piece: the landing shake of a piece that fell at full speed.
+void ShakeAsIfLanded(ElementSprite* piece) {
+    if (!piece) return;
+    const float speed = piece->speed;
+    const DirectionType direction = piece->dropEndDir;
+    piece->speed = QMC::kDropSpeedMax;
+    piece->dropEndDir = DirectionType::None;
+    piece->DropEndShakeMove();
+    piece->speed = speed;
+    piece->dropEndDir = direction;
+}
+
+}  // namespace
+
+const ColorAndJewelCombo::Tuning& ColorAndJewelCombo::Tune() const { return kBall; }
+const ColorAndJewelCombo::Tuning& SuperColorAndJewelCombo::Tune() const { return kSuperBall; }
+
+bool ColorAndJewelCombo::TileFree(const ElementSprite& piece) const {
+    const Tile* tile = TileMgr::GetTile(piece.tileIndex);
+    return tile && tile->IsStatus_CanBeAttack_NoSky() && piece.lockedByPlaneCount == 0;
+}
+
+bool SuperColorAndJewelCombo::TileFree(const ElementSprite& piece) const {
+    const Tile* tile = TileMgr::GetTile(piece.tileIndex);
+    return tile && !tile->IsStatus_Locked_Or_Skyed();
+}
+
+void ColorAndJewelCombo::PreActiveSpecial(bool, int) {
+    FiveColorSprite* piece = As<FiveColorSprite>(elementSpriteA.Get());
+    if (!piece) piece = As<FiveColorSprite>(elementSpriteB.Get());
+    fiveColorSprite = piece ? Ref<FiveColorSprite>(*piece) : Ref<FiveColorSprite>();
+    if (piece) piece->cannotNormalMatch = true;
+}
+
+void ColorAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
+    Combo::ActiveSpecial(IsCreateCarpet, toIndex);
+    ElementSprite* a = elementSpriteA.Get();
+    ElementSprite* b = elementSpriteB.Get();
+    if (FiveColorSprite* piece = fiveColorSprite.Get()) {
+        piece->cannotNormalMatch = false;
+        if (piece->PreSubHp(piece->tileIndex, false))
+            piece->LockCount(piece->LockCount() + 1);
+        else
+            isFiveColorElementSubHpSuccess = false;
+    }
+    WidenCarpet();
+
+    if (b) {
+        ElementSprite* plain = As<FiveColorSprite>(a) ? a : b;
+        matchType = ColorBallU::ColourOf(*plain);
+        ColorBallU::Claim(matchType);
+    } else if (LevelTargetMgr::isOnlyRemainPinkJewelNeedCollect()) {
+        matchType = static_cast<int>(FlexElementType::Jewel_Pink);
+        ColorBallU::Claim(matchType);
+    } else if (LevelLogic* logic = LevelLogic::Instance()) {
+        matchType = LevelTargetMgr::isOnlyRemainBlanketNeedCollect() ? logic->GetMaxColorType_OnBlanket()
+                                                                     : logic->GetMaxColorType();
+        ColorBallU::Claim(matchType);
+    }
+
+    SpecialColor* ball = As<SpecialColor>(a);
+    if (!ball) ball = As<SpecialColor>(b);
+    if (!ball) {
+        ColorBallU::Release(matchType);
+        EndCombo();
+        return;
+    }
+    color = Ref<SpecialColor>(*ball);
+    Reserve(ball);
+    CoroutineU::StartCoroutine(StartAttack(shared_from_this()));
+}
+
+// --- The run --------------------------------------------------------------------------------------------------------
+
+Routine ColorAndJewelCombo::StartAttack(std::shared_ptr<Combo> /*self: held by the frame*/) {
+    const Tuning& tune = Tune();
+    if (SpecialColor* ball = color.Get()) {
+        ball->AddOrder(kFiringOrder);
+        ball->StartBomb();
+    }
+    if (matchType == -1) {
+        auto found = std::make_shared<int>(-1);
+        co_await ColorBallU::ChooseColour(found, tune.colourRetries);
+        matchType = *found;
+    }
+    auto run = std::make_shared<ColorBallRun>();
+    run->targetElementList = ListPool::Apply<Ref<ElementSprite>>();
+    if (FiveColorSprite* piece = fiveColorSprite.Get()) {
+        run->targetElementList.emplace_back(*piece);
+        if (isFiveColorElementSubHpSuccess) piece->LockedByColorBall(true);
+        if (SpecialColor* ball = color.Get()) ball->ShowLine(piece, false, {});
+        co_await Seconds(tune.lineInterval);
+    }
+    if (matchType != -1) {
+        run->tileIndexList = ListPool::Apply<int>();
+        ColorBallU::FillTileIndices(run->tileIndexList);
+        co_await ScanColour(matchType, run);
+        ColorBallU::Release(matchType);
+        ListPool::Return(run->tileIndexList);
+    }
+    co_await Finish(run, -1);
+}
+
+Routine SuperColorAndJewelCombo::StartAttack(std::shared_ptr<Combo> /*self: held by the frame*/) {
+    const Tuning& tune = Tune();
+    if (SpecialColor* ball = color.Get()) {
+        ball->AddOrder(kFiringOrder);
+        ball->StartBomb();
+    }
+    if (matchType == -1) {
+        auto found = std::make_shared<int>(-1);
+        co_await ColorBallU::ChooseColour(found, tune.colourRetries);
+        matchType = *found;
+    }
+    auto run = std::make_shared<ColorBallRun>();
+    run->targetElementList = ListPool::Apply<Ref<ElementSprite>>();
+    if (FiveColorSprite* piece = fiveColorSprite.Get()) {
+        run->targetElementList.emplace_back(*piece);
+        if (SpecialColor* ball = color.Get()) ball->ShowLine(piece, false, {});
+        co_await Seconds(tune.lineInterval);
+    }
+    int secondColour = -1;
+    if (matchType != -1) {
+        run->tileIndexList = ListPool::Apply<int>();
+        ColorBallU::FillTileIndices(run->tileIndexList);
+        co_await ScanColour(matchType, run);
+
+        // The second colour is chosen while the first is still claimed, so the two differ.
+        auto found = std::make_shared<int>(-1);
+        co_await ColorBallU::ChooseColour(found, kSecondColourRetries);
+        secondColour = *found;
+        ColorBallU::Release(matchType);
+        if (secondColour != -1) {
+            co_await SecondColourSquash();
+            co_await ScanColour(secondColour, run);
+            ColorBallU::Release(secondColour);
+        }
+        ListPool::Return(run->tileIndexList);
+    }
+    co_await Finish(run, secondColour);
+}
+
+Routine ColorAndJewelCombo::SecondColourSquash() {
+    SpecialColor* ball = color.Get();
+    ClipPlayer* bone = ball ? ball->boneAnimation.Get() : nullptr;
+    Tweens* tweens = AddressU::GetTweens();
+    if (!ball || !bone || !tweens) co_return;
+    if (EffectPool* effects = EffectPool::Instance())
+        EffectPool::Spawn(effects->GetSpecialParticlePool(kSecondColourParticle), ball->GetNode().WorldPosition());
+    Node* skeleton = &bone->GetNode();
+    tweens->Scale(skeleton, glm::vec3(1.7f, 0.5f, 1), 10.0f / 60);
+    tweens->LocalMoveY(skeleton, -0.25f, 10.0f / 60);
+    co_await Seconds(10.0 / 60);
+    if (!color) co_return;
+    tweens->Scale(skeleton, glm::vec3(0.5f, 1.5f, 1), 7.0f / 60);
+    tweens->LocalMoveY(skeleton, 0.25f, 7.0f / 60);
+    co_await Seconds(7.0 / 60);
+    if (!color) co_return;
+    tweens->Scale(skeleton, glm::vec3(1, 1, 1), 13.0f / 60);
+    tweens->LocalMoveY(skeleton, 0, 13.0f / 60);
+}
+
+Routine ColorAndJewelCombo::ScanColour(int colour, std::shared_ptr<ColorBallRun> run) {
+    const Tuning& tune = Tune();
+    run->timeCount = ColorBallU::Now();
+    auto& taken = run->targetElementList;
+    while (true) {
+        RandomU::Shuffle(run->tileIndexList);
+        for (size_t i = 0; i < run->tileIndexList.size(); ++i) {
+            const int cell = run->tileIndexList[i];
+            ElementSprite* piece = TileMgr::GetElementSprite(cell);
+            if (!As<FlexSprite>(piece) || !TileFree(*piece) || piece->LockCount() != 0 || piece->Hp() < 1 ||
+                ColorBallU::ColourOf(*piece) != colour ||
+                std::ranges::find(taken, Ref<ElementSprite>(piece)) != taken.end())
+                continue;
+            if (!piece->PreSubHp(cell, false)) continue;
+            taken.emplace_back(*piece);
+            if (tune.marksTargets) piece->LockedByColorBall(true);
+            AudioMgr::PlaySound(kRaySound, kRayVolume);
+            if (SpecialColor* ball = color.Get()) ball->ShowLine(piece, false, {});
+            co_await Seconds(tune.lineInterval);
+            run->timeCount = ColorBallU::Now();
+        }
+        co_await NextFrame();
+        if (ColorBallU::Now() - run->timeCount > tune.quietPeriod) break;
+    }
+}
+
+// --- The finish -----------------------------------------------------------------------------------------------------
+
+Routine ColorAndJewelCombo::Finish(std::shared_ptr<ColorBallRun> run, int secondColour) {
+    const Tuning& tune = Tune();
+    co_await Seconds(kBeforeCover);
+    if (ColorBallU::LevelGone()) co_return;
+    auto& targets = run->targetElementList;
+
+    // Covers and ice cubes take the hit meant for the piece under them, which stays.
+    for (size_t i = 0; i < targets.size();) {
+        ElementSprite* piece = targets[i].Get();
+        LevelLogic* logic = LevelLogic::Instance();
+        bool isIceCube = false;
+        if (!piece || !logic || !logic->ExplodeCover(piece->tileIndex, piece, isIceCube)) {
+            ++i;
+            continue;
+        }
+        targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!isIceCube) continue;
+        Ref<ElementSprite> held(*piece);
+        DelayCallU::DelayCall(kIceShakeDelay, [held] {
+            ElementSprite* p = held.Get();
+            if (!p) return;
+            if (Tweens* tweens = AddressU::GetTweens()) tweens->KillTweensOf(p->GetNode());
+            if (!QMC::useLogicDropEndMove || p->Kind().IsA(FiveColorSprite::StaticKind())) return;
+            ShakeAsIfLanded(p);
+            ShakeAsIfLanded(TileMgr::GetSurround(p->tileIndex));
+        });
+    }
+
+    co_await Seconds(kBeforeClear);
+    if (ColorBallU::LevelGone()) co_return;
+
+    SpecialColor* ball = color.Get();
+    if (ball) {
+        ball->PlayLightBomb();
+        ball->CancelLight(false);
+        ball->StopBackFrontLightAnim();
+    }
+    if (!isFiveColorElementSubHpSuccess)
+        if (FiveColorSprite* piece = fiveColorSprite.Get()) std::erase(targets, Ref<ElementSprite>(*piece));
+    const bool carpet = isCreateCarpet;
+    const bool marks = tune.marksTargets;
+    for (const Ref<ElementSprite>& target : targets) {
+        ElementSprite* piece = target.Get();
+        LevelLogic* logic = LevelLogic::Instance();
+        if (!piece || !logic) continue;
+        if (LevelTargetMgr::IsNeedCollect(piece->collectType, false)) {
+            if (marks) piece->LockedByColorBall(false);
+            logic->ExplodeSideElementSprite(piece, nullptr, nullptr);
+            logic->ExplodeElementSprite_Core(piece->tileIndex, piece, carpet, 0, true, true, false);
+            continue;
+        }
+        logic->ExplodeSideElementSprite(piece, nullptr, nullptr);
+        const int life = piece->returnToPoolTimes;
+        DelayCallU::DelayCall(kLateHit, [target, life, carpet, marks] {
+            ElementSprite* p = target.Get();
+            LevelLogic* l = LevelLogic::Instance();
+            if (!p || !l || p->returnToPoolTimes != life) return;
+            if (marks) p->LockedByColorBall(false);
+            l->ExplodeElementSprite_WithBreakParticle(p->tileIndex, p, carpet, 0, true, true, false);
+            AudioMgr::PlaySound(kTakenSound, 1);
+        });
+    }
+    ListPool::Return(targets);
+
+    AudioMgr::PlaySound(tune.endSound, 1);
+    if (ball) {
+        const int cell = ball->tileIndex;
+        if (isCreateCarpet)
+            if (LevelLogic* logic = LevelLogic::Instance()) logic->CreateCarpet(cell, cell);
+        PartingHit(*ball, secondColour);
+        MapDestroyU::DestroyGroundElement(cell);
+        PlayExport(*ball, kFiringOrder);
+    }
+    EndCombo();
+}
+
+void ColorAndJewelCombo::PlayExport(SpecialColor& ball, int order) {
+    Ref<SpecialColor> held(ball);
+    const int life = ball.returnToPoolTimes;
+    auto leave = [held, life, order] {
+        SpecialColor* b = held.Get();
+        if (!b || b->returnToPoolTimes != life) return;
+        b->AddOrder(-order);
+        const glm::vec3 at = MapU::GetTilePosition(b->tileIndex);
+        Retire(b);
+        TileHighlight(at);
+    };
+    ClipPlayer* bone = ball.boneAnimation.Get();
+    if (bone && bone->HasClip(kExport))
+        bone->Play(kExport, {.normalizedTime = 0, .onComplete = OwnedCallback<>(ball, std::move(leave))});
+    else
+        leave();
+}
+
+void SuperColorAndJewelCombo::PartingHit(SpecialColor& ball, int secondColour) {
+    if (auto* super = As<SuperSpecialColor>(&ball)) super->AttackSide(nullptr, nullptr, matchType, secondColour);
+}
+
+}  // namespace vr

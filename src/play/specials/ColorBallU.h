@@ -1,0 +1,42 @@
+// What every colour-ball combo shares: the colour it clears, claimed while it is being cleared so that no other ball
+// takes it, the wait for a colour when the board has none free yet, and the cells it walks.
+#pragma once
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace vr {
+
+class ElementSprite;
+
+// One colour-ball run with plain pieces: what it took, in the order taken, the cells it walks, and when it drew its
+// last line.
+struct ColorBallRun {
+    std::vector<Ref<ElementSprite>> targetElementList;
+    std::vector<int> tileIndexList;
+    float timeCount = 0;
+};
+
+struct ColorBallU {
+    // The length of one wait for a colour to appear.
+    static constexpr float kColourRetry = 0.2f;
+
+    // The game clock now, in seconds.
+    static float Now();
+    // Claims the colour (1 to 6) for a ball; -1 claims nothing. Release drops one claim of it.
+    static void Claim(int matchType);
+    static void Release(int matchType);
+    // The board's most frequent free colour, asked again after each 0.2 s wait while there is none, at most
+    // `retries` times; a colour found is claimed and written to `found` (-1 for none).
+    static Routine ChooseColour(std::shared_ptr<int> found, int retries);
+    // Every cell of the board, in slot order.
+    static void FillTileIndices(std::vector<int>& cells);
+    // The level has ended, or is being left: a run stops where it is.
+    static bool LevelGone();
+    // The piece's colour, the match type of its design row (-1 for none).
+    static int ColourOf(const ElementSprite& element);
+};
+
+}  // namespace vr

@@ -1,0 +1,188 @@
+// The colour balls: a ball taking every free piece of one colour line by line, pieces that arrive meanwhile, the quiet
+// period before the burst, the claimed colours, and the two-colour ball's second colour.
+#include "app/GameMgr.h"
+#include "board/grid/Tile.h"
+#include "engine/render/SpriteRenderer.h"
+#include "play/PlayBoard.h"
+#include "play/SuperColorData.h"
+#include "play/specials/ColorBombline.h"
+#include "play/specials/Combo.h"
+#include "play/specials/SpecialColor.h"
+#include "play/specials/SuperSpecialColor.h"
+
+#include <glm/geometric.hpp>
+
+namespace vr::test {
+namespace {
+
+class ColourBallTest : public PlayBoardTest {
+protected:
+    LevelLogic& Board(const std::vector<std::string_view>& rows) {
+        LevelLogic& logic = PlayBoardTest::Board(rows);
+        for (std::string_view name :
+             {"Total/SpecialColorTargetLightning", "Total/SpecialColorTargetRed", "Total/SpecialColorTargetGreen",
+              "Total/SpecialColorTargetBlue", "Total/SpecialColorTargetYellow", "Total/SpecialColorTargetPurple",
+              "Total/SuperSpecialColorParticle"})
+            effects_->SetSpecialParticlePool(name);
+        app_.Frames(3);
+        return logic;
+    }
+    // The ball of the level's kind: a two-colour ball while the feature is on.
+    SpecialColor* PutBall(int row, int col) {
+        ElementSprite* piece = logic_->CreateSpecialElementSprite(SpecialElementType::SpecialColor,
+                                                                  TileU::GetIndex(row, col), false, true, false, false);
+        app_.Frames(1);
+        return static_cast<SpecialColor*>(piece);
+    }
+    // The lines of light standing now.
+    std::vector<ColorBombline*> Lines(SpecialColor& ball) const {
+        return ball.GetNode().Parent()->GetAllInChildren<ColorBombline>(false);
+    }
+    static int Count(const std::vector<std::string>& picture, char letter) {
+        int n = 0;
+        for (const auto& row : picture) n += static_cast<int>(std::ranges::count(row, letter));
+        return n;
+    }
+};
+
+TEST_F(ColourBallTest, ALineStartsAtTheBallAndEndsOnItsTarget) {
+    Board({"RGBGB", "GBGBY", "BGRGB"});
+    SpecialColor* ball = PutBall(1, 1);
+    for (auto [row, col] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{1, 4}}) {
+        ElementSprite* target = At(row, col);
+        const size_t before = Lines(*ball).size();
+        ball->ShowLine(target, false, {});
+        app_.Frames(3);  // as the line plays
+        std::vector<ColorBombline*> lines = Lines(*ball);
+        ASSERT_EQ(lines.size(), before + 1);
+        ColorBombline* line = lines.back();
+        Node* beam = line->GetNode().FindDeep("Beam");
+        auto* art = beam ? beam->Get<SpriteRenderer>() : nullptr;
+        ASSERT_NE(art, nullptr);
+        // The beam's art, as drawn, from end to end along its length.
+        const glm::mat4 world = beam->WorldMatrix();
+        const float half = art->DrawnSize().x / 2;
+        const glm::vec3 start = world * glm::vec4(-half, 0, 0, 1);
+        const glm::vec3 end = world * glm::vec4(half, 0, 0, 1);
+        EXPECT_LT(glm::distance(glm::vec2(start), glm::vec2(ball->GetNode().WorldPosition())), 0.02f) << row << col;
+        EXPECT_LT(glm::distance(glm::vec2(end), glm::vec2(target->GetNode().WorldPosition())), 0.02f) << row << col;
+    }
+    app_.Seconds(1.3);
+    EXPECT_TRUE(Lines(*ball).empty()) << "the lines remove themselves";
+}
+
+TEST_F(ColourBallTest, EveryPlainPieceTakesItsOwnLineAndOthersTheBlue) {
+    struct Case {
+        int flex;
+        std::string_view clip;
+    };
+    for (const Case& c : {Case{1, "1"}, Case{2, "2"}, Case{3, "3"}, Case{4, "4"}, Case{5, "5"}, Case{10, "3"},
+                          Case{14, "3"}, Case{0, "3"}})
+        EXPECT_EQ(ColorBombline::TriggerOf(static_cast<FlexElementType>(c.flex)), c.clip) << c.flex;
+}
+
+TEST_F(ColourBallTest, ABallSwappedWithRedDrawsAtItsPaceTakesLateRedsAndBurstsAfterTheQuiet) {
+    Board({"RGBRG", "G..GB", "BGRGB", "GBGRG"});
+    SpecialColor* ball = PutBall(1, 1);
+    ElementSprite* red = At(0, 0);
+    auto combo = std::make_shared<ColorAndJewelCombo>();
+    combo->elementSpriteA = Ref<ElementSprite>(*ball);
+    combo->elementSpriteB = Ref<ElementSprite>(*red);
+    const int running = GameMgr::totalActivatingComboCount();
+    combo->PreActiveSpecial(false, red->tileIndex);
+    combo->ActiveSpecial(false, red->tileIndex);
+    EXPECT_EQ(combo->matchType, 1);
+    ASSERT_EQ(SpecialColor::matchTypes().size(), 1u) << "red is claimed";
+    EXPECT_EQ(static_cast<int>(SpecialColor::matchTypes()[0]), 1);
+
+    // The swapped piece's line at once, then one 0.07 s apart (five frames) for each of the three other reds.
+    EXPECT_EQ(Lines(*ball).size(), 1u);
+    app_.Frames(5 * 3 - 1);
+    EXPECT_EQ(Lines(*ball).size(), 3u);
+    app_.Frames(1);
+    EXPECT_EQ(Lines(*ball).size(), 4u);
+    for (auto [r, c] : {std::pair{0, 0}, std::pair{0, 3}, std::pair{2, 2}, std::pair{3, 3}})
+        EXPECT_TRUE(At(r, c)->LockedByColorBall()) << r << c;
+
+    // A red that lands while the ball draws is taken in a later pass and holds the colour open.
+    app_.Seconds(0.3);
+    ElementSprite* late = Put(1, 2, 'R');
+    app_.Seconds(0.1);
+    EXPECT_TRUE(late->LockedByColorBall()) << "the late red is taken";
+    EXPECT_EQ(Lines(*ball).size(), 5u);
+
+    // Released 0.5 s after the last line, burst 0.23 s after that.
+    app_.Seconds(0.45);
+    EXPECT_EQ(SpecialColor::matchTypes().size(), 1u) << "still quiet-waiting";
+    app_.Seconds(0.1);
+    EXPECT_TRUE(SpecialColor::matchTypes().empty()) << "red is released once the ball is done with it";
+    EXPECT_EQ(Count(Picture(), 'R'), 5) << "not yet burst";
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running + 1);
+    app_.Seconds(0.25);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running) << "the combo closed";
+    app_.Seconds(1);
+    EXPECT_EQ(Count(Picture(), 'R'), 0);
+    EXPECT_EQ(Count(Picture(), 'G') + Count(Picture(), 'B'), 14) << "no other colour is touched";
+    EXPECT_EQ(At(1, 1), nullptr) << "the ball has left";
+    EXPECT_FALSE(ball->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(ColourBallTest, ABallWithNoColourWaitsFiveTimesThenLeavesWithoutALine) {
+    Board({"...", "...", "..."});
+    SpecialColor* ball = PutBall(1, 1);
+    const int running = GameMgr::totalActivatingComboCount();
+    ball->ActiveSpecial(false, false);
+    app_.Seconds(0.95);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running + 1) << "still waiting for a colour";
+    // Five waits (1 s), then 0.15 s and 0.08 s, and the ball's parting animation.
+    app_.Seconds(0.35);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running);
+    app_.Seconds(0.5);
+    EXPECT_TRUE(Lines(*ball).empty());
+    EXPECT_EQ(At(1, 1), nullptr);
+    EXPECT_TRUE(SpecialColor::matchTypes().empty());
+}
+
+TEST_F(ColourBallTest, AColourAnotherBallHoldsIsNotChosenAndItsClaimStays) {
+    Board({"RRGB", "GB.R", "RGBG"});
+    SpecialColor::matchTypes().push_back(FlexElementType::Jewel_Red);
+    SpecialColor* ball = PutBall(1, 2);
+    auto combo = std::make_shared<ColorAndJewelCombo>();
+    combo->elementSpriteA = Ref<ElementSprite>(*ball);
+    combo->ActiveSpecial(false, -1);
+    EXPECT_EQ(combo->matchType, 2) << "green: as many as blue, and met first";
+    app_.Seconds(2);
+    EXPECT_EQ(Count(Picture(), 'G'), 0);
+    EXPECT_EQ(Count(Picture(), 'R'), 4);
+    ASSERT_EQ(SpecialColor::matchTypes().size(), 1u) << "the other ball's claim is left alone";
+    SpecialColor::matchTypes().clear();
+}
+
+TEST_F(ColourBallTest, TheTwoColourBallClearsASecondColourNeverItsFirst) {
+    SuperColorData::Instance().SuperColorState = 2;
+    Board({"RRGBY", "GB.RG", "RGBGR"});
+    pools_->SetSpecialPrefabsPool(static_cast<int32_t>(SpecialElementType::SpecialColor));
+    ASSERT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited(); }));
+    SpecialColor* ball = PutBall(1, 2);
+    ASSERT_TRUE(ball->Kind().IsA(SuperSpecialColor::StaticKind()));
+    const int running = GameMgr::totalActivatingComboCount();
+    ball->ActiveSpecial(false, false);
+    // Red (five) first; then green, the most frequent colour left (four, against three blues).
+    app_.Seconds(0.06 * 5 + 0.1);
+    EXPECT_EQ(static_cast<int>(SpecialColor::matchTypes().at(0)), 1);
+    app_.Seconds(0.3 + 0.1);
+    ASSERT_EQ(SpecialColor::matchTypes().size(), 1u);
+    EXPECT_EQ(static_cast<int>(SpecialColor::matchTypes()[0]), 2) << "green, and red released";
+    app_.Seconds(3);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running);
+    EXPECT_TRUE(SpecialColor::matchTypes().empty());
+    const auto picture = Picture();
+    EXPECT_EQ(Count(picture, 'R'), 0);
+    EXPECT_EQ(Count(picture, 'G'), 0);
+    EXPECT_EQ(Count(picture, 'B'), 3);
+    EXPECT_EQ(Count(picture, 'Y'), 1);
+    SuperColorData::Instance().SuperColorState = 0;
+}
+
+}  // namespace
+}  // namespace vr::test
