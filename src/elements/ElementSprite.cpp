@@ -125,6 +125,8 @@ void ElementSprite::Awake() {
 void ElementSprite::OnEnable() {
     Super::OnEnable();
     ResetElementData();
+    // The watchdog times this life only: a piece taken from the pool starts with no stretch behind it.
+    debugLockSince_ = debugHpApartSince_ = debugMoveSince_ = debugOffBoardSince_ = 0;
 }
 
 void ElementSprite::OnDisable() {

@@ -91,6 +91,42 @@ TEST_F(BoardBuildTest, TheBoardIsBuiltOnceAndPlacedASecondAfterItIsPrepared) {
     }
 }
 
+// Every piece rests on its cell, drawn where its cell is and placed where the cell positions say.
+void ExpectPiecesOnTheirCells() {
+    for (Tile* tile : TileMgr::TileList()) {
+        ElementSprite* piece = tile ? tile->elementSprite.Get() : nullptr;
+        if (!piece) continue;
+        SCOPED_TRACE(tile->tileIndex);
+        EXPECT_LT(glm::distance(piece->GetNode().WorldPosition(), MapU::GetTilePosition(tile->tileIndex)), 0.02f);
+        EXPECT_LT(glm::distance(piece->GetNode().LocalPosition(), MapU::GetTilePosition_Local(tile->tileIndex)), 0.02f);
+    }
+}
+
+TEST_F(BoardBuildTest, PiecesLaidAndPiecesThatFallStandOnTheirCellsOnAShiftedBoard) {
+    // The board is framed below the middle of the screen, and its empty top row and left column centre it.
+    MapU::recordOffY() = -0.77f;
+    LevelLogic& level = Level(test::BoardLevel({".....", ".EEEE", ".NNNN", ".NNNN", ".NNNN"},
+                                               "\"FlexConfig\": [\"0,0,0,0,0\", \"0,9,9,9,9\", \"0,9,9,9,9\", "
+                                               "\"0,9,9,9,9\", \"0,9,9,9,9\"],"));
+    level.CreateLevelMap();
+    Until([&] { return level.isMapPosReady; });
+    ASSERT_NE(LevelSceneMgr::emptyRowOrColOffset(), glm::vec3(0.0f));
+    ExpectPiecesOnTheirCells();
+
+    // A piece taken from the bottom row: the column falls and the entrance refills it.
+    ElementSprite* gone = TileMgr::GetElementSprite(TileU::GetIndex(4, 2));
+    ASSERT_NE(gone, nullptr);
+    gone->Destroyed();
+    Until([&] {
+        if (level.IsRepairingMap() || !TileMgr::GetElementSprite(TileU::GetIndex(1, 2))) return false;
+        for (Tile* tile : TileMgr::TileList())
+            if (tile && tile->elementSprite && tile->elementSprite->IsMoving()) return false;
+        return true;
+    });
+    ExpectPiecesOnTheirCells();
+    MapU::recordOffY() = 0;
+}
+
 TEST_F(BoardBuildTest, ABoardThatCannotBeWarmedIsNotBuiltAndTheLevelIsLeft) {
     LevelLogic& level = Level({"9,9", "9,9"});
     effects_->mapGridTileHighLight = nullptr;

@@ -56,8 +56,11 @@ public:
         if (!PlayLevel(session_, level, error)) return Fault(tally, error);
         for (move_ = 1; move_ <= kMaxSwaps; ++move_) {
             LevelLogic* logic = LevelLogic::Instance();
-            if (!logic || !logic->levelConfig || logic->gameStatus() != LevelGameStatus::Start) return;
-            if (LevelTargetMgr::IsAllLevelTargetFinish(false)) return Won(tally);
+            if (!logic || !logic->levelConfig) return;
+            // The level screen ends the level as the last goal lands; the moves may run out with the goals met too.
+            if (logic->overType == LevelGameOverType::Success || LevelTargetMgr::IsAllLevelTargetFinish(false))
+                return Won(tally);
+            if (logic->gameStatus() != LevelGameStatus::Start) return;
             const int steps = LevelSceneMgr::getRemainStep_IncludeExtra();
             if (steps <= 0) return;
             BotSwap swap;

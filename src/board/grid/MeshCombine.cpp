@@ -1,6 +1,5 @@
 #include "board/grid/MeshCombine.h"
 
-#include "board/grid/MapU.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
@@ -73,10 +72,8 @@ void MeshCombine::SetCombineMeshGrid(const std::string&, Node* grid) {
     if (!grid) return;
     levelGrid = Ref<Node>(*grid);
     grid->SetLocalScale(1.0f);
+    // The cells are laid around the pool's origin, which moves with the board.
     grid->SetLocalPosition(glm::vec3(0.0f));
-    // The cells are laid around the pool's origin; the board itself sits where the level screen frames it.
-    const glm::vec3 origin = grid->WorldPosition();
-    grid->SetWorldPosition({origin.x, origin.y + MapU::GetLevelMapBeautifulOffsetY(), origin.z});
     MeshRenderer* renderer = grid->Get<MeshRenderer>();
     if (!renderer) renderer = &grid->Add<MeshRenderer>();
     renderer->positions.clear();

@@ -182,7 +182,7 @@ Routine LevelLogic::CreateLevelMap_() {
     for (Component* owner : {static_cast<Component*>(tilePool), static_cast<Component*>(effectPool)})
         if (owner)
             for (ObjectPool* pool : owner->GetNode().GetAllInChildren<ObjectPool>(true)) pool->ReturnAllObject();
-    GetNode().SetLocalPosition({GetNode().LocalPosition().x, MapU::GetLevelMapBeautifulOffsetY(), 0.0f});
+    GetNode().SetLocalPosition({0.0f, MapU::GetLevelMapBeautifulOffsetY(), 0.0f});
     co_await NextFrame();
     if (InitByFrame()) co_await NextFrame();
 
@@ -227,15 +227,15 @@ Routine LevelLogic::CreateLevelMap_() {
 
     // Ready: the board has a move, or is reshuffled until it has one.
     if (IsHaveExchageToMatch() || IsHaveSpecialElement_ToDoubleClick()) {
-        isMapReady = true;
+        SetMapReady();
         Log::Info("isMapReady");
         HideLoadingScreen();
     } else if (!InitByFrame()) {
-        isMapReady = true;
+        SetMapReady();
         HideLoadingScreen();
     } else if (RegenerateLevel()) {
         Log::Error("没有匹配 重新生成关卡:{}", levelConfig->levelId);
-        isMapReady = true;
+        SetMapReady();
         Log::Info("isMapReady");
         HideLoadingScreen();
     }
@@ -363,6 +363,14 @@ void LevelLogic::InitMapOffset() {
     LevelSceneMgr::emptyRowOrColOffset() = {QMC::kTileSizeX * static_cast<float>(right - left) * 0.5f,
                                             QMC::kTileSizeY * static_cast<float>(top - bottom) * 0.5f, 0.0f};
     if (UIEnableMove* panel = _uiEnableMove.Get()) panel->SetOffset(LevelSceneMgr::emptyRowOrColOffset());
+}
+
+void LevelLogic::SetMapReady() {
+    if (isMapReady) return;
+    // The pieces hang under the controller: moving it moves what is laid, and cell positions say the same from now.
+    const glm::vec3 shift = LevelSceneMgr::emptyRowOrColOffset() * ScreenU::GetPadMapScale();
+    GetNode().SetLocalPosition({shift.x, MapU::GetLevelMapBeautifulOffsetY() + shift.y, 0.0f});
+    isMapReady = true;
 }
 
 void LevelLogic::LeaveUnbuiltLevel() {

@@ -457,6 +457,8 @@ public:
     std::vector<int> GetFillAvoidColours(int tileIndex, const OrderedMap<int, int>& randomDic) const;
     // Centres the cells in use: the offset of the empty rows and columns at the level's edges.
     void InitMapOffset();
+    // The board is laid and has a move: it takes its centring shift, and cell positions include it from now on.
+    void SetMapReady();
     // Starts the placement of the level-start boosters (or says there are none); closeGuide once the new-element
     // window has closed.
     void CheckIsFirstStepUseStartItem(bool closeGuide);

@@ -129,7 +129,7 @@ bool LevelLogic::RegenerateLevel() {
     ListPool::Return(cells);
 
     After(kReadyDelay, [this] {
-        isMapReady = true;
+        SetMapReady();
         if (Loading_New* loading = Loading_New::Instance(); loading && loading->IsOnShow()) loading->HideLoading();
     });
     return false;
