@@ -43,7 +43,6 @@ constexpr std::string_view kRaySound = "LevelScene/Super_Magic_Ball_Ray";
 constexpr float kRayVolume = 0.6f;
 constexpr std::string_view kTakenSound = "LevelScene/Special_ColorBall_DestroyedByColor";
 constexpr std::string_view kExport = "export";
-constexpr std::string_view kSecondColourParticle = "Total/SuperSpecialColorParticle";
 constexpr int kSecondColourRetries = 2;
 
 const ColorAndJewelCombo::Tuning kBall{0.07f, 0.5f, 5, true, "LevelScene/Special_ColorBall_Explode"};
@@ -182,33 +181,13 @@ Routine SuperColorAndJewelCombo::StartAttack(std::shared_ptr<Combo> /*self: held
         secondColour = *found;
         ColorBallU::Release(matchType);
         if (secondColour != -1) {
-            co_await SecondColourSquash();
+            co_await ColorBallU::SecondColourSquash(color);
             co_await ScanColour(secondColour, run);
             ColorBallU::Release(secondColour);
         }
         ListPool::Return(run->tileIndexList);
     }
     co_await Finish(run, secondColour);
-}
-
-Routine ColorAndJewelCombo::SecondColourSquash() {
-    SpecialColor* ball = color.Get();
-    ClipPlayer* bone = ball ? ball->boneAnimation.Get() : nullptr;
-    Tweens* tweens = AddressU::GetTweens();
-    if (!ball || !bone || !tweens) co_return;
-    if (EffectPool* effects = EffectPool::Instance())
-        EffectPool::Spawn(effects->GetSpecialParticlePool(kSecondColourParticle), ball->GetNode().WorldPosition());
-    Node* skeleton = &bone->GetNode();
-    tweens->Scale(skeleton, glm::vec3(1.7f, 0.5f, 1), 10.0f / 60);
-    tweens->LocalMoveY(skeleton, -0.25f, 10.0f / 60);
-    co_await Seconds(10.0 / 60);
-    if (!color) co_return;
-    tweens->Scale(skeleton, glm::vec3(0.5f, 1.5f, 1), 7.0f / 60);
-    tweens->LocalMoveY(skeleton, 0.25f, 7.0f / 60);
-    co_await Seconds(7.0 / 60);
-    if (!color) co_return;
-    tweens->Scale(skeleton, glm::vec3(1, 1, 1), 13.0f / 60);
-    tweens->LocalMoveY(skeleton, 0, 13.0f / 60);
 }
 
 Routine ColorAndJewelCombo::ScanColour(int colour, std::shared_ptr<ColorBallRun> run) {

@@ -2,15 +2,23 @@
 
 #include "app/shell/SceneMgr.h"
 #include "board/grid/TileU.h"
+#include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/QMC.h"
 #include "engine/Engine.h"
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
+#include "play/pools/EffectPool.h"
 #include "play/specials/SpecialColor.h"
 
 #include <algorithm>
 
 namespace vr {
+
+namespace {
+constexpr std::string_view kSecondColourParticle = "Total/SuperSpecialColorParticle";
+}  // namespace
 
 float ColorBallU::Now() {
     Engine* engine = CoreState::Current().GetEngine();
@@ -49,6 +57,26 @@ bool ColorBallU::LevelGone() {
     if (!logic || logic->Destroying()) return true;
     SceneMgr* scenes = SceneMgr::Instance();
     return scenes && scenes->isSceneAssetLoading;
+}
+
+Routine ColorBallU::SecondColourSquash(Ref<SpecialColor> held) {
+    SpecialColor* ball = held.Get();
+    ClipPlayer* bone = ball ? ball->boneAnimation.Get() : nullptr;
+    Tweens* tweens = AddressU::GetTweens();
+    if (!ball || !bone || !tweens) co_return;
+    if (EffectPool* effects = EffectPool::Instance())
+        EffectPool::Spawn(effects->GetSpecialParticlePool(kSecondColourParticle), ball->GetNode().WorldPosition());
+    Node* skeleton = &bone->GetNode();
+    tweens->Scale(skeleton, glm::vec3(1.7f, 0.5f, 1), 10.0f / 60);
+    tweens->LocalMoveY(skeleton, -0.25f, 10.0f / 60);
+    co_await Seconds(10.0 / 60);
+    if (!held) co_return;
+    tweens->Scale(skeleton, glm::vec3(0.5f, 1.5f, 1), 7.0f / 60);
+    tweens->LocalMoveY(skeleton, 0.25f, 7.0f / 60);
+    co_await Seconds(7.0 / 60);
+    if (!held) co_return;
+    tweens->Scale(skeleton, glm::vec3(1, 1, 1), 13.0f / 60);
+    tweens->LocalMoveY(skeleton, 0, 13.0f / 60);
 }
 
 int ColorBallU::ColourOf(const ElementSprite& element) { return element.Excel_MatchType(); }

@@ -10,6 +10,7 @@
 namespace vr {
 
 class ElementSprite;
+class SpecialColor;
 
 // One colour-ball run with plain pieces: what it took, in the order taken, the cells it walks, and when it drew its
 // last line.
@@ -17,6 +18,20 @@ struct ColorBallRun {
     std::vector<Ref<ElementSprite>> targetElementList;
     std::vector<int> tileIndexList;
     float timeCount = 0;
+};
+
+// One colour-ball run with another special: the cells it has converted (each converts once), the cells it walks,
+// when it drew its last line, the specials it made in the order made (with any piece left standing on a converted
+// cell), the cells the bombs it made have hit and those their waves have, and the first special's cell.
+struct ColorSpecialRun {
+    std::vector<int> list;
+    std::vector<int> tileIndexList;
+    float timeCount = 0;
+    std::vector<Ref<ElementSprite>> specials;
+    std::shared_ptr<std::vector<int>> bombHits;
+    std::shared_ptr<std::vector<int>> waveHits;
+    int endIndex = -1;
+    Ref<ElementSprite> newTile;
 };
 
 struct ColorBallU {
@@ -35,6 +50,8 @@ struct ColorBallU {
     static void FillTileIndices(std::vector<int>& cells);
     // The level has ended, or is being left: a run stops where it is.
     static bool LevelGone();
+    // The two-colour ball's squash as it turns to its second colour, with its burst of sparkles.
+    static Routine SecondColourSquash(Ref<SpecialColor> ball);
     // The piece's colour, the match type of its design row (-1 for none).
     static int ColourOf(const ElementSprite& element);
 };

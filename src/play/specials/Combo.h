@@ -23,6 +23,7 @@ class SpecialBomb;
 class SpecialColor;
 class SpecialRowCol;
 struct ColorBallRun;
+struct ColorSpecialRun;
 
 class Combo : public std::enable_shared_from_this<Combo> {
 public:
@@ -189,8 +190,6 @@ protected:
     Routine Finish(std::shared_ptr<ColorBallRun> run, int secondColour);
     // The ball's parting hit on its neighbours, for the two-colour ball.
     virtual void PartingHit(SpecialColor& /*ball*/, int /*secondColour*/) {}
-    // The two-colour ball's squash as it turns to its second colour.
-    Routine SecondColourSquash();
 
 public:
     // The ball's parting animation; when it ends the ball, raised by order while it fired, leaves the board and its
@@ -271,40 +270,84 @@ protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Plane_Rocket"; }
 };
 
-class ColorAndBombCombo : public Combo {
+// A colour ball swapped with a bomb, a rocket or a plane: it turns every free piece of the board's most frequent
+// colour into a special of the partner's kind, one line at a time, and then fires them all; the two-colour ball does
+// the same for a second colour. The family shares one run; each kind says what it makes and how it fires them.
+class ColorAndSpecialCombo : public Combo {
 public:
+    // The ball of the pair.
+    Ref<SpecialColor> color;
+
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    // The run; `self` keeps the combo alive while it plays.
+    Routine StartAttack(std::shared_ptr<Combo> self);
 
 protected:
-    std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_MagicBallWhirl"; }
+    // What the pair makes: the first special, on the cell the swap ended on, and what each piece of the colour becomes.
+    virtual SpecialElementType FirstKind() const = 0;
+    virtual SpecialElementType ConvertKind() const = 0;
+    // Planes wait 0.03 s between passes, pass over a refused piece and raise the ball once the colour is known.
+    virtual bool Planes() const { return false; }
+    // The two-colour ball's quicker lines, shorter quiet and second colour.
+    virtual bool TwoColours() const { return false; }
+    // How the specials made go off once the scan is over; the combo ends in it.
+    virtual Routine Fire(std::shared_ptr<ColorSpecialRun> run) = 0;
+
+    // The passes over the board for one colour, until a quiet period goes by with no new line.
+    Routine ScanColour(std::shared_ptr<Combo> self, int colour, std::shared_ptr<ColorSpecialRun> run);
+    // Turns the piece a line reached into the pair's special, 0.15 s after the line.
+    void Convert(const std::shared_ptr<ColorSpecialRun>& run, const Ref<ElementSprite>& piece, int cell);
+    // The ball's parting animation; when it ends the ball and its partner leave, each by its own way.
+    void ExportAndRemove(int endIndex, bool byEndIndex);
+    // Hits one special the run made so that it goes off as if fired alone; a piece that stood its ground on a
+    // converted cell (not ofKind) takes one more hit instead, with the note oddOne.
+    void HitMade(ElementSprite& made, bool ofKind, std::string_view oddOne);
 };
+
+class ColorAndBombCombo : public ColorAndSpecialCombo {
+protected:
+    std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_MagicBallWhirl"; }
+    SpecialElementType FirstKind() const override { return SpecialElementType::SpecialBomb; }
+    SpecialElementType ConvertKind() const override { return SpecialElementType::SpecialBomb; }
+    Routine Fire(std::shared_ptr<ColorSpecialRun> run) override;
+};
+// Each of its bombs blasts twice: first as a wave, then 0.55 s later as itself.
 class SuperColorAndBombCombo : public ColorAndBombCombo {
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Super_Magic_Ball_Whirl"; }
+    bool TwoColours() const override { return true; }
+    Routine Fire(std::shared_ptr<ColorSpecialRun> run) override;
 };
 
-class ColorAndRowColCombo : public Combo {
+class ColorAndRowColCombo : public ColorAndSpecialCombo {
 public:
-    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    // The rocket of the pair.
+    Ref<SpecialRowCol> rowCol;
 
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_MagicBallWhirl"; }
+    SpecialElementType FirstKind() const override;
+    SpecialElementType ConvertKind() const override;
+    Routine Fire(std::shared_ptr<ColorSpecialRun> run) override;
 };
 class SuperColorAndRowColCombo : public ColorAndRowColCombo {
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Super_Magic_Ball_Whirl"; }
+    bool TwoColours() const override { return true; }
 };
 
-class ColorAndPlaneCombo : public Combo {
-public:
-    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
-
+class ColorAndPlaneCombo : public ColorAndSpecialCombo {
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_MagicBallWhirl"; }
+    SpecialElementType FirstKind() const override { return SpecialElementType::SpecialPlane; }
+    SpecialElementType ConvertKind() const override { return SpecialElementType::SpecialPlane; }
+    bool Planes() const override { return true; }
+    Routine Fire(std::shared_ptr<ColorSpecialRun> run) override;
 };
 class SuperColorAndPlaneCombo : public ColorAndPlaneCombo {
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Super_Magic_Ball_Whirl"; }
+    bool TwoColours() const override { return true; }
 };
 
 class TwoColorCombo : public Combo {

@@ -21,18 +21,6 @@ void PlaneAndRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Unbuilt();
     Fizzle(IsCreateCarpet, toIndex);
 }
-void ColorAndBombCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
-void ColorAndRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
-void ColorAndPlaneCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
 void TwoColorCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Unbuilt();
     Fizzle(IsCreateCarpet, toIndex);

@@ -7,6 +7,7 @@
 #include "play/SuperColorData.h"
 #include "play/specials/ColorBombline.h"
 #include "play/specials/Combo.h"
+#include "play/specials/ComboDetector.h"
 #include "play/specials/SpecialColor.h"
 #include "play/specials/SuperSpecialColor.h"
 
@@ -181,6 +182,104 @@ TEST_F(ColourBallTest, TheTwoColourBallClearsASecondColourNeverItsFirst) {
     EXPECT_EQ(Count(picture, 'G'), 0);
     EXPECT_EQ(Count(picture, 'B'), 3);
     EXPECT_EQ(Count(picture, 'Y'), 1);
+    SuperColorData::Instance().SuperColorState = 0;
+}
+
+// --- A colour ball with another special -----------------------------------------------------------------------------
+
+class ColourBallPairTest : public ColourBallTest {
+protected:
+    LevelLogic& Board(const std::vector<std::string_view>& rows) {
+        LevelLogic& logic = ColourBallTest::Board(rows);
+        for (std::string_view name :
+             {"Total/SpecialRowColSpreadEffect", "Total/SpecialRowColStripeEffect", "Total/SpecialRowColStripe2Effect",
+              "Total/SpecialRowColHitEffect", "Total/SpecialBombExplode_B"})
+            effects_->SetSpecialParticlePool(name);
+        effects_->SetFlexParticlePool(FlexElementType::Cookie1);
+        app_.Frames(3);
+        return logic;
+    }
+    SpecialSprite* PutSpecial(int row, int col, SpecialElementType type) {
+        ElementSprite* piece =
+            logic_->CreateSpecialElementSprite(type, TileU::GetIndex(row, col), false, true, false, false);
+        app_.Frames(1);
+        return static_cast<SpecialSprite*>(piece);
+    }
+    // The pair as a swap leaves it: the dragged piece on the target's cell, fired there.
+    std::shared_ptr<Combo> Swap(ElementSprite* dragged, ElementSprite* target) {
+        std::shared_ptr<Combo> combo = ComboDetector::GetCombo(dragged, target);
+        EXPECT_NE(combo, nullptr);
+        if (combo) combo->ActiveSpecial(false, target->tileIndex);
+        return combo;
+    }
+    // The specials of the kind standing on the board, not hidden.
+    static int CountOf(SpecialElementType type) {
+        int n = 0;
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c) {
+                const auto* special = dynamic_cast<const SpecialSprite*>(At(r, c));
+                if (special && special->specialType == type && special->GetNode().ActiveInHierarchy()) ++n;
+            }
+        return n;
+    }
+};
+
+TEST_F(ColourBallPairTest, ABallWithABombTurnsTheColourIntoBombsThatBlastEachCellOnce) {
+    Board({"RGR.R", "GB.BR", "BRGRB", "GBRBG", "RGBGR"});
+    SpecialColor* ball = PutBall(1, 2);
+    SpecialSprite* bomb = PutSpecial(0, 3, SpecialElementType::SpecialBomb);
+    const int running = GameMgr::totalActivatingComboCount();
+    std::shared_ptr<Combo> combo = Swap(ball, bomb);
+    EXPECT_EQ(CountOf(SpecialElementType::SpecialBomb), 1) << "the first bomb, on the cell dragged onto";
+    EXPECT_EQ(static_cast<int>(SpecialColor::matchTypes().at(0)), 1) << "red, the commonest colour";
+    // Nine lines, 0.07 s apart; each piece turns 0.15 s after its line.
+    app_.Seconds(1);
+    EXPECT_EQ(CountOf(SpecialElementType::SpecialBomb), 10);
+    EXPECT_EQ(Count(Picture(), 'R'), 0);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running + 1);
+    app_.Seconds(3);
+    EXPECT_TRUE(SpecialColor::matchTypes().empty());
+    EXPECT_EQ(CountOf(SpecialElementType::SpecialBomb), 0) << "every bomb went off";
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running);
+    EXPECT_FALSE(ball->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(bomb->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(ColourBallPairTest, ABallWithARocketKeepsItsKindFirstAndFiresEveryRocketItMakes) {
+    Board({"RGRGR", "GB..R", "BRGRB", "GBRBG", "RGBGR"});
+    SpecialColor* ball = PutBall(1, 2);
+    SpecialSprite* rocket = PutSpecial(1, 3, SpecialElementType::SpecialCol);
+    const int running = GameMgr::totalActivatingComboCount();
+    Swap(rocket, ball);
+    ElementSprite* first = At(1, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(static_cast<SpecialSprite*>(first)->specialType, SpecialElementType::SpecialCol)
+        << "the swapped rocket's kind, on the cell dragged onto";
+    app_.Seconds(1);
+    EXPECT_EQ(CountOf(SpecialElementType::SpecialRow) + CountOf(SpecialElementType::SpecialCol), 10);
+    EXPECT_EQ(Count(Picture(), 'R'), 0);
+    app_.Seconds(3);
+    EXPECT_EQ(CountOf(SpecialElementType::SpecialRow) + CountOf(SpecialElementType::SpecialCol), 0);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running);
+    EXPECT_TRUE(SpecialColor::matchTypes().empty());
+}
+
+TEST_F(ColourBallPairTest, TheTwoColourBallConvertsASecondColourToo) {
+    SuperColorData::Instance().SuperColorState = 2;
+    Board({"RRGBY", "GB..G", "RGBGR"});
+    pools_->SetSpecialPrefabsPool(static_cast<int32_t>(SpecialElementType::SpecialColor));
+    ASSERT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited(); }));
+    SpecialColor* ball = PutBall(1, 2);
+    SpecialSprite* bomb = PutSpecial(1, 3, SpecialElementType::SpecialBomb);
+    const int running = GameMgr::totalActivatingComboCount();
+    Swap(ball, bomb);
+    app_.Seconds(1.6);
+    EXPECT_EQ(Count(Picture(), 'R'), 0);
+    EXPECT_EQ(Count(Picture(), 'G'), 0) << "green, the second colour, converted too";
+    app_.Seconds(3);
+    EXPECT_EQ(CountOf(SpecialElementType::SpecialBomb), 0) << "the bombs and their waves went off";
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running);
+    EXPECT_TRUE(SpecialColor::matchTypes().empty());
     SuperColorData::Instance().SuperColorState = 0;
 }
 
