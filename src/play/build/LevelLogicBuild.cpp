@@ -42,6 +42,7 @@
 #include "play/pools/TilePool.h"
 #include "play/specials/GameItemU.h"
 #include "play/specials/SpecialColor.h"
+#include "play/specials/SpecialPlane.h"
 #include "ui/AlertMgr.h"
 #include "ui/dialogs/Loading_New.h"
 #include "ui/tween/LTweenU.h"
@@ -137,6 +138,8 @@ Routine LevelLogic::CreateLevelMap_() {
     LevelSceneMgr::ResetLevelData(levelConfig);
     LevelTargetMgr::ResetLevelData();
     SpecialColor::matchTypes().clear();
+    // A plane of the last level may have been in the air when it ended: its cell marks go with it.
+    SpecialPlane::lockGridDic().Clear();
     levelConfig->ResetDynamicConfig();
     InitCountControlCounter();
     ResetBearBoxGenTypeDynamicDic();

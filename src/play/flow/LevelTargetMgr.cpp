@@ -17,6 +17,9 @@ struct LevelTargetState {
     float leafEndTime = 0;
 };
 
+// The teddy boxes finish this long after the last teddy the goal needs is on its way.
+constexpr float kShoeBoxFinishDelay = 0.3f;
+
 LevelTargetState& State() { return CoreState::Current().Store<LevelTargetState>(); }
 
 int CountOf(const OrderedMap<LevelCollectType, int>& counts, LevelCollectType type) {
@@ -73,6 +76,20 @@ void LevelTargetMgr::AddAlreadyCollectCount(LevelCollectType collectType) {
     LevelTargetState& s = State();
     s.alreadyCollectDic[collectType] = CountOf(s.alreadyCollectDic, collectType) + 1;
     if (int* will = s.willCollectDic.Find(collectType); will && *will > 0) --*will;
+}
+
+void LevelTargetMgr::AddWillCollectCount(LevelCollectType collectType) {
+    LevelTargetState& s = State();
+    s.willCollectDic[collectType] = CountOf(s.willCollectDic, collectType) + 1;
+    if (collectType != LevelCollectType::Shoe) return;
+    const LevelConfig* level = RunningLevel();
+    if (!level || !level->levelTargetConfig) return;
+    const int wanted = level->levelTargetConfig->getLevelCollectTypeCount(collectType);
+    if (wanted != GetAlreadyCollectCount(collectType) + CountOf(s.willCollectDic, collectType)) return;
+    if (LevelLogic* logic = LevelLogic::Instance())
+        logic->After(kShoeBoxFinishDelay, [] {
+            if (LevelLogic* l = LevelLogic::Instance()) l->ClearAllShoeBoxSprites();
+        });
 }
 
 bool LevelTargetMgr::IsAllLevelTargetFinish(bool isIncludeWillCollect) {

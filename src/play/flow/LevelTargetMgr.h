@@ -13,6 +13,9 @@ struct LevelTargetMgr {
     // Whether the level's goals still want the kind (counting the pieces on their way when asked); false for None
     // and outside a level.
     static bool IsNeedCollect(LevelCollectType collectType, bool isIncludeWillCollect);
+    // One more piece of the kind is on its way (a plane has chosen its spawner); a teddy goal met just right finishes
+    // the teddy boxes a moment later.
+    static void AddWillCollectCount(LevelCollectType collectType);
     // One piece of the goal collected, one fewer on its way.
     static void AddAlreadyCollectCount(LevelCollectType collectType);
     // Pink jewels, or the blanket, are the one goal still open (needs counted without the pieces on their way).

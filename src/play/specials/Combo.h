@@ -21,6 +21,7 @@ class FiveColorSprite;
 class SkySprite;
 class SpecialBomb;
 class SpecialColor;
+class SpecialPlane;
 class SpecialRowCol;
 struct ColorBallRun;
 struct ColorSpecialRun;
@@ -151,7 +152,24 @@ public:
 // A plane hitting the cells beside it, then flying off to the cell that most needs a hit.
 class PlaneAndJewelCombo : public Combo {
 public:
+    Ref<SpecialPlane> specialPlane;
+    // The cross: the piece reserved on each of its cells, or none, with the cell beside it.
+    std::vector<Ref<ElementSprite>> targetESList;
+    std::vector<int> targetsPos;
+    // The plane has been taken off the board already.
+    bool isDataDeleted = false;
+
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+    // The cells of a plane's cross around a cell, left, up, centre, down, right, within the largest board.
+    static std::vector<int> CrossCells(int tileIndex);
+    // Lands one hit of a cross: on the piece recorded there, else on the cell's layers; carpet comes from carpetFrom.
+    static void HitCrossCell(const SpecialPlane& plane, ElementSprite* piece, int cell, bool carpet, int carpetFrom);
+
+private:
+    void ExplodeTargetElements();
+    void OnActiveComplete();
+    void OnFireComplete();
 };
 
 // A colour ball clearing every piece of one colour, fired alone or swapped with a plain piece: it picks the colour,

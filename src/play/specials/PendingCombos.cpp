@@ -5,10 +5,6 @@
 
 namespace vr {
 
-void PlaneAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
 void TwoPlaneCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Unbuilt();
     Fizzle(IsCreateCarpet, toIndex);

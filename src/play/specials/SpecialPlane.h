@@ -4,7 +4,9 @@
 #include "engine/base/OrderedMap.h"
 #include "play/specials/SpecialSprite.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace vr {
 
@@ -31,6 +33,39 @@ public:
     // Cells that show a plane's target mark now; emptied as each level starts.
     static OrderedMap<int, bool>& lockGridDic();
 
+    // What the launcher took on the target cell for this flight, given back exactly if the plane arrives to find
+    // something else there and hits nothing: the target's reserved hit, the cell's attack lock, the ground's hit.
+    struct Claim {
+        bool reserved = false;
+        bool tileLocked = false;
+        bool ground = false;
+    };
+    // Set before SetTarget; a flight without one assumes the target was reserved, or the empty cell locked.
+    void SetClaim(Claim claim) {
+        claim_ = claim;
+        hasClaim_ = true;
+    }
+
+    // A plane from the level's pool, as a guest standing where a launch is; none when the pool has none.
+    static SpecialPlane* TakeGuest(glm::vec3 at);
+    // Reserves the cell a plain plane is sent to: the piece on it (a bird counts as none) or, on an empty cell, the
+    // cell itself; nothing on a cell that is not on the board. Answers the piece, which flies as the target even
+    // when its reservation is refused, and records what was taken.
+    static ElementSprite* ReserveTarget(int target, bool lockGround, Claim& claim);
+
+    // Launches this plane, a guest placed where it takes off, to the cell: reserved already by the caller for a
+    // plain plane; the special it carries fires there instead. index is its place in a volley: each later plane
+    // leaves 0.1 s after and flies a tenth longer. angle is taken and not used.
+    void SetTarget(int targetTileIndex, ElementSprite* target, bool isCreateCarpet, SpecialElementType specialType,
+                   int index, int angle);
+    // After the take-off: the fire, the blast and the flying picture put away, the animation back to its idle, so
+    // that the plane goes back to its pool clean.
+    void ResetAfterTakeOff();
+    // Raises the plane over the board while it takes off, and lowers it again.
+    void SetFlyOrder(bool fly);
+    // The picture the plane flies with: with a rocket or a bomb under it, or alone.
+    static std::string_view FlySpriteName(SpecialElementType carried);
+
     void OnActiveSpecial(bool isCreateCarpet) override;
     void AddOrder(int order) override;
     float RemoveDeleyDropTime() const override { return kRemoveDeleyDropTime; }
@@ -38,6 +73,15 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    struct Flight;
+    void Arrive(const std::shared_ptr<Flight>& flight);
+    // The hit of a plain plane on its cell, after making sure what now stands there is reserved.
+    bool ClaimArrivalHit(const std::shared_ptr<Flight>& flight);
+    void FinishLook(const std::shared_ptr<Flight>& flight);
+    Claim claim_{};
+    bool hasClaim_ = false;
 };
 
 }  // namespace vr

@@ -21,14 +21,16 @@ protected:
               "Total/SpecialRowColHitEffect", "Total/SpecialBombExplode_B", "Total/DoubleBombExplode"})
             effects_->SetSpecialParticlePool(name);
         for (std::string_view name : {"Total/SpecialTwoBombAnimation"}) effects_->SetSpecialSpinePool(name);
+        effects_->SetSpecialSpinePool(SpecialElementType::SpecialPlane);
         effects_->SetTerrianParticlePool("Total/ElementExchangeLight");
         effects_->SetFlexParticlePool(FlexElementType::Cookie1);
         app_.Frames(3);
         return logic;
     }
-    // A rows x cols board of jewels with no line of three: each row is the one above moved on by a colour.
+    // A rows x cols board of jewels with no line of three: each row is the one above moved on by a colour. Red, the
+    // board's goal, is left out, so that a jewel weighs less than any obstacle to a plane.
     LevelLogic& Jewels(int rows, int cols) {
-        constexpr std::string_view kCycle = "RGBYP";
+        constexpr std::string_view kCycle = "GBYP";
         pictures_.clear();
         for (int r = 0; r < rows; ++r) {
             std::string row;
