@@ -261,31 +261,88 @@ protected:
     float ExchangeSoundDelay() const override { return 0.083333336f; }
 };
 
-class TwoPlaneCombo : public Combo {
+// A plane with another special swapped onto it: the plane hits the cross around the target cell as it goes off,
+// then sends planes away with the partner's power; the partner never fires on its own.
+class PlanePairCombo : public Combo {
 public:
+    Ref<SpecialPlane> specialPlane;
+    // The cross, recorded as the pair fires: the piece reserved on each cell, or none, with the cell beside it.
+    std::vector<Ref<ElementSprite>> targetESList;
+    std::vector<int> targetsPos;
+    // The plane has been taken off the board already.
+    bool isDataDeleted = false;
+
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+
+protected:
+    // How the kinds differ.
+    virtual std::string_view FlySprite() const { return {}; }
+    virtual bool SkipCrossCell(ElementSprite* /*element*/, int /*cell*/) const { return false; }
+    virtual bool CountsAsEmpty(ElementSprite* /*element*/) const { return false; }
+    virtual float CrossDelay() const;
+    virtual int CarpetSource() const;
+    virtual bool ShowsHighlights() const { return true; }
+    virtual int PlanesSent() const { return 1; }
+    // The partner, at the moment the pair fires.
+    virtual void TakePartner() {}
+    virtual void AfterCross() {}
+    virtual void OnActiveComplete() = 0;
+    virtual void OnFireComplete() = 0;
+    // The cell the planes take off from, A's.
+    int aTile_ = -1;
+
+private:
+    void RecordCross();
+    void ExplodeTargetElements();
+};
+
+// Two planes: three plain planes leave one frame apart.
+class TwoPlaneCombo : public PlanePairCombo {
+public:
+    glm::vec3 flyPos{};
+
     void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                          int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
                          std::function<void()> callback) override;
 
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Plane_Double"; }
+    bool CountsAsEmpty(ElementSprite* element) const override;
+    float CrossDelay() const override { return 0.1f; }
+    bool ShowsHighlights() const override { return false; }
+    int PlanesSent() const override { return 3; }
+    void TakePartner() override;
+    void AfterCross() override;
+    void OnActiveComplete() override;
+    void OnFireComplete() override;
+
+private:
+    Routine Fly(std::shared_ptr<Combo> self);
 };
 
-class PlaneAndBombCombo : public Combo {
-public:
-    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
-
+// A plane with a bomb: one plane carries the bomb to the best 5 x 5 square.
+class PlaneAndBombCombo : public PlanePairCombo {
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Plane_Bomb"; }
+    std::string_view FlySprite() const override { return "SpecialPlane_FlyWithBomb"; }
+    bool SkipCrossCell(ElementSprite* element, int cell) const override;
+    int CarpetSource() const override { return aTile_; }
+    void TakePartner() override;
+    void OnActiveComplete() override;
+    void OnFireComplete() override;
 };
 
-class PlaneAndRowColCombo : public Combo {
+// A plane with a rocket: one plane carries the rocket to the best row or column, by the rocket's direction.
+class PlaneAndRowColCombo : public PlanePairCombo {
 public:
-    void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    Ref<SpecialRowCol> specialRowCol;
 
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Plane_Rocket"; }
+    std::string_view FlySprite() const override { return "SpecialPlane_FlyWithRowCol"; }
+    void TakePartner() override;
+    void OnActiveComplete() override;
+    void OnFireComplete() override;
 };
 
 // A colour ball swapped with a bomb, a rocket or a plane: it turns every free piece of the board's most frequent

@@ -5,18 +5,6 @@
 
 namespace vr {
 
-void TwoPlaneCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
-void PlaneAndBombCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
-void PlaneAndRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    Unbuilt();
-    Fizzle(IsCreateCarpet, toIndex);
-}
 void TwoColorCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Unbuilt();
     Fizzle(IsCreateCarpet, toIndex);
