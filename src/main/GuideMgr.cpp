@@ -16,6 +16,11 @@ bool GuideMgr::IsInGuide() {
     return false;
 }
 
+bool GuideMgr::IsInTileInGuide(int) {
+    Unbuilt();
+    return true;
+}
+
 bool GuideMgr::IsInCombineSpecialGuide() {
     Unbuilt();
     return false;

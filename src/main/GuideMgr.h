@@ -7,6 +7,8 @@ namespace vr {
 struct GuideMgr {
     // A guide step is on screen.
     static bool IsInGuide();
+    // The running guide step lets the player touch the cell; true when no step is running.
+    static bool IsInTileInGuide(int tileIndex);
     // The tutorial is showing its step that combines two specials.
     static bool IsInCombineSpecialGuide();
     // The tutorial is switched on.

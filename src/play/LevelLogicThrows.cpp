@@ -288,6 +288,7 @@ void LevelLogic::OnEnable() {
     ObserverMgr::Add_WithArray("CreateGlassByList", this, &LevelLogic::CreateBlanketByList);
     ObserverMgr::Add_WithArray("CreateLuckyCloverFloorByList", this, &LevelLogic::CreateLuckyFloverFloorByList);
     ObserverMgr::Add_WithArray("CreateCottonCandyByList", this, &LevelLogic::CreateCottonCandyByList);
+    ObserverMgr::Add_WithArray("LevelUI_OnItemButton", this, &LevelLogic::OnBoosterButtonClick);
 }
 
 void LevelLogic::OnDisable() {
@@ -295,6 +296,7 @@ void LevelLogic::OnDisable() {
     ObserverMgr::Remove_WithArray("CreateGlassByList", this, &LevelLogic::CreateBlanketByList);
     ObserverMgr::Remove_WithArray("CreateLuckyCloverFloorByList", this, &LevelLogic::CreateLuckyFloverFloorByList);
     ObserverMgr::Remove_WithArray("CreateCottonCandyByList", this, &LevelLogic::CreateCottonCandyByList);
+    ObserverMgr::Remove_WithArray("LevelUI_OnItemButton", this, &LevelLogic::OnBoosterButtonClick);
     Super::OnDisable();
 }
 

@@ -137,6 +137,7 @@ Routine LevelLogic::CreateLevelMap_() {
         player.SetMaxUnlockLevelPlayCount(player.MaxUnlockLevelPlayCount() + 1);
     LevelSceneMgr::ResetLevelData(levelConfig);
     LevelTargetMgr::ResetLevelData();
+    GameItemU::ResetLevel();
     SpecialColor::matchTypes().clear();
     // A plane of the last level may have been in the air when it ended: its cell marks go with it.
     SpecialPlane::lockGridDic().Clear();

@@ -27,12 +27,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/DelayedCalls.h"
+#include "play/flow/LevelBoosterButton.h"
 #include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
+#include "play/specials/GameItemU.h"
 #include "ui/AlertMgr.h"
 #include "ui/tween/UIEnableMove.h"
 
@@ -252,7 +254,10 @@ void LevelLogic::RunSettledChecks() {
 
 void LevelLogic::HandInput() {
     if (_isUsingBooster) {
-        Unbuilt();
+        if (LevelBoosterButton* button = currentSelectBoosterBtn.Get())
+            GameItemU::UseGameItem(*button);
+        else
+            IsUsingBooster(false);
         return;
     }
     if (!isPlayable() || isShowNewElement) return;
@@ -287,6 +292,12 @@ void LevelLogic::PerformCostStep() {
     ClearAllTips();
     LevelSceneMgr::CostStep(1);
     const int left = LevelSceneMgr::getRemainStep_IncludeExtra();
+    const bool startItemsWait =
+        !LevelSceneMgr::usingGameStartItemIds().empty() || !LevelSceneMgr::winningStreakRewards().empty();
+    if (levelConfig && LevelSceneMgr::usedStep() >= levelConfig->useStartPropsRoundNumber && startItemsWait) {
+        if (UseStartBoosterCoroutine) StopRoutine(UseStartBoosterCoroutine);
+        UseStartBoosterCoroutine = StartRoutine(GameItemU::UseStartItem());
+    }
     if (left == 0) {
         gameStatus(LevelGameStatus::Over);
         if (levelConfig && levelConfig->levelDifficultyType == LevelDifficultyType::Coin)

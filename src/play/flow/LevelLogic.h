@@ -35,6 +35,7 @@ class ElementSprite;
 struct MatchInfo;
 class SkySprite;
 class GlassPaper;
+class LevelBoosterButton;
 class LevelConfig;
 class MagicBox;
 class MeshCombine;
@@ -221,8 +222,16 @@ public:
     void UpdateHandleInput();
     // Starts the level's music once the launch has finished.
     void PlayBGM();
+    // An in-level booster is selected and takes the pointer instead of the swap input; putting it down closes the
+    // item-use window.
     bool IsUsingBooster() const { return _isUsingBooster; }
-    void IsUsingBooster(bool value) { _isUsingBooster = value; }
+    void IsUsingBooster(bool value);
+    // The selected booster's button.
+    Ref<LevelBoosterButton> currentSelectBoosterBtn;
+    // "LevelUI_OnItemButton": a booster button selects its booster, while the level is playable.
+    void OnBoosterButtonClick(const EventArgs& args);
+    // The glove's swap counts as the last swap, so that a special its match makes stands on the swapped cells.
+    void SetLastSelectForItemExchange(ElementSprite* last1, ElementSprite* last2);
     bool ConveyorIsMoving = false;
     // The conveyors move after this action.
     bool ShouldMoveConveyor = false;

@@ -91,6 +91,13 @@ void LevelSceneUI::Start() {
     InitLevelTargetUI();
     remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
     UpdateStepCount();
+    // Pressing one locked booster hides the lock tip another one shows.
+    for (const Ref<LevelBoosterButton>& ref : boosterBtns)
+        if (LevelBoosterButton* button = ref.Get())
+            button->HideOtherTipFunc = [buttons = boosterBtns] {
+                for (const Ref<LevelBoosterButton>& other : buttons)
+                    if (LevelBoosterButton* b = other.Get()) b->ShowLockTip(false);
+            };
     StartRoutine(StartBoard());
 }
 
@@ -135,6 +142,10 @@ glm::vec3 LevelSceneUI::ToBoard(glm::vec3 onScreen) {
 }
 
 void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
+
+void LevelSceneUI::ShowWinningStreakBooster(const std::vector<int>&, const std::vector<Ref<ElementSprite>>&) {
+    Unbuilt();
+}
 
 glm::vec3 LevelSceneUI::GetGoalSlotWorldPosition(int index) {
     if (index < 0 || index >= static_cast<int>(uiGoalItems.size()) || !uiGoalItems[index].Get()) {

@@ -5,6 +5,7 @@
 #include "core/EventBus.h"
 #include "engine/text/Label.h"
 #include "play/flow/GoalItem.h"
+#include "play/flow/LevelBoosterButton.h"
 #include "ui/BaseAlert.h"
 
 #include <glm/vec3.hpp>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace vr {
+
+class ElementSprite;
 
 class LevelSceneUI : public BaseAlert {
     VR_COMPONENT(LevelSceneUI, BaseAlert)
@@ -29,7 +32,9 @@ public:
     Ref<Node> bottomHubPos;
     // Stops presses on the bars once the level is decided.
     Ref<Node> forbidClickBtnLayer;
-    VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer)
+    // The booster buttons under the board.
+    std::vector<Ref<LevelBoosterButton>> boosterBtns;
+    VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer, boosterBtns)
 public:
     // The open level screen; none outside the level scene.
     static LevelSceneUI* Instance();
@@ -57,6 +62,11 @@ public:
     // Refreshes the goal slots: none, [slot] or [slot, with animation]; declares the win once every goal is met.
     void UpdateLevelTargetUI(const EventArgs& args);
 
+    // A point of the interface's world as the board camera sees it, at depth 0.
+    static glm::vec3 ToBoard(glm::vec3 onScreen);
+    // The winning streak's boosters fly in and turn the chosen pieces into their specials, in the same order.
+    void ShowWinningStreakBooster(const std::vector<int>& items, const std::vector<Ref<ElementSprite>>& pieces);
+
     bool isAllLevelTargetFinish = false;
     LevelDifficultyType levelDifficultyType = LevelDifficultyType::Normal;
 
@@ -69,8 +79,6 @@ protected:
 
 private:
     float GetMapOffsetY();
-    // A point of the interface's world as the board camera sees it, at depth 0.
-    static glm::vec3 ToBoard(glm::vec3 onScreen);
     Routine CountUpSteps(int step);
     // Once laid out, asks the controller to build the board.
     Routine StartBoard();

@@ -1,0 +1,46 @@
+// The inventory in the driver: `grant ITEM COUNT` gives the player items (coins are item 2) as a reward would, and
+// `reach LEVEL` makes LEVEL the highest level the player has unlocked, so that a script can play with what unlocks
+// there.
+#include "app/items/RewardU.h"
+#include "app/player/PlayerData.h"
+#include "engine/base/DriveRegistry.h"
+
+#include <charconv>
+
+namespace vr {
+namespace {
+
+bool Number(const std::string& word, int32_t& out) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterStep("grant", "grant ITEM COUNT: gives the player COUNT of the item, as a reward would",
+                                [](const std::vector<std::string>& args, std::string& error) {
+                                    int32_t item = 0, count = 0;
+                                    if (args.size() != 2 || !Number(args[0], item) || !Number(args[1], count)) {
+                                        error = "grant needs an item id and a count";
+                                        return false;
+                                    }
+                                    if (!RewardU::PickReward(item, count, "Drive")) {
+                                        error = "the item cannot be granted";
+                                        return false;
+                                    }
+                                    return true;
+                                });
+    DriveRegistry::RegisterStep("reach", "reach LEVEL: makes LEVEL the highest level the player has unlocked",
+                                [](const std::vector<std::string>& args, std::string& error) {
+                                    int32_t level = 0;
+                                    if (args.size() != 1 || !Number(args[0], level) || level < 1) {
+                                        error = "reach needs a level number";
+                                        return false;
+                                    }
+                                    PlayerData::Instance().SetMaxUnlockLevelId(level);
+                                    return true;
+                                });
+    return true;
+}();
+
+}  // namespace
+}  // namespace vr

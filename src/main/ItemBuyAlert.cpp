@@ -1,0 +1,166 @@
+#include "main/ItemBuyAlert.h"
+
+#include "app/ConfigMgr.h"
+#include "app/GameMgr.h"
+#include "app/items/ItemMgr.h"
+#include "app/items/RewardU.h"
+#include "app/player/PlayerData.h"
+#include "app/tables/BoardTables.h"
+#include "app/text/TextU.h"
+#include "board/level/LevelConfig.h"
+#include "core/ObserverMgr.h"
+#include "core/ScreenU.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "play/flow/windows/GameStartAlert.h"
+#include "ui/DifficultyUIU.h"
+
+#include <string>
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(ItemBuyAlert)
+
+namespace {
+
+LevelDifficultyType LookOf(bool isLevelPass, const std::shared_ptr<LevelConfig>& level) {
+    return isLevelPass || !level ? LevelDifficultyType::Normal : level->levelDifficultyType;
+}
+
+}  // namespace
+
+AssetQueuePtr ItemBuyAlert::PreLoad(int itemId, LevelDifficultyType levelDifficultyType) {
+    AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    AssetUEx::LoadItemSprite(queue, itemId, false, {});
+    AssetUEx_AssetQueue::LoadSprite(queue, BaseAlert::kBgFolder, DifficultyUIU::GetBGName(levelDifficultyType));
+    AssetUEx_AssetQueue::LoadAsset(queue,
+                                   std::string(kTitleFolder) + DifficultyUIU::GetTitleName_1Line(levelDifficultyType));
+    return queue;
+}
+
+void ItemBuyAlert::Awake() {
+    Super::Awake();
+    // What the player can spend here is what they have, not a count still catching up with flying coins.
+    if (CoinBar* bar = coinBar.Get()) bar->Refresh_Real();
+}
+
+void ItemBuyAlert::Start() {
+    Super::Start();
+    if (CoinBar* bar = coinBar.Get())
+        bar->GetNode().SetLocalPosition(bar->GetNode().LocalPosition() -
+                                        glm::vec3(0, static_cast<float>(ScreenU::GetNotchHeight()), 0));
+}
+
+void ItemBuyAlert::OnEnable() {
+    Super::OnEnable();
+    ObserverMgr::Add("Coin_ShowChange", this, &ItemBuyAlert::OnCoinShowChange);
+}
+
+void ItemBuyAlert::OnDisable() {
+    ObserverMgr::Remove("Coin_ShowChange", this, &ItemBuyAlert::OnCoinShowChange);
+    Super::OnDisable();
+}
+
+void ItemBuyAlert::OnCoinShowChange() {
+    GameMgr::currShowCoinCount() = PlayerData::Instance().CoinCount();
+    if (CoinBar* bar = coinBar.Get()) bar->Refresh();
+}
+
+void ItemBuyAlert::Init(int id, bool isRestart, bool levelPass, bool fromGameStart, std::shared_ptr<LevelConfig> level,
+                        std::function<void()> callback) {
+    itemId = id;
+    isReStart = isRestart;
+    isLevelPass = levelPass;
+    createFromGameStart = fromGameStart;
+    levelConfig = std::move(level);
+    closeCallback = std::move(callback);
+    itemVo = ItemMgr::GetItemVo(itemId);
+    if (levelConfig) {
+        ApplyLook();
+    } else {
+        Ref<ItemBuyAlert> self(*this);
+        ConfigMgr::Instance().GetMaxUnlockLevelConfig([self](std::shared_ptr<LevelConfig> config) {
+            ItemBuyAlert* alert = self.Get();
+            if (!alert) return;
+            alert->levelConfig = std::move(config);
+            alert->ApplyLook();
+        });
+    }
+    if (!itemVo) return;
+    if (Label* desc = itemDescText.Get()) desc->SetText(TextU::GetText(itemVo->Description));
+    if (Label* count = itemCountText.Get()) {
+        count->SetText("x" + std::to_string(itemVo->GetNum));
+        count->GetNode().SetActive(false);
+    }
+    if (Image* image = ItemImg.Get()) {
+        image->GetNode().SetActive(false);
+        Ref<ItemBuyAlert> self(*this);
+        AssetUEx::LoadItemSprite(*image, *this, itemId, false, true, OwnedCallback<>(*this, [self] {
+            ItemBuyAlert* alert = self.Get();
+            if (!alert) return;
+            if (Image* img = alert->ItemImg.Get()) img->GetNode().SetActive(true);
+            if (Label* c = alert->itemCountText.Get()) c->GetNode().SetActive(true);
+        }));
+    }
+    if (itemVo->CostId == kCoinItemId)
+        if (Label* price = priceText.Get()) price->SetText(std::to_string(itemVo->CostNum));
+}
+
+void ItemBuyAlert::ApplyLook() {
+    const LevelDifficultyType look = LookOf(isLevelPass, levelConfig);
+    if (look == LevelDifficultyType::Hard || look == LevelDifficultyType::SuperHard)
+        UpdateAlertBg(DifficultyUIU::GetBGName(look));
+    UpdateAlertTitle(DifficultyUIU::GetTitleName_1Line(look), itemVo ? TextU::GetText(itemVo->Name) : std::string());
+}
+
+void ItemBuyAlert::BuyItem() {
+    if (!itemVo || itemVo->CostId != kCoinItemId) return;
+    if (PlayerData::Instance().CoinCount() < itemVo->CostNum) {
+        if (!AddressU::IsAssetExist(kCoinStorePath)) {
+            // Until the coin store ships the window stays open and nothing is spent.
+            Unbuilt();
+            return;
+        }
+        AlertMgr* alerts = AlertMgr::Instance();
+        if (!alerts) return;
+        alerts->ShowAlert(std::string(kCoinStorePath), AlertOpenAnim::None, AlertDim::TakeOver);
+        ObserverMgr::Notify("GameStart_Close");
+        OnCloseBtn_KeepBlackBg();
+        return;
+    }
+    RewardU::CostItem(kCoinItemId, itemVo->CostNum, "ItemBuy");
+    RewardU::PickReward(itemVo->Id, itemVo->GetNum, "ItemBuy");
+    std::function<void()> callback = closeCallback;
+    if (createFromGameStart) {
+        OnCloseBtn_KeepBlackBg();
+        BackGameStartView(itemId, false);
+    } else {
+        Super::OnCloseBtn();
+    }
+    if (callback) callback();
+}
+
+void ItemBuyAlert::OnCloseBtn() {
+    if (!createFromGameStart) {
+        Super::OnCloseBtn();
+        return;
+    }
+    OnCloseBtn_KeepBlackBg();
+    BackGameStartView(itemId, false);
+}
+
+void ItemBuyAlert::BackGameStartView(int, bool isNeedBlack) {
+    if (!levelConfig) return;
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts) return;
+    auto level = levelConfig;
+    const bool restart = isReStart, pass = isLevelPass;
+    alerts->ShowAlert(std::string(GameStartAlert::kPath), AlertOpenAnim::Play,
+                      isNeedBlack ? AlertDim::Own : AlertDim::TakeOver,
+                      OpenedAs<GameStartAlert>([level, restart, pass](GameStartAlert& alert) {
+                          alert.Init(level, restart, false, true, false, pass);
+                      }),
+                      GameStartAlert::PreLoad(level, restart));
+}
+
+}  // namespace vr
