@@ -54,12 +54,18 @@ bool GameStartItem::IsInEndlessTime() const { return ItemData::Instance().GetIte
 
 int GameStartItem::Count() const { return ItemData::Instance().GetItemInfo(itemId).itemCount; }
 
+void GameStartItem::Awake() {
+    Super::Awake();
+    // The fade and the clip player of the unlock sit on the toggle's own node unless the template names others.
+    if (!canvasGroup) canvasGroup = GetNode().Get<CanvasGroup>();
+    if (!animator) animator = GetNode().Get<ClipPlayer>();
+}
+
 void GameStartItem::Start() {
     Super::Start();
     if (Toggle* t = toggle.Get())
         t->AddListener(OwnedCallback<bool>(*this, [this](bool on) { OnToggleValueChanged(on); }));
     if (Button* lock = lockBtn.Get()) lock->AddListener(OwnedCallback<>(*this, [this] { OnLockClick(); }));
-    itemVo = ItemMgr::GetItemVo(itemId);
     isUnlock = ItemU::IsItemUnlock(kUnlockLevel);
     if (Label* text = unlockLvText.Get()) {
         text->SetText("LV." + std::to_string(kUnlockLevel));
@@ -128,7 +134,8 @@ void GameStartItem::UpdatePieces() {
     Show(timeObj, false);
     Show(selectObj, _selected);
     if (Count() < 1) {
-        Show(AddObj, true);
+        // A free booster costs nothing, so it offers no purchase either.
+        Show(AddObj, !isFree);
         Show(numObj, false);
         Show(unSelectObj, true);
         return;
@@ -146,8 +153,13 @@ void GameStartItem::UpdateSelection() {
     ShowOf(skeleton, on);
     ShowOf(itemIcon, !on);
     if (!on) return;
-    if (ClipPlayer* clips = skeleton.Get(); clips && !SelectedLoop(itemId).empty())
-        clips->Play(SelectedLoop(itemId), {.loop = true});
+    ClipPlayer* clips = skeleton.Get();
+    if (!clips) return;
+    // The animated booster shows the booster's own picture.
+    if (Image* icon = itemIcon.Get())
+        for (Image* picture : clips->GetNode().GetAllInChildren<Image>(true))
+            if (picture->picture.empty()) picture->picture = icon->picture;
+    if (!SelectedLoop(itemId).empty()) clips->Play(SelectedLoop(itemId), {.loop = true});
 }
 
 void GameStartItem::UpdateTexts() {
@@ -182,6 +194,7 @@ void GameStartItem::SetFree(bool select) {
     isFree = true;
     Show(freeObj, true);
     Show(numObj, false);
+    Show(AddObj, false);
     if (Node* tex = freeTex.Get()) RectTransform::Of(*tex).SetAnchoredPosition(select ? kFreeTexAside : glm::vec2(0));
 }
 

@@ -17,7 +17,6 @@
 namespace vr {
 
 class LevelConfig;
-struct ItemVo;
 
 class GameStartItem : public BaseMono {
     VR_COMPONENT(GameStartItem, BaseMono)
@@ -45,6 +44,7 @@ public:
     Ref<Node> lockObj, unlockObj, selectObj, unSelectObj, numObj, AddObj, timeObj, timeCountDownObj, freeObj,
         hightlightObj, unlockTipObj;
     Ref<Node> freeTex;
+    // By default the clip player and the fade of the toggle's own node.
     Ref<ClipPlayer> animator;
     Ref<CanvasGroup> canvasGroup;
     bool loadIcon = false;
@@ -57,7 +57,6 @@ public:
     bool isRestart = false;
     // Set by the start window: hides every toggle's lock tip.
     std::function<void()> HideOtherTipFunc;
-    std::shared_ptr<const ItemVo> itemVo;
     bool isUnlock = false;
     bool isFree = false;
     bool lastFrameIsInEndlessTime = false;
@@ -82,6 +81,7 @@ public:
     int Count() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
