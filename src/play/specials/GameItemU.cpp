@@ -377,6 +377,13 @@ bool GameItemU::UseStartItem_Normal(const std::vector<int>& itemList) {
     return true;
 }
 
+bool GameItemU::UseStartItem_NormalOrKeep(const std::vector<int>& itemList) {
+    if (itemList.empty() || UseStartItem_Normal(itemList)) return true;
+    auto& pending = LevelSceneMgr::usingGameStartItemIds();
+    pending.insert(pending.end(), itemList.begin(), itemList.end());
+    return false;
+}
+
 bool GameItemU::UseStartItem_WinningStreak(const std::vector<RewardConfig>& rewards) {
     std::vector<int> items;
     for (const RewardConfig& reward : rewards)

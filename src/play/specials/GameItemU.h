@@ -55,6 +55,9 @@ struct GameItemU {
     // Turns one plain piece per item into its special, with the drop-in effect; false, placing nothing, for an
     // empty list or too few plain pieces.
     static bool UseStartItem_Normal(const std::vector<int>& itemList);
+    // The same for boosters that come during play (a continue bought with coins): those that find too few plain
+    // jewels now wait with the start boosters and are placed after a later move. False when they wait.
+    static bool UseStartItem_NormalOrKeep(const std::vector<int>& itemList);
     // Chooses the pieces for the streak's items and hands them to the level screen's show; false when none.
     static bool UseStartItem_WinningStreak(const std::vector<RewardConfig>& rewards);
     // Turns the piece into the special of the item: rowAndCol 0 a row rocket, 1 or more a column rocket, -1 either.

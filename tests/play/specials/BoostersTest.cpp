@@ -10,6 +10,7 @@
 #include "engine/render/CameraView.h"
 #include "play/PlayBoard.h"
 #include "play/flow/LevelBoosterButton.h"
+#include "play/flow/LevelSceneMgr.h"
 #include "play/specials/Booster.h"
 #include "play/specials/GameItemU.h"
 #include "play/specials/SpecialSprite.h"
@@ -261,6 +262,17 @@ TEST_F(BoostersTest, StartBoostersTurnPlainJewelsIntoSpecialsOnlyWhenThereAreEno
     EXPECT_EQ(made[2], SpecialElementType::SpecialColor);
     for (auto [r, c] : {std::pair{0, 0}, {0, 2}, {1, 2}})
         EXPECT_FALSE(TileMgr::GetTile(TileU::GetIndex(r, c))->IsStatus_Locked()) << "the cells are open again";
+}
+
+TEST_F(BoostersTest, BoostersThatFindTooFewJewelsDuringPlayWaitForALaterMove) {
+    Board({"R.G", "..B"});
+    LevelSceneMgr::usingGameStartItemIds().clear();
+    EXPECT_FALSE(GameItemU::UseStartItem_NormalOrKeep({21, 22, 23, 24}));
+    EXPECT_EQ(LevelSceneMgr::usingGameStartItemIds(), (std::vector<int>{21, 22, 23, 24})) << "kept, not lost";
+    LevelSceneMgr::usingGameStartItemIds().clear();
+    EXPECT_TRUE(GameItemU::UseStartItem_NormalOrKeep({22}));
+    EXPECT_TRUE(LevelSceneMgr::usingGameStartItemIds().empty());
+    app_.Seconds(1);
 }
 
 TEST_F(BoostersTest, AStreakRocketTakesTheOrientationItIsGiven) {
