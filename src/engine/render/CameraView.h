@@ -25,6 +25,13 @@ public:
     bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1; }
     glm::vec2 ScreenToWorld(glm::vec2 screen, glm::ivec2 target) const { return View().ScreenToWorld(screen, target); }
     glm::vec2 WorldToScreen(glm::vec2 world, glm::ivec2 target) const { return View().WorldToScreen(world, target); }
+
+    // Moves on whenever a camera anywhere starts or stops drawing, so that the renderer looks for cameras only then.
+    static uint64_t Generation();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // A node moved this far back (its local z) is behind every camera: neither it nor its subtree is drawn or hit. The

@@ -13,7 +13,7 @@ TextureId PageTextures::Get(int page, const Bitmap& bitmap, uint64_t revision) {
     if (page < 0 || bitmap.Empty()) return {};
     if (static_cast<size_t>(page) >= pages_.size()) pages_.resize(static_cast<size_t>(page) + 1);
     Page& p = pages_[static_cast<size_t>(page)];
-    if (textures_.Alive(p.texture) && p.revision == revision) return p.texture;
+    if (textures_.Alive(p.texture) && (p.revision == revision || textures_.ContentDeferred())) return p.texture;
     ++uploads_;
     p.revision = revision;
     if (!textures_.Alive(p.texture)) {

@@ -1,5 +1,6 @@
 // GPU copies of atlas pages (pictures, glyphs) kept current: a page is uploaded when first asked for and again
-// whenever its revision moves on, so rasterising more pictures or glyphs into a page shows on the next frame.
+// whenever its revision moves on, so rasterising more pictures or glyphs into a page shows on the next frame that is
+// drawn (a frame recorded only for its counts leaves a changed page to the next drawn one).
 #pragma once
 #include <cstdint>
 #include <string>

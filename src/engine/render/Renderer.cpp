@@ -33,6 +33,7 @@ void Renderer::BeginFrame(glm::ivec2 targetSize, Color clear) {
     kept_ = false;
     builds_ = drawEveryFrame_ || keepNext_;
     keepNext_ = false;
+    textures_->DeferContent(!builds_);
     targetSize_ = targetSize;
     clear_ = clear;
     vertices_.clear();
@@ -227,6 +228,7 @@ void Renderer::EndFrame() {
         return;
     }
     inFrame_ = false;
+    textures_->DeferContent(false);
     if (!masks_.empty()) {
         Log::Error("renderer: {} masks were left pushed at the end of the frame", masks_.size());
         while (!masks_.empty()) PopMask();

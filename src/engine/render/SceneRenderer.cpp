@@ -24,9 +24,15 @@ std::unordered_map<const ComponentKind*, RegisteredDrawer>& Drawers() {
     return drawers;
 }
 
+// The bits of every kind with a drawer: most components are neither drawn nor Renderables, and pass by at once.
+uint64_t& DrawerBits() {
+    static uint64_t bits = 0;
+    return bits;
+}
+
 const RegisteredDrawer* DrawerFor(const ComponentKind& kind) {
+    if (!(kind.LineBits() & DrawerBits())) return nullptr;
     auto& drawers = Drawers();
-    if (drawers.empty()) return nullptr;
     for (const ComponentKind* k = &kind; k; k = k->Base())
         if (auto it = drawers.find(k); it != drawers.end()) return &it->second;
     return nullptr;
@@ -42,6 +48,7 @@ T* Enabled(const Node& node) {
 
 void SceneRenderer::RegisterDrawer(const ComponentKind& kind, Drawer drawer, Order order) {
     Drawers()[&kind] = {drawer, order};
+    DrawerBits() |= kind.Bit();
 }
 
 SceneRenderer::SceneRenderer(Renderer& renderer, PictureLibrary* pictures)
@@ -70,39 +77,51 @@ SceneRenderer::Group& SceneRenderer::NewGroup() {
 
 void SceneRenderer::FindCameras(Node& node) {
     if (!node.ActiveInHierarchy()) return;
-    if (auto* camera = Enabled<CameraView>(node)) cameras_.push_back(camera);
+    if (auto* camera = Enabled<CameraView>(node)) treeCameras_.push_back(camera);
     for (const auto& child : node.Children()) FindCameras(*child);
 }
 
-void SceneRenderer::Collect(Node& node, Group& group, const CameraView& camera, bool inCanvas) {
+void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, bool inCanvas) {
     if (!node.ActiveInHierarchy() || node.Destroying() || IsBehindCameras(node)) return;
-    Group* target = &group;
     auto* sorting = Enabled<SortingGroup>(node);
     inCanvas = inCanvas || (sorting && sorting->IsCanvas());
     auto* mask = Enabled<SpriteMask>(node);
     auto* clip = Enabled<RectMask>(node);
+    Group* inner[kCamerasAtOnce];
     if (sorting || mask || clip) {
-        Group& inner = NewGroup();
-        inner.mode = sorting ? sorting->mode : SortingMode::ByOrder;
-        inner.sorting = sorting;
-        inner.mask = mask;
-        inner.clip = clip;
         const int32_t order = sorting ? sorting->sortingOrder : mask ? mask->sortingOrder : clip->sortingOrder;
-        Group& owner = sorting && sorting->SortsAtTop() ? *top_ : group;
-        owner.items.push_back({order, sequence_++, nullptr, nullptr, &inner});
-        target = &inner;
-    }
-    if (camera.Draws(node.Layer()) && camera.ui == inCanvas) {
-        for (const auto& c : node.Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (c->Kind().IsA(Renderable::StaticKind())) {
-                target->items.push_back({static_cast<Renderable&>(*c).sortingOrder, sequence_++, c.get()});
-            } else if (const RegisteredDrawer* d = DrawerFor(c->Kind())) {
-                target->items.push_back({d->order ? d->order(*c) : 0, sequence_++, c.get(), d->draw});
-            }
+        const uint32_t sequence = sequence_++;
+        for (size_t i = 0; i < count; ++i) {
+            Group& group = NewGroup();
+            group.mode = sorting ? sorting->mode : SortingMode::ByOrder;
+            group.sorting = sorting;
+            group.mask = mask;
+            group.clip = clip;
+            Group& owner = sorting && sorting->SortsAtTop() ? *tops_[i] : *targets[i];
+            owner.items.push_back({order, sequence, nullptr, nullptr, &group});
+            inner[i] = &group;
         }
+        targets = inner;
     }
-    for (const auto& child : node.Children()) Collect(*child, *target, camera, inCanvas);
+    const int layer = node.Layer();
+    // The node is active; most nodes hold nothing that draws and are passed by on their kind bits.
+    const bool mayDraw = node.KindBits() & (Renderable::StaticKind().Bit() | DrawerBits());
+    for (const auto& c : mayDraw ? node.Components() : std::span<const std::unique_ptr<Component>>{}) {
+        if (!c->Enabled() || c->Destroying()) continue;
+        Item item{0, 0, c.get()};
+        if (c->Kind().IsA(Renderable::StaticKind())) {
+            item.order = static_cast<Renderable&>(*c).sortingOrder;
+        } else if (const RegisteredDrawer* d = DrawerFor(c->Kind())) {
+            item.order = d->order ? d->order(*c) : 0;
+            item.drawer = d->draw;
+        } else {
+            continue;
+        }
+        item.sequence = sequence_++;
+        for (size_t i = 0; i < count; ++i)
+            if (batch_[i]->Draws(layer) && batch_[i]->ui == inCanvas) targets[i]->items.push_back(item);
+    }
+    for (const auto& child : node.Children()) Collect(*child, targets, count, inCanvas);
 }
 
 void SceneRenderer::Emit(Group& group, DrawContext& context) {
@@ -134,9 +153,15 @@ void SceneRenderer::Emit(Group& group, DrawContext& context) {
 }
 
 void SceneRenderer::Draw(World& world, glm::ivec2 target) {
-    cameras_.clear();
-    FindCameras(world.PersistentRoot());
-    FindCameras(world.SceneRoot());
+    // Cameras come and go rarely: the tree is searched for them only when one has started or stopped drawing.
+    if (camerasWorld_ != &world || camerasGeneration_ != CameraView::Generation()) {
+        camerasWorld_ = &world;
+        camerasGeneration_ = CameraView::Generation();
+        treeCameras_.clear();
+        FindCameras(world.PersistentRoot());
+        FindCameras(world.SceneRoot());
+    }
+    cameras_ = treeCameras_;
     // By depth, ties in the tree's order; an insertion sort, as there are a few cameras and it needs no buffer.
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && cameras_[j - 1]->depth > cameras_[j]->depth; --j)
@@ -154,16 +179,25 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
         [this](const void* owner, TextureKind kind) -> PageTextures& { return PagesFor(owner, kind); }, pixelScale);
     context.SetKeptSource([this](std::type_index type) -> std::shared_ptr<void>& { return kept_[type]; });
     context.SetMaterialSource(materials_);
-    for (const CameraView* camera : cameras_) {
-        renderer_.SetCamera(camera->View());
-        if (camera->clear && camera != cameras_.front()) renderer_.ClearViewport(camera->View(), camera->clearColor);
+    // One walk of the tree collects for several cameras at once; each then draws what it collected, in order.
+    for (size_t first = 0; first < cameras_.size(); first += kCamerasAtOnce) {
+        const size_t count = std::min(kCamerasAtOnce, cameras_.size() - first);
         groupsUsed_ = 0;
         sequence_ = 0;
-        Group& root = NewGroup();
-        top_ = &root;
-        Collect(world.PersistentRoot(), root, *camera);
-        Collect(world.SceneRoot(), root, *camera);
-        Emit(root, context);
+        Group* roots[kCamerasAtOnce];
+        for (size_t i = 0; i < count; ++i) {
+            batch_[i] = cameras_[first + i];
+            roots[i] = tops_[i] = &NewGroup();
+        }
+        Collect(world.PersistentRoot(), roots, count);
+        Collect(world.SceneRoot(), roots, count);
+        for (size_t i = 0; i < count; ++i) {
+            const CameraView* camera = batch_[i];
+            renderer_.SetCamera(camera->View());
+            if (camera->clear && camera != cameras_.front())
+                renderer_.ClearViewport(camera->View(), camera->clearColor);
+            Emit(*roots[i], context);
+        }
     }
     renderer_.EndFrame();
 }

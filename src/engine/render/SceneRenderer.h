@@ -59,7 +59,8 @@ private:
     };
 
     void FindCameras(Node& node);
-    void Collect(Node& node, Group& group, const CameraView& camera, bool inCanvas = false);
+    // Collects the node's subtree for the cameras of the batch, each into its own target group.
+    void Collect(Node& node, Group* const* targets, size_t count, bool inCanvas = false);
     void Emit(Group& group, DrawContext& context);
     Group& NewGroup();
     PageTextures& PagesFor(const void* owner, TextureKind kind);
@@ -71,10 +72,16 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> kept_;
     DrawContext::MaterialSource materials_;
     std::vector<CameraView*> cameras_;
+    // The cameras in the tree's order, as last found, and what they were found in.
+    std::vector<CameraView*> treeCameras_;
+    const World* camerasWorld_ = nullptr;
+    uint64_t camerasGeneration_ = ~uint64_t{0};
+    static constexpr size_t kCamerasAtOnce = 8;
+    CameraView* batch_[kCamerasAtOnce] = {};
+    Group* tops_[kCamerasAtOnce] = {};
     // Reused from frame to frame so that a steady scene allocates nothing.
     std::vector<std::unique_ptr<Group>> groups_;
     size_t groupsUsed_ = 0;
-    Group* top_ = nullptr;
     uint32_t sequence_ = 0;
 };
 

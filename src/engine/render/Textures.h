@@ -74,6 +74,10 @@ public:
     // Moves on whenever a texture's pixels change or it is freed: a frame recorded before the last change may no
     // longer draw what it showed.
     uint64_t Revision() const { return revision_; }
+    // While a frame is recorded that will never be sent, pages that changed need not be sent either: their owners
+    // keep the new pixels and send them for the next frame that is drawn.
+    void DeferContent(bool defer) { deferContent_ = defer; }
+    bool ContentDeferred() const { return deferContent_ && device_; }
 
 private:
     struct Slot {
@@ -94,6 +98,7 @@ private:
     std::array<int64_t, kKindCount> memoryByKind_{};
     int liveCount_ = 0;
     uint64_t revision_ = 0;
+    bool deferContent_ = false;
 };
 
 }  // namespace vr

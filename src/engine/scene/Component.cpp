@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,12 @@ private:
 };
 
 }  // namespace
+
+uint64_t ComponentKind::NextBit() {
+    // Kinds are made on first use, from any thread that starts a world; the bits only need to be spread.
+    static std::atomic<uint32_t> next{0};
+    return uint64_t{1} << (next.fetch_add(1, std::memory_order_relaxed) % 64);
+}
 
 const ComponentKind* ComponentKind::Find(std::string_view name) {
     auto it = Registry().find(std::string(name));

@@ -15,6 +15,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,11 @@ class ComponentKind {
 public:
     using Factory = std::unique_ptr<Component> (*)();
     ComponentKind(std::string_view name, const ComponentKind* base, Factory factory)
-        : name_(name), base_(base), factory_(factory) {}
+        : name_(name),
+          base_(base),
+          factory_(factory),
+          bit_(NextBit()),
+          lineBits_(bit_ | (base ? base->lineBits_ : 0)) {}
 
     std::string_view Name() const { return name_; }
     const ComponentKind* Base() const { return base_; }
@@ -40,6 +45,11 @@ public:
         return false;
     }
     std::unique_ptr<Component> Make() const { return factory_ ? factory_() : nullptr; }
+    // A quick sieve for kind tests: each kind has one of 64 bits (kinds share them), and its line holds its own bit
+    // and its bases'. A node or table that ORs the lines of what it holds knows at once that a kind whose bit is
+    // not among them is not there; a set bit still needs the real test.
+    uint64_t Bit() const { return bit_; }
+    uint64_t LineBits() const { return lineBits_; }
 
     // Template names: every kind registered with VR_REGISTER_COMPONENT.
     static const ComponentKind* Find(std::string_view name);
@@ -48,9 +58,13 @@ public:
     static std::vector<const ComponentKind*> All();
 
 private:
+    static uint64_t NextBit();
+
     std::string_view name_;
     const ComponentKind* base_;
     Factory factory_;
+    uint64_t bit_;
+    uint64_t lineBits_;
 };
 
 class Component : public Object {

@@ -44,6 +44,7 @@ std::unique_ptr<Node> World::CopyTree(const Node& source, std::unordered_map<uin
         }
         copies[Key(c->Id())] = cloned.get();
         cloned->node_ = copy.get();
+        copy->kindBits_ |= cloned->Kind().LineBits();
         copy->components_.push_back(std::move(cloned));
     }
     for (const auto& child : source.children_) {

@@ -12,6 +12,7 @@ Node::~Node() {
     // Children first, then components, so that nothing outlives what it hangs from.
     children_.clear();
     components_.clear();
+    kindBits_ = 0;
 }
 
 Node& Node::AddChild(std::string name) { return world_->CreateNode(std::move(name), this); }
@@ -208,6 +209,7 @@ void Node::DisableComponent(Component& c) {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.node_ = this;
+    kindBits_ |= c.Kind().LineBits();
     components_.push_back(std::move(component));
     world_->Track(c);
     if (activeInHierarchy_ && !destroying_) {
@@ -219,6 +221,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 }
 
 Component* Node::Get(const ComponentKind& kind) const {
+    if (!(kindBits_ & kind.Bit())) return nullptr;
     for (const auto& c : components_)
         if (!c->destroying_ && c->Kind().IsA(kind)) return c.get();
     return nullptr;
@@ -235,8 +238,9 @@ Component* Node::GetInChildren(const ComponentKind& kind, bool includeInactive) 
 void Node::CollectInChildren(const ComponentKind& kind, bool includeInactive,
                              const std::function<void(Component&)>& visit) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (const auto& c : components_)
-        if (!c->destroying_ && c->Kind().IsA(kind)) visit(*c);
+    if (kindBits_ & kind.Bit())
+        for (const auto& c : components_)
+            if (!c->destroying_ && c->Kind().IsA(kind)) visit(*c);
     for (const auto& child : children_) child->CollectInChildren(kind, includeInactive, visit);
 }
 

@@ -97,6 +97,8 @@ public:
         return nullptr;
     }
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+    // The kind lines of every component here (ComponentKind::LineBits): a kind whose bit is not set is not here.
+    uint64_t KindBits() const { return kindBits_; }
 
     // --- Transform ---------------------------------------------------------------------------------------------
     const glm::vec3& LocalPosition() const { return position_; }
@@ -145,6 +147,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t kindBits_ = 0;  // the kind lines of every component here, so that most kind tests end at once
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;

@@ -121,6 +121,8 @@ void World::FinishComponent(Component& c) {
     if (it != list.end()) {
         auto owned = std::move(*it);  // destroyed at the end of this scope, after leaving the list
         list.erase(it);
+        node->kindBits_ = 0;
+        for (const auto& rest : list) node->kindBits_ |= rest->Kind().LineBits();
     }
 }
 

@@ -597,5 +597,26 @@ TEST_F(KeptFrames, AFrameWhoseTextureChangedSinceIsNotDrawnAsIfItHadNot) {
     EXPECT_PIXEL(r.Capture(), 32, 32, kGreen);
 }
 
+TEST_F(KeptFrames, APageThatChangesWhileFramesAreOnlyCountedIsSentWithTheNextDrawnOne) {
+    Renderer& r = GetRenderer();
+    Bitmap page(1, 1);
+    page.At(0, 0) = kRed;
+    PageTextures pages(r.GetTextures(), TextureKind::Text, "glyphs");
+    auto scene = [&](uint64_t revision) {
+        return [&pages, &page, revision](Renderer& frame) {
+            frame.Draw(SpriteAt(pages.Get(0, page, revision), {{0, 0}, {64, 64}}));
+        };
+    };
+    Record(scene(1));
+    EXPECT_EQ(pages.Uploads(), 1) << "a new page is made at once";
+    page.At(0, 0) = kGreen;
+    for (uint64_t revision = 2; revision < 6; ++revision) Record(scene(revision));
+    EXPECT_EQ(pages.Uploads(), 1) << "frames only counted send no pixels";
+    Keep(scene(6));
+    EXPECT_EQ(pages.Uploads(), 2);
+    EXPECT_PIXEL(r.Capture(), 32, 32, kGreen);
+}
+
 }  // namespace
+
 }  // namespace vr::test

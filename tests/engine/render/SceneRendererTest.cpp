@@ -91,6 +91,31 @@ TEST_F(ScenePixels, NodesPushedBehindTheCamerasDrawNothing) {
     EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
 }
 
+// Cameras are looked for only when one starts or stops drawing, and one walk of the tree serves them all.
+TEST_F(ScenePixels, CamerasThatComeAndGoBetweenFramesAreFollowed) {
+    camera_->cullingMask = 1;
+    Square("first camera's", {-0.5f, 0}, 0.5f, {1, 0, 0, 1});
+    Square("second camera's", {0.5f, 0}, 0.5f, {0, 0, 1, 1}).GetNode().SetLayer(13);
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 16, 32, kRed);
+    EXPECT_PIXEL(shot, 48, 32, kBlack);
+
+    CameraView& late = world_.CreateNode("late camera").Add<CameraView>();
+    late.orthographicSize = 1.0f;
+    late.cullingMask = int64_t{1} << 13;
+    late.depth = 1;
+    shot = DrawScene();
+    EXPECT_EQ(scene_->Cameras().size(), 2u);
+    EXPECT_PIXEL(shot, 16, 32, kRed);
+    EXPECT_PIXEL(shot, 48, 32, kBlue);
+
+    late.GetNode().SetActive(false);
+    EXPECT_PIXEL(DrawScene(), 48, 32, kBlack);
+    camera_->SetEnabled(false);
+    EXPECT_PIXEL(DrawScene(), 16, 32, kBlack);
+    EXPECT_TRUE(scene_->Cameras().empty());
+}
+
 TEST_F(ScenePixels, SpriteMaskClipsItsSubtreeButNotLines) {
     Node& masked = world_.CreateNode("masked");
     masked.Add<SpriteMask>().size = {1, 1};
