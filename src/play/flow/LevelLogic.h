@@ -394,6 +394,12 @@ public:
     void CountControl_Add(const ElementSprite& elementSprite);
     void CountControl_Sub(const ElementSprite& elementSprite);
 
+    // === The board's dimming ======================================================================================
+    // Dims the board behind a large effect (fading to 0.7 of black over 14 frames), or lifts the dimming again.
+    void ShowSpecialBlackMask(bool active);
+    // The full-board dimming sprite, made on first use.
+    Ref<Node> specialBlackMask;
+
     // === Matches ================================================================================================
     // The match check: clears the pending flag, scans the board and, with clear, resolves what it found. True when
     // the scan found a match. isPlayerMatch for the match a swap made; isFromCarpet when that swap spreads carpet.

@@ -16,6 +16,7 @@
 namespace vr {
 
 class Bubble;
+class Node;
 class ElementSprite;
 class FiveColorSprite;
 class SkySprite;
@@ -425,19 +426,33 @@ protected:
     bool TwoColours() const override { return true; }
 };
 
+// Two colour balls swapped together: the board dims and the whole of it is blasted, outward from where they met; two
+// two-colour balls blast it twice.
 class TwoColorCombo : public Combo {
 public:
+    // The effect that plays the pair's animation, from the special-effect pool and given back as it ends.
+    Ref<Node> effect;
+
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
     void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                          int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
                          std::function<void()> callback) override;
+    // When the effect's "active" animation ends.
+    void OnComplete();
 
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_DoubleMagicBallAccumulate"; }
+    // Steps shared with the two-colour pair: the start up to the effect placed on A, its animation with the step
+    // to run at its end, and the end: the effect given back, the balls removed and the board blasted.
+    void Start(bool IsCreateCarpet, int toIndex, std::string_view effectName);
+    void PlayActive(std::function<void()> done);
+    void Finish(std::string_view blastSound, bool liftDim);
+    static void WholeBoardBlast(ElementSprite& a, bool isCreateCarpet, std::string_view sound);
 };
 class TwoSuperColorCombo : public TwoColorCombo {
 public:
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
+    void OnComplete();
 
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Super_DoubleMagicBallAccumulate"; }

@@ -24,11 +24,4 @@ void TwoPlaneCombo::ExchangeSpecial(ElementSprite* curSelectElement, ElementSpri
                              std::move(callback));
 }
 
-void TwoColorCombo::ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
-                                    int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                    std::function<void()> callback) {
-    ExchangeSpecialDoubleColor(curSelectElement, element1, element2, tileIndex1, tileIndex2, bubble1, bubble2,
-                               std::move(callback));
-}
-
 }  // namespace vr

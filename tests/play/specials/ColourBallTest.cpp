@@ -283,5 +283,73 @@ TEST_F(ColourBallPairTest, TheTwoColourBallConvertsASecondColourToo) {
     SuperColorData::Instance().SuperColorState = 0;
 }
 
+// --- Two colour balls -----------------------------------------------------------------------------------------------
+
+TEST_F(ColourBallPairTest, TheBoardDimsToSevenTenthsAndClearsAgain) {
+    Board({"RGB", "GBR"});
+    logic_->ShowSpecialBlackMask(true);
+    Node* dim = logic_->specialBlackMask.Get();
+    ASSERT_NE(dim, nullptr);
+    auto* sprite = dim->Get<SpriteRenderer>();
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.0f);
+    app_.Frames(14);
+    EXPECT_NEAR(sprite->color.a, 0.7f, 1e-4);
+    EXPECT_GE(sprite->DrawnSize().x, 3 * 1.16f - 1e-3f) << "it covers the board";
+    logic_->ShowSpecialBlackMask(false);
+    EXPECT_NEAR(sprite->color.a, 0.7f, 1e-4);
+    app_.Frames(14);
+    EXPECT_NEAR(sprite->color.a, 0.0f, 1e-4);
+}
+
+TEST_F(ColourBallPairTest, TwoBallsHideWhileTheyFuseThenLeaveAndLiftTheDim) {
+    Board({"RGBGR", "GB..B", "BGRGB"});
+    effects_->SetSpecialSpinePool("Total/SpecialTwoColorAnimation");
+    app_.Frames(3);
+    SpecialColor* one = PutBall(1, 2);
+    SpecialColor* two = PutBall(1, 3);
+    std::shared_ptr<Combo> combo = ComboDetector::GetCombo(one, two);
+    ASSERT_NE(std::dynamic_pointer_cast<TwoColorCombo>(combo), nullptr);
+    ASSERT_EQ(std::dynamic_pointer_cast<TwoSuperColorCombo>(combo), nullptr);
+    const int running = GameMgr::totalActivatingComboCount();
+    logic_->ShowSpecialBlackMask(true);
+    combo->ActiveSpecial(false, two->tileIndex);
+    EXPECT_FALSE(one->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(two->GetNode().ActiveInHierarchy());
+    EXPECT_GE(one->LockCount(), 1);
+    app_.Seconds(0.9);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running + 1) << "fusing";
+    app_.Seconds(0.2);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running) << "the blast, when the fusing ends";
+    EXPECT_EQ(At(1, 2), nullptr);
+    EXPECT_EQ(At(1, 3), nullptr);
+    auto* dim = logic_->specialBlackMask->Get<SpriteRenderer>();
+    EXPECT_NEAR(dim->color.a, 0.7f, 1e-4) << "still dim";
+    app_.Seconds(0.6);
+    EXPECT_NEAR(dim->color.a, 0.0f, 1e-4) << "lifted 0.3 s after the blast";
+}
+
+TEST_F(ColourBallPairTest, TwoTwoColourBallsHoldEveryRefillUntilTheSecondBlast) {
+    SuperColorData::Instance().SuperColorState = 2;
+    Board({"RGBGR", "GB..B", "BGRGB"});
+    pools_->SetSpecialPrefabsPool(static_cast<int32_t>(SpecialElementType::SpecialColor));
+    effects_->SetSpecialSpinePool("Total/SuperSpecialTwoColorAnimation");
+    ASSERT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
+    SpecialColor* one = PutBall(1, 2);
+    SpecialColor* two = PutBall(1, 3);
+    std::shared_ptr<Combo> combo = ComboDetector::GetCombo(one, two);
+    ASSERT_NE(std::dynamic_pointer_cast<TwoSuperColorCombo>(combo), nullptr);
+    const int running = GameMgr::totalActivatingComboCount();
+    const float start = static_cast<float>(GetWorld().Clock().time);
+    combo->ActiveSpecial(false, two->tileIndex);
+    for (auto [r, c] : {std::pair{0, 0}, std::pair{2, 4}})
+        EXPECT_NEAR(TileMgr::GetTile(TileU::GetIndex(r, c))->recordDropTime, start + 1.367f, 1e-3) << r << c;
+    app_.Seconds(1.3);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running + 1);
+    app_.Seconds(0.2);
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running) << "the second blast ends it";
+    EXPECT_EQ(At(1, 2), nullptr);
+    SuperColorData::Instance().SuperColorState = 0;
+}
+
 }  // namespace
 }  // namespace vr::test
