@@ -125,14 +125,14 @@ void ItemBuyAlert::BuyItem() {
         if (!alerts) return;
         alerts->ShowAlert(std::string(kCoinStorePath), AlertOpenAnim::None, AlertDim::TakeOver);
         ObserverMgr::Notify("GameStart_Close");
-        OnCloseBtn_KeepBlackBg();
+        CloseKeepingDim();
         return;
     }
     RewardU::CostItem(kCoinItemId, itemVo->CostNum, "ItemBuy");
     RewardU::PickReward(itemVo->Id, itemVo->GetNum, "ItemBuy");
     std::function<void()> callback = closeCallback;
     if (createFromGameStart) {
-        OnCloseBtn_KeepBlackBg();
+        CloseKeepingDim();
         BackGameStartView(itemId, false);
     } else {
         Super::OnCloseBtn();
@@ -140,12 +140,18 @@ void ItemBuyAlert::BuyItem() {
     if (callback) callback();
 }
 
+// The base's keep-the-dim close goes through OnCloseBtn, which this window overrides to lead back to the start window.
+void ItemBuyAlert::CloseKeepingDim() {
+    blackBgShowHideType = AlertDim::None;
+    Super::OnCloseBtn();
+}
+
 void ItemBuyAlert::OnCloseBtn() {
     if (!createFromGameStart) {
         Super::OnCloseBtn();
         return;
     }
-    OnCloseBtn_KeepBlackBg();
+    CloseKeepingDim();
     BackGameStartView(itemId, false);
 }
 

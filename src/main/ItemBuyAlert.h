@@ -59,6 +59,7 @@ protected:
     void Start() override;
 
 private:
+    void CloseKeepingDim();
     void ApplyLook();
     void OnCoinShowChange();
 };

@@ -1,6 +1,7 @@
-// The inventory in the driver: `grant ITEM COUNT` gives the player items (coins are item 2) as a reward would, and
+// The inventory in the driver: `grant ITEM COUNT` gives the player items (coins are item 2) as a reward would,
 // `reach LEVEL` makes LEVEL the highest level the player has unlocked, so that a script can play with what unlocks
-// there.
+// there, and `state` adds `boosters`, the count the player owns of each booster by its item id.
+#include "app/items/ItemData.h"
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
 #include "engine/base/DriveRegistry.h"
@@ -39,6 +40,13 @@ bool Number(const std::string& word, int32_t& out) {
                                     PlayerData::Instance().SetMaxUnlockLevelId(level);
                                     return true;
                                 });
+    DriveRegistry::RegisterState("boosters", [](JsonValue state) {
+        if (!ItemData::InstancePtr()) return;
+        Json owned = Json::Object();
+        for (int32_t id : {11, 12, 13, 14, 21, 22, 23, 24})
+            owned.Set(std::to_string(id), Json(ItemData::Instance().GetItemInfo(id).itemCount));
+        state.Set("boosters", owned);
+    });
     return true;
 }();
 
