@@ -3,6 +3,7 @@
 // main layer so that nothing is matched yet, places the multi-cell obstacles, and then says the board is ready,
 // places it and hands over to the level-start boosters.
 #include "app/AudioMgr.h"
+#include "app/DeviceU.h"
 #include "app/player/PlayerData.h"
 #include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
@@ -34,6 +35,7 @@
 #include "main/GuideMgr.h"
 #include "meta/events/BattlePassData.h"
 #include "play/build/BuildU.h"
+#include "play/flow/BombWavesControll.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
@@ -139,6 +141,10 @@ Routine LevelLogic::CreateLevelMap_() {
     LevelTargetMgr::ResetLevelData();
     GameItemU::ResetLevel();
     SpecialColor::matchTypes().clear();
+    if (DeviceU::IsLowDevice())
+        BombWavesControll::HideWaves();
+    else
+        BombWavesControll::SetWaveState(false);
     // A plane of the last level may have been in the air when it ended: its cell marks go with it.
     SpecialPlane::lockGridDic().Clear();
     levelConfig->ResetDynamicConfig();

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "play/flow/EffectMergeAnimU.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelTargetMgr.h"
@@ -43,7 +44,6 @@ constexpr float kSpecialFinishDelay = 0.25f;
 constexpr float kPlainFinishDelay = 1.0f / 6.0f;
 constexpr float kGoalRemoveDelay = 0.25f;
 constexpr float kMergedReturnDelay = 0.3f;
-constexpr float kMergeFlyTime = 0.2f;
 constexpr float kGoalCopyFadeTime = 0.1f;
 constexpr float kHighlightOffValue = 1.1f;
 constexpr float kHighlightTime = 0.3f;
@@ -344,18 +344,13 @@ void LevelLogic::FlyGoalCopy(FlexElementType kind, glm::vec3 at, bool right, int
 
 void LevelLogic::PlayMergeAnimation(const Pieces& pieces, const Ref<ElementSprite>& host,
                                     const Ref<ElementSprite>& special) {
-    Tweens* tweens = AddressU::GetTweens();
-    if (!tweens || !host) return;
-    const glm::vec3 target = host->GetNode().WorldPosition();
-    for (const auto& piece : pieces) {
-        if (piece == host) continue;
-        tweens->Move(&piece->GetNode(), target, kMergeFlyTime).SetEase(Ease::InQuad);
-    }
-    tweens->Scale(&host->GetNode(), 1.2f, kMergeFlyTime / 2).SetLoops(2, LoopType::Yoyo);
-    if (ElementSprite* made = special.Get()) {
-        made->GetNode().SetLocalScale(0.0f);
-        tweens->Scale(&made->GetNode(), 1.0f, kMergeFlyTime).SetEase(Ease::OutBack);
-    }
+    ElementSprite* main = host.Get();
+    ElementSprite* made = special.Get();
+    const auto* kind = dynamic_cast<const SpecialSprite*>(made);
+    EffectMergeAnimU::MainMaterialElementAnim(main);
+    EffectMergeAnimU::EffectFollowSpecialElement(made);
+    EffectMergeAnimU::OtherMaterialElementAnim(main, pieces, kind ? kind->specialType : SpecialElementType::None);
+    EffectMergeAnimU::NewEffectElementAnim(made);
 }
 
 void LevelLogic::ShowTileHighlights(const Pieces& pieces) {
