@@ -4,6 +4,7 @@
 #include "play/PlayBoard.h"
 #include "play/flow/BombWavesControll.h"
 #include "play/flow/EffectMergeAnimU.h"
+#include "play/flow/LevelGridHighLight.h"
 
 #include <glm/geometric.hpp>
 
@@ -104,6 +105,27 @@ TEST_F(BoardEffectsTest, ABlastRipplesWithItsSpeedAndTimeSwappedAndNotOnceTheLev
     BombWavesControll::ShowWaves(glm::vec3(0), 0.3f, 0.3f, 1, 4);
     EXPECT_FALSE(image.ActiveSelf()) << "and no ripple starts after it";
     BombWavesControll::SetWaveState(false);
+}
+
+TEST_F(BoardEffectsTest, ACellGlowBrightensForAThirdOfASecondThenFadesAsItSettles) {
+    Board({"R"});
+    Node& node = GetWorld().CreateNode("Glow");
+    auto& sprite = node.Add<SpriteRenderer>();
+    sprite.color = glm::vec4(0.5f, 0.5f, 0.5f, 0);
+    node.SetActive(false);
+    auto& glow = node.Add<LevelGridHighLight>();
+    glow.spriteRenderer = Ref<SpriteRenderer>(sprite);
+    const auto light = [&sprite] { return sprite.Properties().GetFloat("_Light").value_or(-1); };
+    for (int shown = 0; shown < 2; ++shown) {
+        node.SetActive(true);
+        EXPECT_EQ(sprite.color, glm::vec4(1)) << shown;
+        app_.Seconds(0.3);
+        EXPECT_NEAR(light(), 1.2f, 1e-3) << shown;
+        app_.Seconds(0.52);
+        EXPECT_NEAR(sprite.color.a, 0.0f, 1e-3) << shown;
+        EXPECT_NEAR(light(), 1.0f, 1e-3) << shown;
+        node.SetActive(false);
+    }
 }
 
 }  // namespace
