@@ -4,6 +4,7 @@
 #include "play/PlayBoard.h"
 #include "play/flow/BombWavesControll.h"
 #include "play/flow/EffectMergeAnimU.h"
+#include "play/flow/EffectMgr.h"
 #include "play/flow/LevelGridHighLight.h"
 
 #include <glm/geometric.hpp>
@@ -126,6 +127,29 @@ TEST_F(BoardEffectsTest, ACellGlowBrightensForAThirdOfASecondThenFadesAsItSettle
         EXPECT_NEAR(light(), 1.0f, 1e-3) << shown;
         node.SetActive(false);
     }
+}
+
+TEST_F(BoardEffectsTest, TheAimHintMarksEachGoalCellOnceAndTakesTheMarksAway) {
+    Board({"RGR", "GBG"});  // the goal is red
+    auto& marks = GetWorld().CreateNode("EffectMgr").Add<EffectMgr>();
+    effects_->SetTerrianParticlePool(EffectMgr::kMark);
+    app_.Frames(3);
+    ASSERT_TRUE(marks.PlayAimTipEffect());
+    ASSERT_EQ(marks.lockEffectDic.Size(), 2u);
+    Node* first = marks.lockEffectDic.Find(TileU::GetIndex(0, 0))->Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(marks.PlayAimTipEffect());
+    EXPECT_EQ(marks.lockEffectDic.Size(), 2u);
+    EXPECT_EQ(marks.lockEffectDic.Find(TileU::GetIndex(0, 0))->Get(), first) << "no second mark on a marked cell";
+    marks.StopAllAimTipEffect();
+    EXPECT_FALSE(marks.aimTiping);
+    EXPECT_EQ(marks.lockEffectDic.Size(), 0u);
+    EXPECT_FALSE(first->ActiveSelf()) << "back in its pool";
+
+    // A mark's entry is forgotten after 3.5 s, so a later hint marks the cell afresh.
+    marks.PlayAimTipEffect();
+    app_.Seconds(3.6);
+    EXPECT_EQ(marks.lockEffectDic.Size(), 0u);
 }
 
 }  // namespace
