@@ -4,6 +4,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/PointerEvents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,14 @@ struct WidgetTemplatesTest : UiTest {
         Write("ui/Window.xml", R"(<Node id="Window" anchorMin="0 0" anchorMax="1 1">
   <Include template="ui/Button" id="Buy" at="0 -300" anchorMin="0.5 0" anchorMax="0.5 0" Label.Label.text="Buy"/>
   <Node id="Plain"/>
+</Node>)");
+        // A shine over a button that lets its presses through, and a badge that does not.
+        Write("ui/Covered.xml", R"(<Node id="Covered" anchorMin="0 0" anchorMax="1 1">
+  <Include template="ui/Button" id="Buy"/>
+  <Image id="Shine" size="400 200">
+    <RaycastTarget target="false"/>
+  </Image>
+  <Image id="Badge" size="400 200" at="0 400"/>
 </Node>)");
         assets = std::make_unique<AssetStore>(std::vector<fs::path>{dir});
         templates = std::make_unique<Templates>(world, *assets);
@@ -66,6 +75,18 @@ TEST_F(WidgetTemplatesTest, UiNodesGetBoxesAndIncludedChildrenTakeSettings) {
     input.InjectPointer({PointerPhase::Up, at, 0});
     Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+// A shine drawn over a button lets its presses through when the shine's own element says so.
+TEST_F(WidgetTemplatesTest, ARaycastTargetWrittenInsideAnImageSetsThatImage) {
+    Node* window = templates->InstantiateNow("ui/Covered", canvas);
+    ASSERT_NE(window, nullptr);
+    Node* shine = window->Find("Shine");
+    ASSERT_NE(shine->Get<RaycastTarget>(), nullptr);
+    EXPECT_FALSE(shine->Get<RaycastTarget>()->target);
+    EXPECT_TRUE(shine->Children().empty());
+    EXPECT_EQ(TopAt({0, 0}), "Buy");
+    EXPECT_EQ(TopAt({0, 400}), "Badge");
 }
 
 }  // namespace
