@@ -58,6 +58,8 @@ public:
     bool isPlaneLock = false;
     // Planes aiming at the element now.
     int lockedByPlaneCount = 0;
+    // Met once already while a whole-board blast sorts out its one-hit-a-blast pieces.
+    bool removeDuplicateFlag = false;
     // Set by the refill while the element takes part in it.
     bool IsReparing = false;
     // A spawner that has given out its last item: it refuses hits and moves.

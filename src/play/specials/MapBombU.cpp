@@ -296,7 +296,4 @@ void MapBombU::BombRange(glm::vec3 position, int tileIndex, ElementSprite* attac
     DelayCallU::DelayCall(longest, [] { --GameMgr::totalActivatingComboCount(); });
 }
 
-// Until the whole-board blast is made, it hits nothing.
-void MapBombU::BombAll(int, int, glm::vec3, ElementSprite*, bool, bool) { Unbuilt(); }
-
 }  // namespace vr

@@ -1,6 +1,8 @@
 // Blasts that hit many cells at once, ring by ring outward from their centre: every hit is reserved at the blast,
 // and each ring lands its hits after its own delay.
 #pragma once
+#include "engine/scene/Ref.h"
+
 #include <glm/vec3.hpp>
 
 #include <functional>
@@ -24,6 +26,12 @@ struct MapBombU {
     // attackTile is taken and not used, showBomb shows the blast's effect.
     static void BombAll(int startX, int startY, glm::vec3 startPos, ElementSprite* attackTile, bool isCreateCarpet,
                         bool showBomb);
+    // The cake's whole-board blast: centred on the cell under startPos whatever the column and row say, quicker
+    // over pieces than over empty cells, and with no push.
+    static void BombAllByCake(int startCol, int startRow, glm::vec3 startPos, ElementSprite* attackTile,
+                              bool isCreateCarpet, bool showBomb);
+    // Leaves each piece that takes one hit a blast in the list once, undoing the reservations of its other entries.
+    static void RemoveDuplicate(std::vector<Ref<ElementSprite>>& list);
 
     // A ring's key: the larger offset times 1000 plus the smaller.
     static int DisKey(int dr, int dc);

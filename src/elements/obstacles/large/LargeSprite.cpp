@@ -19,4 +19,13 @@ bool LargeSprite::isOtherAreaLockBySky(int cell) const {
     return false;
 }
 
+bool LargeSprite::IsLockBySky() const {
+    if (!largeConfig) return false;
+    for (int cell : largeConfig->areaIndexList) {
+        const SkySprite* sky = TileMgr::GetSky(cell);
+        if (sky && sky->Hp() >= 1) return true;
+    }
+    return false;
+}
+
 }  // namespace vr

@@ -19,6 +19,8 @@ public:
     using ElementSprite::Init;
     // A cell of the area other than this one has a sky with hit points left.
     bool isOtherAreaLockBySky(int tileIndex) const;
+    // Some cell of the area has a sky with hit points left.
+    bool IsLockBySky() const;
 };
 
 }  // namespace vr
