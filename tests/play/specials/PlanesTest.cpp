@@ -49,6 +49,21 @@ TEST_F(PlanesTest, APlaneHitsItsCrossThenFliesToTheHeaviestCellAndLeavesNothingL
     EXPECT_EQ(standing, 49 - 4 - 1 - 1) << "the cross, the plane's own cell and the biscuit, nothing else";
 }
 
+TEST_F(PlanesTest, APlaneWithoutItsAnimationStillGoesOffAndLeaves) {
+    Jewels(5, 5);
+    SpecialSprite* plane = PutSpecial(2, 2, SpecialElementType::SpecialPlane);
+    PutBiscuit(0, 4);
+    plane->boneAnimation = Ref<ClipPlayer>();
+    const int before = GameMgr::totalActivatingComboCount();
+    plane->ActiveSpecial(false, false);
+    app_.Seconds(2.5);
+    EXPECT_FALSE(Standing(2, 1)) << "its cross";
+    EXPECT_FALSE(Standing(0, 4)) << "its flight";
+    EXPECT_EQ(At(2, 2), nullptr) << "it left its cell";
+    EXPECT_TRUE(NothingLocked(5, 5));
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), before);
+}
+
 TEST_F(PlanesTest, AFlightTakesItsTimeFromWhereTheTargetLies) {
     Jewels(7, 7);
     struct Case {
