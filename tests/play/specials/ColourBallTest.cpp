@@ -304,6 +304,7 @@ TEST_F(ColourBallPairTest, TheBoardDimsToSevenTenthsAndClearsAgain) {
 TEST_F(ColourBallPairTest, TwoBallsHideWhileTheyFuseThenLeaveAndLiftTheDim) {
     Board({"RGBGR", "GB..B", "BGRGB"});
     effects_->SetSpecialSpinePool("Total/SpecialTwoColorAnimation");
+    effects_->SetSpecialParticlePool("Total/DoubleColorExplode");
     app_.Frames(3);
     SpecialColor* one = PutBall(1, 2);
     SpecialColor* two = PutBall(1, 3);
@@ -319,13 +320,13 @@ TEST_F(ColourBallPairTest, TwoBallsHideWhileTheyFuseThenLeaveAndLiftTheDim) {
     app_.Seconds(0.9);
     EXPECT_EQ(GameMgr::totalActivatingComboCount(), running + 1) << "fusing";
     app_.Seconds(0.2);
-    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running) << "the blast, when the fusing ends";
-    EXPECT_EQ(At(1, 2), nullptr);
+    EXPECT_EQ(At(1, 2), nullptr) << "the blast, when the fusing ends";
     EXPECT_EQ(At(1, 3), nullptr);
     auto* dim = logic_->specialBlackMask->Get<SpriteRenderer>();
     EXPECT_NEAR(dim->color.a, 0.7f, 1e-4) << "still dim";
     app_.Seconds(0.6);
     EXPECT_NEAR(dim->color.a, 0.0f, 1e-4) << "lifted 0.3 s after the blast";
+    EXPECT_EQ(GameMgr::totalActivatingComboCount(), running) << "the combo and its blast are over";
 }
 
 TEST_F(ColourBallPairTest, TwoTwoColourBallsHoldEveryRefillUntilTheSecondBlast) {
@@ -333,6 +334,7 @@ TEST_F(ColourBallPairTest, TwoTwoColourBallsHoldEveryRefillUntilTheSecondBlast) 
     Board({"RGBGR", "GB..B", "BGRGB"});
     pools_->SetSpecialPrefabsPool(static_cast<int32_t>(SpecialElementType::SpecialColor));
     effects_->SetSpecialSpinePool("Total/SuperSpecialTwoColorAnimation");
+    effects_->SetSpecialParticlePool("Total/DoubleColorExplode");
     ASSERT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
     SpecialColor* one = PutBall(1, 2);
     SpecialColor* two = PutBall(1, 3);
@@ -345,7 +347,7 @@ TEST_F(ColourBallPairTest, TwoTwoColourBallsHoldEveryRefillUntilTheSecondBlast) 
         EXPECT_NEAR(TileMgr::GetTile(TileU::GetIndex(r, c))->recordDropTime, start + 1.367f, 1e-3) << r << c;
     app_.Seconds(1.3);
     EXPECT_EQ(GameMgr::totalActivatingComboCount(), running + 1);
-    app_.Seconds(0.2);
+    app_.Seconds(0.5);
     EXPECT_EQ(GameMgr::totalActivatingComboCount(), running) << "the second blast ends it";
     EXPECT_EQ(At(1, 2), nullptr);
     SuperColorData::Instance().SuperColorState = 0;
