@@ -27,14 +27,14 @@ Routine ColorAndBombCombo::Fire(std::shared_ptr<ColorSpecialRun> run) {
         ball->CancelLight(true);
         ball->StopBackFrontLightAnim();
     }
-    for (size_t i = run->specials.size(); i-- > 0;) {
-        ElementSprite* made = run->specials[i].Get();
+    for (size_t i = run->newTiles.size(); i-- > 0;) {
+        ElementSprite* made = run->newTiles[i].Get();
         if (!made) continue;
         made->AddOrder(-kMadeOrder);
         HitMade(*made, IsBomb(made), kNotABomb);
     }
     ListPool::Return(run->list);
-    ListPool::Return(run->specials);
+    ListPool::Return(run->newTiles);
     ExportAndRemove(run->endIndex, false);
     EndCombo();
     co_return;
@@ -48,8 +48,8 @@ Routine SuperColorAndBombCombo::Fire(std::shared_ptr<ColorSpecialRun> run) {
     ExportAndRemove(run->endIndex, false);
 
     // Each bomb's wave: a second bomb of its own on the cell, off the board, that blasts at once.
-    for (size_t i = run->specials.size(); i-- > 0;) {
-        ElementSprite* made = run->specials[i].Get();
+    for (size_t i = run->newTiles.size(); i-- > 0;) {
+        ElementSprite* made = run->newTiles[i].Get();
         LevelLogic* logic = LevelLogic::Instance();
         if (!made || !logic) continue;
         if (!IsBomb(made)) {
@@ -59,7 +59,7 @@ Routine SuperColorAndBombCombo::Fire(std::shared_ptr<ColorSpecialRun> run) {
         ElementSprite* wave = logic->CreateSpecialElementSprite(SpecialElementType::SpecialBomb, made->tileIndex, true,
                                                                 false, false, false);
         if (!wave) continue;
-        wave->allSpecialBombCreateByColorDestroy = run->waveHits;
+        wave->allSpecialBombCreateByColorDestroy = run->allColorWrappedBombDestroy;
         wave->IsGuest(true);
         wave->tileIndex = made->tileIndex;
         wave->GetNode().SetWorldPosition(made->GetNode().WorldPosition());
@@ -69,14 +69,14 @@ Routine SuperColorAndBombCombo::Fire(std::shared_ptr<ColorSpecialRun> run) {
     }
     co_await Seconds(kWaveAhead);
 
-    for (size_t i = run->specials.size(); i-- > 0;) {
-        ElementSprite* made = run->specials[i].Get();
+    for (size_t i = run->newTiles.size(); i-- > 0;) {
+        ElementSprite* made = run->newTiles[i].Get();
         if (!made) continue;
         made->AddOrder(-kMadeOrder);
         HitMade(*made, IsBomb(made), kNotABomb);
     }
     ListPool::Return(run->list);
-    ListPool::Return(run->specials);
+    ListPool::Return(run->newTiles);
     EndCombo();
 }
 

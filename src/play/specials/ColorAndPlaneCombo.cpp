@@ -42,8 +42,8 @@ Routine ColorAndPlaneCombo::Fire(std::shared_ptr<ColorSpecialRun> run) {
         plane->AddOrder(-kMadeOrder);
         if (IsPlane(plane)) Launch(plane, carpet);
     });
-    for (size_t i = run->specials.size(); i-- > 0;) {
-        if (ElementSprite* made = run->specials[i].Get()) {
+    for (size_t i = run->newTiles.size(); i-- > 0;) {
+        if (ElementSprite* made = run->newTiles[i].Get()) {
             made->AddOrder(-kMadeOrder);
             if (IsPlane(made)) {
                 Launch(made, carpet);
@@ -54,7 +54,7 @@ Routine ColorAndPlaneCombo::Fire(std::shared_ptr<ColorSpecialRun> run) {
         if (i > 0) co_await Seconds(kFiringGap);
     }
     ListPool::Return(run->list);
-    ListPool::Return(run->specials);
+    ListPool::Return(run->newTiles);
     EndCombo();
 }
 

@@ -37,16 +37,16 @@ Routine ColorAndRowColCombo::Fire(std::shared_ptr<ColorSpecialRun> run) {
     }
     ExportAndRemove(run->endIndex, true);
     co_await Seconds(kBeforeFiring);
-    for (size_t i = 0; i < run->specials.size(); ++i) {
-        if (ElementSprite* made = run->specials[i].Get()) {
+    for (size_t i = 0; i < run->newTiles.size(); ++i) {
+        if (ElementSprite* made = run->newTiles[i].Get()) {
             made->AddOrder(-kMadeOrder);
             HitMade(*made, IsRocket(made),
                     fmt::format("彩球+火箭生成元素存在非火箭元素：{0} {1}", made->tileIndex, made->GetNode().Name()));
         }
-        if (i + 1 < run->specials.size()) co_await Seconds(kFiringGap);
+        if (i + 1 < run->newTiles.size()) co_await Seconds(kFiringGap);
     }
     ListPool::Return(run->list);
-    ListPool::Return(run->specials);
+    ListPool::Return(run->newTiles);
     EndCombo();
 }
 

@@ -86,16 +86,19 @@ Routine ColorAndSpecialCombo::StartAttack(std::shared_ptr<Combo> self) {
 
     // The first special, where the swap ended.
     run->list = ListPool::Apply<int>();
-    run->specials = ListPool::Apply<Ref<ElementSprite>>();
-    run->bombHits = std::make_shared<std::vector<int>>();
-    if (TwoColours()) run->waveHits = std::make_shared<std::vector<int>>();
+    run->newTiles = ListPool::Apply<Ref<ElementSprite>>();
+    // The bombs' shared list of cells hit; the two-colour ball's bombs keep a second one, beside their waves'.
+    run->allColorWrappedBombDestroy = std::make_shared<std::vector<int>>();
+    if (TwoColours()) run->allColorWrappedBombDestroy2 = std::make_shared<std::vector<int>>();
+    const std::shared_ptr<std::vector<int>>& bombHits =
+        TwoColours() ? run->allColorWrappedBombDestroy2 : run->allColorWrappedBombDestroy;
     SpecialColor* ball = color.Get();
     run->endIndex = moveToIndex >= 0 ? moveToIndex : (ball ? ball->tileIndex : -1);
     LevelLogic* logic = LevelLogic::Instance();
     if (ElementSprite* made = logic && run->endIndex >= 0 ? logic->CreateSpecialElementSprite(
                                                                 FirstKind(), run->endIndex, true, true, true, true)
                                                           : nullptr) {
-        made->allSpecialBombCreateByColorDestroy = run->bombHits;
+        made->allSpecialBombCreateByColorDestroy = bombHits;
         made->AddOrder(kMadeOrder);
         made->PreSubHp(run->endIndex, false);
         if (Planes()) {
@@ -103,7 +106,7 @@ Routine ColorAndSpecialCombo::StartAttack(std::shared_ptr<Combo> self) {
             run->newTile = Ref<ElementSprite>(*made);
         }
         made->SetHighLight(true, true, kMadeLight);
-        if (!Planes()) run->specials.emplace_back(*made);
+        if (!Planes()) run->newTiles.emplace_back(*made);
     }
 
     if (first != -1) {
@@ -176,14 +179,15 @@ void ColorAndSpecialCombo::Convert(const std::shared_ptr<ColorSpecialRun>& run, 
     if (!standing) {
         standing = logic->CreateSpecialElementSprite(ConvertKind(), cell, true, true, true, true);
         if (!standing) return;
-        standing->allSpecialBombCreateByColorDestroy = run->bombHits;
+        standing->allSpecialBombCreateByColorDestroy =
+            TwoColours() ? run->allColorWrappedBombDestroy2 : run->allColorWrappedBombDestroy;
         standing->AddOrder(kMadeOrder);
         standing->PreSubHp(cell, false);
     } else {
         standing->AddOrder(kMadeOrder);
     }
     standing->SetHighLight(true, true, kMadeLight);
-    run->specials.emplace_back(*standing);
+    run->newTiles.emplace_back(*standing);
     if (Tweens* tweens = AddressU::GetTweens()) {
         Node* node = &standing->GetNode();
         tweens->ShakePosition(node, SpecialColor::kShakeSeconds, glm::vec3(0.1f), 10, 90, false, true);

@@ -22,14 +22,15 @@ struct ColorBallRun {
 
 // One colour-ball run with another special: the cells it has converted (each converts once), the cells it walks,
 // when it drew its last line, the specials it made in the order made (with any piece left standing on a converted
-// cell), the cells the bombs it made have hit and those their waves have, and the first special's cell.
+// cell), the cells hit by the bombs it made (allColorWrappedBombDestroy; for the two-colour ball, its bombs'
+// allColorWrappedBombDestroy2 and their waves' allColorWrappedBombDestroy), and the first special's cell.
 struct ColorSpecialRun {
     std::vector<int> list;
     std::vector<int> tileIndexList;
     float timeCount = 0;
-    std::vector<Ref<ElementSprite>> specials;
-    std::shared_ptr<std::vector<int>> bombHits;
-    std::shared_ptr<std::vector<int>> waveHits;
+    std::vector<Ref<ElementSprite>> newTiles;
+    std::shared_ptr<std::vector<int>> allColorWrappedBombDestroy;
+    std::shared_ptr<std::vector<int>> allColorWrappedBombDestroy2;
     int endIndex = -1;
     Ref<ElementSprite> newTile;
 };
