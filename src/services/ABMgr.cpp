@@ -6,6 +6,11 @@
 
 namespace vr {
 
+int32_t ABMgr::GetLevelTest_01Group_ForEvent() {
+    Unbuilt();
+    return -1;
+}
+
 int32_t ABMgr::GetLevelTest_01Group() {
     Unbuilt();
     return 0;

@@ -17,6 +17,7 @@
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAlert.h"
+#include "play/flow/windows/OutOfStepAlert.h"
 #include "ui/AlertMgr.h"
 #include "ui/dialogs/Loading_New.h"
 
@@ -196,6 +197,14 @@ bool RunPlayStep(DriveSession& session, const std::string& step, const std::vect
                  std::string& error, bool& handled) {
     handled = true;
     if (step == "play") return Play(session, args, error);
+    if (step == "out-of-moves") {
+        // The level's end check does this when the moves run out with goals left.
+        AlertMgr* alerts = AlertMgr::Instance();
+        if (!LevelLogic::Instance() || !alerts) return Fail(error, "no level is being played");
+        alerts->CloseAllAlert();
+        alerts->ShowAlert(std::string(OutOfStepTips::kPath), AlertOpenAnim::None, AlertDim::None);
+        return true;
+    }
     if (step == "start") {
         int levelId = 0;
         if (args.size() != 1 || !ToInt(args[0], levelId) || levelId < 1) return Fail(error, "start LEVEL");

@@ -13,9 +13,11 @@ struct CupRankData : BaseData<CupRankData> {
     std::vector<std::string> robotList{};
     std::vector<int32_t> robotCupNumList{};
     std::vector<int64_t> robotGetCupTimeList{};
+    // 2 once the player has joined the running tournament.
+    int32_t status = 0;
     // Restarts the simulated opponents after a load.
     void DoSomeThingAfterLoad();
-    VR_SAVED_FIELDS(robotList, robotCupNumList, robotGetCupTimeList)
+    VR_SAVED_FIELDS(robotList, robotCupNumList, robotGetCupTimeList, status)
 };
 
 }  // namespace vr

@@ -7,5 +7,6 @@ namespace vr {
 VR_DATA_BLOCK(WaterChallegeData, 21, Cloud)
 
 void WaterChallegeData::DayRefresh(int64_t) { Unbuilt(); }
+void WaterChallegeData::LevelFail(bool) { Unbuilt(); }
 
 }  // namespace vr

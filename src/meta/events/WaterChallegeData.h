@@ -23,6 +23,8 @@ struct WaterChallegeData : BaseData<WaterChallegeData> {
     std::vector<int32_t> waterChallengeStepWinPlayerCountList{};
     // The daily reset, now.
     void DayRefresh(int64_t now);
+    // A level of the round was lost (or its time ran out).
+    void LevelFail(bool save);
     VR_SAVED_FIELDS(currentStageId, status, inGame, isNeedShowResult, startTime, endTime, roundStartTime, roundEndTime,
                     lastWaterChallengeEndTime, waterChallengeStepWinPlayerCountList)
 };

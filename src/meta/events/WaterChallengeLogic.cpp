@@ -13,4 +13,9 @@ void WaterChallengeLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
 void WaterChallengeLogic::DoSomeThingAfterLoad() { Unbuilt(); }
 
+bool WaterChallengeLogic::IsReady() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

@@ -10,6 +10,8 @@ class WaterChallengeLogic : public BaseLogic<WaterChallengeLogic> {
     VR_COMPONENT(WaterChallengeLogic, BaseLogic<WaterChallengeLogic>)
 public:
     bool IsModuleOpen();
+    // A round runs and its window can be shown.
+    bool IsReady();
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
     void DoSomeThingAfterLoad();

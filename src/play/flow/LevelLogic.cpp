@@ -331,4 +331,7 @@ void LevelLogic::CountControl_Sub(const ElementSprite& elementSprite) {
     }
 }
 
+// The board stays in view until the bonus phase's hiding is built.
+void LevelLogic::HideChess() { Unbuilt(); }
+
 }  // namespace vr

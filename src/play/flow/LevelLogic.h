@@ -222,6 +222,8 @@ public:
     void UpdateHandleInput();
     // Starts the level's music once the launch has finished.
     void PlayBGM();
+    // Hides the board, as a given-up level is left.
+    void HideChess();
     // An in-level booster is selected and takes the pointer instead of the swap input; putting it down closes the
     // item-use window.
     bool IsUsingBooster() const { return _isUsingBooster; }

@@ -24,6 +24,7 @@ struct LevelSceneState {
     int activateBombCount = 0;
     glm::vec3 emptyRowOrColOffset{0.0f};
     bool hadEventLevelResortFail = false;
+    bool levelFailRecorded = false;
 };
 
 // Chosen before the level scene opens, so a new level's counters leave them alone.
@@ -58,6 +59,7 @@ std::vector<RewardConfig>& LevelSceneMgr::winningStreakRewards() {
     return CoreState::Current().Store<LevelStartChoice>().winningStreakRewards;
 }
 bool& LevelSceneMgr::hadEventLevelResortFail() { return State().hadEventLevelResortFail; }
+bool& LevelSceneMgr::levelFailRecorded() { return State().levelFailRecorded; }
 
 void LevelSceneMgr::ResetLevelData(std::shared_ptr<LevelConfig> config) {
     State() = LevelSceneState{};

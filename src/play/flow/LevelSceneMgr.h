@@ -33,6 +33,8 @@ struct LevelSceneMgr {
     static std::vector<RewardConfig>& winningStreakRewards();
     // The reshuffle's failure has been reported in this level.
     static bool& hadEventLevelResortFail();
+    // The level's failure has been counted in the statistics in this attempt.
+    static bool& levelFailRecorded();
 
     // Starts the counters afresh for the level; called by the board build before the board is laid.
     static void ResetLevelData(std::shared_ptr<LevelConfig> config);

@@ -6,12 +6,15 @@
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/CameraView.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/flow/windows/GiveUpAlert.h"
+#include "services/ADMgr.h"
 #include "ui/tween/TweenEx.h"
 
 #include <any>
@@ -265,6 +268,44 @@ void LevelSceneUI::UpdateLevelTargetUI(const EventArgs& args) {
     logic->gameStatus(LevelGameStatus::Over);
     logic->overType = LevelGameOverType::Success;
     logic->UpdateHandleInput();
+}
+
+void LevelSceneUI::Update(float dt) {
+    Super::Update(dt);
+    EventSystem* events = EventSystem::Current();
+    if (events && events->BackPressedThisFrame()) OnBackKey();
+}
+
+void LevelSceneUI::OnBackKey() {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts) return;
+    for (auto it = alerts->openAlertList.rbegin(); it != alerts->openAlertList.rend(); ++it) {
+        BaseAlert* alert = it->Get();
+        if (!alert || !alert->GetNode().ActiveInHierarchy()) continue;
+        if (alert == this) {
+            OnExitButtonPressed(false);
+        } else if (alert->supportEscapeClose) {
+            alert->OnEscape();
+        }
+        return;
+    }
+}
+
+void LevelSceneUI::OnExitButtonPressed(bool) {
+    // A won level, or one whose moves have run out, is decided: leaving it then would cost a life for nothing.
+    LevelLogic* logic = LevelLogic::Instance();
+    if (isAllLevelTargetFinish || !logic || logic->gameStatus() == LevelGameStatus::Over) return;
+    ADMgr::LoadITRV();
+    GiveUpAlert::Open();
+}
+
+void LevelSceneUI::FailHideUI() {
+    constexpr float kTopAway = 0.2f;
+    Node* bar = topHub.Get();
+    if (!bar) return;
+    // Up by its own height, out of sight above the screen.
+    const float height = RectTransform::Of(*bar).SizeDelta().y;
+    TweenEx::LocalMoveYToU(bar, bar->LocalPosition().y + height, kTopAway);
 }
 
 }  // namespace vr

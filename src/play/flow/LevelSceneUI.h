@@ -34,7 +34,10 @@ public:
     Ref<Node> forbidClickBtnLayer;
     // The booster buttons under the board.
     std::vector<Ref<LevelBoosterButton>> boosterBtns;
-    VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer, boosterBtns)
+    // The top bar, which slides away over a given-up level.
+    Ref<Node> topHub;
+    VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer, boosterBtns,
+              topHub)
 public:
     // The open level screen; none outside the level scene.
     static LevelSceneUI* Instance();
@@ -61,6 +64,10 @@ public:
     float AspectRootScale() const;
     // Refreshes the goal slots: none, [slot] or [slot, with animation]; declares the win once every goal is met.
     void UpdateLevelTargetUI(const EventArgs& args);
+    // The exit: opens the give-up window, unless the level is already decided.
+    void OnExitButtonPressed(bool isEsc);
+    // The bars slide away as the retry window opens over a given-up level.
+    void FailHideUI();
 
     // A point of the interface's world as the board camera sees it, at depth 0.
     static glm::vec3 ToBoard(glm::vec3 onScreen);
@@ -76,8 +83,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update(float dt) override;
 
 private:
+    // The back key in a level goes to the topmost window only: the level screen's own exit when no other is open.
+    void OnBackKey();
     float GetMapOffsetY();
     Routine CountUpSteps(int step);
     // Once laid out, asks the controller to build the board.

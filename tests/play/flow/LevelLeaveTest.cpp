@@ -1,0 +1,119 @@
+// Out of moves and giving up: the continue's price ladder, its one-time discount and the free continues of new
+// players; the banner that hands over to the offer; and the give-up that costs one life however often it is pressed.
+#include "app/modules/StatisData.h"
+#include "app/player/PlayerData.h"
+#include "board/level/LevelConfig.h"
+#include "core/TimeU.h"
+#include "play/flow/LevelRewardConfig.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/windows/GameStartAlert.h"
+#include "play/flow/windows/GiveUpAlert.h"
+#include "play/flow/windows/OutOfStepAlert.h"
+#include "ui/AlertMgr.h"
+#include "ui/BaseAlert.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+struct LevelLeaveTest : testing::Test {
+    test::TestApp app;
+    AlertMgr& mgr = *AlertMgr::Instance();
+
+    void SetUp() override {
+        LevelRewardConfig::Instance().ReloadConfig();
+        auto level = std::make_shared<LevelConfig>();
+        level->levelId = 40;
+        level->stepLimit = 20;
+        LevelSceneMgr::ResetLevelData(level);
+    }
+
+    template <typename T>
+    T* OpenNow(std::string_view path) {
+        app.FramesUntil([&] { return mgr.GetAlert(std::string(path)) != nullptr; });
+        return mgr.GetAlert<T>(std::string(path));
+    }
+};
+
+TEST_F(LevelLeaveTest, EachContinueOfALevelCostsMoreUpToTheFifth) {
+    PlayerData::Instance().SetMaxUnlockLevelId(40);
+    const int prices[] = {900, 1900, 2900, 3900, 4900, 4900, 4900};
+    for (int taken = 0; taken < 7; ++taken) {
+        SCOPED_TRACE(taken);
+        LevelSceneMgr::coinAddStepCount() = taken;
+        EXPECT_EQ(OutOfStepAlert::GetCoinContinuePrice_Discount(), prices[taken]);
+    }
+    // A continue for an ad counts towards the rung too.
+    LevelSceneMgr::coinAddStepCount() = 0;
+    LevelSceneMgr::adAddStepCount() = 1;
+    EXPECT_EQ(OutOfStepAlert::GetCoinContinuePrice_Discount(), 1900);
+    EXPECT_EQ(OutOfStepAlert::ContinueRewardPicture(0), "");
+    EXPECT_EQ(OutOfStepAlert::ContinueRewardPicture(1), "CoinContinueReward2");
+    EXPECT_EQ(OutOfStepAlert::ContinueRewardPicture(7), "CoinContinueReward6");
+}
+
+TEST_F(LevelLeaveTest, APlayerShortOfCoinsIsOfferedTheFirstContinueOnceAtADiscount) {
+    struct Case {
+        int coins, maxLevel, continuesEver, price;
+    };
+    for (Case c :
+         {Case{450, 30, 0, 450}, Case{100, 30, 0, 90}, Case{50, 30, 0, 90}, Case{179, 30, 0, 90}, Case{180, 30, 0, 180},
+          Case{899, 30, 0, 450}, Case{900, 30, 0, 900}, Case{450, 31, 0, 900}, Case{450, 30, 1, 900}}) {
+        SCOPED_TRACE(testing::Message() << c.coins << " coins at level " << c.maxLevel);
+        PlayerData::Instance().SetCoinCount(c.coins);
+        PlayerData::Instance().SetMaxUnlockLevelId(c.maxLevel);
+        StatisData::Instance().totalLevelCoinContinueCount = c.continuesEver;
+        EXPECT_EQ(OutOfStepAlert::GetCoinContinuePrice_Discount(), c.price);
+    }
+}
+
+TEST_F(LevelLeaveTest, ANewPlayerContinuesForFreeAndTheBannerHandsOverToTheOffer) {
+    PlayerData::Instance().SetMaxUnlockLevelId(8);
+    PlayerData::Instance().SetCoinCount(0);
+    const int continues = StatisData::Instance().totalLevelCoinContinueCount;
+    mgr.ShowAlert(std::string(OutOfStepTips::kPath), AlertOpenAnim::None, AlertDim::None);
+    ASSERT_NE(OpenNow<OutOfStepTips>(OutOfStepTips::kPath), nullptr);
+    app.Seconds(1.0);
+    EXPECT_EQ(mgr.GetAlert(std::string(OutOfStepAlert::kPath)), nullptr) << "not before the banner has left";
+    OutOfStepAlert* offer = OpenNow<OutOfStepAlert>(OutOfStepAlert::kPath);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(mgr.GetAlert(std::string(OutOfStepTips::kPath)), nullptr);
+    EXPECT_TRUE(offer->freeBtn->GetNode().ActiveSelf());
+    EXPECT_FALSE(offer->playBtn->GetNode().ActiveSelf());
+    offer->OnCoinContinueBtn();
+    EXPECT_EQ(LevelSceneMgr::extraStep(), 5);
+    EXPECT_EQ(LevelSceneMgr::coinAddStepCount(), 1);
+    EXPECT_EQ(StatisData::Instance().totalLevelCoinContinueCount, continues + 1);
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), 0);
+}
+
+TEST_F(LevelLeaveTest, GivingUpTwiceQuicklyTakesOneLifeAndOpensTheRetryWindow) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetLifeEndlessEndTime(0);
+    player.SetLifeCount(5);
+    player.SetLifeRecoverStartTime(TimeU::Now());
+    const int fails = StatisData::Instance().totalLevelFailCount;
+    GiveUpAlert::Open();
+    GiveUpAlert* giveUp = OpenNow<GiveUpAlert>(GiveUpAlert::kPath);
+    ASSERT_NE(giveUp, nullptr);
+    giveUp->OnExitButtonPressed();
+    giveUp->OnExitButtonPressed();
+    EXPECT_EQ(player.LifeCount(), 4);
+    EXPECT_EQ(StatisData::Instance().totalLevelFailCount, fails) << "no move was made: no failure is counted";
+    EXPECT_NE(OpenNow<GameStartAlert>(GameStartAlert::kPath), nullptr);
+}
+
+TEST_F(LevelLeaveTest, AFailureIsCountedOncePerAttempt) {
+    const int fails = StatisData::Instance().todayLevelFailCount;
+    EXPECT_TRUE(LevelLeaveU::RecordLevelFail());
+    EXPECT_FALSE(LevelLeaveU::RecordLevelFail());
+    EXPECT_EQ(StatisData::Instance().todayLevelFailCount, fails + 1);
+    LevelSceneMgr::ResetLevelData(LevelSceneMgr::levelConfig());  // the retry starts a new attempt
+    EXPECT_TRUE(LevelLeaveU::RecordLevelFail());
+}
+
+}  // namespace
+}  // namespace vr
