@@ -16,9 +16,12 @@
 #include "engine/render/CameraView.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/GameStartAlert.h"
+#include "play/flow/windows/LevelSucessAlert.h"
 #include "play/flow/windows/OutOfStepAlert.h"
 #include "ui/AlertMgr.h"
+#include "ui/BaseAlert.h"
 #include "ui/dialogs/Loading_New.h"
 
 #include <fmt/format.h>
@@ -96,6 +99,12 @@ GameStartAlert* OpenStartWindow(DriveSession& session, int levelId, std::string&
     if (!config) {
         Fail(error, fmt::format("level {} has no configuration", levelId));
         return nullptr;
+    }
+    // A window under the loading screen takes no press.
+    for (int i = 0; i < frames; ++i) {
+        Loading_New* loading = Loading_New::Instance();
+        if (!loading || !loading->GetNode().ActiveInHierarchy()) break;
+        session.Frames(1);
     }
     GameStartAlert::Open(config, false);
     for (int i = 0; i < frames; ++i) {
@@ -203,6 +212,27 @@ bool RunPlayStep(DriveSession& session, const std::string& step, const std::vect
         if (!LevelLogic::Instance() || !alerts) return Fail(error, "no level is being played");
         alerts->CloseAllAlert();
         alerts->ShowAlert(std::string(OutOfStepTips::kPath), AlertOpenAnim::None, AlertDim::None);
+        return true;
+    }
+    if (step == "celebrate") {
+        // What the bonus phase shows as it begins.
+        LevelSceneUI* screen = LevelSceneUI::Instance();
+        if (!screen) return Fail(error, "no level is being played");
+        screen->ShowLevelDoneCongratulateAlert();
+        return true;
+    }
+    if (step == "success") {
+        // The won level's window, as the reward hand-off opens it with the coins the level paid.
+        int coins = 0;
+        AlertMgr* alerts = AlertMgr::Instance();
+        if (args.size() != 1 || !ToInt(args[0], coins)) return Fail(error, "success COINS");
+        if (!alerts || !LevelLogic::Instance()) return Fail(error, "no level is being played");
+        const auto level = LevelSceneMgr::levelConfig();
+        const LevelDifficultyType type = level ? level->levelDifficultyType : LevelDifficultyType::Normal;
+        alerts->ShowAlert(
+            std::string(LevelSucessAlert::kPath),
+            OpenedAs<LevelSucessAlert>([type, coins](LevelSucessAlert& window) { window.ShowSucessFlow(type, coins); }),
+            LevelSucessAlert::PreLoad(level));
         return true;
     }
     if (step == "start") {

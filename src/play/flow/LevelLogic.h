@@ -161,6 +161,8 @@ public:
     Ref<ElementSprite> lastSelectedTile2;
     // The level is passed: hits are ignored.
     bool isLevelPass = false;
+    // The celebration of the met goals is over; the bonus phase waits for it.
+    bool LevelDoneCongratulateEnd = false;
     // The bonus phase of a won level has begun: entrances spawn plain pieces and clearing counts no goals.
     bool isNormalAwardTimeStart = false;
     bool DebugCarpet = false;

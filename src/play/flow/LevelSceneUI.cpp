@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "core/CoreState.h"
+#include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
@@ -14,6 +15,7 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/flow/windows/GiveUpAlert.h"
+#include "play/flow/windows/LevelDoneCongratulateAlert.h"
 #include "services/ADMgr.h"
 #include "ui/tween/TweenEx.h"
 
@@ -306,6 +308,33 @@ void LevelSceneUI::FailHideUI() {
     // Up by its own height, out of sight above the screen.
     const float height = RectTransform::Of(*bar).SizeDelta().y;
     TweenEx::LocalMoveYToU(bar, bar->LocalPosition().y + height, kTopAway);
+}
+
+void LevelSceneUI::ShowLevelDoneCongratulateAlert() {
+    constexpr float kCongratulateTime = 3;
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (alerts) alerts->CloseAllAlert();
+    if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(true);
+    // Over the board's pieces, which draw above the level screen's own canvas: the level's window canvas.
+    Canvas* over = alerts ? alerts->GetCanvas(CanvasType::SceneLevelAlert) : nullptr;
+    Node* root = over ? &over->GetNode() : congratulateRoot.Get();
+    auto finish = [] {
+        if (LevelLogic* logic = LevelLogic::Instance()) logic->LevelDoneCongratulateEnd = true;
+    };
+    if (!root) {
+        finish();
+        return;
+    }
+    root->SetAsLastSibling();
+    AssetUEx::Instantiate(*this, LevelDoneCongratulateAlert::kPath, root,
+                          InstanceCallback(*this, [this, finish](const std::string&, Node* made) {
+                              if (!made) {
+                                  finish();
+                                  return;
+                              }
+                              made->SetAsFirstSibling();
+                              DelayCallU::DelayCall(&GetNode(), kCongratulateTime, finish);
+                          }));
 }
 
 }  // namespace vr

@@ -36,8 +36,10 @@ public:
     std::vector<Ref<LevelBoosterButton>> boosterBtns;
     // The top bar, which slides away over a given-up level.
     Ref<Node> topHub;
+    // Where the celebration of a won level is made.
+    Ref<Node> congratulateRoot;
     VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer, boosterBtns,
-              topHub)
+              topHub, congratulateRoot)
 public:
     // The open level screen; none outside the level scene.
     static LevelSceneUI* Instance();
@@ -68,6 +70,8 @@ public:
     void OnExitButtonPressed(bool isEsc);
     // The bars slide away as the retry window opens over a given-up level.
     void FailHideUI();
+    // The celebration over the board as the bonus phase begins; the controller hears 3 s later that it is over.
+    void ShowLevelDoneCongratulateAlert();
 
     // A point of the interface's world as the board camera sees it, at depth 0.
     static glm::vec3 ToBoard(glm::vec3 onScreen);

@@ -1,0 +1,203 @@
+#include "play/flow/windows/LevelSucessAlert.h"
+
+#include "app/AudioMgr.h"
+#include "app/GameMgr.h"
+#include "app/items/RewardU.h"
+#include "app/player/PlayerData.h"
+#include "app/shell/SceneMgr.h"
+#include "app/text/TextU.h"
+#include "core/AssetQueue.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Node.h"
+#include "services/ADMgr.h"
+#include "services/ADU.h"
+#include "ui/tween/TweenEx.h"
+#include "ui/tween/TweenMakeU.h"
+
+#include <fmt/format.h>
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(LevelSucessAlert)
+
+namespace {
+
+constexpr std::string_view kWinSound = "LevelScene/You_Win";
+constexpr std::string_view kWinMusic = "LevelScene/BGM_You_Win";
+constexpr std::string_view kCounterSound = "LevelScene/Coin_Counter";
+
+void Show(const Ref<Node>& node, bool shown) {
+    if (Node* n = node.Get()) n->SetActive(shown);
+}
+template <typename T>
+void Show(const Ref<T>& c, bool shown) {
+    if (T* component = c.Get()) component->GetNode().SetActive(shown);
+}
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (Label* l = label.Get()) l->SetText(text);
+}
+std::string Plus(int coins) { return fmt::format("+{}", coins); }
+
+// The title's look for a difficulty.
+std::string_view TitleClip(LevelDifficultyType d) {
+    switch (d) {
+        case LevelDifficultyType::Hard:
+            return "active_Purple";
+        case LevelDifficultyType::SuperHard:
+            return "active_Red";
+        default:
+            return "active_Blue";
+    }
+}
+
+}  // namespace
+
+AssetQueuePtr LevelSucessAlert::PreLoad(const std::shared_ptr<LevelConfig>&) { return AssetQueueU::ApplyQueue(); }
+
+void LevelSucessAlert::InitData() {
+    if (isInited) return;
+    isInited = true;
+    isAdLoaded = false;
+    isCanShowRvAd = PlayerData::Instance().MaxUnlockLevelId() > kDoubleOfferAboveLevel;
+    if (isCanShowRvAd) isAdLoaded = ADMgr::IsRV_Loaded();
+}
+
+void LevelSucessAlert::Start() {
+    Super::Start();
+    InitData();
+    showContinueTime = 0.4f;
+    Show(titleEffectRoot, false);
+    Show(starEffectRoot, false);
+    Show(continueBtn, false);
+    for (const Ref<ButtonEx>& button : {continueBtn, continueBtn2})
+        if (Node* label = button ? button->GetNode().Find("Label") : nullptr)
+            if (auto* text = label->Get<Label>()) text->SetText(TextU::GetText("1002014"));
+}
+
+void LevelSucessAlert::ShowSucessFlow(LevelDifficultyType difficulty, int coins) {
+    InitData();
+    levelDifficultyType = difficulty;
+    rewardCoinNum = coins;
+    Show(coinObj, false);
+    ShowBtn(0);
+    if (isCanShowRvAd && !IsCoinLevel() && isAdLoaded) {
+        SetText(coinSmallNum, Plus(coins));
+        SetText(coinAdNum, Plus(coins * 2));
+    }
+    SetText(coinNumTemp, Plus(coins));
+    SetText(coinNum, Plus(coins));
+    SetText(coinNum2, Plus(coins));
+    StartRoutine(ShowSucess());
+}
+
+Routine LevelSucessAlert::ShowSucess() {
+    co_await Seconds(1.0 / 12.0);
+    AudioMgr::PlaySound(kWinSound);
+    Show(starEffectRoot, true);
+    if (Node* star = starEffectRoot.Get())
+        if (auto* clips = star->Get<ClipPlayer>()) clips->Play("active");
+    co_await Seconds(1.0 / 12.0);
+    Show(titleEffectRoot, true);
+    if (Node* title = titleEffectRoot.Get())
+        if (auto* clips = title->Get<ClipPlayer>()) clips->Play(TitleClip(levelDifficultyType));
+    co_await Seconds(1.0 / 15.0);
+    Show(particle_Light, true);
+    co_await Seconds(0.8666667);
+    ShowBtn(4);
+    co_await Seconds(0.5);
+    Show(starParticle_Spread, true);
+    AudioMgr::PlaySound(kWinMusic, 1, true);
+}
+
+void LevelSucessAlert::PopIn(ButtonEx* button) {
+    if (!button) return;
+    Node& node = button->GetNode();
+    node.SetActive(true);
+    node.SetLocalScale(0.4f);
+    TweenEx::ScaleToU(&node, 1.0f, kPopTime).SetEase(Ease::OutBack);
+}
+
+void LevelSucessAlert::ShowBtn(int state) {
+    Show(continueBtn, state == 1);
+    Show(continueAdBtn, state == 2 && !IsCoinLevel());
+    Show(continueSmallBtn, state == 2);
+    Show(continueBtn2, state == 3);
+    Show(coinObj, state == 3);
+    Show(continueAdBtn_B, false);
+    if (state == 4) {
+        if (!IsCoinLevel() && isAdLoaded) {
+            PopIn(continueAdBtn.Get());
+            if (showContinueTime <= 0) {
+                ShowBtn(5);
+                return;
+            }
+            smallBtnLTDescr = DelayedCall(showContinueTime, [self = Ref<LevelSucessAlert>(this)] {
+                if (LevelSucessAlert* window = self.Get()) window->ShowBtn(5);
+            });
+        } else {
+            PopIn(continueBtn.Get());
+        }
+    } else if (state == 5) {
+        Show(continueAdBtn, true);
+        smallBtnLTDescr = {};
+        PopIn(continueSmallBtn.Get());
+    }
+}
+
+void LevelSucessAlert::ContinueAdBtnCallback() {
+    if (!ADMgr::IsRV_Loaded()) return;
+    // The small continue's appearance is given up only once the video shows, so a press with no video leaves it.
+    CancelTween(smallBtnLTDescr);
+    smallBtnLTDescr = {};
+    AudioMgr::StopAllSound();
+    DelayedCall(1.0f / 60.0f, [self = Ref<LevelSucessAlert>(this)] {
+        LevelSucessAlert* window = self.Get();
+        if (!window) return;
+        ADMgr::ShowRV("Level_SuccesAdDoubleReward", OwnedCallback<>(*window, [window] { window->OnLookAdEnd(); }));
+        window->ShowBtn(3);
+        SetText(window->coinNumTemp, Plus(window->rewardCoinNum * 2));
+    });
+}
+
+void LevelSucessAlert::OnLookAdEnd() {
+    RewardU::PickReward(2, rewardCoinNum, "LevelSuccess_AdDoubleReward");
+    GameMgr::lastLevelHadGetCoinCount() += rewardCoinNum;
+    AudioMgr::PlaySound(kWinMusic, 1, true);
+    if (IsDestroyed()) return;
+    ShowBtn(3);
+    SetText(coinNumTemp, Plus(rewardCoinNum * 2));
+    DelayedCall(0.3f, [] { AudioMgr::PlaySound(kCounterSound); });
+    Label* counter = coinNum2.Get();
+    if (!counter) return;
+    Ref<Label> ref = counter;
+    const int from = rewardCoinNum;
+    DelayedCall(0.3f, [ref, from] {
+        Label* label = ref.Get();
+        if (!label) return;
+        auto shown = std::make_shared<int>(from);
+        TweenMakeU::MakeValueTween([shown] { return *shown; },
+                                   [ref, shown](int value) {
+                                       *shown = value;
+                                       if (Label* l = ref.Get()) l->SetText(Plus(value));
+                                   },
+                                   from * 2, 2.0f / 3.0f)
+            .SetTarget(*label);
+        Node* node = &label->GetNode();
+        TweenEx::ScaleToU(node, 1.3f, 0.1f);
+        DelayCallU::DelayCall(node, 0.1f, [ref] {
+            if (Label* l = ref.Get()) TweenEx::ScaleToU(&l->GetNode(), 1.0f, 0.15f);
+        });
+    });
+}
+
+void LevelSucessAlert::ContinueBtnCallback() {
+    AudioMgr::StopAllSound();
+    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
+}
+
+void LevelSucessAlert::OnDestroy() {
+    if (ADU::IsMatchAdShowEnv_Banner()) ADMgr::ShowBanner();
+    Super::OnDestroy();
+}
+
+}  // namespace vr

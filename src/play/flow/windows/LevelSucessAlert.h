@@ -1,0 +1,72 @@
+// A won level's window: a star and the title burst in, the coins won count up, an offer to double them for a video
+// (from level 16), and continue, which leads back to the main scene.
+#pragma once
+#include "board/level/LevelConfig.h"
+#include "core/DelayCallU.h"
+#include "engine/text/Label.h"
+#include "ui/BaseAlert.h"
+#include "ui/widgets/ButtonEx.h"
+
+#include <memory>
+
+namespace vr {
+
+class LevelSucessAlert : public BaseAlert {
+    VR_COMPONENT(LevelSucessAlert, BaseAlert)
+public:
+    static constexpr std::string_view kPath = "Prefabs/UI/LevelScene/LevelDone/LevelSucessAlert";
+    static constexpr int kDoubleOfferAboveLevel = 15;
+    static constexpr float kPopTime = 0.25f;
+
+    Ref<Node> titleEffectRoot;
+    Ref<Node> starEffectRoot;
+    Ref<ButtonEx> continueBtn;
+    Ref<ButtonEx> continueSmallBtn;
+    Ref<ButtonEx> continueAdBtn;
+    Ref<ButtonEx> continueBtn2;
+    Ref<ButtonEx> continueAdBtn_B;
+    Ref<Node> particle_Light;
+    Ref<Node> starParticle_Spread;
+    Ref<Label> coinNum;
+    Ref<Label> coinSmallNum;
+    Ref<Label> coinAdNum;
+    Ref<Label> coinNumTemp;
+    Ref<Label> coinNum2;
+    Ref<Node> coinObj;
+    Ref<Node> coinIcon;
+    VR_FIELDS(titleEffectRoot, starEffectRoot, continueBtn, continueSmallBtn, continueAdBtn, continueBtn2,
+              continueAdBtn_B, particle_Light, starParticle_Spread, coinNum, coinSmallNum, coinAdNum, coinNumTemp,
+              coinNum2, coinObj, coinIcon)
+    VR_HANDLERS(ContinueBtnCallback, ContinueAdBtnCallback)
+public:
+    int rewardCoinNum = 0;
+    bool isAdLoaded = false;
+    bool isCanShowRvAd = false;
+    bool isInited = false;
+    float showContinueTime = 0.4f;
+    LevelDifficultyType levelDifficultyType = LevelDifficultyType::Normal;
+    DelayCallHandle smallBtnLTDescr;
+
+    static AssetQueuePtr PreLoad(const std::shared_ptr<LevelConfig>& levelConfig);
+    // Runs once the window is open: the celebration, then the buttons.
+    void ShowSucessFlow(LevelDifficultyType difficulty, int coins);
+    void ContinueBtnCallback();
+    void ContinueAdBtnCallback();
+    void OnEscape() override { ContinueBtnCallback(); }
+    // 0 none, 1 the big continue, 2 the ad and the small continue, 3 the continue after the video, 4 the first
+    // showing (the ad then the small continue, or the big continue), 5 the small continue joins the ad.
+    void ShowBtn(int state);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void InitData();
+    Routine ShowSucess();
+    void OnLookAdEnd();
+    void PopIn(ButtonEx* button);
+    bool IsCoinLevel() const { return levelDifficultyType == LevelDifficultyType::Coin; }
+};
+
+}  // namespace vr
