@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/World.h"
 
 #include <fmt/format.h>
 
@@ -144,6 +145,11 @@ int DateTime::DayOfWeek() const {
     // 1970-01-01 was a Thursday.
     int64_t fromMonday = ((days % 7) + 7 + 3) % 7;
     return static_cast<int>(fromMonday) + 1;
+}
+
+float TimeU::GameSeconds() {
+    Engine* engine = CoreState::Current().GetEngine();
+    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
 }
 
 int64_t TimeU::Now() {

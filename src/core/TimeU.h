@@ -31,6 +31,8 @@ struct TimeU {
     static constexpr int64_t kDayMs = 86'400'000;
 
     static int64_t Now();
+    // The running game's clock in seconds of game time (it stops while the game is paused); 0 with no game running.
+    static float GameSeconds();
     // Starts the one request to the time server; returns at once.
     static void RequestServerTime();
     // The time server's reply: its time, or why the reply is unreadable (then the time is 0).

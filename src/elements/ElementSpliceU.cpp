@@ -5,6 +5,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/QMC.h"
+#include "editor/LEMgr.h"
 #include "elements/layers/Blanket.h"
 #include "elements/layers/Carpet.h"
 #include "elements/layers/Cloud.h"
@@ -83,15 +84,26 @@ void ElementSpliceU::GetAroundHasKeyCabinet(int tileIndex, int groupIdx, Ordered
     }
 }
 
-bool ElementSpliceU::CheckKeyCabinetOnTileIndex_Edit(int, int) {
-    Unbuilt();
-    return false;
+bool ElementSpliceU::CheckKeyCabinetOnTileIndex_Edit(int tileIndex, int groupIdx) {
+    LEMgr* editor = LEMgr::Instance();
+    const LevelConfig* level = editor ? editor->levelConfig.get() : nullptr;
+    if (!level) return false;
+    const auto& groups = level->diskRackList;
+    if (groupIdx < 0 || groupIdx >= static_cast<int>(groups.size())) return false;
+    const auto& group = groups[static_cast<size_t>(groupIdx)];
+    if (std::ranges::find(group, tileIndex) == group.end()) return false;
+    // The edited cell shows the element its record names.
+    const auto* record = level->elementConfigDic.Find(tileIndex);
+    return record && *record && (*record)->barrierType == BarrierElementType::DiskRack;
 }
 
-void ElementSpliceU::GetAroundHasKeyCabinet_Edit(int, int, OrderedMap<int, bool>& around) {
-    Unbuilt();
+void ElementSpliceU::GetAroundHasKeyCabinet_Edit(int tileIndex, int groupIdx, OrderedMap<int, bool>& around) {
     around.Clear();
-    for (DirectionType direction : kAround) around.Set(static_cast<int>(direction), false);
+    for (DirectionType direction : kAround) {
+        const int neighbour = TileU::GetIndex_ByDirection(tileIndex, direction);
+        around.Set(static_cast<int>(direction),
+                   TileU::IsInMap911(neighbour) && CheckKeyCabinetOnTileIndex_Edit(neighbour, groupIdx));
+    }
 }
 
 void ElementSpliceU::RefreshCloud() {

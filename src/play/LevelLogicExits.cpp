@@ -5,6 +5,7 @@
 #include "board/grid/TileMgr.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
+#include "core/TimeU.h"
 #include "elements/main/Bird.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -42,11 +43,6 @@ constexpr ExitLeave kGhostLeave{FlexElementType::Ghost,
                                 0.3f,
                                 0.8f,
                                 0.8f};
-
-float Now() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 bool IsKind(const ElementSprite* element, FlexElementType kind) {
     const ComponentKind& wanted = kind == FlexElementType::Ghost ? Ghost::StaticKind() : Bird::StaticKind();
@@ -109,7 +105,7 @@ void CheckExits(LevelLogic& logic, const ExitLeave& leave) {
             Log::Error(fmt::runtime(leave.wrongCellError), exit, piece->tileIndex);
             continue;
         }
-        const float now = Now();
+        const float now = TimeU::GameSeconds();
         if (const float* heldUntil = logic.penguinDropTime.Find(exit); heldUntil && now <= *heldUntil) {
             // The exits after this one wait for a later check.
             LevelLogic::SetMapChanged();

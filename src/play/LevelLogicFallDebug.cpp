@@ -4,6 +4,7 @@
 #include "board/grid/TileMgr.h"
 #include "core/CoreState.h"
 #include "core/QMC.h"
+#include "core/TimeU.h"
 #include "elements/ElementSprite.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/GroundSprite.h"
@@ -18,11 +19,6 @@
 namespace vr {
 namespace {
 
-float Now() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
-
 bool IsActiveGuest(const Ref<ElementSprite>& ref) {
     const ElementSprite* element = ref.Get();
     return element && element->IsGuest() && element->GetNode().ActiveInHierarchy();
@@ -35,7 +31,7 @@ bool HoldsUp(const ElementSprite* element) {
 }  // namespace
 
 std::string LevelLogic::DebugCheckGenAndMove() {
-    const float now = Now();
+    const float now = TimeU::GameSeconds();
     if (isNeedCheckMatch() && now >= checkMatchDelayTime() && now >= checkMatchCDTime()) return "IsRepairing Reason A1";
     if (GameMgr::hasActivingCombo()) return "IsRepairing Reason A2";
     if (GameMgr::IsJustActiveSpecial()) return "IsRepairing Reason A23";

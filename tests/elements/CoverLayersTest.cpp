@@ -8,6 +8,7 @@
 #include "elements/layers/IceCube.h"
 #include "play/MapDestroyU.h"
 #include "play/PlayBoard.h"
+#include "play/specials/SpecialSprite.h"
 #include "support/TestLog.h"
 
 namespace vr::test {
@@ -77,6 +78,19 @@ TEST_F(CoverLayersTest, AThreeLevelIceTakesThreeHitsShowingEachLevelAndThenFrees
     EXPECT_TRUE(ice.isDestory);
     EXPECT_EQ(At(0, 0), piece);
     EXPECT_TRUE(TileAt(0, 0).IsLayerEffect_CanExch());
+}
+
+TEST_F(CoverLayersTest, APieceInIceStaysOnItsCellWhenItsLineMergesIntoASpecial) {
+    Board({"RRRR"});
+    IceCube& ice = Ice(SurroundType::IceCube2, 0, 3);
+    ElementSprite* iced = At(0, 3);
+    EXPECT_TRUE(logic_->CheckMatchAndClear(true, false, false));
+    Run(1.0f);
+    EXPECT_EQ(ice.ShowHp(), 1) << "the ice takes the line's hit";
+    ASSERT_EQ(At(0, 3), iced);
+    EXPECT_LT(glm::distance(iced->GetNode().LocalPosition(), MapU::GetTilePosition_Local(iced->tileIndex)), 0.02f)
+        << "drawn on its own cell, not where the others merged";
+    EXPECT_NE(dynamic_cast<SpecialSprite*>(At(0, 0)), nullptr) << "the others made the rocket";
 }
 
 TEST_F(CoverLayersTest, ASecondHitInsideTheCrackDelayShowsTheLevelThatStands) {

@@ -1,7 +1,9 @@
 #include "elements/ElementSpliceU.h"
 #include "elements/ElementSpriteU.h"
 
+#include "board/level/LevelConfig.h"
 #include "board/level/LevelRecords.h"
+#include "editor/LEMgr.h"
 #include "elements/ElementSprite.h"
 #include "play/PlayBoard.h"
 
@@ -19,6 +21,26 @@ TEST_F(ElementUtilTest, KeyCabinetQueriesAnswerNoForGroupsAndNeighboursThatDoNot
     ElementSpliceU::GetAroundHasKeyCabinet(0, 0, around);
     EXPECT_EQ(around.Size(), 8u);
     for (const auto& [direction, has] : around) EXPECT_FALSE(has) << direction;
+}
+
+TEST_F(ElementUtilTest, TheEditorJoinsCabinetsByTheRecordsOfTheLevelItEdits) {
+    LEMgr& editor = GetWorld().CreateNode("LevelEditor").Add<LEMgr>();
+    editor.levelConfig = test::BoardLevel({"NNN"});
+    const int left = TileU::GetIndex(0, 0), middle = TileU::GetIndex(0, 1), right = TileU::GetIndex(0, 2);
+    auto cabinet = std::make_shared<ElementConfig>();
+    cabinet->barrierType = BarrierElementType::DiskRack;
+    editor.levelConfig->elementConfigDic.Set(left, cabinet);
+    editor.levelConfig->elementConfigDic.Set(middle, cabinet);
+    editor.levelConfig->elementConfigDic.Remove(right);
+    editor.levelConfig->diskRackList = {{left, middle, right}};
+    EXPECT_TRUE(ElementSpliceU::CheckKeyCabinetOnTileIndex_Edit(middle, 0));
+    EXPECT_FALSE(ElementSpliceU::CheckKeyCabinetOnTileIndex_Edit(right, 0)) << "in the group, but no cabinet there";
+    EXPECT_FALSE(ElementSpliceU::CheckKeyCabinetOnTileIndex_Edit(middle, 1)) << "no such group";
+    OrderedMap<int, bool> around;
+    ElementSpliceU::GetAroundHasKeyCabinet_Edit(left, 0, around);
+    EXPECT_EQ(around.Size(), 8u);
+    for (const auto& [direction, has] : around)
+        EXPECT_EQ(has, direction == static_cast<int>(DirectionType::Right)) << direction;
 }
 
 TEST_F(ElementUtilTest, AnEntranceChoiceOfNoKindSpawnsNothingAndARandomOneAColour) {

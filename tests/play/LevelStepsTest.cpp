@@ -2,8 +2,10 @@
 // won there), and a goal is open until its count is collected.
 #include "board/BoardFixture.h"
 #include "board/level/LevelRecords.h"
+#include "core/PlatformU.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "services/OnlineStepMgr.h"
 
 namespace vr::test {
 namespace {
@@ -63,6 +65,25 @@ TEST_F(LevelStepsTest, AGoalStaysOpenUntilItsCountIsCollected) {
     EXPECT_EQ(LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType::JewelRed), 5);
     EXPECT_FALSE(LevelTargetMgr::IsNeedCollect(LevelCollectType::JewelRed, false));
     EXPECT_TRUE(LevelTargetMgr::IsAllLevelTargetFinish(false));
+}
+
+TEST_F(LevelStepsTest, AnOnlineStepChangeIsAddedOnceHoweverOftenTheLevelIsPlayed) {
+    const std::string version = std::to_string(CrossU::GetClientVersionInt());
+    OnlineStepMgr::Parse(version + "_1_5^" + version + "_2_-3^1_1_99^" + version + "_3^" + version + "_2_x");
+    EXPECT_EQ(OnlineStepMgr::GetOnlineStep(1), 5);
+    EXPECT_EQ(OnlineStepMgr::GetOnlineStep(2), 0) << "a later entry replaces an earlier; a bad number is 0";
+    EXPECT_EQ(OnlineStepMgr::GetOnlineStep(3), 0) << "an entry of two parts is left out";
+
+    // The level's layout is cached: each play of it starts from the same object.
+    auto level = FullBoard({}, "\"stepLimit\": 20,");
+    ASSERT_EQ(level->levelId, 1);
+    LevelLogic::ApplyOnlineSteps(*level);
+    LevelLogic::ApplyOnlineSteps(*level);
+    EXPECT_EQ(level->stepLimit, 25);
+    OnlineStepMgr::Parse(version + "_1_-2");
+    LevelLogic::ApplyOnlineSteps(*level);
+    EXPECT_EQ(level->stepLimit, 18);
+    OnlineStepMgr::Parse("");
 }
 
 }  // namespace

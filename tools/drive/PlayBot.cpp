@@ -17,6 +17,10 @@ namespace {
 // What a piece in a line is worth to the bot, and what an open goal next to or under it adds.
 constexpr int kPerPiece = 3;
 constexpr int kPerGoal = 10;
+// A special is worth firing: with another special most, with a neighbour next, by a tap least.
+constexpr int kSpecialPair = 60;
+constexpr int kSpecialSwap = 30;
+constexpr int kSpecialTap = 20;
 
 // The match colour of the cell's piece when it may be swapped, 0 otherwise.
 int SwappableColour(int row, int col) {
@@ -27,6 +31,17 @@ int SwappableColour(int row, int col) {
     if (!TileEx::IsStatus_CanExch(TileMgr::GetTile(index))) return 0;
     return piece->Excel_MatchType();
 }
+
+// The cell's piece when it may be swapped: in a cell that holds it free, not moving, locked or spent.
+ElementSprite* MovablePiece(int row, int col) {
+    const int index = TileU::GetIndex(row, col);
+    ElementSprite* piece = TileMgr::GetElementSprite(index);
+    if (!piece || !piece->IsStatus_CanExchange() || !piece->Excel_IsExchangeable()) return nullptr;
+    if (!TileEx::IsStatus_CanExch(TileMgr::GetTile(index))) return nullptr;
+    return piece;
+}
+
+bool IsSpecial(const ElementSprite* piece) { return piece && piece->IsCanClickToActive(); }
 
 bool WantedByGoal(const ElementSprite* element) {
     return element && element->collectType != LevelCollectType::None &&
@@ -104,8 +119,30 @@ std::vector<BotSwap> LineSwaps(const LevelConfig& level) {
     return swaps;
 }
 
+std::vector<BotSwap> SpecialMoves(const LevelConfig& level) {
+    std::vector<BotSwap> moves;
+    for (int r = 0; r < level.mapRow; ++r)
+        for (int c = 0; c < level.mapCol; ++c) {
+            ElementSprite* piece = MovablePiece(r, c);
+            if (!IsSpecial(piece)) continue;
+            moves.push_back({r, c, r, c, kSpecialTap, true});
+            for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{0, -1}, std::pair{-1, 0}}) {
+                const int r2 = r + dr, c2 = c + dc;
+                if (r2 < 0 || c2 < 0 || r2 >= level.mapRow || c2 >= level.mapCol) continue;
+                ElementSprite* other = MovablePiece(r2, c2);
+                if (!other) continue;
+                // A pair is one move whichever end is dragged: take it once, from its first cell.
+                if (IsSpecial(other) && (r2 < r || (r2 == r && c2 < c))) continue;
+                moves.push_back({r, c, r2, c2, IsSpecial(other) ? kSpecialPair : kSpecialSwap, false});
+            }
+        }
+    return moves;
+}
+
 bool ChooseSwap(const LevelConfig& level, std::mt19937& random, BotSwap& out) {
-    const std::vector<BotSwap> swaps = LineSwaps(level);
+    std::vector<BotSwap> swaps = LineSwaps(level);
+    const std::vector<BotSwap> specials = SpecialMoves(level);
+    swaps.insert(swaps.end(), specials.begin(), specials.end());
     if (swaps.empty()) return false;
     const int best =
         std::max_element(swaps.begin(), swaps.end(), [](auto& a, auto& b) { return a.score < b.score; })->score;

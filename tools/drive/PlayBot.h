@@ -12,13 +12,18 @@ class LevelConfig;
 struct BotSwap {
     int row = 0, col = 0, row2 = 0, col2 = 0;
     int score = 0;
+    bool tap = false;  // a tap on the first cell's special, not a swap
 };
 
 // Every swap of two neighbouring pieces that lines up three of a colour, top left first, with its score: the pieces
 // it lines up, and more for each open goal it would clear or hit beside the line.
 std::vector<BotSwap> LineSwaps(const LevelConfig& level);
 
-// The best of the swaps; among equals the random source chooses. False when there is none.
+// What a player does with the specials on the board: two side by side swapped together, one swapped with a
+// neighbouring piece, or one tapped; pairs first, then swaps, then taps.
+std::vector<BotSwap> SpecialMoves(const LevelConfig& level);
+
+// The best of the line swaps and the special moves; among equals the random source chooses. False when there is none.
 bool ChooseSwap(const LevelConfig& level, std::mt19937& random, BotSwap& out);
 
 }  // namespace vr

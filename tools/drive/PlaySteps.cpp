@@ -164,6 +164,13 @@ bool CellScreenPoint(DriveSession& session, int row, int col, glm::vec2& out, st
     return true;
 }
 
+bool TapCell(DriveSession& session, int row, int col, std::string& error) {
+    glm::vec2 at;
+    if (!CellScreenPoint(session, row, col, at, error)) return false;
+    session.Tap(at);
+    return true;
+}
+
 bool SwipeCells(DriveSession& session, const BotSwap& swap, std::string& error) {
     glm::vec2 from, to;
     if (!CellScreenPoint(session, swap.row, swap.col, from, error) ||

@@ -16,6 +16,8 @@ bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::strin
 bool OpenLevel(DriveSession& session, int levelId, std::string& error);
 // The screen point of a cell's centre, through the board's camera.
 bool CellScreenPoint(DriveSession& session, int row, int col, glm::vec2& out, std::string& error);
+// Taps a cell through the real input path.
+bool TapCell(DriveSession& session, int row, int col, std::string& error);
 // Swipes from the swap's first cell to its second through the real input path.
 bool SwipeCells(DriveSession& session, const BotSwap& swap, std::string& error);
 

@@ -66,13 +66,16 @@ public:
             BotSwap swap;
             if (!ChooseSwap(*logic->levelConfig, random_, swap)) return Fault(tally, "the board has no swap left");
             const int64_t errors = Log::ErrorCount();
-            if (!SwipeCells(session_, swap, error)) return Fault(tally, error);
+            if (!(swap.tap ? TapCell(session_, swap.row, swap.col, error) : SwipeCells(session_, swap, error)))
+                return Fault(tally, error);
             if (!session_.Settle(kSettleLimit)) return Fault(tally, "the board did not settle");
             if (Log::ErrorCount() != errors) return Fault(tally, "the move logged an error");
             if (!CheckBoard(error)) return Fault(tally, error);
             if (LevelSceneMgr::getRemainStep_IncludeExtra() >= steps)
-                return Fault(tally, fmt::format("the swap {} {} -> {} {} lines up pieces but was refused", swap.row,
-                                                swap.col, swap.row2, swap.col2));
+                return Fault(tally, swap.tap
+                                        ? fmt::format("the tap on the special at {} {} was refused", swap.row, swap.col)
+                                        : fmt::format("the swap {} {} -> {} {} was refused", swap.row, swap.col,
+                                                      swap.row2, swap.col2));
         }
         Fault(tally, fmt::format("the level was not over after {} swaps", kMaxSwaps));
     }

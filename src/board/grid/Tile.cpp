@@ -2,6 +2,7 @@
 
 #include "board/grid/TileU.h"
 #include "core/CoreState.h"
+#include "core/TimeU.h"
 #include "debug/DebugMgr.h"
 #include "elements/layers/Cloud.h"
 #include "elements/layers/CoverSprite.h"
@@ -27,11 +28,6 @@ template <typename T>
 bool IsKind(const RefBase& layer) {
     const Object* object = layer.GetObject();
     return object && static_cast<const Component*>(object)->Kind().IsA(T::StaticKind());
-}
-
-float GameTime() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
 }
 
 }  // namespace
@@ -128,7 +124,7 @@ void Tile::LockTile(TileLockType lockType, std::source_location where) {
     bool wasSet = *flag;
     *flag = true;
     if (!DebugMgr::IsDevMode() || wasSet) return;
-    debug_locktime = GameTime();
+    debug_locktime = TimeU::GameSeconds();
     lockTraceDict.Set(std::string(EnumName(lockType)),
                       fmt::format("{}:{} {}", where.file_name(), where.line(), where.function_name()));
 }
@@ -146,7 +142,7 @@ void Tile::UnlockTile(TileLockType lockType) {
 
 void Tile::UpdateDebug() {
     if (!DebugMgr::IsDevMode()) return;
-    if (debug_locktime <= 0 || GameTime() - debug_locktime <= kLockReportSeconds) return;
+    if (debug_locktime <= 0 || TimeU::GameSeconds() - debug_locktime <= kLockReportSeconds) return;
     Log::Error("检测到有Tile 锁定超过10s仍然未解锁！tileIndex:{0} 堆栈如下：\n", tileIndex);
     debug_locktime = 0;
     for (const auto& [name, trace] : lockTraceDict)

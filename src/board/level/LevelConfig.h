@@ -67,6 +67,8 @@ public:
     int mapRow = 0;
     LevelDifficultyType levelDifficultyType = LevelDifficultyType::Normal;
     int stepLimit = 30;
+    // The online step change already added to stepLimit, so that a level played again gets it once.
+    int onlineStepChange = 0;
     // Moves to make before the chosen start boosters are placed; 0 places them at once.
     int useStartPropsRoundNumber = 0;
     // The in-level booster that is free once here; -1 for none.

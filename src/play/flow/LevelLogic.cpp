@@ -18,6 +18,7 @@
 #include "core/CoroutineU.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
+#include "core/TimeU.h"
 #include "core/WaitForSecondsU.h"
 #include "debug/DebugMgr.h"
 #include "elements/main/FlexSprite.h"
@@ -35,6 +36,7 @@
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
 #include "play/specials/GameItemU.h"
+#include "services/OnlineStepMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/tween/UIEnableMove.h"
 
@@ -63,11 +65,6 @@ constexpr float kEndCheckDelay = 0.1f;
 constexpr float kMatchCheckCooldown = 0.02f;
 // The neon lights look at their colours this long after a move.
 constexpr float kNeonLightDelay = 0.45f;
-
-float GameTime() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 LevelLogicState& State() { return CoreState::Current().Store<LevelLogicState>(); }
 
@@ -128,7 +125,7 @@ void LevelLogic::Start() {
         LevelLogic* logic = Instance();
         if (logic != this) return;
         levelConfig = std::move(config);
-        if (levelConfig) return;
+        if (levelConfig) return ApplyOnlineSteps(*levelConfig);
         Log::Error("关卡进入失败: {} ,没有预加载?或者关卡配置确实不存在.", levelId);
         isMapReady = true;
         if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
@@ -161,6 +158,13 @@ Routine LevelLogic::BuildWithoutScreen() {
     CreateLevelMap();
 }
 
+void LevelLogic::ApplyOnlineSteps(LevelConfig& level) {
+    // The layout is cached for the app's life: its moves are the file's and this run's change, however often played.
+    const int change = OnlineStepMgr::GetOnlineStep(level.levelId);
+    level.stepLimit += change - level.onlineStepChange;
+    level.onlineStepChange = change;
+}
+
 void LevelLogic::PlayBGM() {
     if (GameMgr::isLaunchProgressFinish()) AudioMgrU::PlayBGM_InLevelScene();
 }
@@ -187,7 +191,7 @@ void LevelLogic::OnDestroy() {
 void LevelLogic::Update(float) {
     if (!isMapCreated || !isMapReady || !isMapPosReady || !levelConfig || isChessHided) return;
     mapChanged() = false;
-    passTime = GameTime();
+    passTime = TimeU::GameSeconds();
     ++frameCount_;
 
     bool busy = CheckGenAndMove();
@@ -276,7 +280,7 @@ void LevelLogic::HandInput() {
 void LevelLogic::SetMapChanged() {
     if (mapChanged()) return;
     mapChanged() = true;
-    waitCalmTime() = GameTime() + kCalmSeconds;
+    waitCalmTime() = TimeU::GameSeconds() + kCalmSeconds;
 }
 
 void LevelLogic::IsRepairingMap(bool value) {
@@ -285,7 +289,7 @@ void LevelLogic::IsRepairingMap(bool value) {
     if (value)
         hadCheckMapCanExchangeAfterOpt = false;
     else
-        checkEndGameDelayTime = GameTime() + kEndCheckDelay;
+        checkEndGameDelayTime = TimeU::GameSeconds() + kEndCheckDelay;
 }
 
 void LevelLogic::PerformCostStep() {

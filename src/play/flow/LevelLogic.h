@@ -226,6 +226,8 @@ public:
     void PlayBGM();
     // Hides the board, as a given-up level is left.
     void HideChess();
+    // Gives the level its moves for this run: the file's and the online change, once however often it is played.
+    static void ApplyOnlineSteps(LevelConfig& level);
     // An in-level booster is selected and takes the pointer instead of the swap input; putting it down closes the
     // item-use window.
     bool IsUsingBooster() const { return _isUsingBooster; }

@@ -13,6 +13,7 @@
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
+#include "core/TimeU.h"
 #include "elements/layers/AppendSpriteU.h"
 #include "elements/obstacles/barriers/BarrierSprite.h"
 #include "elements/obstacles/large/LargeSprite.h"
@@ -89,11 +90,6 @@ void PlaySwapGlint(glm::vec3 firstAt, glm::vec3 secondAt, bool sameRow) {
     ObjectPool* pool = effects ? effects->GetCommonParticlePool(kSwapGlintFolder, kSwapGlint) : nullptr;
     if (Node* glint = EffectPool::Spawn(pool, (firstAt + secondAt) * 0.5f))
         glint->SetLocalRotation(sameRow ? 90.0f : 0.0f);
-}
-
-float GameTime() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
 }
 
 }  // namespace
@@ -218,7 +214,7 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
     // carpet behind for the piece that came into its cell.
     const bool spread = kept && (CanCreateCarpet(TileMgr::GetTile(secondTile), true) ||
                                  (second && CanCreateCarpet(TileMgr::GetTile(firstTile), true)));
-    const float now = GameTime();
+    const float now = TimeU::GameSeconds();
     const float closedFor = kept ? QMC::ExchangeTime : 2 * QMC::ExchangeTime;
     TileMgr::SetDropTime(firstTile, now + closedFor);
     TileMgr::SetDropTime(secondTile, now + closedFor);
@@ -259,7 +255,7 @@ void LevelLogic::SwapIntoCombo(const std::shared_ptr<Combo>& combo, ElementSprit
     combo->PlayExchangeSoundByType();
 
     const bool plane = IsA<SpecialPlane>(first) || IsA<SpecialPlane>(second);
-    const float heldUntil = GameTime() + QMC::ExchangeTime + (plane ? kPlaneSwapHold : 0.0f);
+    const float heldUntil = TimeU::GameSeconds() + QMC::ExchangeTime + (plane ? kPlaneSwapHold : 0.0f);
     TileMgr::SetDropTime(firstTile, heldUntil);
     TileMgr::SetDropTime(secondTile, heldUntil);
     ObserverMgr::Notify("TileGuideOver");

@@ -16,6 +16,7 @@
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "core/RandomU.h"
+#include "core/TimeU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
@@ -50,11 +51,6 @@ constexpr float kPulseGrowth = 0.05f / 0.2f;
 constexpr std::string_view kBoosterWindow = "Prefabs/UI/LevelScene/ItemUse/ItemUseAlert";
 constexpr std::string_view kComboMarker = "Total/SpecialComboTip";
 constexpr std::string_view kIdle = "Idle";
-
-float Now() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 bool IsLive(const ElementSprite* element) { return element && !element->isDestory; }
 
@@ -106,7 +102,7 @@ void LevelLogic::RefreshAimTipStatus() {
         aimTiped = false;
         return;
     }
-    const float now = Now();
+    const float now = TimeU::GameSeconds();
     if (!tipAimState) {
         tipAimState = true;
         tipAimTime = now;
@@ -119,7 +115,7 @@ void LevelLogic::RefreshAimTipStatus() {
 }
 
 void LevelLogic::RefreshMatchTipStatus() {
-    const float now = Now();
+    const float now = TimeU::GameSeconds();
     if (!tipMatchState) {
         tipMatchState = true;
         tipMatchTime = now;

@@ -1,0 +1,65 @@
+#include "services/OnlineStepMgr.h"
+
+#include "core/CoreState.h"
+#include "core/PlatformU.h"
+#include "engine/base/OrderedMap.h"
+#include "services/OnlineConfigMgr.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace vr {
+namespace {
+
+struct OnlineSteps {
+    bool built = false;
+    // Client version -> level -> step change.
+    OrderedMap<int, OrderedMap<int, int>> byVersion;
+};
+
+OnlineSteps& Steps() { return CoreState::Current().Store<OnlineSteps>(); }
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// A part that is no whole number counts as 0.
+int Number(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() ? value : 0;
+}
+
+}  // namespace
+
+void OnlineStepMgr::Parse(std::string_view table) {
+    OnlineSteps& steps = Steps();
+    steps.built = true;
+    steps.byVersion.Clear();
+    if (table.empty()) return;
+    for (std::string_view entry : Split(table, '^')) {
+        const auto parts = Split(entry, '_');
+        if (parts.size() != 3) continue;
+        OrderedMap<int, int>* levels = steps.byVersion.Find(Number(parts[0]));
+        if (!levels) levels = &steps.byVersion.Set(Number(parts[0]), {});
+        levels->Set(Number(parts[1]), Number(parts[2]));
+    }
+}
+
+int OnlineStepMgr::GetOnlineStep(int levelId) {
+    // Built once a run: a newer answer of the server takes effect at the next start.
+    if (!Steps().built) Parse(OnlineConfigMgr::Instance().LevelStepsInfo);
+    const OrderedMap<int, int>* levels = Steps().byVersion.Find(CrossU::GetClientVersionInt());
+    const int* change = levels ? levels->Find(levelId) : nullptr;
+    return change ? *change : 0;
+}
+
+}  // namespace vr
