@@ -3,6 +3,7 @@
 #include "board/BoardFixture.h"
 #include "board/level/LevelRecords.h"
 #include "core/PlatformU.h"
+#include "core/TimeU.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "services/OnlineStepMgr.h"
@@ -65,6 +66,35 @@ TEST_F(LevelStepsTest, AGoalStaysOpenUntilItsCountIsCollected) {
     EXPECT_EQ(LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType::JewelRed), 5);
     EXPECT_FALSE(LevelTargetMgr::IsNeedCollect(LevelCollectType::JewelRed, false));
     EXPECT_TRUE(LevelTargetMgr::IsAllLevelTargetFinish(false));
+}
+
+TEST_F(LevelStepsTest, ALayerGoalStaysOpenWhileItsMakerMayStillLayMoreAndPlanesReserveGoalPieces) {
+    auto& goals = *Start(10).levelConfig->levelTargetConfig;
+    goals.levelTargetList[0]->collectType = LevelCollectType::FlowerFloor;
+    goals.levelTargetList[0]->collectCount = 1;
+    EXPECT_EQ(LevelTargetMgr::GetNeedCollectCount(LevelCollectType::JewelBlue, false), -1) << "no goal";
+    LevelTargetMgr::AddAlreadyCollectCount(LevelCollectType::FlowerFloor);
+    EXPECT_EQ(LevelTargetMgr::GetNeedCollectCount(LevelCollectType::FlowerFloor, false), 0);
+    // A pot broke a moment ago and its floors are still to come: the level is not won meanwhile.
+    LevelTargetMgr::LockyCloverWillCreatLeafEndTime() = TimeU::GameSeconds() + 0.9f;
+    EXPECT_TRUE(LevelTargetMgr::IsNeedCollect(LevelCollectType::FlowerFloor, false));
+    EXPECT_FALSE(LevelTargetMgr::IsAllLevelTargetFinish(false));
+    LevelTargetMgr::LockyCloverWillCreatLeafEndTime() = 0;
+    EXPECT_TRUE(LevelTargetMgr::IsAllLevelTargetFinish(false));
+
+    // A goal piece a plane has picked counts as on its way; one collected that no plane picked drives it below 0.
+    goals.levelTargetList[0]->collectType = LevelCollectType::JewelRed;
+    goals.levelTargetList[0]->collectCount = 3;
+    LevelTargetMgr::AddWillCollectCount(LevelCollectType::JewelRed);
+    EXPECT_EQ(LevelTargetMgr::GetNeedCollectCount(LevelCollectType::JewelRed, true), 2);
+    EXPECT_FALSE(LevelTargetMgr::IsCollectFinishJustRight(LevelCollectType::JewelRed));
+    LevelTargetMgr::AddAlreadyCollectCount(LevelCollectType::JewelRed);
+    LevelTargetMgr::AddAlreadyCollectCount(LevelCollectType::JewelRed);
+    EXPECT_EQ(LevelTargetMgr::GetWillCollectCount(LevelCollectType::JewelRed), -1);
+    EXPECT_EQ(LevelTargetMgr::GetNeedCollectCount(LevelCollectType::JewelRed, true), 2);
+    EXPECT_EQ(LevelTargetMgr::GetNeedCollectCount(LevelCollectType::JewelRed, false), 1);
+    LevelTargetMgr::ReduceAlreadyCollectCount(LevelCollectType::JewelRed);
+    EXPECT_EQ(LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType::JewelRed), 1);
 }
 
 TEST_F(LevelStepsTest, AnOnlineStepChangeIsAddedOnceHoweverOftenTheLevelIsPlayed) {

@@ -54,6 +54,8 @@ public:
         ++tally.plays;
         std::string error;
         if (!PlayLevel(session_, level, error)) return Fault(tally, error);
+        // The level takes input while its start boosters may still be flying in: a player waits for them.
+        if (!session_.Settle(kSettleLimit)) return Fault(tally, "the board did not settle after it opened");
         for (move_ = 1; move_ <= kMaxSwaps; ++move_) {
             LevelLogic* logic = LevelLogic::Instance();
             if (!logic || !logic->levelConfig) return;

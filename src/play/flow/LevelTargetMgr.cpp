@@ -1,10 +1,19 @@
 #include "play/flow/LevelTargetMgr.h"
 
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelRecords.h"
 #include "core/CoreState.h"
+#include "core/TimeU.h"
+#include "elements/main/CottonCandyMaker.h"
+#include "elements/main/FlowerPot.h"
+#include "elements/obstacles/large/CatBox.h"
 #include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
+#include "services/ADMgr.h"
+
+#include <algorithm>
 
 namespace vr {
 namespace {
@@ -15,10 +24,8 @@ struct LevelTargetState {
     bool isHadLoadInter = false;
     float cottonCandyTime = 0;
     float leafEndTime = 0;
+    float snowEndTime = 0;
 };
-
-// The teddy boxes finish this long after the last teddy the goal needs is on its way.
-constexpr float kShoeBoxFinishDelay = 0.3f;
 
 LevelTargetState& State() { return CoreState::Current().Store<LevelTargetState>(); }
 
@@ -27,9 +34,20 @@ int CountOf(const OrderedMap<LevelCollectType, int>& counts, LevelCollectType ty
     return count ? *count : 0;
 }
 
+// The last teddy's flight lets the teddy boxes finish this long before it lands.
+constexpr float kTeddyFinishDelay = 0.3f;
+
 const LevelConfig* RunningLevel() {
     LevelLogic* logic = LevelLogic::Instance();
     return logic ? logic->levelConfig.get() : nullptr;
+}
+
+// An element of the kind stands on the board.
+template <typename T>
+bool OnBoard() {
+    for (Tile* tile : TileMgr::TileList())
+        if (tile && dynamic_cast<T*>(tile->elementSprite.Get())) return true;
+    return false;
 }
 
 // The kind is a goal still wanted and every other goal is met.
@@ -61,35 +79,83 @@ int LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType collectType) {
     return CountOf(State().alreadyCollectDic, collectType);
 }
 
+int LevelTargetMgr::GetWillCollectCount(LevelCollectType collectType) {
+    return CountOf(State().willCollectDic, collectType);
+}
+
+int LevelTargetMgr::GetNeedCollectCount(LevelCollectType collectType, bool isIncludeWillCollect) {
+    const LevelConfig* level = RunningLevel();
+    if (!level || !level->levelTargetConfig || !level->levelTargetConfig->containLevelCollectType(collectType))
+        return -1;
+    int need = level->levelTargetConfig->getLevelCollectTypeCount(collectType) - GetAlreadyCollectCount(collectType);
+    if (isIncludeWillCollect) need -= GetWillCollectCount(collectType);
+    return std::max(0, need);
+}
+
+bool LevelTargetMgr::IsCollectFinishJustRight(LevelCollectType collectType) {
+    const LevelConfig* level = RunningLevel();
+    return level && level->levelTargetConfig &&
+           level->levelTargetConfig->getLevelCollectTypeCount(collectType) ==
+               GetAlreadyCollectCount(collectType) + GetWillCollectCount(collectType);
+}
+
 bool LevelTargetMgr::IsNeedCollect(LevelCollectType collectType, bool isIncludeWillCollect) {
     const LevelConfig* level = RunningLevel();
     if (!level || collectType == LevelCollectType::None) return false;
     // A coin level wants every coin that breaks, and nothing else.
     if (level->levelDifficultyType == LevelDifficultyType::Coin) return collectType == LevelCollectType::Coin;
-    const int wanted = level->levelTargetConfig->getLevelCollectTypeCount(collectType);
-    int have = GetAlreadyCollectCount(collectType);
-    if (isIncludeWillCollect) have += CountOf(State().willCollectDic, collectType);
-    return have < wanted;
-}
-
-void LevelTargetMgr::AddAlreadyCollectCount(LevelCollectType collectType) {
-    LevelTargetState& s = State();
-    s.alreadyCollectDic[collectType] = CountOf(s.alreadyCollectDic, collectType) + 1;
-    if (int* will = s.willCollectDic.Find(collectType); will && *will > 0) --*will;
+    const float now = TimeU::GameSeconds();
+    // A layer whose maker still stands, or has just broken and is about to lay it, is not done yet.
+    switch (collectType) {
+        case LevelCollectType::Blanket:
+            if (OnBoard<CatBox>() || now < State().snowEndTime) return true;
+            break;
+        case LevelCollectType::FlowerFloor:
+            if (IsNeedCollect(LevelCollectType::FlowerPot, isIncludeWillCollect) || OnBoard<FlowerPot>() ||
+                now < State().leafEndTime)
+                return true;
+            break;
+        case LevelCollectType::Cloud:
+            if (IsNeedCollect(LevelCollectType::CloudSpawn, isIncludeWillCollect) || OnBoard<CottonCandyMaker>() ||
+                now < State().cottonCandyTime)
+                return true;
+            break;
+        default:
+            break;
+    }
+    return GetNeedCollectCount(collectType, isIncludeWillCollect) > 0;
 }
 
 void LevelTargetMgr::AddWillCollectCount(LevelCollectType collectType) {
     LevelTargetState& s = State();
     s.willCollectDic[collectType] = CountOf(s.willCollectDic, collectType) + 1;
-    if (collectType != LevelCollectType::Shoe) return;
-    const LevelConfig* level = RunningLevel();
-    if (!level || !level->levelTargetConfig) return;
-    const int wanted = level->levelTargetConfig->getLevelCollectTypeCount(collectType);
-    if (wanted != GetAlreadyCollectCount(collectType) + CountOf(s.willCollectDic, collectType)) return;
-    if (LevelLogic* logic = LevelLogic::Instance())
-        logic->After(kShoeBoxFinishDelay, [] {
-            if (LevelLogic* l = LevelLogic::Instance()) l->ClearAllShoeBoxSprites();
-        });
+    // The last teddy is on its way: the teddy boxes finish before it lands.
+    if (collectType == LevelCollectType::Shoe && IsCollectFinishJustRight(collectType))
+        if (LevelLogic* logic = LevelLogic::Instance())
+            logic->After(kTeddyFinishDelay, [] {
+                if (LevelLogic* running = LevelLogic::Instance()) running->ClearAllShoeBoxSprites();
+            });
+}
+
+void LevelTargetMgr::AddAlreadyCollectCount(LevelCollectType collectType) {
+    LevelTargetState& s = State();
+    s.alreadyCollectDic[collectType] = CountOf(s.alreadyCollectDic, collectType) + 1;
+    // A piece no plane reserved takes a reservation all the same: the count may go below nothing.
+    if (int* will = s.willCollectDic.Find(collectType)) --*will;
+    if (collectType == LevelCollectType::Shoe && GetNeedCollectCount(collectType, false) == 0)
+        if (LevelLogic* logic = LevelLogic::Instance()) logic->ClearAllShoeBoxSprites();
+    if (!s.isHadLoadInter && IsAllLevelTargetFinish(false)) {
+        s.isHadLoadInter = true;
+        ADMgr::LoadITRV();
+    }
+}
+
+void LevelTargetMgr::ReduceAlreadyCollectCount(LevelCollectType collectType) {
+    LevelTargetState& s = State();
+    int* have = s.alreadyCollectDic.Find(collectType);
+    if (!have || *have < 1) return;
+    --*have;
+    if (int* will = s.willCollectDic.Find(collectType)) --*will;
 }
 
 bool LevelTargetMgr::IsAllLevelTargetFinish(bool isIncludeWillCollect) {
@@ -109,6 +175,8 @@ bool LevelTargetMgr::isOnlyRemainBlanketNeedCollect() { return OnlyRemains(Level
 float& LevelTargetMgr::CottonCandyMakerWillCreatCottonCandyTime() { return State().cottonCandyTime; }
 
 float& LevelTargetMgr::LockyCloverWillCreatLeafEndTime() { return State().leafEndTime; }
+
+float& LevelTargetMgr::SnowManWillCreatSnowEndTime() { return State().snowEndTime; }
 
 int LevelTargetUI::GetLevelTargetIndex(LevelCollectType collectType) {
     const LevelConfig* level = RunningLevel();

@@ -13,11 +13,18 @@ struct LevelTargetMgr {
     // Whether the level's goals still want the kind (counting the pieces on their way when asked); false for None
     // and outside a level.
     static bool IsNeedCollect(LevelCollectType collectType, bool isIncludeWillCollect);
-    // One more piece of the kind is on its way (a plane has chosen its spawner); a teddy goal met just right finishes
-    // the teddy boxes a moment later.
+    // Pieces of the kind a plane has picked as its target and not yet brought in.
+    static int GetWillCollectCount(LevelCollectType collectType);
     static void AddWillCollectCount(LevelCollectType collectType);
-    // One piece of the goal collected, one fewer on its way.
+    // What the goal still wants of the kind (less what is on its way when asked), never below 0; -1 when the kind is
+    // no goal of the level.
+    static int GetNeedCollectCount(LevelCollectType collectType, bool isIncludeWillCollect);
+    // The pieces collected and on their way are exactly what the goal wants.
+    static bool IsCollectFinishJustRight(LevelCollectType collectType);
+    // One piece of the goal collected, one fewer on its way; the last one of every goal starts loading the ads.
     static void AddAlreadyCollectCount(LevelCollectType collectType);
+    // A collected piece went back onto the board.
+    static void ReduceAlreadyCollectCount(LevelCollectType collectType);
     // Pink jewels, or the blanket, are the one goal still open (needs counted without the pieces on their way).
     static bool isOnlyRemainPinkJewelNeedCollect();
     static bool isOnlyRemainBlanketNeedCollect();
@@ -26,6 +33,7 @@ struct LevelTargetMgr {
     // Game times until which a layer maker's spread is still to come (written by the makers).
     static float& CottonCandyMakerWillCreatCottonCandyTime();
     static float& LockyCloverWillCreatLeafEndTime();
+    static float& SnowManWillCreatSnowEndTime();
 };
 
 // The goal panel's slots.
