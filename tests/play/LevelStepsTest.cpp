@@ -97,6 +97,35 @@ TEST_F(LevelStepsTest, ALayerGoalStaysOpenWhileItsMakerMayStillLayMoreAndPlanesR
     EXPECT_EQ(LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType::JewelRed), 1);
 }
 
+TEST_F(LevelStepsTest, AimHintsAreWantedForTheLastThreeGoalPiecesWhenTheirElementsAllowThem) {
+    AddElementRow(ElementVo{.Id = "Jewel_Red", .isTip = 1});
+    AddElementRow(ElementVo{.Id = "Jewel_Blue", .isTip = 1});
+    AddElementRow(ElementVo{.Id = "Jewel_Green", .isTip = 0});
+    LevelLogic& logic = Start(10);
+    auto& goals = logic.levelConfig->levelTargetConfig->levelTargetList;
+    goals.resize(2);
+    goals[1] = std::make_shared<LevelTarget>();
+    logic.targetTipsCount = 3;
+    struct Case {
+        LevelCollectType second;
+        int firstNeed, secondNeed;
+        bool wanted;
+    };
+    for (const Case c : {Case{LevelCollectType::JewelBlue, 2, 1, true}, Case{LevelCollectType::JewelBlue, 2, 2, false},
+                         Case{LevelCollectType::JewelGreen, 1, 1, false}}) {
+        SCOPED_TRACE(c.firstNeed + c.secondNeed);
+        goals[0]->collectType = LevelCollectType::JewelRed;
+        goals[0]->collectCount = c.firstNeed;
+        goals[1]->collectType = c.second;
+        goals[1]->collectCount = c.secondNeed;
+        logic.isNeedTipAimStatus = !c.wanted;
+        logic.UpdateGoalChanged(false);
+        EXPECT_EQ(logic.isNeedTipAimStatus, c.wanted);
+    }
+    logic.UpdateGoalChanged(true);
+    EXPECT_FALSE(logic.isNeedTipAimStatus) << "every goal met";
+}
+
 TEST_F(LevelStepsTest, AnOnlineStepChangeIsAddedOnceHoweverOftenTheLevelIsPlayed) {
     const std::string version = std::to_string(CrossU::GetClientVersionInt());
     OnlineStepMgr::Parse(version + "_1_5^" + version + "_2_-3^1_1_99^" + version + "_3^" + version + "_2_x");

@@ -1,5 +1,8 @@
 // Goal items flying from the board to their slot on the goal panel: a stagger, a curve that swings down and aside
 // before it climbs, a soft shadow on a lower curve, and per-kind scaling. An item counts as landed only on arrival.
+#include "app/tables/BoardTables.h"
+#include "board/level/LevelConfig.h"
+#include "board/level/LevelRecords.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/ObjectPool.h"
@@ -12,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneUI.h"
+#include "play/flow/LevelTargetMgr.h"
 #include "play/pools/TilePool.h"
 #include "ui/tween/TweenEx.h"
 
@@ -124,8 +128,40 @@ void LevelLogic::AddFlyingCountDic(LevelCollectType collectType) {
         flyingCountDic.Set(key, 1);
 }
 
-// The aim hints at the goals' last pieces come with the hint system.
-void LevelLogic::UpdateGoalChanged(bool) { Unbuilt(); }
+void LevelLogic::UpdateGoalChanged(bool isAllLevelTargetFinish) {
+    if (!levelConfig || levelConfig->levelDifficultyType == LevelDifficultyType::Coin) return;
+    if (isAllLevelTargetFinish) {
+        isNeedTipAimStatus = false;
+        ClearAllTips();
+        return;
+    }
+    // Aim hints point at the last few goal pieces, when every open goal's element allows them.
+    bool wanted = false;
+    int left = 0;
+    for (const auto& goal : levelConfig->levelTargetConfig->levelTargetList) {
+        if (!goal) continue;
+        const int need = LevelTargetMgr::GetNeedCollectCount(goal->collectType, false);
+        if (need < 1) continue;
+        left += need;
+        if (left > targetTipsCount) {
+            isNeedTipAimStatus = false;
+            return;
+        }
+        std::string voId;
+        if (!LevelTargetUI::IsNeedTopAimTips(goal->collectType, voId)) continue;
+        const auto* row = ElementExcel::Instance().items.Find(voId);
+        if (!row || !*row) {
+            wanted = false;
+            continue;
+        }
+        if ((*row)->isTip == 0) {
+            isNeedTipAimStatus = false;
+            return;
+        }
+        wanted = true;
+    }
+    isNeedTipAimStatus = wanted;
+}
 
 int LevelLogic::GetCollectingCount(LevelCollectType collectType) const {
     const int* flying = flyingCountDic.Find(static_cast<int>(collectType));

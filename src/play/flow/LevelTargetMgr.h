@@ -3,6 +3,8 @@
 #pragma once
 #include "core/ElementTypes.h"
 
+#include <string>
+
 namespace vr {
 
 struct LevelTargetMgr {
@@ -40,6 +42,8 @@ struct LevelTargetMgr {
 struct LevelTargetUI {
     // The slot of a kind, -1 when it is not a goal.
     static int GetLevelTargetIndex(LevelCollectType collectType);
+    // The element id whose picture an aim hint shows for the goal kind; false, with no id, for a kind without one.
+    static bool IsNeedTopAimTips(LevelCollectType collectType, std::string& voId);
     // The level's goals include the element's kind and its design row asks for the flight.
     static bool IsNeedFlyTopUI(LevelCollectType collectType, bool isFlyToCollectTarget);
 };
