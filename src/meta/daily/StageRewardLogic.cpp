@@ -21,4 +21,9 @@ bool StageRewardLogic::IsCollecting_Red() {
     return false;
 }
 
+bool StageRewardLogic::IsCollecting_Plane() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

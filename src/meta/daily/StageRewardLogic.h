@@ -16,6 +16,8 @@ public:
     static bool CheckLevelAvailable();
     // The collection is open and gathers red jewels.
     static bool IsCollecting_Red();
+    // The collection is open and gathers planes made on the board.
+    static bool IsCollecting_Plane();
 
     // Collection items gathered in the current level.
     int32_t levelCollectNum = 0;

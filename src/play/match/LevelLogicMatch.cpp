@@ -1,12 +1,14 @@
 // Turning found matches into board changes: which matches are ready, which wait for a piece about to land, which
 // special a shape earns and where it goes, and the timed clearing that follows the reserved hits.
 #include "app/AudioMgr.h"
+#include "app/GameMgr.h"
 #include "app/audio/HapticU.h"
 #include "board/grid/MapU.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "core/AddressU.h"
+#include "core/CDNMgr.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
 #include "elements/ElementSprite.h"
@@ -16,9 +18,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "meta/daily/StageRewardLogic.h"
+#include "play/SuperColorData.h"
 #include "play/flow/EffectMergeAnimU.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
+#include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/match/MatchDetector.h"
 #include "play/pools/EffectPool.h"
@@ -48,6 +53,8 @@ constexpr float kGoalCopyFadeTime = 0.1f;
 constexpr float kHighlightOffValue = 1.1f;
 constexpr float kHighlightTime = 0.3f;
 constexpr float kSpecialSoundVolume = 0.8f;
+// The saved super-colour state while the two-colour ball replaces the colour ball.
+constexpr int32_t kSuperColorOn = 2;
 // Columns beyond this fly their goal pieces to the right-hand side of the panel.
 constexpr int kGoalPanelMiddleColumn = 5;
 
@@ -105,6 +112,14 @@ void PlainOrder(Pieces& pieces) {
 FlexElementType FlexOf(const ElementSprite* piece) {
     auto* flex = dynamic_cast<const FlexSprite*>(piece);
     return flex ? flex->flexType : FlexElementType::None;
+}
+
+// A match of red jewels counts all its pieces at once towards the weekly collection, shown from the given cell.
+void CountRedJewelsForStage(const LevelLogic& logic, const ElementSprite* piece, int tileIndex, int count) {
+    if (!piece || logic.isNormalAwardTimeStart || FlexOf(piece) != FlexElementType::Jewel_Red) return;
+    if (!StageRewardLogic::IsCollecting_Red() || !StageRewardLogic::CheckLevelAvailable()) return;
+    GameMgr::clearRedJewelCountInOneLevel() += count;
+    if (LevelSceneUI* screen = LevelSceneUI::Instance()) screen->ShowCollectItemAni(tileIndex, count);
 }
 
 }  // namespace
@@ -315,6 +330,7 @@ void LevelLogic::FinishSpecialMatch(const Pieces& pieces, const std::vector<int>
         });
         if (Tile* tile = TileOf(*piece); tile && tile->elementSprite.Get() == piece) SetElementSprite(tile, nullptr);
     }
+    CountRedJewelsForStage(*this, host.Get(), hostTile, static_cast<int>(pieces.size()));
     if (host) host->AddOrder(-kSpecialOrderRaise);
     ElementSprite* made = special.Get();
     if (!made) return;
@@ -459,6 +475,8 @@ void LevelLogic::ResolvePlainMatch(MatchResolve& r) {
         });
         ++k;
     }
+    const ElementSprite* counted = r.mainPiece ? r.mainPiece.Get() : first;
+    CountRedJewelsForStage(*this, counted, counted->tileIndex, static_cast<int>(pieces.size()));
 }
 
 void LevelLogic::SideHits(const Pieces& pieces) {
@@ -529,10 +547,20 @@ ElementSprite* LevelLogic::CreateSpecialElementSprite(SpecialElementType special
             {SpecialElementType::SpecialPlane, "LevelScene/Special_Plane_creation"},
             {SpecialElementType::SpecialColor, "LevelScene/Special_ColorBall_Creation"},
         };
-        for (const auto& [type, sound] : kSounds)
-            if (type == specialElementType) AudioMgr::PlaySound(sound, kSpecialSoundVolume);
+        // The two-colour ball has its own birth sound.
+        const bool superColor = CDNMgr::IsDownloadFinish(HDModuleType::SuperColor) &&
+                                SuperColorData::Instance().SuperColorState == kSuperColorOn;
+        if (specialElementType == SpecialElementType::SpecialColor && superColor)
+            AudioMgr::PlaySound("LevelScene/Super_Magic_Ball_Creation", kSpecialSoundVolume);
+        else
+            for (const auto& [type, sound] : kSounds)
+                if (type == specialElementType) AudioMgr::PlaySound(sound, kSpecialSoundVolume);
     }
-    (void)isGen;
+    if (specialElementType == SpecialElementType::SpecialPlane && isGen && !isNormalAwardTimeStart &&
+        StageRewardLogic::IsCollecting_Plane()) {
+        ++GameMgr::generatePlaneCountInOneLevel();
+        if (LevelSceneUI* screen = LevelSceneUI::Instance()) screen->ShowCollectItemAni(tileIndex, 1);
+    }
     return special;
 }
 
