@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A long seeded autoplay on a level rich in obstacles ends in one known board and save, whether the driver draws its
+# frames or not: a change in how pieces fall, match, spawn or draw at random shows here at once. When such a change
+# is meant, run this with --print and put the new hash below, saying why in the commit.
+set -uo pipefail
+drive=$1
+expected=a0f05c725a27ed40655432f8616e27d98e8f6f41c78efa960b3ddf450622956d
+level=${DETERMINISM_LEVEL:-37}
+moves=40
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The same moves, once headless and once with a picture after every ten.
+{ echo "play $level"; echo "autoplay $moves"; echo state; } >"$work/plain.drive"
+{ echo "play $level"; for i in 1 2 3 4; do echo "autoplay $((moves / 4))"; echo "shot $work/drawn$i.png"; done; echo state; } \
+    >"$work/drawn.drive"
+
+hash_of() {  # run name
+    local data="$work/$1.data"
+    mkdir -p "$data"
+    SDL_AUDIODRIVER=dummy "$drive" --seed 11 --data-dir "$data" script "$work/$1.drive" >"$work/$1.out" 2>&1 ||
+        { echo "the $1 run failed:" >&2; tail -30 "$work/$1.out" >&2; return 1; }
+    python3 - "$work/$1.out" "$data/save.db" <<'PY'
+import hashlib, json, sqlite3, sys
+state = [l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("{")][-1]
+board = json.loads(state)
+digest = hashlib.sha256(json.dumps([board.get("board"), board.get("steps"), board.get("goals")]).encode())
+db = sqlite3.connect(sys.argv[2])
+for table, in db.execute("select name from sqlite_master where type='table' order by name"):
+    for row in db.execute(f'select * from "{table}" order by 1'):
+        digest.update(repr(row).encode())
+print(digest.hexdigest())
+PY
+}
+
+plain=$(hash_of plain) || exit 1
+drawn=$(hash_of drawn) || exit 1
+[ "${2:-}" = "--print" ] && { echo "$plain"; exit 0; }
+[ "$plain" = "$drawn" ] || { echo "drawing the frames changed the game: $plain headless, $drawn drawn"; exit 1; }
+[ "$plain" = "$expected" ] || { echo "level $level after $moves moves ends in $plain, not the known $expected"; exit 1; }
+echo "level $level after $moves moves: $plain, drawn or not"
