@@ -1,14 +1,13 @@
 // The shock wave of a big blast: a ring that runs out from the blast point across the board and bends what lies
 // under it. The blasts ask the controller; the wave component on the level scene's screen-covering ripple draws it.
 #pragma once
+#include "engine/render/Renderable.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Component.h"
 
 #include <glm/vec3.hpp>
 
 namespace vr {
-
-class Renderable;
 
 // Drives the ripple's shader values; registers itself with the controller as it wakes.
 class BombWaves2 : public Component {

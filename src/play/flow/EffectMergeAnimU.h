@@ -5,6 +5,8 @@
 #include "core/ElementTypes.h"
 #include "engine/scene/Ref.h"
 
+#include <glm/vec2.hpp>
+
 #include <vector>
 
 namespace vr {
