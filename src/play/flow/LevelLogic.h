@@ -87,9 +87,11 @@ public:
     int ringGenCount = 0;
     // The append layer's bubbles by cell.
     OrderedMap<int, Ref<Bubble>> bubbleDic;
-    // Pieces thrown so far per flex type by top hats and by bedside tables.
+    // Pieces thrown so far per flex type by top hats and by bedside tables, and pizzas by pizza spawners; counted
+    // when the targets are chosen, not when the pieces land.
     OrderedMap<int, int> topHatCreateList;
     OrderedMap<int, int> bedsideTableCreateList;
+    int pizzaSpawnCreateCount = 0;
     // The board's background collector.
     std::shared_ptr<MeshCombine> meshCombine;
     // Shifts the board by the offset of empty edge rows and columns.

@@ -151,9 +151,8 @@ void MapBombU::BombRange(glm::vec3 position, int tileIndex, ElementSprite* attac
             if (colourHits && std::ranges::find(*colourHits, cell) != colourHits->end()) continue;
             if (colourHits) {
                 auto* large = IsA<LargeSprite>(e) ? static_cast<LargeSprite*>(e) : nullptr;
-                if (large && e->Excel_IsAtkRemoveDuplicate() && large->largeConfig)
-                    colourHits->insert(colourHits->end(), large->largeConfig->areaIndexList.begin(),
-                                       large->largeConfig->areaIndexList.end());
+                if (large && e->Excel_IsAtkRemoveDuplicate())
+                    colourHits->insert(colourHits->end(), large->areaIndexList.begin(), large->areaIndexList.end());
                 else
                     colourHits->push_back(cell);
             }

@@ -1,22 +1,63 @@
-// The cells that a spawner has claimed for what it is about to throw: a second spawner of the same kind leaves
-// them alone until the first has landed there.
+// What the three throwers (top hat, bedside table, pizza spawner) keep and share: the cells each kind has claimed for
+// what it is about to throw, so that a second thrower of the kind leaves them alone until the first has landed
+// there; how many pieces the kind has thrown, against its goal; and how a release picks its target cells.
+//
+// Throwers count what they have thrown, not what the goal still misses: a goal of 10 pink jewels of which 8 came from
+// matches still lets bedside tables throw 10.
 #pragma once
+#include "core/ElementTypes.h"
+
+#include <vector>
 
 namespace vr {
+
+struct TopHatU {
+    // The flower goal and the thrown piece.
+    static constexpr LevelCollectType kGoal = LevelCollectType::TopHatFlower;
+    static constexpr FlexElementType kThrown = FlexElementType::MagicFlower;
+
+    // The cell is held by a top hat.
+    static bool IsTargetTileLock(int tileIndex);
+    // Claims each listed cell not claimed yet.
+    static void LockTargetAreaTile(const std::vector<int>& areaIndexList);
+    static void UnLockTargetTile(int tileIndex);
+    // How many more flowers top hats may throw: 999 without the goal, 0 once it is met or thrown for.
+    static int NeedCollectCount();
+    // The flowers thrown so far, and withCount more, cover the goal. Never without the goal: a level without it
+    // never finishes its top hats.
+    static bool IsEnoughToCollect(int withCount);
+    // A release's targets: chosen, counted, claimed and locked for the coming pieces (the top hat raises the lock
+    // of what stands there itself, as it throws). Empty when nothing is to be thrown.
+    static std::vector<int> GetGenList(int genJewelCount);
+};
 
 struct BedTableU {
     // The cell is held by a bedside table.
     static bool IsTargetTileLock(int tileIndex);
-};
-
-struct TopHatU {
-    // The cell is held by a top hat.
-    static bool IsTargetTileLock(int tileIndex);
+    static void LockTargetAreaTile(const std::vector<int>& areaIndexList);
+    static void UnLockTargetTile(int tileIndex);
+    // The goal of the thrown colour, as NeedCollectCount of the top hat.
+    static int NeedCollectCount(ElementColorType colorType);
+    // True without that goal or once it is met; else thrown + withCount covers it.
+    static bool IsEnoughToCollect(ElementColorType colorType, int withCount);
+    // As the top hat's, leaving out the cells that hold a piece of the thrown colour and raising the lock of the
+    // element standing on each target.
+    static std::vector<int> GetGenList(ElementColorType colorType, int genJewelCount);
 };
 
 struct PizzaSpawnU {
+    static constexpr LevelCollectType kGoal = LevelCollectType::Pizza;
+    static constexpr FlexElementType kThrown = FlexElementType::Pizza2;
+
     // The cell is held by a pizza spawner.
     static bool IsTargetTileLock(int tileIndex);
+    static void LockTargetAreaTile(const std::vector<int>& areaIndexList);
+    static void UnLockTargetTile(int tileIndex);
+    static int NeedCollectCount();
+    // True without the goal given or once it is met; else thrown + withCount covers it.
+    static bool IsEnoughToCollect(LevelCollectType collectType, int withCount);
+    // As the bedside table's, keeping only cells that are free or hold a coloured piece.
+    static std::vector<int> GetGenList(int genJewelCount);
 };
 
 }  // namespace vr

@@ -1,0 +1,25 @@
+#include "elements/obstacles/barriers/BarrierSprite.h"
+
+#include "play/pools/TilePool.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(BarrierSprite)
+
+namespace {
+
+constexpr float kClickRaiseTime = 0.5f;
+
+}  // namespace
+
+void BarrierSprite::Preload() {
+    ElementSprite::Preload();
+    if (TilePool* pools = TilePool::Instance()) pools->SetBarrierPrefabsPool(static_cast<int32_t>(barrierType));
+}
+
+void BarrierSprite::OnTouchClick() {
+    ElementSprite::OnTouchClick();
+    AddOrder_ByClick(kClickRaiseTime);
+}
+
+}  // namespace vr
