@@ -1,0 +1,135 @@
+// The reward overlays in the driver: `fly-rewards REWARDS [bars]` flies a reward text ("3_2|2_25|21_1") the way the
+// game flies what it has just granted, over stand-in bars when asked, and the `state` line counts what landed where
+// and how often a fly request has finished. The gallery pictures the overlay in mid-flight over the stand-ins.
+#include "app/items/RewardU.h"
+#include "core/AddressU.h"
+#include "core/CoreState.h"
+#include "core/ObserverMgr.h"
+#include "engine/Engine.h"
+#include "engine/assets/Templates.h"
+#include "engine/base/DriveRegistry.h"
+#include "engine/base/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "rewards/RewardFlyAlert.h"
+#include "ui/AlertMgr.h"
+
+namespace vr {
+namespace {
+
+constexpr std::string_view kTargets = "ui/examples/RewardTargets";
+constexpr double kMidFlight = 1.1;
+
+// What the driver has seen of the reward flights in this game.
+struct RewardWatch : Object {
+    int finished = 0;
+    int coinHits = 0;
+    int coinHitCoins = 0;
+    int coinEnds = 0;
+    int stars = 0;
+    int lives = 0;
+    int buttons = 0;
+    Ref<Node> targets;
+    bool listening = false;
+
+    void CoinHit(const EventArgs& args) {
+        ++coinHits;
+        if (!args.empty())
+            if (const auto* coins = std::any_cast<int32_t>(&args[0])) coinHitCoins += *coins;
+    }
+    void CoinEnd(const EventArgs&) { ++coinEnds; }
+    void Star(const EventArgs&) { ++stars; }
+    void Life(const EventArgs&) { ++lives; }
+    void Button(const EventArgs&) { ++buttons; }
+
+    void Listen() {
+        if (listening) return;
+        listening = true;
+        ObserverMgr::Add_WithArray("MainSceneUI_FlyToCoinBar", this, &RewardWatch::CoinHit);
+        ObserverMgr::Add_WithArray("TempCoinFlyHit", this, &RewardWatch::CoinHit);
+        ObserverMgr::Add_WithArray("Coin_ShowChange", this, &RewardWatch::CoinEnd);
+        ObserverMgr::Add_WithArray("TempCoinFlyEnd", this, &RewardWatch::CoinEnd);
+        ObserverMgr::Add_WithArray("MainSceneUI_FlyToStarBar", this, &RewardWatch::Star);
+        ObserverMgr::Add_WithArray("MainSceneUI_FlyToLifeBar", this, &RewardWatch::Life);
+        ObserverMgr::Add_WithArray("MainSceneUI_FlyToLevelBtn", this, &RewardWatch::Button);
+    }
+};
+
+RewardWatch& Watch() { return CoreState::Current().Store<RewardWatch>(); }
+
+bool ShowTargets() {
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) return false;
+    RewardWatch& watch = Watch();
+    if (watch.targets) return true;
+    Node& canvas = Canvas::Screen(engine->GetWorld()).GetNode();
+    Node* targets = AddressU::GetTemplates().InstantiateNow(kTargets, &canvas);
+    if (targets) watch.targets = Ref<Node>(*targets);
+    return targets != nullptr;
+}
+
+void HideTargets() {
+    RewardWatch& watch = Watch();
+    if (Node* targets = watch.targets.Get()) targets->GetWorld().Destroy(*targets);
+    watch.targets = {};
+}
+
+void Fly(std::string_view rewards) {
+    RewardWatch& watch = Watch();
+    watch.Listen();
+    std::vector<CommonRewardConfig> list;
+    for (const RewardConfig& reward : RewardConfigSet::Create(rewards).rewardConfigList)
+        list.push_back({reward.itemId, reward.rewardCount, reward.rewardTime});
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return;
+    RewardU::FlyReward(list, OwnedCallback<>(*mgr, [] { ++Watch().finished; }));
+}
+
+std::optional<double> OpenOverlay(const std::string& address) {
+    if (address != RewardFlyAlert::kPath || !ShowTargets()) return std::nullopt;
+    Fly("3_2|2_25|21_1|11_2|1_1");
+    return kMidFlight;
+}
+
+void CloseOverlay() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CallBaseAlert_OnCloseBtn(std::string(RewardFlyAlert::kPath));
+    HideTargets();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterStep("fly-rewards",
+                                "fly-rewards REWARDS [bars]: flies rewards (\"3_2|2_25\") to their bars, over stand-in "
+                                "bars with bars",
+                                [](const std::vector<std::string>& args, std::string& error) {
+                                    if (args.empty()) {
+                                        error = "fly-rewards REWARDS [bars]";
+                                        return false;
+                                    }
+                                    if (args.size() > 1 && args[1] == "bars" && !ShowTargets()) {
+                                        error = "no stand-in bars";
+                                        return false;
+                                    }
+                                    Fly(args[0]);
+                                    return true;
+                                });
+    DriveRegistry::RegisterState("rewards", [](JsonValue state) {
+        const RewardWatch& watch = Watch();
+        if (!watch.listening) return;
+        Json rewards = Json::Object();
+        rewards.Set("finished", Json(watch.finished));
+        rewards.Set("coinHits", Json(watch.coinHits));
+        rewards.Set("coinHitCoins", Json(watch.coinHitCoins));
+        rewards.Set("coinEnds", Json(watch.coinEnds));
+        rewards.Set("stars", Json(watch.stars));
+        rewards.Set("lives", Json(watch.lives));
+        rewards.Set("buttons", Json(watch.buttons));
+        state.Set("rewards", rewards);
+    });
+    DriveRegistry::RegisterShowcase("the reward overlay in flight", {OpenOverlay, CloseOverlay});
+    return true;
+}();
+
+}  // namespace
+}  // namespace vr
