@@ -134,9 +134,11 @@ TEST_F(BoardBuildTest, ABoardThatCannotBeWarmedIsNotBuiltAndTheLevelIsLeft) {
                               "level 1: its board could not be built; back to the main scene"});
     level.CreateLevelMap();
     Until([&] { return level.isMapReady; });
-    app_.Seconds(2);
+    // The level is left for the main scene, whose load may finish at any time from here on, taking the level with
+    // it: read its flags first.
     EXPECT_TRUE(level.isMapBuildFailed);
     EXPECT_FALSE(level.isMapPosReady) << "never placed";
+    app_.Seconds(2);
     EXPECT_EQ(TileMgr::GetTile(0), nullptr) << "no grid";
 }
 

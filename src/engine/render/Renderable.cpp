@@ -42,6 +42,10 @@ MaterialPtr DrawContext::FindMaterial(std::string_view address) const {
 
 Rect DrawContext::UvOf(const Picture& picture) { return picture.uv; }
 
+float DrawContext::GroupAlphaOf(const Node& node) const {
+    return &node == alphaNode_ ? alpha_ : CanvasGroup::AlphaOf(node);
+}
+
 DrawStyle DrawContext::BaseStyle() const {
     DrawStyle style;
     if (!clips_.empty()) style.clip = clips_.back();
@@ -115,7 +119,7 @@ DrawStyle Renderable::StyleFor(const DrawContext& context) const {
     const float perPixel = LocalUnitsPerDesignPixel();
     style.shader.hole.radius *= perPixel;
     style.shader.glow.width *= perPixel;
-    style.transparency *= CanvasGroup::AlphaOf(GetNode());
+    style.transparency *= context.GroupAlphaOf(GetNode());
     return style;
 }
 

@@ -67,6 +67,13 @@ public:
     const PartLook* CurrentPartLook() const { return partLooks_.empty() ? nullptr : &partLooks_.back(); }
     void PushClip(const Rect& worldRect, glm::vec2 soft);
     void PopClip();
+    // The scene renderer gathers the canvas-group alpha on its walk down the tree and hands it over with each draw;
+    // any other node's alpha is found by walking up through its parents.
+    void SetDrawnAlpha(const Node* node, float alpha) {
+        alphaNode_ = node;
+        alpha_ = alpha;
+    }
+    float GroupAlphaOf(const Node& node) const;
 
 private:
     Renderer& renderer_;
@@ -78,6 +85,8 @@ private:
     MaterialSource materials_;
     std::vector<SoftClip> clips_;
     std::vector<PartLook> partLooks_;
+    const Node* alphaNode_ = nullptr;
+    float alpha_ = 1.0f;
 };
 
 VR_ENUM(MaskInteraction, int32_t, None = 0, VisibleInside = 1, VisibleOutside = 2)

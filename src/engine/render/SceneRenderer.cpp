@@ -7,6 +7,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Masks.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 
 namespace vr {
 
@@ -81,12 +82,14 @@ void SceneRenderer::FindCameras(Node& node) {
     for (const auto& child : node.Children()) FindCameras(*child);
 }
 
-void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, bool inCanvas) {
+void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
     if (!node.ActiveInHierarchy() || node.Destroying() || IsBehindCameras(node)) return;
     auto* sorting = Enabled<SortingGroup>(node);
     inCanvas = inCanvas || (sorting && sorting->IsCanvas());
     auto* mask = Enabled<SpriteMask>(node);
     auto* clip = Enabled<RectMask>(node);
+    if (const auto* group = Enabled<CanvasGroup>(node))
+        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     Group* inner[kCamerasAtOnce];
     if (sorting || mask || clip) {
         const int32_t order = sorting ? sorting->sortingOrder : mask ? mask->sortingOrder : clip->sortingOrder;
@@ -109,6 +112,7 @@ void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, boo
     for (const auto& c : mayDraw ? node.Components() : std::span<const std::unique_ptr<Component>>{}) {
         if (!c->Enabled() || c->Destroying()) continue;
         Item item{0, 0, c.get()};
+        item.alpha = alpha;
         if (c->Kind().IsA(Renderable::StaticKind())) {
             item.order = static_cast<Renderable&>(*c).sortingOrder;
         } else if (const RegisteredDrawer* d = DrawerFor(c->Kind())) {
@@ -121,7 +125,7 @@ void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, boo
         for (size_t i = 0; i < count; ++i)
             if (batch_[i]->Draws(layer) && batch_[i]->ui == inCanvas) targets[i]->items.push_back(item);
     }
-    for (const auto& child : node.Children()) Collect(*child, targets, count, inCanvas);
+    for (const auto& child : node.Children()) Collect(*child, targets, count, inCanvas, alpha);
 }
 
 void SceneRenderer::Emit(Group& group, DrawContext& context) {
@@ -140,6 +144,7 @@ void SceneRenderer::Emit(Group& group, DrawContext& context) {
             Emit(*item.group, context);
             continue;
         }
+        context.SetDrawnAlpha(&item.component->GetNode(), item.alpha);
         World::Guard("drawing", [&] {
             if (item.drawer)
                 item.drawer(*item.component, context);

@@ -49,6 +49,7 @@ private:
         Component* component = nullptr;
         Drawer drawer = nullptr;
         Group* group = nullptr;
+        float alpha = 1.0f;  // the canvas groups' alpha over the component's node
     };
     struct Group {
         std::vector<Item> items;
@@ -60,7 +61,7 @@ private:
 
     void FindCameras(Node& node);
     // Collects the node's subtree for the cameras of the batch, each into its own target group.
-    void Collect(Node& node, Group* const* targets, size_t count, bool inCanvas = false);
+    void Collect(Node& node, Group* const* targets, size_t count, bool inCanvas = false, float alpha = 1.0f);
     void Emit(Group& group, DrawContext& context);
     Group& NewGroup();
     PageTextures& PagesFor(const void* owner, TextureKind kind);

@@ -28,7 +28,7 @@ void DrawLabel(Component& component, DrawContext& context) {
     const float units = UnitsPerPixel(node);
     const float seen = context.PixelScale() * std::abs(node.LossyScale().x) * units * design::kPixelsPerUnit;
     DrawStyle style = context.BaseStyle();
-    style.transparency *= std::clamp(label.alpha, 0.0f, 1.0f) * CanvasGroup::AlphaOf(node);
+    style.transparency *= std::clamp(label.alpha, 0.0f, 1.0f) * context.GroupAlphaOf(node);
     if (style.transparency <= 0.0f) return;
     auto pictures = [&](int32_t index, Rect& uv) -> TextureId {
         const std::vector<std::string>& addresses = label.Layout().pictures;
