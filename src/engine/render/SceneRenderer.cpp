@@ -84,11 +84,15 @@ void SceneRenderer::FindCameras(Node& node) {
 
 void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
     if (!node.ActiveInHierarchy() || node.Destroying() || IsBehindCameras(node)) return;
-    auto* sorting = Enabled<SortingGroup>(node);
+    // Most nodes hold none of the kinds that shape a group: their kind bits say so without a search.
+    static const uint64_t kShapingBits = SortingGroup::StaticKind().Bit() | SpriteMask::StaticKind().Bit() |
+                                         RectMask::StaticKind().Bit() | CanvasGroup::StaticKind().Bit();
+    const bool shapes = node.KindBits() & kShapingBits;
+    auto* sorting = shapes ? Enabled<SortingGroup>(node) : nullptr;
     inCanvas = inCanvas || (sorting && sorting->IsCanvas());
-    auto* mask = Enabled<SpriteMask>(node);
-    auto* clip = Enabled<RectMask>(node);
-    if (const auto* group = Enabled<CanvasGroup>(node))
+    auto* mask = shapes ? Enabled<SpriteMask>(node) : nullptr;
+    auto* clip = shapes ? Enabled<RectMask>(node) : nullptr;
+    if (const auto* group = shapes ? Enabled<CanvasGroup>(node) : nullptr)
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     Group* inner[kCamerasAtOnce];
     if (sorting || mask || clip) {
