@@ -80,6 +80,8 @@ std::vector<Scenario> Scenarios() {
         {"main", Nothing, Steps(fmt::format("wait {}", kIdleSeconds)), Nothing},
         // The first pass loads each window and rasterises its art; the second is measured.
         {"windows", EveryWindow, EveryWindow, Nothing},
+        // A level with its board at work: twenty moves with the cascades, specials and goal flights they set off.
+        {"level", Steps("play 37\nsettle"), Steps("autoplay 20\nsettle"), Nothing},
     };
 }
 
