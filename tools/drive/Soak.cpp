@@ -11,6 +11,7 @@
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/SkySprite.h"
 #include "elements/layers/SurroundSprite.h"
+#include "elements/obstacles/large/LargeSprite.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
@@ -19,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -111,6 +113,13 @@ private:
             ElementSprite* piece = TileMgr::GetElementSprite(index);
             if (!piece) continue;
             const std::string where = fmt::format("{} at {} {}", piece->Kind().Name(), tile->row, tile->col);
+            // An obstacle over several cells belongs to each of them and stands where its kind puts it.
+            if (piece->Kind().IsA(LargeSprite::StaticKind())) {
+                const auto* large = static_cast<const LargeSprite*>(piece);
+                if (std::ranges::find(large->areaIndexList, index) == large->areaIndexList.end())
+                    return Fail(error, where + " is not one of its cells");
+                continue;
+            }
             if (piece->tileIndex != index)
                 return Fail(error, where + fmt::format(" thinks it is on {}", piece->tileIndex));
             const glm::vec2 drawn(piece->GetNode().LocalPosition());

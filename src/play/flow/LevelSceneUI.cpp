@@ -264,6 +264,9 @@ void LevelSceneUI::UpdateLevelTargetUI(const EventArgs& args) {
     LevelLogic* logic = LevelLogic::Instance();
     if (logic) logic->UpdateGoalChanged(isAllLevelTargetFinish);
     if (!isAllLevelTargetFinish || !logic) return;
+    // A goal icon that lands after the win refreshes its goal again: the level is decided once, and a window opened
+    // since (the next level's start) stays open.
+    if (logic->gameStatus() == LevelGameStatus::Over && logic->overType == LevelGameOverType::Success) return;
     // Every goal is met: the level is won, and play stops taking moves.
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert();
     if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(true);
