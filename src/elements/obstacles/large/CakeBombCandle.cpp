@@ -1,5 +1,6 @@
 #include "elements/obstacles/large/CakeBombCandle.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace vr {
@@ -8,12 +9,19 @@ VR_REGISTER_COMPONENT(CakeBombCandle)
 
 namespace {
 constexpr float kSmallFlame = 0.6f;
-// The cake bomb's candles take a little longer to catch.
-constexpr float kCakeSlowdown = 1.5f;
 }  // namespace
 
+void CakeBombCandle::OnEnable() {
+    Super::OnEnable();
+    SetState(kUnlit);
+}
+
+void CakeBombCandle::SetShown(const Ref<Node>& node, bool shown) {
+    if (Node* live = node.Get()) live->SetActive(shown);
+}
+
 void CakeBombCandle::Show(bool showSpark, bool showFlame, float flameScale) {
-    if (Node* node = spark.Get()) node->SetActive(showSpark);
+    SetShown(spark, showSpark);
     if (Node* node = flame.Get()) {
         node->SetActive(showFlame);
         node->SetLocalScale(flameScale);
@@ -23,25 +31,62 @@ void CakeBombCandle::Show(bool showSpark, bool showFlame, float flameScale) {
 void CakeBombCandle::SetState(int newState) {
     state = newState;
     const int change = ++stateChanges_;
-    const float pace = candleType == 1 ? 1.0f : kCakeSlowdown;
+    const auto still = [this, change] { return change == stateChanges_; };
+    if (newState != kFlicker) SetShown(clickObj, false);
+    if (newState != kFlare) SetShown(activeObj, false);
+    if (newState != kBlownOut) SetShown(extinguishObj, false);
     switch (newState) {
         case kLighting:
-            Show(true, false, kSmallFlame);
-            After(kSmallFlameAt * pace, [this, change] {
-                if (change == stateChanges_) Show(false, true, kSmallFlame);
+            if (candleType != kCake && candleType != kCandlestick) Log::Error("补充参数设置 candleType:{}", candleType);
+            if (candleType == kCandlestick) {
+                Show(true, false, kSmallFlame);
+                After(kSmallFlameAt, [this, still] {
+                    if (still()) Show(false, true, kSmallFlame);
+                });
+                After(kBurningAt, [this, still] {
+                    if (still()) SetState(kBurning);
+                });
+                break;
+            }
+            // The cake's candle catches from its spark, which glows on a moment after the flame has taken.
+            Show(true, false, 1.0f);
+            After(kCakeBurningAt, [this, still] {
+                if (!still()) return;
+                Show(true, true, 1.0f);
+                state = kBurning;
             });
-            After(kBurningAt * pace, [this, change] {
-                if (change == stateChanges_) SetState(kBurning);
+            After(kCakeSparkOutAt, [this, still] {
+                if (still()) SetShown(spark, false);
             });
             break;
         case kBurning:
             Show(false, true, 1.0f);
             break;
         case kFlicker:
-            Show(false, true, kSmallFlame);
-            After(kFlickerSeconds, [this, change] {
-                if (change == stateChanges_) SetState(kBurning);
+            if (clickObj.Get()) {
+                SetShown(clickObj, true);
+                After(0.01f, [this, still] {
+                    if (still()) Show(false, false, 1.0f);
+                });
+            } else {
+                Show(false, true, kSmallFlame);
+            }
+            After(kFlickerSeconds, [this, still] {
+                if (still()) SetState(kBurning);
             });
+            break;
+        case kFlare:
+            Show(false, false, 1.0f);
+            SetShown(activeObj, true);
+            After(kFlareSeconds, [this, still] {
+                if (!still()) return;
+                SetShown(activeObj, false);
+                Show(false, true, 1.0f);
+            });
+            break;
+        case kBlownOut:
+            Show(false, false, 1.0f);
+            SetShown(extinguishObj, true);
             break;
         default:
             state = kUnlit;
