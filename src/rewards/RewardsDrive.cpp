@@ -1,6 +1,7 @@
-// The reward overlays in the driver: `fly-rewards REWARDS [bars]` flies a reward text ("3_2|2_25|21_1") the way the
-// game flies what it has just granted, over stand-in bars when asked, and the `state` line counts what landed where
-// and how often a fly request has finished. The gallery pictures the overlay in mid-flight over the stand-ins.
+// The reward windows in the driver: `fly-rewards REWARDS [bars]` flies a reward text ("3_2|2_25|21_1") the way the
+// game flies what it has just granted, over stand-in bars when asked, `unlock-booster LEVEL` shows the booster that
+// unlocks at a level, and the `state` line counts what landed where and how often a fly request has finished. The
+// gallery pictures the overlay in mid-flight over the stand-ins, the unlocked booster and an item icon on its way.
 #include "app/items/RewardU.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
@@ -13,7 +14,11 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+
+#include <cstdlib>
 #include "rewards/RewardFlyAlert.h"
+#include "rewards/overlays/ItemAddAlert.h"
+#include "rewards/overlays/UnlockItemAlert.h"
 #include "ui/AlertMgr.h"
 
 namespace vr {
@@ -21,6 +26,8 @@ namespace {
 
 constexpr std::string_view kTargets = "ui/examples/RewardTargets";
 constexpr double kMidFlight = 1.1;
+constexpr double kWindowSettled = 1.0;
+constexpr double kIconOnItsWay = 0.25;
 
 // What the driver has seen of the reward flights in this game.
 struct RewardWatch : Object {
@@ -87,14 +94,41 @@ void Fly(std::string_view rewards) {
     RewardU::FlyReward(list, OwnedCallback<>(*mgr, [] { ++Watch().finished; }));
 }
 
+void UnlockBooster(int level) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return;
+    mgr->ShowAlert(std::string(UnlockItemAlert::kPath),
+                   OpenedAs<UnlockItemAlert>(*mgr, [level](UnlockItemAlert& window) { window.InitByLevelId(level); }),
+                   UnlockItemAlert::PreLoad(std::to_string(level)));
+}
+
 std::optional<double> OpenOverlay(const std::string& address) {
-    if (address != RewardFlyAlert::kPath || !ShowTargets()) return std::nullopt;
-    Fly("3_2|2_25|21_1|11_2|1_1");
-    return kMidFlight;
+    if (address == RewardFlyAlert::kPath) {
+        if (!ShowTargets()) return std::nullopt;
+        Fly("3_2|2_25|21_1|11_2|1_1");
+        return kMidFlight;
+    }
+    if (address == UnlockItemAlert::kPath) {
+        UnlockBooster(7);
+        return kWindowSettled;
+    }
+    if (address == ItemAddAlert::kPath) {
+        AlertMgr* mgr = AlertMgr::Instance();
+        if (!mgr || !ShowTargets()) return std::nullopt;
+        mgr->ShowAlert(address, AlertOpenAnim::None, AlertDim::None, OpenedAs<ItemAddAlert>(*mgr, [](ItemAddAlert& w) {
+                           w.InitUI({"Common_Icon", "Icon_ItemHammer", "FlyTarget_StartGameBtn", {}});
+                       }));
+        return kIconOnItsWay;
+    }
+    return std::nullopt;
 }
 
 void CloseOverlay() {
-    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CallBaseAlert_OnCloseBtn(std::string(RewardFlyAlert::kPath));
+    if (AlertMgr* mgr = AlertMgr::Instance()) {
+        for (std::string_view path : {RewardFlyAlert::kPath, UnlockItemAlert::kPath, ItemAddAlert::kPath})
+            mgr->CallBaseAlert_OnCloseBtn(std::string(path));
+        mgr->CloseAllAlert();
+    }
     HideTargets();
 }
 
@@ -112,6 +146,16 @@ void CloseOverlay() {
                                         return false;
                                     }
                                     Fly(args[0]);
+                                    return true;
+                                });
+    DriveRegistry::RegisterStep("unlock-booster", "unlock-booster LEVEL: shows the booster that unlocks at LEVEL",
+                                [](const std::vector<std::string>& args, std::string& error) {
+                                    int level = 0;
+                                    if (args.empty() || (level = std::atoi(args[0].c_str())) <= 0) {
+                                        error = "unlock-booster LEVEL";
+                                        return false;
+                                    }
+                                    UnlockBooster(level);
                                     return true;
                                 });
     DriveRegistry::RegisterState("rewards", [](JsonValue state) {

@@ -63,8 +63,8 @@ std::optional<double> OpenAsInGame(const std::string& address) {
     const BaseAlert* window = prototype ? prototype->Get<BaseAlert>() : nullptr;
     // Scene screens are whole screens of their own scenes, not windows over one.
     if (!window || window->Kind().IsA(BaseSceneUI::StaticKind())) return std::nullopt;
-    // The reward overlay shows only the rewards it is asked to fly; its own showcase opens it with some.
-    if (address == AlertMgr::kRewardFlyAlert) return std::nullopt;
+    // The reward windows show only what they are handed; their own showcase opens them with some.
+    if (address.starts_with("Prefabs/UI/MainScene/Reward/")) return std::nullopt;
     if (window->Kind().IsA(TipAlert::StaticKind())) {
         mgr->ShowTipAlert("Outfit saved!");
         return kToastRisen;
