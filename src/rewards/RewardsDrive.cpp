@@ -1,9 +1,11 @@
 // The reward windows in the driver: `fly-rewards REWARDS [bars]` flies a reward text ("3_2|2_25|21_1") the way the
-// game flies what it has just granted, over stand-in bars when asked, `unlock-booster LEVEL` shows the booster that
-// unlocks at a level, and the `state` line counts what landed where and how often a fly request has finished. The
-// gallery pictures the overlay in mid-flight over the stand-ins, the unlocked booster and an item icon on its way.
+// game flies what it has just granted, over stand-in bars when asked; `unlock-booster LEVEL` shows the booster that
+// unlocks at a level; `pop-rewards REWARDS [box]` pops a row of claimed rewards up; and the `state` line counts what
+// landed where and how often a fly request has finished. The gallery pictures the overlay in mid-flight over the
+// stand-ins, the unlocked booster, an item icon on its way and a popped-up row.
 #include "app/items/RewardU.h"
 #include "core/AddressU.h"
+#include "core/BaseMono.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "engine/Engine.h"
@@ -14,12 +16,14 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
-
-#include <cstdlib>
+#include "engine/widgets/RectTransform.h"
+#include "rewards/PopRewards.h"
 #include "rewards/RewardFlyAlert.h"
 #include "rewards/overlays/ItemAddAlert.h"
 #include "rewards/overlays/UnlockItemAlert.h"
 #include "ui/AlertMgr.h"
+
+#include <cstdlib>
 
 namespace vr {
 namespace {
@@ -28,6 +32,7 @@ constexpr std::string_view kTargets = "ui/examples/RewardTargets";
 constexpr double kMidFlight = 1.1;
 constexpr double kWindowSettled = 1.0;
 constexpr double kIconOnItsWay = 0.25;
+constexpr double kPoppedUp = 0.45;
 
 // What the driver has seen of the reward flights in this game.
 struct RewardWatch : Object {
@@ -39,6 +44,7 @@ struct RewardWatch : Object {
     int lives = 0;
     int buttons = 0;
     Ref<Node> targets;
+    std::vector<Ref<Node>> popHolders;
     bool listening = false;
 
     void CoinHit(const EventArgs& args) {
@@ -102,7 +108,27 @@ void UnlockBooster(int level) {
                    UnlockItemAlert::PreLoad(std::to_string(level)));
 }
 
+// A row of claimed rewards over the middle of the screen, as a claim pops them up; a chest's contents with box.
+bool PopUp(std::string_view rewards, bool box) {
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) return false;
+    Node& canvas = Canvas::Screen(engine->GetWorld()).GetNode();
+    Node& holder = engine->GetWorld().CreateNode("PopRewardsHolder", &canvas);
+    holder.Add<RectTransform>();
+    BaseMono& owner = holder.Add<BaseMono>();
+    Watch().popHolders.emplace_back(holder);
+    if (box)
+        RewardU::PopUpBoxRewards(owner, rewards, &holder, holder.WorldPosition(), 150, 220, 0, true);
+    else
+        RewardU::PopUpRewards2(owner, rewards, &holder, holder.WorldPosition(), 150, 220, 0, true);
+    return true;
+}
+
 std::optional<double> OpenOverlay(const std::string& address) {
+    if (address == PopRewards::kPath) {
+        if (!PopUp("2_150|21_1|1_0_1800", false)) return std::nullopt;
+        return kPoppedUp;
+    }
     if (address == RewardFlyAlert::kPath) {
         if (!ShowTargets()) return std::nullopt;
         Fly("3_2|2_25|21_1|11_2|1_1");
@@ -130,6 +156,9 @@ void CloseOverlay() {
         mgr->CloseAllAlert();
     }
     HideTargets();
+    for (const Ref<Node>& holder : Watch().popHolders)
+        if (Node* node = holder.Get()) node->GetWorld().Destroy(*node);
+    Watch().popHolders.clear();
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -157,6 +186,15 @@ void CloseOverlay() {
                                     }
                                     UnlockBooster(level);
                                     return true;
+                                });
+    DriveRegistry::RegisterStep("pop-rewards",
+                                "pop-rewards REWARDS [box]: pops a row of claimed rewards up, or a chest's",
+                                [](const std::vector<std::string>& args, std::string& error) {
+                                    if (args.empty()) {
+                                        error = "pop-rewards REWARDS [box]";
+                                        return false;
+                                    }
+                                    return PopUp(args[0], args.size() > 1 && args[1] == "box");
                                 });
     DriveRegistry::RegisterState("rewards", [](JsonValue state) {
         const RewardWatch& watch = Watch();
