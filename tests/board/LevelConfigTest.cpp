@@ -125,7 +125,8 @@ TEST(LevelDocument, EverySectionSurvivesReadWriteRead) {
 // Every value of the full level replaced in turn by something of another kind, or by a number out of range: each
 // read gives a level, whose written form reads back and settles, or a logged error.
 TEST(LevelDocument, MutatedLevelsGiveALevelOrAnError) {
-    test::ExpectLoggedErrors({"关卡配置读取错误"});
+    // Records of a kind their section does not hold, or lines off any row or column, are left out with a word.
+    test::ExpectLoggedErrors({"关卡配置读取错误", "is left out"});
     using Step = std::variant<std::string, size_t>;
     std::vector<std::vector<Step>> paths;
     std::function<void(JsonValue, std::vector<Step>&)> collect = [&](JsonValue node, std::vector<Step>& path) {

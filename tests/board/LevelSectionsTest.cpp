@@ -168,6 +168,8 @@ TEST(LevelAreaSections, RecordsDeriveTheirCells) {
 }
 
 TEST(LevelObstacleSections, FootprintsAndDefaults) {
+    test::ExpectLoggedErrors({"A middle candy at tile 8005 lies neither across nor upright",
+                              "stoneColumnDic: tiles 1002 and 2003 share neither a row nor a column"});
     auto level = Read(R"("safeBoxConfigDic": [{"tileIndex": "2003"}],
         "midCandyConfigDic": [{"tileIndex": 4005, "directionType": 11}, {"tileIndex": 6005, "directionType": 12},
                               {"tileIndex": 8005}],
@@ -186,8 +188,9 @@ TEST(LevelObstacleSections, FootprintsAndDefaults) {
     EXPECT_EQ(static_cast<const LargeConfig&>(*candy).largeType, LargeElementType::None);
     EXPECT_EQ(candy->areaIndexList, (Tiles{4005, 4006}));
     EXPECT_EQ((*level->midCandyConfigDic.Find(6005))->areaIndexList, (Tiles{6005, 7005}));
-    // Footprints that leave the board are still read; the board build is the one to skip them.
-    EXPECT_EQ((*level->midCandyConfigDic.Find(8005))->areaIndexList, (Tiles{8005, 0}));
+    // Footprints that leave the board are still read; the board build is the one to skip them. A candy with no
+    // direction has no second cell at all, and is left out.
+    EXPECT_EQ(level->midCandyConfigDic.Find(8005), nullptr);
     EXPECT_EQ((*level->bigCandyConfigDic.Find(10008))->areaIndexList, (Tiles{10008, 10009, 11008, 11009}));
     auto neon = *level->neonLightConfigDic.Find(1002);
     EXPECT_EQ(neon->areaIndexList, (Tiles{1002, 1003, 1004, 2002, 2003, 2004, 3002, 3003, 3004}));
@@ -201,27 +204,46 @@ TEST(LevelObstacleSections, FootprintsAndDefaults) {
     auto crusher = *level->iceCrusherDic.Find(2006);
     EXPECT_EQ(crusher->Direction, DirectionType::Left);
     EXPECT_EQ(crusher->areaIndexList, (Tiles{2006, 2005, 2004, 2003, 2002, 2001}));
-    auto stone = *level->stoneColumnDic.Find(1002);
-    EXPECT_EQ(stone->Direction, DirectionType::None);
-    EXPECT_EQ(stone->areaIndexList, (Tiles{1002, 1003, 2002, 2003}));
+    EXPECT_TRUE(level->stoneColumnDic.Empty()) << "a line off any row or column has no head";
 
     Json written = level->SaveLevelConfig();
     EXPECT_EQ(written["midCandyConfigDic"][0].Dump(), R"({"tileIndex":4005,"directionType":11,"largeType":4927})");
     EXPECT_EQ(written["Column"].Dump(), R"([{"StartIndex":7002,"EndIndex":3002}])");
-    EXPECT_EQ(written["stoneColumnDic"].Dump(), R"([{"StartIndex":1002,"EndIndex":2003}])");
     EXPECT_EQ(written["bigCandyConfigDic"].Dump(),
               R"([{"tileIndex":10008,"weight_H":0,"weight_V":0,"largeType":4931}])");
 }
 
+TEST(LevelObstacleSections, ARecordOfAKindItsSectionDoesNotHoldIsLeftOutAndTheRestReads) {
+    test::ExpectLoggedErrors({"A safe at tile 2003 names kind 4921", "A cat box at tile 4003 names kind 4901",
+                              "A big candy at tile 6003 names kind 4926", "A middle candy at tile 8003 names kind 4928",
+                              "An umbrella at tile 1 names kind 4941"});
+    auto level = Read(R"("safeBoxConfigDic": [{"tileIndex": 2003, "largeType": 4921}, {"tileIndex": 2006}],
+        "catBoxConfigDic": [{"tileIndex": 4003, "largeType": 4901}],
+        "bigCandyConfigDic": [{"tileIndex": 6003, "largeType": 4926}],
+        "midCandyConfigDic": [{"tileIndex": 8003, "directionType": 11, "largeType": 4928}],
+        "explodeUmbrellaConfigDic": [{"tileIndex": 1, "umbrellaType": 4941}, {"tileIndex": 5, "umbrellaType": 405}])");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->safeBoxConfigDic.Size(), 1u);
+    EXPECT_NE(level->safeBoxConfigDic.Find(2006), nullptr);
+    EXPECT_TRUE(level->catBoxConfigDic.Empty());
+    EXPECT_TRUE(level->bigCandyConfigDic.Empty());
+    EXPECT_TRUE(level->midCandyConfigDic.Empty());
+    ASSERT_EQ(level->explodeUmbrellaConfigDic.Size(), 1u);
+    EXPECT_EQ((*level->explodeUmbrellaConfigDic.Find(5))->umbrellaType, LargeElementType::ExplodeUmbrella4);
+}
+
 TEST(LevelObstacleSections, TrainsFollowTheirCorners) {
+    test::ExpectLoggedErrors({"corners 1002 and 2003 share neither a row nor a column",
+                              "corners 5003 and 6004 share neither a row nor a column"});
     auto level = Read(R"("trainConfigDic": [
         {"cornerIndexList": [2001, 2005, 6005], "tileIndex": 2001},
         {"cornerIndexList": [3001, 3003, 3005], "tileIndex": 3001, "hideLen": 2, "layer": 1},
         {"cornerIndexList": [4001]},
         {"cornerIndexList": []},
-        {"cornerIndexList": [1002, 2003, 2005], "tileIndex": 1002}])");
+        {"cornerIndexList": [1002, 2003, 2005], "tileIndex": 1002},
+        {"cornerIndexList": [5001, 5003, 6004], "tileIndex": 5001}])");
     ASSERT_TRUE(level);
-    ASSERT_EQ(level->trainConfigDic.Size(), 3u);
+    ASSERT_EQ(level->trainConfigDic.Size(), 2u);
     auto turning = *level->trainConfigDic.Find(2001);
     EXPECT_EQ(turning->cornerIndexList, (Tiles{2001, 2005, 6005}));
     EXPECT_EQ(turning->areaIndexList, (Tiles{2001, 2002, 2003, 2004, 2005, 3005, 4005, 5005, 6005}));
@@ -230,15 +252,13 @@ TEST(LevelObstacleSections, TrainsFollowTheirCorners) {
     EXPECT_EQ(straight->cornerIndexList, (Tiles{3001, 3005}));
     EXPECT_EQ(straight->areaIndexList, (Tiles{3001, 3002, 3003, 3004, 3005}));
     EXPECT_EQ(straight->hideLen, 2);
-    // A train whose first two corners are not in line has no rail, and its later corners extend nothing.
-    auto railless = *level->trainConfigDic.Find(1002);
-    EXPECT_TRUE(railless->cornerIndexList.empty());
-    EXPECT_TRUE(railless->areaIndexList.empty());
+    // A train whose rail breaks anywhere, first corners or last, is left out whole.
+    EXPECT_EQ(level->trainConfigDic.Find(1002), nullptr);
+    EXPECT_EQ(level->trainConfigDic.Find(5001), nullptr);
 
     Json written = level->SaveLevelConfig();
     EXPECT_EQ(written["trainConfigDic"][0].Dump(),
               R"({"cornerIndexList":[2001,2005,6005],"tileIndex":2001,"hideLen":0,"layer":0})");
-    EXPECT_EQ(written["trainConfigDic"][2].Dump(), R"({"cornerIndexList":[],"tileIndex":1002,"hideLen":0,"layer":0})");
 }
 
 TEST(LevelGraphSections, BowTiesAndKeyCabinets) {
@@ -408,7 +428,8 @@ TEST(LevelSections, UnreadableSectionsLogAnErrorAndGiveNoLevel) {
          "twice"},
         {R"("glassPaperConfigDic": [{"Key": 1}, {"Key": 1}])", "twice"},
         {R"("cakeBombConfigDic": [{"tileIndex": 5}, {"tileIndex": 5}])", "twice"},
-        {R"("Column": [{"StartIndex": 3002, "EndIndex": 1002}], "tapeMeasureDic": [{"EndIndex": 1002}])", "twice"},
+        {R"("Column": [{"StartIndex": 3002, "EndIndex": 1002}], "tapeMeasureDic": [{"StartIndex": 2, "EndIndex": 1002}])",
+         "twice"},
         {R"("bottleBoxConfigDic": {})", "not an array"},
         {R"("safeBoxConfigDic": [5])", "not an object"},
         {R"("trainConfigDic": [{"tileIndex": 5}])", "cornerIndexList"},

@@ -4,11 +4,15 @@
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelDocU.h"
 #include "elements/obstacles/LargeConfigs.h"
+#include "engine/base/Log.h"
+
+#include <optional>
 
 namespace vr {
 namespace {
 
-// One section: where its records live, its keys, and how an object becomes a record and a record an object.
+// One section: where its records live, its keys, and how an object becomes a record and a record an object. A read
+// that gives no record has logged why, and the record is left out of the level: the rest of the level still plays.
 template <typename Config>
 struct BlockSection {
     LevelConfig::Dic<Config> LevelConfig::*field;
@@ -21,6 +25,15 @@ struct BlockSection {
 
 int Member(JsonValue item, std::string_view key, int missing) { return JsonU::GetInt_DV(item, key, missing); }
 
+// The kind a record names, when it is one of the section's; else none, logged.
+std::optional<LargeElementType> KindIn(int value, LargeElementType first, LargeElementType last, std::string_view what,
+                                       int anchor) {
+    if (value >= static_cast<int>(first) && value <= static_cast<int>(last))
+        return static_cast<LargeElementType>(value);
+    Log::Error("{} at tile {} names kind {}, which is none of its kinds; it is left out", what, anchor, value);
+    return std::nullopt;
+}
+
 template <typename Config>
 void Load(JsonValue document, LevelConfig& level, const BlockSection<Config>& section) {
     auto& dic = level.*section.field;
@@ -28,7 +41,7 @@ void Load(JsonValue document, LevelConfig& level, const BlockSection<Config>& se
     auto readArray = [&](std::string_view key, bool older) {
         LevelDocU::ForEachRecord(document, key, key, [&](JsonValue item) {
             int anchor = LevelDocU::RequireTile(JsonU::GetInt(item, "tileIndex"), key);
-            LevelDocU::AddUnique(dic, anchor, section.read(item, anchor, older), key);
+            if (auto record = section.read(item, anchor, older)) LevelDocU::AddUnique(dic, anchor, record, key);
         });
     };
     readArray(section.key, false);
@@ -73,9 +86,16 @@ const BlockSection<ExplodeUmbrellaConfig> kExplodeUmbrella{
     &LevelConfig::explodeUmbrellaConfigDic,
     "explodeUmbrellaConfigDic",
     {},
-    [](JsonValue item, int anchor, bool) {
+    [](JsonValue item, int anchor, bool) -> std::shared_ptr<ExplodeUmbrellaConfig> {
+        const int kind = JsonU::GetInt(item, "umbrellaType");
+        if (kind != static_cast<int>(LargeElementType::ExplodeUmbrella4) &&
+            kind != static_cast<int>(LargeElementType::ExplodeUmbrella6)) {
+            Log::Error("An umbrella at tile {} names kind {}, which is none of its kinds; it is left out", anchor,
+                       kind);
+            return nullptr;
+        }
         auto config = std::make_shared<ExplodeUmbrellaConfig>(anchor);
-        config->umbrellaType = static_cast<LargeElementType>(JsonU::GetInt(item, "umbrellaType"));
+        config->umbrellaType = static_cast<LargeElementType>(kind);
         return config;
     },
     [](JsonValue item, const ExplodeUmbrellaConfig& config) {
@@ -100,26 +120,30 @@ const BlockSection<SafeBoxConfig> kSafeBox{
     &LevelConfig::safeBoxConfigDic,
     "safeBoxConfigDic",
     {},
-    [](JsonValue item, int anchor, bool) {
-        auto type = Member(item, "largeType", static_cast<int>(LargeElementType::SafeBox5));
-        return std::make_shared<SafeBoxConfig>(anchor, static_cast<LargeElementType>(type));
+    [](JsonValue item, int anchor, bool) -> std::shared_ptr<SafeBoxConfig> {
+        auto type = KindIn(Member(item, "largeType", static_cast<int>(LargeElementType::SafeBox5)),
+                           LargeElementType::SafeBox1, LargeElementType::SafeBox5, "A safe", anchor);
+        return type ? std::make_shared<SafeBoxConfig>(anchor, *type) : nullptr;
     },
     [](JsonValue item, const SafeBoxConfig& config) { PutLargeType(item, config); }};
 
 const BlockSection<CatBoxConfig> kCatBox{
     &LevelConfig::catBoxConfigDic, "catBoxConfigDic", "snowmanConfigDic",
-    [](JsonValue item, int anchor, bool) {
-        auto type = Member(item, "largeType", static_cast<int>(LargeElementType::CatBox5));
-        return std::make_shared<CatBoxConfig>(anchor, static_cast<LargeElementType>(type));
+    [](JsonValue item, int anchor, bool) -> std::shared_ptr<CatBoxConfig> {
+        auto type = KindIn(Member(item, "largeType", static_cast<int>(LargeElementType::CatBox5)),
+                           LargeElementType::CatBox1, LargeElementType::CatBox5, "A cat box", anchor);
+        return type ? std::make_shared<CatBoxConfig>(anchor, *type) : nullptr;
     },
     [](JsonValue item, const CatBoxConfig& config) { PutLargeType(item, config); }};
 
 const BlockSection<BigCandyConfig> kBigCandy{
     &LevelConfig::bigCandyConfigDic, "bigCandyConfigDic", "bigGummyConfigDic",
-    [](JsonValue item, int anchor, bool) {
-        auto type = Member(item, "largeType", static_cast<int>(LargeElementType::BigCandy4));
+    [](JsonValue item, int anchor, bool) -> std::shared_ptr<BigCandyConfig> {
+        auto type = KindIn(Member(item, "largeType", static_cast<int>(LargeElementType::BigCandy4)),
+                           LargeElementType::BigCandy1, LargeElementType::BigCandy4, "A big candy", anchor);
+        if (!type) return nullptr;
         return std::make_shared<BigCandyConfig>(anchor, JsonU::GetInt(item, "weight_H"),
-                                                JsonU::GetInt(item, "weight_V"), static_cast<LargeElementType>(type));
+                                                JsonU::GetInt(item, "weight_V"), *type);
     },
     [](JsonValue item, const BigCandyConfig& config) {
         JsonU::Put(item, "weight_H", config.weight_H);
@@ -131,13 +155,22 @@ const BlockSection<MidCandyConfig> kMidCandy{
     &LevelConfig::midCandyConfigDic,
     "midCandyConfigDic",
     {},
-    [](JsonValue item, int anchor, bool) {
+    [](JsonValue item, int anchor, bool) -> std::shared_ptr<MidCandyConfig> {
         auto direction = static_cast<DirectionType>(JsonU::GetInt(item, "directionType"));
-        auto type = Member(item, "largeType", static_cast<int>(LargeElementType::MidCandy2));
+        auto type = KindIn(Member(item, "largeType", static_cast<int>(LargeElementType::MidCandy2)),
+                           LargeElementType::MidCandy1, LargeElementType::MidCandy2, "A middle candy", anchor);
+        if (!type) return nullptr;
         int second = 0;
-        if (direction == DirectionType::Horizontal) second = TileU::GetIndex_ByDirection(anchor, DirectionType::Right);
-        if (direction == DirectionType::Vertical) second = TileU::GetIndex_ByDirection(anchor, DirectionType::Down);
-        return std::make_shared<MidCandyConfig>(direction, static_cast<LargeElementType>(type), anchor, second);
+        if (direction == DirectionType::Horizontal)
+            second = TileU::GetIndex_ByDirection(anchor, DirectionType::Right);
+        else if (direction == DirectionType::Vertical)
+            second = TileU::GetIndex_ByDirection(anchor, DirectionType::Down);
+        else {
+            // Without a direction it has no second cell to stand on.
+            Log::Error("A middle candy at tile {} lies neither across nor upright; it is left out", anchor);
+            return nullptr;
+        }
+        return std::make_shared<MidCandyConfig>(direction, *type, anchor, second);
     },
     [](JsonValue item, const MidCandyConfig& config) {
         JsonU::Put(item, "directionType", static_cast<int>(config.directionType));

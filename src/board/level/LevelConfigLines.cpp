@@ -1,7 +1,9 @@
 // Line obstacles and trains in the level file: wooden and stone columns, tape measures, ice crushers, trains.
+#include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelDocU.h"
 #include "elements/obstacles/LargeConfigs.h"
+#include "engine/base/Log.h"
 
 namespace vr {
 namespace {
@@ -24,6 +26,11 @@ void ReadLines(JsonValue document, std::string_view key, Members members, LevelC
         int start = members == Members::HeadFirst ? second : first;
         int end = members == Members::HeadFirst ? first : second;
         LevelDocU::RequireSpan(start, end, key);
+        // A line runs along one row or one column; any other pair of cells has no head to stand on.
+        if (TileU::GetDirection4(start, end) == DirectionType::None) {
+            Log::Error("{}: tiles {} and {} share neither a row nor a column; the line is left out", key, start, end);
+            return;
+        }
         LevelDocU::AddUnique(dic, start, std::make_shared<Config>(start, end), key);
     });
 }
@@ -85,6 +92,14 @@ void LevelConfig::LoadConfig_Train(JsonValue document, LevelConfig& level) {
         auto corners = LevelDocU::RequireIntList(item["cornerIndexList"], "trainConfigDic: \"cornerIndexList\"");
         if (corners.size() < 2) return;
         for (int corner : corners) LevelDocU::RequireSpan(corners[0], corner, kTrain);
+        // Each corner lies in line with the one before it, or the rail breaks there: a train without its whole
+        // rail has nowhere sound to run, so it is left out.
+        for (size_t i = 1; i < corners.size(); ++i) {
+            if (TileU::GetDirection4(corners[i - 1], corners[i]) != DirectionType::None) continue;
+            Log::Error("trainConfigDic: corners {} and {} share neither a row nor a column; the train is left out",
+                       corners[i - 1], corners[i]);
+            return;
+        }
         auto train = std::make_shared<TrainConfig>(corners[0], corners[1]);
         for (size_t i = 2; i < corners.size(); ++i) train->AppendLine(corners[i]);
         train->tileIndex = JsonU::GetInt(item, "tileIndex");
