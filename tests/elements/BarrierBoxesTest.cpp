@@ -43,13 +43,14 @@ TEST_F(BarrierBoxesTest, ACrateLosesALayerAHitAndHoldsItsCellAMomentAfterItBreak
     Goal(LevelCollectType::WoodBox, 2);
     auto& crate = PutBarrier<WoodBox>(0, 1, BarrierElementType::WoodBox3);
     EXPECT_EQ(crate.ShowHp(), 3);
+    // Matches beside it, whatever their colour.
     for (int left : {2, 1}) {
-        Hit(crate);
+        Side(crate, left);
         EXPECT_EQ(crate.ShowHp(), left);
         EXPECT_EQ(Picture(crate), "art/barriers/WoodBox" + std::to_string(left));
     }
     const float now = logic_->passTime;
-    Hit(crate);
+    Side(crate, 5);
     EXPECT_EQ(At(0, 1), nullptr);
     EXPECT_EQ(Collected(LevelCollectType::WoodBox), 1);
     EXPECT_NEAR(TileMgr::GetTile(crate.tileIndex)->recordDropTime, now + 16.0f / 60.0f, 1e-4f);
