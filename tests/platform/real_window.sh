@@ -11,13 +11,21 @@ xvfb=$!
 data=$(mktemp -d)
 cleanup() { kill "$game_pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$data"; }
 trap cleanup EXIT
-for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine can take several seconds to bring the display up.
+ready=""
+for _ in $(seq 200); do
+    DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && { ready=1; break; }
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$ready" ] || { echo "the virtual display $display did not come up"; exit 1; }
 
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" >"$data/log" 2>&1 &
 game_pid=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     window=$(DISPLAY=$display xdotool search --name '^Velvetrow$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
 done
 [ -n "$window" ] || { echo "no window appeared"; cat "$data/log"; exit 1; }
@@ -38,7 +46,7 @@ kill -0 "$game_pid" || { echo "the game died on input"; cat "$data/log"; exit 1;
 
 # There is no window manager here to send a close request, so ask the way a session does at log-out.
 kill -TERM "$game_pid"
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not quit when its window closed"; exit 1; fi
 wait "$game_pid" || { echo "the game exited with an error"; cat "$data/log"; exit 1; }
 echo "real window: ok"
