@@ -29,6 +29,8 @@ struct TopHatU {
     // A release's targets: chosen, counted, claimed and locked for the coming pieces (the top hat raises the lock
     // of what stands there itself, as it throws). Empty when nothing is to be thrown.
     static std::vector<int> GetGenList(int genJewelCount);
+    // Every top hat on the board finishes, from the last cell back to the first.
+    static void SetAllTopHatEnough();
 };
 
 struct BedTableU {
@@ -43,6 +45,8 @@ struct BedTableU {
     // As the top hat's, leaving out the cells that hold a piece of the thrown colour and raising the lock of the
     // element standing on each target.
     static std::vector<int> GetGenList(ElementColorType colorType, int genJewelCount);
+    // Every bedside table of the colour on the board closes, from the last cell back to the first.
+    static void SetAllBedsideTableState(ElementColorType colorType);
 };
 
 struct PizzaSpawnU {
@@ -58,6 +62,8 @@ struct PizzaSpawnU {
     static bool IsEnoughToCollect(LevelCollectType collectType, int withCount);
     // As the bedside table's, keeping only cells that are free or hold a coloured piece.
     static std::vector<int> GetGenList(int genJewelCount);
+    // Every pizza spawner on the board that is not opening closes, from the last cell back to the first.
+    static void SetAllPizzaSpawnState();
 };
 
 }  // namespace vr
