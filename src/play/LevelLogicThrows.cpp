@@ -289,6 +289,7 @@ void LevelLogic::OnEnable() {
     ObserverMgr::Add_WithArray("CreateLuckyCloverFloorByList", this, &LevelLogic::CreateLuckyFloverFloorByList);
     ObserverMgr::Add_WithArray("CreateCottonCandyByList", this, &LevelLogic::CreateCottonCandyByList);
     ObserverMgr::Add_WithArray("LevelUI_OnItemButton", this, &LevelLogic::OnBoosterButtonClick);
+    ObserverMgr::Add_WithArray("LevelLogic_StopBoundsTime", this, &LevelLogic::StopBonusTimeCoroutine);
 }
 
 void LevelLogic::OnDisable() {
@@ -297,6 +298,7 @@ void LevelLogic::OnDisable() {
     ObserverMgr::Remove_WithArray("CreateLuckyCloverFloorByList", this, &LevelLogic::CreateLuckyFloverFloorByList);
     ObserverMgr::Remove_WithArray("CreateCottonCandyByList", this, &LevelLogic::CreateCottonCandyByList);
     ObserverMgr::Remove_WithArray("LevelUI_OnItemButton", this, &LevelLogic::OnBoosterButtonClick);
+    ObserverMgr::Remove_WithArray("LevelLogic_StopBoundsTime", this, &LevelLogic::StopBonusTimeCoroutine);
     Super::OnDisable();
 }
 

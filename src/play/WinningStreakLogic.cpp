@@ -1,14 +1,81 @@
 #include "play/WinningStreakLogic.h"
 
-#include "engine/base/Log.h"
+#include "app/items/RewardConfig.h"
+#include "app/player/PlayerData.h"
+#include "app/tables/BoardTables.h"
+#include "core/TimeU.h"
+#include "play/WinningStreakData.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "services/OpenMgr.h"
+
+#include <algorithm>
 
 namespace vr {
+namespace {
 
-void WinningStreakLogic::RefreshLogic(int64_t) { Unbuilt(); }
+constexpr int32_t kOpenLevel = 31;
+// The boosters a stage may give: rocket, bomb, colour ball, plane.
+constexpr int32_t kFirstBooster = 21;
+constexpr int32_t kLastBooster = 24;
 
-bool WinningStreakLogic::IsModuleOpen() {
-    Unbuilt();
-    return false;
+bool IsStreakBooster(const RewardConfig& reward) {
+    return reward.itemId >= kFirstBooster && reward.itemId <= kLastBooster && reward.rewardCount > 0;
+}
+
+}  // namespace
+
+void WinningStreakLogic::RefreshLogic(int64_t now) {
+    if (now < 1) return;
+    WinningStreakData::Instance().RefreshData(now);
+    hadInit = true;
+    CheckStatus();
+}
+
+void WinningStreakLogic::Init() { hadInit = true; }
+
+void WinningStreakLogic::CheckStatus() {
+    WinningStreakData& data = WinningStreakData::Instance();
+    const bool open = IsModuleOpen();
+    if (open && data.WinningStreakCount < 0) {
+        data.WinningStreakCount = 0;
+        data.SaveData();
+    } else if (!open && data.WinningStreakCount != -1) {
+        data.WinningStreakCount = -1;
+        data.SaveData();
+    }
+}
+
+bool WinningStreakLogic::IsModuleOpen() const {
+    if (!OpenMgr::IsWinningStreakOpen() || PlayerData::Instance().MaxUnlockLevelId() < kOpenLevel) return false;
+    const int64_t now = TimeU::Now();
+    const WinningStreakData& data = WinningStreakData::Instance();
+    return now >= 1 && data.startTime <= now && now < data.endTime;
+}
+
+void WinningStreakLogic::SetWinningStreakRewards() {
+    std::vector<RewardConfig>& rewards = LevelSceneMgr::winningStreakRewards();
+    rewards.clear();
+    const int32_t count = WinningStreakData::Instance().WinningStreakCount;
+    if (count < 1) return;
+    const int32_t stage = std::min(count, kMaxStage);
+    const auto row = WinningStreakExcel::Instance().getVo(stage);
+    if (!row) {
+        Log::Error("WinningStreak: no row for stage {}; the level starts without its boosters", stage);
+        return;
+    }
+    std::vector<RewardConfig> boosters;
+    for (const RewardConfig& reward : RewardConfigSet::Create(row->Props).rewardConfigList) {
+        if (IsStreakBooster(reward))
+            boosters.push_back(reward);
+        else
+            Log::Error("WinningStreak: stage {} names item {}, which is no streak booster", stage, reward.itemId);
+    }
+    const auto n = static_cast<int32_t>(boosters.size());
+    if (n < kMinBoosters || n > kMaxBoosters) {
+        Log::Error("WinningStreak: stage {} gives {} boosters, not {} to {}", stage, n, kMinBoosters, kMaxBoosters);
+        if (n > kMaxBoosters) boosters.resize(kMaxBoosters);
+    }
+    rewards = std::move(boosters);
 }
 
 }  // namespace vr

@@ -11,4 +11,6 @@ void FireLogU::Log_DebugLog(const std::string&, const std::string&) { Unbuilt();
 // The loader reports the loads that failed on players' devices.
 VR_ANSWER(AddressU::diagnosticLog, &FireLogU::Log_DebugLog)
 
+void FireLogU::Log_LevelUnlock(int32_t) { Unbuilt(); }
+
 }  // namespace vr

@@ -1,6 +1,7 @@
 #include "services/OpenMgr.h"
 
 #include "engine/base/Log.h"
+#include "services/OnlineConfigMgr.h"
 
 namespace vr {
 
@@ -13,5 +14,9 @@ bool OpenMgr::IsWaterChallengeOpen() {
     Unbuilt();
     return false;
 }
+
+bool OpenMgr::IsWinningStreakOpen() { return OnlineConfigMgr::Instance().WinningStreakForceClose == 0; }
+
+bool OpenMgr::IsSuperColorOpen() { return OnlineConfigMgr::Instance().SuperColorForceClose == 0; }
 
 }  // namespace vr

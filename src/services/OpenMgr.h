@@ -7,6 +7,9 @@ namespace vr {
 struct OpenMgr {
     static bool IsDemoOpen();
     static bool IsWaterChallengeOpen();
+    // The online configuration has not closed the feature.
+    static bool IsWinningStreakOpen();
+    static bool IsSuperColorOpen();
 };
 
 }  // namespace vr

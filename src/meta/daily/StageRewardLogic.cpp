@@ -26,4 +26,6 @@ bool StageRewardLogic::IsCollecting_Plane() {
     return false;
 }
 
+void StageRewardLogic::CollectActivityItems() { Unbuilt(); }
+
 }  // namespace vr

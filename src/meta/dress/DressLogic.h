@@ -3,6 +3,7 @@
 #include "app/modules/BaseLogic.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vr {
 
@@ -11,6 +12,8 @@ class DressLogic : public BaseLogic<DressLogic> {
 public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
+    // The stars spent by the end of each finished chapter.
+    std::vector<int32_t> finishChapterCostTotalStarList;
 };
 
 }  // namespace vr

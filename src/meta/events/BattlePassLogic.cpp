@@ -11,4 +11,6 @@ bool BattlePassLogic::IsModuleOpen() {
 
 void BattlePassLogic::CheckBattlePassActivity() { Unbuilt(); }
 
+void BattlePassLogic::AddBattlePassActivityItems(int32_t) { Unbuilt(); }
+
 }  // namespace vr

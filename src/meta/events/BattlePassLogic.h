@@ -13,6 +13,8 @@ public:
     bool IsModuleOpen();
     // Refreshes the season for the current time and fetches the pass's module when it is missing.
     void CheckBattlePassActivity();
+    // A won level's points, times multiplier (twice as many in the double time).
+    void AddBattlePassActivityItems(int32_t multiplier);
 
     // Battle-pass points collected in the current level.
     int32_t levelBpNum = 0;

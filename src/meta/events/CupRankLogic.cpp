@@ -11,4 +11,6 @@ bool CupRankLogic::IsModuleOpen() {
     return false;
 }
 
+void CupRankLogic::CollectActivityItems() { Unbuilt(); }
+
 }  // namespace vr

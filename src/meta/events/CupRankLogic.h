@@ -12,6 +12,8 @@ public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
     bool IsModuleOpen();
+    // A won level's cups, by the multiplier of its difficulty.
+    void CollectActivityItems();
 };
 
 }  // namespace vr

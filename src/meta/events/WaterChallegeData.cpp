@@ -9,4 +9,8 @@ VR_DATA_BLOCK(WaterChallegeData, 21, Cloud)
 void WaterChallegeData::DayRefresh(int64_t) { Unbuilt(); }
 void WaterChallegeData::LevelFail(bool) { Unbuilt(); }
 
+void WaterChallegeData::LevelSuccess(bool) { Unbuilt(); }
+
+void WaterChallegeData::FailAndEndThisRound() { Unbuilt(); }
+
 }  // namespace vr

@@ -25,6 +25,10 @@ struct WaterChallegeData : BaseData<WaterChallegeData> {
     void DayRefresh(int64_t now);
     // A level of the round was lost (or its time ran out).
     void LevelFail(bool save);
+    // A won level of the run: the next stage, saved.
+    void LevelSuccess(bool save);
+    // The round is given up: its cool-down starts.
+    void FailAndEndThisRound();
     VR_SAVED_FIELDS(currentStageId, status, inGame, isNeedShowResult, startTime, endTime, roundStartTime, roundEndTime,
                     lastWaterChallengeEndTime, waterChallengeStepWinPlayerCountList)
 };

@@ -13,4 +13,6 @@ bool MergeLogic::IsModuleOpen() {
 
 void MergeLogic::CheckMergeEndlessGiftActivity() { Unbuilt(); }
 
+void MergeLogic::AddMergeActivityItems(int32_t) { Unbuilt(); }
+
 }  // namespace vr

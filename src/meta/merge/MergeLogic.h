@@ -13,6 +13,8 @@ public:
     void RefreshLogic(int64_t now);
     bool IsModuleOpen();
     void CheckMergeEndlessGiftActivity();
+    // A won level's merge items, times multiplier (twice as many in the double time).
+    void AddMergeActivityItems(int32_t multiplier);
 
     // Merge items collected in the current level.
     int32_t levelMergeNum = 0;

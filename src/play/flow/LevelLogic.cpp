@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
+#include "app/modules/ModuleMgr.h"
 #include "app/save/PrefsDB.h"
 #include "app/shell/SceneMgr.h"
 #include "board/grid/MapU.h"
@@ -28,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/DelayedCalls.h"
+#include "play/WinningStreakLogic.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -120,6 +122,10 @@ void LevelLogic::Start() {
     SceneMgr* scenes = SceneMgr::Instance();
     if (!scenes || !scenes->IsInLevelScene()) return;
     if (Node* camera = SceneNode("Camera")) boardCamera = camera->Get<CameraView>();
+    GameMgr::RecordItemNumber();
+    // The streak's boosters are read before the level entry sets the streak aside until the level is won.
+    WinningStreakLogic::Instance().SetWinningStreakRewards();
+    ModuleMgr::EntryInNewLevel();
     const int32_t levelId = GameMgr::LastSelectLevelId();
     ConfigMgr::Instance().GetLevelConfig(levelId, [this, levelId](std::shared_ptr<LevelConfig> config) {
         LevelLogic* logic = Instance();
@@ -334,8 +340,5 @@ void LevelLogic::CountControl_Sub(const ElementSprite& elementSprite) {
         return;
     }
 }
-
-// The board stays in view until the bonus phase's hiding is built.
-void LevelLogic::HideChess() { Unbuilt(); }
 
 }  // namespace vr

@@ -202,6 +202,25 @@ public:
     bool isHaveNewElement = false;
     bool isCloseNewElementGuide = false;
     RoutineHandle UseStartBoosterCoroutine;
+
+    // === End of a won level: the bonus phase and the reward hand-off =============================================
+    RoutineHandle bonusTimeCoroutine;
+    // Fixes the level's stars and coin preview, then turns the moves left into specials and fires them.
+    void StartBonusTime();
+    // The player tapped to skip the rest of the bonus phase.
+    void StopBonusTimeCoroutine(const EventArgs& args);
+    // The bonus phase is over and the board has settled: the rewards follow 0.2 s later.
+    void FinalAwardSpecialCandies();
+    void FinalAwardSpecialCandiesAsync();
+    // Hides the board and the screen, lets an interstitial come and grants the rewards; once per level whichever
+    // road leads here (the end of the bonus phase, a tap to skip it, the level passed).
+    void CheckLevelReward();
+    void HideUIandChess();
+    // Hides the board, as a won level puts it away or a given-up level is left.
+    void HideChess();
+    void GetLevelReward();
+    // Some cell holds, under no sky, cover or surround, an element that changes state when a move ends.
+    bool IsHaveElement_WaitRoundFinishToChangeState() const;
     // A swap was started less than one swap time ago.
     bool isExchangeElement = false;
 
@@ -226,8 +245,6 @@ public:
     void UpdateHandleInput();
     // Starts the level's music once the launch has finished.
     void PlayBGM();
-    // Hides the board, as a given-up level is left.
-    void HideChess();
     // Gives the level its moves for this run: the file's and the online change, once however often it is played.
     static void ApplyOnlineSteps(LevelConfig& level);
     // An in-level booster is selected and takes the pointer instead of the swap input; putting it down closes the
@@ -636,6 +653,13 @@ private:
     // Builds the board after all when the level screen has not started it in time.
     Routine BuildWithoutScreen();
     static constexpr int kScreenWaitFrames = 120;
+    Routine AwardSpecialCandiesAsync();
+    // Fires every special of the board whose hit can still be taken, 0.3 s apart, scanning from the top left; a
+    // settling scan counts a coin for each (they came from the phase's own cascades). fired tells whether one did.
+    Routine FireBoardSpecials(bool settleScan, bool rewardPieces, std::shared_ptr<bool> fired);
+    // A light flies from the move counter to the piece, which becomes a special of the type as it lands.
+    void ConvertToSpecial(Ref<ElementSprite> piece, SpecialElementType type, glm::vec3 from, int collectValue);
+    bool hadCheckLevelReward_ = false;
     Routine MoveToUIGoalItem_(Ref<Node> icon, LevelCollectType collectType, int index, bool isLeft,
                               bool needUpdateFlyingCountDic);
     // The parts of a frame that run after the refill and the match check.

@@ -42,11 +42,4 @@ std::vector<ICollectElement*> LevelLogicU::GetCollectTypeElementList(LevelCollec
 
 void LevelLogicU::CollectedElementTarget(LevelCollectType, glm::vec3, bool, float) { Unbuilt(); }
 
-bool LevelLogicU::CheckToEndGame() {
-    Unbuilt();
-    return false;
-}
-
-void LevelLogicU::FinalCheckToEndGame() { Unbuilt(); }
-
 }  // namespace vr

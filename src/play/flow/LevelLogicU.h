@@ -6,13 +6,18 @@
 
 #include <glm/vec3.hpp>
 
+#include <string_view>
 #include <vector>
 
 namespace vr {
 
+class ElementSprite;
 class ICollectElement;
+class LevelConfig;
 
 struct LevelLogicU {
+    // The banner that drops in when a level runs out of moves with goals open.
+    static constexpr std::string_view kOutOfStepTipsPath = "Prefabs/UI/LevelScene/OutOfStep/OutOfStepTips";
     // The entrance's run record (kind -> run length, one kind at most); null when it has none or no level runs.
     static const OrderedMap<int, int>* GetEntranceFixedWightDic(int tileIndex);
     // Replaces the entrance's run record with key -> count.
@@ -23,6 +28,19 @@ struct LevelLogicU {
     static bool CheckToEndGame();
     // The last check, after the bonus phase: hands the rewards over.
     static void FinalCheckToEndGame();
+
+    // A won level's stars are granted and its coins previewed when the bonus phase starts: the difficulty's base,
+    // one a special on the board and one a move left. Nothing on a coin level.
+    static void PreGetLevelNormalReward(const LevelConfig& config);
+    // Counts the specials on the board; with the moves left, and then a new seed for the bonus phase's draws.
+    static int GetPreExtraRewardCoin(bool getRemainStepReward);
+    // The coins a special fired in the bonus phase brings: one for every kind; none for no piece.
+    static int GetSpecialSpriteToCoinCount(const ElementSprite* specialSprite);
+    // At the end of the bonus phase, in this order: a coin level's coins and star; the coins of the preview and
+    // of the bonus cascades; the success window, the activities' points and the cloud save.
+    static void GetCoinLevelReward(LevelDifficultyType type);
+    static void EndGetMoreReward(LevelDifficultyType type);
+    static void GetLevelReward(bool isFinal);
 
     // Removes a cell's element at once although the cell is locked, counting it when it is a goal.
     static void DestroyTileElementAmongLock(int tileIndex);

@@ -1,5 +1,6 @@
 #include "play/flow/LevelRewardConfig.h"
 
+#include "app/ConfigMgr.h"
 #include "core/CoreState.h"
 
 namespace vr {

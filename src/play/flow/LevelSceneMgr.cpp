@@ -6,6 +6,9 @@
 #include "core/ObserverMgr.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneUI.h"
+#include "play/specials/SpecialColor.h"
+#include "play/specials/SpecialPlane.h"
+#include "play/specials/SpecialSprite.h"
 
 #include <algorithm>
 
@@ -20,6 +23,11 @@ struct LevelSceneState {
     int coinAddStepCount = 0;
     int adAddStepCount = 0;
     int collectCoinCount = 0;
+    int compoundColAndRowTotalCount = 0;
+    int compoundBombTotalCount = 0;
+    int compoundColorBallTotalCount = 0;
+    int compoundPlaneTotalCount = 0;
+    int moreExtraCoins = 0;
     int activatePlaneCount = 0;
     int activateBombCount = 0;
     glm::vec3 emptyRowOrColOffset{0.0f};
@@ -76,6 +84,40 @@ void LevelSceneMgr::CostStep(int step) {
     State().usedStep += step;
     ObserverMgr::Notify_WithArray("Level_CostStep", State().usedStep);
 }
+
+int& LevelSceneMgr::compoundColAndRowTotalCount() { return State().compoundColAndRowTotalCount; }
+int& LevelSceneMgr::compoundBombTotalCount() { return State().compoundBombTotalCount; }
+int& LevelSceneMgr::compoundColorBallTotalCount() { return State().compoundColorBallTotalCount; }
+int& LevelSceneMgr::compoundPlaneTotalCount() { return State().compoundPlaneTotalCount; }
+
+void LevelSceneMgr::addCompoundSpecialElementCount(const ElementSprite* elementSprite) {
+    if (!elementSprite) return;
+    const ComponentKind& kind = elementSprite->Kind();
+    LevelSceneState& s = State();
+    if (kind.IsA(SpecialRowCol::StaticKind()))
+        ++s.compoundColAndRowTotalCount;
+    else if (kind.IsA(SpecialBomb::StaticKind()))
+        ++s.compoundBombTotalCount;
+    else if (kind.IsA(SpecialColor::StaticKind()))
+        ++s.compoundColorBallTotalCount;
+    else if (kind.IsA(SpecialPlane::StaticKind()))
+        ++s.compoundPlaneTotalCount;
+}
+
+void LevelSceneMgr::resetCompoundSpecialElementCount() {
+    LevelSceneState& s = State();
+    s.compoundColAndRowTotalCount = s.compoundBombTotalCount = 0;
+    s.compoundColorBallTotalCount = s.compoundPlaneTotalCount = 0;
+}
+
+int LevelSceneMgr::CompoundSpecialElementCount() {
+    const LevelSceneState& s = State();
+    return s.compoundColAndRowTotalCount + s.compoundBombTotalCount + s.compoundColorBallTotalCount +
+           s.compoundPlaneTotalCount;
+}
+
+void LevelSceneMgr::AddMoreExtraCoin(int count) { State().moreExtraCoins += count; }
+int LevelSceneMgr::GetMoreExtraCoinCount() { return State().moreExtraCoins; }
 
 void LevelSceneMgr::AddExtraStep(int step) {
     State().extraStep += step;

@@ -10,6 +10,7 @@
 
 namespace vr {
 
+class ElementSprite;
 class LevelConfig;
 struct RewardConfig;
 
@@ -23,6 +24,19 @@ struct LevelSceneMgr {
     static int& adAddStepCount();
     // Coins broken on a coin level.
     static int& collectCoinCount();
+    // The specials standing on the board when a level is won, by kind: rockets, bombs, colour balls, planes.
+    static int& compoundColAndRowTotalCount();
+    static int& compoundBombTotalCount();
+    static int& compoundColorBallTotalCount();
+    static int& compoundPlaneTotalCount();
+    // Counts the element when it is a special, by its kind; anything else counts nothing.
+    static void addCompoundSpecialElementCount(const ElementSprite* elementSprite);
+    static void resetCompoundSpecialElementCount();
+    // The four counts together.
+    static int CompoundSpecialElementCount();
+    // Coins earned by the specials that the bonus phase's own cascades made.
+    static void AddMoreExtraCoin(int count);
+    static int GetMoreExtraCoinCount();
     // Planes and bombs the combos have fired; kept across levels, for the level tester.
     static int& activatePlaneCount();
     static int& activateBombCount();

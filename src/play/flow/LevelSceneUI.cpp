@@ -80,10 +80,14 @@ void LevelSceneUI::OnDestroy() {
 void LevelSceneUI::OnEnable() {
     Super::OnEnable();
     ObserverMgr::Add_WithArray(kRefreshTargetEvent, this, &LevelSceneUI::UpdateLevelTargetUI);
+    ObserverMgr::Add_WithArray("LevelRewardCoin", this, &LevelSceneUI::OnLevelRewardCoin);
+    ObserverMgr::Add_Int("CoinLvCoin", this, &LevelSceneUI::OnCoinLvCoin);
 }
 
 void LevelSceneUI::OnDisable() {
     ObserverMgr::Remove_WithArray(kRefreshTargetEvent, this, &LevelSceneUI::UpdateLevelTargetUI);
+    ObserverMgr::Remove_WithArray("LevelRewardCoin", this, &LevelSceneUI::OnLevelRewardCoin);
+    ObserverMgr::Remove_Int("CoinLvCoin", this, &LevelSceneUI::OnCoinLvCoin);
     Super::OnDisable();
 }
 
@@ -150,6 +154,16 @@ void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
 
 void LevelSceneUI::ShowWinningStreakBooster(const std::vector<int>&, const std::vector<Ref<ElementSprite>>&) {
     Unbuilt();
+}
+
+// The congratulation comes with the success windows; until then the bonus phase goes on at once.
+void LevelSceneUI::HideUI() { Unbuilt(); }
+
+void LevelSceneUI::OpenSettingButton() { Unbuilt(); }
+
+glm::vec3 LevelSceneUI::GetStepCounterWorldPosition() {
+    Label* text = stepText.Get();
+    return text ? ToBoard(text->GetNode().WorldPosition()) : glm::vec3(0.0f);
 }
 
 glm::vec3 LevelSceneUI::GetGoalSlotWorldPosition(int index) {

@@ -81,6 +81,23 @@ public:
     bool isAllLevelTargetFinish = false;
     LevelDifficultyType levelDifficultyType = LevelDifficultyType::Normal;
 
+    // === The end of a won level ===================================================================================
+    // The coins goal slot 0 shows once the level is won; each coin that lands adds one.
+    int levelRewardCoin = 0;
+    // The bars slide away for the result windows.
+    void HideUI();
+    // Opens or closes the settings panel.
+    void OpenSettingButton();
+    // Where the move counter lies on the board's plane (depth 0): the bonus phase's lights start there.
+    glm::vec3 GetStepCounterWorldPosition();
+    // A special fired in the bonus phase flies its coins to slot 0 ([special]); a coin broken on a coin level flies
+    // to it from its cell.
+    void OnLevelRewardCoin(const EventArgs& args);
+    void OnCoinLvCoin(int32_t tileIndex);
+    // One coin from the point to slot 0, the i-th of a burst.
+    void ShowAnimation(glm::vec3 position, int i);
+    void ShowAnimationCoinLv(int tileIndex);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -102,6 +119,13 @@ private:
     glm::vec3 centerPoint{0.0f};
     bool isBreathing = false;
     RoutineHandle countUp;
+    // Coin-level flights: the frame of the last one, how many started in it, and the distance range that scales
+    // their times (computed with the first).
+    int coinCollectFrame = -1;
+    int coinCollectFrameIndex = 0;
+    float mindis = 0;
+    float maxdis = 0;
+    void LandRewardCoin();
 };
 
 }  // namespace vr
