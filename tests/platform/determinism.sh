@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=a0f05c725a27ed40655432f8616e27d98e8f6f41c78efa960b3ddf450622956d
+expected=f689f90c7752cd38456c0f1c27d707f4f4a5c31a37e055694d2ae81334eb6515
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -658,7 +658,10 @@ private:
     // settling scan counts a coin for each (they came from the phase's own cascades). fired tells whether one did.
     Routine FireBoardSpecials(bool settleScan, bool rewardPieces, std::shared_ptr<bool> fired);
     // A light flies from the move counter to the piece, which becomes a special of the type as it lands.
-    void ConvertToSpecial(Ref<ElementSprite> piece, SpecialElementType type, glm::vec3 from, int collectValue);
+    // conversions counts the lights still flying and the specials still growing; it drops once the special has
+    // grown (or the light found its piece gone).
+    void ConvertToSpecial(Ref<ElementSprite> piece, SpecialElementType type, glm::vec3 from, int collectValue,
+                          std::shared_ptr<int> conversions);
     bool hadCheckLevelReward_ = false;
     Routine MoveToUIGoalItem_(Ref<Node> icon, LevelCollectType collectType, int index, bool isLeft,
                               bool needUpdateFlyingCountDic);

@@ -139,6 +139,7 @@ Routine LevelLogic::AwardSpecialCandiesAsync() {
         }
         const float delay = limit < kManyMoves ? kSlowConversion : kQuickConversion;
         FixSeedRandom random(RandomU::Coin_Random_Key());
+        auto conversions = std::make_shared<int>(0);
         for (int i = 0; i < limit; ++i) {
             if (candidates.empty()) {
                 co_await Seconds(kAfterConversions);
@@ -155,10 +156,16 @@ Routine LevelLogic::AwardSpecialCandiesAsync() {
             Ref<ElementSprite> piece = candidates[static_cast<size_t>(pick)];
             candidates.erase(candidates.begin() + pick);
             const SpecialElementType type = collectsPlanes ? SpecialElementType::SpecialPlane : DrawSpecialType(random);
-            ConvertToSpecial(piece, type, start, collectsRed ? kRedCollectValue : collectsPlanes ? 1 : 0);
+            ConvertToSpecial(piece, type, start, collectsRed ? kRedCollectValue : collectsPlanes ? 1 : 0, conversions);
             if (LevelSceneUI* live = LevelSceneUI::Instance()) live->UpdateStep_Change(limit - i - 1);
             co_await Seconds(i + 1 < limit ? delay : kAfterConversions);
         }
+        // The last light lands as the wait ends: every special made must be on the board, grown and marked before
+        // the first one fires, or the newest would go off unseen and bring no coin.
+        // A light that never lands (its effect taken away) holds the phase no longer than a flight and a growth.
+        const float latest = GameTime() + kConversionFlight + kSpecialGrow;
+        auto landed = Until([conversions, latest] { return *conversions <= 0 || GameTime() > latest; });
+        co_await landed;
     }
 
     // Every special now on the board is a bonus piece: each brings a coin as it fires.
@@ -183,7 +190,7 @@ Routine LevelLogic::AwardSpecialCandiesAsync() {
 }
 
 void LevelLogic::ConvertToSpecial(Ref<ElementSprite> pieceRef, SpecialElementType type, glm::vec3 from,
-                                  int collectValue) {
+                                  int collectValue, std::shared_ptr<int> conversions) {
     ElementSprite* piece = pieceRef.Get();
     EffectPool* effects = EffectPool::Instance();
     ObjectPool* pool = effects ? effects->mapRewardFlyToGridEffect.Get() : nullptr;
@@ -191,16 +198,24 @@ void LevelLogic::ConvertToSpecial(Ref<ElementSprite> pieceRef, SpecialElementTyp
     if (!piece) return;
     const int tileIndex = piece->tileIndex;
     const int recycled = piece->returnToPoolTimes;
-    auto land = [this, pieceRef, tileIndex, recycled, type, collectValue] {
+    ++*conversions;
+    auto land = [this, pieceRef, tileIndex, recycled, type, collectValue, conversions] {
         ElementSprite* target = pieceRef.Get();
         // The piece left its cell while the light flew: the cell keeps what it has now.
-        if (!target || target->returnToPoolTimes != recycled || TileMgr::GetElementSprite(tileIndex) != target) return;
+        if (!target || target->returnToPoolTimes != recycled || TileMgr::GetElementSprite(tileIndex) != target) {
+            --*conversions;
+            return;
+        }
         ElementSprite* special = CreateSpecialElementSprite(type, tileIndex, false, true, true, true);
         target->MarkDestryAndReturnPool();
-        if (!special) return;
+        if (!special) {
+            --*conversions;
+            return;
+        }
         Node& node = special->GetNode();
         node.SetLocalScale(glm::vec3(0.0f));
         TweenEx::ScaleToU(&node, 1.0f, kSpecialGrow).SetEase(Ease::OutBack);
+        After(kSpecialGrow, [conversions] { --*conversions; });
         if (collectValue > 0)
             if (LevelSceneUI* screen = LevelSceneUI::Instance()) screen->ShowCollectItemAni(tileIndex, collectValue);
     };

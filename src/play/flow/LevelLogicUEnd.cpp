@@ -6,7 +6,6 @@
 #include "app/modules/StatisData.h"
 #include "app/player/PlayerData.h"
 #include "board/level/LevelConfig.h"
-#include "core/AddressU.h"
 #include "core/CDNMgr.h"
 #include "core/ObserverMgr.h"
 #include "engine/base/Log.h"
@@ -20,6 +19,7 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/flow/windows/GiveUpAlert.h"
 #include "services/ABMgr.h"
 #include "services/ADMgr.h"
 #include "services/EventMgr.h"
@@ -132,17 +132,11 @@ void LoseLevel(LevelLogic& logic) {
     if (alerts) alerts->CloseAllAlert("", false);
     LevelSceneUI* screen = LevelSceneUI::Instance();
     if (screen && logic.isOpenSetting) screen->OpenSettingButton();
-    // A game without the out-of-moves banner yet leaves the level over.
-    if (alerts && !AddressU::IsAssetExist(LevelLogicU::kOutOfStepTipsPath))
-        Unbuilt();
-    else if (alerts)
-        alerts->ShowAlert(std::string(LevelLogicU::kOutOfStepTipsPath), AlertOpenAnim::None, AlertDim::None);
-    // One attempt counts one loss, however often it runs out of moves again after bought ones.
-    if (logic.isFailedOnce) return;
+    if (alerts) alerts->ShowAlert(std::string(LevelLogicU::kOutOfStepTipsPath), AlertOpenAnim::None, AlertDim::None);
+    // One attempt counts one loss, however often it runs out of moves again after bought ones and whether it is
+    // then given up or not.
     logic.isFailedOnce = true;
-    StatisData& statis = StatisData::Instance();
-    ++statis.todayLevelFailCount;
-    statis.SaveData();
+    LevelLeaveU::RecordLevelFail();
 }
 
 }  // namespace

@@ -57,8 +57,13 @@ protected:
         return logic;
     }
 
+    // The special takes the cell's place and the jewel it replaces goes back to its pool, as a merge does.
     ElementSprite* PutSpecial(int row, int col, SpecialElementType type) {
-        return logic_->CreateSpecialElementSprite(type, TileU::GetIndex(row, col), false, true, false, false);
+        ElementSprite* replaced = At(row, col);
+        ElementSprite* special =
+            logic_->CreateSpecialElementSprite(type, TileU::GetIndex(row, col), false, true, false, false);
+        if (replaced) replaced->MarkDestryAndReturnPool();
+        return special;
     }
 
     bool Win() {
@@ -93,7 +98,8 @@ TEST_F(LevelEndTest, AWonNormalLevelGivesItsStarAtOnceAndItsCoinsWithTheBonusCas
     EXPECT_TRUE(GameMgr::unlockedNextLevelId());
     EXPECT_EQ(GameMgr::autoStartLevelId(), 26);
 
-    // The seven moves become specials 0.15 s apart.
+    // The celebration plays over the board first; then the seven moves become specials 0.15 s apart.
+    ASSERT_TRUE(app_.FramesUntil([&] { return logic.LevelDoneCongratulateEnd; }, std::chrono::seconds(5)));
     std::vector<Ref<ElementSprite>> seen;
     std::vector<double> grown;
     auto look = [&] {

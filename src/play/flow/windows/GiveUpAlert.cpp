@@ -69,7 +69,6 @@ bool LevelLeaveU::RecordLevelFail() {
     if (recorded) return false;
     recorded = true;
     StatisData& statis = StatisData::Instance();
-    ++statis.totalLevelFailCount;
     ++statis.todayLevelFailCount;
     statis.SaveData();
     return true;
@@ -96,6 +95,10 @@ void LevelLeaveU::LeaveLevel(LevelLeaveWay way, BaseAlert& window) {
         Fail(way, left);
     }
     if (way == LevelLeaveWay::OutOfStep || LevelSceneMgr::usedStep() >= 1) {
+        // A level left counts as lost for good; today's count may already hold it from running out of moves.
+        StatisData& statis = StatisData::Instance();
+        ++statis.totalLevelFailCount;
+        statis.SaveData();
         RecordLevelFail();
         SendFailEvents(way);
     }

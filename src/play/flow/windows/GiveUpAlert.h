@@ -18,7 +18,8 @@ struct LevelLeaveU {
     // The road from a life taken to the retry window; `window` is the window left from, which this closes as its
     // way does.
     static void LeaveLevel(LevelLeaveWay way, BaseAlert& window);
-    // Counts the level's failure once per attempt, however many roads report it; true when this call counted it.
+    // Counts today's loss once per attempt, however many roads report it (running out of moves, the offer given up,
+    // the level left); true when this call counted it.
     static bool RecordLevelFail();
 
 private:
