@@ -1,0 +1,202 @@
+// The reward windows in the driver, opened as their callers open them, over a grant made here:
+// `reward-window one ITEM` grows one reward from the lower left into the middle; `reward-window booster LEVEL` grants
+// and announces the booster that unlocks at LEVEL; `reward-window collect REWARDS [ACTIVITY] [nofly]` lays out a set
+// under an activity's title; `reward-window collect-icon REWARD` flies one icon in from the lower left;
+// `reward-window merge REWARDS [nofly]` and `reward-window merge-box COUNT REWARDS` show the merge board's rewards.
+// The `state` line counts how often the main screen's queue of pop-ups was told to go on and the collection's
+// rewards were said to be in. The gallery pictures each window once its rewards have settled.
+#include "app/items/ItemMgr.h"
+#include "app/items/RewardU.h"
+#include "app/text/TextU.h"
+#include "core/AddressU.h"
+#include "core/AssetQueue.h"
+#include "core/CoreState.h"
+#include "core/ObserverMgr.h"
+#include "engine/Engine.h"
+#include "engine/base/DriveRegistry.h"
+#include "engine/base/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "rewards/overlays/FlyOneRewardAlert.h"
+#include "rewards/overlays/FlyRewardActivity.h"
+#include "rewards/overlays/FlyRewardCollectActivity.h"
+#include "rewards/overlays/FlyRewardMergeActivity.h"
+#include "ui/AlertMgr.h"
+
+#include <cstdlib>
+
+namespace vr {
+namespace {
+
+constexpr std::string_view kGrantSource = "Debug";
+constexpr double kSettled = 1.5;
+const glm::vec3 kLowerLeft{-300, -620, 0};
+
+// What the driver has seen the reward windows say.
+struct RewardWindowWatch : Object {
+    int autoShow = 0;
+    int collectFinished = 0;
+    bool listening = false;
+
+    void AutoShow(float) { ++autoShow; }
+    void CollectFinished(const EventArgs&) { ++collectFinished; }
+    void Listen() {
+        if (listening) return;
+        listening = true;
+        ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &RewardWindowWatch::AutoShow);
+        ObserverMgr::Add_WithArray("MainSceneUI_CollectActivityRewardsFinished", this,
+                                   &RewardWindowWatch::CollectFinished);
+    }
+};
+
+RewardWindowWatch& Watch() { return CoreState::Current().Store<RewardWindowWatch>(); }
+
+// A world position of the screen canvas, given in its design pixels.
+glm::vec3 ScreenPoint(glm::vec3 local) {
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) return glm::vec3(0);
+    World& world = engine->GetWorld();
+    Node& probe = world.CreateNode("ScreenPoint", &Canvas::Screen(world).GetNode());
+    probe.Add<RectTransform>();
+    probe.SetLocalPosition(local);
+    const glm::vec3 at = probe.WorldPosition();
+    world.DestroyImmediate(probe);
+    return at;
+}
+
+template <typename T>
+bool Open(std::function<void(T&)> show, AssetQueuePtr queue = {}) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return false;
+    Watch().Listen();
+    mgr->ShowAlert(std::string(T::kPath), AlertOpenAnim::None, AlertDim::Own, OpenedAs<T>(*mgr, std::move(show)),
+                   std::move(queue));
+    return true;
+}
+
+std::optional<RewardConfigSet> Granted(std::string_view rewards) {
+    RewardConfigSet set = RewardConfigSet::Create(rewards);
+    if (set.rewardConfigList.empty()) return std::nullopt;
+    RewardU::PickReward(set, kGrantSource);
+    return set;
+}
+
+bool OpenOne(int32_t item) {
+    const glm::vec3 from = ScreenPoint(kLowerLeft);
+    return Open<FlyOneRewardAlert>(
+        [item, from](FlyOneRewardAlert& w) {
+            w.ShowRewardLayer(RewardConfig(item, 1), from, 0.64f, "2021001", "2021009", "1002022");
+        },
+        FlyOneRewardAlert::PreLoad(item));
+}
+
+bool OpenBooster(int level) {
+    const int32_t item = ItemMgr::GetItemIdByUnlockLevelId(level);
+    if (item <= 0) return false;
+    RewardU::PickReward(item, 3, "UnlockBoosterItem");
+    return Open<FlyRewardActivity>([item](FlyRewardActivity& w) {
+        w.ShowRewardLayer(RewardConfig(item, 3), "", "",
+                          OwnedCallback<>([] { ObserverMgr::Notify_Float("MainScene_CheckAutoShowAlert", 0); }));
+    });
+}
+
+bool OpenCollect(std::string_view rewards, ModuleType activity, bool fly) {
+    const std::optional<RewardConfigSet> set = Granted(rewards);
+    return Open<FlyRewardCollectActivity>(
+        [set, activity, fly](FlyRewardCollectActivity& w) { w.ShowRewardLayer(set, activity, fly); });
+}
+
+bool OpenCollectIcon(std::string_view reward) {
+    const std::optional<RewardConfigSet> set = Granted(reward);
+    if (!set) return false;
+    const RewardConfig shown = set->rewardConfigList.front();
+    const glm::vec3 from = ScreenPoint(kLowerLeft);
+    return Open<FlyRewardCollectActivity>([shown, from](FlyRewardCollectActivity& w) {
+        Node* layer = w.rewardBoxLayer.Get();
+        if (!layer) return w.ShowRewardLayer(nullptr, std::nullopt, false);
+        Node* node = AddressU::GetTemplates().InstantiateNow(SingleReward::kPrefabPath, layer);
+        SingleReward* icon = node ? node->Get<SingleReward>() : nullptr;
+        if (icon) {
+            node->SetWorldPosition(from);
+            icon->SetData(shown, SingleRewardType::CollectActivity, {}, 0, true);
+            if (Node* root = icon->root.Get()) root->SetActive(true);
+        }
+        w.ShowRewardLayer(node, std::nullopt, false);
+    });
+}
+
+bool OpenMerge(std::string_view rewards, bool fly) {
+    const std::optional<RewardConfigSet> set = Granted(rewards);
+    return Open<FlyRewardMergeActivity>([set, fly](FlyRewardMergeActivity& w) {
+        w.ShowRewardLayer(set, TextU::GetText("2018018"), TextU::GetText("2012026"), fly);
+    });
+}
+
+bool OpenMergeBox(int count, std::string_view rewards) {
+    const std::optional<RewardConfigSet> set = Granted(rewards);
+    return Open<FlyRewardMergeActivity>(
+        [count, set](FlyRewardMergeActivity& w) { w.ShowMergeBoxRewardLayer(count, set, true); });
+}
+
+bool Step(const std::vector<std::string>& args, std::string& error) {
+    const std::string kind = args.empty() ? "" : args[0];
+    const std::string first = args.size() > 1 ? args[1] : "";
+    const bool noFly = !args.empty() && args.back() == "nofly";
+    bool opened = false;
+    if (kind == "one" && !first.empty()) {
+        opened = OpenOne(std::atoi(first.c_str()));
+    } else if (kind == "booster" && !first.empty()) {
+        opened = OpenBooster(std::atoi(first.c_str()));
+    } else if (kind == "collect" && !first.empty()) {
+        const bool typed = args.size() > 2 && args[2] != "nofly";
+        opened = OpenCollect(first, typed ? ModuleType(std::atoi(args[2].c_str())) : ModuleType::None, !noFly);
+    } else if (kind == "collect-icon" && !first.empty()) {
+        opened = OpenCollectIcon(first);
+    } else if (kind == "merge" && !first.empty()) {
+        opened = OpenMerge(first, !noFly);
+    } else if (kind == "merge-box" && args.size() > 2) {
+        opened = OpenMergeBox(std::atoi(first.c_str()), args[2]);
+    }
+    if (!opened)
+        error =
+            "reward-window one ITEM | booster LEVEL | collect REWARDS [ACTIVITY] [nofly] | collect-icon REWARD | "
+            "merge REWARDS [nofly] | merge-box COUNT REWARDS";
+    return opened;
+}
+
+std::optional<double> OpenWindow(const std::string& address) {
+    bool opened = false;
+    if (address == FlyOneRewardAlert::kPath) opened = OpenOne(FlyOneRewardAlert::kSuperColour);
+    if (address == FlyRewardActivity::kPath) opened = OpenBooster(7);
+    if (address == FlyRewardCollectActivity::kPath) opened = OpenCollect("2_150|21_1|11_2|1_0_1800|22_1", {}, true);
+    if (address == FlyRewardMergeActivity::kPath) opened = OpenMerge("2_80|21_0_900|41_5", true);
+    if (!opened) return std::nullopt;
+    return kSettled;
+}
+
+void CloseWindows() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterStep("reward-window",
+                                "reward-window KIND ...: grants and shows rewards in a reward window (one, booster, "
+                                "collect, collect-icon, merge, merge-box)",
+                                Step);
+    DriveRegistry::RegisterState("rewardWindows", [](JsonValue state) {
+        const RewardWindowWatch& watch = Watch();
+        if (!watch.listening) return;
+        Json windows = Json::Object();
+        windows.Set("autoShow", Json(watch.autoShow));
+        windows.Set("collectFinished", Json(watch.collectFinished));
+        state.Set("rewardWindows", windows);
+    });
+    DriveRegistry::RegisterShowcase("the reward windows", {OpenWindow, CloseWindows});
+    return true;
+}();
+
+}  // namespace
+}  // namespace vr

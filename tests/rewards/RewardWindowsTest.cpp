@@ -1,0 +1,248 @@
+// The reward windows: the grid and order their rewards are laid out in, when each can be tapped and how long after a
+// tap it closes, what it tells the main screen on closing, and that a window given nothing to show closes on its own.
+#include "app/items/ItemData.h"
+#include "app/tables/ExcelFiles.h"
+#include "app/text/TextU.h"
+#include "core/AddressU.h"
+#include "core/ObserverMgr.h"
+#include "engine/assets/Templates.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Object.h"
+#include "rewards/overlays/FlyOneRewardAlert.h"
+#include "rewards/overlays/FlyRewardActivity.h"
+#include "rewards/overlays/FlyRewardCollectActivity.h"
+#include "rewards/overlays/FlyRewardMergeActivity.h"
+#include "ui/AlertMgr.h"
+#include "ui/BaseAlert.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+struct MainScreenEars : Object {
+    int autoShow = 0;
+    int collectFinished = 0;
+    void AutoShow(float) { ++autoShow; }
+    void CollectFinished(const EventArgs&) { ++collectFinished; }
+    MainScreenEars() {
+        ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &MainScreenEars::AutoShow);
+        ObserverMgr::Add_WithArray("MainSceneUI_CollectActivityRewardsFinished", this,
+                                   &MainScreenEars::CollectFinished);
+    }
+    ~MainScreenEars() override {
+        ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", this, &MainScreenEars::AutoShow);
+        ObserverMgr::Remove_WithArray("MainSceneUI_CollectActivityRewardsFinished", this,
+                                      &MainScreenEars::CollectFinished);
+    }
+};
+
+struct RewardWindows : testing::Test {
+    test::TestApp app;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    MainScreenEars ears;
+    int callbacks = 0;
+
+    void SetUp() override {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
+    }
+    OwnedCallback<> Counted() {
+        return OwnedCallback<>(mgr, [this] { ++callbacks; });
+    }
+    template <typename T>
+    T* Open(std::function<void(T&)> show) {
+        bool opened = false;
+        mgr.ShowAlert(std::string(T::kPath), AlertOpenAnim::None, AlertDim::Own,
+                      OpenedAs<T>(mgr, [&opened, show](T& window) {
+                          opened = true;
+                          show(window);
+                      }));
+        app.FramesUntil([&] { return opened; });
+        return mgr.GetAlert<T>(std::string(T::kPath));
+    }
+    template <typename T>
+    bool IsOpen() const {
+        return mgr.GetAlert(std::string(T::kPath)) != nullptr;
+    }
+    static bool Tappable(RewardOverlay& w) { return w.getRewardBtn->IsInteractable(); }
+};
+
+TEST(RewardGrid, RowsOfThreeCentredOnTheMiddleWithTheLastRowCentredOnItsOwn) {
+    using V = std::vector<glm::vec2>;
+    EXPECT_EQ(RewardOverlay::GetRewardsPos(1), (V{{0, 0}}));
+    EXPECT_EQ(RewardOverlay::GetRewardsPos(2), (V{{-150, 150}, {150, 150}}));
+    EXPECT_EQ(RewardOverlay::GetRewardsPos(3), (V{{-300, 150}, {0, 150}, {300, 150}}));
+    EXPECT_EQ(RewardOverlay::GetRewardsPos(4), (V{{-300, 300}, {0, 300}, {300, 300}, {0, 0}}));
+    EXPECT_EQ(RewardOverlay::GetRewardsPos(5), (V{{-300, 300}, {0, 300}, {300, 300}, {-150, 0}, {150, 0}}));
+    const V seven = RewardOverlay::GetRewardsPos(7);
+    ASSERT_EQ(seven.size(), 7u);
+    EXPECT_EQ(seven[0], glm::vec2(-300, 450));
+    EXPECT_EQ(seven[3], glm::vec2(-300, 150));
+    EXPECT_EQ(seven[6], glm::vec2(0, -150));
+}
+
+TEST(RewardOrder, GroupsInAFixedOrderWithIdsAscendingAndTiesKeptAsGiven) {
+    std::vector<RewardConfig> rewards{{2, 50}, {1, 0, 1800}, {22, 0, 900}, {12, 1}, {21, 2},
+                                      {11, 1}, {41, 3},      {21, 0, 600}, {2, 10}, {3, 1}};
+    RewardOverlay::SortRewards(rewards);
+    std::vector<std::pair<int32_t, int32_t>> order;
+    for (const RewardConfig& r : rewards) order.emplace_back(r.itemId, r.rewardCount);
+    const std::vector<std::pair<int32_t, int32_t>> expected{{3, 1},  {41, 3}, {21, 2}, {11, 1}, {12, 1},
+                                                            {21, 0}, {22, 0}, {1, 0},  {2, 50}, {2, 10}};
+    EXPECT_EQ(order, expected);
+    // The order is consistent: sorting again changes nothing.
+    std::vector<RewardConfig> again = rewards;
+    RewardOverlay::SortRewards(again);
+    for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].rewardCount, rewards[i].rewardCount) << i;
+}
+
+TEST_F(RewardWindows, AnUnlockedBoosterCanBeTappedAfterItsEntranceAndClosesOneAndThreeQuarterSecondsLater) {
+    auto* w = Open<FlyRewardActivity>(
+        [this](FlyRewardActivity& window) { window.ShowRewardLayer(RewardConfig(11, 3), "", "", Counted()); });
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->title->textStr(), TextU::GetText("3006003"));
+    EXPECT_EQ(w->desc1Text->textStr(), TextU::GetText("2001046"));
+    app.Seconds(44.0 / 60);
+    EXPECT_FALSE(Tappable(*w));
+    w->getRewardBtn->Click();  // ignored while the entrance runs
+    app.Seconds(5.0 / 60);
+    ASSERT_TRUE(Tappable(*w));
+    ASSERT_TRUE(w->rewardObj);
+    EXPECT_EQ(w->rewardObj->itemNumText->text, "x3");
+    w->getRewardBtn->Click();
+    w->getRewardBtn->Click();
+    app.Seconds(1.7);
+    EXPECT_TRUE(IsOpen<FlyRewardActivity>());
+    app.Seconds(0.1);
+    EXPECT_FALSE(IsOpen<FlyRewardActivity>());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(ears.autoShow, 0);  // the caller's callback decides what comes next
+}
+
+TEST_F(RewardWindows, ABoosterTitleFallsBackToTheLastBoostersTextAndANullRewardStillCloses) {
+    EXPECT_EQ(FlyRewardActivity::DescriptionId(99), "3006012");
+    Open<FlyRewardActivity>(
+        [this](FlyRewardActivity& window) { window.ShowRewardLayer(std::nullopt, "", "", Counted()); });
+    app.Frames(3);
+    EXPECT_FALSE(IsOpen<FlyRewardActivity>());
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(RewardWindows, AFlownInIconLeavesOnATapAndTheWindowClosesThreeSecondsAfterIt) {
+    auto* w = Open<FlyRewardCollectActivity>([this](FlyRewardCollectActivity& window) {
+        Node* node = AddressU::GetTemplates().InstantiateNow(SingleReward::kPrefabPath, window.rewardBoxLayer.Get());
+        ASSERT_TRUE(node);
+        node->SetLocalPosition({-300, -600, 0});
+        node->Get<SingleReward>()->SetData(RewardConfig(21, 2), SingleRewardType::CollectActivity);
+        // A set given with an icon is not shown.
+        window.ShowRewardLayer(node, RewardConfigSet::Create("2_10|11_1"), false, Counted());
+    });
+    ASSERT_TRUE(w);
+    app.Seconds(0.8);
+    ASSERT_TRUE(Tappable(*w));
+    EXPECT_EQ(w->singleRewardList.size(), 1u);
+    EXPECT_NEAR(w->rewardObj->GetNode().WorldPosition().x, w->rewardRoot->WorldPosition().x, 0.01);
+    w->getRewardBtn->Click();
+    app.Seconds(1.75);
+    EXPECT_EQ(ears.collectFinished, 1);
+    EXPECT_EQ(ears.autoShow, 0);
+    app.Seconds(1.3);
+    EXPECT_TRUE(IsOpen<FlyRewardCollectActivity>());
+    app.Seconds(0.1);
+    EXPECT_FALSE(IsOpen<FlyRewardCollectActivity>());
+    EXPECT_EQ(ears.autoShow, 1);
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(RewardWindows, ASetThatDoesNotFlyClosesOnTheFirstTapWithoutTellingTheQueue) {
+    auto* w = Open<FlyRewardCollectActivity>([this](FlyRewardCollectActivity& window) {
+        window.ShowRewardLayer(RewardConfigSet::Create("2_10|11_1|21_1|22_1"), ModuleType::BattlePass, false,
+                               Counted());
+    });
+    ASSERT_TRUE(w);
+    app.Seconds(0.5);
+    ASSERT_EQ(w->singleRewardList.size(), 4u);
+    // Laid out from the end of the sorted set: the coins first, at the top left.
+    const SingleReward* first = nullptr;
+    for (const Ref<SingleReward>& icon : w->singleRewardList)
+        if (icon->GetNode().LocalPosition() == glm::vec3(-300, 300, 0)) first = icon.Get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->itemId, 2);
+    w->getRewardBtn->Click();
+    app.Frames(2);
+    EXPECT_FALSE(IsOpen<FlyRewardCollectActivity>());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(ears.autoShow, 0);
+    EXPECT_EQ(ears.collectFinished, 0);
+}
+
+TEST_F(RewardWindows, WindowsGivenNothingToShowCloseAndSayWhatAClosingWindowSays) {
+    Open<FlyRewardCollectActivity>(
+        [this](FlyRewardCollectActivity& window) { window.ShowRewardLayer(nullptr, std::nullopt, false, Counted()); });
+    app.Frames(3);
+    EXPECT_FALSE(IsOpen<FlyRewardCollectActivity>());
+    Open<FlyRewardMergeActivity>([this](FlyRewardMergeActivity& window) {
+        window.ShowRewardLayer(RewardConfigSet::Create(""), "", "", true, Counted());
+    });
+    app.Frames(3);
+    EXPECT_FALSE(IsOpen<FlyRewardMergeActivity>());
+    Open<FlyOneRewardAlert>(
+        [](FlyOneRewardAlert& window) { window.ShowRewardLayer(nullptr, "2021001", "2021009", "1002022"); });
+    app.Frames(3);
+    EXPECT_FALSE(IsOpen<FlyOneRewardAlert>());
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(ears.autoShow, 2);  // the merge window's callback stands in for the queue's event
+    EXPECT_TRUE(mgr.blackBgStack.empty());
+}
+
+TEST_F(RewardWindows, LeftoverMergeItemsCountDownBeforeTheirRewardsAppear) {
+    auto* w = Open<FlyRewardMergeActivity>([](FlyRewardMergeActivity& window) {
+        window.ShowMergeBoxRewardLayer(150, RewardConfigSet::Create("21_0_1800"), true);
+    });
+    ASSERT_TRUE(w);
+    app.Seconds(0.2);
+    SingleReward* box = w->rewardBoxLayer->GetInChildren<SingleReward>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->itemNumText->text, "x150");
+    EXPECT_TRUE(w->singleRewardList.empty());  // the box itself never flies
+    app.Seconds(1.6);
+    EXPECT_EQ(box->itemNumText->text, "x0");
+    app.Seconds(0.3);
+    ASSERT_EQ(w->singleRewardList.size(), 1u);
+    EXPECT_FLOAT_EQ(w->singleRewardList[0]->root->LocalScale().x, 1.2f);
+    ASSERT_TRUE(Tappable(*w));
+    w->getRewardBtn->Click();
+    // 0.25 + 0.25 + 0.25 + one icon's 0.12 + 2 s.
+    app.Seconds(2.8);
+    EXPECT_TRUE(IsOpen<FlyRewardMergeActivity>());
+    app.Seconds(0.1);
+    EXPECT_FALSE(IsOpen<FlyRewardMergeActivity>());
+    EXPECT_EQ(ears.autoShow, 1);
+}
+
+TEST_F(RewardWindows, TheSuperColourBallGrowsIntoTheMiddleAndFliesOnATap) {
+    auto* w = Open<FlyOneRewardAlert>([](FlyOneRewardAlert& window) {
+        window.ShowRewardLayer(RewardConfig(25, 1), glm::vec3(-2, -5, 0), 0.64f, "2021001", "", "1002022");
+    });
+    ASSERT_TRUE(w);
+    app.Seconds(0.8);
+    ASSERT_TRUE(Tappable(*w));
+    EXPECT_FALSE(w->infoTxt->GetNode().ActiveSelf());
+    EXPECT_EQ(w->tapToContinueTxt->text, TextU::GetText("1002022"));
+    EXPECT_NEAR(w->rewardObj->GetNode().LocalScale().x, 1.13f, 0.01);
+    EXPECT_NEAR(w->rewardObj->GetNode().WorldPosition().y, w->rewardRoot->WorldPosition().y, 0.01);
+    w->getRewardBtn->Click();
+    app.Seconds(2.6);
+    EXPECT_TRUE(IsOpen<FlyOneRewardAlert>());
+    app.Seconds(0.2);
+    EXPECT_FALSE(IsOpen<FlyOneRewardAlert>());
+    EXPECT_EQ(ears.collectFinished, 1);
+    EXPECT_EQ(ears.autoShow, 1);
+}
+
+}  // namespace
+}  // namespace vr
