@@ -8,6 +8,8 @@
 #include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
+#include "meta/daily/StageRewardLogic.h"
+#include "rewards/overlays/CollectItemShowAlert.h"
 #include "rewards/overlays/FlyOneRewardAlert.h"
 #include "rewards/overlays/FlyRewardActivity.h"
 #include "rewards/overlays/FlyRewardCollectActivity.h"
@@ -242,6 +244,24 @@ TEST_F(RewardWindows, TheSuperColourBallGrowsIntoTheMiddleAndFliesOnATap) {
     EXPECT_FALSE(IsOpen<FlyOneRewardAlert>());
     EXPECT_EQ(ears.collectFinished, 1);
     EXPECT_EQ(ears.autoShow, 1);
+}
+
+TEST_F(RewardWindows, CollectedItemsWithNoCollectionRunningCloseAtOnceAndLetTheQueueGoOn) {
+    StageRewardLogic::Instance().levelCollectNum = 7;
+    mgr.ShowAlert(std::string(CollectItemShowAlert::kPath));
+    app.Frames(5);
+    EXPECT_FALSE(IsOpen<CollectItemShowAlert>());
+    EXPECT_EQ(ears.autoShow, 1);
+}
+
+TEST_F(RewardWindows, CollectedItemsWithNothingWonShowTheLayoutAndWait) {
+    StageRewardLogic::Instance().levelCollectNum = 0;
+    mgr.ShowAlert(std::string(CollectItemShowAlert::kPath));
+    app.Seconds(2);
+    auto* w = mgr.GetAlert<CollectItemShowAlert>(std::string(CollectItemShowAlert::kPath));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->numTxt->text.empty());
+    EXPECT_EQ(ears.autoShow, 0);
 }
 
 }  // namespace
