@@ -9,15 +9,15 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(CoinBar)
 
-void CoinBar::Show(int count) {
+void CoinBar::ShowCount(int count) {
     shown = count;
     if (Label* text = coinCountText.Get()) text->SetText(std::to_string(count));
 }
 
-void CoinBar::Refresh() { Show(GameMgr::currShowCoinCount()); }
+void CoinBar::Refresh() { ShowCount(GameMgr::currShowCoinCount()); }
 
-void CoinBar::Refresh_Real() { Show(PlayerData::Instance().CoinCount()); }
+void CoinBar::Refresh_Real() { ShowCount(PlayerData::Instance().CoinCount()); }
 
-void CoinBar::SetCoinTextStrWithAddCount(int count) { Show(shown + count); }
+void CoinBar::SetCoinTextStrWithAddCount(int count) { ShowCount(shown + count); }
 
 }  // namespace vr

@@ -19,9 +19,11 @@ public:
     void Refresh_Real();
     // Adds to the count on show.
     void SetCoinTextStrWithAddCount(int count);
+    // Shows a count of the caller's choosing.
+    void ShowCount(int count);
+    int Shown() const { return shown; }
 
 private:
-    void Show(int count);
     int shown = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "play/flow/windows/TempGetFlyCoinAlert.h"
 #include "rewards/FlyCoinText.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
@@ -106,17 +107,20 @@ Node* MainScreenChild(std::string_view name) {
 // Where the level's coin bar takes coins: its "FlyTarget_CoinBar", else the bar itself.
 Node* TempCoinBarTarget() {
     AlertMgr* alerts = AlertMgr::Instance();
-    BaseAlert* bar = alerts ? alerts->GetAlert(std::string(SingleReward::kTempCoinBarPath)) : nullptr;
+    auto* bar = alerts ? alerts->GetAlert<TempGetFlyCoinAlert>(std::string(TempGetFlyCoinAlert::kPath)) : nullptr;
     if (!bar) return nullptr;
     Node* target = bar->GetNode().FindDeep("FlyTarget_CoinBar");
-    return target ? target : &bar->GetNode();
+    return target ? target : bar->GetFlyTargetTransform();
 }
 
 // The level's coin bar learns what it is to count: the counts the caller knows, when it knows both, and the coins on
 // their way.
-void HandOverCoinCounts(BaseAlert& bar, int32_t start, int32_t final, int32_t count) {
-    (void)bar, (void)start, (void) final, (void)count;
-    Unbuilt();  // the level's temporary coin bar
+void HandOverCoinCounts(TempGetFlyCoinAlert& bar, int32_t start, int32_t final, int32_t count) {
+    if (start >= 0 && final >= 0) {
+        bar.StartShowCoinCount = start;
+        bar.FinalShowCoinCount = final;
+    }
+    bar.DoShow(count);
 }
 
 }  // namespace
@@ -356,9 +360,10 @@ void SingleReward::ChooseTarget() {
             const int32_t start = StartShowCoinCount;
             const int32_t final = FinalShowCoinCount;
             const int32_t count = itemNumValue;
-            alerts->ShowAlert(
-                std::string(kTempCoinBarPath), AlertOpenAnim::None, AlertDim::None,
-                AlertOpened([start, final, count](BaseAlert& bar) { HandOverCoinCounts(bar, start, final, count); }));
+            alerts->ShowAlert(std::string(kTempCoinBarPath), AlertOpenAnim::None, AlertDim::None,
+                              OpenedAs<TempGetFlyCoinAlert>([start, final, count](TempGetFlyCoinAlert& bar) {
+                                  HandOverCoinCounts(bar, start, final, count);
+                              }));
         } else if (curRewardType == SingleRewardType::CoinClone) {
             if (Node* bar = TempCoinBarTarget()) target = Ref<Node>(*bar);
         }

@@ -18,8 +18,6 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/GameStartAlert.h"
-#include "play/flow/windows/LevelSucessAlert.h"
-#include "play/flow/windows/OutOfStepAlert.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 #include "ui/dialogs/Loading_New.h"
@@ -213,35 +211,6 @@ bool RunPlayStep(DriveSession& session, const std::string& step, const std::vect
                  std::string& error, bool& handled) {
     handled = true;
     if (step == "play") return Play(session, args, error);
-    if (step == "out-of-moves") {
-        // The level's end check does this when the moves run out with goals left.
-        AlertMgr* alerts = AlertMgr::Instance();
-        if (!LevelLogic::Instance() || !alerts) return Fail(error, "no level is being played");
-        alerts->CloseAllAlert();
-        alerts->ShowAlert(std::string(OutOfStepTips::kPath), AlertOpenAnim::None, AlertDim::None);
-        return true;
-    }
-    if (step == "celebrate") {
-        // What the bonus phase shows as it begins.
-        LevelSceneUI* screen = LevelSceneUI::Instance();
-        if (!screen) return Fail(error, "no level is being played");
-        screen->ShowLevelDoneCongratulateAlert();
-        return true;
-    }
-    if (step == "success") {
-        // The won level's window, as the reward hand-off opens it with the coins the level paid.
-        int coins = 0;
-        AlertMgr* alerts = AlertMgr::Instance();
-        if (args.size() != 1 || !ToInt(args[0], coins)) return Fail(error, "success COINS");
-        if (!alerts || !LevelLogic::Instance()) return Fail(error, "no level is being played");
-        const auto level = LevelSceneMgr::levelConfig();
-        const LevelDifficultyType type = level ? level->levelDifficultyType : LevelDifficultyType::Normal;
-        alerts->ShowAlert(
-            std::string(LevelSucessAlert::kPath),
-            OpenedAs<LevelSucessAlert>([type, coins](LevelSucessAlert& window) { window.ShowSucessFlow(type, coins); }),
-            LevelSucessAlert::PreLoad(level));
-        return true;
-    }
     if (step == "start") {
         int levelId = 0;
         if (args.size() != 1 || !ToInt(args[0], levelId) || levelId < 1) return Fail(error, "start LEVEL");
