@@ -1,11 +1,12 @@
-// The level editor's manager: one per editor scene, holding the level being edited, the editor grid's cells and the
-// previews of the terrain on them.
+// The level editor's manager: one per editor scene, holding the level being edited, the editor grid's cells, the
+// previews of the terrain and hamsters on them and the panels that shape new pieces.
 #pragma once
 #include "core/MonoSingleton.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Node.h"
 
 #include <memory>
+#include <vector>
 
 namespace vr {
 
@@ -25,6 +26,10 @@ public:
     // The previews of magic boxes and walls by cell.
     OrderedMap<int, Ref<Node>> magicBoxObjDic;
     OrderedMap<int, Ref<Obstruct>> obstructDic;
+    // The hamsters sitting on the cells the level starts them on.
+    std::vector<Ref<Node>> hamsterObjList;
+    // The colour-box panel, with its hit-point choice (a ThirdAreaBarrierColorBox); none until the editor opens it.
+    Ref<Node> thirdAreaColorBoxPanel;
 
 protected:
     void Start() override;

@@ -4,6 +4,7 @@
 #include "app/tables/ExcelFiles.h"
 #include "board/level/LevelConfig.h"
 #include "editor/LEMgr.h"
+#include "editor/ThirdAreaBarrierColorBox.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/boxes/WoodBox.h"
 #include "play/flow/LevelLogic.h"
@@ -50,7 +51,12 @@ void ColorBox::Init_Edit(int cell, Node*) { SetSprite(cell); }
 void ColorBox::SetSprite(int cell) {
     LEMgr* editor = LEMgr::Instance();
     if (!editor || !editor->levelConfig) return;
-    const ColorBoxHpType choice = editor->levelConfig->GetColorBoxHpByConfigByElementIndex(cell);
+    ColorBoxHpType choice = editor->levelConfig->GetColorBoxHpByConfigByElementIndex(cell);
+    if (Node* panel = editor->thirdAreaColorBoxPanel.Get(); panel && panel->ActiveInHierarchy()) {
+        if (!dropDown)
+            if (auto* colourPanel = panel->Get<ThirdAreaBarrierColorBox>()) dropDown = colourPanel->dropdown;
+        if (Dropdown* hitPoints = dropDown.Get()) choice = static_cast<ColorBoxHpType>(hitPoints->Value() + 1);
+    }
     editor->levelConfig->SetColorBoxHpByConfigByElementIndex(cell, choice);
     const int index = static_cast<int>(choice) - 1;
     if (index < 0 || index >= static_cast<int>(spriteList.size())) return;

@@ -2,6 +2,7 @@
 // colour beside it unwraps it (a two-colour ball's match counts for either colour); any blast does too.
 #pragma once
 #include "elements/obstacles/barriers/BarrierSprite.h"
+#include "engine/widgets/Dropdown.h"
 
 #include <array>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
 
     // Hits played in this life.
     int beAttackedCount = 0;
+    // The editor's hit-point choice on its colour-box panel, found the first time the panel is open.
+    Ref<Dropdown> dropDown;
 
     void PlaySound_BeAttacked() override;
     // The wrapping particles of every layer from its own type down.
@@ -34,7 +37,8 @@ public:
     void BeAttacked(int atkedElementIndex, float delay, bool attackGroundAndAppend, bool isMatched) override;
 
     void SetSpriteAndVoId(int type, int unused);
-    // Shows the sprite of the hit points chosen for the cell in the editor; a cell without a choice keeps its picture.
+    // Shows the sprite of the hit points chosen for the cell in the editor, or of those the open colour-box panel
+    // shows (which become the cell's choice); a cell without a choice keeps its picture.
     void SetSprite(int tileIndex);
     void PlayBigAnimation();
 

@@ -68,6 +68,8 @@ private:
 struct MovingHamsterU {
     // The hamster box of a cell, if its main element is one.
     static HamsterBox* BoxAt(int tileIndex);
+    // Puts the level editor's hamsters on the cells the edited level starts them on, in place of those it showed.
+    static void UpdateSprite_Edit();
 };
 
 }  // namespace vr

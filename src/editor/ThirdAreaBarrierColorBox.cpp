@@ -1,0 +1,7 @@
+#include "editor/ThirdAreaBarrierColorBox.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(ThirdAreaBarrierColorBox)
+
+}  // namespace vr

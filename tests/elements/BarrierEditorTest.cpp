@@ -1,0 +1,104 @@
+// What the level editor shows of the simple barriers: a colour box drawn at the hit points of its cell or of the
+// open colour-box panel, and the hamsters sitting on the cells the level starts them on.
+#include "app/tables/ExcelFiles.h"
+#include "board/grid/TileU.h"
+#include "board/level/LevelConfig.h"
+#include "core/AddressU.h"
+#include "editor/LEGridItem.h"
+#include "editor/LEMgr.h"
+#include "editor/ThirdAreaBarrierColorBox.h"
+#include "elements/obstacles/boxes/ColorBox.h"
+#include "elements/obstacles/boxes/HamsterBox.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace vr::test {
+namespace {
+
+class BarrierEditorTest : public ::testing::Test {
+protected:
+    BarrierEditorTest() : editor_(World().CreateNode("LEMgr").Add<LEMgr>()) {
+        editor_.levelConfig = std::make_shared<LevelConfig>();
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        EXPECT_TRUE(app_.FramesUntil([&loaded] { return loaded; })) << "the design tables";
+    }
+    vr::World& World() { return app_.GetEngine().GetWorld(); }
+    // An editor grid cell with the layer its markers hang on.
+    Node& GridCell(int cell) {
+        Node& node = World().CreateNode("cell");
+        auto& item = node.Add<LEGridItem>();
+        Node& markers = node.AddChild("common");
+        item.commonTrans = Ref<Node>(markers);
+        editor_.mapGridItemDic.Set(cell, Ref<LEGridItem>(item));
+        return markers;
+    }
+    static std::string Picture(const ColorBox& box) { return box.spriteRenderer.Get()->picture; }
+
+    TestApp app_;
+    LEMgr& editor_;
+};
+
+TEST_F(BarrierEditorTest, AColourBoxShowsItsCellsWrappingsOrThoseOfTheOpenPanel) {
+    const int cell = TileU::GetIndex(2, 3);
+    Node* node = AddressU::GetTemplates().InstantiateNow("Prefabs/Element/Barrier/ColorBox/ColorBoxRed3", nullptr);
+    ASSERT_NE(node, nullptr);
+    auto& box = *node->Get<ColorBox>();
+    LevelConfig& level = *editor_.levelConfig;
+
+    box.Init_Edit(cell, nullptr);
+    EXPECT_EQ(Picture(box), "art/barriers/ColorBoxRed3") << "a cell without a choice keeps the box's picture";
+    EXPECT_EQ(level.GetColorBoxHpByConfigByElementIndex(cell), ColorBoxHpType::None);
+
+    level.SetColorBoxHpByConfigByElementIndex(cell, ColorBoxHpType::Two);
+    box.Init_Edit(cell, nullptr);
+    EXPECT_EQ(Picture(box), "art/barriers/ColorBoxRed2");
+
+    // The panel decides while it is open, and what it shows becomes the cell's choice.
+    Node& panel = World().CreateNode("ColorBoxPanel");
+    auto& hitPoints = panel.AddChild("hp").Add<Dropdown>();
+    hitPoints.items = "1|2|3";
+    panel.Add<ThirdAreaBarrierColorBox>().dropdown = Ref<Dropdown>(hitPoints);
+    editor_.thirdAreaColorBoxPanel = Ref<Node>(panel);
+    box.Init_Edit(cell, nullptr);
+    EXPECT_EQ(Picture(box), "art/barriers/ColorBoxRed1");
+    EXPECT_EQ(level.GetColorBoxHpByConfigByElementIndex(cell), ColorBoxHpType::One);
+    hitPoints.SetValueWithoutNotify(2);
+    box.Init_Edit(cell, nullptr);
+    EXPECT_EQ(Picture(box), "art/barriers/ColorBoxRed3");
+
+    panel.SetActive(false);
+    level.SetColorBoxHpByConfigByElementIndex(cell, ColorBoxHpType::Two);
+    box.Init_Edit(cell, nullptr);
+    EXPECT_EQ(Picture(box), "art/barriers/ColorBoxRed2") << "a closed panel leaves the cell's own choice";
+}
+
+TEST_F(BarrierEditorTest, EachStartingCellShowsOneHamsterHoweverOftenTheGridIsRedrawn) {
+    const int first = TileU::GetIndex(1, 1), second = TileU::GetIndex(4, 2), unseen = TileU::GetIndex(7, 7);
+    Node& firstMarkers = GridCell(first);
+    Node& secondMarkers = GridCell(second);
+    editor_.levelConfig->hamsterConfigList = {first, second, unseen};
+
+    MovingHamsterU::UpdateSprite_Edit();
+    MovingHamsterU::UpdateSprite_Edit();
+    app_.Frames(5);
+    EXPECT_EQ(firstMarkers.Children().size(), 1u);
+    EXPECT_EQ(secondMarkers.Children().size(), 1u);
+    ASSERT_EQ(editor_.hamsterObjList.size(), 2u) << "a cell off the grid shows none";
+    EXPECT_NE(firstMarkers.Children()[0]->Get<MovingHamster>(), nullptr);
+
+    // A hamster taken off the level goes with the next redraw.
+    editor_.levelConfig->hamsterConfigList = {second};
+    MovingHamsterU::UpdateSprite_Edit();
+    app_.Frames(5);
+    EXPECT_TRUE(firstMarkers.Children().empty());
+    EXPECT_EQ(secondMarkers.Children().size(), 1u);
+    EXPECT_EQ(editor_.hamsterObjList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vr::test
