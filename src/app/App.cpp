@@ -29,6 +29,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/widgets/Canvas.h"
 #include "main/GuideMgr.h"
+#include "services/CloudMgr.h"
+#include "services/OnlineServices.h"
 #include "ui/AlertMgr.h"
 #include "ui/dialogs/Loading_New.h"
 
@@ -70,9 +72,14 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
             Log::Error("{}:{}: the shipped remote configuration is not a JSON object{}{}", shipped->File().string(),
                        parsed.line, parsed ? "" : ": ", parsed.error);
     }
+    if (auto shipped = app->engine_->Assets().LoadNowAs<TextAsset>("config/OnlineConfig"))
+        services.onlineConfig = shipped->text;
+    else
+        Log::Error("the shipped online configuration is missing");
     app->backends_ = std::make_unique<Backends>(app->engine_->Monotonic(), app->engine_->MainQueue(), services);
     Backends* backends = app->backends_.get();
     DeviceU::SetPlatform(&backends->GetPlatform());
+    OnlineServices::Set(backends);
     App* self = app.get();
     app->engine_->SetFrameStartHook([backends, self] {
         backends->Settle();
@@ -132,6 +139,8 @@ void App::OpenSave() {
     save_ = std::make_unique<SaveState>(*store_, inMemory ? nullptr : cloud_.get());
     save_->folderProblem = check.problem;
     SaveState::Install(save_.get());
+    // The cloud services start with the store they stand on, so that the save's start-up can ask for its copy.
+    CloudMgr::Init();
     startup_ = std::make_unique<SaveStartup>();
     startup_->Begin();
 }
@@ -190,6 +199,7 @@ void App::StartLanguages() {
 
 App::~App() {
     if (engine_) engine_->SetFrameStartHook({});
+    OnlineServices::Set(nullptr);
     backends_.reset();
     // The save goes before the clocks and the queue it answers through.
     startup_.reset();

@@ -10,6 +10,7 @@ Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, con
     secondAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalSecond", 450, fill, 1100});
     consent_ = std::make_unique<LocalConsent>(thread_, Consent::Info{true, false});
     remoteConfig_ = std::make_unique<LocalRemoteConfig>(thread_, options.remoteConfig);
+    configServer_ = std::make_unique<LocalConfigServer>(thread_, options.onlineConfig);
     auto file = [&](const char* name) {
         return options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / name;
     };

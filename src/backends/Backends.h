@@ -3,6 +3,7 @@
 #pragma once
 #include "backends/AdNetwork.h"
 #include "backends/Analytics.h"
+#include "backends/ConfigServer.h"
 #include "backends/Consent.h"
 #include "backends/Platform.h"
 #include "backends/RemoteConfig.h"
@@ -23,6 +24,7 @@ public:
         std::filesystem::path dataFolder;
         bool headless = false;
         Json remoteConfig = Json::Object();  // the shipped answer
+        std::string onlineConfig;            // the online configuration's shipped answer
         // Reads a setting by name; empty when unset ("signin.google", "signin.apple", "ads.fill").
         std::function<std::string(std::string_view)> setting;
     };
@@ -37,6 +39,7 @@ public:
     LocalAdNetwork& SecondAdNetwork() { return *secondAds_; }
     LocalConsent& GetConsent() { return *consent_; }
     LocalRemoteConfig& GetRemoteConfig() { return *remoteConfig_; }
+    LocalConfigServer& ConfigServer() { return *configServer_; }
     LocalAnalytics& Analytics() { return *analytics_; }
     LocalAnalytics& Attribution() { return *attribution_; }
     LocalSignIn& GoogleSignIn() { return *google_; }
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<LocalAdNetwork> secondAds_;
     std::unique_ptr<LocalConsent> consent_;
     std::unique_ptr<LocalRemoteConfig> remoteConfig_;
+    std::unique_ptr<LocalConfigServer> configServer_;
     std::unique_ptr<LocalAnalytics> analytics_;
     std::unique_ptr<LocalAnalytics> attribution_;
     std::unique_ptr<LocalSignIn> google_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,14 @@ public:
     using Changed = std::function<void(const Json& document)>;
 
     virtual ~CloudStore() = default;
+
+    // A document id names one document of its collection and nothing else: an id that holds a path separator or
+    // "..", or is empty, could reach another collection's document or make a path of its own, so every store
+    // refuses it (the call fails and changes nothing). Ids come from saves and cloud maps, which anyone may write.
+    static bool IsSafeId(std::string_view id) {
+        return !id.empty() && id.find_first_of("/\\") == std::string_view::npos &&
+               id.find("..") == std::string_view::npos;
+    }
 
     virtual void Get(const std::string& collection, const std::string& id, GotDocument done) = 0;
     // Merges `fields` into the document, making it when missing: objects merge member by member, at every depth;

@@ -63,6 +63,14 @@ void MergeInto(JsonValue target, JsonValue fields) {
     });
 }
 
+// An id that could name another document is refused before it reaches the file, and said to be.
+bool Refused(const std::string& collection, const std::string& id) {
+    if (CloudStore::IsSafeId(id)) return false;
+    Log::Error("Cloud document id '{}' in {} is refused: an id may hold no path separator and no \"..\"", id,
+               collection);
+    return true;
+}
+
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
@@ -267,6 +275,7 @@ void LocalCloudStore::WaitIdle() {
 }
 
 void LocalCloudStore::Get(const std::string& collection, const std::string& id, GotDocument done) {
+    if (Refused(collection, id)) return impl_->Answer([done = std::move(done)] { done(false, std::nullopt); });
     impl_->Queue([impl = impl_.get(), collection, id, done = std::move(done)](bool usable) {
         if (!usable) return impl->Answer([done] { done(false, std::nullopt); });
         auto held = impl->Read(collection, id);
@@ -277,6 +286,10 @@ void LocalCloudStore::Get(const std::string& collection, const std::string& id, 
 }
 
 void LocalCloudStore::Merge(const std::string& collection, const std::string& id, const Json& fields, Done done) {
+    if (Refused(collection, id)) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false); });
+        return;
+    }
     impl_->Queue([impl = impl_.get(), collection, id, fields = Json(fields), done = std::move(done)](bool usable) {
         bool ok = usable && impl->Change(collection, id, [&](Json& body) { MergeInto(body, fields); });
         if (done) impl->Answer([done, ok] { done(ok); });
@@ -284,6 +297,10 @@ void LocalCloudStore::Merge(const std::string& collection, const std::string& id
 }
 
 void LocalCloudStore::Delete(const std::string& collection, const std::string& id, Done done) {
+    if (Refused(collection, id)) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false); });
+        return;
+    }
     impl_->Queue([impl = impl_.get(), collection, id, done = std::move(done)](bool usable) {
         bool ok = false;
         if (usable) {
@@ -297,6 +314,10 @@ void LocalCloudStore::Delete(const std::string& collection, const std::string& i
 
 void LocalCloudStore::Increment(const std::string& collection, const std::string& id, const std::string& path,
                                 int64_t delta, Counted done) {
+    if (Refused(collection, id)) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false, 0); });
+        return;
+    }
     impl_->Queue([impl = impl_.get(), collection, id, path, delta, done = std::move(done)](bool usable) {
         int64_t value = 0;
         bool ok = usable && impl->Change(collection, id, [&](Json& body) {
@@ -336,6 +357,7 @@ void LocalCloudStore::FindEqual(const std::string& collection, const std::string
 
 int64_t LocalCloudStore::Listen(const std::string& collection, const std::string& id, Changed changed) {
     int64_t listener = impl_->nextListener++;
+    if (Refused(collection, id)) return listener;  // a listener that never hears anything
     // The version seen is taken on the worker, so that only changes after this call are reported.
     {
         std::lock_guard lock(impl_->shared->mutex);

@@ -5,14 +5,29 @@
 namespace vr {
 
 void LocalRemoteConfig::Fetch(std::function<void(bool)> done) {
-    bool ok = !fail_;
-    thread_.After(latencyMs_, [this, done, ok] {
+    thread_.After(latencyMs_, [this, done] {
+        const bool ok = !fail_;
         if (ok) {
             std::lock_guard lock(mutex_);
             active_ = shipped_;
         }
         if (done) done(ok);
     });
+}
+
+void LocalRemoteConfig::SetShipped(Json shipped) {
+    std::lock_guard lock(mutex_);
+    shipped_ = std::move(shipped);
+}
+
+bool LocalRemoteConfig::Has(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return active_.Has(key);
+}
+
+std::vector<std::string> LocalRemoteConfig::Keys() const {
+    std::lock_guard lock(mutex_);
+    return active_.Keys();
 }
 
 std::string LocalRemoteConfig::GetString(const std::string& key, const std::string& fallback) const {

@@ -1,11 +1,23 @@
 #include "debug/DebugData.h"
 
+#include "core/RandomU.h"
 #include "core/ScreenU.h"
 #include "debug/DebugMgr.h"
 
 namespace vr {
 
 VR_DATA_BLOCK(DebugData, 4, Device)
+
+int32_t DebugData::GetRandomABGroup(const std::string& name) {
+    constexpr int64_t kDrawEnd = 1'000'000'000;
+    DebugData& data = Instance();
+    auto drawn = data.randomLongMap.find(name);
+    if (drawn == data.randomLongMap.end()) {
+        drawn = data.randomLongMap.emplace(name, RandomU::RandomLong(kDrawEnd)).first;
+        if (SaveState::HasCurrent()) data.SaveData();
+    }
+    return drawn->second % 10'000 > 4'999 ? 1 : 0;
+}
 
 // The resolution panel's screen replaces the measured one in the screen metrics of a developer build.
 VR_ANSWER(ScreenU::debugScreenHeight, [] { return DebugMgr::IsDevMode() ? DebugData::DebugScreenHeight : 0; })

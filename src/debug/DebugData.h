@@ -16,7 +16,13 @@ struct DebugData : BaseData<DebugData> {
     // Spending items takes nothing.
     bool ItemDoNotCost = false;
     std::map<std::string, int64_t> randomLongMap{};
-    VR_SAVED_FIELDS(AD_ForceShowMode, ItemDoNotCost, randomLongMap)
+    // The developer's A/B force of the remote configuration's versions: 1 forces 0, 2 forces 1, else none.
+    int32_t ABForceGroup = 0;
+    VR_SAVED_FIELDS(AD_ForceShowMode, ItemDoNotCost, randomLongMap, ABForceGroup)
+
+    // The player's group of an A/B test: a number below 1,000,000,000 drawn once per name and kept, read as group 1
+    // when its remainder by 10,000 is above 4,999.
+    static int32_t GetRandomABGroup(const std::string& name);
 
     // A design screen chosen in the developer build; 0 or below means none.
     static inline int DebugScreenWidth = 0;

@@ -3,12 +3,19 @@
 #include "app/save/BaseData.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vr {
 
 struct ReleaseTestData : BaseData<ReleaseTestData> {
     static constexpr const char* kKey = "Z_ReleaseTestData";
-    VR_NO_SAVED_FIELDS()
+    // The forced A/B group while the release-test mode is on: 1 forces group 0, 2 forces group 1, anything else
+    // forces nothing.
+    int32_t ABForceGroup = 0;
+    VR_SAVED_FIELDS(ABForceGroup)
+
+    // The group the release-test mode forces, when it is on and forces one.
+    static std::optional<int32_t> ForcedGroup();
 };
 
 }  // namespace vr

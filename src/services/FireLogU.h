@@ -1,4 +1,5 @@
-// Log documents in the cloud: daily counts and diagnostic reports.
+// Log documents in the cloud: counts of new installs and active players per day and store, of players reaching each
+// level, and diagnostic reports. Counts are added at the store, so that devices writing at once lose none.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,8 +9,11 @@ namespace vr {
 struct FireLogU {
     // Adds one to today's count of new installs.
     static void Log_DayAdd();
-    // One more player has unlocked the level.
+    // Adds one to today's count of active players.
+    static void Log_DayAlive();
+    // One more player has unlocked the level: counted over all players and over those who began on this version.
     static void Log_LevelUnlock(int32_t levelId);
+    // A diagnostic report under the log's name, as a document of its own.
     static void Log_DebugLog(const std::string& logName, const std::string& logStr);
 };
 

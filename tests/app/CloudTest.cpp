@@ -33,13 +33,12 @@ protected:
     Json Document() {
         SettleCloud();
         std::optional<Json> held;
-        cloud->Get(CloudMgr::kUserCollection, ServerData::AccountId(),
-                   [&](bool, std::optional<Json> doc) { held = doc; });
+        cloud->Get(CloudMgr::DBDataPath(), ServerData::AccountId(), [&](bool, std::optional<Json> doc) { held = doc; });
         SettleCloud();
         return held ? *held : Json();
     }
     void SetInCloud(const Json& fields) {
-        cloud->Merge(CloudMgr::kUserCollection, ServerData::AccountId(), fields, nullptr);
+        cloud->Merge(CloudMgr::DBDataPath(), ServerData::AccountId(), fields, nullptr);
         SettleCloud();
     }
     static Json PlayerField(std::string_view key, const Json& value) {

@@ -28,8 +28,7 @@ protected:
     Json Document() {
         SettleCloud();
         std::optional<Json> held;
-        cloud->Get(CloudMgr::kUserCollection, ServerData::AccountId(),
-                   [&](bool, std::optional<Json> doc) { held = doc; });
+        cloud->Get(CloudMgr::DBDataPath(), ServerData::AccountId(), [&](bool, std::optional<Json> doc) { held = doc; });
         SettleCloud();
         return held ? *held : Json();
     }

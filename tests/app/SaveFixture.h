@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/storage/KeyValueStore.h"
+#include "services/CloudMgr.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
         store = KeyValueStore::Open(folder / "save.db");
         save = std::make_unique<SaveState>(*store, cloud.get());
         SaveState::Install(save.get());
+        CloudMgr::Init();
     }
     void Kill() {
         SaveState::Install(nullptr);

@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=f689f90c7752cd38456c0f1c27d707f4f4a5c31a37e055694d2ae81334eb6515
+expected=032b8bd5eca7175ec97fd072a4c3b7012bc6a7a0cc713cbcc873c2450fcec3e6
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

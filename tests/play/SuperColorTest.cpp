@@ -5,6 +5,7 @@
 #include "core/TimeU.h"
 #include "play/SuperColorData.h"
 #include "play/SuperColorLogic.h"
+#include "support/OnlineConfig.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -16,6 +17,7 @@ namespace {
 class SuperColorTest : public ::testing::Test {
 protected:
     SuperColorTest() {
+        EXPECT_TRUE(AskOnlineConfig(app_));
         CDNMgr::SetDownloadFinish(HDModuleType::SuperColor, true);
         PlayerData::Instance().SetMaxUnlockLevelId(1403);
         Logic().RefreshLogic(TimeU::Now());

@@ -9,6 +9,7 @@
 #include "play/WinningStreakLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "services/OnlineConfigMgr.h"
+#include "support/OnlineConfig.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -24,6 +25,7 @@ protected:
         ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
         for (int frame = 0; !loaded && frame < 30; ++frame) app_.Frames(1);
         EXPECT_TRUE(loaded) << "the design tables";
+        EXPECT_TRUE(AskOnlineConfig(app_));
     }
     static WinningStreakData& Data() { return WinningStreakData::Instance(); }
     static WinningStreakLogic& Logic() { return WinningStreakLogic::Instance(); }

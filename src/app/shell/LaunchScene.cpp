@@ -211,6 +211,8 @@ Routine LaunchScene::ShowProgressStep() {
 }
 
 Routine LaunchScene::StartAttribution() {
+    // No attribution is sent from iOS builds nor from the editor.
+    if (DeviceU::IsIos() || DeviceU::IsEditor()) AttributionMgr::Close();
     AttributionMgr::Init();
     ShowProgress();
     co_await NextFrame();

@@ -19,6 +19,7 @@
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/specials/SpecialSprite.h"
+#include "support/OnlineConfig.h"
 #include "support/TestLog.h"
 #include "ui/AlertMgr.h"
 
@@ -167,6 +168,7 @@ TEST_F(LevelEndTest, TappingToSkipTheBonusGrantsTheRewardsExactlyOnce) {
 }
 
 TEST_F(LevelEndTest, TheStreakCountsTheWinsInARowUpToThree) {
+    ASSERT_TRUE(test::AskOnlineConfig(app_));
     PlayerData::Instance().SetMaxUnlockLevelId(31);
     WinningStreakLogic::Instance().RefreshLogic(TimeU::Now());
     ASSERT_TRUE(WinningStreakLogic::Instance().IsModuleOpen());

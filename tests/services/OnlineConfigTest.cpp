@@ -1,0 +1,208 @@
+#include "backends/Backends.h"
+#include "core/CoreState.h"
+#include "services/NetMgr.h"
+#include "services/OnlineConfigMgr.h"
+#include "services/OpenMgr.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "support/TestApp.h"
+#include "support/TestLog.h"
+
+namespace vr {
+namespace {
+
+constexpr int64_t kStart = 1'742'198'400'000;
+constexpr const char* kQuery = "QueryServerConfig";
+constexpr const char* kBody = R"(jsonStr={"msgId":90001,"data":{"gameId":"6","platform":"0"}})";
+
+bool Answered() { return !NetMgr::IsRequesting(kQuery); }
+
+void SetNow(test::TestApp& app, int64_t epochMs) { app.GetEngine().VirtualClock()->SetEpochMs(epochMs); }
+
+// A loopback configuration server that answers every POST to "/" with what the test set, and keeps what it got.
+class ConfigServer {
+public:
+    ConfigServer() {
+        server_.Post("/", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            ++posts_;
+            body_ = req.body;
+            contentType_ = req.get_header_value("Content-Type");
+            res.status = status_;
+            res.set_content(answer_, "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~ConfigServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    void Answer(int status, std::string text) {
+        std::lock_guard lock(mutex_);
+        status_ = status;
+        answer_ = std::move(text);
+    }
+    int Posts() {
+        std::lock_guard lock(mutex_);
+        return posts_;
+    }
+    std::string Body() {
+        std::lock_guard lock(mutex_);
+        return body_;
+    }
+    std::string ContentType() {
+        std::lock_guard lock(mutex_);
+        return contentType_;
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    int status_ = 200;
+    std::string answer_ = "{}";
+    int posts_ = 0;
+    std::string body_;
+    std::string contentType_;
+};
+
+// With no server in the settings the shipped answer is served: once an hour, across restarts too.
+TEST(OnlineConfig, TheShippedAnswerIsAskedForOnceAnHourAndKeptAcrossRestarts) {
+    test::TempFolder folder;
+    {
+        test::TestApp app({270, 480}, {}, folder.path());
+        LocalConfigServer& server = app.Get().Services().ConfigServer();
+        SetNow(app, kStart);
+        EXPECT_EQ(OnlineConfigMgr::Instance().CollectOpenNo, 0) << "a new record has no seasons";
+        OnlineConfigMgr::RequestServerConfig();
+        OnlineConfigMgr::RequestServerConfig();  // in flight: dropped
+        ASSERT_TRUE(app.FramesUntil(Answered));
+        EXPECT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.LastBody(), kBody);
+        const OnlineConfigMgr& record = OnlineConfigMgr::Instance();
+        EXPECT_EQ(record.CollectOpenNo, 1);
+        EXPECT_EQ(record.CupRankOpenNo, 1);
+        EXPECT_EQ(record.CupRankOpenEndTime, OnlineConfigMgr::kOpenEnd);
+        EXPECT_EQ(record.DemoOpenNo, 0);
+        EXPECT_TRUE(OpenMgr::IsCupRankOpen());
+
+        SetNow(app, kStart + OnlineConfigMgr::kQueryIntervalMs);
+        OnlineConfigMgr::RequestServerConfig();
+        app.Frames(30);
+        EXPECT_EQ(server.Requests(), 1) << "an hour has not yet passed";
+        SetNow(app, kStart + OnlineConfigMgr::kQueryIntervalMs + 1);
+        OnlineConfigMgr::RequestServerConfig();
+        ASSERT_TRUE(app.FramesUntil(Answered));
+        EXPECT_EQ(server.Requests(), 2);
+    }
+    test::TestApp again({270, 480}, {}, folder.path());
+    SetNow(again, kStart + OnlineConfigMgr::kQueryIntervalMs + 1000);
+    EXPECT_EQ(OnlineConfigMgr::Instance().CupRankOpenNo, 1) << "the last answer holds offline";
+    OnlineConfigMgr::RequestServerConfig();
+    again.Frames(30);
+    EXPECT_EQ(again.Get().Services().ConfigServer().Requests(), 0);
+}
+
+TEST(OnlineConfig, EveryAnswerRewritesTheRecordAndMissingKeysTakeTheirDefaults) {
+    test::TestApp app({270, 480});
+    OnlineConfigMgr& record = OnlineConfigMgr::Instance();
+    record.CupRankForceClose = true;
+    record.EndlessGiftOpenEndTime = 99;
+    OnlineConfigMgr::ParseConfig(true, R"({"data": {"configs": {"MergeOpenNo202501": 7}}})");
+    EXPECT_EQ(record.MergeOpenNo, 7);
+    EXPECT_EQ(record.MergeOpenEndTime, 3'000'000'000'000);
+    EXPECT_EQ(record.AD_Native_Open, 1);
+    EXPECT_EQ(record.CollectOpenNo, 1);
+    EXPECT_EQ(record.WinningStreakOpenNo, 1);
+    EXPECT_EQ(record.BattlePassOpenNo, 0);
+    EXPECT_EQ(record.EndlessGiftOpenEndTime, 0);
+    EXPECT_FALSE(record.CupRankForceClose);
+    EXPECT_EQ(record.LevelStepsInfo, "");
+
+    // Numbers may come as numbers or as numeric text; anything else reads as 0, and so as a switch left off.
+    const struct {
+        const char* value;
+        bool closed;
+    } cases[] = {{"1", true},     {R"("1")", true},    {R"(" 2")", true}, {"0", false},
+                 {"true", false}, {R"("yes")", false}, {"1.5", false},    {"{}", false}};
+    for (const auto& c : cases) {
+        OnlineConfigMgr::ParseConfig(
+            true,
+            fmt::format(R"({{"data": {{"configs": {{"CupRankForceClose202501": {}, "MergeOpenNo202501": "x"}}}}}})",
+                        c.value));
+        EXPECT_EQ(record.CupRankForceClose, c.closed) << c.value;
+        EXPECT_EQ(OpenMgr::IsCupRankOpen(), !c.closed) << c.value;
+        EXPECT_EQ(record.MergeOpenNo, 0) << "an unparsable value is 0 and touches no other key";
+        EXPECT_EQ(record.CollectOpenNo, 1);
+    }
+
+    OnlineConfigMgr::ParseConfig(true, R"({"data": {"configs": {"LevelStepsInfo202501": "11102_5_3^11102_5_-2"}}})");
+    EXPECT_EQ(record.LevelStepsInfo, "11102_5_3^11102_5_-2");
+    // A failure, and an answer without "configs", change nothing.
+    OnlineConfigMgr::ParseConfig(false, "");
+    OnlineConfigMgr::ParseConfig(true, R"({"data": {}})");
+    EXPECT_EQ(record.LevelStepsInfo, "11102_5_3^11102_5_-2");
+    EXPECT_THROW(OnlineConfigMgr::ParseConfig(true, "<html>"), std::runtime_error);
+    EXPECT_THROW(OnlineConfigMgr::ParseConfig(true, R"({"code": 1})"), std::runtime_error);
+    EXPECT_EQ(record.LevelStepsInfo, "11102_5_3^11102_5_-2");
+}
+
+// A server in the settings is asked with a real POST; what it answers, or fails to, decides the record.
+TEST(OnlineConfig, AServerInTheSettingsIsAskedByPostAndItsFailuresChangeNothing) {
+    ConfigServer server;
+    test::TestApp app({270, 480}, {{"onlineConfigServer", server.Url()}});
+    SetNow(app, kStart);
+    server.Answer(200,
+                  R"({"code": 0, "data": {"configs": {"CupRankForceClose202501": "1", "CupRankOpenNo202501": 4}}})");
+    OnlineConfigMgr::RequestServerConfig();
+    ASSERT_TRUE(app.FramesUntilInRealTime(Answered));
+    EXPECT_EQ(server.Posts(), 1);
+    EXPECT_EQ(server.Body(), kBody);
+    EXPECT_EQ(server.ContentType(), "application/x-www-form-urlencoded");
+    EXPECT_EQ(OnlineConfigMgr::Instance().CupRankOpenNo, 4);
+    EXPECT_FALSE(OpenMgr::IsCupRankOpen());
+    EXPECT_EQ(app.Get().Services().ConfigServer().Requests(), 0) << "the stand-in is not asked";
+
+    const struct {
+        int status;
+        const char* answer;
+    } failures[] = {{500, "{}"}, {200, "<html>nonsense</html>"}, {200, R"({"code": 1})"}};
+    int64_t now = kStart;
+    for (const auto& failure : failures) {
+        now += OnlineConfigMgr::kQueryIntervalMs + 1;
+        SetNow(app, now);
+        server.Answer(failure.status, failure.answer);
+        OnlineConfigMgr::RequestServerConfig();
+        ASSERT_TRUE(app.FramesUntilInRealTime(Answered)) << failure.answer;
+        EXPECT_EQ(OnlineConfigMgr::Instance().CupRankOpenNo, 4) << failure.answer;
+        EXPECT_TRUE(OnlineConfigMgr::Instance().CupRankForceClose) << failure.answer;
+        // The stamp was set when the request began: the next one waits its hour.
+        OnlineConfigMgr::RequestServerConfig();
+        EXPECT_TRUE(Answered());
+    }
+    EXPECT_EQ(server.Posts(), 4);
+}
+
+TEST(OnlineConfig, NoServerToBeReachedLeavesTheLastAnswer) {
+    test::TestApp app({270, 480}, {{"onlineConfigServer", "http://127.0.0.1:9/"}});
+    SetNow(app, kStart);
+    OnlineConfigMgr::Instance().MergeOpenNo = 3;
+    OnlineConfigMgr::RequestServerConfig();
+    ASSERT_TRUE(app.FramesUntilInRealTime(Answered, std::chrono::seconds(15)));
+    EXPECT_EQ(OnlineConfigMgr::Instance().MergeOpenNo, 3);
+}
+
+}  // namespace
+}  // namespace vr
