@@ -6,6 +6,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/TargetArea.h"
+#include "editor/LEMgr.h"
 #include "elements/PieceBoard.h"
 #include "elements/layers/Cloud.h"
 #include "elements/obstacles/barriers/BarrierSprite.h"
@@ -157,6 +158,18 @@ TEST_F(ObstacleBaseTest, ALeavingObstacleFreesItsCellsButNotOneItGaveUp) {
         EXPECT_FLOAT_EQ(TileMgr::GetTile(cell)->recordDropTime, 10.25f) << cell;
     }
     EXPECT_EQ(TileMgr::GetElementSprite(Cell(1, 1)), piece) << "a piece that came in stays";
+}
+
+TEST_F(ObstacleBaseTest, AnEditorPreviewKeepsItsHitPointsAndLookWhenHiddenAndShown) {
+    Board({"..", ".."});
+    auto& block = Block(0, 0, 2);
+    block.GetNode().SetLocalScale(glm::vec3(1.3f));
+    GetWorld().CreateNode("LEMgr").Add<LEMgr>();
+    block.GetNode().SetActive(false);
+    block.GetNode().SetActive(true);
+    EXPECT_EQ(block.Hp(), 4);
+    EXPECT_EQ(block.ShowHp(), 4);
+    EXPECT_FLOAT_EQ(block.GetNode().LocalScale().x, 1.3f) << "no reset of the element's look";
 }
 
 TEST_F(ObstacleBaseTest, ABarrierWaitsBeforeItsCellRefills) {
