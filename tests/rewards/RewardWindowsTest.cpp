@@ -13,6 +13,7 @@
 #include "rewards/overlays/FlyOneRewardAlert.h"
 #include "rewards/overlays/FlyRewardActivity.h"
 #include "rewards/overlays/FlyRewardCollectActivity.h"
+#include "rewards/overlays/FlyRewardGiftBoxAndOpen.h"
 #include "rewards/overlays/FlyRewardMergeActivity.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
@@ -262,6 +263,64 @@ TEST_F(RewardWindows, CollectedItemsWithNothingWonShowTheLayoutAndWait) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->numTxt->text.empty());
     EXPECT_EQ(ears.autoShow, 0);
+}
+
+TEST(GiftBoxFan, LivesOrLoneCoinsTakeTheTopOfAnOddFanAndLargeSetsFallBackToTheRows) {
+    auto ids = [](std::string_view text) {
+        std::vector<RewardConfig> rewards = RewardConfigSet::Create(text).rewardConfigList;
+        FlyRewardGiftBoxAndOpen::OrderRewards(rewards);
+        std::vector<int32_t> order;
+        for (const RewardConfig& r : rewards) order.push_back(r.itemId);
+        return order;
+    };
+    // Lives lead; three rewards fan out with a top row of three, so they move to its middle, its highest place.
+    EXPECT_EQ(ids("12_1|1_0_1800|11_1"), (std::vector<int32_t>{12, 1, 11}));
+    EXPECT_EQ(ids("11_1|1_1|2_10"), (std::vector<int32_t>{2, 1, 11}));  // coins then lives: nothing moves
+    EXPECT_EQ(ids("1_1|11_1"), (std::vector<int32_t>{1, 11}));          // a top row of two: nothing moves
+    EXPECT_FLOAT_EQ(FlyRewardGiftBoxAndOpen::LandingY(1), -200);
+    EXPECT_FLOAT_EQ(FlyRewardGiftBoxAndOpen::LandingY(4), -320);
+    EXPECT_EQ(FlyRewardGiftBoxAndOpen::Slots(4)[1], glm::vec3(0, 460, 0));
+    const std::vector<glm::vec3> ten = FlyRewardGiftBoxAndOpen::Slots(10);
+    ASSERT_EQ(ten.size(), 10u);
+    EXPECT_EQ(ten[9], glm::vec3(0, -300, 0));
+}
+
+TEST_F(RewardWindows, AStageChestOfFourLandsOpensFansOutAndClosesThreeSecondsAfterTheTap) {
+    struct Case {
+        ModuleType activity;
+        double closesAfter;
+    };
+    for (const Case c : {Case{ModuleType::StageReward, 3.1}, Case{ModuleType::Merge, 4.1}}) {
+        Node* box = AddressU::GetTemplates().InstantiateNow("Prefabs/UI/MainScene/Reward/GiftBox",
+                                                            &mgr.canvas_Alert1->GetNode());
+        ASSERT_TRUE(box);
+        const Ref<Node> shown(*box);
+        auto* w = Open<FlyRewardGiftBoxAndOpen>([shown, c](FlyRewardGiftBoxAndOpen& window) {
+            window.ShowRewardLayer(shown.Get(), RewardConfigSet::Create("2_10|11_1|21_1|22_1"), c.activity);
+        });
+        ASSERT_TRUE(w);
+        app.Seconds(2.5);  // a merge box plays its "active" before it flies
+        ASSERT_TRUE(Tappable(*w)) << int(c.activity);
+        EXPECT_FLOAT_EQ(w->endPos.y, -320);
+        ASSERT_EQ(w->singleRewardList.size(), 4u);
+        EXPECT_NEAR(w->singleRewardList[1]->GetNode().LocalPosition().y, 460, 0.5);
+        w->getRewardBtn->Click();
+        app.Seconds(c.closesAfter - 0.1);
+        EXPECT_TRUE(IsOpen<FlyRewardGiftBoxAndOpen>()) << int(c.activity);
+        app.Seconds(0.2);
+        EXPECT_FALSE(IsOpen<FlyRewardGiftBoxAndOpen>()) << int(c.activity);
+    }
+    EXPECT_EQ(ears.collectFinished, 1);  // the stage chest only
+    EXPECT_EQ(ears.autoShow, 1);
+}
+
+TEST_F(RewardWindows, AGiftBoxWindowWithoutABoxClosesAtOnce) {
+    Open<FlyRewardGiftBoxAndOpen>([](FlyRewardGiftBoxAndOpen& window) {
+        window.ShowRewardLayer(nullptr, RewardConfigSet::Create("2_10"), ModuleType::StageReward);
+    });
+    app.Frames(3);
+    EXPECT_FALSE(IsOpen<FlyRewardGiftBoxAndOpen>());
+    EXPECT_EQ(ears.autoShow, 1);
 }
 
 }  // namespace

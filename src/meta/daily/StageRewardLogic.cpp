@@ -6,6 +6,8 @@ namespace vr {
 
 void StageRewardLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+void StageRewardLogic::CheckStatus() { Unbuilt(); }
+
 bool StageRewardLogic::IsModuleOpen() {
     Unbuilt();
     return false;

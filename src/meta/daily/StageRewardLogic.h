@@ -18,6 +18,8 @@ public:
     static bool IsCollecting_Red();
     // The collection is open and gathers planes made on the board.
     static bool IsCollecting_Plane();
+    // Looks again at the collection's stage after a stage reward was shown.
+    void CheckStatus();
     // A won level's red jewels or planes, times the multiplier of its difficulty.
     static void CollectActivityItems();
 
