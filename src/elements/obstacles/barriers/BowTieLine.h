@@ -21,8 +21,11 @@ struct BowTieLine {
 
 struct BowTieGraphLine {
     std::vector<std::shared_ptr<BowTieLine>> lineList;
+    // The first line between the two cells, in either order; null when there is none.
+    std::shared_ptr<BowTieLine> GetLine(const std::string& id1, const std::string& id2) const;
     // The segment between the two cells is drawn already, in either order.
-    bool Contain(const std::string& id1, const std::string& id2) const;
+    bool Contain(const std::string& id1, const std::string& id2) const { return GetLine(id1, id2) != nullptr; }
+    void RemoveLine(const std::shared_ptr<BowTieLine>& line);
 };
 
 }  // namespace vr
