@@ -36,6 +36,11 @@ void LargeKindU::WarmEffect(std::string_view name) {
     if (EffectPool* effects = EffectPool::Instance()) effects->SetLargeParticlePool(name);
 }
 
+void LargeKindU::WarmCommonEffect(std::string_view name) {
+    if (EffectPool* effects = EffectPool::Instance())
+        effects->SetCommonParticlePool(FiveColorSprite::kCollectParticleFolder, name);
+}
+
 void LargeKindU::WarmNumberedEffects(std::string_view name, int count) {
     for (int n = 1; n <= count; ++n) WarmEffect(std::string(name) + std::to_string(n));
 }

@@ -23,6 +23,7 @@ struct LargeKindU {
     // An effect of the shared terrain folder ("Total/CollectParticle").
     static Node* ShowCommonEffect(std::string_view name, glm::vec3 at);
     static void WarmEffect(std::string_view name);
+    static void WarmCommonEffect(std::string_view name);
     // Warms name1 ... nameN.
     static void WarmNumberedEffects(std::string_view name, int count);
     // Counts one item of the goal and refreshes its panel entry; false when the level has no such goal.
