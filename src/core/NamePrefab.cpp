@@ -115,6 +115,7 @@ std::string_view NamePrefab::GetPrefabFolder(LargeElementType type) {
     using L = LargeElementType;
     return FolderOf<L>({One(L::None, kEdit),
                         One(L::BottleBox, "BottleBox/"),
+                        {L::ExplodeUmbrella4, L::ExplodeUmbrella6, "ExplodeUmbrella/"},
                         One(L::WoodColumn, "WoodColumn/"),
                         One(L::IceCrusher, "IceCrusher/"),
                         One(L::CakeBomb, "CakeBomb/"),

@@ -10,6 +10,7 @@
 #include "elements/main/FlexSprite.h"
 #include "elements/obstacles/barriers/DishRack.h"
 #include "elements/obstacles/large/LargeSprite.h"
+#include "elements/obstacles/large/NeonLight.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
@@ -226,7 +227,10 @@ void LevelLogic::IsClearElement(std::vector<Ref<ElementSprite>>& list) {
 // --- Registries -----------------------------------------------------------------------------------------------------
 
 void LevelLogic::CheckAllNeonLightToChangeColor() {
-    if (!neonLightDic.Empty()) Unbuilt();
+    // A light that breaks meanwhile leaves the registry, so walk a copy.
+    const OrderedMap<int, Ref<NeonLight>> lights = neonLightDic;
+    for (const auto& [tile, light] : lights)
+        if (NeonLight* live = light.Get()) live->ChangedToNextColor();
 }
 
 void LevelLogic::RemoveNeonLightFromDic(int tileIndex) { neonLightDic.Remove(tileIndex); }
