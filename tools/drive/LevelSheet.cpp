@@ -1,15 +1,14 @@
 #include "LevelSheet.h"
 
 #include "DriveSession.h"
+#include "PlaySteps.h"
 #include "board/level/LevelConfig.h"
 #include "core/JsonU.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/World.h"
 
 #include <cairo.h>
 
@@ -26,8 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr int kColumns = 10;
 constexpr int kShrink = 6;          // screen pixels per sheet pixel
-constexpr float kBoardTop = 0.15f;  // the board look leaves the top and bottom of the screen empty
-constexpr float kBoardBottom = 0.85f;
+constexpr float kBoardTop = 0.19f;  // the level screen's board, between the goal bar and the boosters
+constexpr float kBoardBottom = 0.89f;
 constexpr int kGap = 14;
 constexpr int kCaption = 30;
 constexpr Rgba8 kSheetGround{0xf3, 0xe3, 0xd6, 255};
@@ -89,17 +88,13 @@ Bitmap Thumbnail(const Bitmap& screen) {
     return thumb;
 }
 
-// Draws each level with the driver's board look and captures it.
+// Opens each level as a player would and captures its board as it stands before the first move, with every piece,
+// obstacle and layer that the level lays.
 bool DrawBoards(DriveSession& session, const std::vector<LevelEntry>& levels, std::vector<Bitmap>& thumbs) {
-    const auto* board = DriveRegistry::FindStep("board");
-    if (!board) {
-        Log::Error("the level sheets need the driver's board look");
-        return false;
-    }
     Engine& engine = session.GetApp().GetEngine();
     for (const auto& level : levels) {
         std::string error;
-        if (!(*board)({level.address}, error)) {
+        if (!PlayLevel(session, level.address, error)) {
             Log::Error("level sheet: {}", error);
             return false;
         }
@@ -112,9 +107,6 @@ bool DrawBoards(DriveSession& session, const std::vector<LevelEntry>& levels, st
         }
         thumbs.push_back(Thumbnail(screen));
     }
-    World& world = engine.GetWorld();
-    if (Node* preview = world.FindActive("BoardPreview")) world.Destroy(*preview);
-    session.Frames(2);
     return true;
 }
 

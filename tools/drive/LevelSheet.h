@@ -1,5 +1,6 @@
-// Contact sheets of the shipped levels for the gallery: every board drawn small under its number, one sheet for
-// the first layout and one for the second, so that a designer sees the whole curve at once.
+// Contact sheets of the shipped levels for the gallery: every board drawn small under its number as it opens for
+// play, with all its obstacles and layers, one sheet for the first layout and one for the second, so that a designer
+// sees the whole curve at once.
 #pragma once
 #include <filesystem>
 
