@@ -88,7 +88,9 @@ public:
     bool Contain(int tileIndex) const { return config && config->Contain(tileIndex); }
 
     int CollectPriority() const { return config ? config->collectPriority : 0; }
-    bool IsCollectColorOver() const { return needCollectCount == 0; }
+    int CollectColorPriority() const override { return CollectPriority(); }
+    LevelCollectType CollectColorType() const override { return LevelCollectType::None; }
+    bool IsCollectColorOver() const override { return needCollectCount == 0; }
     // Draws a free cell for the next piece and queues its landing place; -1 when every cell has one.
     int getFlyTargetIndex();
     void subCollectCount();

@@ -96,9 +96,9 @@ public:
     bool Contain(int tileIndex) const { return config && config->Contain(tileIndex); }
     void HideLeaf_Edit();
 
-    LevelCollectType CollectColorType() const;
-    int CollectColorPriority() const;
-    bool IsCollectColorOver() const { return needCollectCount == 0; }
+    LevelCollectType CollectColorType() const override;
+    int CollectColorPriority() const override;
+    bool IsCollectColorOver() const override { return needCollectCount == 0; }
 
     glm::vec3 CollectColorToPos() override;
     void OnCollectTargetDestroyed(int tileIndex) override;

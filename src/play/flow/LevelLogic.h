@@ -29,6 +29,7 @@ namespace vr {
 class Bubble;
 class Combo;
 class CameraView;
+struct CollectorRef;
 class BowTieGraphLine;
 class Conveyor;
 class ElementSprite;
@@ -601,6 +602,9 @@ public:
     int breadIndex = 0;
     // The ease of the goal flights.
     Curve elementCollectAncu = Curve::Linear01();
+    // A goal copy flies from where it stands to a board collector (a puzzle piece to the map's cell at puzzleEnd,
+    // which it fills), and the collector takes it on landing.
+    Routine FlyToCollector_(Ref<Node> copy, CollectorRef collector, bool puzzle, glm::vec3 puzzleEnd, int cell);
     // Clears the hints and spends one move.
     void PerformCostStep();
     // After each spent move (a swap or a tap on a special).

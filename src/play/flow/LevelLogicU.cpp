@@ -20,26 +20,3 @@ void LevelLogicU::SetEntranceFixedWightDic(int tileIndex, int key, int count) {
 }
 
 }  // namespace vr
-
-namespace vr {
-
-void LevelLogicU::DestroyTileElementAmongLock(int) { Unbuilt(); }
-
-bool LevelLogicU::IsNeedCollect(LevelCollectType) {
-    Unbuilt();
-    return false;
-}
-
-bool LevelLogicU::IsCollectNeedFlyToElement(bool isFlyToCollectTarget, LevelCollectType) {
-    Unbuilt();
-    return isFlyToCollectTarget;
-}
-
-std::vector<ICollectElement*> LevelLogicU::GetCollectTypeElementList(LevelCollectType) {
-    Unbuilt();
-    return {};
-}
-
-void LevelLogicU::CollectedElementTarget(LevelCollectType, glm::vec3, bool, float) { Unbuilt(); }
-
-}  // namespace vr

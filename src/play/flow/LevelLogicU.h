@@ -3,6 +3,8 @@
 #pragma once
 #include "core/ElementTypes.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <glm/vec3.hpp>
 
@@ -14,6 +16,13 @@ namespace vr {
 class ElementSprite;
 class ICollectElement;
 class LevelConfig;
+
+// A board collector kept across frames: the element that is it, and its collector face, valid while the element is.
+struct CollectorRef {
+    Ref<Component> owner;
+    ICollectElement* collector = nullptr;
+    ICollectElement* Get() const { return owner.Get() ? collector : nullptr; }
+};
 
 struct LevelLogicU {
     // The banner that drops in when a level runs out of moves with goals open.
@@ -50,9 +59,21 @@ struct LevelLogicU {
     static bool IsCollectNeedFlyToElement(bool isFlyToCollectTarget, LevelCollectType collectType);
     // The collectors to serve: those of the lowest priority.
     static std::vector<ICollectElement*> GetCollectTypeElementList(LevelCollectType collectType);
+    // The same collectors, held for a flight.
+    static std::vector<CollectorRef> GetCollectorRefs(LevelCollectType collectType);
     // Sends the piece to the chosen collectors, flying from startPos or counted at once.
     static void CollectedElementTarget(LevelCollectType collectType, glm::vec3 startPos, bool isNeedFly,
                                        float scaleVal);
+    // A copy of the piece flies from startPos to each collector; a puzzle colour flies as the jigsaw piece of the
+    // free cell it will fill.
+    static void MoveToElement(LevelCollectType collectType, glm::vec3 startPos, float scaleVal);
+    static void MoveToElement_Puzzle(LevelCollectType collectType, glm::vec3 startPos, float scaleVal);
+    // The puzzle colours, red to pink.
+    static bool isPuzzleMapTarget(LevelCollectType collectType);
+    // When the last collector flight started (game seconds), and how many started close together since: flights
+    // started together draw above one another.
+    static float& lastCollectTypeElementTime();
+    static int& collectIndex_CollectTypeElement();
 };
 
 }  // namespace vr
