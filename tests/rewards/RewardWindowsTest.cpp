@@ -13,6 +13,7 @@
 #include "rewards/overlays/FlyOneRewardAlert.h"
 #include "rewards/overlays/FlyRewardActivity.h"
 #include "rewards/overlays/FlyRewardCollectActivity.h"
+#include "rewards/overlays/FlyRewardGiftBox.h"
 #include "rewards/overlays/FlyRewardGiftBoxAndOpen.h"
 #include "rewards/overlays/FlyRewardMergeActivity.h"
 #include "ui/AlertMgr.h"
@@ -320,6 +321,45 @@ TEST_F(RewardWindows, AGiftBoxWindowWithoutABoxClosesAtOnce) {
     });
     app.Frames(3);
     EXPECT_FALSE(IsOpen<FlyRewardGiftBoxAndOpen>());
+    EXPECT_EQ(ears.autoShow, 1);
+}
+
+TEST(GiftBoxStarts, RewardsSpringFromAFewUnitsAroundTheLandedBox) {
+    using V = std::vector<glm::vec2>;
+    EXPECT_EQ(FlyRewardGiftBox::StartPositions(1), (V{{0, 0}}));
+    EXPECT_EQ(FlyRewardGiftBox::StartPositions(5), (V{{-2, 151}, {0, 151}, {2, 151}, {-1, 149}, {1, 149}}));
+}
+
+TEST_F(RewardWindows, APrizeBoxOpensOnLandingAndClosesThreeSecondsAfterTheTapTellingTheQueueOnlyForTheWheel) {
+    for (const std::string kind : {"SpinBox", "CupRank"}) {
+        Node* box = AddressU::GetTemplates().InstantiateNow("Prefabs/UI/MainScene/Reward/GiftBox",
+                                                            &mgr.canvas_Alert1->GetNode());
+        ASSERT_TRUE(box);
+        const Ref<Node> shown(*box);
+        auto* w = Open<FlyRewardGiftBox>([shown, kind](FlyRewardGiftBox& window) {
+            window.ShowRewardLayer(shown.Get(), RewardConfigSet::Create("2_10|11_1|21_1|22_1|12_1"), kind);
+        });
+        ASSERT_TRUE(w);
+        app.Seconds(0.5);
+        w->getRewardBtn->Click();  // in flight the button takes no tap, so the box is not opened early
+        EXPECT_FALSE(w->isOpened);
+        app.Seconds(1.6);  // landed, opened, and the rewards have sprung to their places
+        ASSERT_TRUE(w->isOpened);
+        ASSERT_TRUE(Tappable(*w));
+        ASSERT_EQ(w->singleRewardList.size(), 5u);
+        const SingleReward* coins = nullptr;
+        for (const Ref<SingleReward>& icon : w->singleRewardList)
+            if (icon->itemId == 2) coins = icon.Get();
+        ASSERT_TRUE(coins);
+        EXPECT_NEAR(coins->GetNode().LocalPosition().x, -300, 0.5);
+        EXPECT_NEAR(coins->GetNode().LocalPosition().y, 300, 0.5);
+        w->getRewardBtn->Click();
+        app.Seconds(3.0);
+        EXPECT_TRUE(IsOpen<FlyRewardGiftBox>()) << kind;
+        app.Seconds(0.2);
+        EXPECT_FALSE(IsOpen<FlyRewardGiftBox>()) << kind;
+        EXPECT_FALSE(shown) << kind;  // the box goes with the window
+    }
     EXPECT_EQ(ears.autoShow, 1);
 }
 

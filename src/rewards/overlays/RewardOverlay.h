@@ -58,7 +58,7 @@ public:
     // grid shows the list from its end, so coins come first.
     static void SortRewards(std::vector<RewardConfig>& rewards);
 
-    void OnTapBtnClick();
+    virtual void OnTapBtnClick();
     // Starts the fly-out, once.
     void FlyItems();
     // The value events, then the close: with the flights the backdrop is already gone and the main screen's queue

@@ -3,7 +3,8 @@
 // and announces the booster that unlocks at LEVEL; `reward-window collect REWARDS [ACTIVITY] [nofly]` lays out a set
 // under an activity's title; `reward-window collect-icon REWARD` flies one icon in from the lower left;
 // `reward-window merge REWARDS [nofly]` and `reward-window merge-box COUNT REWARDS` show the merge board's rewards;
-// `reward-window giftbox REWARDS [ACTIVITY]` flies a gift box up from the lower right, opens it and fans its rewards.
+// `reward-window giftbox REWARDS [ACTIVITY]` flies a gift box up from the lower right, opens it and fans its rewards;
+// `reward-window prizebox REWARDS [KIND]` brings a contest's (or KIND's) gift box to the middle and opens it.
 // The `state` line counts how often the main screen's queue of pop-ups was told to go on and the collection's
 // rewards were said to be in. The gallery pictures each window once its rewards have settled.
 #include "app/items/ItemMgr.h"
@@ -24,6 +25,7 @@
 #include "rewards/overlays/FlyOneRewardAlert.h"
 #include "rewards/overlays/FlyRewardActivity.h"
 #include "rewards/overlays/FlyRewardCollectActivity.h"
+#include "rewards/overlays/FlyRewardGiftBox.h"
 #include "rewards/overlays/FlyRewardGiftBoxAndOpen.h"
 #include "rewards/overlays/FlyRewardMergeActivity.h"
 #include "ui/AlertMgr.h"
@@ -163,6 +165,23 @@ bool OpenGiftBox(std::string_view rewards, ModuleType activity) {
     return true;
 }
 
+bool OpenPrizeBox(std::string_view rewards, const std::string& kind) {
+    Engine* engine = CoreState::Current().GetEngine();
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!engine || !mgr) return false;
+    const std::optional<RewardConfigSet> set = Granted(rewards);
+    Node* box = AddressU::GetTemplates().InstantiateNow(kGiftBox, &Canvas::Screen(engine->GetWorld()).GetNode());
+    if (!box) return false;
+    box->SetLocalPosition({-200, -500, 0});
+    box->SetLocalScale(0.58f);
+    Watch().Listen();
+    const Ref<Node> shown(*box);
+    mgr->ShowAlert(std::string(FlyRewardGiftBox::kPath), AlertOpenAnim::None, AlertDim::None,
+                   OpenedAs<FlyRewardGiftBox>(
+                       *mgr, [shown, set, kind](FlyRewardGiftBox& w) { w.ShowRewardLayer(shown.Get(), set, kind); }));
+    return true;
+}
+
 bool Step(const std::vector<std::string>& args, std::string& error) {
     const std::string kind = args.empty() ? "" : args[0];
     const std::string first = args.size() > 1 ? args[1] : "";
@@ -181,13 +200,15 @@ bool Step(const std::vector<std::string>& args, std::string& error) {
         opened = OpenMerge(first, !noFly);
     } else if (kind == "giftbox" && !first.empty()) {
         opened = OpenGiftBox(first, args.size() > 2 ? ModuleType(std::atoi(args[2].c_str())) : ModuleType::None);
+    } else if (kind == "prizebox" && !first.empty()) {
+        opened = OpenPrizeBox(first, args.size() > 2 ? args[2] : "CupRank");
     } else if (kind == "merge-box" && args.size() > 2) {
         opened = OpenMergeBox(std::atoi(first.c_str()), args[2]);
     }
     if (!opened)
         error =
             "reward-window one ITEM | booster LEVEL | collect REWARDS [ACTIVITY] [nofly] | collect-icon REWARD | "
-            "merge REWARDS [nofly] | merge-box COUNT REWARDS | giftbox REWARDS [ACTIVITY]";
+            "merge REWARDS [nofly] | merge-box COUNT REWARDS | giftbox REWARDS [ACTIVITY] | prizebox REWARDS [KIND]";
     return opened;
 }
 
@@ -197,6 +218,10 @@ std::optional<double> OpenWindow(const std::string& address) {
     if (address == FlyRewardActivity::kPath) opened = OpenBooster(7);
     if (address == FlyRewardCollectActivity::kPath) opened = OpenCollect("2_150|21_1|11_2|1_0_1800|22_1", {}, true);
     if (address == FlyRewardMergeActivity::kPath) opened = OpenMerge("2_80|21_0_900|41_5", true);
+    if (address == FlyRewardGiftBox::kPath) {
+        if (!OpenPrizeBox("2_150|21_1|11_2|1_0_1800|22_1", "CupRank")) return std::nullopt;
+        return kFanned;
+    }
     if (address == FlyRewardGiftBoxAndOpen::kPath) {
         if (!OpenGiftBox("2_150|21_1|11_2|1_0_1800|22_1", ModuleType::StageReward)) return std::nullopt;
         return kFanned;
@@ -212,7 +237,7 @@ void CloseWindows() {
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterStep("reward-window",
                                 "reward-window KIND ...: grants and shows rewards in a reward window (one, booster, "
-                                "collect, collect-icon, merge, merge-box, giftbox)",
+                                "collect, collect-icon, merge, merge-box, giftbox, prizebox)",
                                 Step);
     DriveRegistry::RegisterState("rewardWindows", [](JsonValue state) {
         const RewardWindowWatch& watch = Watch();
