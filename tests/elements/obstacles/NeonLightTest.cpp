@@ -91,6 +91,16 @@ TEST_F(NeonLightTest, EverySignCountsAndTheLastBreaksTheBox) {
     EXPECT_TRUE(logic_->neonLightDic.Empty());
 }
 
+// A box whose template holds fewer signs than its hit points takes the hits past its last sign all the same.
+TEST_F(NeonLightTest, HitsPastTheLastSignStillLand) {
+    Board({"RGBYR", "GRBYG", "BGRYB", "RGBYR"});
+    NeonLight& light = PutBox(0, 0, Cycle::SingleColor, C::Red);
+    light.lightList.resize(2);
+    for (int hit = 0; hit < 4; ++hit) HitAt(light, Cell(1, 1));
+    EXPECT_EQ(light.ShowHp(), 5);
+    EXPECT_EQ(light.curLightIndex, 4);
+}
+
 TEST_F(NeonLightTest, PuttingOutSignsDimsTheirGlows) {
     Board({"RGBYR", "GRBYG", "BGRYB", "RGBYR"});
     NeonLight& light = PutBox(0, 0, Cycle::SingleColor, C::Pink);
