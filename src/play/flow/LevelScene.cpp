@@ -1,15 +1,24 @@
 #include "play/flow/LevelScene.h"
 
 #include "app/AudioMgr.h"
+#include "app/ConfigMgr.h"
 #include "app/DeviceU.h"
 #include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "app/tables/BoardTables.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
+#include "core/DelayCallU.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "main/GuideMgr.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneUI.h"
+#include "play/flow/windows/UnlockElementAlert.h"
+#include "services/ADMgr.h"
+#include "ui/AlertMgr.h"
 
 namespace vr {
 
@@ -20,6 +29,8 @@ constexpr std::string_view kBackgroundFolder = "NotAtlas/LevelSceneBg";
 constexpr std::string_view kBackgroundName = "LevelSceneBg_001";
 constexpr int kSmoothFrameRate = 120;
 constexpr int kPlainFrameRate = 60;
+// The new element is introduced this long after the board is ready.
+constexpr float kNewElementDelay = 0.8f;
 }  // namespace
 
 std::string LevelScene::GetLevelSceneBgName() {
@@ -51,9 +62,45 @@ void LevelScene::RealStart() {
     GameMgr::totalActivatingComboCount() = 0;
     GameMgr::totalActivatingpecialDestroySCount() = 0;
     GameMgr::AnimCollectingCount() = 0;
-    // The new element's introduction comes with the level's start window; until then every level plays its music.
-    Unbuilt();
-    if (LevelLogic* logic = LevelLogic::Instance()) logic->PlayBGM();
+    if (NewElementGuide(GameMgr::LastSelectLevelId())) {
+        AudioMgr::StopMusic();
+        if (GuideMgr::IsGuideEnable()) {
+            if (LevelLogic* logic = LevelLogic::Instance()) logic->isShowNewElement = true;
+            Ref<LevelScene> self(this);
+            DelayCallU::DelayCall(&GetNode(), kNewElementDelay, [self] {
+                if (LevelScene* scene = self.Get()) scene->ShowUnlockElementAlert();
+            });
+        }
+    } else if (LevelLogic* logic = LevelLogic::Instance()) {
+        logic->PlayBGM();
+    }
+    ADMgr::LoadITRV();
+}
+
+std::optional<ElementGuideVo> LevelScene::NewElementGuide(int32_t levelId) {
+    // Only the newest level introduces its element; a replay of an older one does not.
+    if (levelId != PlayerData::Instance().MaxUnlockLevelId()) return std::nullopt;
+    const std::string key = std::to_string(levelId);
+    if (ConfigMgr::IsNeedUseLevelConfigGroup0(levelId)) {
+        if (auto row = ElementGuideExcel::Instance().getVo(key)) return *row;
+        return std::nullopt;
+    }
+    if (auto row = ConfigMgr::ChangeElementGuide_BVoToElementGuideVo(levelId)) return *row;
+    return std::nullopt;
+}
+
+void LevelScene::ShowUnlockElementAlert() {
+    const std::optional<ElementGuideVo> row = NewElementGuide(GameMgr::LastSelectLevelId());
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!row || !alerts) return;
+    alerts->CloseAllAlert("", false);
+    LevelLogic* logic = LevelLogic::Instance();
+    LevelSceneUI* screen = LevelSceneUI::Instance();
+    if (screen && logic && logic->isOpenSetting) screen->OpenSettingButton();
+    const ElementGuideVo vo = *row;
+    alerts->ShowAlert(std::string(UnlockElementAlert::kPath), AlertOpenAnim::Play, AlertDim::None,
+                      OpenedAs<UnlockElementAlert>([vo](UnlockElementAlert& window) { window.CreateWithCfg(vo); }),
+                      UnlockElementAlert::PreLoad(vo));
 }
 
 }  // namespace vr

@@ -2,9 +2,12 @@
 // level's set-up (frame rate, music, the busy counters, the new element's introduction). The level controller and
 // the level screen do the rest of the start; this only waits for them.
 #pragma once
+#include "app/tables/BoardTables.h"
 #include "core/BaseMono.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vr {
@@ -20,6 +23,10 @@ public:
     void RealStart();
     // The backdrop's picture for this device.
     static std::string GetLevelSceneBgName();
+    // Opens the new-element window of the level being played, if it has one.
+    void ShowUnlockElementAlert();
+    // The introduction of the level when it is the newest and brings a new element; none otherwise.
+    static std::optional<ElementGuideVo> NewElementGuide(int32_t levelId);
 
 protected:
     void Start() override;

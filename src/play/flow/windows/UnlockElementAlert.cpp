@@ -1,0 +1,192 @@
+#include "play/flow/windows/UnlockElementAlert.h"
+
+#include "app/AudioMgr.h"
+#include "app/text/TextU.h"
+#include "core/AssetQueue.h"
+#include "core/DelayCallU.h"
+#include "core/ObserverMgr.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
+#include "play/flow/LevelLogic.h"
+#include "ui/tween/TweenEx.h"
+
+#include <algorithm>
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(UnlockElementAlert)
+
+namespace {
+
+constexpr std::string_view kLocalFolder = "NotAtlas/UnlockElement";
+constexpr std::string_view kRemoteFolder = "NotAtlas/UnlockElement_remote";
+constexpr std::string_view kOpenSound = "LevelScene/SFX_UnlockElement";
+constexpr std::string_view kStarSound = "LevelScene/SFX_UnlockElementBgStar";
+constexpr std::string_view kTapText = "1002013";
+// The wood column's picture was redrawn under a name of its own.
+constexpr std::string_view kWoodColumn = "WoodColumn";
+constexpr std::string_view kWoodColumnNew = "WoodColumn_New";
+constexpr float kHideTime = 0.1f;
+constexpr float kParticleGrow = 1.0f;
+
+// Reveal times are counted in frames of 1/60 s.
+constexpr float U(int frames) { return static_cast<float>(frames) / 60.0f; }
+
+void Hide(Node* node) {
+    if (node) node->SetActive(false);
+}
+
+Node* NodeOf(const Component* part) { return part ? &const_cast<Component*>(part)->GetNode() : nullptr; }
+
+void Shrink(Node* node) {
+    if (!node) return;
+    TweenEx::KillTweensU(node);
+    node->SetLocalScale(glm::vec3(0.0f));
+}
+
+void Grow(Node* node, float scale, float duration) {
+    if (node) TweenEx::ScaleToU(node, scale, duration).SetEase(Ease::OutBack);
+}
+
+}  // namespace
+
+std::string UnlockElementAlert::PictureFolder(const ElementGuideVo& guideVo) {
+    return std::string(guideVo.LV < kRemoteLevel ? kLocalFolder : kRemoteFolder);
+}
+
+std::string UnlockElementAlert::PictureName(const ElementGuideVo& guideVo) {
+    std::string name = TextU::GetText(guideVo.ElementPicture);
+    return name == kWoodColumn ? std::string(kWoodColumnNew) : name;
+}
+
+AssetQueuePtr UnlockElementAlert::PreLoad(const ElementGuideVo& guideVo) {
+    AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    AssetUEx_AssetQueue::LoadSprite(queue, PictureFolder(guideVo), TextU::GetText(guideVo.ElementPicture));
+    return queue;
+}
+
+void UnlockElementAlert::CreateWithCfg(const ElementGuideVo& vo) {
+    elementalGuidanceVo = vo;
+    if (isStarted_) BuildView();
+}
+
+void UnlockElementAlert::Start() {
+    Super::Start();
+    isStarted_ = true;
+    if (elementalGuidanceVo) BuildView();
+    AudioMgr::PlaySound(kOpenSound);
+}
+
+void UnlockElementAlert::BuildView() {
+    if (built_) return;
+    built_ = true;
+    if (Label* tap = tapToContinueTxt.Get()) tap->SetText(TextU::GetText(kTapText));
+    if (CanvasGroup* dim = canvasGroup.Get()) {
+        dim->alpha = 0;
+        TweenEx::FadeToU(dim, 1.0f, kDimFade);
+    }
+    HideAll(true);
+    const ElementGuideVo& vo = *elementalGuidanceVo;
+    if (Label* name = eleNameText.Get()) name->SetText(TextU::GetText(std::to_string(vo.ElementName)));
+    if (Label* unlock = desc1Text.Get()) unlock->SetText(TextU::GetText(std::to_string(vo.ElementUnlock)));
+    if (Label* desc = eleDescText.Get()) desc->SetText(TextU::GetText(std::to_string(vo.ElementIntroduction)));
+    if (Image* picture = elementImg.Get()) {
+        picture->SetEnabled(false);
+        Ref<Image> shown(picture);
+        AssetUEx::LoadSprite(*picture, *this, PictureFolder(vo), PictureName(vo),
+                             OwnedCallback<>(*this,
+                                             [shown] {
+                                                 if (Image* image = shown.Get()) image->SetEnabled(true);
+                                             }),
+                             true);
+    }
+    PlayAppearAnimation();
+    if (vo.IsBigElement >= 1)
+        if (Image* bg = eleDescTextBg.Get())
+            bg->GetNode().SetLocalPosition(bg->GetNode().LocalPosition() - glm::vec3(0, kBigElementDrop, 0));
+}
+
+void UnlockElementAlert::HideAll(bool init) {
+    if (ClipPlayer* tap = tapToContinueAnimator.Get()) {
+        Node& tapNode = tap->GetNode();
+        if (init) {
+            tapNode.SetActive(false);
+        } else {
+            tap->SetEnabled(false);
+            TweenEx::ScaleToU(&tapNode, 0.0f, kHideTime);
+        }
+    }
+    if (ButtonEx* close = closeBtn.Get()) close->GetNode().SetActive(false);
+    for (const Component* part :
+         {static_cast<const Component*>(elementImg.Get()), static_cast<const Component*>(desc1Text.Get()),
+          static_cast<const Component*>(eleDescTextBg.Get()), static_cast<const Component*>(eleNameText.Get())})
+        Shrink(NodeOf(part));
+    Hide(smallParticle.Get());
+    Hide(bigParticle.Get());
+    AudioMgr::StopSound(kStarSound);
+    if (reveal_) StopRoutine(reveal_);
+    reveal_ = {};
+}
+
+void UnlockElementAlert::PlayAppearAnimation() {
+    if (reveal_) StopRoutine(reveal_);
+    reveal_ = StartRoutine(Reveal());
+}
+
+float UnlockElementAlert::NameScale() const {
+    Label* name = eleNameText.Get();
+    Node* parent = name ? name->GetNode().Parent() : nullptr;
+    auto* box = parent ? parent->Get<RectTransform>() : nullptr;
+    if (!name || !box) return 1.0f;
+    const float room = box->Width() - 2 * kNameMargin;
+    const float wanted = name->PreferredWidth();
+    return wanted > room && wanted > 0 ? std::max(0.0f, room / wanted) : 1.0f;
+}
+
+Routine UnlockElementAlert::Reveal() {
+    Grow(NodeOf(elementImg.Get()), 1.0f, U(17));
+    co_await Seconds(U(11));
+    Grow(NodeOf(eleNameText.Get()), NameScale(), U(35));
+    co_await Seconds(U(14));
+    Grow(NodeOf(desc1Text.Get()), 1.0f, U(17));
+    AudioMgr::PlaySound(kStarSound);
+    co_await Seconds(U(9));
+    const bool big = elementalGuidanceVo && elementalGuidanceVo->IsBigElement >= 1;
+    if (Node* particles = (big ? bigParticle : smallParticle).Get()) particles->SetActive(true);
+    if (Node* root = particleRoot.Get()) {
+        root->SetLocalScale(glm::vec3(0.0f));
+        Grow(root, 1.0f, kParticleGrow);
+    }
+    co_await Seconds(U(3));
+    Grow(NodeOf(eleDescTextBg.Get()), 1.0f, U(18));
+    co_await Seconds(U(13));
+    if (ButtonEx* close = closeBtn.Get()) close->GetNode().SetActive(true);
+    if (ClipPlayer* tap = tapToContinueAnimator.Get()) {
+        tap->GetNode().SetActive(true);
+        tap->SetTrigger("showtaptxt");
+    }
+    reveal_ = {};
+}
+
+void UnlockElementAlert::CloseBtnCallback() {
+    if (closing_) return;
+    closing_ = true;
+    HideAll(false);
+    AudioMgrU::PlayBGM_InLevelScene();
+    if (CanvasGroup* dim = canvasGroup.Get()) {
+        dim->alpha = 1;
+        TweenEx::FadeToU(dim, 0.0f, kDimFade);
+    }
+    Ref<UnlockElementAlert> self(this);
+    DelayCallU::DelayCall(&GetNode(), kDimFade, [self] {
+        ObserverMgr::Notify_Bool("CheckIsUsedStartItem", true);
+        if (UnlockElementAlert* window = self.Get()) window->OnCloseBtn();
+    });
+}
+
+void UnlockElementAlert::OnDisable() {
+    if (LevelLogic* logic = LevelLogic::Instance()) logic->isShowNewElement = false;
+    Super::OnDisable();
+}
+
+}  // namespace vr

@@ -1,0 +1,106 @@
+// The new-element window: where its picture comes from, its staged reveal, and its close, which the back key may
+// make at once and which hands the level its start boosters a moment later.
+#include "app/tables/ExcelFiles.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
+#include "core/ObserverMgr.h"
+#include "engine/scene/Node.h"
+#include "play/flow/windows/UnlockElementAlert.h"
+#include "ui/AlertMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+ElementGuideVo Row(int level, std::string picture, int big = 0) {
+    ElementGuideVo vo;
+    vo.LV = level;
+    vo.ElementName = 2006016;
+    vo.ElementUnlock = 2007016;
+    vo.ElementIntroduction = 2008016;
+    vo.ElementPicture = std::move(picture);
+    vo.IsBigElement = big;
+    return vo;
+}
+
+struct UnlockElementAlertTest : testing::Test {
+    test::TestApp app;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path{UnlockElementAlert::kPath};
+
+    UnlockElementAlertTest() {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        app.FramesUntil([&] { return loaded; });
+        FontMgr::Instance().Init();
+        LangMgr::Init();
+        app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; });
+    }
+    UnlockElementAlert& Open(const ElementGuideVo& vo) {
+        mgr.ShowAlert(path, AlertOpenAnim::Play, AlertDim::None,
+                      OpenedAs<UnlockElementAlert>([vo](UnlockElementAlert& w) { w.CreateWithCfg(vo); }),
+                      UnlockElementAlert::PreLoad(vo));
+        app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; });
+        auto* window = mgr.GetAlert<UnlockElementAlert>(path);
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+};
+
+TEST_F(UnlockElementAlertTest, PicturesOfLaterLevelsAreDownloadedAndTheWoodColumnWasRedrawn) {
+    EXPECT_EQ(UnlockElementAlert::PictureFolder(Row(100, "2009016")), "NotAtlas/UnlockElement");
+    EXPECT_EQ(UnlockElementAlert::PictureFolder(Row(101, "2009016")), "NotAtlas/UnlockElement_remote");
+    EXPECT_EQ(UnlockElementAlert::PictureName(Row(4, "2009016")), "IceCube") << "the text names the picture";
+    EXPECT_EQ(UnlockElementAlert::PictureName(Row(4, "WoodColumn")), "WoodColumn_New");
+}
+
+TEST_F(UnlockElementAlertTest, TheRevealShowsEachPartAndOnlyThenTheCloseControl) {
+    UnlockElementAlert& window = Open(Row(4, "2009016"));
+    app.Frames(2);
+    EXPECT_EQ(window.eleNameText->text, "Ice Cube");
+    EXPECT_FALSE(window.closeBtn->GetNode().ActiveSelf());
+    EXPECT_FLOAT_EQ(window.eleDescTextBg->GetNode().LocalScale().x, 0.0f);
+    EXPECT_FALSE(window.bigParticle->ActiveSelf());
+    app.Seconds(1.5);
+    EXPECT_TRUE(window.closeBtn->GetNode().ActiveSelf());
+    EXPECT_TRUE(window.smallParticle->ActiveSelf()) << "a one-cell element";
+    EXPECT_FLOAT_EQ(window.elementImg->GetNode().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(window.eleDescTextBg->GetNode().LocalScale().x, 1.0f);
+    EXPECT_LE(window.eleNameText->GetNode().LocalScale().x, 1.0f);
+}
+
+TEST_F(UnlockElementAlertTest, ALargeElementLowersItsDescriptionAndShowsTheBigSparkles) {
+    const float plainY = [&] {
+        UnlockElementAlert& plain = Open(Row(4, "2009016"));
+        const float y = plain.eleDescTextBg->GetNode().LocalPosition().y;
+        plain.BaseAlert::OnCloseBtn();
+        app.Frames(3);
+        return y;
+    }();
+    UnlockElementAlert& big = Open(Row(45, "2009005", 1));
+    EXPECT_FLOAT_EQ(big.eleDescTextBg->GetNode().LocalPosition().y, plainY - UnlockElementAlert::kBigElementDrop);
+    app.Seconds(1.5);
+    EXPECT_TRUE(big.bigParticle->ActiveSelf());
+    EXPECT_FALSE(big.smallParticle->ActiveSelf());
+}
+
+TEST_F(UnlockElementAlertTest, TheBackKeyDuringTheRevealClosesOnceAfterTheDimFades) {
+    UnlockElementAlert& window = Open(Row(4, "2009016"));
+    app.Seconds(0.2);
+    Ref<UnlockElementAlert> open(&window);
+    window.OnEscape();
+    window.OnEscape();  // a second press changes nothing
+    app.Seconds(0.1);
+    EXPECT_TRUE(open) << "the dim fades first";
+    EXPECT_FALSE(window.closeBtn->GetNode().ActiveSelf()) << "the reveal stopped";
+    app.Seconds(0.3);
+    EXPECT_FALSE(open);
+}
+
+}  // namespace
+}  // namespace vr
