@@ -152,10 +152,6 @@ glm::vec3 LevelSceneUI::ToBoard(glm::vec3 onScreen) {
 
 void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
 
-void LevelSceneUI::ShowWinningStreakBooster(const std::vector<int>&, const std::vector<Ref<ElementSprite>>&) {
-    Unbuilt();
-}
-
 // The congratulation comes with the success windows; until then the bonus phase goes on at once.
 void LevelSceneUI::HideUI() { Unbuilt(); }
 

@@ -3,7 +3,10 @@
 #pragma once
 #include "board/level/LevelConfig.h"
 #include "core/EventBus.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Canvas.h"
 #include "play/flow/GoalItem.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "ui/BaseAlert.h"
@@ -38,8 +41,24 @@ public:
     Ref<Node> topHub;
     // Where the celebration of a won level is made.
     Ref<Node> congratulateRoot;
+    // The winning streak's gift box: hidden until it opens, the layer its boosters fly in, its animator, its back
+    // and front pictures, the back's canvas, its opening effect, and per slot the animator, icon, flying object and
+    // trail.
+    Ref<Node> winningStreakRoot;
+    Ref<Node> winningStreakFlyRoot;
+    Ref<ClipPlayer> winningStreakAni;
+    Ref<Image> winningStreakBack;
+    Ref<Image> winningStreakFront;
+    Ref<Canvas> winningStreakBoxBack;
+    Ref<Node> winningStreakBoxEff;
+    std::vector<Ref<ClipPlayer>> winningStreakItemAnis;
+    std::vector<Ref<Image>> winningStreakItemImgs;
+    std::vector<Ref<Node>> winningStreakItemObjs;
+    std::vector<Ref<Node>> winningStreakItemTrails;
     VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer, boosterBtns,
-              topHub, congratulateRoot)
+              topHub, congratulateRoot, winningStreakRoot, winningStreakFlyRoot, winningStreakAni, winningStreakBack,
+              winningStreakFront, winningStreakBoxBack, winningStreakBoxEff, winningStreakItemAnis,
+              winningStreakItemImgs, winningStreakItemObjs, winningStreakItemTrails)
 public:
     // The open level screen; none outside the level scene.
     static LevelSceneUI* Instance();
@@ -111,6 +130,7 @@ private:
     void OnBackKey();
     float GetMapOffsetY();
     Routine CountUpSteps(int step);
+    Routine WinningStreakFlyIn(std::vector<int> items, std::vector<Ref<ElementSprite>> pieces, int layout);
     // Once laid out, asks the controller to build the board.
     Routine StartBoard();
     void SetBreathing(bool breathing);
