@@ -36,7 +36,7 @@ constexpr float kSpreadAnimSpeed = 4;
 constexpr std::string_view kSpreadClip = "active5";
 constexpr std::string_view kGoldPieceEffect = "GoldPiece/GoldPieceParticle";
 constexpr std::string_view kCarpetSound = "LevelScene/SFX_Elements_Carpet";
-// How long a spread or gold-piece effect stays before it goes back to its pool.
+// How long a gold-piece effect stays before it goes back to its pool.
 constexpr float kEffectLife = 1.0f;
 
 bool ActsOnGround(const ElementSprite* element) {
@@ -93,8 +93,11 @@ void LevelLogic::CreateCarpet(int sourceTileIndex, int targetTileIndex) {
     (void)sourceTileIndex;
     if (CarpetRefused(targetTileIndex, true)) return;
     EffectPool* effects = EffectPool::Instance();
-    if (Node* spread = ShowEffect(*this, effects ? effects->GetGroundParticlePool(GroundType::Carpet) : nullptr,
-                                  targetTileIndex)) {
+    // The spread is shown only until the carpet itself is laid.
+    Ref<ObjectPool> spreadPool = effects ? effects->GetGroundParticlePool(GroundType::Carpet) : nullptr;
+    Ref<Node> spread = spreadPool ? spreadPool->ApplyObject(true) : nullptr;
+    if (spread) {
+        spread->SetWorldPosition(MapU::GetTilePosition(targetTileIndex));
         if (auto* player = spread->Get<ClipPlayer>()) {
             player->speed = kSpreadAnimSpeed;
             player->Play(kSpreadClip, {.normalizedTime = 0, .layer = 0, .loop = false});
@@ -106,7 +109,8 @@ void LevelLogic::CreateCarpet(int sourceTileIndex, int targetTileIndex) {
         EffectPool* effects = EffectPool::Instance();
         ShowEffect(*this, effects ? effects->FindGroundParticlePool(kGoldPieceEffect) : nullptr, targetTileIndex);
     });
-    After(kCarpetLaidFrames * kFixedFrame, [this, targetTileIndex] {
+    After(kCarpetLaidFrames * kFixedFrame, [this, targetTileIndex, spread, spreadPool] {
+        if (spread && spreadPool) spreadPool->ReturnObject(*spread);
         if (!GroundU::IsCarpet(targetTileIndex)) LayCarpet(targetTileIndex);
     });
 }
