@@ -154,7 +154,7 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         ++current_.skippedDraws;
         return;
     }
-    SpriteLook look(sprite.style);
+    SpriteLook look(sprite.style, builds_);
     look.SetFrameSize(sprite.rect.Size());
     Rect rect = sprite.rect;
     Rect uv = sprite.uv;
@@ -191,7 +191,7 @@ void Renderer::PushMask(const MaskShape& shape) {
     mask.alphaCutoff = shape.texture.IsNull() ? 0.0f : freed ? 1.0f : shape.alphaCutoff;
     DrawStyle style;
     style.tint.a = freed ? 0.0f : 1.0f;
-    AppendQuad(Place(shape.world), shape.rect, shape.uv, shape.rect, SpriteLook(style));
+    AppendQuad(Place(shape.world), shape.rect, shape.uv, shape.rect, SpriteLook(style, builds_));
     --current_.quads;  // a mask is not a quad the player sees
     EmitMask(mask, StencilOp::Increment, MaskDepth());
     masks_.push_back(mask);

@@ -58,7 +58,7 @@ void Renderer::Draw(const NineSliceDraw& slice) {
     const float vs[4] = {uv.min.y, uv.min.y + slice.border.y / texSize.y, uv.max.y - slice.border.w / texSize.y,
                          uv.max.y};
 
-    SpriteLook look(slice.style);
+    SpriteLook look(slice.style, builds_);
     look.SetGlowFrame(uv, glm::vec2(0.0f));
     look.SetFrameSize(r.Size());
     const State state = LookState(texture, slice.style, look.Features());
@@ -93,10 +93,13 @@ void Renderer::Draw(const MeshDraw& mesh) {
             return;
         }
     }
-    const Rect bounds = mesh.bounds.Size() == glm::vec2(0.0f) ? BoundsOf(mesh.positions) : mesh.bounds;
+    SpriteLook look(mesh.style, builds_);
+    // Bounds are for vertex values only; a frame that is only counted skips the two passes over the mesh.
+    const Rect bounds = !builds_                                ? Rect{}
+                        : mesh.bounds.Size() == glm::vec2(0.0f) ? BoundsOf(mesh.positions)
+                                                                : mesh.bounds;
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
-    SpriteLook look(mesh.style);
-    look.SetGlowFrame(BoundsOf(mesh.uvs), glm::vec2(0.0f));
+    if (builds_) look.SetGlowFrame(BoundsOf(mesh.uvs), glm::vec2(0.0f));
     look.SetFrameSize(bounds.Size());
     const uint32_t base = Begin(LookState(texture, mesh.style, look.Features()));
     const glm::mat4 world = Place(mesh.world);
@@ -126,7 +129,7 @@ void Renderer::Draw(const QuadListDraw& list) {
             for (glm::vec2 c : q.corners) bounds = {glm::min(bounds.min, c), glm::max(bounds.max, c)};
     }
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
-    SpriteLook look(list.style);
+    SpriteLook look(list.style, builds_);
     look.SetFrameSize(bounds.Size());
     const State state = LookState(texture, list.style, look.Features());
     const glm::mat4 world = Place(list.world);
@@ -162,7 +165,7 @@ void Renderer::Draw(const LineDraw& line) {
     if (closed) total += glm::length(pts[0] - pts[n - 1]);
     total = std::max(total, 1e-6f);
 
-    const SpriteLook look(line.style);
+    const SpriteLook look(line.style, builds_);
     const uint32_t base = Begin(LookState(texture, line.style, look.Features()));
     const glm::mat4 world = Place(glm::mat4(1.0f));
     auto placed = [&world](glm::vec2 p) { return glm::vec2(world * glm::vec4(p, 0.0f, 1.0f)); };

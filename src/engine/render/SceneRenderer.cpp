@@ -117,7 +117,8 @@ void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, boo
         if (!c->Enabled() || c->Destroying()) continue;
         Item item{0, 0, c.get()};
         item.alpha = alpha;
-        if (c->Kind().IsA(Renderable::StaticKind())) {
+        // Renderable's bit is its own, so its line bit is an exact kind test.
+        if (c->Kind().LineBits() & Renderable::StaticKind().Bit()) {
             item.order = static_cast<Renderable&>(*c).sortingOrder;
         } else if (const RegisteredDrawer* d = DrawerFor(c->Kind())) {
             item.order = d->order ? d->order(*c) : 0;

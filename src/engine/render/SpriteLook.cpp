@@ -37,7 +37,9 @@ float ShaderFillKind(FillMethod m) {
 // A quarter turn of the unit square that brings the top-left corner (and the left edge) to the bottom.
 glm::vec2 QuarterTurn(glm::vec2 p) { return {1.0f - p.y, p.x}; }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounds half up, as lround does for these non-negative values, without a library call: colours are packed for
+// every vertex.
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -46,7 +48,9 @@ uint32_t PackColor(const Color& c) {
            uint32_t{ToByte(c.a)} << 24;
 }
 
-SpriteLook::SpriteLook(const DrawStyle& style) : fill_(style.fill) {
+SpriteLook::SpriteLook(const DrawStyle& style, bool forVertices)
+    : fill_(style.fill), kind_(style.shader.kind), features_(FeaturesOf(style)) {
+    if (!forVertices) return;
     fill_.origin = ((fill_.origin % 4) + 4) % 4;
     tint_ = style.tint;
     tint_.a *= style.transparency;
@@ -54,7 +58,6 @@ SpriteLook::SpriteLook(const DrawStyle& style) : fill_(style.fill) {
     const Color& add = style.addColor;
     add_ = PackColor({add.r * add.a, add.g * add.a, add.b * add.a, style.grey});
     effects_ = {std::min(style.light, kMaxLight), style.glow, style.blur, static_cast<float>(style.shader.kind)};
-    kind_ = style.shader.kind;
     SetShaderValues(style.shader);
 
     float amount = fill_.amount;
@@ -123,17 +126,21 @@ void SpriteLook::SetShaderValues(const ShaderLook& look) {
     }
 }
 
-uint32_t SpriteLook::Features() const {
+uint32_t SpriteLook::FeaturesOf(const DrawStyle& style) {
     static constexpr uint32_t kLookFeature[] = {0, kShadeHole, kShadeRipple, kShadeFlowLight, kShadeOuterGlow};
-    const auto kind = static_cast<size_t>(kind_);
+    const auto kind = static_cast<size_t>(style.shader.kind);
     uint32_t features = kind < std::size(kLookFeature) ? kLookFeature[kind] : 0;
-    if ((add_ & 0x00FFFFFFu) != 0 || effects_.y != 0.0f) features |= kShadeTone;
-    if ((add_ >> 24) != 0) features |= kShadeGrey;
-    if (effects_.z > 0.0f) features |= kShadeBlur;
-    if (fillParams_.x != kFillNone) features |= kShadeFill;
+    // The same tests the packed values would pass: an added colour that rounds to something, or a glow.
+    const Color& add = style.addColor;
+    if (ToByte(add.r * add.a) != 0 || ToByte(add.g * add.a) != 0 || ToByte(add.b * add.a) != 0 || style.glow != 0.0f)
+        features |= kShadeTone;
+    if (ToByte(style.grey) != 0) features |= kShadeGrey;
+    if (style.blur > 0.0f) features |= kShadeBlur;
+    if (ShaderFillKind(style.fill.method) != kFillNone) features |= kShadeFill;
     // The default clip reaches so far that nothing drawn falls outside it.
     const SoftClip none;
-    const bool clips = clipSoft_.x > 0.0f || clipSoft_.y > 0.0f || clipRect_ != glm::vec4(none.rect.min, none.rect.max);
+    const bool clips = style.clip.soft.x > 0.0f || style.clip.soft.y > 0.0f || style.clip.rect.min != none.rect.min ||
+                       style.clip.rect.max != none.rect.max;
     if (clips) features |= kShadeClip;
     return features;
 }

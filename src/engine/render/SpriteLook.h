@@ -8,14 +8,16 @@ namespace vr {
 
 class SpriteLook {
 public:
-    explicit SpriteLook(const DrawStyle& style);
+    // `forVertices` false makes a look that only answers Features(): a frame that is counted and not drawn needs
+    // no vertex values, and packing them is most of what a draw costs there.
+    explicit SpriteLook(const DrawStyle& style, bool forVertices = true);
 
     // A vertex at `world`, with `relative` its place in the picture's bounds (0..1), for Local fills.
     SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const;
     // The same, with the tint multiplied by a per-vertex colour.
     SpriteVertex Vertex(glm::vec2 world, glm::vec2 uv, glm::vec2 relative, const Color& color) const;
     // The program features (ShaderFeature bits) that these values need: none for a draw that is only tinted and lit.
-    uint32_t Features() const;
+    uint32_t Features() const { return features_; }
     // An outer glow samples only inside the picture's UV rectangle, and reaches this far beyond its shape in UV.
     // Other looks ignore it.
     void SetGlowFrame(const Rect& pictureUv, glm::vec2 reachUv);
@@ -23,13 +25,14 @@ public:
     void SetFrameSize(glm::vec2 localSize);
 
 private:
+    static uint32_t FeaturesOf(const DrawStyle& style);
     void SetShaderValues(const ShaderLook& look);
     glm::vec2 FillCoord(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const;
 
     Fill fill_;
     Color tint_;
-    uint32_t packedTint_;
-    uint32_t add_;
+    uint32_t packedTint_ = 0;
+    uint32_t add_ = 0;
     glm::vec4 effects_;
     glm::vec4 fillParams_;
     glm::vec4 clipRect_;
@@ -41,6 +44,7 @@ private:
     glm::vec4 lookC_{0.0f};
     float lookCoordZ_ = 0.0f;
     glm::vec2 edgeSoft_{0.0f};
+    uint32_t features_ = 0;
 };
 
 uint32_t PackColor(const Color& c);

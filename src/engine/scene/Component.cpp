@@ -41,10 +41,17 @@ private:
 
 }  // namespace
 
-uint64_t ComponentKind::NextBit() {
-    // Kinds are made on first use, from any thread that starts a world; the bits only need to be spread.
+uint64_t ComponentKind::NextBit(std::string_view name) {
+    // The drawing walk asks every node for these each frame; sharing a bit with a common kind would send most nodes
+    // down the slow search. The root kind is in every line, so it must not share one either.
+    static constexpr std::string_view kOwnBit[] = {"Component", "Renderable",  "SortingGroup",  "SpriteMask",
+                                                   "RectMask",  "CanvasGroup", "RectTransform", "CameraView"};
+    for (size_t i = 0; i < std::size(kOwnBit); ++i)
+        if (name == kOwnBit[i]) return uint64_t{1} << i;
+    // Kinds are made on first use, from any thread that starts a world; the rest of the bits only need to be spread.
+    constexpr uint32_t kShared = 64 - std::size(kOwnBit);
     static std::atomic<uint32_t> next{0};
-    return uint64_t{1} << (next.fetch_add(1, std::memory_order_relaxed) % 64);
+    return uint64_t{1} << (std::size(kOwnBit) + next.fetch_add(1, std::memory_order_relaxed) % kShared);
 }
 
 const ComponentKind* ComponentKind::Find(std::string_view name) {

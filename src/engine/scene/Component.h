@@ -34,7 +34,7 @@ public:
         : name_(name),
           base_(base),
           factory_(factory),
-          bit_(NextBit()),
+          bit_(NextBit(name)),
           lineBits_(bit_ | (base ? base->lineBits_ : 0)) {}
 
     std::string_view Name() const { return name_; }
@@ -45,9 +45,10 @@ public:
         return false;
     }
     std::unique_ptr<Component> Make() const { return factory_ ? factory_() : nullptr; }
-    // A quick sieve for kind tests: each kind has one of 64 bits (kinds share them), and its line holds its own bit
-    // and its bases'. A node or table that ORs the lines of what it holds knows at once that a kind whose bit is
-    // not among them is not there; a set bit still needs the real test.
+    // A quick sieve for kind tests: each kind has one of 64 bits (most kinds share them, but the few that the drawing
+    // walk asks about on every node have bits of their own), and its line holds its own bit and its bases'. A node or
+    // table that ORs the lines of what it holds knows at once that a kind whose bit is not among them is not there; a
+    // set bit still needs the real test.
     uint64_t Bit() const { return bit_; }
     uint64_t LineBits() const { return lineBits_; }
 
@@ -58,7 +59,7 @@ public:
     static std::vector<const ComponentKind*> All();
 
 private:
-    static uint64_t NextBit();
+    static uint64_t NextBit(std::string_view name);
 
     std::string_view name_;
     const ComponentKind* base_;

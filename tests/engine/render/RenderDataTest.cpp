@@ -7,6 +7,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Textures.h"
+#include "support/TempFolder.h"
 #include "support/TestLog.h"
 
 namespace vr {
@@ -84,9 +85,8 @@ TEST(Png, RoundTripsAndRejectsGarbage) {
     Bitmap b(3, 2);
     b.At(0, 0) = {255, 0, 0, 255};
     b.At(2, 1) = {10, 20, 30, 40};
-    const auto dir = std::filesystem::path(testing::TempDir()) / "png-round-trip";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "shot.png").string();
+    const test::TempFolder dir;
+    const std::string path = dir / "shot.png";
     ASSERT_TRUE(WritePngFile(b, path));
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
     auto read = ReadPngFile(path);
@@ -98,7 +98,6 @@ TEST(Png, RoundTripsAndRejectsGarbage) {
     std::string error;
     EXPECT_FALSE(DecodePng(garbage, &error));
     EXPECT_FALSE(error.empty());
-    std::filesystem::remove_all(dir);
 }
 
 TEST(HeadlessRenderer, BatchesAndCountsWithoutAGpu) {
