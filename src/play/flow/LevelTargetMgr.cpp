@@ -25,6 +25,7 @@ struct LevelTargetState {
     float cottonCandyTime = 0;
     float leafEndTime = 0;
     float snowEndTime = 0;
+    int glassPending = 0;
 };
 
 LevelTargetState& State() { return CoreState::Current().Store<LevelTargetState>(); }
@@ -73,6 +74,7 @@ void LevelTargetMgr::ResetLevelData() {
     s.alreadyCollectDic.Clear();
     s.willCollectDic.Clear();
     s.isHadLoadInter = false;
+    s.glassPending = 0;
 }
 
 int LevelTargetMgr::GetAlreadyCollectCount(LevelCollectType collectType) {
@@ -108,7 +110,7 @@ bool LevelTargetMgr::IsNeedCollect(LevelCollectType collectType, bool isIncludeW
     // A layer whose maker still stands, or has just broken and is about to lay it, is not done yet.
     switch (collectType) {
         case LevelCollectType::Blanket:
-            if (OnBoard<CatBox>() || now < State().snowEndTime) return true;
+            if (OnBoard<CatBox>() || now < State().snowEndTime || State().glassPending > 0) return true;
             break;
         case LevelCollectType::FlowerFloor:
             if (IsNeedCollect(LevelCollectType::FlowerPot, isIncludeWillCollect) || OnBoard<FlowerPot>() ||
@@ -177,6 +179,7 @@ float& LevelTargetMgr::CottonCandyMakerWillCreatCottonCandyTime() { return State
 float& LevelTargetMgr::LockyCloverWillCreatLeafEndTime() { return State().leafEndTime; }
 
 float& LevelTargetMgr::SnowManWillCreatSnowEndTime() { return State().snowEndTime; }
+int& LevelTargetMgr::SnowManGlassPending() { return State().glassPending; }
 
 int LevelTargetUI::GetLevelTargetIndex(LevelCollectType collectType) {
     const LevelConfig* level = RunningLevel();

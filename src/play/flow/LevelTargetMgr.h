@@ -36,6 +36,8 @@ struct LevelTargetMgr {
     static float& CottonCandyMakerWillCreatCottonCandyTime();
     static float& LockyCloverWillCreatLeafEndTime();
     static float& SnowManWillCreatSnowEndTime();
+    // Glass that a broken cat box is still to lay: the blanket goal stays open until it lies.
+    static int& SnowManGlassPending();
 };
 
 // The goal panel's slots.
