@@ -14,6 +14,7 @@
 #include "app/text/LangType.h"
 #include "backends/Backends.h"
 #include "backends/LocalCloudStore.h"
+#include "backends/PostgresCloudStore.h"
 #include "board/level/FileDBU.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
@@ -134,9 +135,19 @@ void App::OpenSave() {
     // A game in memory is a new player's: sent to the cloud, it would replace the account's real copy. So it has no
     // cloud, and the local cloud file in the folder is not opened either.
     bool inMemory = check.problem != FolderProblem::None;
-    std::string cloudFile = options_.cloudFile.empty() ? folder + "/" + kCloudFile : options_.cloudFile;
-    cloud_ = std::make_unique<LocalCloudStore>(inMemory ? ":memory:" : cloudFile, engine_->MainQueue());
-    save_ = std::make_unique<SaveState>(*store_, inMemory ? nullptr : cloud_.get());
+    // "cloudServer" names a PostgreSQL server for many players; without it the cloud is a SQLite file that the
+    // installs of this machine share.
+    const std::string server = core_->Setting("cloudServer");
+    CloudStore* cloud = nullptr;
+    if (!server.empty() && !inMemory) {
+        serverCloud_ = std::make_unique<PostgresCloudStore>(server, engine_->MainQueue());
+        cloud = serverCloud_.get();
+    } else {
+        std::string cloudFile = options_.cloudFile.empty() ? folder + "/" + kCloudFile : options_.cloudFile;
+        cloud_ = std::make_unique<LocalCloudStore>(inMemory ? ":memory:" : cloudFile, engine_->MainQueue());
+        if (!inMemory) cloud = cloud_.get();
+    }
+    save_ = std::make_unique<SaveState>(*store_, cloud);
     save_->folderProblem = check.problem;
     SaveState::Install(save_.get());
     // The cloud services start with the store they stand on, so that the save's start-up can ask for its copy.
@@ -206,6 +217,7 @@ App::~App() {
     SaveState::Install(nullptr);
     save_.reset();
     cloud_.reset();
+    serverCloud_.reset();
     store_.reset();
     engine_.reset();
     CoreState::Install(nullptr);

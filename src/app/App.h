@@ -13,6 +13,7 @@
 namespace vr {
 
 class Backends;
+class CloudStore;
 class CoreState;
 class Engine;
 class KeyValueStore;
@@ -47,6 +48,7 @@ public:
     Backends& Services() { return *backends_; }
     SaveState& Save() { return *save_; }
     SaveStartup& Startup() { return *startup_; }
+    // The local cloud store; there is none when the settings name a cloud server.
     LocalCloudStore& Cloud() { return *cloud_; }
     const AppOptions& Options() const { return options_; }
 
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<Backends> backends_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<LocalCloudStore> cloud_;
+    std::unique_ptr<CloudStore> serverCloud_;
     std::unique_ptr<SaveState> save_;
     std::unique_ptr<SaveStartup> startup_;
 };

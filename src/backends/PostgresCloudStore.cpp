@@ -1,0 +1,478 @@
+#include "backends/PostgresCloudStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vr {
+
+namespace {
+
+constexpr const char* kChannel = "velvetrow_cloud";
+constexpr auto kListenPoll = std::chrono::milliseconds(50);
+// How long a lost change-report connection waits before it is tried again.
+constexpr auto kListenRetry = std::chrono::seconds(1);
+// Held while the table and its functions are made, so that installs starting together do not trip over each other.
+constexpr const char* kSchemaLock = "72417";
+
+// The table, a deep merge (objects member by member at every depth, anything else replaces) and the nesting of a
+// value under a path, which the merge and the count are built from.
+constexpr const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS cloud_docs (
+    collection TEXT NOT NULL,
+    id TEXT NOT NULL,
+    body JSONB NOT NULL,
+    version BIGINT NOT NULL,
+    PRIMARY KEY (collection, id));
+CREATE OR REPLACE FUNCTION cloud_merge(held JSONB, fields JSONB) RETURNS JSONB LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF jsonb_typeof(held) IS DISTINCT FROM 'object' OR jsonb_typeof(fields) IS DISTINCT FROM 'object' THEN
+        RETURN fields;
+    END IF;
+    RETURN held || COALESCE((SELECT jsonb_object_agg(key, cloud_merge(held -> key, value)) FROM jsonb_each(fields)),
+                            '{}'::jsonb);
+END $$;
+CREATE OR REPLACE FUNCTION cloud_nest(path TEXT[], leaf JSONB) RETURNS JSONB LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF cardinality(path) = 0 THEN
+        RETURN leaf;
+    END IF;
+    RETURN jsonb_build_object(path[1], cloud_nest(path[2:], leaf));
+END $$;
+)SQL";
+
+constexpr const char* kGet = "SELECT body::text, version FROM cloud_docs WHERE collection = $1 AND id = $2";
+
+constexpr const char* kMerge = R"SQL(
+WITH changed AS (
+    INSERT INTO cloud_docs AS d (collection, id, body, version) VALUES ($1, $2, cloud_merge('{}'::jsonb, $3::jsonb), 1)
+    ON CONFLICT (collection, id) DO UPDATE SET body = cloud_merge(d.body, EXCLUDED.body), version = d.version + 1
+    RETURNING d.collection, d.id)
+SELECT pg_notify('velvetrow_cloud', collection || '/' || id) FROM changed)SQL";
+
+constexpr const char* kIncrement = R"SQL(
+WITH changed AS (
+    INSERT INTO cloud_docs AS d (collection, id, body, version)
+    VALUES ($1, $2, cloud_nest($3::text[], to_jsonb($4::bigint)), 1)
+    ON CONFLICT (collection, id) DO UPDATE SET
+        body = cloud_merge(d.body, cloud_nest($3::text[], to_jsonb(
+            CASE WHEN jsonb_typeof(d.body #> $3::text[]) = 'number' AND (d.body #>> $3::text[]) ~ '^-?[0-9]+$'
+                 THEN (d.body #>> $3::text[])::bigint ELSE 0 END + $4::bigint))),
+        version = d.version + 1
+    RETURNING d.collection, d.id, d.body #>> $3::text[] AS value)
+SELECT value, pg_notify('velvetrow_cloud', collection || '/' || id) FROM changed)SQL";
+
+constexpr const char* kDelete = R"SQL(
+WITH gone AS (DELETE FROM cloud_docs WHERE collection = $1 AND id = $2 RETURNING collection, id)
+SELECT pg_notify('velvetrow_cloud', collection || '/' || id) FROM gone)SQL";
+
+constexpr const char* kFind =
+    "SELECT id, body::text FROM cloud_docs WHERE collection = $1 AND body #> $2::text[] = $3::jsonb ORDER BY id";
+
+// The members of a JSON pointer ("/a/b"); "~1" and "~0" stand for "/" and "~".
+std::vector<std::string> PointerParts(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (at < path.size() && path[at] == '/') {
+        size_t next = path.find('/', at + 1);
+        std::string part = path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        for (size_t i; (i = part.find("~1")) != std::string::npos;) part.replace(i, 2, "/");
+        for (size_t i; (i = part.find("~0")) != std::string::npos;) part.replace(i, 2, "~");
+        parts.push_back(std::move(part));
+        if (next == std::string::npos) break;
+        at = next;
+    }
+    return parts;
+}
+
+// A text array literal, each member quoted, so that no member's commas, braces or quotes change the path.
+std::string ArrayLiteral(const std::vector<std::string>& parts) {
+    std::string literal = "{";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) literal += ',';
+        literal += '"';
+        for (char c : parts[i]) {
+            if (c == '"' || c == '\\') literal += '\\';
+            literal += c;
+        }
+        literal += '"';
+    }
+    return literal + "}";
+}
+
+bool Refused(const std::string& collection, const std::string& id) {
+    if (CloudStore::IsSafeId(id)) return false;
+    Log::Error("Cloud document id '{}' in {} is refused: an id may hold no path separator and no \"..\"", id,
+               collection);
+    return true;
+}
+
+// A document as stored, or an empty one, said to be damaged, when it cannot be read back.
+Json Body(const std::string& collection, const std::string& id, const char* text) {
+    auto parsed = Json::Parse(text ? text : "");
+    if (parsed && parsed.value->IsObject()) return std::move(*parsed.value);
+    Log::Error("Cloud document {}/{} is damaged: {}", collection, id, parsed.error);
+    return Json::Object();
+}
+
+// One statement's result, cleared when it goes.
+class Result {
+public:
+    explicit Result(PGresult* result) : result_(result) {}
+    ~Result() { PQclear(result_); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    bool Ok() const {
+        const ExecStatusType status = PQresultStatus(result_);
+        return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
+    }
+    int Rows() const { return PQntuples(result_); }
+    const char* Text(int row, int column) const {
+        return PQgetisnull(result_, row, column) ? nullptr : PQgetvalue(result_, row, column);
+    }
+    std::string Error() const { return PQresultErrorMessage(result_); }
+
+private:
+    PGresult* result_;
+};
+
+struct Shared {
+    std::mutex mutex;
+    bool alive = true;
+    std::map<int64_t, std::pair<std::string, std::string>> listenerDocs;  // listener -> (collection, id)
+    std::map<int64_t, CloudStore::Changed> listeners;
+    std::map<int64_t, int64_t> seenVersion;  // listener -> the version last reported
+};
+
+}  // namespace
+
+struct PostgresCloudStore::Impl {
+    std::string connection;
+    MainThreadQueue& mainQueue;
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    // Both used on the worker only.
+    PGconn* db = nullptr;
+    PGconn* listenDb = nullptr;
+    bool schemaReady = false;
+    std::chrono::steady_clock::time_point nextListenTry{};
+    bool recheck = false;
+    std::atomic<int64_t> nextListener{1};
+
+    std::mutex jobsMutex;
+    std::condition_variable jobsChanged;
+    std::deque<std::function<void()>> jobs;
+    bool busy = false;
+    bool stopping = false;
+    std::thread worker;
+
+    Impl(std::string connectionString, MainThreadQueue& queue)
+        : connection(std::move(connectionString)), mainQueue(queue) {
+        worker = std::thread([this] { Work(); });
+    }
+
+    ~Impl() {
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->alive = false;
+        }
+        {
+            std::lock_guard lock(jobsMutex);
+            stopping = true;
+        }
+        jobsChanged.notify_all();
+        worker.join();
+        PQfinish(db);
+        PQfinish(listenDb);
+    }
+
+    void Answer(std::function<void()> answer) {
+        mainQueue.Post([shared = shared, answer = std::move(answer)] {
+            {
+                std::lock_guard lock(shared->mutex);
+                if (!shared->alive) return;
+            }
+            answer();
+        });
+    }
+
+    void Queue(std::function<void()> job) {
+        {
+            std::lock_guard lock(jobsMutex);
+            jobs.push_back(std::move(job));
+        }
+        jobsChanged.notify_all();
+    }
+
+    void Work() {
+        std::unique_lock lock(jobsMutex);
+        while (true) {
+            jobsChanged.wait_for(lock, kListenPoll, [this] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            std::function<void()> job;
+            if (!jobs.empty()) {
+                job = std::move(jobs.front());
+                jobs.pop_front();
+                busy = true;
+            }
+            lock.unlock();
+            if (job) job();
+            PollListeners();
+            lock.lock();
+            busy = false;
+            jobsChanged.notify_all();
+        }
+    }
+
+    // An open connection, opened again when it was lost; null, having said why, when the server cannot be had.
+    PGconn* Open(PGconn*& conn, bool listening) {
+        if (conn && PQstatus(conn) == CONNECTION_OK) return conn;
+        if (conn) {
+            PQfinish(conn);
+            conn = nullptr;
+        }
+        conn = PQconnectdb(connection.c_str());
+        if (PQstatus(conn) != CONNECTION_OK) {
+            Log::Warn("Cloud server cannot be reached: {}", PQerrorMessage(conn));
+            PQfinish(conn);
+            conn = nullptr;
+            return nullptr;
+        }
+        if (!listening && !schemaReady) {
+            Result locked(PQexec(conn, (std::string("SELECT pg_advisory_lock(") + kSchemaLock + ")").c_str()));
+            Result made(PQexec(conn, kSchema));
+            Result unlocked(PQexec(conn, (std::string("SELECT pg_advisory_unlock(") + kSchemaLock + ")").c_str()));
+            if (!made.Ok()) {
+                Log::Error("Cloud server's table cannot be made: {}", made.Error());
+                PQfinish(conn);
+                conn = nullptr;
+                return nullptr;
+            }
+            schemaReady = true;
+        }
+        if (listening) {
+            Result listen(PQexec(conn, (std::string("LISTEN ") + kChannel).c_str()));
+            if (!listen.Ok()) {
+                Log::Warn("Cloud server does not report changes: {}", listen.Error());
+                PQfinish(conn);
+                conn = nullptr;
+                return nullptr;
+            }
+        }
+        return conn;
+    }
+
+    // Runs one statement; null when the server cannot be had or the statement failed (a lost connection is opened
+    // again by the next call).
+    std::unique_ptr<Result> Run(const char* sql, const std::vector<std::string>& params) {
+        PGconn* conn = Open(db, false);
+        if (!conn) return nullptr;
+        std::vector<const char*> values;
+        for (const auto& param : params) values.push_back(param.c_str());
+        auto result = std::make_unique<Result>(
+            PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+        if (!result->Ok()) {
+            Log::Warn("Cloud server call failed: {}", result->Error());
+            return nullptr;
+        }
+        return result;
+    }
+
+    std::optional<std::pair<Json, int64_t>> Read(const std::string& collection, const std::string& id, bool& ok) {
+        auto result = Run(kGet, {collection, id});
+        ok = result != nullptr;
+        if (!result || result->Rows() == 0) return std::nullopt;
+        const char* version = result->Text(0, 1);
+        return std::pair<Json, int64_t>{Body(collection, id, result->Text(0, 0)), version ? std::stoll(version) : 0};
+    }
+
+    // Reports to each listener of a document whose version has moved, reading it once.
+    // False when the document could not be read, so that it is looked at again.
+    bool Report(const std::string& collection, const std::string& id) {
+        std::vector<int64_t> watching;
+        {
+            std::lock_guard lock(shared->mutex);
+            for (const auto& [listener, doc] : shared->listenerDocs)
+                if (doc.first == collection && doc.second == id) watching.push_back(listener);
+        }
+        if (watching.empty()) return true;
+        bool ok = false;
+        auto held = Read(collection, id, ok);
+        if (!ok) return false;
+        const int64_t version = held ? held->second : 0;
+        const Json body = held ? held->first : Json::Object();
+        for (int64_t listener : watching) {
+            {
+                std::lock_guard lock(shared->mutex);
+                auto seen = shared->seenVersion.find(listener);
+                if (seen == shared->seenVersion.end() || seen->second == version) continue;
+                seen->second = version;
+            }
+            Answer([shared = shared, listener, body] {
+                CloudStore::Changed changed;
+                {
+                    std::lock_guard lock(shared->mutex);
+                    auto found = shared->listeners.find(listener);
+                    if (found == shared->listeners.end()) return;
+                    changed = found->second;
+                }
+                changed(body);
+            });
+        }
+        return true;
+    }
+
+    void PollListeners() {
+        std::vector<std::pair<std::string, std::string>> docs;
+        {
+            std::lock_guard lock(shared->mutex);
+            for (const auto& [listener, doc] : shared->listenerDocs) docs.push_back(doc);
+        }
+        if (docs.empty()) return;
+        const bool reopened = !listenDb || PQstatus(listenDb) != CONNECTION_OK;
+        if (reopened && std::chrono::steady_clock::now() < nextListenTry) return;
+        PGconn* conn = Open(listenDb, true);
+        if (!conn) {
+            nextListenTry = std::chrono::steady_clock::now() + kListenRetry;
+            return;
+        }
+        // Changes made while nobody was listening are found by their versions, looked at until they could be read.
+        if (reopened || recheck) {
+            recheck = false;
+            for (const auto& [collection, id] : docs)
+                if (!Report(collection, id)) recheck = true;
+        }
+        if (!PQconsumeInput(conn)) {
+            Log::Warn("Cloud server's change reports were cut off: {}", PQerrorMessage(conn));
+            return;
+        }
+        while (PGnotify* notice = PQnotifies(conn)) {
+            const std::string payload = notice->extra ? notice->extra : "";
+            PQfreemem(notice);
+            const size_t at = payload.rfind('/');
+            if (at != std::string::npos) Report(payload.substr(0, at), payload.substr(at + 1));
+        }
+    }
+};
+
+PostgresCloudStore::PostgresCloudStore(const std::string& connection, MainThreadQueue& mainQueue)
+    : impl_(std::make_unique<Impl>(connection, mainQueue)) {}
+
+PostgresCloudStore::~PostgresCloudStore() = default;
+
+void PostgresCloudStore::WaitIdle() {
+    std::unique_lock lock(impl_->jobsMutex);
+    impl_->jobsChanged.wait(lock, [this] { return impl_->jobs.empty() && !impl_->busy; });
+}
+
+void PostgresCloudStore::Get(const std::string& collection, const std::string& id, GotDocument done) {
+    if (Refused(collection, id)) return impl_->Answer([done = std::move(done)] { done(false, std::nullopt); });
+    impl_->Queue([impl = impl_.get(), collection, id, done = std::move(done)] {
+        bool ok = false;
+        auto held = impl->Read(collection, id, ok);
+        std::optional<Json> body;
+        if (held) body = std::move(held->first);
+        impl->Answer([done, ok, body = std::move(body)] { done(ok, ok ? body : std::nullopt); });
+    });
+}
+
+void PostgresCloudStore::Merge(const std::string& collection, const std::string& id, const Json& fields, Done done) {
+    if (Refused(collection, id)) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false); });
+        return;
+    }
+    impl_->Queue([impl = impl_.get(), collection, id, body = fields.Dump(), done = std::move(done)] {
+        const bool ok = impl->Run(kMerge, {collection, id, body}) != nullptr;
+        if (done) impl->Answer([done, ok] { done(ok); });
+    });
+}
+
+void PostgresCloudStore::Delete(const std::string& collection, const std::string& id, Done done) {
+    if (Refused(collection, id)) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false); });
+        return;
+    }
+    impl_->Queue([impl = impl_.get(), collection, id, done = std::move(done)] {
+        const bool ok = impl->Run(kDelete, {collection, id}) != nullptr;
+        if (done) impl->Answer([done, ok] { done(ok); });
+    });
+}
+
+void PostgresCloudStore::Increment(const std::string& collection, const std::string& id, const std::string& path,
+                                   int64_t delta, Counted done) {
+    if (Refused(collection, id)) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false, 0); });
+        return;
+    }
+    const auto parts = PointerParts(path);
+    impl_->Queue([impl = impl_.get(), collection, id, parts, delta, done = std::move(done)] {
+        bool ok = false;
+        int64_t value = 0;
+        if (!parts.empty()) {
+            auto result = impl->Run(kIncrement, {collection, id, ArrayLiteral(parts), std::to_string(delta)});
+            ok = result && result->Rows() == 1;
+            if (ok && result->Text(0, 0)) value = std::stoll(result->Text(0, 0));
+        }
+        if (done) impl->Answer([done, ok, value] { done(ok, value); });
+    });
+}
+
+void PostgresCloudStore::FindEqual(const std::string& collection, const std::string& path, const Json& value,
+                                   Found done) {
+    impl_->Queue(
+        [impl = impl_.get(), collection, parts = PointerParts(path), value = value.Dump(), done = std::move(done)] {
+            auto result = impl->Run(kFind, {collection, ArrayLiteral(parts), value});
+            std::vector<std::pair<std::string, Json>> found;
+            if (result) {
+                for (int row = 0; row < result->Rows(); ++row) {
+                    const std::string id = result->Text(row, 0) ? result->Text(row, 0) : "";
+                    auto parsed = Json::Parse(result->Text(row, 1) ? result->Text(row, 1) : "");
+                    if (!parsed || !parsed.value->IsObject()) {
+                        Log::Error("Cloud document {}/{} is damaged and left out of the search: {}", collection, id,
+                                   parsed.error);
+                        continue;
+                    }
+                    found.emplace_back(id, std::move(*parsed.value));
+                }
+            }
+            impl->Answer([done, ok = result != nullptr, found = std::move(found)] { done(ok, found); });
+        });
+}
+
+int64_t PostgresCloudStore::Listen(const std::string& collection, const std::string& id, Changed changed) {
+    int64_t listener = impl_->nextListener++;
+    if (Refused(collection, id)) return listener;  // a listener that never hears anything
+    {
+        std::lock_guard lock(impl_->shared->mutex);
+        impl_->shared->listeners[listener] = std::move(changed);
+    }
+    // Listening starts before the version is read, so that no change between the two is missed.
+    impl_->Queue([impl = impl_.get(), collection, id, listener] {
+        impl->Open(impl->listenDb, true);
+        bool ok = false;
+        auto held = impl->Read(collection, id, ok);
+        std::lock_guard lock(impl->shared->mutex);
+        if (!impl->shared->listeners.contains(listener)) return;
+        impl->shared->listenerDocs[listener] = {collection, id};
+        impl->shared->seenVersion[listener] = held ? held->second : 0;
+    });
+    return listener;
+}
+
+void PostgresCloudStore::Unlisten(int64_t listener) {
+    std::lock_guard lock(impl_->shared->mutex);
+    impl_->shared->listeners.erase(listener);
+    impl_->shared->listenerDocs.erase(listener);
+    impl_->shared->seenVersion.erase(listener);
+}
+
+}  // namespace vr

@@ -1,0 +1,186 @@
+// The same cases for every cloud store: the SQLite file that installs on one machine share, and the PostgreSQL
+// server for many players (run here on loopback; skipped, saying why, where no server can be had).
+#include "backends/LocalCloudStore.h"
+#include "backends/PostgresCloudStore.h"
+#include "engine/base/MainThreadQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "support/PostgresServer.h"
+#include "support/TempFolder.h"
+#include "support/TestLog.h"
+
+namespace vr {
+namespace {
+
+Json Parsed(const char* text) { return *Json::Parse(text).value; }
+
+class CloudStoreTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "postgres") {
+            server = std::make_unique<test::PostgresServer>();
+            if (!server->Available()) GTEST_SKIP() << "no PostgreSQL server can be had here: " << server->Why();
+        }
+        mine = Make(mineQueue);
+        other = Make(otherQueue);
+    }
+    std::unique_ptr<CloudStore> Make(MainThreadQueue& queue) {
+        if (server) return std::make_unique<PostgresCloudStore>(server->Connection(), queue);
+        return std::make_unique<LocalCloudStore>(folder.path() + "/shared.db", queue);
+    }
+    void Idle(CloudStore& store) {
+        if (auto* local = dynamic_cast<LocalCloudStore*>(&store)) local->WaitIdle();
+        if (auto* remote = dynamic_cast<PostgresCloudStore*>(&store)) remote->WaitIdle();
+    }
+    // Runs both installs' answers until `done` holds, for at most 10 s.
+    bool Until(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000; ++i) {
+            mineQueue.Drain();
+            otherQueue.Drain();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    std::optional<Json> Get(CloudStore& store, const std::string& id, bool* okOut = nullptr) {
+        bool answered = false, ok = false;
+        std::optional<Json> held;
+        store.Get("/UserData", id, [&](bool good, std::optional<Json> doc) {
+            answered = true;
+            ok = good;
+            held = std::move(doc);
+        });
+        EXPECT_TRUE(Until([&] { return answered; }));
+        if (okOut) *okOut = ok;
+        return held;
+    }
+    bool Merge(CloudStore& store, const std::string& id, const char* fields) {
+        std::optional<bool> ok;
+        store.Merge("/UserData", id, Parsed(fields), [&](bool good) { ok = good; });
+        EXPECT_TRUE(Until([&] { return ok.has_value(); }));
+        return ok.value_or(false);
+    }
+
+    test::TempFolder folder;
+    std::unique_ptr<test::PostgresServer> server;
+    MainThreadQueue mineQueue;
+    MainThreadQueue otherQueue;
+    std::unique_ptr<CloudStore> mine;
+    std::unique_ptr<CloudStore> other;
+};
+
+TEST_P(CloudStoreTest, MergesDeeplyCountsFindsAndTellsOtherInstalls) {
+    std::vector<int64_t> heard;
+    const int64_t listener =
+        other->Listen("/UserData", "a", [&](const Json& doc) { heard.push_back(doc["n"].Int().value_or(0)); });
+    Idle(*other);
+    EXPECT_TRUE(Merge(*mine, "a", R"({"map": {"x": 1, "y": 2, "deep": {"p": 1}}, "s": "text"})"));
+    EXPECT_TRUE(Merge(*mine, "a", R"({"map": {"y": 3, "deep": {"q": 2}}, "s": {"now": "object"}})"));
+    std::optional<int64_t> counted;
+    mine->Increment("/UserData", "a", "/n", 5, [&](bool ok, int64_t value) { counted = ok ? value : -1; });
+    ASSERT_TRUE(Until([&] { return counted.has_value(); }));
+    EXPECT_EQ(counted, 5);
+    std::optional<std::vector<std::string>> found;
+    mine->FindEqual("/UserData", "/map/y", Json(3), [&](bool, auto docs) {
+        found.emplace();
+        for (auto& [id, doc] : docs) found->push_back(id);
+    });
+    ASSERT_TRUE(Until([&] { return found.has_value(); }));
+    EXPECT_EQ(*found, std::vector<std::string>{"a"});
+    auto held = Get(*other, "a");
+    ASSERT_TRUE(held);
+    EXPECT_EQ((*held)["map"]["x"].Int(), 1);
+    EXPECT_EQ((*held)["map"]["y"].Int(), 3);
+    EXPECT_EQ((*held)["map"]["deep"].Dump(), R"({"p":1,"q":2})");
+    EXPECT_EQ((*held)["s"].Dump(), R"({"now":"object"})");
+    ASSERT_TRUE(Until([&] { return !heard.empty() && heard.back() == 5; }));
+    other->Unlisten(listener);
+}
+
+TEST_P(CloudStoreTest, AMissingDocumentIsNoFailureAndADeleteTellsTheListener) {
+    bool ok = false;
+    EXPECT_FALSE(Get(*mine, "nobody", &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(Merge(*mine, "b", R"({"Player": {"A": "1"}})"));
+    std::vector<std::string> heard;
+    other->Listen("/UserData", "b", [&](const Json& doc) { heard.push_back(doc.Dump()); });
+    Idle(*other);
+    std::optional<bool> deleted;
+    mine->Delete("/UserData", "b", [&](bool good) { deleted = good; });
+    ASSERT_TRUE(Until([&] { return deleted.has_value(); }));
+    EXPECT_TRUE(*deleted);
+    EXPECT_FALSE(Get(*other, "b"));
+    ASSERT_TRUE(Until([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard.back(), "{}");
+}
+
+// Counts are added at the store: two installs counting at once lose none, whatever the field held.
+TEST_P(CloudStoreTest, CountsFromTwoInstallsAtOnceAllArrive) {
+    EXPECT_TRUE(Merge(*mine, "c", R"({"text": "seven", "box": 3})"));
+    int answered = 0;
+    constexpr int kEach = 25;
+    for (int i = 0; i < kEach; ++i)
+        for (CloudStore* store : {mine.get(), other.get()})
+            store->Increment("/UserData", "c", "/stats/Google", 1, [&](bool ok, int64_t) { answered += ok ? 1 : 0; });
+    std::optional<int64_t> text, nested;
+    mine->Increment("/UserData", "c", "/text", 2, [&](bool, int64_t value) { text = value; });
+    mine->Increment("/UserData", "c", "/box/inner", 4, [&](bool, int64_t value) { nested = value; });
+    ASSERT_TRUE(Until([&] { return answered == 2 * kEach && text && nested; }));
+    auto held = Get(*mine, "c");
+    ASSERT_TRUE(held);
+    EXPECT_EQ((*held)["stats"]["Google"].Int(), 2 * kEach);
+    EXPECT_EQ(text, 2);
+    EXPECT_EQ((*held)["box"].Dump(), R"({"inner":4})");
+}
+
+TEST_P(CloudStoreTest, AnIdThatCouldNameAnotherDocumentIsRefused) {
+    for (const char* id : {"../x", "a/b", "a\\b", ""}) {
+        std::optional<bool> merged, deleted;
+        std::optional<bool> got;
+        mine->Merge("/UserData", id, Parsed(R"({"A": 1})"), [&](bool ok) { merged = ok; });
+        mine->Delete("/UserData", id, [&](bool ok) { deleted = ok; });
+        mine->Get("/UserData", id, [&](bool ok, std::optional<Json>) { got = ok; });
+        ASSERT_TRUE(Until([&] { return merged && deleted && got; })) << id;
+        EXPECT_FALSE(*merged || *deleted || *got) << id;
+    }
+    std::optional<size_t> documents;
+    mine->FindEqual("/UserData", "/A", Json(1), [&](bool, auto docs) { documents = docs.size(); });
+    ASSERT_TRUE(Until([&] { return documents.has_value(); }));
+    EXPECT_EQ(*documents, 0u);
+    test::ExpectLoggedErrors({"is refused"});
+}
+
+// A server that goes away answers failure, never a crash; once it is back the store opens a new connection and
+// nothing merged before is lost.
+TEST_P(CloudStoreTest, ALostServerAnswersFailureAndTheStoreComesBack) {
+    if (!server) GTEST_SKIP() << "only a server can be lost";
+    EXPECT_TRUE(Merge(*mine, "d", R"({"Player": {"A": "1"}})"));
+    std::vector<std::string> heard;
+    other->Listen("/UserData", "d", [&](const Json& doc) { heard.push_back(doc["Player"]["B"].Text()); });
+    Idle(*other);
+    server->Stop();
+    EXPECT_FALSE(Merge(*mine, "d", R"({"Player": {"B": "lost"}})"));
+    bool ok = true;
+    Get(*mine, "d", &ok);
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(server->Start());
+    EXPECT_TRUE(Merge(*mine, "d", R"({"Player": {"B": "2"}})"));
+    auto held = Get(*mine, "d");
+    ASSERT_TRUE(held);
+    EXPECT_EQ((*held)["Player"].Dump(), R"({"A":"1","B":"2"})");
+    // The other install listens again on a new connection and hears what changed meanwhile.
+    ASSERT_TRUE(Until([&] { return !heard.empty() && heard.back() == "2"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, CloudStoreTest, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace vr

@@ -1,0 +1,121 @@
+// A PostgreSQL server of a test's own: made in a scratch folder with Debian's programs, listening on loopback only,
+// stopped and removed when the object goes. The server refuses to run as root, so a root test runs it as the
+// "postgres" user that the package makes. Available() is false, and Why() says why, where none can be had.
+#pragma once
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace vr::test {
+
+class PostgresServer {
+public:
+    PostgresServer() {
+        bin_ = FindPrograms();
+        if (bin_.empty()) {
+            why_ = "Debian's postgresql package is not installed";
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "velvetrow-pg-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            why_ = "no scratch folder";
+            return;
+        }
+        folder_ = pattern;
+        if (geteuid() == 0) {
+            const passwd* user = getpwnam("postgres");
+            if (!user) {
+                why_ = "running as root, and there is no postgres user to run the server as";
+                return;
+            }
+            if (chown(folder_.c_str(), user->pw_uid, user->pw_gid) != 0) {
+                why_ = "the scratch folder cannot be handed to the postgres user";
+                return;
+            }
+            as_ = "runuser -u postgres -- ";
+        }
+        port_ = FreePort();
+        if (!Run(bin_ + "/initdb -D " + Data() + " -A trust -U velvetrow -E UTF8 --no-sync")) {
+            why_ = "initdb failed: " + LastLog();
+            return;
+        }
+        if (!Start()) why_ = "the server did not start: " + LastLog();
+    }
+
+    ~PostgresServer() {
+        if (started_) Stop();
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    PostgresServer(const PostgresServer&) = delete;
+    PostgresServer& operator=(const PostgresServer&) = delete;
+
+    bool Available() const { return why_.empty(); }
+    const std::string& Why() const { return why_; }
+    std::string Connection() const {
+        return "host=127.0.0.1 port=" + std::to_string(port_) + " dbname=postgres user=velvetrow connect_timeout=5";
+    }
+
+    bool Start() {
+        started_ = Run(bin_ + "/pg_ctl -D " + Data() + " -l " + folder_ + "/server.log -w -t 60 -o \"-h 127.0.0.1 -p " +
+                       std::to_string(port_) + " -k " + folder_ + " -F\" start");
+        return started_;
+    }
+    // At once, as a crash or a cut cable would; the next Start finds the data as it was.
+    void Stop() {
+        Run(bin_ + "/pg_ctl -D " + Data() + " -m immediate -w stop");
+        started_ = false;
+    }
+
+private:
+    static std::string FindPrograms() {
+        std::string best;
+        std::error_code error;
+        for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql", error)) {
+            const auto bin = version.path() / "bin";
+            if (std::filesystem::exists(bin / "initdb") && std::filesystem::exists(bin / "pg_ctl") &&
+                bin.string() > best)
+                best = bin.string();
+        }
+        return best;
+    }
+
+    // A port that nothing listens on now.
+    static int FreePort() {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        int port = 54329;
+        if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+        if (fd >= 0) close(fd);
+        return port;
+    }
+
+    std::string Data() const { return folder_ + "/data"; }
+    std::string Log() const { return folder_ + "/commands.log"; }
+    bool Run(const std::string& command) { return std::system((as_ + command + " >>" + Log() + " 2>&1").c_str()) == 0; }
+    std::string LastLog() const {
+        std::ifstream in(Log());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.size() > 400 ? text.substr(text.size() - 400) : text;
+    }
+
+    std::string bin_;
+    std::string folder_;
+    std::string as_;
+    std::string why_;
+    int port_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace vr::test
