@@ -1,5 +1,6 @@
 // The goal panel and the goal flights: a slot shows what is left to collect counting only items that have landed,
-// flights leave one after another, and the level is won when the last item of the last goal lands.
+// flights leave one after another, the level is won when the last item of the last goal lands, and every goal has
+// its pictures.
 #include "core/AddressU.h"
 #include "engine/widgets/Canvas.h"
 #include "play/PlayBoard.h"
@@ -7,6 +8,7 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/pools/TilePool.h"
 
 namespace vr::test {
 namespace {
@@ -110,6 +112,15 @@ TEST_F(GoalPanelTest, ItemsCountOnTheSlotOnlyWhenTheyLandAndTheLastOneWinsTheLev
     EXPECT_EQ(logic_->gameStatus(), LevelGameStatus::Over);
     EXPECT_EQ(logic_->overType, LevelGameOverType::Success);
     EXPECT_TRUE(screen.forbidClickBtnLayer.Get()->ActiveSelf());
+}
+
+TEST_F(GoalPanelTest, EveryGoalHasAPictureOnThePanelAndAnIconToFly) {
+    for (LevelCollectType type : EnumValues<LevelCollectType>()) {
+        if (type == LevelCollectType::None) continue;
+        const std::string name(EnumName(type));
+        EXPECT_TRUE(AddressU::IsAssetExist(AddressU::SpriteAddress(GoalItem::kIconFolder, name))) << name;
+        EXPECT_TRUE(AddressU::IsAssetExist(std::string(TilePool::kCollectTargetRoot) + name)) << name;
+    }
 }
 
 }  // namespace
