@@ -61,7 +61,8 @@ std::shared_ptr<BowTieLine> LineBetween(const BowTieGraphLine& lines, const Grap
 template <typename Test, typename Act>
 void RingWalk(const GraphNode& start, bool markFirst, Test test, Act act) {
     std::vector<const GraphNode*> visited = {&start};
-    std::vector<const GraphNode*> frontier(start.Neighbors.begin(), start.Neighbors.end());
+    std::vector<const GraphNode*> frontier;
+    for (const GraphNode* node : start.Neighbors) frontier.push_back(node);
     for (int ring = 1; !frontier.empty() && ring <= BowTie::kMaxRings; ++ring) {
         std::vector<const GraphNode*> next;
         for (const GraphNode* node : frontier) {
@@ -69,7 +70,7 @@ void RingWalk(const GraphNode& start, bool markFirst, Test test, Act act) {
             if (markFirst) visited.push_back(node);
             if (!test(*node)) continue;
             if (!markFirst) visited.push_back(node);
-            next.insert(next.end(), node->Neighbors.begin(), node->Neighbors.end());
+            for (const GraphNode* neighbour : node->Neighbors) next.push_back(neighbour);
             if (!act(*node, ring)) return;
         }
         frontier = std::move(next);
@@ -277,7 +278,7 @@ std::vector<const GraphNode*> BowTieU::GetAllInLineNodes(const BowTie::Graph& gr
             if (!node || Holds(visited, node)) continue;
             visited.push_back(node);
             if (!InRowOrColumn(*node, row, col)) continue;
-            next.insert(next.end(), node->Neighbors.begin(), node->Neighbors.end());
+            for (const GraphNode* neighbour : node->Neighbors) next.push_back(neighbour);
             candidates.insert(candidates.end(), node->Neighbors.begin(), node->Neighbors.end());
         }
         frontier = std::move(next);
