@@ -241,7 +241,8 @@ TEST_F(Downloads, TheLaunchWaitsAtMostFiveSecondsForALaterChapter) {
     Open();
     auto chapter = std::make_shared<DressChapterConfig>();
     chapter->chapterId = 5;
-    chapter->stepConfigList.push_back({501, {203001, 109001}});  // a bracelet and a perfume
+    chapter->stepConfigList.push_back(std::make_shared<DressStepConfig>(
+        DressStepConfig{.stepId = 501, .dressIdList = {203001, 109001}}));  // a bracelet and a perfume
     DressConfig::Instance().dressConfigDic[5] = chapter;
     EXPECT_EQ(CDNU::GetSceneAssetPathList_Core(5),
               std::vector<std::string>{"Textures/NotAtlas/Dress_RolePartIcon/203/203001_Icon"});
@@ -300,7 +301,8 @@ TEST_F(Downloads, NextTwoChaptersRunNearestLastAndStopAtTheLast) {
         Open();
         for (int32_t id = 3; id <= 9; ++id) {
             auto chapter = std::make_shared<DressChapterConfig>();
-            chapter->stepConfigList.push_back({id * 100 + 1, {203001}});
+            chapter->stepConfigList.push_back(
+                std::make_shared<DressStepConfig>(DressStepConfig{.stepId = id * 100 + 1, .dressIdList = {203001}}));
             DressConfig::Instance().dressConfigDic[id] = chapter;
         }
         PlayerData::Instance().SetDressChapterId(c.current);
@@ -421,7 +423,8 @@ TEST_F(Downloads, AChapterListsAndFetchesAnOutfitPartThatOnlyTheServerHolds) {
     // Chapter 5 earns a bracelet whose part and back layer live only on the server.
     auto chapter = std::make_shared<DressChapterConfig>();
     chapter->chapterId = 5;
-    chapter->stepConfigList.push_back({501, {203005}});
+    chapter->stepConfigList.push_back(
+        std::make_shared<DressStepConfig>(DressStepConfig{.stepId = 501, .dressIdList = {203005}}));
     struct Case {
         const char* what;
         bool launch;  // asked by the launch check, else queued before any catalogue is known

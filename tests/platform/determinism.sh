@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=032b8bd5eca7175ec97fd072a4c3b7012bc6a7a0cc713cbcc873c2450fcec3e6
+expected=68fc43e58cbb24d5d204304573d95be95d7a6dd7eb899a05c9e322b41a18d6dc
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -46,7 +46,8 @@ void GiveChapters() {
     for (int32_t id = 3; id <= CDNMgr::kLastChapter; ++id) {
         auto chapter = std::make_shared<DressChapterConfig>();
         chapter->chapterId = id;
-        chapter->stepConfigList.push_back({id * 100 + 1, {203000 + id}});
+        chapter->stepConfigList.push_back(
+            std::make_shared<DressStepConfig>(DressStepConfig{.stepId = id * 100 + 1, .dressIdList = {203000 + id}}));
         DressConfig::Instance().dressConfigDic[id] = chapter;
     }
 }
