@@ -112,6 +112,7 @@ public:
     void RequestQuit() { quit_ = true; }
     // Frames a second that Run aims at (vsync may hold it lower).
     void SetTargetFrameRate(int rate) { targetFrameRate_ = rate > 0 ? rate : 120; }
+    int TargetFrameRate() const { return targetFrameRate_; }
     // While paused the world stands still and sound is silent; frames still draw.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }

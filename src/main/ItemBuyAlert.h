@@ -6,7 +6,7 @@
 #include "core/ElementTypes.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
-#include "main/CoinBar.h"
+#include "main/bars/CoinBar.h"
 #include "ui/BaseAlert.h"
 
 #include <functional>

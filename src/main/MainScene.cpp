@@ -38,10 +38,36 @@ void MainScene::Start() {
     SaveProblemNotice::ShowIfAny();
 }
 
+void MainScene::Awake() { Super::Awake(); }
+
+void MainScene::Update(float dt) { Super::Update(dt); }
+
+void MainScene::OnDisable() { Super::OnDisable(); }
+
 void MainScene::OnDestroy() {
     ObserverMgr::Remove_WithArray("LaunchScene_Close", this, &MainScene::OpenStartLevel);
     Super::OnDestroy();
 }
+
+void MainScene::ShowMainUI(bool) { Unbuilt(); }
+
+void MainScene::OpenDressSceneUI() { Unbuilt(); }
+
+void MainScene::OpenMainSceneUI(const std::shared_ptr<LevelConfig>&) { Unbuilt(); }
+
+void MainScene::OnDressSceneUIOpened(BaseAlert&) { Unbuilt(); }
+
+void MainScene::OnMainSceneUIOpened(BaseAlert&) { Unbuilt(); }
+
+void MainScene::MarkScreenReady(bool) { Unbuilt(); }
+
+void MainScene::SetScreenReady(bool) { Unbuilt(); }
+
+void MainScene::CheckLaunchStory() { Unbuilt(); }
+
+void MainScene::SetSceneReady() { Unbuilt(); }
+
+void MainScene::CheckDayRefresh() { Unbuilt(); }
 
 void MainScene::OpenStartLevel(const EventArgs&) {
     ObserverMgr::Remove_WithArray("LaunchScene_Close", this, &MainScene::OpenStartLevel);

@@ -2,7 +2,7 @@
 // past the real count, and ends on the real count or on the count its opener asked for, then goes.
 #include "app/player/PlayerData.h"
 #include "core/ObserverMgr.h"
-#include "main/CoinBar.h"
+#include "main/bars/CoinBar.h"
 #include "play/flow/windows/TempGetFlyCoinAlert.h"
 #include "ui/AlertMgr.h"
 

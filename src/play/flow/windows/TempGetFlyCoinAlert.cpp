@@ -7,7 +7,7 @@
 #include "core/ScreenU.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
-#include "main/CoinBar.h"
+#include "main/bars/CoinBar.h"
 #include "ui/tween/TweenEx.h"
 
 #include <any>
