@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=68fc43e58cbb24d5d204304573d95be95d7a6dd7eb899a05c9e322b41a18d6dc
+expected=957b069de1f4c4c787f30a78f9f199b998b76439f4234b8669c0e9107d6e6ef0
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

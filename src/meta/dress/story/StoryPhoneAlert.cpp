@@ -1,0 +1,291 @@
+#include "meta/dress/story/StoryPhoneAlert.h"
+
+#include "app/AudioMgr.h"
+#include "app/DeviceU.h"
+#include "app/player/PlayerData.h"
+#include "app/text/TextU.h"
+#include "core/ObserverMgr.h"
+#include "core/ScreenU.h"
+#include "core/StrU.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/RectTransform.h"
+#include "meta/dress/StoryLogic.h"
+#include "meta/dress/StoryU.h"
+#include "meta/dress/story/PhoneDialogBoxUI.h"
+#include "meta/dress/story/StoryLaunchAlert.h"
+#include "meta/dress/story/StorySceneAlert.h"
+#include "services/EventMgr.h"
+#include "ui/tween/TweenEx.h"
+#include "ui/tween/TweenMakeU.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(StoryPhoneAlert)
+
+namespace {
+
+constexpr float kFadeTime = 0.2f;
+constexpr float kCardY = 141;
+constexpr float kCardDelay = 0.2f;
+constexpr float kCardTime = 0.25f;
+constexpr float kCheckDelay = 1.2f;
+constexpr float kCheckFade = 0.25f;
+constexpr float kPulseStart = 3.0f;
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseTime = 1.0f;
+constexpr float kPulsePause = 2.0f;
+constexpr float kScrollBelow = -1000;
+constexpr float kScrollTime = 1.0f;
+constexpr float kDesignPixelsPerUnit = 100;
+constexpr int32_t kFirstChapter = 1;
+constexpr std::string_view kCardText = "2026004";
+constexpr std::string_view kHeaderText = "2026005";
+constexpr std::string_view kMessageSound = "MainScene/Story_Message";
+
+void SetActive(Node* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+template <typename T>
+void SetActive(const Ref<T>& part, bool active) {
+    if (T* live = part.Get()) {
+        if constexpr (std::is_same_v<T, Node>)
+            live->SetActive(active);
+        else
+            live->GetNode().SetActive(active);
+    }
+}
+
+void SetLabel(Node* root, std::string_view path, const std::string& text) {
+    Node* node = root ? root->Find(path) : nullptr;
+    if (Label* label = node ? node->Get<Label>() : nullptr) label->SetText(text);
+}
+
+CanvasGroup& GroupOf(Node& node) {
+    CanvasGroup* group = node.Get<CanvasGroup>();
+    return group ? *group : node.Add<CanvasGroup>();
+}
+
+std::string RoleName(StoryRoleId roleId) { return TextU::GetText(StoryU::GetRoleNameTextId(roleId)); }
+
+}  // namespace
+
+std::string StoryPhoneAlert::RoleHeadName(StoryRoleId roleId) {
+    return "RoleHead_" + std::to_string(static_cast<int32_t>(roleId));
+}
+
+AssetQueuePtr StoryPhoneAlert::PreLoad() {
+    AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    const bool low = DeviceU::IsLowDevice();
+    AssetUEx_AssetQueue::LoadSprite(queue, kChatFolder, low ? "PhoneBg_low" : "PhoneBg");
+    AssetUEx_AssetQueue::LoadSprite(queue, kChatFolder, low ? "PhoneWallpaper_low" : "PhoneWallpaper");
+    return queue;
+}
+
+void StoryPhoneAlert::Start() {
+    Super::Start();
+    supportEscapeClose = false;
+    if (ButtonEx* skip = skipBtn.Get()) {
+        Node& node = skip->GetNode();
+        node.SetLocalPosition(node.LocalPosition() - glm::vec3(0, static_cast<float>(ScreenU::GetNotchHeight()), 0));
+    }
+    CanvasGroup& group = GroupOf(GetNode());
+    group.alpha = 0;
+    TweenEx::FadeToU(&group, 1, kFadeTime).OnComplete(*this, [this] { OnFadedIn(); });
+
+    SetActive(otherDialogUI, false);
+    SetActive(selfDialogUI, false);
+    SetActive(continueBtn, false);
+    StoryLogic& logic = StoryLogic::Instance();
+    nowEventConfigList = logic.GetNowEvenConfigList();
+    DoEventFlow();
+    if (PlayerData::Instance().DressChapterId() == kFirstChapter)
+        EventMgr::FibEvent("NewbieRecord6", "total", "new_2_phone");
+
+    const bool low = DeviceU::IsLowDevice();
+    if (Image* frame = phoneBg.Get()) AssetUEx::LoadSprite(*frame, *this, kChatFolder, low ? "PhoneBg_low" : "PhoneBg");
+    if (Image* wallpaper = phoneWallpaper.Get())
+        AssetUEx::LoadSprite(*wallpaper, *this, kChatFolder, low ? "PhoneWallpaper_low" : "PhoneWallpaper");
+}
+
+void StoryPhoneAlert::OnFadedIn() {
+    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CallBaseAlert_OnCloseBtn(std::string(StorySceneAlert::kPath));
+    if (StoryLogic::Instance().storyType == StoryType::DressStart)
+        ObserverMgr::Notify_Bool("Dress_ResetOriginalDress", true);
+}
+
+void StoryPhoneAlert::SetHead(Node* root, std::string_view path, StoryRoleId roleId) {
+    Node* node = root ? root->Find(path) : nullptr;
+    if (Image* head = node ? node->Get<Image>() : nullptr)
+        AssetUEx::LoadSprite(*head, *this, kChatFolder, RoleHeadName(roleId), {}, true);
+}
+
+void StoryPhoneAlert::PrepareChatHeader(StoryRoleId partner) {
+    Node* app = softwareRoot.Get();
+    SetLabel(app, "Top/Name", RoleName(partner));
+    SetLabel(app, "Top/Now", TextU::GetText(kHeaderText));
+    SetHead(app, "Top/Head", partner);
+}
+
+void StoryPhoneAlert::ShowChatApp() {
+    Node* app = softwareRoot.Get();
+    if (!app) return;
+    app->SetActive(true);
+    CanvasGroup& group = GroupOf(*app);
+    TweenEx::FadeToU(&group, 1, kFadeTime);
+}
+
+void StoryPhoneAlert::DoEventFlow() {
+    StoryLogic& logic = StoryLogic::Instance();
+    if (logic.nowEventIndex < 0 || logic.nowEventIndex >= static_cast<int32_t>(nowEventConfigList.size())) return;
+    nowEventConfig = nowEventConfigList[static_cast<size_t>(logic.nowEventIndex)];
+    const StoryEventConfig event = *nowEventConfig;
+
+    if (!hasShowDesktopUI) {
+        hasShowDesktopUI = true;
+        if (event.roleId == StoryRoleId::Emily) {
+            SetActive(desktopRoot, false);
+            PrepareChatHeader(static_cast<StoryRoleId>(StrU::ToInt(event.extStr)));
+            ShowChatApp();
+        } else {
+            ShowNotification(event);
+            return;
+        }
+    }
+
+    ++logic.nowEventIndex;
+    AddBubble(event);
+    if (StoryU::HasButtonMark(event))
+        DelayedCall(kContinueDelay, [this] { SetActive(continueBtn, true); });
+    else
+        DelayedCall(kBubbleInterval, [this] { DoEventFlow(); });
+}
+
+void StoryPhoneAlert::ShowNotification(const StoryEventConfig& event) {
+    Node* desktop = desktopRoot.Get();
+    SetActive(desktop, true);
+    SetLabel(desktop, "Time", event.extStr);
+    Node* card = desktopChatRoot.Get();
+    SetLabel(card, "Name", RoleName(event.roleId));
+    SetLabel(card, "NowText", TextU::GetText(kCardText));
+    SetLabel(card, "ChatText", TextU::GetText(event.textId));
+    SetHead(card, "Head", event.roleId);
+    if (Node* app = softwareRoot.Get()) {
+        app->SetActive(false);
+        GroupOf(*app).alpha = 0;
+    }
+    PrepareChatHeader(event.roleId);
+    if (card) {
+        CanvasGroup& group = GroupOf(*card);
+        group.alpha = 0;
+        TweenEx::LocalMoveYToU(card, kCardY, kCardTime).SetDelay(kCardDelay);
+        TweenEx::FadeToU(&group, 1, kCardTime).SetDelay(kCardDelay);
+    }
+    if (ButtonEx* check = checkBtn.Get()) {
+        Node& node = check->GetNode();
+        node.SetActive(true);
+        CanvasGroup& group = GroupOf(node);
+        group.alpha = 0;
+        TweenEx::FadeToU(&group, 1, kCheckFade).SetDelay(kCheckDelay);
+        Sequence pulse = TweenMakeU::MakeSequence();
+        pulse.Append(TweenEx::ScaleToU(&node, kPulseScale, kPulseTime))
+            .Append(TweenEx::ScaleToU(&node, 1.0f, kPulseTime))
+            .AppendInterval(kPulsePause);
+        pulse.SetLoops(-1).SetTarget(node);
+        pulse.Pause();
+        checkPulse_ = pulse;
+        DelayedCall(kPulseStart, [this] { checkPulse_.Play(); });
+    }
+    AudioMgr::PlaySound(kMessageSound, 1);
+}
+
+void StoryPhoneAlert::AddBubble(const StoryEventConfig& event) {
+    Node* column = softwareDialogRoot.Get();
+    Node* source = (event.roleId == StoryRoleId::Emily ? selfDialogUI : otherDialogUI).Get();
+    if (!column || !source) return;
+    Node& bubble = GetWorld().Instantiate(*source, column);
+    bubble.SetActive(true);
+    if (auto* box = bubble.Get<PhoneDialogBoxUI>()) box->Init(event);
+    Layout::RebuildNow(*column);
+    auto* rect = bubble.Get<RectTransform>();
+    if (!rect || rect->AnchoredPosition().y >= kScrollBelow) return;
+    const glm::vec3 rise{0, rect->Height() / kDesignPixelsPerUnit, 0};
+    TweenEx::MoveToU(column, rise, kScrollTime).SetRelative().SetEase(Ease::OutSine);
+}
+
+void StoryPhoneAlert::OnClickCheck() {
+    if (Node* desktop = desktopRoot.Get()) {
+        Ref<Node> target(desktop);
+        TweenEx::FadeToU(&GroupOf(*desktop), 0, kFadeTime).OnComplete([target] { SetActive(target, false); });
+    }
+    checkPulse_.Kill();
+    SetActive(checkBtn, false);
+    ShowChatApp();
+    DoEventFlow();
+}
+
+void StoryPhoneAlert::OnClickSpeed() {
+    // A tap with nothing on the phone yet, or on a window without its continue button, means the player wants out.
+    if (!nowEventConfig || !continueBtn) {
+        OnClickSkip();
+        return;
+    }
+    if (!hasShowDesktopUI || (desktopRoot && desktopRoot->ActiveSelf())) return;
+    if (StoryU::HasButtonMark(*nowEventConfig)) {
+        SetActive(continueBtn, true);
+        return;
+    }
+    CancelAllTween();
+    DoEventFlow();
+}
+
+void StoryPhoneAlert::OnClickContinue() {
+    SetActive(continueBtn, false);
+    if (StoryLogic::Instance().nowEventIndex < static_cast<int32_t>(nowEventConfigList.size()))
+        ToStorySceneAlert();
+    else
+        OnStoryClose();
+}
+
+void StoryPhoneAlert::ToStorySceneAlert() {
+    if (AlertMgr* alerts = AlertMgr::Instance())
+        alerts->ShowAlert(std::string(StorySceneAlert::kPath), AlertOpenAnim::None, AlertDim::None, {},
+                          StorySceneAlert::PreLoad());
+}
+
+void StoryPhoneAlert::OnStoryClose() {
+    if (closing_) return;
+    closing_ = true;
+    SetActive(skipBtn, false);
+    CanvasGroup& group = GroupOf(GetNode());
+    group.alpha = 1;
+    TweenEx::FadeToU(&group, 0, kFadeTime).OnComplete(*this, [this] {
+        OnCloseBtn();
+        StoryLogic::Instance().CheckNowEventIsFinish();
+    });
+}
+
+void StoryPhoneAlert::OnClickSkip() {
+    if (closing_) return;
+    CancelAllTween();
+    StoryLogic& logic = StoryLogic::Instance();
+    const bool firstChapter = PlayerData::Instance().DressChapterId() == kFirstChapter;
+    logic.nowEventIndex = static_cast<int32_t>(nowEventConfigList.size());
+    if (firstChapter && logic.storyType == StoryType::DressStart) {
+        // The whole first story ends at once, the launch window beneath with it, and no story is left playing.
+        closing_ = true;
+        logic.skipInStoryLaunch = false;
+        if (AlertMgr* alerts = AlertMgr::Instance())
+            alerts->CallBaseAlert_OnCloseBtn(std::string(StoryLaunchAlert::kPath));
+        OnCloseBtn();
+        logic.CheckNowEventIsFinish();
+    } else {
+        OnStoryClose();
+    }
+    if (firstChapter) EventMgr::FibEvent("NewbieRecord6", "total", "skip_2_phone");
+}
+
+}  // namespace vr
