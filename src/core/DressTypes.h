@@ -19,10 +19,6 @@ VR_ENUM(DressItemType, int32_t, None = 0, FaceWash_Scene1 = 100, RemoveAcne = 10
 VR_ENUM(DressGuideStep, int32_t, None = 0, Step1 = 1, Step2 = 2, Step3 = 3, Step4 = 4, Step5 = 5, Step6 = 6, Step7 = 7,
         Step8 = 8, Step9 = 9)
 
-// The dress-up guide's steps: none, then the nine steps of the guide in their order.
-VR_ENUM(DressGuideStep, int32_t, None = 0, Step1 = 1, Step2 = 2, Step3 = 3, Step4 = 4, Step5 = 5, Step6 = 6, Step7 = 7,
-        Step8 = 8, Step9 = 9)
-
 constexpr DressItemType DressItemKind(int32_t dressId) { return static_cast<DressItemType>(dressId / 1000); }
 
 constexpr bool IsCommonDressItem(int32_t dressId) { return dressId >= 100000 && dressId <= 199999; }
