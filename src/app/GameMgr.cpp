@@ -37,6 +37,7 @@ struct GameMgrState {
     int32_t clearRedJewelCountInOneLevel = 0;
     int32_t generatePlaneCountInOneLevel = 0;
     bool isAppInBackgroundByADorIap = false;
+    bool isInDressMode = false;
 };
 constexpr int32_t kExtraLives = 3;
 constexpr double kJustActiveSeconds = 0.5;
@@ -97,6 +98,7 @@ bool& GameMgr::isMergeGuide() { return State().isMergeGuide; }
 int32_t& GameMgr::clearRedJewelCountInOneLevel() { return State().clearRedJewelCountInOneLevel; }
 int32_t& GameMgr::generatePlaneCountInOneLevel() { return State().generatePlaneCountInOneLevel; }
 bool& GameMgr::isAppInBackgroundByADorIap() { return State().isAppInBackgroundByADorIap; }
+bool& GameMgr::isInDressMode() { return State().isInDressMode; }
 
 GameMgr::ActivityThemeTime GameMgr::GetDebugActivityThemeTime(ModuleType) { return {}; }
 

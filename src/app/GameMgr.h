@@ -63,6 +63,8 @@ struct GameMgr {
     static int32_t& generatePlaneCountInOneLevel();
     // The app went to the background for a full-screen ad.
     static bool& isAppInBackgroundByADorIap();
+    // From entering dress mode in the dress-up room to leaving it.
+    static bool& isInDressMode();
 
     struct ActivityThemeTime {
         int32_t Id = 1;

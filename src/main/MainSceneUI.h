@@ -112,6 +112,7 @@ public:
               releaseTestBtn, releaseTestQuickLevelBtn, mainDebugHub, debugShowHide)
     VR_HANDLERS(OnLifeBarButton, OnSettingButton, OnDebugShowRMTAlert)
 
+public:
     // Filled by code.
     Ref<StartGameBtn> startGameBtn;
     Ref<StageRewardBar> stageRewardBtn;
