@@ -64,6 +64,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
 
     PictureLibrary::Options pictures;
     pictures.root = options.assetRoots.empty() ? fs::path() : options.assetRoots.back();
+    if (options.assetRoots.size() > 1)
+        pictures.generated.assign(options.assetRoots.begin(), options.assetRoots.end() - 1);
     pictures.cache = options.cacheFolder;
     e->pictures_ = std::make_unique<PictureLibrary>(pictures);
     RegisterPictureLoaders(*e->assets_, *e->pictures_);

@@ -242,10 +242,10 @@ TEST_F(Downloads, TheLaunchWaitsAtMostFiveSecondsForALaterChapter) {
     auto chapter = std::make_shared<DressChapterConfig>();
     chapter->chapterId = 5;
     chapter->stepConfigList.push_back(std::make_shared<DressStepConfig>(
-        DressStepConfig{.stepId = 501, .dressIdList = {203001, 109001}}));  // a bracelet and a perfume
+        DressStepConfig{.stepId = 501, .dressIdList = {203901, 109001}}));  // a skirt only the server has, a perfume
     DressConfig::Instance().dressConfigDic[5] = chapter;
     EXPECT_EQ(CDNU::GetSceneAssetPathList_Core(5),
-              std::vector<std::string>{"Textures/NotAtlas/Dress_RolePartIcon/203/203001_Icon"});
+              std::vector<std::string>{"Textures/NotAtlas/Dress_RolePartIcon/203/203901_Icon"});
 
     PlayerData::Instance().SetDressChapterId(2);
     CDNMgr::Instance().DownloadScene_Current();

@@ -33,7 +33,7 @@ cairo_surface_t* ToSurface(const vr::Bitmap& bitmap) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Lays pictures out on one PNG"};
-    std::string assets = "assets", prefix = "art/", out = "artsheet.png", background = "cream", cache;
+    std::string assets = "assets", prefix = "art/", out = "artsheet.png", background = "cream", cache, data;
     float scale = 1;
     app.add_option("--assets", assets, "the asset folder");
     app.add_option("--prefix", prefix, "only addresses that start with this");
@@ -41,9 +41,12 @@ int main(int argc, char** argv) {
     app.add_option("--background", background, "cream, plum or #rrggbb");
     app.add_option("--scale", scale, "pixels per design pixel")->check(CLI::Range(0.25f, 4.0f));
     app.add_option("--cache", cache, "keep rasterised pictures here");
+    app.add_option("--data", data, "a build's data folder, for the pictures it writes (the dress-up's outfits)");
     CLI11_PARSE(app, argc, argv);
 
-    vr::PictureLibrary library({.root = assets, .cache = cache, .scale = scale});
+    std::vector<std::filesystem::path> generated;
+    if (!data.empty()) generated.emplace_back(data);
+    vr::PictureLibrary library({.root = assets, .generated = generated, .cache = cache, .scale = scale});
     const vr::Palette named{{"cream", {0xfb, 0xf1, 0xe4, 255}}, {"plum", {0x2e, 0x12, 0x30, 255}}};
     auto ground = vr::ParseColour(background, named);
     if (!ground) {

@@ -27,10 +27,18 @@ PictureLibrary::PictureLibrary(Options options)
 PictureLibrary::~PictureLibrary() = default;
 
 void PictureLibrary::Scan() {
+    for (const auto& folder : options_.generated) {
+        std::error_code missing;
+        if (std::filesystem::is_directory(folder, missing)) ScanFolder(folder);
+    }
+    ScanFolder(options_.root);
+}
+
+void PictureLibrary::ScanFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::recursive_directory_iterator it(options_.root, error), end;
+    std::filesystem::recursive_directory_iterator it(folder, error), end;
     if (error) {
-        Log::Error("pictures: cannot read the asset folder {}: {}", options_.root.string(), error.message());
+        Log::Error("pictures: cannot read the asset folder {}: {}", folder.string(), error.message());
         return;
     }
     for (; it != end; it.increment(error)) {
@@ -39,7 +47,7 @@ void PictureLibrary::Scan() {
         const auto& path = it->path();
         const auto extension = path.extension();
         if (extension != ".svg" && extension != ".alias") continue;
-        auto relative = path.lexically_relative(options_.root);
+        auto relative = path.lexically_relative(folder);
         relative.replace_extension();
         std::string address = relative.generic_string();
         Entry entry{extension == ".svg" ? Kind::Svg : Kind::Alias, path};
@@ -60,12 +68,17 @@ std::vector<std::string> PictureLibrary::Addresses() const {
 }
 
 std::optional<std::string> PictureLibrary::AddressOf(const std::filesystem::path& file) const {
-    auto relative = file.lexically_normal().lexically_relative(options_.root.lexically_normal());
-    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
-    relative.replace_extension();
-    std::string address = relative.generic_string();
-    if (!Has(address)) return std::nullopt;
-    return address;
+    auto inFolder = [&](const std::filesystem::path& folder) -> std::optional<std::string> {
+        auto relative = file.lexically_normal().lexically_relative(folder.lexically_normal());
+        if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+        relative.replace_extension();
+        std::string address = relative.generic_string();
+        if (!Has(address)) return std::nullopt;
+        return address;
+    };
+    for (const auto& folder : options_.generated)
+        if (auto address = inFolder(folder)) return address;
+    return inFolder(options_.root);
 }
 
 const Picture* PictureLibrary::Find(std::string_view address) {

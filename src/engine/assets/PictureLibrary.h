@@ -20,7 +20,10 @@ namespace vr {
 class PictureLibrary {
 public:
     struct Options {
-        std::filesystem::path root;           // the asset folder; "art/ui/Frame" is root/art/ui/Frame.svg or .alias
+        std::filesystem::path root;  // the asset folder; "art/ui/Frame" is root/art/ui/Frame.svg or .alias
+        // Folders of pictures that the build writes (the data folder), read as the asset folder is; an address
+        // that two folders hold is an error.
+        std::vector<std::filesystem::path> generated;
         std::filesystem::path cache;          // where rasterised pictures are kept; empty keeps none
         float scale = 1;                      // screen pixels per design pixel
         std::string palette = "art/Palette";  // the picture whose swatches name the colours aliases may use
@@ -43,7 +46,7 @@ public:
     // The picture, rasterised now if this is its first use. None for an unknown address, or for a broken source,
     // whose error (file and line) is logged once.
     const Picture* Find(std::string_view address);
-    // The address of a picture file under the asset folder; none for any other file.
+    // The address of a picture file under the asset folder or a generated one; none for any other file.
     std::optional<std::string> AddressOf(const std::filesystem::path& file) const;
     // Rasterises everything listed whose address starts with `prefix`, so that a screen shows no first-use pause.
     void Preload(std::string_view prefix = "");
@@ -66,6 +69,7 @@ private:
     };
 
     void Scan();
+    void ScanFolder(const std::filesystem::path& folder);
     bool Load(Entry& entry);
     std::optional<CachedPicture> Make(const Entry& entry, std::string_view text);
     std::optional<CachedPicture> MakeAlias(const Entry& entry, std::string_view text);

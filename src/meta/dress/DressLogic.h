@@ -17,6 +17,8 @@ class DressLogic : public BaseLogic<DressLogic> {
     VR_COMPONENT(DressLogic, BaseLogic<DressLogic>)
 public:
     static constexpr int32_t kLastChapter = 9;
+    // Up to this chapter a new chapter brings the guide's reminder that the stars are enough.
+    static constexpr int32_t kLastGuidedChapter = 4;
     // The answer of GetShowingStepMinStarCount when nothing can be bought.
     static constexpr int32_t kNoTaskStars = 2147483647;
     // The stars' item id, and the source named for what the dress-up spends and grants.
@@ -52,10 +54,12 @@ public:
     // The cheapest task offered, or kNoTaskStars while the chapter's art is missing or nothing is offered.
     static int32_t GetShowingStepMinStarCount();
 
-    // After a chapter's finish story: the chapter reward (once, even when the story is told again after a restart),
-    // flown in, then the next chapter and its start story.
+    // The dress-up screen runs these when it hears the story's ends ("Story_DressFinishStoryEnd" and
+    // "Story_DressStartStoryEnd"). After a finish story: the chapter reward (once, even when the story is told again
+    // after a restart), flown in, then the next chapter and its start story.
     void OnDressFinishStoryEnd();
-    // After a chapter's start story: marks it seen and gives the main screen back its pop-ups and banner.
+    // After a start story: marks it seen and gives the main screen back its pop-ups, its banner and, in the first
+    // chapter, its music; the next two chapters' art starts downloading.
     void OnDressStartStoryEnd();
 
     // The stars of chapters 1 to k, for k from 1 to the chapter current at the run's first refresh.
@@ -67,6 +71,7 @@ public:
 private:
     // The end of the reward's flight: the next chapter.
     void OnChapterRewardFlown();
+    static void PlayStartStory();
 };
 
 }  // namespace vr

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressU.h"
+#include "meta/dress/scene/DressPerfumeEffect.h"
 #include "ui/tween/SceneBits.h"
 
 #include <array>
@@ -195,6 +196,7 @@ void DressRole::RemoveOldPart(Node* rolePart, DressItemType dressItemType) {
 
 void DressRole::DestroyChildren(Node* holder) {
     if (!holder) return;
+    wantedParts.erase(holder);
     for (const auto& child : holder->Children()) GetWorld().Destroy(*child);
 }
 
@@ -218,10 +220,19 @@ void DressRole::SetBareBrowsShown(bool shown) {
 
 // --- Parts --------------------------------------------------------------------------------------------------------
 
+// A part arrives in a later frame unless it was preloaded; one that a newer part or a clearing has replaced
+// meanwhile is taken off again as it arrives.
 void DressRole::CreatePart(const std::string& path, Node* holder) {
     if (!holder) return;
     RememberPath(path);
-    AssetUEx::Instantiate(*this, path, holder, {});
+    uint64_t request = ++lastPartRequest;
+    wantedParts[holder] = request;
+    AssetUEx::Instantiate(*this, path, holder,
+                          InstanceCallback(*this, [this, holder, request](const std::string&, Node* part) {
+                              auto wanted = wantedParts.find(holder);
+                              if (part && (wanted == wantedParts.end() || wanted->second != request))
+                                  GetWorld().Destroy(*part);
+                          }));
 }
 
 void DressRole::RememberPath(const std::string& path) {
@@ -393,7 +404,7 @@ void DressRole::StartEffectAnimation(DressItemType kind, Node* effect) {
     if (!effect) return;
     if (kind == DressItemType::Perfume) {
         static constexpr std::array<std::string_view, 3> kMists = {"active_blue", "active_green", "active_red"};
-        if (auto* clips = effect->Get<ClipPlayer>()) clips->Play(std::string(PickOne(kMists)));
+        if (auto* spray = effect->Get<DressPerfumeEffect>()) spray->Init(std::string(PickOne(kMists)));
     } else if (kind == DressItemType::FaceMask) {
         static constexpr std::array<std::string_view, 3> kSheets = {"active_black", "active_green", "active_white"};
         Node* spine = effect->Find("Spine");

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vr {
@@ -147,6 +148,10 @@ private:
     std::shared_ptr<const std::vector<int32_t>> showDressIdList;
     DressRoleType dressRoleType = DressRoleType::None;
     std::vector<std::string> rolePartPrefabPathList;
+    // The last part request of each holder (the pointers are only compared): what an earlier one brings is not
+    // worn.
+    std::unordered_map<const Node*, uint64_t> wantedParts;
+    uint64_t lastPartRequest = 0;
 };
 
 }  // namespace vr

@@ -85,8 +85,14 @@ std::string DressU::GetEffectPath(int32_t dressId) {
 }
 
 std::vector<int32_t> DressU::GetShowDressIdList() {
-    Unbuilt();
-    return {};
+    int32_t chapter = PlayerData::Instance().DressChapterId();
+    StoryLogic* story = StoryLogic::Live();
+    if (story && story->storyType == StoryType::DressStart && IsChapterUseFixedWorkDress(chapter))
+        return DressConfig::Instance().workDressIdList;
+    if (!CDNMgr::IsSceneDownloadFinish_Core(chapter)) return {};
+    DressLogic& logic = DressLogic::Instance();
+    logic.RefreshFinishedDressIdList();
+    return *logic.finishedDressIdList;
 }
 
 std::vector<DressItemType> DressU::GetShowDressTypeList() {

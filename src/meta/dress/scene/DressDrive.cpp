@@ -1,47 +1,124 @@
 // The dress-up in the driver: `state` adds `dress` (the chapter, the finished steps in the order they were done,
-// the guide's step and whether dress mode is on), and `dress-chapter N` moves the player to chapter N with nothing
-// of it done, so that a script can dress in any chapter.
+// what the model wears, the guide's step and whether dress mode is on); `dress-chapter N` moves the player to
+// chapter N with nothing of it done, `dress-finish STEP INDEX` does a step as the task window would (paid, recorded,
+// saved), and `dress-model [SCALE]` stands the model, dressed as the record says, on a canvas of her own over the
+// screen, so that a script can take her picture.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
+#include "core/AddressU.h"
+#include "core/CoreState.h"
+#include "engine/Engine.h"
 #include "engine/base/DriveRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "meta/dress/DressConfig.h"
 #include "meta/dress/DressData.h"
 #include "meta/dress/DressLogic.h"
+#include "meta/dress/DressRole.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace vr {
 namespace {
 
+constexpr std::string_view kCanvasName = "Canvas_DressModel";
+// Over the main screen's canvases, under nothing the game opens.
+constexpr int32_t kCanvasOrder = 90;
+
+bool Number(const std::string& word, int32_t& out) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+bool Chapter(const std::vector<std::string>& args, std::string& error) {
+    int32_t chapter = 0;
+    if (args.size() != 1 || !Number(args[0], chapter) || chapter < 1 || chapter > DressLogic::kLastChapter) {
+        error = "dress-chapter needs a chapter from 1 to 9";
+        return false;
+    }
+    DressData& data = DressData::Instance();
+    data.finishedStepIdList.clear();
+    data.selectedDressIndexDic.Clear();
+    data.SaveData();
+    PlayerData::Instance().SetDressChapterId(chapter);
+    DressLogic::Instance().RefreshFinishedDressIdList();
+    return true;
+}
+
+bool Finish(const std::vector<std::string>& args, std::string& error) {
+    int32_t stepId = 0, index = 0;
+    if (args.size() != 2 || !Number(args[0], stepId) || !Number(args[1], index)) {
+        error = "dress-finish needs a step id and the index of the chosen outfit";
+        return false;
+    }
+    DressChapterPtr chapter = DressConfig::CurrentChapter();
+    DressStepPtr step = chapter ? chapter->GetStepConfig(stepId) : nullptr;
+    if (!step || index < 0 || static_cast<size_t>(index) >= std::max<size_t>(1, step->dressIdList.size())) {
+        error = "the chapter has no such step or choice";
+        return false;
+    }
+    if (!DressLogic::FinishAndPayDressStep(*step, index)) {
+        error = "the step is done already";
+        return false;
+    }
+    return true;
+}
+
+bool Model(const std::vector<std::string>& args, std::string& error) {
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) {
+        error = "no game is running";
+        return false;
+    }
+    float scale = 1;
+    if (!args.empty()) {
+        const auto [end, failed] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), scale);
+        if (failed != std::errc() || end != args[0].data() + args[0].size() || scale <= 0) {
+            error = "dress-model takes a scale above 0";
+            return false;
+        }
+    }
+    World& world = engine->GetWorld();
+    Canvas& canvas = Canvas::Screen(world, kCanvasName, kCanvasOrder);
+    for (const auto& child : canvas.GetNode().Children()) world.Destroy(*child);
+    Node* node = AddressU::GetTemplates().InstantiateNow(DressRole::kPath, &canvas.GetNode());
+    DressRole* role = node ? node->Get<DressRole>() : nullptr;
+    if (!role) {
+        error = "the model's template does not build";
+        return false;
+    }
+    node->SetLocalScale({scale, scale, 1});
+    DressLogic& logic = DressLogic::Instance();
+    logic.RefreshFinishedDressIdList();
+    role->Init(logic.finishedDressIdList, DressRoleType::DressScene);
+    return true;
+}
+
+void State(JsonValue state) {
+    Json dress = Json::Object();
+    dress.Set("chapter", Json(PlayerData::Instance().DressChapterId()));
+    Json finished = Json::Array();
+    for (int32_t stepId : DressData::Instance().finishedStepIdList) finished.Append(Json(stepId));
+    dress.Set("finished", finished);
+    Json worn = Json::Array();
+    if (DressLogic* logic = DressLogic::Live())
+        for (int32_t id : *logic->finishedDressIdList) worn.Append(Json(id));
+    dress.Set("worn", worn);
+    dress.Set("guideStep", Json(static_cast<int32_t>(DressData::Instance().guideStep)));
+    dress.Set("dressMode", Json(GameMgr::isInDressMode()));
+    state.Set("dress", dress);
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterStep("dress-chapter",
+                                "dress-chapter N: moves the player to dress-up chapter N, with none of its tasks done",
+                                &Chapter);
     DriveRegistry::RegisterStep(
-        "dress-chapter", "dress-chapter N: moves the player to dress-up chapter N, with none of its tasks done",
-        [](const std::vector<std::string>& args, std::string& error) {
-            int32_t chapter = 0;
-            const std::string& word = args.empty() ? std::string() : args[0];
-            const auto [end, failed] = std::from_chars(word.data(), word.data() + word.size(), chapter);
-            if (args.size() != 1 || failed != std::errc() || end != word.data() + word.size() || chapter < 1 ||
-                chapter > DressLogic::kLastChapter) {
-                error = "dress-chapter needs a chapter from 1 to 9";
-                return false;
-            }
-            DressData& data = DressData::Instance();
-            data.finishedStepIdList.clear();
-            data.selectedDressIndexDic.Clear();
-            data.SaveData();
-            PlayerData::Instance().SetDressChapterId(chapter);
-            DressLogic::Instance().RefreshFinishedDressIdList();
-            return true;
-        });
-    DriveRegistry::RegisterState("dress", [](JsonValue state) {
-        Json dress = Json::Object();
-        dress.Set("chapter", Json(PlayerData::Instance().DressChapterId()));
-        Json finished = Json::Array();
-        for (int32_t stepId : DressData::Instance().finishedStepIdList) finished.Append(Json(stepId));
-        dress.Set("finished", finished);
-        dress.Set("guideStep", Json(static_cast<int32_t>(DressData::Instance().guideStep)));
-        dress.Set("dressMode", Json(GameMgr::isInDressMode()));
-        state.Set("dress", dress);
-    });
+        "dress-finish", "dress-finish STEP INDEX: does a step of the chapter with that choice, paid in stars", &Finish);
+    DriveRegistry::RegisterStep("dress-model", "dress-model [SCALE]: stands the model, dressed as saved, on screen",
+                                &Model);
+    DriveRegistry::RegisterState("dress", &State);
     return true;
 }();
 

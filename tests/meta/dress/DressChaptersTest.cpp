@@ -1,0 +1,124 @@
+// The nine chapters that ship, held to what the dress-up needs of them to be played to the end: a wrong table row
+// dead-ends a chapter or shows a missing picture, and nothing else would notice before a player does.
+#include "app/ConfigMgr.h"
+#include "app/items/RewardConfig.h"
+#include "app/tables/ExcelFiles.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
+#include "app/text/TextU.h"
+#include "core/AddressU.h"
+#include "core/PathU.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "meta/dress/DressConfig.h"
+#include "meta/dress/DressLogic.h"
+#include "meta/dress/DressU.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+constexpr size_t kLeastSteps = 8;
+
+class DressChaptersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        ASSERT_TRUE(app.FramesUntil([&loaded] { return loaded; }));
+        ConfigMgr::Init();
+    }
+    static void ExpectArt(int32_t dressId) {
+        if (DressU::NotNeedRolePartRes(dressId)) return;
+        EXPECT_TRUE(AssetU::IsAssetExist(ResScaleU::GetDressRolePartPrefabPath(dressId))) << dressId << " has no part";
+    }
+
+    test::TestApp app{{540, 960}};
+};
+
+TEST_F(DressChaptersTest, EveryChapterCanBePlayedThroughToItsReview) {
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::IsReady_Excel(); }));
+    for (int32_t id = 1; id <= DressLogic::kLastChapter; ++id) {
+        SCOPED_TRACE(fmt::format("chapter {}", id));
+        DressChapterPtr chapter = DressConfig::Instance().GetChapterConfig(id);
+        ASSERT_NE(chapter, nullptr);
+        const auto& steps = chapter->stepConfigList;
+        ASSERT_GE(steps.size(), kLeastSteps);
+
+        // Unlock groups run 1, 2, 3... with no gap, or the chapter stops at the gap.
+        int32_t order = 1;
+        for (const auto& step : steps) {
+            EXPECT_TRUE(step->unlockOrderId == order || step->unlockOrderId == order + 1) << "step " << step->stepId;
+            order = step->unlockOrderId;
+        }
+        EXPECT_EQ(steps.front()->unlockOrderId, 1);
+        // The look in the mirror closes the chapter, alone in the last group.
+        EXPECT_EQ(DressU::GetDressType(steps.back()->FirstDressId()), DressItemType::Review);
+        EXPECT_GT(steps.back()->unlockOrderId, steps[steps.size() - 2]->unlockOrderId);
+
+        for (const auto& step : steps) {
+            SCOPED_TRACE(fmt::format("step {}", step->stepId));
+            const auto& ids = step->dressIdList;
+            ASSERT_TRUE(ids.size() == 1 || ids.size() == 3);
+            EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), ids.size()) << "the choices are the same";
+            for (int32_t dressId : ids) {
+                EXPECT_EQ(DressU::GetDressType(dressId), DressU::GetDressType(ids.front())) << "one kind a step";
+                ExpectArt(dressId);
+                if (!DressU::NotNeedRolePartRes(dressId)) {
+                    EXPECT_TRUE(AssetU::IsAssetExist(DressU::GetIconFullPath(dressId))) << dressId << " has no icon";
+                }
+            }
+            // Face treatments are a blemish to take off, never a choice.
+            if (DressU::IsFaceSpecialPart(DressU::GetDressType(ids.front()))) {
+                EXPECT_EQ(ids.size(), 1u);
+            }
+            if (step->specialOptNo != 0) {
+                EXPECT_EQ(ids.size(), 3u);
+                EXPECT_TRUE(step->specialOptNo >= 1 && step->specialOptNo <= 3);
+                EXPECT_GT(step->specialOptCost, 0);
+            }
+            if (!step->textId.empty()) {
+                EXPECT_NE(TextU::GetText(step->textId), step->textId) << "no line";
+            }
+            if (step != steps.back()) {
+                EXPECT_GT(step->costStarCount, 0);
+            }
+        }
+        for (int32_t dressId : chapter->originDressIdList) ExpectArt(dressId);
+        EXPECT_FALSE(RewardConfigSet::Create(chapter->rewardStr).rewardConfigList.empty());
+    }
+    for (int32_t dressId : DressConfig::Instance().workDressIdList) ExpectArt(dressId);
+
+    // The first chapter's hair is a choice of three: the dress-up guide walks the player through that choice.
+    DressChapterPtr first = DressConfig::Instance().GetChapterConfig(1);
+    bool hairChoice = false;
+    for (const auto& step : first->stepConfigList)
+        hairChoice |=
+            DressU::GetDressType(step->FirstDressId()) == DressItemType::Hair && step->dressIdList.size() == 3;
+    EXPECT_TRUE(hairChoice);
+}
+
+// The bags carried on the right are the ones whose effect plays on the right.
+TEST_F(DressChaptersTest, OnlyTheRightHandBagsAreDrawnOnTheRight) {
+    for (int32_t dressId = 211001; dressId <= 211020; ++dressId) {
+        std::string part = ResScaleU::GetDressRolePartPrefabPath(dressId);
+        if (!AssetU::IsAssetExist(part)) continue;
+        SCOPED_TRACE(dressId);
+        Node* bag =
+            AddressU::GetTemplates().InstantiateNow(part, &Canvas::Screen(app.GetEngine().GetWorld()).GetNode());
+        ASSERT_NE(bag, nullptr);
+        EXPECT_EQ(RectTransform::Of(*bag).AnchoredPosition().x > 0, DressU::IsRightBag(dressId));
+        app.GetEngine().GetWorld().Destroy(*bag);
+    }
+}
+
+}  // namespace
+}  // namespace vr
