@@ -225,7 +225,8 @@ TEST_F(LocalCloudStoreTest, MergesDeeplyCountsFindsAndTellsOtherInstalls) {
     ASSERT_TRUE(held);
     EXPECT_EQ((*held)["map"].Dump(), R"({"x":1,"y":3})");
 
-    for (int polls = 0; polls < 50 && heard.empty(); ++polls) {
+    // The other install polls on its own time and may first hear a version from between the writes.
+    for (int polls = 0; polls < 250 && (heard.empty() || heard.back() != 5); ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         otherQueue.Drain();
     }
