@@ -56,6 +56,8 @@ public:
         level_ = level;
         move_ = 0;
         ++tally.plays;
+        // Marks the log, so that what a play logs can be told apart from the plays before it.
+        Log::Info("soak: level {}, seed {}", level, seed_);
         std::string error;
         if (!PlayLevel(session_, level, error)) return Fault(tally, error);
         // The level takes input while its start boosters may still be flying in: a player waits for them.
