@@ -275,8 +275,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AddListeners();
-    void RemoveListeners();
+    // Registers (or removes) every event handler of the screen.
+    void Listen(bool add);
     void HookButtons(bool hook);
 
     // Events heard while enabled (MainSceneUI.cpp).

@@ -1,20 +1,121 @@
 // The level start button of the main screen, and starting a level from it.
 #include "main/MainSceneUI.h"
 
-#include "engine/base/Log.h"
+#include "app/ConfigMgr.h"
+#include "app/GameMgr.h"
+#include "app/items/RewardU.h"
+#include "app/modules/ModuleData.h"
+#include "app/player/PlayerData.h"
+#include "app/save/ServerData.h"
+#include "app/text/TextU.h"
+#include "board/level/LevelConfig.h"
+#include "core/QMC.h"
+#include "core/StrU.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "meta/dress/DressU.h"
+#include "play/flow/windows/GameStartAlert.h"
+#include "services/FireLogU.h"
+#include "ui/DifficultyUIU.h"
 
 namespace vr {
 
-void MainSceneUI::CreateLevelStartButton() { Unbuilt(); }
+namespace {
 
-void MainSceneUI::SetLevelStartButtonDifficulty(int32_t) { Unbuilt(); }
+constexpr std::string_view kAllDoneTipId = "1002020";
+constexpr int32_t kLastLevel = 1000;
+// The finger over the start button leads the first levels only.
+constexpr int32_t kFingerLastLevel = 3;
+constexpr int32_t kFreeBoostersLevel = 6;
 
-void MainSceneUI::AddLevelStartButton(const std::string&, Node*) { Unbuilt(); }
+void ShowAllDoneTip() {
+    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->ShowTipAlert(TextU::GetText(kAllDoneTipId));
+}
 
-void MainSceneUI::OnLevelStartButton() { Unbuilt(); }
+}  // namespace
 
-void MainSceneUI::SetStartBtnGuideFingerActive(bool) { Unbuilt(); }
+void MainSceneUI::CreateLevelStartButton() {
+    if (StartGameBtn* old = startGameBtn.Get()) GetWorld().Destroy(old->GetNode());
+    startGameBtn = {};
+    if (PlayerData::Instance().MaxUnlockLevelId() > kLastLevel) {
+        SetLevelStartButtonDifficulty(static_cast<int32_t>(LevelDifficultyType::Normal));
+        return;
+    }
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self = Ref<MainSceneUI>(this)](std::shared_ptr<LevelConfig> config) {
+        if (MainSceneUI* screen = self.Get())
+            screen->SetLevelStartButtonDifficulty(
+                static_cast<int32_t>(config ? config->levelDifficultyType : LevelDifficultyType::Normal));
+    });
+}
 
-void MainSceneUI::CheckGameStartRewards() { Unbuilt(); }
+void MainSceneUI::SetLevelStartButtonDifficulty(int32_t difficultyType) {
+    const std::string path = std::string(kStartButtonFolder) +
+                             DifficultyUIU::GetStartGameButtonName(static_cast<LevelDifficultyType>(difficultyType));
+    AssetUEx::Instantiate(*this, path, bottomUI.Get(), InstanceCallback(*this, [this](const std::string& at, Node* go) {
+        AddLevelStartButton(at, go);
+    }));
+}
+
+void MainSceneUI::AddLevelStartButton(const std::string&, Node* go) {
+    if (!go) return;
+    // Named as the window is, so that the tutorial's paths find it.
+    go->SetName(GetNode().Name());
+    if (Button* button = go->Get<Button>())
+        button->AddListener(OwnedCallback<>(*this, [this] { OnLevelStartButton(); }));
+    StartGameBtn* button = go->Get<StartGameBtn>();
+    if (!button) return;
+    startGameBtn = Ref<StartGameBtn>(button);
+    button->InitUI();
+    if (ModuleData::Instance().LevelDoubleRewardEndTime == GameMgr::lastDoubleEndlessTime())
+        button->RefreshTips();
+    else
+        button->RefreshTipsUntil(GameMgr::lastDoubleEndlessTime());
+}
+
+void MainSceneUI::OnLevelStartButton() {
+    DressU::HideDressGuide();
+    PlayerData& player = PlayerData::Instance();
+    if (player.MaxUnlockLevelId() == 0) {
+        player.SetMaxUnlockLevelId(1);
+        FireLogU::Log_LevelUnlock(1);
+        ServerData::SaveData_Player_ToCloud();
+    }
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([](std::shared_ptr<LevelConfig> config) {
+        if (!config) {
+            if (PlayerData::Instance().MaxUnlockLevelId() > kLastLevel) ShowAllDoneTip();
+            return;
+        }
+        if (config->levelId > kLastLevel) {
+            ShowAllDoneTip();
+            return;
+        }
+        AlertMgr* alerts = AlertMgr::Instance();
+        if (!alerts) return;
+        alerts->CloseAllAlert();
+        alerts->ShowAlert(std::string(GameStartAlert::kPath),
+                          OpenedAs<GameStartAlert>([config](GameStartAlert& window) {
+                              window.Init(config, false, true, false, false, false);
+                          }),
+                          GameStartAlert::PreLoad(config, false));
+    });
+}
+
+void MainSceneUI::SetStartBtnGuideFingerActive(bool active) {
+    Node* finger = guideFinger.Get();
+    if (!finger || PlayerData::Instance().MaxUnlockLevelId() > kFingerLastLevel) return;
+    if (finger->ActiveSelf() == active) return;
+    finger->SetActive(active);
+    finger->SetAsLastSibling();
+}
+
+void MainSceneUI::CheckGameStartRewards() {
+    PlayerData& player = PlayerData::Instance();
+    if (player.HadPickFreeStarItem() >= 1 || player.MaxUnlockLevelId() < kFreeBoostersLevel) return;
+    for (const std::string& piece : StrU::Split_ToStrList(QMC::kGameStartItems, "_")) {
+        const std::vector<std::string> parts = StrU::Split_ToStrList(piece, "-");
+        if (parts.size() >= 2) RewardU::PickReward(StrU::ToInt(parts[0]), StrU::ToInt(parts[1]), "UnlockBoosterItem");
+    }
+    player.SetHadPickFreeStarItem(player.HadPickFreeStarItem() + 1);
+}
 
 }  // namespace vr

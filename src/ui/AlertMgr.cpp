@@ -45,16 +45,17 @@ bool IsSceneScreen(std::string_view name) {
            name == AlertMgr::kDressSceneUI;
 }
 
-// The persistent canvases, beneath to above.
+// The persistent canvases, beneath to above, in the order of their canvas types: the dress-up room stands behind
+// the main screen.
 struct PersistentCanvas {
     std::string_view name;
     Ref<Canvas> AlertMgr::*field;
     LayerOrder order;
 };
 constexpr std::array kPersistentCanvases{
-    PersistentCanvas{"Canvas_MainUI", &AlertMgr::canvas_MainUI, LayerOrder::UIOrder_UI},
     PersistentCanvas{"Canvas_HelpUI", &AlertMgr::canvas_HelpUI, LayerOrder::UIOrder_UI},
     PersistentCanvas{"Canvas_DressUI", &AlertMgr::canvas_DressUI, LayerOrder::UIOrder_UI},
+    PersistentCanvas{"Canvas_MainUI", &AlertMgr::canvas_MainUI, LayerOrder::UIOrder_UI},
     PersistentCanvas{"Canvas_Alert1", &AlertMgr::canvas_Alert1, LayerOrder::UIOrder_Alert1},
     PersistentCanvas{"Canvas_Alert2", &AlertMgr::canvas_Alert2, LayerOrder::UIOrder_Alert2},
     PersistentCanvas{"Canvas_Alert3", &AlertMgr::canvas_Alert3, LayerOrder::UIOrder_Alert3},

@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=957b069de1f4c4c787f30a78f9f199b998b76439f4234b8669c0e9107d6e6ef0
+expected=d657a3e83855a34e40f412718ea24c01db5f6ed07cfc02ac1f8e3c7c720a6515
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -12,6 +12,7 @@
 #include "meta/events/BattlePassData.h"
 #include "play/PlayBoard.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "support/DesignTables.h"
 #include "support/TestLog.h"
 
 #include <algorithm>
@@ -128,6 +129,7 @@ TEST_F(BoardBuildTest, PiecesLaidAndPiecesThatFallStandOnTheirCellsOnAShiftedBoa
 }
 
 TEST_F(BoardBuildTest, ABoardThatCannotBeWarmedIsNotBuiltAndTheLevelIsLeft) {
+    test::LoadDesignTables(app_);  // for the main scene that the level goes back to
     LevelLogic& level = Level({"9,9", "9,9"});
     effects_->mapGridTileHighLight = nullptr;
     test::ExpectLoggedErrors({"InitPreLoadRes FxPool.Instance.mapGridTileHighLight==null",

@@ -34,9 +34,10 @@ public:
     Ref<Label> txtLevel;
     Ref<Text_Time> txtCountdown;
     Ref<Label> levelDesc;
+    // The button's own picture unless the template names another.
+    Ref<Image> startLevelBtn;
     // The backgrounds by index: 1 hard, 2 super hard, 3 every level done; normal keeps the template's own.
     std::vector<std::string> btnBgSpriteList;
-    Ref<Image> startLevelBtn;
     VR_FIELDS(doubleBgEff, doubleTips, tipAnimator, txtLevel, txtCountdown, levelDesc, btnBgSpriteList, startLevelBtn)
 
     // The layout of the highest unlocked level, once known.
@@ -54,6 +55,9 @@ public:
     void RefreshTipsUntil(int64_t endTime);
     Node* GetFlyTargetTransform();
     glm::vec3 GetFlyTargetGlobalPos();
+
+protected:
+    void Awake() override;
 
 private:
     void ShowLook(int32_t difficulty);

@@ -9,7 +9,9 @@ namespace vr {
 struct StageRewardData : BaseData<StageRewardData> {
     static constexpr const char* kKey = "R_CollectionData";
     int32_t curStageId = 1;
-    VR_SAVED_FIELDS(curStageId)
+    // The end of the collection's round, epoch ms.
+    int64_t roundEndTime = 0;
+    VR_SAVED_FIELDS(curStageId, roundEndTime)
 };
 
 }  // namespace vr

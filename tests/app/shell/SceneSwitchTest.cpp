@@ -10,6 +10,7 @@
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/World.h"
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 #include "ui/AlertMgr.h"
@@ -64,6 +65,7 @@ TEST(SceneSwitchTest, EverySceneTypeHasASceneToSwitchTo) {
 
 TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
     test::TestApp app(kSmallScreen);
+    test::LoadDesignTables(app);  // the main scene's screens read them
     app.Frames(1);
     Counter closed;
     ObserverMgr::Add_WithArray("LoadingUI_Close", &closed, &Counter::On);

@@ -1,0 +1,14 @@
+#include "main/GetStarAlert.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(GetStarAlert)
+
+AssetQueuePtr GetStarAlert::PreLoad() {
+    Unbuilt();
+    return AssetQueueU::ApplyQueue();
+}
+
+}  // namespace vr

@@ -1,0 +1,190 @@
+// The main screen: its counters follow the player, a won level's stars and coins fly into them before touches come
+// back, the touch blocker is a switch, the dress-up hiding of the hubs, and the button columns that fit the room.
+#include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "core/AddressU.h"
+#include "core/ObserverMgr.h"
+#include "core/ScreenU.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
+#include "main/MainSceneUI.h"
+#include "play/flow/windows/GameStartAlert.h"
+#include "ui/AlertMgr.h"
+#include "ui/dialogs/CommonDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/DesignTables.h"
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+struct MainSceneUITest : testing::Test {
+    test::TestApp app;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path{MainSceneUI::kPath};
+
+    MainSceneUITest() { test::LoadDesignTables(app); }
+
+    MainSceneUI& Open() {
+        mgr.ShowAlert_Canvas(path, CanvasType::MainUI, AlertOpenAnim::None, AlertDim::None);
+        app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; });
+        auto* screen = mgr.GetAlert<MainSceneUI>(path);
+        EXPECT_NE(screen, nullptr);
+        app.Frames(2);
+        return *screen;
+    }
+    static std::string Text(const Ref<Label>& label) { return label ? label->Text() : "(none)"; }
+    static std::string Coins(MainSceneUI& screen) { return Text(screen.coinBar->coinCountText); }
+    static std::string Stars(MainSceneUI& screen) { return Text(screen.starBar->starCountText); }
+    static bool Blocked(MainSceneUI& screen) { return screen.forbidClickNode->ActiveSelf(); }
+};
+
+TEST_F(MainSceneUITest, TheCountersShowThePlayersValuesAndTheStartButtonTheNextLevel) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetCoinCount(1234);
+    GameMgr::currShowCoinCount() = 1234;
+    player.SetStarCount(7);
+    player.SetMaxUnlockLevelId(12);
+    MainSceneUI& screen = Open();
+    EXPECT_EQ(Coins(screen), "1234");
+    EXPECT_EQ(Stars(screen), "7");
+    ASSERT_TRUE(screen.startGameBtn) << "the start button is built under the bottom hub";
+    EXPECT_EQ(Text(screen.startGameBtn->txtLevel), "12");
+    EXPECT_EQ(screen.startGameBtn->GetNode().Name(), screen.GetNode().Name()) << "named as the window, for the guide";
+    EXPECT_FALSE(Blocked(screen));
+}
+
+// Once every level is won the button turns grey and a press only says so.
+TEST_F(MainSceneUITest, AfterTheLastLevelTheButtonIsGreyAndAPressShowsTheTipAlone) {
+    PlayerData::Instance().SetMaxUnlockLevelId(1001);
+    MainSceneUI& screen = Open();
+    ASSERT_TRUE(screen.startGameBtn);
+    StartGameBtn& button = *screen.startGameBtn;
+    EXPECT_EQ(Text(button.txtLevel), "1001");
+    ASSERT_EQ(button.btnBgSpriteList.size(), 4u);
+    EXPECT_EQ(button.startLevelBtn->picture, button.btnBgSpriteList[3]);
+    screen.OnLevelStartButton();
+    EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<TipAlert>(std::string(TipAlert::kPath)) != nullptr; }));
+    app.Frames(5);
+    EXPECT_FALSE(mgr.IsAlertOpening(std::string(GameStartAlert::kPath))) << "no level is left to start";
+}
+
+TEST_F(MainSceneUITest, AWonLevelsStarAndCoinsFlyInBeforeTouchesComeBack) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetMaxUnlockLevelId(2);
+    player.SetCoinCount(140);
+    player.SetStarCount(5);
+    GameMgr::lastLevelHadGetCoinCount() = 40;
+    GameMgr::mLastLevelWinStarCount() = 1;
+    GameMgr::isNeedFlyCoinOrStar() = true;
+    MainSceneUI& screen = Open();
+    EXPECT_EQ(Coins(screen), "100") << "the coins from before the win";
+    EXPECT_EQ(Stars(screen), "4") << "the stars from before the win";
+    app.Seconds(1.0);
+    EXPECT_EQ(Coins(screen), "100") << "nothing has flown within the first second";
+    EXPECT_TRUE(GameMgr::isNeedFlyCoinOrStar());
+    ASSERT_TRUE(app.FramesUntil([] { return !GameMgr::isNeedFlyCoinOrStar(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(Coins(screen), "140");
+    EXPECT_EQ(Stars(screen), "5");
+    EXPECT_FALSE(Blocked(screen)) << "touches are back once the rewards have landed";
+}
+
+TEST_F(MainSceneUITest, TheTouchBlockerIsASwitchNotACounter) {
+    MainSceneUI& screen = Open();
+    MainSceneUIEx::SetTouchEnable(&screen, false);
+    MainSceneUIEx::SetTouchEnable(&screen, false);
+    EXPECT_TRUE(Blocked(screen));
+    MainSceneUIEx::SetTouchEnable(&screen, true);
+    EXPECT_FALSE(Blocked(screen));
+    MainSceneUIEx::SetTouchEnable(nullptr, false);
+}
+
+TEST_F(MainSceneUITest, DressModeSendsTheHubsAwayAndAQuickReturnKeepsTheScreen) {
+    MainSceneUI& screen = Open();
+    ObserverMgr::Notify_WithArray("MainSceneUI_HideBtn", true);
+    EXPECT_EQ(screen.topHub->LocalPosition().z, 0) << "a payload of one element is ignored";
+    ObserverMgr::Notify_WithArray("MainSceneUI_HideBtn", true, false);
+    for (const Ref<Node>* hub : {&screen.topHub, &screen.bottomHub, &screen.leftHub, &screen.rightHub})
+        EXPECT_EQ((*hub)->LocalPosition().z, MainSceneUI::kHiddenHubZ);
+    app.Seconds(0.5);
+    ObserverMgr::Notify_WithArray("MainSceneUI_HideBtn", false, false);
+    app.Seconds(1.0);
+    EXPECT_TRUE(screen.rootObj->ActiveSelf()) << "showing again within the second cancels the root's hiding";
+    EXPECT_EQ(screen.bottomHub->LocalPosition().z, 0);
+    ObserverMgr::Notify_WithArray("MainSceneUI_HideBtn", true, false);
+    app.Seconds(1.1);
+    EXPECT_FALSE(screen.rootObj->ActiveSelf()) << "the root goes a second after the hubs";
+}
+
+// The left column gets room for four rows and some of its entries; it scrolls only when they do not fit.
+TEST_F(MainSceneUITest, AColumnScrollsOnlyWhenItsButtonsDoNotFit) {
+    MainSceneUI& screen = Open();
+    ScrollView& scroll = *screen.leftBtnScroll;
+    RectTransform& viewport = *scroll.Viewport();
+    Node& content = scroll.Content()->GetNode();
+    const float canvasScale = mgr.canvas_MainUI->GetNode().LocalScale().x;
+    const float h = ScreenU::GetPadMainLeftRightHubScale(true) * canvasScale * screen.GetNode().LocalScale().x;
+    const glm::vec3 top = viewport.GetNode().WorldPosition();
+    const glm::vec3 bottom = screen.bottomHub->WorldPosition();
+    screen.bottomHub->SetWorldPosition({bottom.x, top.y - canvasScale * 100 - 4.5f * 220 * h, bottom.z});
+    const auto activate = [&](int count) {
+        int n = 0;
+        for (const auto& child : content.Children()) child->SetActive(n++ < count);
+        screen.RefreshLeftBtnScroll();
+    };
+    activate(3);
+    EXPECT_FALSE(scroll.Enabled());
+    EXPECT_FALSE(screen.leftScrollMark->ActiveSelf());
+    activate(6);
+    EXPECT_TRUE(scroll.Enabled());
+    EXPECT_TRUE(screen.leftScrollMark->ActiveSelf());
+    EXPECT_FLOAT_EQ(viewport.Height(), 890);
+}
+
+TEST_F(MainSceneUITest, TheRightColumnShowsFiveButtonsAndCountsEachOnce) {
+    MainSceneUI& screen = Open();
+    Node& content = screen.rightBtnScroll->Content()->GetNode();
+    for (const auto& child : content.Children()) child->SetActive(true);
+    screen.RefreshMainRightBtnVisible();
+    int shown = 0;
+    for (const auto& child : content.Children()) shown += child->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 5);
+    EXPECT_TRUE(screen.battlePassBtnRoot->ActiveSelf()) << "the battle pass keeps its place among the five";
+    EXPECT_FALSE(screen.endlessBtnRoot->ActiveSelf()) << "the last one in the order gives way";
+}
+
+// Both columns find their entries in their content, where the fitting counts them, and put them in the set order.
+TEST_F(MainSceneUITest, TheColumnsSortTheirEntriesByTheOrderLists) {
+    MainSceneUI& screen = Open();
+    Node& left = screen.leftBtnScroll->Content()->GetNode();
+    left.Find("WaterChallengeBtnRoot")->SetSiblingIndex(0);
+    screen.RefreshMainBtnSort();
+    std::vector<std::string> names;
+    for (const Ref<Node>& entry : screen.leftBtnList) names.push_back(entry->Name());
+    const std::vector<std::string> order = MainSceneUI::leftOrderNameList();
+    std::vector<std::string> expected;
+    for (const std::string& name : order)
+        if (left.Find(name)) expected.push_back(name);
+    EXPECT_EQ(names, expected);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(left.Children().front()->Name(), expected.front());
+    EXPECT_EQ(left.Find("WaterChallengeBtnRoot")->SiblingIndex(), static_cast<int>(expected.size()) - 1);
+}
+
+TEST_F(MainSceneUITest, TheCoinHitEffectTakesItselfAway) {
+    Node* effect = AddressU::GetTemplates().InstantiateNow("Effects/Particle/UI/MainScene_high/CoinCollectParticle_Hit",
+                                                           &app.GetEngine().GetWorld().SceneRoot());
+    ASSERT_NE(effect, nullptr);
+    Ref<Node> placed(*effect);
+    app.Seconds(1.2);
+    EXPECT_FALSE(placed);
+}
+
+}  // namespace
+}  // namespace vr
