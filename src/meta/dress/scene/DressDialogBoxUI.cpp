@@ -3,7 +3,7 @@
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "meta/dress/scene/DressUIText.h"
+#include "meta/dress/scene/DressWidgets.h"
 
 namespace vr {
 

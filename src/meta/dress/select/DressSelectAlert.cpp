@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "main/CoinStoreAlert.h"
 #include "meta/dress/DressU.h"
-#include "meta/dress/scene/DressUIText.h"
+#include "meta/dress/scene/DressWidgets.h"
 #include "services/ADMgr.h"
 #include "services/EventMgr.h"
 
@@ -110,9 +110,7 @@ void DressSelectAlert::ShowDressBtn() {
 void DressSelectAlert::ShowSelectBtnIcon() {
     if (!stepConfig) return;
     const std::string folder = DressU::GetIconPath(stepConfig->FirstDressId());
-    for (int32_t i = 0; i < 3; ++i)
-        if (Image* icon = iconImage[static_cast<size_t>(i)].Get())
-            AssetUEx::LoadSprite(*icon, *this, folder, DressU::GetIconName(DressAt(i)));
+    for (int32_t i = 0; i < 3; ++i) LoadDressIcon(iconImage[static_cast<size_t>(i)].Get(), *this, DressAt(i), folder);
 }
 
 void DressSelectAlert::ShowSpecialMark() {
@@ -207,8 +205,7 @@ void SpecialDressAlert::OnDisable() {
 }
 
 void SpecialDressAlert::Init(int32_t dressId, int32_t cost) {
-    if (Image* icon = dressIcon.Get())
-        AssetUEx::LoadSprite(*icon, *this, DressU::GetIconPath(dressId), DressU::GetIconName(dressId));
+    LoadDressIcon(dressIcon.Get(), *this, dressId);
     if (Label* price = coinText.Get()) price->SetText(std::to_string(cost));
     coinCost = cost;
     ShowAdButton(ADMgr::IsRV_Loaded());

@@ -14,7 +14,7 @@
 #include "meta/dress/DressData.h"
 #include "meta/dress/DressLogic.h"
 #include "meta/dress/DressU.h"
-#include "meta/dress/scene/DressUIText.h"
+#include "meta/dress/scene/DressWidgets.h"
 #include "rewards/OneRewardTip.h"
 #include "ui/tween/TweenMakeU.h"
 
@@ -356,10 +356,8 @@ void DressTaskScrollItem::Init(DressStepPtr step, DressTaskAlert& alert) {
     if (Label* cost = costStar.Get()) cost->SetText(std::to_string(stepConfig->costStarCount));
     if (Node* caption = dressBtn ? dressBtn->GetNode().Find("Label") : nullptr)
         SetDressTextId(caption->Get<Label>(), std::string(kDressBtnText));
-    if (Image* icon = stepIcon.Get()) {
-        const int32_t iconId = DressTaskAlert::IconDressId(*stepConfig, PlayerData::Instance().DressChapterId());
-        AssetUEx::LoadSprite(*icon, *this, DressU::GetIconPath(iconId), DressU::GetIconName(iconId));
-    }
+    LoadDressIcon(stepIcon.Get(), *this,
+                  DressTaskAlert::IconDressId(*stepConfig, PlayerData::Instance().DressChapterId()));
 }
 
 void DressTaskScrollItem::OnClickDressBtn() {
