@@ -33,7 +33,7 @@ protected:
 
 struct Counter : Object {
     int calls = 0;
-    void On() { ++calls; }
+    void OnArray(const EventArgs&) { ++calls; }
 };
 
 TEST_F(PlayerDataTest, ANewPlayerStartsWithTheFirstRunValues) {
@@ -98,12 +98,12 @@ TEST_F(PlayerDataTest, UnlimitedLivesSpendNothingUpToTheirEnd) {
 
 TEST_F(PlayerDataTest, OnlyACoinDropShowsAtOnce) {
     Counter shown;
-    ObserverMgr::Add("Coin_ShowChange", &shown, &Counter::On);
+    ObserverMgr::Add_WithArray("Coin_ShowChange", &shown, &Counter::OnArray);
     P().SetCoinCount(100);
     EXPECT_EQ(shown.calls, 0);
     P().SetCoinCount(40);
     EXPECT_EQ(shown.calls, 1);
-    ObserverMgr::Remove("Coin_ShowChange", &shown, &Counter::On);
+    ObserverMgr::Remove_WithArray("Coin_ShowChange", &shown, &Counter::OnArray);
     Relaunch();
     EXPECT_EQ(P().CoinCount(), 40);
 }

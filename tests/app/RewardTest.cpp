@@ -47,6 +47,7 @@ protected:
 struct Counter : Object {
     int calls = 0;
     void On() { ++calls; }
+    void OnArray(const EventArgs&) { ++calls; }
 };
 
 TEST(RewardConfigTest, ReadsRewardTexts) {
@@ -168,9 +169,9 @@ TEST_F(RewardTest, AGrantSurvivesTheProcessBeingKilledRightAfterIt) {
 TEST_F(RewardTest, SpendingCoinsShowsTheDrop) {
     P().SetCoinCount(100);
     Counter shown;
-    ObserverMgr::Add("Coin_ShowChange", &shown, &Counter::On);
+    ObserverMgr::Add_WithArray("Coin_ShowChange", &shown, &Counter::OnArray);
     RewardU::CostItem(2, 30, "LifeStore");
-    ObserverMgr::Remove("Coin_ShowChange", &shown, &Counter::On);
+    ObserverMgr::Remove_WithArray("Coin_ShowChange", &shown, &Counter::OnArray);
     EXPECT_EQ(shown.calls, 1);
     EXPECT_EQ(P().CoinCount(), 70);
 }

@@ -184,7 +184,7 @@ void PlayerData::SetCoinCount(int32_t value) {
     DBU::SetInt("B_CoinCount", value);
     if (value < old) {
         GameMgr::currShowCoinCount() = value;
-        ObserverMgr::Notify("Coin_ShowChange");
+        ObserverMgr::Notify_WithArray("Coin_ShowChange");
         AudioMgr::PlaySound("Common/Coin_Spend");
     }
 }

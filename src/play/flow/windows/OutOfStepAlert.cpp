@@ -228,7 +228,7 @@ AssetQueuePtr OutOfStepAlert::PreLoad(const AssetQueuePtr& queue, std::function<
 
 void OutOfStepAlert::OnEnable() {
     Super::OnEnable();
-    ObserverMgr::Add("Coin_ShowChange", this, &OutOfStepAlert::OnCoinShowChange);
+    ObserverMgr::Add_WithArray("Coin_ShowChange", this, &OutOfStepAlert::OnCoinShowChange);
     isSecondAdShow = false;
     isCloseBtnClicked = false;
     RefreshAdFlags();
@@ -260,7 +260,7 @@ void OutOfStepAlert::Start() {
 }
 
 void OutOfStepAlert::OnDisable() {
-    ObserverMgr::Remove("Coin_ShowChange", this, &OutOfStepAlert::OnCoinShowChange);
+    ObserverMgr::Remove_WithArray("Coin_ShowChange", this, &OutOfStepAlert::OnCoinShowChange);
     Super::OnDisable();
 }
 
@@ -269,7 +269,7 @@ void OutOfStepAlert::OnDestroy() {
     Super::OnDestroy();
 }
 
-void OutOfStepAlert::OnCoinShowChange() {
+void OutOfStepAlert::OnCoinShowChange(const EventArgs&) {
     GameMgr::currShowCoinCount() = PlayerData::Instance().CoinCount();
     SetText(goldCoinNum, NumberU::GetHumenReadStr(GameMgr::currShowCoinCount()));
 }

@@ -3,6 +3,7 @@
 // player short of coins), with bonus boosters from the second continue on; or, the first time, two moves for a video
 // and three more for a second. Closing the offer gives the level up.
 #pragma once
+#include "core/EventBus.h"
 #include "engine/anim/Curve.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
@@ -181,7 +182,7 @@ private:
     void PlayCheckDoneAnim(Node* target);
     void UpdateSecondAdGrayBtnTxt();
     void ShowRoot(bool shown);
-    void OnCoinShowChange();
+    void OnCoinShowChange(const EventArgs&);
     void ShowGreyButtons();
     void OpenCoinStore(bool isMoreCoinLink);
     // Closes without giving the level up, as taking moves does.
