@@ -29,7 +29,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/widgets/Canvas.h"
-#include "main/GuideMgr.h"
+#include "main/guide/GuideMgr.h"
 #include "services/CloudMgr.h"
 #include "services/OnlineServices.h"
 #include "ui/AlertMgr.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
-#include "main/GuideMgr.h"
+#include "main/guide/GuideMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 #include "ui/dialogs/CommonDialogs.h"

@@ -32,7 +32,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/Node.h"
-#include "main/GuideMgr.h"
+#include "main/guide/GuideMgr.h"
 #include "meta/events/BattlePassData.h"
 #include "play/build/BuildU.h"
 #include "play/flow/BombWavesControll.h"

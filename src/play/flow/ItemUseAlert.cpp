@@ -6,7 +6,7 @@
 #include "core/DelayCallU.h"
 #include "core/QMC.h"
 #include "engine/scene/Node.h"
-#include "main/GuideMgr.h"
+#include "main/guide/GuideMgr.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "ui/tween/TweenEx.h"
 

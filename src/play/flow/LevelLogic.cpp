@@ -225,6 +225,7 @@ void LevelLogic::Update(float) {
         if (gameStatus() != LevelGameStatus::Start) return;
     }
     if (!busy) {
+        CheckSpecialGuides();
         RunSettledChecks();
         if (gameStatus() != LevelGameStatus::Start) return;
     }

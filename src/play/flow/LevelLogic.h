@@ -673,6 +673,8 @@ private:
     bool IsBoardBusyAfterChecks(bool busy) const;
     void RunEndChecks(bool busy);
     void RunSettledChecks();
+    // On a settled board with specials: offers the tutorial's tap-a-special guide, then its swap-two-specials one.
+    void CheckSpecialGuides();
     void HandInput();
     // Swap input, one file of its own.
     void PressOnBoard(glm::vec2 screen);

@@ -22,6 +22,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/CameraView.h"
+#include "main/guide/GuideMgr.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
 #include "play/specials/Combo.h"
@@ -102,9 +103,12 @@ glm::vec3 LevelLogic::ScreenToBoard(glm::vec2 screen) const {
 }
 
 void LevelLogic::TouchAtPosition(float x, float y) {
-    // A press that lands on the interface is the interface's; a drag begun on the board may pass over it.
+    // A press that lands on the interface is the interface's; a drag begun on the board may pass over it. A guide
+    // step lies over the whole board, so while one is on screen the board takes the press itself.
     Engine* engine = CoreState::Current().GetEngine();
-    if (mouseButtonDown && !_isUsingBooster && engine && engine->Events().PointerBeganOverUi(0)) return;
+    if (mouseButtonDown && !_isUsingBooster && !GuideMgr::IsInGuide() && engine &&
+        engine->Events().PointerBeganOverUi(0))
+        return;
     if (isOpenSetting) return;
     const glm::vec2 screen{x, y};
     if (mouseButtonDown) PressOnBoard(screen);
@@ -129,7 +133,7 @@ bool LevelLogic::IsSelectable(const ElementSprite* piece, int tileIndex) const {
 void LevelLogic::PressOnBoard(glm::vec2 screen) {
     lastTouchWorldPos = ScreenToBoard(screen);
     const int tileIndex = LevelMapU::GetTileIndexByWorldPos(lastTouchWorldPos);
-    if (TileU::IsOutOfMap911(tileIndex)) return;
+    if (TileU::IsOutOfMap911(tileIndex) || !GuideMgr::IsInTileInGuide(tileIndex)) return;
     isMapDraging = true;
     isPressMoved = false;
     ElementSprite* piece = TileMgr::GetElementSprite(tileIndex);
@@ -153,6 +157,11 @@ void LevelLogic::ReleaseOnBoard() {
         return;
     }
     if (piece->isExchanging || piece->LockCount() > 0 || piece->IsMoving() || piece->Hp() <= 0) return;
+    // A swap step wants a swap: a plain tap does nothing.
+    if (GuideMgr::IsInSwapTileGuide()) {
+        curSelectElementSprite = nullptr;
+        return;
+    }
     piece->PressUp(LevelMapU::GetTileIndexByWorldPos(lastTouchWorldPos));
     curSelectElementSprite = nullptr;
 }
@@ -188,6 +197,11 @@ void LevelLogic::DragOnBoard(glm::vec2 screen) {
 
 void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType direction) {
     const int secondTile = TileU::GetIndex_ByDirection(firstTile, direction);
+    // A guide step lets the player swap only onto the cells it shows.
+    if (!GuideMgr::IsInTileInGuide(secondTile)) {
+        DropSelection();
+        return;
+    }
     auto secondConfig = TileU::IsInMap911(secondTile) && levelConfig ? levelConfig->GetTileConfig(secondTile) : nullptr;
     if (!secondConfig || secondConfig->tileType == TileType::Empty) {
         DropSelection();

@@ -13,7 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "main/GuideMgr.h"
+#include "main/guide/GuideMgr.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/UnlockElementAlert.h"

@@ -107,6 +107,10 @@ public:
     void HideUI();
     // Opens or closes the settings panel.
     void OpenSettingButton();
+    // The character head that a guide step lifts to play its animation; this screen shows none.
+    Ref<Node> newHead;
+    // A guide step's character animation; the level screen has no character to play it.
+    void PlayAvatarAnimation(const std::string&) {}
     // Where the move counter lies on the board's plane (depth 0): the bonus phase's lights start there.
     glm::vec3 GetStepCounterWorldPosition();
     // A special fired in the bonus phase flies its coins to slot 0 ([special]); a coin broken on a coin level flies

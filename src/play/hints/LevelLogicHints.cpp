@@ -21,7 +21,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "main/GuideMgr.h"
+#include "main/guide/GuideMgr.h"
 #include "play/flow/EffectMgr.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"

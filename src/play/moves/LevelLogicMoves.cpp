@@ -10,7 +10,7 @@
 #include "core/QMC.h"
 #include "elements/main/FiveColorSprite.h"
 #include "engine/base/Log.h"
-#include "main/GuideMgr.h"
+#include "main/guide/GuideMgr.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/match/MatchDetector.h"

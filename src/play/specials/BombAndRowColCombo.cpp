@@ -9,7 +9,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/Node.h"
-#include "main/GuideData.h"
+#include "main/guide/GuideData.h"
 #include "play/flow/BombWavesControll.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"

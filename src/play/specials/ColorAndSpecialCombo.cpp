@@ -12,7 +12,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "main/GuideData.h"
+#include "main/guide/GuideData.h"
 #include "play/flow/LevelLogic.h"
 #include "play/specials/ColorBallU.h"
 #include "play/specials/Combo.h"

@@ -26,7 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/Node.h"
-#include "main/GuideMgr.h"
+#include "main/guide/GuideMgr.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"

@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
-#include "main/GuideData.h"
+#include "main/guide/GuideData.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/pools/EffectPool.h"

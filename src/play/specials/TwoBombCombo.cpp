@@ -3,7 +3,7 @@
 #include "board/grid/MapU.h"
 #include "core/DelayCallU.h"
 #include "engine/scene/Node.h"
-#include "main/GuideData.h"
+#include "main/guide/GuideData.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/pools/EffectPool.h"
 #include "play/specials/Combo.h"

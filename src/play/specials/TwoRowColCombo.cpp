@@ -1,7 +1,7 @@
 // Two rockets swapped together: whatever their directions, the target cell's row and column are cleared, each
 // outward from that cell.
 #include "board/grid/MapU.h"
-#include "main/GuideData.h"
+#include "main/guide/GuideData.h"
 #include "play/specials/Combo.h"
 #include "play/specials/SpecialSprite.h"
 

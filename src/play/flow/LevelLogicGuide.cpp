@@ -1,0 +1,22 @@
+// The board's part in the tutorial: once the board has settled with specials on it, the guide may show the player
+// how to fire one by a tap, and then how to swap two together.
+#include "elements/ElementSprite.h"
+#include "main/guide/GuideData.h"
+#include "main/guide/GuideMgr.h"
+#include "play/flow/LevelLogic.h"
+
+namespace vr {
+
+void LevelLogic::CheckSpecialGuides() {
+    if (isShowNewElement || specialElementSprites.empty()) return;
+    const GuideData& guide = GuideData::Instance();
+    ElementSprite* special = nullptr;
+    if (guide.totalClickSpecialCount == 0 && IsHaveSpecialElement_ToDoubleClick(&special) && special &&
+        GuideMgr::CheckSpecialClickGuide(special->tileIndex))
+        return;
+    if (specialElementSprites.size() >= 2 && guide.totalCombineSpecialCount == 0 &&
+        GuideMgr::IsHaveCombineSpecialElementsGuide())
+        IsHaveSpecialElement_ToCombine();
+}
+
+}  // namespace vr
