@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=d657a3e83855a34e40f412718ea24c01db5f6ed07cfc02ac1f8e3c7c720a6515
+expected=34b5a8e399955b1a2610b97d9eb5361a46bda0bb3556a2b49f6a292c96b60f6f
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -7,6 +7,7 @@
 #include "elements/ElementSprite.h"
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/SkySprite.h"
+#include "main/guide/GuideMgr.h"
 #include "play/flow/LevelTargetMgr.h"
 
 #include <algorithm>
@@ -138,6 +139,21 @@ std::vector<BotSwap> SpecialMoves(const LevelConfig& level) {
         }
     return moves;
 }
+
+bool GuidedMove(BotSwap& out) {
+    if (!GuideMgr::IsInGuide()) return false;
+    const std::vector<int32_t>& tiles = GuideMgr::guideTiles();
+    if (tiles.size() == 1) {
+        out = {TileU::GetRow(tiles[0]), TileU::GetCol(tiles[0]), 0, 0, 0, true};
+        return true;
+    }
+    if (tiles.size() != 2) return false;
+    out = {
+        TileU::GetRow(tiles[0]), TileU::GetCol(tiles[0]), TileU::GetRow(tiles[1]), TileU::GetCol(tiles[1]), 0, false};
+    return true;
+}
+
+bool GuideStepPending() { return GuideMgr::IsInGuide() && GuideMgr::guideTiles().empty(); }
 
 bool ChooseSwap(const LevelConfig& level, std::mt19937& random, BotSwap& out) {
     std::vector<BotSwap> swaps = LineSwaps(level);

@@ -23,6 +23,13 @@ std::vector<BotSwap> LineSwaps(const LevelConfig& level);
 // neighbouring piece, or one tapped; pairs first, then swaps, then taps.
 std::vector<BotSwap> SpecialMoves(const LevelConfig& level);
 
+// The move a tutorial step on the board asks for, as a player following it makes it: a swap of its two cells, or a
+// tap on its one. False while no such step is up.
+bool GuidedMove(BotSwap& out);
+// A tutorial step has been chosen but its board step is not up yet (it waits for the board to settle and shows a
+// moment later): a player waits for it rather than play a move it would refuse.
+bool GuideStepPending();
+
 // The best of the line swaps and the special moves; among equals the random source chooses. False when there is none.
 bool ChooseSwap(const LevelConfig& level, std::mt19937& random, BotSwap& out);
 

@@ -162,6 +162,16 @@ bool CellScreenPoint(DriveSession& session, int row, int col, glm::vec2& out, st
     return true;
 }
 
+bool WaitForGuideStep(DriveSession& session) {
+    // A board step shows a second after the board has settled, and its window a frame after it was chosen.
+    constexpr double kGuideLimit = 5;
+    for (int i = 0; i < static_cast<int>(kGuideLimit / DriveSession::kFrame); ++i) {
+        if (!GuideStepPending()) return true;
+        session.Frames(1);
+    }
+    return !GuideStepPending();
+}
+
 bool TapCell(DriveSession& session, int row, int col, std::string& error) {
     glm::vec2 at;
     if (!CellScreenPoint(session, row, col, at, error)) return false;
@@ -187,7 +197,8 @@ bool CellPoint(DriveSession& session, const std::string& rowText, const std::str
     return CellScreenPoint(session, row, col, out, error);
 }
 
-// Plays swaps that line up pieces until the level is over, none is left, or the moves are made.
+// Plays swaps that line up pieces until the level is over, none is left, or the moves are made; a tutorial step on
+// the board has its own move made, as a player following it would.
 bool Autoplay(DriveSession& session, const std::vector<std::string>& args, std::string& error) {
     LevelLogic* logic = LevelLogic::Instance();
     if (!logic || !logic->levelConfig || !logic->isPlayable()) return Fail(error, "no level is being played");
@@ -197,9 +208,16 @@ bool Autoplay(DriveSession& session, const std::vector<std::string>& args, std::
     for (int made = 0; made < moves; ++made) {
         logic = LevelLogic::Instance();
         if (!logic || logic->gameStatus() != LevelGameStatus::Start) return true;
-        const std::vector<BotSwap> swaps = LineSwaps(*logic->levelConfig);
-        if (swaps.empty()) return true;
-        if (!SwipeCells(session, swaps.front(), error)) return false;
+        if (!WaitForGuideStep(session)) return Fail(error, "a guide step was chosen but never came up");
+        BotSwap guided;
+        if (GuidedMove(guided)) {
+            if (!(guided.tap ? TapCell(session, guided.row, guided.col, error) : SwipeCells(session, guided, error)))
+                return false;
+        } else {
+            const std::vector<BotSwap> swaps = LineSwaps(*logic->levelConfig);
+            if (swaps.empty()) return true;
+            if (!SwipeCells(session, swaps.front(), error)) return false;
+        }
         if (!session.Settle()) return Fail(error, fmt::format("the board did not settle after move {}", made + 1));
     }
     return true;

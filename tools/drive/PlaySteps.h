@@ -18,6 +18,8 @@ bool OpenLevel(DriveSession& session, int levelId, std::string& error);
 bool CellScreenPoint(DriveSession& session, int row, int col, glm::vec2& out, std::string& error);
 // Taps a cell through the real input path.
 bool TapCell(DriveSession& session, int row, int col, std::string& error);
+// Plays on while a tutorial step has been chosen but is not up on the board yet; false when it never comes up.
+bool WaitForGuideStep(DriveSession& session);
 // Swipes from the swap's first cell to its second through the real input path.
 bool SwipeCells(DriveSession& session, const BotSwap& swap, std::string& error);
 

@@ -67,8 +67,10 @@ public:
             if (logic->gameStatus() != LevelGameStatus::Start) return;
             const int steps = LevelSceneMgr::getRemainStep_IncludeExtra();
             if (steps <= 0) return;
+            if (!WaitForGuideStep(session_)) return Fault(tally, "a guide step was chosen but never came up");
             BotSwap swap;
-            if (!ChooseSwap(*logic->levelConfig, random_, swap)) return Fault(tally, "the board has no swap left");
+            if (!GuidedMove(swap) && !ChooseSwap(*logic->levelConfig, random_, swap))
+                return Fault(tally, "the board has no swap left");
             const int64_t errors = Log::ErrorCount();
             if (!(swap.tap ? TapCell(session_, swap.row, swap.col, error) : SwipeCells(session_, swap, error)))
                 return Fault(tally, error);

@@ -20,7 +20,6 @@ public:
 public:
     void AddListener(OwnedCallback<> listener) { listeners_.Add(std::move(listener)); }
     void RemoveAllListeners() { listeners_.Clear(); }
-    void RemoveListenersOf(const Object& owner) { listeners_.RemoveOwnedBy(RefBase(owner.Id())); }
     // A click from code: what a release over an interactable button does.
     void Click();
 

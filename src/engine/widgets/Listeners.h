@@ -14,10 +14,6 @@ class Listeners {
 public:
     void Add(OwnedCallback<Args...> listener) { list_.push_back(std::move(listener)); }
     void Clear() { list_.clear(); }
-    // Drops the listeners that this owner added.
-    void RemoveOwnedBy(const RefBase& owner) {
-        std::erase_if(list_, [&owner](const auto& l) { return l.Owner() == owner; });
-    }
     size_t Count() const {
         return static_cast<size_t>(std::count_if(list_.begin(), list_.end(), [](const auto& l) { return l.IsLive(); }));
     }

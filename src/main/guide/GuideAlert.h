@@ -43,13 +43,24 @@ private:
 class GuideAlert : public BaseAlert {
     VR_COMPONENT(GuideAlert, BaseAlert)
 public:
-    // The window's own layer, and those of a lifted target and of the level's character head.
-    static constexpr int32_t kGuideOrder = 23000;
+    // The layers of a lifted target and of the level's character head; the window's own is its template's canvas.
     static constexpr int32_t kTargetOrder = 23100;
+    static constexpr int32_t kAvatarOrder = 23000;
     static constexpr float kSkipDelay = 0.4f;
     static constexpr float kDarkAlpha = 0.8f;
     static constexpr float kDarkFade = 0.3f;
     static constexpr float kHoleAlpha = 204.0f / 255.0f;
+    static constexpr float kArrowDelay = 0.3f;
+    static constexpr float kTipPop = 0.2f;
+    // Waits of the step routine: before a background tap counts, between button look-ups, before a switched-off
+    // button's step completes, before a level's first button step, and before a board step (first or later).
+    static constexpr float kBackgroundArm = 0.2f;
+    static constexpr float kButtonPoll = 0.1f;
+    static constexpr float kSwitchedOffWait = 0.2f;
+    static constexpr float kFirstButtonWait = 1.0f;
+    static constexpr float kBoardPoll = 0.1f;
+    static constexpr float kFirstBoardWait = 1.0f;
+    static constexpr float kLaterBoardWait = 0.5f;
     static constexpr std::string_view kSkipText = "1001010";
     static constexpr std::string_view kTileGuideOverEvent = "TileGuideOver";
     static constexpr std::string_view kItemUseAlert = "Prefabs/UI/LevelScene/ItemUse/ItemUseAlert";
@@ -83,6 +94,8 @@ public:
     Ref<Node> target;
     bool blackShow = false;
     Ref<Button> clickBtn;
+    // The layer put on a lifted target, and whether this window added it (else it was there and only its sorting
+    // was changed). A canvas of this engine also takes the input at its own order, so no receiver is added beside it.
     Ref<Canvas> canvas;
     bool addCanvas = false;
     Ref<Node> avatarHead;
@@ -100,13 +113,20 @@ public:
     void OnLevelMapGuideFinish();
     void OnSkipButton();
     void OnCloseBtn() override;
+    // The back key leaves a step on screen.
+    void OnEscape() override {}
     // Fits the dark layer to the board while the booster overlay is open, else to the whole screen.
     void SetBlackBgSize();
     bool useAutoOpenGuide() const override { return false; }
 
+    // The board cells whose middles lie in the step's holes, as row * 1000 + column: what the player sees lit.
+    std::vector<int32_t> TilesInHoles() const;
+    // The skip button is up.
+    bool IsSkipShown() const;
+
 protected:
     void Awake() override;
-    void OnDisable() override;
+    void OnDestroy() override;
     void Start() override;
 
 private:
@@ -118,6 +138,8 @@ private:
     Routine BoardStep(GuideVoPtr row);
     Routine CompleteAfterDelay(GuideVoPtr row);
     static std::string ButtonName(const GuideVo& row);
+    // A screen object by name or slash-separated path, its first segment among the active objects.
+    Node* FindScreenObject(std::string_view path) const;
 
     void ShowBackground();
     void ArmBackground();
@@ -126,14 +148,16 @@ private:
     // Where a node stands in the window: a UI node directly, a board piece through the board's camera.
     glm::vec3 LocalOf(const Node& node) const;
     glm::vec3 BoardToLocal(glm::vec3 boardWorld) const;
-    std::shared_ptr<Material> NewHoleMaterial(glm::vec2 size, int32_t corners, bool reverse);
+    std::shared_ptr<Material> NewHoleMaterial(glm::vec2 size, int32_t corners, bool piece);
     Image* TakeImage(std::vector<Ref<Image>>& images, size_t index, Node* parent);
-    void PlaceHole(Image& image, glm::vec3 at, glm::vec2 size, int32_t corners, bool reverse);
+    void PlaceHole(Image& image, glm::vec3 at, glm::vec2 size, int32_t corners, bool piece);
     void MakeTargetHole();
     void MakeBoardMask();
     // Lays the dark around the holes, so that it never lies under them.
     void CutDark();
     void FadeHoles();
+    void SetHoleAlpha(float alpha);
+    void PlacePointer(Node& pointer);
     void RaiseTarget(Node& raised);
     void LowerTarget();
     void ReleaseButton();
@@ -142,10 +166,7 @@ private:
     bool shown_ = false;
     bool completed_ = false;
     bool closing_ = false;
-    bool materialAnswered_ = false;
     MaterialPtr loadedMaterial_;
-    Ref<Canvas> ownCanvas_;
-    Ref<Canvas> targetCanvas_;
     bool targetCanvasWasOverride_ = false;
     int32_t targetCanvasOrder_ = 0;
     Ref<Canvas> avatarCanvas_;
@@ -153,7 +174,9 @@ private:
     Tween darkTween_;
     Tween holeTween_;
     std::vector<GuideBox> holeBoxes_;
+    std::vector<GuideBox> cutBoxes_;
     std::vector<Ref<Image>> darkPatches_;
+    std::vector<Ref<Image>> usedHoles_;
 };
 
 }  // namespace vr

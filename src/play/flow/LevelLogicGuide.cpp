@@ -8,7 +8,8 @@
 namespace vr {
 
 void LevelLogic::CheckSpecialGuides() {
-    if (isShowNewElement || specialElementSprites.empty()) return;
+    // One guide step at a time: a special made while another step is on screen waits for it to end.
+    if (isShowNewElement || specialElementSprites.empty() || GuideMgr::IsInGuide()) return;
     const GuideData& guide = GuideData::Instance();
     ElementSprite* special = nullptr;
     if (guide.totalClickSpecialCount == 0 && IsHaveSpecialElement_ToDoubleClick(&special) && special &&
