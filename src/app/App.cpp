@@ -84,6 +84,7 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     App* self = app.get();
     app->engine_->SetFrameStartHook([backends, self] {
         backends->Settle();
+        if (self->cloud_) self->cloud_->Settle();
         self->StartupFrame();
     });
     // Made here, on the main thread, and kept across scenes: other threads may hand in work at any time.
@@ -144,7 +145,8 @@ void App::OpenSave() {
         cloud = serverCloud_.get();
     } else {
         std::string cloudFile = options_.cloudFile.empty() ? folder + "/" + kCloudFile : options_.cloudFile;
-        cloud_ = std::make_unique<LocalCloudStore>(inMemory ? ":memory:" : cloudFile, engine_->MainQueue());
+        cloud_ = std::make_unique<LocalCloudStore>(inMemory ? ":memory:" : cloudFile, engine_->MainQueue(),
+                                                   &engine_->Monotonic());
         if (!inMemory) cloud = cloud_.get();
     }
     save_ = std::make_unique<SaveState>(*store_, cloud);

@@ -1,5 +1,6 @@
 #include "backends/LocalCloudStore.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 constexpr auto kListenPoll = std::chrono::milliseconds(100);
+constexpr auto kDuePoll = std::chrono::milliseconds(2);
 
 // What posted answers share with the store, so that an answer arriving after the store is gone is dropped.
 struct Shared {
@@ -64,6 +66,11 @@ void MergeInto(JsonValue target, JsonValue fields) {
 }
 
 // An id that could name another document is refused before it reaches the file, and said to be.
+const MonotonicClock& SystemClock() {
+    static const SystemMonotonicClock clock;
+    return clock;
+}
+
 bool Refused(const std::string& collection, const std::string& id) {
     if (CloudStore::IsSafeId(id)) return false;
     Log::Error("Cloud document id '{}' in {} is refused: an id may hold no path separator and no \"..\"", id,
@@ -101,6 +108,7 @@ private:
 
 struct LocalCloudStore::Impl {
     MainThreadQueue& mainQueue;
+    const MonotonicClock& clock;
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     sqlite3* db = nullptr;
     std::atomic<int64_t> latencyMs{0};
@@ -109,12 +117,18 @@ struct LocalCloudStore::Impl {
 
     std::mutex jobsMutex;
     std::condition_variable jobsChanged;
-    std::deque<std::function<void()>> jobs;
+    // Each call is due once its latency has passed on the store's clock, which may be virtual.
+    struct Job {
+        int64_t dueMs;
+        std::function<void()> run;
+    };
+    std::deque<Job> jobs;
     bool busy = false;
     bool stopping = false;
     std::thread worker;
 
-    Impl(const std::string& path, MainThreadQueue& queue) : mainQueue(queue) {
+    Impl(const std::string& path, MainThreadQueue& queue, const MonotonicClock& clockToUse)
+        : mainQueue(queue), clock(clockToUse) {
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                             nullptr) != SQLITE_OK) {
             Log::Error("Cloud store {} cannot be opened: {}", path, db ? sqlite3_errmsg(db) : "out of memory");
@@ -164,22 +178,23 @@ struct LocalCloudStore::Impl {
     void Queue(std::function<void(bool usable)> job) {
         {
             std::lock_guard lock(jobsMutex);
-            jobs.push_back([this, job = std::move(job)] {
-                if (int64_t wait = latencyMs.load(); wait > 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-                job(db != nullptr && !failing.load());
-            });
+            jobs.push_back({clock.NowMs() + std::max<int64_t>(latencyMs.load(), 0),
+                            [this, job = std::move(job)] { job(db != nullptr && !failing.load()); }});
         }
         jobsChanged.notify_all();
     }
 
+    bool FirstJobDue() const { return !jobs.empty() && jobs.front().dueMs <= clock.NowMs(); }
+
     void Work() {
         std::unique_lock lock(jobsMutex);
         while (true) {
-            jobsChanged.wait_for(lock, kListenPoll, [this] { return stopping || !jobs.empty(); });
+            // A call waiting for its time polls the clock, which may be virtual; an idle store polls its listeners.
+            jobsChanged.wait_for(lock, jobs.empty() ? kListenPoll : kDuePoll,
+                                 [this] { return stopping || FirstJobDue(); });
             if (stopping) return;
-            if (!jobs.empty()) {
-                auto job = std::move(jobs.front());
+            if (FirstJobDue()) {
+                auto job = std::move(jobs.front().run);
                 jobs.pop_front();
                 busy = true;
                 lock.unlock();
@@ -188,7 +203,7 @@ struct LocalCloudStore::Impl {
                 lock.lock();
                 busy = false;
                 jobsChanged.notify_all();
-            } else {
+            } else if (jobs.empty()) {
                 lock.unlock();
                 PollListeners();
                 lock.lock();
@@ -260,14 +275,23 @@ struct LocalCloudStore::Impl {
     }
 };
 
-LocalCloudStore::LocalCloudStore(const std::string& path, MainThreadQueue& mainQueue)
-    : impl_(std::make_unique<Impl>(path, mainQueue)) {}
+LocalCloudStore::LocalCloudStore(const std::string& path, MainThreadQueue& mainQueue, const MonotonicClock* clock)
+    : impl_(std::make_unique<Impl>(path, mainQueue, clock ? *clock : SystemClock())) {}
 
 LocalCloudStore::~LocalCloudStore() = default;
 
 void LocalCloudStore::SetLatencyMs(int64_t latencyMs) { impl_->latencyMs = latencyMs; }
 
 void LocalCloudStore::SetFailing(bool failing) { impl_->failing = failing; }
+
+void LocalCloudStore::Settle() {
+    std::unique_lock lock(impl_->jobsMutex);
+    auto settled = [this] { return impl_->stopping || (!impl_->busy && !impl_->FirstJobDue()); };
+    // Most frames find nothing due, and then there is no one to wake.
+    if (settled()) return;
+    impl_->jobsChanged.notify_all();
+    impl_->jobsChanged.wait(lock, settled);
+}
 
 void LocalCloudStore::WaitIdle() {
     std::unique_lock lock(impl_->jobsMutex);

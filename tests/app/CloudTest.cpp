@@ -5,6 +5,7 @@
 #include "app/save/ServerData.h"
 #include "app/save/ServerValue.h"
 #include "core/TimeU.h"
+#include "engine/base/Clock.h"
 #include "services/CloudMgr.h"
 #include "support/TestLog.h"
 
@@ -224,7 +225,8 @@ TEST_F(LocalCloudStoreTest, MergesDeeplyCountsFindsAndTellsOtherInstalls) {
     ASSERT_TRUE(held);
     EXPECT_EQ((*held)["map"].Dump(), R"({"x":1,"y":3})");
 
-    for (int polls = 0; polls < 50 && heard.empty(); ++polls) {
+    // The other install polls on its own time and may first hear a version from between the writes.
+    for (int polls = 0; polls < 250 && (heard.empty() || heard.back() != 5); ++polls) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         otherQueue.Drain();
     }
@@ -263,6 +265,31 @@ TEST_F(LocalCloudStoreTest, ADocumentNestedTooDeeplyReadsAsDamagedAndNamesItself
     ASSERT_TRUE(held);
     EXPECT_EQ(held->Dump(), "{}");
     EXPECT_EQ(found, std::vector<std::string>{"b"});
+}
+
+// On virtual time a call is answered in the frame its delay ends, however the worker thread happens to run.
+TEST_F(LocalCloudStoreTest, SettleWaitsForTheCallsThatAreDueAndNoOthers) {
+    ManualClock clock;
+    LocalCloudStore store(folder / "shared.db", queue, &clock);
+    store.SetLatencyMs(100);
+    std::vector<std::string> answered;
+    store.Merge("users", "a", Json::Object(), [&](bool ok) { answered.push_back(ok ? "merge" : "merge failed"); });
+    clock.Advance(50);
+    store.Get("users", "a",
+              [&](bool ok, std::optional<Json> doc) { answered.push_back(ok && doc ? "get" : "get failed"); });
+    for (int frame = 0; frame < 20; ++frame) {
+        store.Settle();
+        queue.Drain();
+    }
+    EXPECT_TRUE(answered.empty()) << "nothing is due before its delay ends";
+    clock.Advance(50);
+    store.Settle();
+    queue.Drain();
+    EXPECT_EQ(answered, std::vector<std::string>{"merge"}) << "the first call is due, the second is not yet";
+    clock.Advance(50);
+    store.Settle();
+    queue.Drain();
+    EXPECT_EQ(answered, (std::vector<std::string>{"merge", "get"}));
 }
 
 TEST_F(LocalCloudStoreTest, AFailingStoreChangesNothingAndSaysSo) {

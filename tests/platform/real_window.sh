@@ -5,16 +5,18 @@ set -euo pipefail
 game=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 data=$(mktemp -d)
-cleanup() { kill "$game_pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$data"; }
+# The server picks a free display itself and writes its number, so that runs side by side never share one.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$data/display" >/dev/null 2>&1 &
+xvfb=$!
+cleanup() { kill "${game_pid:-}" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$data"; }
 trap cleanup EXIT
 # A loaded machine can take several seconds to bring the display up.
 ready=""
+display=""
 for _ in $(seq 200); do
-    DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && { ready=1; break; }
+    [ -z "$display" ] && [ -s "$data/display" ] && display=:$(head -n 1 "$data/display")
+    [ -n "$display" ] && DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && { ready=1; break; }
     kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.1
 done

@@ -110,17 +110,16 @@ TEST_F(CloudMgrTest, NothingIsSentBeforeTheServicesAreReady) {
     EXPECT_FALSE(Doc("acc9"));
 }
 
-// The time-out is game time and the answer real time, so a slow answer can be had in a moment.
 TEST_F(CloudMgrTest, ASaveUnansweredForTenSecondsReportsFailureOnceAndALateAnswerStillCounts) {
     PrefsDB::SetIsPlayerDataSyncEverSuccess(false);
-    Store().SetLatencyMs(400);
+    Store().SetLatencyMs(10'300);
     std::vector<bool> reported;
     CloudMgr::SaveToServer("acc1", Parsed(R"({"A": "1"})"), Json::Object(), [&](bool ok) { reported.push_back(ok); });
     app->Seconds(9.9);
     EXPECT_TRUE(reported.empty());
     app->Seconds(0.2);
     EXPECT_EQ(reported, std::vector<bool>{false});
-    Settle();
+    app->Seconds(0.3);  // the answer comes in now, late
     EXPECT_EQ(reported, std::vector<bool>{false});
     EXPECT_TRUE(PrefsU::GetBool("kIsPlayerDataSyncEverSuccess"));
     EXPECT_EQ((*Doc("acc1"))["Player"]["A"].String(), "1");

@@ -26,6 +26,7 @@ bool DriveSession::Start(std::string& error) {
 void DriveSession::Stop() { app_.reset(); }
 
 void DriveSession::Frames(int count) {
+    framesRun_ += count > 0 ? count : 0;
     for (int i = 0; i < count; ++i) {
         if (!meter_) {
             app_->Frame(kFrame);

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
     App& GetApp() { return *app_; }
 
     void Frames(int count);
+    // Frames run since the session was made, across restarts: the driver's own count of game time.
+    int64_t FramesRun() const { return framesRun_; }
     // While set, every frame the session runs is timed and counted by the meter.
     void SetMeter(FrameMeter* meter) { meter_ = meter; }
     void Seconds(double seconds);
@@ -44,6 +47,7 @@ private:
     AppOptions options_;
     std::unique_ptr<App> app_;
     FrameMeter* meter_ = nullptr;
+    int64_t framesRun_ = 0;
 };
 
 }  // namespace vr

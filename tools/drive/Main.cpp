@@ -2,6 +2,7 @@
 #include "Bench.h"
 #include "DriveSession.h"
 #include "LevelSheet.h"
+#include "Monkey.h"
 #include "Script.h"
 #include "Soak.h"
 #include "engine/Engine.h"
@@ -148,6 +149,10 @@ int main(int argc, char** argv) {
     soak->add_option("--seeds", soakPlan.seeds, "Seeds per level, from --seed up")
         ->default_val(1)
         ->check(CLI::Range(1, 1000));
+    vr::MonkeyPlan monkeyPlan;
+    auto* monkey = cli.add_subcommand(
+        "monkey", "Random taps, drags, Back, pauses, restarts and clock jumps; fails on an error or a deaf screen");
+    monkey->add_option("--steps", monkeyPlan.steps, "Things to do")->default_val(20000)->check(CLI::Range(1, 10000000));
     auto* bench = cli.add_subcommand("bench", "Measure the frames of every screen: a JSON line each, then the worst");
     // Commands that features register (soak, monkey...) take the rest of the line.
     std::vector<std::pair<CLI::App*, std::string>> registered;
@@ -205,6 +210,8 @@ int main(int argc, char** argv) {
         code = Gallery(session, galleryDir);
     } else if (bench->parsed()) {
         code = vr::RunBench(session, started);
+    } else if (monkey->parsed()) {
+        code = vr::RunMonkey(session, static_cast<unsigned>(options.seed), monkeyPlan);
     }
     for (auto& [sub, name] : registered)
         if (sub->parsed()) code = (*vr::DriveRegistry::FindCommand(name))(sub->remaining());

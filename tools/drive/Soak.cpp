@@ -12,11 +12,13 @@
 #include "elements/layers/SkySprite.h"
 #include "elements/layers/SurroundSprite.h"
 #include "elements/obstacles/large/LargeSprite.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/specials/SpecialSprite.h"
 
 #include <fmt/format.h>
 
@@ -54,10 +56,13 @@ public:
         level_ = level;
         move_ = 0;
         ++tally.plays;
+        // Marks the log, so that what a play logs can be told apart from the plays before it.
+        Log::Info("soak: level {}, seed {}", level, seed_);
         std::string error;
         if (!PlayLevel(session_, level, error)) return Fault(tally, error);
         // The level takes input while its start boosters may still be flying in: a player waits for them.
-        if (!session_.Settle(kSettleLimit)) return Fault(tally, "the board did not settle after it opened");
+        if (!session_.Settle(kSettleLimit))
+            return Fault(tally, "the board did not settle after it opened: " + BusyCells());
         for (move_ = 1; move_ <= kMaxSwaps; ++move_) {
             LevelLogic* logic = LevelLogic::Instance();
             if (!logic || !logic->levelConfig) return;
@@ -74,7 +79,7 @@ public:
             const int64_t errors = Log::ErrorCount();
             if (!(swap.tap ? TapCell(session_, swap.row, swap.col, error) : SwipeCells(session_, swap, error)))
                 return Fault(tally, error);
-            if (!session_.Settle(kSettleLimit)) return Fault(tally, "the board did not settle");
+            if (!session_.Settle(kSettleLimit)) return Fault(tally, "the board did not settle: " + BusyCells());
             if (Log::ErrorCount() != errors) return Fault(tally, "the move logged an error");
             if (!CheckBoard(error)) return Fault(tally, error);
             if (LevelSceneMgr::getRemainStep_IncludeExtra() >= steps)
@@ -131,6 +136,41 @@ private:
                                                        drawn.x, drawn.y, home.x, home.y));
         }
         return true;
+    }
+
+    // What keeps the board from resting: the first few cells that the fall still counts as busy, for the report.
+    static std::string BusyCells() {
+        std::string found;
+        int listed = 0;
+        auto add = [&](const Tile& tile, const std::string& why) {
+            if (listed++ < 4) found += fmt::format("{}{} {}: {}", found.empty() ? "" : "; ", tile.row, tile.col, why);
+        };
+        for (Tile* tile : TileMgr::TileDropList()) {
+            if (!tile) continue;
+            if (tile->IsStatus_Locked()) {
+                add(*tile, fmt::format("locked (gen {}, attack {}, clear {}, collect {}, other {})",
+                                       tile->lockedByElementGen, tile->lockedByElementAttack,
+                                       tile->lockedByElementClear, tile->lockedByElementCollect, tile->lockedByOther));
+                continue;
+            }
+            ElementSprite* element = tile->elementSprite.Get();
+            if (element && !element->IsStatus_Idle()) {
+                std::string clip;
+                if (auto* special = element->Kind().IsA(SpecialSprite::StaticKind())
+                                        ? static_cast<SpecialSprite*>(element)
+                                        : nullptr;
+                    special && special->boneAnimation)
+                    clip = fmt::format(" clip {} t {:.2f} done {} active {}", special->boneAnimation->Current(0),
+                                       special->boneAnimation->Time(0), special->boneAnimation->Finished(0),
+                                       special->boneAnimation->GetNode().ActiveInHierarchy());
+                add(*tile, fmt::format("{} moving {}, swapping {}, locks {} node active {}{}", element->Kind().Name(),
+                                       element->IsMoving(), element->isExchanging, element->LockCount(),
+                                       element->GetNode().ActiveInHierarchy(), clip));
+            } else if (element && element->IsReparing)
+                add(*tile, fmt::format("{} still plans a fall", element->Kind().Name()));
+        }
+        if (listed > 4) found += fmt::format(" and {} more", listed - 4);
+        return found.empty() ? "no cell is busy" : found;
     }
 
     static bool Fail(std::string& error, std::string message) {
@@ -202,7 +242,18 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
             return 1;
         }
         Soaker soaker(session, seed);
-        for (size_t i = 0; i < plan.levels.size(); ++i) soaker.Play(plan.levels[i], tallies[i]);
+        for (size_t i = 0; i < plan.levels.size(); ++i) {
+            const int before = tallies[i].faults;
+            soaker.Play(plan.levels[i], tallies[i]);
+            if (tallies[i].faults == before) continue;
+            // A fault may leave the game anywhere; the next level starts from a fresh launch on the same save, so
+            // that each fault is counted once and not again by every level after it.
+            session.Stop();
+            if (!session.Start(error)) {
+                std::fprintf(stderr, "soak: seed %d: the game did not start again: %s\n", seed, error.c_str());
+                return 1;
+            }
+        }
         session.Stop();
     }
     int plays = 0, wins = 0;

@@ -280,6 +280,7 @@ void EventSystem::OnMove(PointerState& state, glm::vec2 position) {
         }
         d.eligibleForClick = false;
         d.dragging = true;
+        ++answered_;
         Execute(*dragged, kBeginDrag, d);
     }
     if (d.dragging && (dragged = d.dragged.Get())) Execute(*dragged, kDrag, d);
@@ -296,6 +297,7 @@ void EventSystem::OnUp(PointerState& state, glm::vec2 position) {
         pressed = d.pressed.Get();
         if (pressed && d.eligibleForClick && HandlerOf(hit, kPointerClick) == pressed) {
             ++d.clickCount;
+            ++answered_;
             Execute(*pressed, kPointerClick, d);
         }
     }
@@ -337,6 +339,7 @@ void EventSystem::Process(const Input& input) {
         std::erase_if(backListeners_, [](const OwnedCallback<>& l) { return !l.IsLive(); });
         if (!backListeners_.empty()) {
             OwnedCallback<> top = backListeners_.back();
+            ++answered_;
             World::Guard("Back", [&] { top(); });
         }
     }

@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -64,6 +65,10 @@ public:
     // Where a node shows on the screen (its box's centre), in pixels from the top left: the driver taps there.
     std::optional<glm::vec2> ScreenPointOf(const Node& node) const;
 
+    // Clicks, drags and Backs that reached something since the start. A screen whose count stands still while a
+    // player keeps touching it takes no input; the driver's monkey watches for one.
+    uint64_t Answered() const { return answered_; }
+
     // The sound a widget makes ("Common/SFX_ButtonClick"), through the engine's audio; nothing without a player.
     void SetSoundPlayer(std::function<void(std::string_view)> player) { sounds_ = std::move(player); }
     void PlaySound(std::string_view address) const;
@@ -102,6 +107,7 @@ private:
     std::vector<OwnedCallback<>> backListeners_;
     bool downThisFrame_ = false;
     bool backThisFrame_ = false;
+    uint64_t answered_ = 0;
     std::function<void(std::string_view)> sounds_;
 };
 

@@ -15,6 +15,7 @@
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/scene/DressPerfumeEffect.h"
+#include "meta/dress/scene/DressSceneUI.h"
 #include "ui/tween/SceneBits.h"
 
 #include <array>
@@ -328,8 +329,18 @@ void DressRole::UnloadRolePartAsset(int32_t dressId) {
 
 void DressRole::UnloadAsset(std::string_view path) {
     UnloadCacheAsset(path);
-    releaseElsewhere(std::string(path));
+    if (DressSceneUI* room = DressSceneUI::Instance()) room->UnloadCacheAsset(path);
 }
+
+namespace {
+
+// The room dresses her again at its next refresh: she was reset by an event, not by the room.
+void RoomMustRedress() {
+    DressSceneUI* room = DressSceneUI::Instance();
+    if (DressScene* scene = room ? room->dressScene.Get() : nullptr) scene->hasInitDressRole = false;
+}
+
+}  // namespace
 
 // --- Previews and effects -----------------------------------------------------------------------------------------
 
@@ -346,13 +357,13 @@ void DressRole::OnNotifySelectDressId(int32_t dressId) {
 void DressRole::OnNotifyResetOriginalDress(bool isUnloadRes) {
     if (dressRoleType == DressRoleType::StoryScene) return;
     ResetOriginalDress(isUnloadRes);
-    roleRedressed();
+    RoomMustRedress();
 }
 
 void DressRole::OnNotifyRefreshFinishedDress() {
     if (dressRoleType == DressRoleType::StoryScene) return;
     RefreshDress();
-    roleRedressed();
+    RoomMustRedress();
 }
 
 void DressRole::PlayEffect(const std::string& path, OwnedCallback<Node*> arrived) {

@@ -107,7 +107,7 @@ public:
 
     // Lets go of an outfit's part and its layer variants.
     void UnloadRolePartAsset(int32_t dressId);
-    // Lets go of one address, here and in the dress-up screen.
+    // Lets go of one address, here and in the dress-up screen, which preloaded it.
     void UnloadAsset(std::string_view path);
 
     DressRoleType RoleType() const { return dressRoleType; }
@@ -117,12 +117,6 @@ public:
     PartDic rolePartDic_back;
     PartDic rolePartDic_middle;
     PartDic rolePartDic_front;
-
-    // What the screen that shows her hears: a part address she lets go of, which the screen let go of too if it
-    // preloaded it; and a reset or refresh that a room event made, after which the room dresses her again at its
-    // next refresh.
-    OwnedCallback<std::string> releaseElsewhere;
-    OwnedCallback<> roleRedressed;
 
 protected:
     void OnEnable() override;

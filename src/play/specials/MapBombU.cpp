@@ -26,6 +26,7 @@
 #include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
+#include "play/specials/SpecialSprite.h"
 #include "services/ABMgr.h"
 
 #include <algorithm>
@@ -197,8 +198,10 @@ void MapBombU::BombRange(glm::vec3 position, int tileIndex, ElementSprite* attac
                 TakeOne(hitElements, Ref<ElementSprite>(*e))) {
                 TakeOne(hitCells, cell);
                 Push push{};
-                if (showShader && cell != centre && e->excel.AttackMove == 1 && IsA<FlexSprite>(e) && tile &&
-                    !tile->IsSCS()) {
+                // A special is not pushed out of sight: the hit sets it off, and a hidden special's animations
+                // never finish, so it would hold its cell, and the board, for good.
+                if (showShader && cell != centre && e->excel.AttackMove == 1 && IsA<FlexSprite>(e) &&
+                    !IsA<SpecialSprite>(e) && tile && !tile->IsSCS()) {
                     SetAnimator(e, false);
                     const bool keep = IsA<FiveColorSprite>(e) && IsOpenGoal(*e);
                     Tweens* tweens = TweensNow();

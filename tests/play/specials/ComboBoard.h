@@ -18,7 +18,9 @@ protected:
         LevelLogic& logic = PlayBoardTest::Board(rows);
         for (std::string_view name :
              {"Total/SpecialRowColSpreadEffect", "Total/SpecialRowColStripeEffect", "Total/SpecialRowColStripe2Effect",
-              "Total/SpecialRowColHitEffect", "Total/SpecialBombExplode_B", "Total/DoubleBombExplode"})
+              "Total/SpecialRowColHitEffect", "Total/SpecialBombExplode_B", "Total/DoubleBombExplode",
+              "Total/SpecialColorTargetLightning", "Total/SpecialColorTargetRed", "Total/SpecialColorTargetGreen",
+              "Total/SpecialColorTargetBlue", "Total/SpecialColorTargetYellow", "Total/SpecialColorTargetPurple"})
             effects_->SetSpecialParticlePool(name);
         for (std::string_view name : {"Total/SpecialTwoBombAnimation"}) effects_->SetSpecialSpinePool(name);
         effects_->SetSpecialSpinePool(SpecialElementType::SpecialPlane);

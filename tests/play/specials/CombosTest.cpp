@@ -142,6 +142,20 @@ TEST_F(CombosTest, ABombClearsItsWholeSquareRingByRing) {
     EXPECT_EQ(GameMgr::totalActivatingComboCount(), before);
 }
 
+// A swapped bomb pushes the pieces it blasts out of sight; a colour ball in the square is set off instead, and must
+// stay in sight to finish its run and leave, or its cell stays reserved and the board never rests.
+TEST_F(CombosTest, AColourBallInABombsSquareFiresAndLeavesTheBoardAtRest) {
+    Board({"RGBYPRG", "GBYPRGB", "BYPRGBY", "YPRGBYP", "PRGBYPR", "RGBYPRG", "GBYPRGB"});
+    PutSpecial(3, 3, SpecialElementType::SpecialBomb);
+    SpecialSprite* ball = PutSpecial(3, 5, SpecialElementType::SpecialColor);
+    Swap(3, 3, DirectionType::Up);
+    app_.Seconds(1.0);
+    EXPECT_TRUE(ball->GetNode().ActiveInHierarchy()) << "the ball is shown while it fires";
+    app_.Seconds(8);
+    EXPECT_NE(At(3, 5), static_cast<ElementSprite*>(ball)) << "the ball has fired and left its cell";
+    EXPECT_TRUE(NothingLocked(7, 7));
+}
+
 TEST_F(CombosTest, RingsAreKeyedByTheirOffsetsAndFiledInOrder) {
     EXPECT_EQ(MapBombU::DisKey(0, 0), 0);
     EXPECT_EQ(MapBombU::DisKey(-2, 1), 2001);
