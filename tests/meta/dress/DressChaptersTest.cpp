@@ -120,5 +120,22 @@ TEST_F(DressChaptersTest, OnlyTheRightHandBagsAreDrawnOnTheRight) {
     }
 }
 
+// Every kind's effect of putting an outfit on, the previews' and the treatments' effects, and the dressing sounds,
+// whose addresses the model makes up from the kind: a missing one would stop a task's effect, and with it the task.
+TEST_F(DressChaptersTest, EveryEffectAndSoundThatDressingPlaysIsThere) {
+    for (DressItemType kind : EnumValues<DressItemType>()) {
+        if (kind == DressItemType::None) continue;
+        SCOPED_TRACE(EnumName(kind));
+        EXPECT_TRUE(AssetU::IsAssetExist(DressU::GetEffectPath(static_cast<int32_t>(kind) * 1000 + 1)));
+    }
+    EXPECT_TRUE(AssetU::IsAssetExist(DressU::GetEffectPath(211004))) << "the right-hand bag's";
+    for (std::string_view effect : {"BlushParticle_Select", "HairParticle_Select", "ClothParticle_Select",
+                                    "ShoeParticle_Select", "DressFaceFinishStarParticle", "DressLipstickOkParticle"})
+        EXPECT_TRUE(AssetU::IsAssetExist(std::string("Effects/Particle/UI/Dress/").append(effect))) << effect;
+    for (std::string_view sound : {"MainScene/Dress_FaceWash", "MainScene/Dress_RemoveAcne", "MainScene/Dress_Perfume",
+                                   "MainScene/Dress_Finish"})
+        EXPECT_TRUE(AssetU::IsAssetExist(sound)) << sound;
+}
+
 }  // namespace
 }  // namespace vr
