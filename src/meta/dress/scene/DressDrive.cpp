@@ -1,8 +1,9 @@
 // The dress-up in the driver: `state` adds `dress` (the chapter, the finished steps in the order they were done,
 // what the model wears, the guide's step and whether dress mode is on); `dress-chapter N` moves the player to
 // chapter N with nothing of it done, `dress-finish STEP INDEX` does a step as the task window would (paid, recorded,
-// saved), and `dress-model [SCALE]` stands the model, dressed as the record says, on a canvas of her own over the
-// screen, so that a script can take her picture.
+// saved), `dress-model [SCALE]` dresses the model as the record says, in the dress-up room when it is open or else
+// on a canvas of her own over the screen, so that a script can take her picture, and `dress-put-on ID` puts an
+// outfit on her with the effect and sound of confirming it.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
@@ -15,6 +16,8 @@
 #include "meta/dress/DressData.h"
 #include "meta/dress/DressLogic.h"
 #include "meta/dress/DressRole.h"
+#include "meta/dress/DressU.h"
+#include "meta/dress/scene/DressSceneUI.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,6 +68,13 @@ bool Finish(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+// The room's model while the dress-up room is open, so that she is seen where the player sees her.
+DressRole* RoomModel() {
+    DressSceneUI* room = DressSceneUI::Instance();
+    DressScene* scene = room ? room->dressScene.Get() : nullptr;
+    return scene ? scene->dressRole.Get() : nullptr;
+}
+
 bool Model(const std::vector<std::string>& args, std::string& error) {
     Engine* engine = CoreState::Current().GetEngine();
     if (!engine) {
@@ -79,6 +89,12 @@ bool Model(const std::vector<std::string>& args, std::string& error) {
             return false;
         }
     }
+    DressLogic& logic = DressLogic::Instance();
+    logic.RefreshFinishedDressIdList();
+    if (DressRole* room = RoomModel()) {
+        room->Init(logic.finishedDressIdList, DressRoleType::DressScene);
+        return true;
+    }
     World& world = engine->GetWorld();
     Canvas& canvas = Canvas::Screen(world, kCanvasName, kCanvasOrder);
     for (const auto& child : canvas.GetNode().Children()) world.Destroy(*child);
@@ -89,9 +105,29 @@ bool Model(const std::vector<std::string>& args, std::string& error) {
         return false;
     }
     node->SetLocalScale({scale, scale, 1});
-    DressLogic& logic = DressLogic::Instance();
-    logic.RefreshFinishedDressIdList();
     role->Init(logic.finishedDressIdList, DressRoleType::DressScene);
+    return true;
+}
+
+bool PutOn(const std::vector<std::string>& args, std::string& error) {
+    int32_t dressId = 0;
+    if (args.size() != 1 || !Number(args[0], dressId) || DressU::GetDressType(dressId) == DressItemType::None) {
+        error = "dress-put-on needs an outfit id";
+        return false;
+    }
+    DressRole* role = RoomModel();
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!role && engine) {
+        Canvas& canvas = Canvas::Screen(engine->GetWorld(), kCanvasName, kCanvasOrder);
+        if (!canvas.GetNode().Children().empty()) role = canvas.GetNode().Children().back()->Get<DressRole>();
+    }
+    if (!role) {
+        error = "dress-put-on needs the model on screen: the dress-up room, or dress-model first";
+        return false;
+    }
+    role->AddToRolePartDic(DressU::GetDressType(dressId));
+    role->RefreshRolePart(dressId);
+    role->PlayDressConfirmEffet(dressId);
     return true;
 }
 
@@ -116,8 +152,12 @@ void State(JsonValue state) {
                                 &Chapter);
     DriveRegistry::RegisterStep(
         "dress-finish", "dress-finish STEP INDEX: does a step of the chapter with that choice, paid in stars", &Finish);
-    DriveRegistry::RegisterStep("dress-model", "dress-model [SCALE]: stands the model, dressed as saved, on screen",
-                                &Model);
+    DriveRegistry::RegisterStep(
+        "dress-model", "dress-model [SCALE]: dresses the model as saved, in the room or on a canvas of her own",
+        &Model);
+    DriveRegistry::RegisterStep(
+        "dress-put-on", "dress-put-on ID: puts the outfit on the model of dress-model, with its effect and sound",
+        &PutOn);
     DriveRegistry::RegisterState("dress", &State);
     return true;
 }();
