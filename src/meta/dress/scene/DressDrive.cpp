@@ -91,13 +91,13 @@ bool Model(const std::vector<std::string>& args, std::string& error) {
     }
     DressLogic& logic = DressLogic::Instance();
     logic.RefreshFinishedDressIdList();
+    World& world = engine->GetWorld();
+    Canvas& canvas = Canvas::Screen(world, kCanvasName, kCanvasOrder);
+    for (const auto& child : canvas.GetNode().Children()) world.Destroy(*child);
     if (DressRole* room = RoomModel()) {
         room->Init(logic.finishedDressIdList, DressRoleType::DressScene);
         return true;
     }
-    World& world = engine->GetWorld();
-    Canvas& canvas = Canvas::Screen(world, kCanvasName, kCanvasOrder);
-    for (const auto& child : canvas.GetNode().Children()) world.Destroy(*child);
     Node* node = AddressU::GetTemplates().InstantiateNow(DressRole::kPath, &canvas.GetNode());
     DressRole* role = node ? node->Get<DressRole>() : nullptr;
     if (!role) {
