@@ -102,6 +102,9 @@ void DressGuideAlert::Init(DressGuideStep guideStep, Node* pointed) {
             glm::vec3 local = box->LocalPosition();
             box->SetLocalPosition({local.x, local.y, 0.0f});
             if (auto* text = box->GetInChildren<DressDialogBoxUI>(true)) text->SetTextId(GetTextId(guideStep));
+            // The bubble's tail points up at the model and its arrow asks for a tap: neither fits a guide's words.
+            for (std::string_view part : {kBubbleTail, kBubbleNext})
+                if (Node* shown = box->FindDeep(part)) shown->SetActive(false);
             box->SetAsLastSibling();
         }
     }

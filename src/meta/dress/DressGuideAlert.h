@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view kDebugSkipBtn = "Root/DebugSkipBtn";
     static constexpr std::string_view kSkipLabel = "Root/DebugSkipBtn/Label";
     static constexpr std::string_view kSkipText = "1001010";
+    static constexpr std::string_view kBubbleTail = "Tail";
+    static constexpr std::string_view kBubbleNext = "Next";
     static constexpr std::string_view kCheckAutoShowEvent = "MainScene_CheckAutoShowAlert";
     static constexpr float kDimAlpha = 0.6f;
     // The arrow's bob: up this far (world units) and back, every half second.
