@@ -223,7 +223,8 @@ TEST_F(DressWindows, ASingleOutfitGoesOnByItselfAfterTheZoom) {
         EXPECT_NE(e["params"]["k2"].Text(), "2_Lipstick_1") << "one outfit, no choice to count";
 
     // No line to say: dress mode ends with the effect, and the main screen gets its panels back.
-    ASSERT_TRUE(app.FramesUntil([] { return !GameMgr::isInDressMode(); }));
+    for (int i = 0; i < 40 && GameMgr::isInDressMode(); ++i) app.Seconds(0.25);
+    ASSERT_FALSE(GameMgr::isInDressMode()) << "still dressing 10 s after the outfit went on";
     EXPECT_EQ(ears.head, (std::vector<bool>{true, false}));
     EXPECT_EQ(ears.hideBtn, (std::vector<bool>{false}));
 }
