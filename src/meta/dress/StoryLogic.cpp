@@ -3,6 +3,7 @@
 #include "app/player/PlayerData.h"
 #include "core/ObserverMgr.h"
 #include "engine/base/Log.h"
+#include "meta/dress/DressData.h"
 #include "meta/dress/StoryData.h"
 #include "meta/dress/story/StoryLaunchAlert.h"
 #include "meta/dress/story/StoryPhoneAlert.h"
@@ -115,6 +116,7 @@ void StoryLogic::UnlockNextChapter() {
 
 void StoryLogic::RefreshLogic(int64_t now) {
     if (now < 1) return;
+    DressData::Instance().RefreshData(now);
     hadInit = true;
 }
 

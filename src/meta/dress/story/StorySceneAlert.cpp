@@ -9,9 +9,13 @@
 #include "core/StrU.h"
 #include "debug/DebugMgr.h"
 #include "engine/base/Log.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "meta/dress/DressConfig.h"
+#include "meta/dress/DressLogic.h"
+#include "meta/dress/DressU.h"
 #include "meta/dress/StoryData.h"
 #include "meta/dress/StoryLogic.h"
 #include "meta/dress/StoryU.h"
@@ -440,14 +444,48 @@ void StorySceneAlert::OnClickDebugRestart() {
 }
 
 std::vector<int32_t> StorySceneAlert::GetStoryShowDressConfig() {
-    Unbuilt();
-    return {};
+    const int32_t chapterId = PlayerData::Instance().DressChapterId();
+    if (StoryLogic::Instance().storyType == StoryType::DressStart && DressU::IsChapterUseFixedWorkDress(chapterId))
+        return DressConfig::Instance().workDressIdList;
+    DressLogic& logic = DressLogic::Instance();
+    logic.RefreshFinishedDressIdList();
+    return logic.finishedDressIdList ? *logic.finishedDressIdList : std::vector<int32_t>{};
 }
 
-void StorySceneAlert::PreLoadCharacter(const AssetQueuePtr&) { Unbuilt(); }
-void StorySceneAlert::DressCharacter() { Unbuilt(); }
-void StorySceneAlert::ResetCharacter() { Unbuilt(); }
-void StorySceneAlert::FadeCharacterExtras(float) { Unbuilt(); }
+void StorySceneAlert::PreLoadCharacter(const AssetQueuePtr& queue) {
+    DressU::LoadOriginDressRes(queue);
+    DressU::LoadFaceUglyRes(queue);
+}
+
+void StorySceneAlert::DressCharacter() {
+    DressRole* role = dressRole.Get();
+    if (!role) return;
+    if (Image* body = role->bodyImage.Get()) {
+        AssetUEx::LoadSprite(*body, *this, ResScaleU::GetDressRoleBodyPngPath(), "Body", {}, true);
+        SetScale(&body->GetNode(), ResScaleU::GetDressRoleScale());
+    }
+    role->Init(GetStoryShowDressConfig(), DressRoleType::StoryScene);
+}
+
+void StorySceneAlert::ResetCharacter() {
+    if (DressRole* role = dressRole.Get()) role->ResetOriginalDress(true);
+}
+
+void StorySceneAlert::FadeCharacterExtras(float duration) {
+    // The treatment's skeleton draws apart from the window's fade group, so it fades by itself.
+    DressRole* role = dressRole.Get();
+    Node* holder = role ? role->removeAcne.Get() : nullptr;
+    Skeleton* skeleton = holder ? holder->GetInChildren<Skeleton>(true) : nullptr;
+    if (!skeleton) return;
+    Ref<Skeleton> target(skeleton);
+    TweenMakeU::MakeValueTween(
+        [target] { return target ? target->color.a : 0.0f; },
+        [target](float value) {
+            if (Skeleton* live = target.Get()) live->color.a = value;
+        },
+        0.0f, duration)
+        .SetTarget(*skeleton);
+}
 
 void StorySceneAlert::ToStoryPhoneAlert() {
     if (AlertMgr* alerts = AlertMgr::Instance())

@@ -5,6 +5,7 @@
 #pragma once
 #include "core/AssetQueue.h"
 #include "engine/render/Image.h"
+#include "meta/dress/DressRole.h"
 #include "meta/dress/StoryConfig.h"
 #include "meta/dress/story/SceneAsideUI.h"
 #include "meta/dress/story/StoryDialogBoxUI.h"
@@ -34,10 +35,11 @@ public:
     Ref<ButtonEx> continueBtn;
     Ref<ButtonEx> dressBtn;
     Ref<ButtonEx> skipBtn;
+    Ref<DressRole> dressRole;
     Ref<Node> avatarAnimRoot;
     Ref<ButtonEx> debugPreStepBtn;
     VR_FIELDS(storyBgImg, photoBgImg, dialogBoxUI, selfRole, otherRole, blackAsideRoot, sceneAsideUI, continueBtn,
-              dressBtn, skipBtn, avatarAnimRoot, debugPreStepBtn)
+              dressBtn, skipBtn, dressRole, avatarAnimRoot, debugPreStepBtn)
     VR_HANDLERS(OnClickContinue, OnClickDress, OnClickSkip, OnClickDebugRestart)
 
 public:
