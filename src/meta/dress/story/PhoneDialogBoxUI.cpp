@@ -48,8 +48,8 @@ void PhoneDialogBoxUI::Init(const StoryEventConfig& config) {
     Node* labelNode = text ? text->Find("Text") : nullptr;
     Label* label = labelNode ? labelNode->Get<Label>() : nullptr;
     if (!label) return;
-    label->SetText(TextU::GetText(config.textId));
     if (config.roleId == StoryRoleId::Emily) label->color = kSelfTextColour;
+    label->SetText(TextU::GetText(config.textId));
     const float width = label->PreferredWidth();
     if (width < kWrapWidth)
         UpdateWidth(width);

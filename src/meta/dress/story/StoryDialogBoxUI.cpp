@@ -37,11 +37,11 @@ Tween ResizeBox(Image* background, glm::vec2 size, float duration) {
 
 }  // namespace
 
+// Both box variants start hidden in the template: the box wakes only when first shown, after its first line has
+// chosen one.
 void StoryDialogBoxUI::Awake() {
     Super::Awake();
     if (Node* arrow = endArrow.Get()) arrowBaseY_ = arrow->LocalPosition().y;
-    SetActive(selfRoot.Get(), false);
-    SetActive(otherRoot.Get(), false);
 }
 
 void StoryDialogBoxUI::SetConfig(const StoryEventConfig& config) {

@@ -260,7 +260,8 @@ void StoryLaunchAlert::ShowDialogUI(const StoryEventConfig& eventConfig) {
     Image* role = (self ? selfRole : otherRole).Get();
     if (!role) return;
     Node& node = role->GetNode();
-    AssetUEx::LoadSprite(*role, *this, ResScaleU::GetStoryRolePath(), eventConfig.rolePicId, {}, true);
+    if (!eventConfig.rolePicId.empty())
+        AssetUEx::LoadSprite(*role, *this, ResScaleU::GetStoryRolePath(), eventConfig.rolePicId, {}, true);
     SetScale(&node, scale);
     TweenEx::LocalMoveToU(&node, self ? selfRoleTalkPos : otherRoleTalkPos, roleMoveTime);
     node.SetActive(true);
@@ -285,7 +286,8 @@ void StoryLaunchAlert::ShowSceneAside(const StoryEventConfig& eventConfig) {
     if (Image* figure = asideSelfRoleImg.Get()) {
         Node& node = figure->GetNode();
         const float s = ResScaleU::GetStoryRoleScale();
-        AssetUEx::LoadSprite(*figure, *this, ResScaleU::GetStoryRolePath(), eventConfig.rolePicId, {}, true);
+        if (!eventConfig.rolePicId.empty())
+            AssetUEx::LoadSprite(*figure, *this, ResScaleU::GetStoryRolePath(), eventConfig.rolePicId, {}, true);
         SetScale(&node, kAsideFromScale * s);
         node.SetActive(true);
         TweenEx::ScaleToU(&node, glm::vec3(kAsideToScale * s, kAsideToScale * s, 1), kAsideGrowTime);

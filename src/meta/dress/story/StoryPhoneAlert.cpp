@@ -233,7 +233,8 @@ void StoryPhoneAlert::OnClickSpeed() {
         OnClickSkip();
         return;
     }
-    if (!hasShowDesktopUI || (desktopRoot && desktopRoot->ActiveSelf())) return;
+    // A friend's message still waiting on the home screen is opened by its own button.
+    if (checkBtn && checkBtn->GetNode().ActiveSelf()) return;
     if (StoryU::HasButtonMark(*nowEventConfig)) {
         SetActive(continueBtn, true);
         return;

@@ -8,8 +8,8 @@
 #include "core/ScreenU.h"
 #include "core/StrU.h"
 #include "debug/DebugMgr.h"
-#include "engine/base/Log.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -190,7 +190,8 @@ void StorySceneAlert::ShowDialogUI(const StoryEventConfig& eventConfig) {
         }
     } else if (Image* other = otherRole.Get()) {
         holder = &other->GetNode();
-        AssetUEx::LoadSprite(*other, *this, ResScaleU::GetStoryRolePath(), eventConfig.rolePicId, {}, true);
+        if (!eventConfig.rolePicId.empty())
+            AssetUEx::LoadSprite(*other, *this, ResScaleU::GetStoryRolePath(), eventConfig.rolePicId, {}, true);
         SetScale(holder, a * ResScaleU::GetStoryRoleScale());
         const glm::vec3 offset = StoryU::GetRoleTalkPosOffset(eventConfig.roleId);
         if (eventConfig.roleId != preTalkRoleId) {
@@ -478,12 +479,11 @@ void StorySceneAlert::FadeCharacterExtras(float duration) {
     Skeleton* skeleton = holder ? holder->GetInChildren<Skeleton>(true) : nullptr;
     if (!skeleton) return;
     Ref<Skeleton> target(skeleton);
-    TweenMakeU::MakeValueTween(
-        [target] { return target ? target->color.a : 0.0f; },
-        [target](float value) {
-            if (Skeleton* live = target.Get()) live->color.a = value;
-        },
-        0.0f, duration)
+    TweenMakeU::MakeValueTween([target] { return target ? target->color.a : 0.0f; },
+                               [target](float value) {
+                                   if (Skeleton* live = target.Get()) live->color.a = value;
+                               },
+                               0.0f, duration)
         .SetTarget(*skeleton);
 }
 
