@@ -36,7 +36,10 @@ TEST_F(ShippedTextsTest, EveryTextIdTheTablesNameHasItsEnglishText) {
         for (int32_t id : {row->ElementName, row->ElementUnlock, row->ElementIntroduction})
             ids.push_back(std::to_string(id));
     for (const auto& row : GuideExcel::Instance().items) ids.push_back(row->TipLanguage);
-    for (const auto& [key, row] : StoryExcel::Instance().items) ids.push_back(row->TextId);
+    // A photo in a story is a flash and a pose, with no line of its own.
+    constexpr int32_t kStoryPhoto = 5;
+    for (const auto& [key, row] : StoryExcel::Instance().items)
+        if (row->EventType != kStoryPhoto) ids.push_back(row->TextId);
     for (const auto& [key, row] : IapProductExcel::Instance().items) ids.push_back(std::to_string(row->TextId));
     for (const auto& [key, row] : DressStepExcel::Instance().items)
         for (const auto& id : StrU::Split_ToStrList(row->DressDialog, "_"))

@@ -31,9 +31,11 @@ void PhoneDialogBoxUI::Init(const StoryEventConfig& config) {
     group->alpha = 0;
     TweenEx::FadeToU(group, 1, kFadeTime);
     if (Node* head = GetNode().Find("Head"))
-        if (Image* picture = head->Get<Image>())
-            AssetUEx::LoadSprite(*picture, *this, StoryPhoneAlert::kChatFolder,
-                                 StoryPhoneAlert::RoleHeadName(config.roleId), {}, true);
+        if (Image* picture = head->Get<Image>()) {
+            const std::string name = StoryPhoneAlert::RoleHeadName(config.roleId);
+            head->SetActive(!name.empty());
+            if (!name.empty()) AssetUEx::LoadSprite(*picture, *this, StoryPhoneAlert::kChatFolder, name, {}, true);
+        }
 
     Node* text = textRoot.Get();
     if (config.textId.empty()) {

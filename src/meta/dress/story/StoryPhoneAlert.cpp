@@ -7,6 +7,7 @@
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
 #include "core/StrU.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
@@ -74,7 +75,9 @@ std::string RoleName(StoryRoleId roleId) { return TextU::GetText(StoryU::GetRole
 }  // namespace
 
 std::string StoryPhoneAlert::RoleHeadName(StoryRoleId roleId) {
-    return "RoleHead_" + std::to_string(static_cast<int32_t>(roleId));
+    const auto value = static_cast<int32_t>(roleId);
+    if (roleId == StoryRoleId::None || EnumTableOf<StoryRoleId>().NameOf(value).empty()) return {};
+    return "RoleHead_" + std::to_string(value);
 }
 
 AssetQueuePtr StoryPhoneAlert::PreLoad() {
@@ -119,8 +122,11 @@ void StoryPhoneAlert::OnFadedIn() {
 
 void StoryPhoneAlert::SetHead(Node* root, std::string_view path, StoryRoleId roleId) {
     Node* node = root ? root->Find(path) : nullptr;
-    if (Image* head = node ? node->Get<Image>() : nullptr)
-        AssetUEx::LoadSprite(*head, *this, kChatFolder, RoleHeadName(roleId), {}, true);
+    Image* head = node ? node->Get<Image>() : nullptr;
+    if (!head) return;
+    const std::string name = RoleHeadName(roleId);
+    node->SetActive(!name.empty());
+    if (!name.empty()) AssetUEx::LoadSprite(*head, *this, kChatFolder, name, {}, true);
 }
 
 void StoryPhoneAlert::PrepareChatHeader(StoryRoleId partner) {

@@ -49,7 +49,7 @@ public:
 
     // The phone frame and wallpaper.
     static AssetQueuePtr PreLoad();
-    // The chat head picture of a role.
+    // The chat head picture of a role; empty for no role or one the story does not know.
     static std::string RoleHeadName(StoryRoleId roleId);
 
     void OnClickCheck();
