@@ -205,6 +205,9 @@ TEST_F(StoryTest, TheLaunchStoryHugsForTwoAndAHalfSecondsAndShowsEachCloseUpForO
     EXPECT_FALSE(StoryData::Instance().hasShowLaunchStory);
     Tap(*window.continueBtn);
     EXPECT_TRUE(StoryData::Instance().hasShowLaunchStory) << "seen before the chapter's story opens";
+    window.OnClickSkip();
+    EXPECT_FALSE(Shown(window.skipBtn)) << "handed over once: a late skip asks for no second story";
+    EXPECT_FALSE(Logic().skipInStoryLaunch);
     WaitFor<StorySceneAlert>();
     app.Seconds(0.5);
     EXPECT_EQ(Window<StoryLaunchAlert>(), nullptr) << "the chapter's window closes the launch story";

@@ -312,6 +312,9 @@ void StoryLaunchAlert::OnClickContinue() {
     StoryLogic& logic = StoryLogic::Instance();
     const int32_t count = static_cast<int32_t>(nowEventConfigList.size());
     if (logic.nowEventIndex >= count) {
+        if (handedOver_) return;
+        handedOver_ = true;
+        SetActive(skipBtn, false);
         StoryData& data = StoryData::Instance();
         data.hasShowLaunchStory = true;
         data.SaveData();
@@ -333,8 +336,8 @@ void StoryLaunchAlert::OnClickContinue() {
 }
 
 void StoryLaunchAlert::OnClickSkip() {
-    if (skipped_) return;
-    skipped_ = true;
+    if (handedOver_) return;
+    handedOver_ = true;
     CancelAllTween();
     SetActive(skipBtn, false);
     SetActive(continueBtn, false);

@@ -82,7 +82,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool skipped_ = false;
+    // The chapter's story has been asked for; this window only waits for it to take over.
+    bool handedOver_ = false;
 };
 
 }  // namespace vr
