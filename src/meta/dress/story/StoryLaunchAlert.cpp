@@ -125,7 +125,8 @@ void StoryLaunchAlert::Start() {
 }
 
 void StoryLaunchAlert::OnDestroy() {
-    AudioMgr::StopSound(kRainSound);
+    // Only a manager that is there: asking for one as the game shuts down would make one in a dying world.
+    if (AudioMgr::instance()) AudioMgr::StopSound(kRainSound);
     Super::OnDestroy();
 }
 
