@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressLogic.h"
+#include "meta/dress/StoryConfig.h"
 #include "meta/dress/StoryLogic.h"
 
 #include <algorithm>
@@ -245,7 +246,7 @@ void AddPartArt(std::vector<std::string>& list, int32_t dressId) {
 }
 
 // What a chapter's core download holds: the starting outfit's parts, each step's parts and icons, the work outfit of
-// the chapters that use one, and the pictures of the story events that the story holds now.
+// the chapters that use one, and the pictures of the chapter's start and finish stories.
 std::vector<std::string> ChapterCoreArt(int32_t chapterId) {
     std::vector<std::string> list;
     DressChapterPtr chapter = DressConfig::Instance().GetChapterConfig(chapterId);
@@ -259,11 +260,17 @@ std::vector<std::string> ChapterCoreArt(int32_t chapterId) {
         }
     }
     if (DressU::IsChapterUseFixedWorkDress(chapterId)) Append(list, DressU::GetWorkDressResPathList());
-    for (const auto& event : StoryLogic::Instance().GetNowEvenConfigList()) {
-        if (!event.bgId.empty()) list.push_back("Textures/" + ResScaleU::GetStoryBgPath(event.bgId) + "/" + event.bgId);
-        if (!event.rolePicId.empty())
-            list.push_back("Textures/" + ResScaleU::GetStoryRolePath() + "/" + event.rolePicId);
-    }
+    // The chapter's own stories, both of them: a list that followed the story playing at the moment would change
+    // between the asking and the checking, and a download checked against a changed list is never recorded.
+    const StoryChapterConfig* stories = StoryConfig::Instance().GetStoryConfig(chapterId);
+    if (!stories) return list;
+    for (const auto* events : {&stories->dressStartEventList, &stories->dressFinishEventList})
+        for (const StoryEventConfig& event : *events) {
+            if (!event.bgId.empty())
+                list.push_back("Textures/" + ResScaleU::GetStoryBgPath(event.bgId) + "/" + event.bgId);
+            if (!event.rolePicId.empty())
+                list.push_back("Textures/" + ResScaleU::GetStoryRolePath() + "/" + event.rolePicId);
+        }
     return list;
 }
 

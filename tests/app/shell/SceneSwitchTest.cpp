@@ -10,6 +10,7 @@
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/World.h"
+#include "meta/dress/StoryData.h"
 #include "support/DesignTables.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
@@ -73,6 +74,8 @@ TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
     AlertMgr::Instance()->ShowCommonAlert("Your outfit was saved.");
     app.Seconds(0.5);
     ASSERT_TRUE(AlertMgr::Instance()->IsAnyAlertOpening());
+    // A player who has seen the launch story: the main scene opens with no window of its own over it.
+    StoryData::Instance().hasShowLaunchStory = true;
     SceneMgr* scenes = SceneMgr::Instance();
     scenes->LoadScene(std::string("MainScene"));
     Loading_New* loading = Loading_New::Instance();
