@@ -101,12 +101,15 @@ void GuideMgr::CheckOnAlertOpen(const std::string& uiName) {
 
 void GuideMgr::ShowGuideAlert(const GuideVoPtr& guideVo) {
     if (!guideVo) return;
+    // The cells of the step before are no longer the ones to touch; the new step lists its own when it comes up.
+    guideTiles().clear();
     // One frame later, so that a window that has just closed is gone and the step's own window can open.
     CoroutineU::StartCoroutine(CoroutineU::DelayFixedOneFrame([guideVo] { OpenGuideWindow(guideVo); }));
 }
 
 void GuideMgr::OnGuideStepFinish(const GuideVoPtr& guideVo) {
     if (!guideVo) return;
+    guideTiles().clear();
     GuideVoPtr next = GuideConfig::Instance().NextStep(*guideVo);
     currGuideVo() = next;
     if (next)

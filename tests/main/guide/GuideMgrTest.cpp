@@ -125,6 +125,28 @@ TEST_F(GuideMgrTest, TheTapGuideAimsAtTheSpecialAndHoldsWhileNoSpecialHasBeenTap
     EXPECT_FALSE(GuideMgr::CheckSpecialClickGuide(TileU::GetIndex(5, 3)));
 }
 
+TEST_F(GuideMgrTest, ANewStepTakesNoPressOnTheCellsOfTheStepBefore) {
+    const GuideVoPtr swap = Row(1, 1), next = Row(1, 2);
+    const GuideVoPtr tap = Row(2, 1, GuideConfig::kTypeSpecialClick, 2, "", 2, "1_1000");
+    Load({swap, next, tap});
+    PlayLevel(1);
+    GuideMgr::CheckGuide(GuideMgr::kLevelScene);
+    // The step's window listed its cells when it came up.
+    GuideMgr::guideTiles() = {TileU::GetIndex(7, 4), TileU::GetIndex(7, 5)};
+    GuideMgr::OnGuideStepFinish(swap);
+    EXPECT_EQ(GuideMgr::currGuideVo(), next);
+    EXPECT_TRUE(GuideMgr::guideTiles().empty()) << "the next step lists its own cells when it comes up";
+    EXPECT_FALSE(GuideMgr::IsInTileInGuide(TileU::GetIndex(7, 4)));
+
+    GuideMgr::guideTiles() = {TileU::GetIndex(7, 4), TileU::GetIndex(7, 5)};
+    GuideMgr::OnGuideGroupFinish(next);
+    PlayLevel(2);
+    ASSERT_TRUE(GuideMgr::CheckSpecialClickGuide(TileU::GetIndex(3, 3)));
+    EXPECT_EQ(GuideMgr::currGuideVo(), tap);
+    EXPECT_TRUE(GuideMgr::guideTiles().empty()) << "the cells of a guide finished in an earlier level are gone";
+    EXPECT_FALSE(GuideMgr::IsInTileInGuide(TileU::GetIndex(7, 5)));
+}
+
 TEST_F(GuideMgrTest, TheSwapGuideSwipesTowardTheLeftOrDown) {
     const GuideVoPtr swap = Row(3, 1, GuideConfig::kTypeSpecialCombine, 2, "", 2, "2_1000");
     Load({swap});
