@@ -408,6 +408,9 @@ void ElementSprite::PressUpClick(int clickIndex) {
     combo->elementSpriteA = this;
     special->OtherActiveSpecial();
     combo->ActiveSpecial(false, -1);
+    // The board is busy from the tap on, not from the next frame's check: whatever waits for it to rest (the next
+    // guide step, a hint, the end of the level) must not take this frame for a quiet one.
+    logic->IsRepairingMap(true);
 
     logic->PerformCostStep();
     logic->OperateAftPerformCostLife();

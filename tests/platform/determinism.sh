@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=34b5a8e399955b1a2610b97d9eb5361a46bda0bb3556a2b49f6a292c96b60f6f
+expected=5dee702baf66a924ada937f5fb35d9f1d7c34ffebcd542750759619c81ddebaa
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
