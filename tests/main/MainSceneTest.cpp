@@ -35,7 +35,9 @@ struct MainSceneTest : testing::Test {
     MainScene& Visit() {
         Node& node = app.GetEngine().GetWorld().SceneRoot().AddChild("MainScene");
         MainScene& scene = node.Add<MainScene>();
-        app.FramesUntil([&scene] { return scene.isReady; });
+        // Opening the screens rasterises the room's art, which takes many seconds in a sanitiser build on a busy
+        // machine; the wait is on this thread's own work, so it may be long.
+        app.FramesUntil([&scene] { return scene.isReady; }, std::chrono::seconds(90));
         return scene;
     }
 };
