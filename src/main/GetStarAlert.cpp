@@ -11,4 +11,6 @@ AssetQueuePtr GetStarAlert::PreLoad() {
     return AssetQueueU::ApplyQueue();
 }
 
+void GetStarAlert::Open() { Unbuilt(); }
+
 }  // namespace vr

@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view kPath = "Prefabs/UI/MainScene/Tips/GetStarAlert";
     // Loads the icon of the first outfit before the window opens.
     static AssetQueuePtr PreLoad();
+    // Preloads and opens the window with its open animation and a dim of its own.
+    static void Open();
 };
 
 }  // namespace vr

@@ -145,6 +145,12 @@ TEST_F(MainSceneUITest, AColumnScrollsOnlyWhenItsButtonsDoNotFit) {
     EXPECT_TRUE(scroll.Enabled());
     EXPECT_TRUE(screen.leftScrollMark->ActiveSelf());
     EXPECT_FLOAT_EQ(viewport.Height(), 890);
+    app.Frames(2);
+    EXPECT_EQ(screen.leftScrollMark->LocalScale().y, 1) << "more lies below";
+    RectTransform& box = *scroll.Content();
+    box.SetAnchoredPosition({box.AnchoredPosition().x, box.Height() - viewport.Height()});
+    app.Frames(1);
+    EXPECT_EQ(screen.leftScrollMark->LocalScale().y, -1) << "at the end the mark turns to point back up";
 }
 
 TEST_F(MainSceneUITest, TheRightColumnShowsFiveButtonsAndCountsEachOnce) {

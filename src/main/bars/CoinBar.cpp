@@ -24,7 +24,7 @@ void CoinBar::Refresh() { ShowCount(GameMgr::currShowCoinCount()); }
 
 void CoinBar::Refresh_Real() { ShowCount(PlayerData::Instance().CoinCount()); }
 
-void CoinBar::SetCoinTextStrWithAddCount(int count) { ShowCount(Shown() + count); }
+void CoinBar::SetCoinTextStrWithAddCount(int addCoinCount) { ShowCount(Shown() + addCoinCount); }
 
 Node* CoinBar::GetFlyTargetTransform() {
     if (!flyTargetTransform)

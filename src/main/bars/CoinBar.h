@@ -25,7 +25,7 @@ public:
     // Shows the player's coins.
     void Refresh_Real();
     // Adds to the number the text shows (coins landing one by one); a text that is no number counts as 0.
-    void SetCoinTextStrWithAddCount(int count);
+    void SetCoinTextStrWithAddCount(int addCoinCount);
     // Shows a count of the caller's choosing.
     void ShowCount(int count);
     // The number the text shows.

@@ -35,8 +35,7 @@ void StarBar::OnClick() {
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) return;
     alerts->CloseAllAlert();
-    alerts->ShowAlert(std::string(GetStarAlert::kPath), AlertOpenAnim::Play, AlertDim::Own, {},
-                      GetStarAlert::PreLoad());
+    GetStarAlert::Open();
 }
 
 void StarBar::SetForbidClick(bool isFrobid) {
