@@ -15,8 +15,10 @@
 #include "elements/main/FlowerPot.h"
 #include "elements/main/GenFlowerFloorToDoAni.h"
 #include "engine/scene/World.h"
+#include "play/MapDestroyU.h"
 #include "play/PlayBoard.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/specials/PlaneTargetU.h"
 #include "support/TestLog.h"
 
 namespace vr::test {
@@ -227,6 +229,18 @@ TEST_F(GroundTest, CarpetJoinsItsNeighboursOrStandsAlone) {
 
     EXPECT_TRUE(centre.Attacked()) << "a hit on carpet only lets a plane go";
     EXPECT_EQ(TileMgr::GetGround(centre.tileIndex), &centre);
+}
+
+TEST_F(GroundTest, APlaneThatLandsOnCarpetGivesBackTheHitItReservedThere) {
+    Board({"RGB", "GBR", "BRG"});
+    Carpet& carpet = PutGround<Carpet>(GroundType::Carpet, 1, 1);
+    ASSERT_TRUE(PlaneTargetU::CheckLockGround(carpet.tileIndex));
+    EXPECT_EQ(carpet.LockCount(), 1);
+    MapDestroyU::DestroyGroundElement(carpet.tileIndex);
+    EXPECT_EQ(carpet.LockCount(), 0);
+    EXPECT_EQ(carpet.Hp(), 1) << "carpet takes no wear";
+    EXPECT_EQ(carpet.ShowHp(), 1);
+    EXPECT_TRUE(PlaneTargetU::CheckLockGround(carpet.tileIndex)) << "and a later plane may aim there again";
 }
 
 TEST_F(GroundTest, FlowerFloorsBorderTheBoardsEdgeAndTheirBareNeighbours) {

@@ -41,6 +41,9 @@ void GroundSprite::OnTouchClick() {
 bool GroundSprite::IsAttackable() { return false; }
 
 bool GroundSprite::Attacked() {
+    // A plane that aimed here took a hit point off in advance. A ground that a hit does not wear (carpet) gets it back;
+    // one that does lowers what it shows next, and its hit points follow that.
+    if (isPlaneLock && LockCount() > 0) Hp(Hp() + 1);
     ReleasePlaneLock();
     return true;
 }
