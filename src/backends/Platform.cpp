@@ -43,9 +43,9 @@ Platform::Platform() {
 }
 
 bool Platform::OpenUrl(const std::string& url) {
-    if (!(url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) ||
+    if (!(url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0) ||
         url.find_first_of(std::string("\0\n\r", 3)) != std::string::npos) {
-        Log::Error("refused to open '{}': only web addresses are opened", url);
+        Log::Error("refused to open '{}': only web and mail addresses are opened", url);
         return false;
     }
     opened_.push_back(url);

@@ -15,7 +15,8 @@ public:
     // Registers the desktop's stand-ins for the device's own classes (its window, haptics and vibrator).
     Platform();
 
-    // Opens an http or https address in the desktop's browser; refuses anything else. Headless, only records it.
+    // Opens an http, https or mailto address with the desktop's opener; refuses anything else. Headless, only records
+    // it.
     bool OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return opened_; }
     void SetHeadless(bool headless) { headless_ = headless; }

@@ -2,6 +2,7 @@
 #include "main/MainSceneUI.h"
 
 #include "engine/base/Log.h"
+#include "services/setting/SettingAlert.h"
 
 namespace vr {
 
@@ -9,7 +10,7 @@ void MainSceneUI::OnGoldBarButton() { Unbuilt(); }
 
 void MainSceneUI::OnLifeBarButton() { Unbuilt(); }
 
-void MainSceneUI::OnSettingButton() { Unbuilt(); }
+void MainSceneUI::OnSettingButton() { SettingAlert::Open(AlertDim::Own); }
 
 void MainSceneUI::OnDressButton() { Unbuilt(); }
 

@@ -1,0 +1,141 @@
+// The settings window: the switches start on and flip their stored values and icons, the vibration switch follows
+// its variant, the account row shows the bound provider's badge in place of the save button, the close button and
+// the Back key differ in resuming the main screen's queue, and the support mail can't be bent by what it carries.
+#include "app/DeviceU.h"
+#include "app/player/PlayerData.h"
+#include "app/save/PrefsDB.h"
+#include "backends/Platform.h"
+#include "core/ObserverMgr.h"
+#include "debug/ReleaseTestData.h"
+#include "engine/scene/Node.h"
+#include "services/setting/SettingAlert.h"
+#include "ui/AlertMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+struct QueueListener : Object {
+    int heard = 0;
+    void On(float) { ++heard; }
+};
+
+struct SettingAlertTest : testing::Test {
+    test::TestApp app;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path{SettingAlert::kPath};
+
+    SettingAlert& Open() {
+        SettingAlert::Open(AlertDim::Own);
+        app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; });
+        auto* alert = mgr.GetAlert<SettingAlert>(path);
+        EXPECT_NE(alert, nullptr);
+        app.Seconds(0.5);
+        return *alert;
+    }
+    static bool Shown(const Ref<Node>& node) { return node && node->ActiveInHierarchy(); }
+    template <typename T>
+    static bool Shown(const Ref<T>& c) {
+        return c && c->GetNode().ActiveInHierarchy();
+    }
+};
+
+TEST_F(SettingAlertTest, EverySwitchStartsOnAndFlipsItsStoredValueAndIcon) {
+    SettingAlert& alert = Open();
+    struct Case {
+        Ref<Toggle> toggle;
+        Ref<Image> icon;
+        bool (*stored)();
+        std::string offIcon;
+    };
+    const Case cases[] = {{alert.btnSound, alert.imgSound, &PrefsDB::IsSoundOn, "SoundClose"},
+                          {alert.btnMusic, alert.imgMusic, &PrefsDB::IsBGMOn, "MusicClose"},
+                          {alert.btnTip, alert.imgTip, &PrefsDB::IsTipOn, "TipsClose"},
+                          {alert.btnVibrate, alert.imgVibrate, &PrefsDB::IsVibrateOn, "VibrateClose"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.toggle && c.icon) << c.offIcon;
+        EXPECT_TRUE(c.stored()) << c.offIcon;
+        EXPECT_TRUE(c.toggle->IsOn()) << c.offIcon;
+        c.toggle->SetIsOn(false);
+        app.Frames(2);
+        EXPECT_FALSE(c.stored()) << c.offIcon;
+        EXPECT_NE(c.icon->picture.find(c.offIcon), std::string::npos) << c.icon->picture;
+        c.toggle->SetIsOn(true);
+        app.Frames(2);
+        EXPECT_TRUE(c.stored()) << c.offIcon;
+    }
+}
+
+TEST_F(SettingAlertTest, TheVibrationSwitchFollowsItsVariantWhateverIsStored) {
+    PrefsDB::SetIsReleaseTestOpen(true);
+    ReleaseTestData::Instance().ABForceGroup = 1;
+    EXPECT_FALSE(Shown(Open().btnVibrate));
+    mgr.CloseAllAlert();
+    app.Seconds(1);
+    ReleaseTestData::Instance().ABForceGroup = 2;
+    EXPECT_TRUE(Shown(Open().btnVibrate));
+}
+
+TEST_F(SettingAlertTest, ABoundAccountShowsItsBadgeInPlaceOfTheSaveButton) {
+    struct Case {
+        bool logined;
+        std::string socialTypeId;
+        bool save, google, apple;
+    };
+    const Case cases[] = {{false, "", true, false, false},
+                          {true, "", true, false, false},
+                          {true, "Facebook_7", true, false, false},
+                          {true, "Google_1", false, true, false},
+                          {true, "Apple_2", false, false, true}};
+    SettingAlert& alert = Open();
+    for (const Case& c : cases) {
+        PlayerData::Instance().SetIsLogined(c.logined);
+        PlayerData::Instance().SetSocialTypeId(c.socialTypeId);
+        alert.UpdateAccountStatus();
+        EXPECT_EQ(Shown(alert.btnSave), c.save) << c.socialTypeId;
+        EXPECT_EQ(Shown(alert.btnGoogle), c.google) << c.socialTypeId;
+        EXPECT_EQ(Shown(alert.btnApple), c.apple) << c.socialTypeId;
+        EXPECT_FALSE(Shown(alert.btnFaceBook)) << c.socialTypeId;
+    }
+}
+
+TEST_F(SettingAlertTest, OnlyTheCloseButtonResumesTheMainScreensQueue) {
+    QueueListener listener;
+    ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", &listener, &QueueListener::On);
+    Open().OnCloseBtn();  // the Back key's way out
+    app.Seconds(1);
+    EXPECT_EQ(mgr.GetAlert(path), nullptr);
+    EXPECT_EQ(listener.heard, 0);
+    Open().OnClickClose();
+    app.Seconds(1);
+    EXPECT_EQ(mgr.GetAlert(path), nullptr);
+    EXPECT_EQ(listener.heard, 1);
+    ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", &listener, &QueueListener::On);
+}
+
+TEST_F(SettingAlertTest, TheSupportMailIsEncodedWholeAndEndsWithTheAccountId) {
+    PlayerData::Instance().SetAccountId("a+b&cc=x y");
+    const std::string link = SettingAlert::SupportMailLink();
+    EXPECT_EQ(link.rfind("mailto:", 0), 0u);
+    EXPECT_EQ(link.find('+'), std::string::npos) << link;
+    EXPECT_EQ(link.find(' '), std::string::npos) << link;
+    EXPECT_EQ(link.find('\n'), std::string::npos) << link;
+    // One subject and one body, whatever the id holds; the body ends with the id and no line break after it.
+    EXPECT_EQ(link.find('&'), link.rfind('&')) << link;
+    EXPECT_TRUE(link.ends_with("%0Aa%2Bb%26cc%3Dx%20y")) << link;
+    EXPECT_EQ(SettingAlert::EncodeComponent("Aa0-_.~ /é"), "Aa0-_.~%20%2F%C3%A9");
+
+    Open().OnSupportClick();
+    Platform* platform = DeviceU::GetPlatform();
+    ASSERT_NE(platform, nullptr);
+    ASSERT_FALSE(platform->OpenedUrls().empty());
+    EXPECT_EQ(platform->OpenedUrls().back(), link);
+}
+
+}  // namespace
+}  // namespace vr
