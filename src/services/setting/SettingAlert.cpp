@@ -180,10 +180,12 @@ void SettingAlert::MoveTo(std::string_view path, bool push) {
     if (!WindowShips(path)) return;
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) return;
-    if (push)
+    if (push) {
+        // Pushed, this window waits hidden under the other and comes back when it closes.
         alerts->PushAlert(std::string(path), AlertOpenAnim::Play, AlertDim::None);
-    else
-        alerts->ShowAlert(std::string(path), AlertOpenAnim::Play, AlertDim::None);
+        return;
+    }
+    alerts->ShowAlert(std::string(path), AlertOpenAnim::Play, AlertDim::None);
     CloseKeepingDim();
 }
 

@@ -106,7 +106,8 @@ private:
     void OnLanguageChange();
     void RefreshIcons();
     void RefreshTexts();
-    // Opens another window of the family over the kept dim and closes this one, keeping the dim.
+    // Opens another window of the family over the kept dim and closes this one, keeping the dim; or pushes it, and
+    // this one waits hidden.
     void MoveTo(std::string_view path, bool push = false);
     void CloseKeepingDim();
 };

@@ -1,0 +1,87 @@
+#include "services/setting/LanguageAlert.h"
+
+#include "app/AudioMgr.h"
+#include "app/text/LangMgr.h"
+#include "core/ObserverMgr.h"
+#include "engine/scene/Node.h"
+#include "services/setting/QMTag.h"
+#include "services/setting/SettingAlert.h"
+#include "ui/widgets/RichTextEx.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(LanguageAlert)
+VR_REGISTER_COMPONENT(QMTag)
+
+namespace {
+
+void ShowMarks(Toggle& toggle, bool chosen) {
+    Node& node = toggle.GetNode();
+    for (const char* name : {"SelectImage", "Select", "SelectLanguage"})
+        if (Node* child = node.Find(name)) child->SetActive(chosen);
+    for (const char* name : {"NormalImage", "UnselectLanguage"})
+        if (Node* child = node.Find(name)) child->SetActive(!chosen);
+}
+
+}  // namespace
+
+LangType LanguageAlert::LanguageOf(const Toggle& toggle) {
+    const QMTag* tag = toggle.GetNode().Get<QMTag>();
+    if (!tag) return LangType::None;
+    return EnumParse<LangType>(tag->tag).value_or(LangType::None);
+}
+
+void LanguageAlert::Awake() {
+    Super::Awake();
+    for (const Ref<Toggle>& ref : languages) {
+        Toggle* toggle = ref.Get();
+        if (!toggle) continue;
+        const LangType lang = LanguageOf(*toggle);
+        toggle->SetIsOnWithoutNotify(lang == LangMgr::CurrentLangType());
+        toggle->AddListener(OwnedCallback<bool>(*this, [this, lang](bool on) { OnSwitch(lang, on); }));
+    }
+    ShowChosen();
+    if (LayoutGrid* grid = layoutGrid.Get()) grid->ResetPosition();
+}
+
+void LanguageAlert::OnEnable() {
+    Super::OnEnable();
+    ObserverMgr::Add("LanguageChange", this, &LanguageAlert::OnLanguageChange);
+}
+
+void LanguageAlert::OnDisable() {
+    ObserverMgr::Remove("LanguageChange", this, &LanguageAlert::OnLanguageChange);
+    Super::OnDisable();
+}
+
+void LanguageAlert::OnLanguageChange() {
+    if (Label* title = tile.Get())
+        if (auto* rich = title->GetNode().Get<RichTextEx>()) rich->RefreshStyle();
+}
+
+void LanguageAlert::OnSwitch(LangType lang, bool on) {
+    AudioMgr::PlaySound("Common/SFX_ButtonClick");
+    if (!on) return;
+    LangMgr::SetCurrentLangType(lang);
+    ShowChosen();
+}
+
+void LanguageAlert::ShowChosen() {
+    const LangType current = LangMgr::CurrentLangType();
+    for (const Ref<Toggle>& ref : languages) {
+        Toggle* toggle = ref.Get();
+        if (!toggle) continue;
+        const bool chosen = LanguageOf(*toggle) == current;
+        // A tap on the lit switch leaves it lit: there is always exactly one language.
+        toggle->SetIsOnWithoutNotify(chosen);
+        ShowMarks(*toggle, chosen);
+    }
+}
+
+void LanguageAlert::OnCloseBtn() {
+    blackBgShowHideType = AlertDim::None;
+    Super::OnCloseBtn();
+    SettingAlert::Open(AlertDim::None);
+}
+
+}  // namespace vr
