@@ -77,7 +77,8 @@ bool EveryWindow(DriveSession& session, std::string& error) {
 // Every screen there is to measure. A screen added later (a level during cascades) is one more row.
 std::vector<Scenario> Scenarios() {
     return {
-        {"main", Nothing, Steps(fmt::format("wait {}", kIdleSeconds)), Nothing},
+        // The first visit opens its pop-ups and loads their art; the screen is measured once they have settled.
+        {"main", Steps("wait 1\nsettle"), Steps(fmt::format("wait {}", kIdleSeconds)), Nothing},
         // The first pass loads each window and rasterises its art; the second is measured.
         {"windows", EveryWindow, EveryWindow, Nothing},
         // A level with its board at work: twenty moves with the cascades, specials and goal flights they set off.
@@ -132,9 +133,20 @@ bool Measure(DriveSession& session, const Part& part, FrameMeter::Figures& figur
     return ok;
 }
 
+// The main screen is up once its scene is on, its screen window shows and nothing is busy: the scene comes a few
+// frames before its window, which loads the screen's art and opens the first visit's pop-ups.
+bool MainScreenUp() {
+    const Json state = DriveRegistry::State();
+    if (state["scene"].Text() != "MainScene" || !DriveRegistry::Busy().empty()) return false;
+    const auto windows = state["windows"];
+    for (size_t i = 0; i < windows.Size(); ++i)
+        if (windows[i].Text() == "MainSceneUI") return true;
+    return false;
+}
+
 bool Launched(DriveSession& session, std::string& error) {
     for (int frame = 0; frame < static_cast<int>(kLaunchLimit / DriveSession::kFrame); ++frame) {
-        if (DriveRegistry::State()["scene"].Text() == "MainScene" && DriveRegistry::Busy().empty()) return true;
+        if (MainScreenUp()) return true;
         session.Frames(1);
     }
     error = fmt::format("the main screen was not up within {} s", kLaunchLimit);
