@@ -11,6 +11,11 @@ bool CupRankLogic::IsModuleOpen() {
     return false;
 }
 
+bool CupRankLogic::IsNeedShowPreviewBtn() {
+    Unbuilt();
+    return false;
+}
+
 void CupRankLogic::CollectActivityItems() { Unbuilt(); }
 
 }  // namespace vr

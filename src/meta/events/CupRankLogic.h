@@ -12,6 +12,9 @@ public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
     bool IsModuleOpen();
+    // The preview entry shows before the cup rank opens: switched on and downloaded, inside the round's window, and
+    // the highest unlocked level from 12 to 20.
+    bool IsNeedShowPreviewBtn();
     // A won level's cups, by the multiplier of its difficulty.
     void CollectActivityItems();
 };

@@ -1,0 +1,162 @@
+// The lives shop in a running game: a refill for coins, the coin store for too few, the looks of full and unlimited
+// lives, and what a watched video pays once the shop has closed.
+#include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "app/tables/ExcelFiles.h"
+#include "app/text/TextU.h"
+#include "core/ObserverMgr.h"
+#include "core/QMC.h"
+#include "core/TimeU.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Label.h"
+#include "main/LifeStoreAlert.h"
+#include "rewards/RewardFlyAlert.h"
+#include "services/ADData.h"
+#include "ui/AlertMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+constexpr int64_t kNoon = 1'767'096'000'000;  // 2025-12-30 12:00:00 UTC
+const std::string kShop(LifeStoreAlert::kPath);
+
+struct LifeStore : testing::Test {
+    test::TestApp app;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    PlayerData& player = PlayerData::Instance();
+
+    void SetUp() override {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
+        SetNow(kNoon);
+    }
+    void SetNow(int64_t ms) { app.GetEngine().VirtualClock()->SetEpochMs(ms); }
+    void Lives(int count, int coins) {
+        player.SetLifeEndlessEndTime(0);
+        player.SetLifeRecoverStartTime(TimeU::Now());
+        player.SetLifeCount(count);
+        player.SetCoinCount(coins);
+    }
+    LifeStoreAlert* Open() {
+        LifeStoreAlert::Open();
+        app.FramesUntil([&] { return mgr.GetAlert(kShop) != nullptr; });
+        app.Frames(2);
+        return mgr.GetAlert<LifeStoreAlert>(kShop);
+    }
+    bool Shown(const Node* node) const { return node && node->ActiveSelf(); }
+    template <typename T>
+    bool Shown(const Ref<T>& c) const {
+        return c && c->GetNode().ActiveSelf();
+    }
+};
+
+TEST_F(LifeStore, ThreeLivesAndAThousandCoinsRefillToFiveForNineHundred) {
+    Lives(3, 1000);
+    LifeStoreAlert* shop = Open();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->curState, LifeStoreAlert::kStateMissing);
+    EXPECT_EQ(shop->lifeCountText->text, "3");
+    EXPECT_TRUE(Shown(shop->coinBtn));
+    EXPECT_FALSE(Shown(shop->coinBtn_Grey));
+    EXPECT_EQ(shop->coinPriceText->text, "900");
+    SetNow(kNoon + 5'000);
+    shop->BuyFull();
+    EXPECT_EQ(player.CoinCount(), 100);
+    EXPECT_EQ(player.LifeCount(), 5);
+    EXPECT_EQ(shop->curState, LifeStoreAlert::kStateFull);  // full again: the refill timer rests
+    app.Frames(3);
+    EXPECT_FALSE(mgr.GetAlert(kShop));
+    EXPECT_TRUE(mgr.IsAlertOpening(std::string(RewardFlyAlert::kPath)) ||
+                !mgr.waitingAlertConfigQueue.empty());  // two lives fly to the life bar
+}
+
+TEST_F(LifeStore, TooFewCoinsTakeNothingAndCloseTheShop) {
+    Lives(3, 899);
+    LifeStoreAlert* shop = Open();
+    ASSERT_TRUE(shop);
+    shop->BuyFull();
+    EXPECT_EQ(player.CoinCount(), 899);
+    EXPECT_EQ(player.LifeCount(), 3);
+    app.Frames(3);
+    EXPECT_FALSE(mgr.GetAlert(kShop));
+}
+
+TEST_F(LifeStore, FullLivesGreyBothOffersAndUnlimitedLivesCountDownToTheirEnd) {
+    Lives(5, 5000);
+    LifeStoreAlert* shop = Open();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->curState, LifeStoreAlert::kStateFull);
+    EXPECT_TRUE(Shown(shop->lifeFullText.Get()));
+    EXPECT_FALSE(Shown(shop->nextFillTimeText));
+    EXPECT_TRUE(Shown(shop->coinBtn_Grey));
+    EXPECT_TRUE(Shown(shop->adBtn_Grey)) << shop->adBtn_Grey.IsSet() << " " << Shown(shop->adBtn);
+    EXPECT_EQ(player.LifeRecoverStartTime(), 0);
+    shop->BuyFull();  // nothing to buy
+    EXPECT_EQ(player.CoinCount(), 5000);
+
+    player.SetLifeEndlessEndTime(kNoon + 3'600'000);
+    app.Frames(2);
+    EXPECT_EQ(shop->curState, LifeStoreAlert::kStateEndless);
+    EXPECT_EQ(shop->nextFillDescText->text, TextU::GetText(LifeStoreAlert::kEndlessTextId));
+    EXPECT_TRUE(Shown(shop->nextFillTimeText));
+    EXPECT_EQ(shop->nextFillTimeText->endTime, kNoon + 3'600'000);
+    EXPECT_FALSE(Shown(shop->lifeCountText));
+}
+
+TEST_F(LifeStore, AVideoIsOfferedOnlyWhenLoadedOutsideThePauseAndUnderTheDailyFive) {
+    struct Case {
+        bool loaded;
+        int64_t lastAd;
+        int32_t today;
+        bool offered;
+    };
+    for (const Case& c : {Case{true, 0, 0, true}, Case{false, 0, 0, false}, Case{true, kNoon, 0, false},
+                          Case{true, 0, 4, true}, Case{true, 0, 5, false}})
+        EXPECT_EQ(LifeStoreAlert::VideoOffered(c.loaded, c.lastAd, c.today), c.offered)
+            << c.loaded << " " << c.lastAd << " " << c.today;
+}
+
+TEST_F(LifeStore, AWatchedVideoPaysALifeAfterTheShopHasGoneAndThePauseEndsAMinuteLater) {
+    Lives(3, 0);
+    ADData::Instance().todayADLife_ShowCount = 2;
+    LifeStoreAlert::OnLookAdEnd();
+    EXPECT_EQ(player.LifeCount(), 4);
+    EXPECT_EQ(ADData::Instance().todayADLife_ShowCount, 3);
+    EXPECT_EQ(player.LifeRecoverLastAdTime(), kNoon);
+
+    LifeStoreAlert* shop = Open();
+    ASSERT_TRUE(shop);
+    SetNow(kNoon + 59'000);
+    app.Frames(2);
+    EXPECT_EQ(player.LifeRecoverLastAdTime(), kNoon);
+    SetNow(kNoon + 60'000);
+    app.Frames(2);
+    EXPECT_EQ(player.LifeRecoverLastAdTime(), 0);
+
+    // Lives that refilled meanwhile: the count and the pause still move on, no sixth life.
+    player.SetLifeCount(5);
+    LifeStoreAlert::OnLookAdEnd();
+    EXPECT_EQ(player.LifeCount(), 5);
+    EXPECT_EQ(ADData::Instance().todayADLife_ShowCount, 4);
+    EXPECT_EQ(player.LifeRecoverLastAdTime(), TimeU::Now());
+}
+
+TEST_F(LifeStore, TheDailyVideoCountStartsAgainAtTheNextDayStartOnly) {
+    ADData& ads = ADData::Instance();
+    ads.lastDayRefreshTime = kNoon;
+    ads.todayADLife_ShowCount = 5;
+    ads.RefreshData(kNoon + 3'600'000);  // 13:00 UTC, still the same game day
+    EXPECT_EQ(ads.todayADLife_ShowCount, 5);
+    const int64_t nextDayStart = TimeUE::getNextRefreshTimeDay(kNoon, TimeUE::kRefreshOrigin);
+    ads.RefreshData(nextDayStart + 1);
+    EXPECT_EQ(ads.todayADLife_ShowCount, 0);
+}
+
+}  // namespace
+}  // namespace vr
