@@ -7,10 +7,13 @@
 #include "core/DelayCallU.h"
 #include "core/EventBus.h"
 #include "core/MonoSingleton.h"
+#include "engine/scene/Routine.h"
 #include "main/AutoShowAlertType.h"
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +66,10 @@ public:
     bool IsNeedAutoShow(AutoShowAlertType type) const;
     // One pass: shows the next due pop-up, or ends the chain.
     void Show_AutoShowAlert();
+    // A pop-up that was asked for never opened: the touches come back and the queue goes on.
+    void OnAutoShowOpenFailed(const std::string& alertName);
+    // Watches an open request of the queue until its window opens, or tells OnAutoShowOpenFailed.
+    Routine WatchAutoShowOpen(std::string alertName, std::shared_ptr<bool> opened);
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "app/modules/BaseLogic.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace vr {
 
@@ -12,6 +13,7 @@ class SuperColorLogic : public BaseLogic<SuperColorLogic> {
     VR_COMPONENT(SuperColorLogic, BaseLogic<SuperColorLogic>)
 public:
     static constexpr int32_t kFullBar = 10;
+    static constexpr std::string_view kAlertPath = "Prefabs_remote/UI/SuperColor/SuperColorAlert";
 
     // Does nothing for a time of 0 or less, or while the switch is off.
     void RefreshLogic(int64_t now);

@@ -15,6 +15,8 @@ public:
 
     // The highest unlocked level when the current level started.
     int32_t lastLevelId = 0;
+    // The task in progress, from 1; 0 before the tasks start.
+    int32_t curTaskId = 0;
 };
 
 }  // namespace vr

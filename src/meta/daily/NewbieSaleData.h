@@ -9,7 +9,9 @@ namespace vr {
 struct NewbieSaleData : BaseData<NewbieSaleData> {
     static constexpr const char* kKey = "S_NewbieSaleData";
     int64_t startTime = -1;
-    VR_SAVED_FIELDS(startTime)
+    int64_t endTime = 0;
+    int32_t autoShowAlertCount = 0;
+    VR_SAVED_FIELDS(startTime, endTime, autoShowAlertCount)
 };
 
 }  // namespace vr

@@ -6,4 +6,14 @@ namespace vr {
 
 void NewbieSaleLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool NewbieSaleLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
+bool NewbieSaleLogic::IsNeedAutoShowAlert() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

@@ -10,7 +10,10 @@ class NewbieSaleLogic : public BaseLogic<NewbieSaleLogic> {
     VR_COMPONENT(NewbieSaleLogic, BaseLogic<NewbieSaleLogic>)
 public:
     // Does nothing for a time below 1.
+    static constexpr std::string_view kAlertPath = "Prefabs_remote/UI/NewbieGift/NewbieGiftAlert";
     void RefreshLogic(int64_t now);
+    bool IsModuleOpen();
+    bool IsNeedAutoShowAlert();
 };
 
 }  // namespace vr

@@ -10,7 +10,8 @@ struct RemoveAdData : BaseData<RemoveAdData> {
     static constexpr const char* kKey = "S_RemoveAdSaleData";
     // The offer was bought.
     bool isHadBuy = false;
-    VR_SAVED_FIELDS(isHadBuy)
+    int32_t autoShowAlertCount = 0;
+    VR_SAVED_FIELDS(isHadBuy, autoShowAlertCount)
 };
 
 }  // namespace vr

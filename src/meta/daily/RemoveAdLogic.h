@@ -11,6 +11,8 @@ class RemoveAdLogic : public BaseLogic<RemoveAdLogic> {
 public:
     // Nothing to check: the offer stays as its record says.
     void CheckRemoveAdsActivity() {}
+    bool IsModuleOpen();
+    bool IsNeedAutoShowAlert();
 };
 
 }  // namespace vr

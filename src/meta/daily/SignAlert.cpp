@@ -13,4 +13,6 @@ AssetQueuePtr SignAlert::PreLoad() {
 
 void SignAlert::BoxRewrdsBack() { Unbuilt(); }
 
+void SignAlert::Init() { Unbuilt(); }
+
 }  // namespace vr

@@ -12,6 +12,8 @@ public:
 
     // The pictures the window needs before it opens.
     static AssetQueuePtr PreLoad();
+    // Fills the week once the window is open.
+    void Init();
     // Back from showing a day's gift box: the week shows again with the day taken.
     void BoxRewrdsBack();
 };

@@ -10,7 +10,9 @@ struct SignData : BaseData<SignData> {
     static constexpr const char* kKey = "L_SignData";
     // The daily reset, now.
     void DayRefresh(int64_t now);
-    VR_NO_SAVED_FIELDS()
+    // Days signed today (0 or 1).
+    int32_t todaySignCount = 0;
+    VR_SAVED_FIELDS(todaySignCount)
 };
 
 }  // namespace vr

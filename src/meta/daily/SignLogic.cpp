@@ -6,4 +6,14 @@ namespace vr {
 
 void SignLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool SignLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
+bool SignLogic::IsNeedAutoShowAlert() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

@@ -11,6 +11,9 @@ class SignLogic : public BaseLogic<SignLogic> {
 public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
+    bool IsModuleOpen();
+    // Nothing signed today.
+    bool IsNeedAutoShowAlert();
 };
 
 }  // namespace vr

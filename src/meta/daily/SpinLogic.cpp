@@ -6,4 +6,14 @@ namespace vr {
 
 void SpinLogic::RefreshLogic(int64_t) { Unbuilt(); }
 
+bool SpinLogic::IsModuleOpen() {
+    Unbuilt();
+    return false;
+}
+
+bool SpinLogic::IsNeedAutoShowAlert() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

@@ -11,7 +11,8 @@ struct StageRewardData : BaseData<StageRewardData> {
     int32_t curStageId = 1;
     // The end of the collection's round, epoch ms.
     int64_t roundEndTime = 0;
-    VR_SAVED_FIELDS(curStageId, roundEndTime)
+    int32_t autoShowAlertCount = 0;
+    VR_SAVED_FIELDS(curStageId, roundEndTime, autoShowAlertCount)
 };
 
 }  // namespace vr

@@ -25,6 +25,9 @@ public:
 
     // Collection items gathered in the current level.
     int32_t levelCollectNum = 0;
+    // The collection's stage and the items held toward it.
+    int32_t curStageId = 0;
+    int32_t curHaveCount = 0;
 };
 
 }  // namespace vr

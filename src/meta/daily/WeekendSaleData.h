@@ -11,7 +11,9 @@ struct WeekendSaleData : BaseData<WeekendSaleData> {
     static constexpr const char* kKey = "S_WeekendSaleData";
     // BlackFriday while it runs, else none.
     ActivityTheme Theme = ActivityTheme::None;
-    VR_SAVED_FIELDS(Theme)
+    int64_t endTime = 0;
+    int32_t autoShowAlertCount = 0;
+    VR_SAVED_FIELDS(Theme, endTime, autoShowAlertCount)
 };
 
 }  // namespace vr

@@ -6,4 +6,11 @@ namespace vr {
 
 void WeekendSaleLogic::CheckWeekendActivity(ModuleType) { Unbuilt(); }
 
+void WeekendSaleLogic::SetCurWeekendActivity() { Unbuilt(); }
+
+bool WeekendSaleLogic::IsNeedAutoShowAlert() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

@@ -12,6 +12,10 @@ class WeekendSaleLogic : public BaseLogic<WeekendSaleLogic> {
 public:
     // activityType None checks every offer kind.
     void CheckWeekendActivity(ModuleType activityType);
+    void SetCurWeekendActivity();
+    bool IsNeedAutoShowAlert();
+    // 0 while no weekend offer runs.
+    int32_t weekendType = 0;
 };
 
 }  // namespace vr

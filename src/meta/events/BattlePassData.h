@@ -13,11 +13,16 @@ struct BattlePassData : BaseData<BattlePassData> {
     // The season's window.
     int64_t endTime = 0;
     ActivityTheme Theme = ActivityTheme::None;
+    // 1 while a season runs; the pass level reached and its points.
+    int32_t status = 0;
+    int32_t BattlePassLv = 0;
+    int32_t BattlePassNum = 0;
     // Two extra moves per level until then.
     int64_t ActivityStep2_EndTime = 0;
     // Three more maximum lives until then.
     int64_t ActivityMaxHp3_EndTime = 0;
-    VR_SAVED_FIELDS(startTime, endTime, Theme, ActivityStep2_EndTime, ActivityMaxHp3_EndTime)
+    VR_SAVED_FIELDS(startTime, endTime, Theme, status, BattlePassLv, BattlePassNum, ActivityStep2_EndTime,
+                    ActivityMaxHp3_EndTime)
 };
 
 }  // namespace vr

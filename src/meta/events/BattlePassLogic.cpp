@@ -13,4 +13,25 @@ void BattlePassLogic::CheckBattlePassActivity() { Unbuilt(); }
 
 void BattlePassLogic::AddBattlePassActivityItems(int32_t) { Unbuilt(); }
 
+int32_t BattlePassLogic::GetBattlePassUnClaimBonus() {
+    Unbuilt();
+    return 0;
+}
+
+std::string BattlePassLogic::GetBattlePassUnClaimRewards() {
+    Unbuilt();
+    return {};
+}
+
+int32_t BattlePassLogic::GetBattlePassUnClaimRewardsCount(int32_t) {
+    Unbuilt();
+    return 0;
+}
+
+void BattlePassLogic::FibUnClaimRewardsEvents() { Unbuilt(); }
+
+void BattlePassLogic::ShowBattlePassFinished(int32_t, const std::optional<RewardConfigSet>&) { Unbuilt(); }
+
+void BattlePassLogic::ResetLastBattlePass() { Unbuilt(); }
+
 }  // namespace vr

@@ -18,4 +18,11 @@ bool CupRankLogic::IsNeedShowPreviewBtn() {
 
 void CupRankLogic::CollectActivityItems() { Unbuilt(); }
 
+void CupRankLogic::RefreshRankInfo(int32_t, int64_t) { Unbuilt(); }
+
+int32_t CupRankLogic::GetSelfRankIndex() {
+    Unbuilt();
+    return 0;
+}
+
 }  // namespace vr

@@ -17,6 +17,12 @@ public:
     bool IsNeedShowPreviewBtn();
     // A won level's cups, by the multiplier of its difficulty.
     void CollectActivityItems();
+    // Places the player among the opponents by cups and the time they were won.
+    void RefreshRankInfo(int32_t selfCupNum, int64_t selfGetCupTime);
+    // 0 for first.
+    int32_t GetSelfRankIndex();
+    // Cups won in the last level and not shown yet.
+    int32_t cupAddNum = 0;
 };
 
 }  // namespace vr

@@ -13,4 +13,11 @@ void WaterChallegeData::LevelSuccess(bool) { Unbuilt(); }
 
 void WaterChallegeData::FailAndEndThisRound() { Unbuilt(); }
 
+void WaterChallegeData::PickReward() { Unbuilt(); }
+
+bool WaterChallegeData::IsInGameCoolingStatus() const {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

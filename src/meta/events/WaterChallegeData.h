@@ -21,6 +21,15 @@ struct WaterChallegeData : BaseData<WaterChallegeData> {
     int64_t roundEndTime = 0;
     int64_t lastWaterChallengeEndTime = -1;
     std::vector<int32_t> waterChallengeStepWinPlayerCountList{};
+    // The end of the cool-down after a lost round.
+    int64_t gameCoolOverTime = 0;
+    bool isHadRewardToPick = false;
+    bool isHadPickReward = false;
+    bool isTodayHadSucess = false;
+    int32_t autoShowAlertCount = 0;
+    // Grants the round's prize once and marks the day won.
+    void PickReward();
+    bool IsInGameCoolingStatus() const;
     // The daily reset, now.
     void DayRefresh(int64_t now);
     // A level of the round was lost (or its time ran out).
@@ -30,7 +39,8 @@ struct WaterChallegeData : BaseData<WaterChallegeData> {
     // The round is given up: its cool-down starts.
     void FailAndEndThisRound();
     VR_SAVED_FIELDS(currentStageId, status, inGame, isNeedShowResult, startTime, endTime, roundStartTime, roundEndTime,
-                    lastWaterChallengeEndTime, waterChallengeStepWinPlayerCountList)
+                    lastWaterChallengeEndTime, waterChallengeStepWinPlayerCountList, gameCoolOverTime,
+                    isHadRewardToPick, isHadPickReward, isTodayHadSucess, autoShowAlertCount)
 };
 
 }  // namespace vr

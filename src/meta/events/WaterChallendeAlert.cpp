@@ -26,4 +26,18 @@ void WaterChallendeAlert::Open(WaterChallengeOpenType) {
     if (auto then = std::move(staticCallback())) then();
 }
 
+void WaterChallendeAlert::SetOpenType(WaterChallengeOpenType) { Unbuilt(); }
+
+AssetQueuePtr WaterChallengeJoinAlert::Preload() {
+    Unbuilt();
+    return AssetQueueU::ApplyQueue();
+}
+
+void WaterChallengeJoinAlert::SetCDState() { Unbuilt(); }
+
+AssetQueuePtr WaterChallengeRewardsAlert::PreLoad() {
+    Unbuilt();
+    return AssetQueueU::ApplyQueue();
+}
+
 }  // namespace vr

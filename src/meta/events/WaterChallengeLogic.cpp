@@ -18,4 +18,9 @@ bool WaterChallengeLogic::IsReady() {
     return false;
 }
 
+bool WaterChallengeLogic::IsNeedAutoShowAlert() {
+    Unbuilt();
+    return false;
+}
+
 }  // namespace vr

@@ -12,6 +12,8 @@ public:
     bool IsModuleOpen();
     // A round runs and its window can be shown.
     bool IsReady();
+    // Once: shown by itself fewer than one time.
+    bool IsNeedAutoShowAlert();
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
     void DoSomeThingAfterLoad();

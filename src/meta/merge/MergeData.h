@@ -16,9 +16,14 @@ struct MergeData : BaseData<MergeData> {
     std::string MergeShowScore{};
     // The season's look, which picks the themed windows and icons; a new season starts plain.
     ActivityTheme Theme = ActivityTheme::None;
+    // 1 while a season runs, and its end.
+    int32_t status = 0;
+    int64_t endTime = 0;
+    int32_t autoShowAlertCount = 0;
+    int32_t endlessSaleAutoShowCount = 0;
     // The daily reset, now.
     void DayRefresh(int64_t now);
-    VR_SAVED_FIELDS(MergeItemNum, MergeShowScore, Theme)
+    VR_SAVED_FIELDS(MergeItemNum, MergeShowScore, Theme, status, endTime, autoShowAlertCount, endlessSaleAutoShowCount)
 };
 
 }  // namespace vr

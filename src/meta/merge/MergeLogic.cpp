@@ -15,4 +15,16 @@ void MergeLogic::CheckMergeEndlessGiftActivity() { Unbuilt(); }
 
 void MergeLogic::AddMergeActivityItems(int32_t) { Unbuilt(); }
 
+bool MergeLogic::IsNeedAutoShowAlert() {
+    Unbuilt();
+    return false;
+}
+
+bool MergeLogic::CheckMergeRedPoint(bool) {
+    Unbuilt();
+    return false;
+}
+
+void MergeLogic::GetMergeUnClaimEndlessGifts() { Unbuilt(); }
+
 }  // namespace vr

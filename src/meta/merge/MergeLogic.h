@@ -13,6 +13,12 @@ public:
     void RefreshLogic(int64_t now);
     bool IsModuleOpen();
     void CheckMergeEndlessGiftActivity();
+    // Shown by itself fewer than twice a season.
+    bool IsNeedAutoShowAlert();
+    // Merge items held (less the last level's with needlevelNum), or a layout reward not yet opened.
+    bool CheckMergeRedPoint(bool needlevelNum);
+    // Grants the season's endless gifts that were not claimed.
+    void GetMergeUnClaimEndlessGifts();
     // A won level's merge items, times multiplier (twice as many in the double time).
     void AddMergeActivityItems(int32_t multiplier);
 

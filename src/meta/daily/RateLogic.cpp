@@ -1,0 +1,12 @@
+#include "meta/daily/RateLogic.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+
+bool RateLogic::IsNeedAutoShowAlert() {
+    Unbuilt();
+    return false;
+}
+
+}  // namespace vr

@@ -1,0 +1,17 @@
+#include "meta/merge/MergeWindows.h"
+
+#include "engine/base/Log.h"
+
+namespace vr {
+
+AssetQueuePtr MergeView::PreLoad() {
+    Unbuilt();
+    return AssetQueueU::ApplyQueue();
+}
+
+AssetQueuePtr MergeEndlessGiftAlert::PreLoad() {
+    Unbuilt();
+    return AssetQueueU::ApplyQueue();
+}
+
+}  // namespace vr
