@@ -228,6 +228,18 @@ public:
     void DestoryWaterChallengeBtn();
     void DestoryNewFriendTaskBtn();
     void DestoryCupRankBtn();
+    // The look of the water challenge's entry: a round running, a prize to take, done for today, the cool-down
+    // after a loss, or a round to join.
+    enum class WaterLook { Running, RewardReady, Finished, Cooling, Joinable };
+    void ShowWaterLook(WaterLook look);
+    void BuildSuperColorBtn();
+    void BuildActivityBtn(Node* root, const std::string& path, bool leftColumn, std::function<void(Node&)> fill);
+    void DestroyActivityBtn(Node* root, Node* obj, const std::string& path, bool leftColumn);
+    void ShowRedPointLater(const Ref<Node>& redPoint, bool isStart);
+    void SetBattlePassGauge(ActivityNode& face, int32_t level, int32_t points);
+    // The names of the themed buttons under their roots.
+    static std::string_view BattlePassSkinName(ActivityTheme theme);
+    static std::string_view MergeSkinName(ActivityTheme theme);
     glm::vec2 GetSuperColorPos();
     float GetSuperColorScale();
     void SetSuperInactive();
@@ -252,6 +264,15 @@ public:
     void OnCupRankButton();
     void OnWaterChanlengeButton();
     void OnWaterChallengeReceive();
+    // The shared guard of the buttons against double presses.
+    bool AcceptGuardedPress();
+    // Runs then at once when the pack is here, else after downloading it behind the spinner; the lines logged on
+    // either outcome.
+    struct DownloadLogs {
+        std::string_view succeeded;
+        std::string_view failed;
+    };
+    void DownloadThen(HDModuleType pack, const DownloadLogs& logs, std::function<void()> then);
 
     // The activities' gains of the last level jumping onto their buttons (MainSceneUIJumps.cpp).
     void PlayActivityRewards();
@@ -265,6 +286,7 @@ public:
                                    std::function<void()> lastJumpHitCallback);
     void RefreshNewFriendTaskBtn_AfterJumpAnim();
     void RefreshCupRankBtn_AfterJumpAnim();
+    void MoveBattlePassGaugeAfterJump();
 
 protected:
     void Awake() override;

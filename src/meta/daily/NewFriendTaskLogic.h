@@ -3,8 +3,23 @@
 #include "app/modules/BaseLogic.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vr {
+
+// The tasks of the new player: each asks for a level (or a number of them) to be reached.
+struct NewFriendTaskConfig {
+    struct Task {
+        int32_t id = 0;
+        // 1 and 2 count the level after the target as reached; 3 to 5 the target itself.
+        int32_t taskType = 0;
+        int32_t targetNum = 0;
+    };
+    static NewFriendTaskConfig& Instance();
+    // By task index, from 0.
+    std::vector<Task> normalTaskConfigDic;
+    Task bigRewardTaskConfig;
+};
 
 class NewFriendTaskLogic : public BaseLogic<NewFriendTaskLogic> {
     VR_COMPONENT(NewFriendTaskLogic, BaseLogic<NewFriendTaskLogic>)
@@ -12,6 +27,10 @@ public:
     // Does nothing for a time below 1.
     void RefreshLogic(int64_t now);
     bool IsModuleOpen();
+    // The highest unlocked level at which the task counts as reached; 0 for a kind that asks for no level.
+    static int32_t GetTargetLevel(const NewFriendTaskConfig::Task& task);
+    // Tasks reached at that level whose reward is not taken.
+    int32_t GetCanClaimRewardCount(int32_t level);
 
     // The highest unlocked level when the current level started.
     int32_t lastLevelId = 0;

@@ -9,7 +9,7 @@
 
 namespace vr {
 
-VR_ENUM(WaterChallengeOpenType, int32_t, Normal = 0, WinStepAnim = 2, LoseAnim = 3, TimeOutLose = 4)
+VR_ENUM(WaterChallengeOpenType, int32_t, Normal = 0, StaticProcess = 1, WinStepAnim = 2, LoseAnim = 3, TimeOutLose = 4)
 
 struct WaterChallendeAlert {
     static constexpr std::string_view kName = "WaterChallengeAlert";

@@ -1,0 +1,76 @@
+// The main screen's activity buttons: a button asked for again before the first one has come leaves one button, and
+// a level's gains jump onto the entry of the season's skin once, the entry's count then spent.
+#include "app/tables/ExcelFiles.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "main/MainSceneUI.h"
+#include "main/activity/ActivityNode.h"
+#include "meta/events/BattlePassData.h"
+#include "meta/events/BattlePassLogic.h"
+#include "play/SuperColorData.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+#include "support/TestLog.h"
+
+namespace vr {
+namespace {
+
+struct ActivityButtons : testing::Test {
+    test::TestApp app;
+    Node& screenNode = app.GetEngine().GetWorld().SceneRoot().AddChild("MainSceneUI");
+    MainSceneUI& screen = screenNode.Add<MainSceneUI>();
+
+    void SetUp() override {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
+    }
+    static int Named(const Node& parent, std::string_view name) {
+        int count = 0;
+        for (const auto& child : parent.Children())
+            if (child->Name() == name && !child->Destroying()) ++count;
+        return count;
+    }
+};
+
+TEST_F(ActivityButtons, ASuperColourButtonAskedForThreeTimesBeforeItCameLeavesOne) {
+    Node& root = screenNode.AddChild("SuperColorBtn");
+    screen.superColorBtnRoot = Ref<Node>(root);
+    SuperColorData::Instance().SuperColorState = 1;  // a streak running
+    SuperColorData::Instance().SuperColorWinStreakCount = 4;
+    for (int i = 0; i < 3; ++i) screen.BuildSuperColorBtn();
+    ASSERT_TRUE(app.FramesUntil([&] { return screen.superColorBtn.IsSet(); }));
+    app.Frames(5);
+    EXPECT_EQ(Named(root, "SuperColorBtn"), 1);
+    ASSERT_TRUE(screen.superColorBtn);
+    EXPECT_EQ(screen.superColorBtn->GetNode().Parent(), &root);
+    EXPECT_TRUE(root.ActiveSelf());
+    EXPECT_EQ(screen.superColorBtn->progressText->text, "4/10");
+}
+
+TEST_F(ActivityButtons, ALevelsPassPointsJumpOntoTheSeasonsSkinOnce) {
+    Node& content = screenNode.AddChild("Content");
+    Node& root = content.AddChild("BattlePassBtn");
+    BattlePassData::Instance().Theme = ActivityTheme::Halloween;
+    bool built = false;
+    screen.BuildActivityBtn(&root, "Prefabs/UI/MainScene/ActivityButton/BattlePassHalloweenBtn", false,
+                            [&built](Node&) { built = true; });
+    ASSERT_TRUE(app.FramesUntil([&] { return built; }));
+
+    BattlePassLogic::Instance().levelBpNum = 3;
+    EXPECT_TRUE(screen.PlayActivityRewardsOf(content, "BattlePassBtn"));
+    EXPECT_EQ(BattlePassLogic::Instance().levelBpNum, 0) << "spent at once";
+    EXPECT_FALSE(screen.PlayActivityRewardsOf(content, "BattlePassBtn")) << "nothing left to jump";
+
+    // The plain skin is not what stands under the root: logged, nothing plays.
+    test::ExpectLoggedErrors({"皮肤节点不存在"});
+    BattlePassData::Instance().Theme = ActivityTheme::None;
+    BattlePassLogic::Instance().levelBpNum = 2;
+    EXPECT_FALSE(screen.PlayActivityRewardsOf(content, "BattlePassBtn"));
+    EXPECT_FALSE(screen.PlayActivityRewardsOf(content, "NoSuchEntry"));
+}
+
+}  // namespace
+}  // namespace vr
