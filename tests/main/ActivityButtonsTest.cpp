@@ -1,9 +1,14 @@
 // The main screen's activity buttons: a button asked for again before the first one has come leaves one button, and
-// a level's gains jump onto the entry of the season's skin once, the entry's count then spent.
+// a level's gains jump onto the entry of the season's skin once, the entry's count then spent, and the window of
+// jumping items lets the pop-ups go on once it has closed.
 #include "app/tables/ExcelFiles.h"
+#include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "main/MainScene.h"
 #include "main/MainSceneUI.h"
+#include "main/activity/ActivityJumpItemView.h"
 #include "main/activity/ActivityNode.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
@@ -70,6 +75,19 @@ TEST_F(ActivityButtons, ALevelsPassPointsJumpOntoTheSeasonsSkinOnce) {
     BattlePassLogic::Instance().levelBpNum = 2;
     EXPECT_FALSE(screen.PlayActivityRewardsOf(content, "BattlePassBtn"));
     EXPECT_FALSE(screen.PlayActivityRewardsOf(content, "NoSuchEntry"));
+}
+
+TEST_F(ActivityButtons, TheJumpItemWindowLetsThePopUpsGoOnOnceItHasClosed) {
+    struct Ear : Object {
+        std::vector<float> delays;
+        void On(float delay) { delays.push_back(delay); }
+    } ear;
+    ObserverMgr::Add_Float(MainScene::kAutoShowEvent, &ear, &Ear::On);
+    ActivityJumpItemView& view = screenNode.AddChild("ActivityJumpItemView").Add<ActivityJumpItemView>();
+    EXPECT_TRUE(ear.delays.empty());
+    view.CloseBaseAlert();
+    EXPECT_EQ(ear.delays, std::vector<float>{0});
+    ObserverMgr::Remove_Float(MainScene::kAutoShowEvent, &ear, &Ear::On);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "app/GameMgr.h"
 #include "app/items/ItemData.h"
 #include "app/player/PlayerData.h"
-#include "app/tables/ExcelFiles.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "main/AutoShowKinds.h"
@@ -17,6 +16,7 @@
 
 #include <memory>
 
+#include "support/DesignTables.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
@@ -44,11 +44,7 @@ struct AutoShowQueue : testing::Test {
         story.SaveData();
         PlayerData::Instance().SetStarCount(0);
     }
-    void LoadTables() {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app->FramesUntil([&] { return loaded; }));
-    }
+    void LoadTables() { test::LoadDesignTables(*app); }
     // The same data folder opened again, as after a quit.
     void Restart() {
         app.reset();
@@ -58,7 +54,7 @@ struct AutoShowQueue : testing::Test {
     MainScene& Visit() {
         Node& node = app->GetEngine().GetWorld().SceneRoot().AddChild("MainScene");
         MainScene& scene = node.Add<MainScene>();
-        app->Frames(2);
+        app->FramesUntil([&scene] { return scene.isReady; });
         scene.InitAutoShowQueue();
         return scene;
     }
