@@ -46,6 +46,8 @@
 #include "meta/dress/DressU.h"
 #include "meta/dress/StoryData.h"
 #include "meta/dress/StoryLogic.h"
+#include "meta/dress/story/StoryPhoneAlert.h"
+#include "meta/dress/story/StorySceneAlert.h"
 #include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
@@ -95,6 +97,7 @@ constexpr float kSuperColorStartScale = 0.64f;
 constexpr float kJoinRewardCloseDelay = 0.2f;
 constexpr std::string_view kUnlockBoosterSource = "UnlockBoosterItem";
 constexpr std::string_view kCupRankJoinTitle = "2020013";
+constexpr std::string_view kDressGuidePath = "Prefabs/UI/Dress/DressGuideAlert";
 
 // What the pop-up asks of the main screen once it is open: the touches come back.
 void TouchesOn(MainScene& scene) { MainSceneUIEx::SetTouchEnable(scene.mainSceneUI.Get(), true); }
@@ -122,6 +125,19 @@ bool ItemUnlockDue() {
     return level != player.MaxLevelIdCheckLevelItem() && ItemMgr::GetItemIdByUnlockLevelId(level) != 0;
 }
 
+// A chapter's story plays in the story windows; an install without them leaves the story for a later visit rather
+// than holding the pop-ups up behind a window that cannot open.
+bool StoryWindowsInstalled() {
+    for (std::string_view path : {StorySceneAlert::kPath, StoryPhoneAlert::kPath})
+        if (!AddressU::IsAssetExist(path)) {
+            Log::Warn("the story window {} is not installed; the chapter's story waits", path);
+            return false;
+        }
+    return true;
+}
+
+bool StartStoryDue() { return !StoryData::Instance().hasShowStartStory && StoryWindowsInstalled(); }
+
 bool FinishStoryDue() {
     const int32_t chapter = PlayerData::Instance().DressChapterId();
     if (chapter > kLastStoryChapter) return false;
@@ -129,7 +145,7 @@ bool FinishStoryDue() {
         CDNMgr::Instance().DownloadScene_Next2();
         return false;
     }
-    if (StoryData::Instance().hasShowFinishStory) return false;
+    if (StoryData::Instance().hasShowFinishStory || !StoryWindowsInstalled()) return false;
     DressChapterPtr config = DressConfig::Instance().GetChapterConfig(chapter);
     return config && DressData::Instance().finishedStepIdList.size() == config->stepConfigList.size();
 }
@@ -241,9 +257,17 @@ bool ShowDressGuide(MainScene& scene) {
         Log::Error("DressGuide Step Error:{}", EnumName(step));
         return false;
     }
+    // The guide is a window of the dress-up; an install without it goes on with the next pop-up, and one that does
+    // not open lets the chain go on as any other pop-up would.
+    const std::string path(kDressGuidePath);
+    if (!AddressU::IsAssetExist(path)) {
+        Log::Warn("the dress guide {} is not installed; the pop-ups go on without it", path);
+        return false;
+    }
     MainSceneUI* screen = scene.mainSceneUI.Get();
     DressTaskBtn* button = screen ? screen->dressTaskBtn.Get() : nullptr;
     DressU::ShowDressGuide(shown, button ? &button->GetNode() : nullptr);
+    scene.StartRoutine(scene.WatchAutoShowOpen(path, std::make_shared<bool>(false)));
     return true;
 }
 
@@ -385,7 +409,7 @@ bool AutoShowKinds::IsDue(AutoShowAlertType type) {
         case K::ActivityJumpItem:
             return true;
         case K::StartStory:
-            return !StoryData::Instance().hasShowStartStory;
+            return StartStoryDue();
         case K::FinishStory:
             return FinishStoryDue();
         case K::DressGuide:

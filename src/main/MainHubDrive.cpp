@@ -27,7 +27,7 @@ bool SetLives(const std::vector<std::string>& args, std::string& error) {
     player.SetLifeRecoverStartTime(TimeU::Now());
     const int64_t endless = args.size() > 1 ? std::atoll(args[1].c_str()) : 0;
     player.SetLifeEndlessEndTime(endless > 0 ? TimeU::Now() + endless * kMsPerSecond : 0);
-    ObserverMgr::Notify("Life_ShowChange");
+    ObserverMgr::Notify_WithArray("Life_ShowChange");
     return true;
 }
 

@@ -174,13 +174,14 @@ void MainScene::Show_AutoShowAlert() {
     }
 }
 
-// The request stays in the manager's lists while its window loads and while it is open.
+// The request stays in the manager's lists while its window loads and while it is open; the window standing, or its
+// opened callback having run, ends the watch.
 Routine MainScene::WatchAutoShowOpen(std::string alertName, std::shared_ptr<bool> opened) {
     while (!*opened) {
         co_await NextFrame();
         if (*opened) co_return;
         AlertMgr* alerts = AlertMgr::Instance();
-        if (!alerts) co_return;
+        if (!alerts || alerts->GetAlert(alertName)) co_return;
         const auto& pending = alerts->openAndQueueNameList;
         if (std::find(pending.begin(), pending.end(), alertName) == pending.end()) {
             OnAutoShowOpenFailed(alertName);

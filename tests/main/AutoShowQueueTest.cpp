@@ -97,8 +97,12 @@ TEST_F(AutoShowQueue, LevelSevenGrantsThreeHammersOnceThenStartsTheNextLevel) {
     ASSERT_TRUE(app->FramesUntil([&] { return alerts.GetAlert(kLevelStart) != nullptr; }));
     EXPECT_EQ(Hammers(), before + 3);
 
+    // Closing it lets the chain end: nothing is left to look at this visit.
+    alerts.GetAlert<GameStartAlert>(kLevelStart)->OnCloseBtnClicked();
+    EXPECT_TRUE(app->FramesUntil([&] { return scene.autoShowAlertQueue.empty(); }));
+    EXPECT_EQ(scene.curCheckAutoShowAlertType, AutoShowAlertType::AutoShowFinish);
+
     // The next visit at the same level owes nothing.
-    alerts.CloseAlert(*alerts.GetAlert(kLevelStart));
     app->GetEngine().GetWorld().Destroy(scene.GetNode());
     app->Frames(2);
     MainScene& again = Visit();

@@ -467,7 +467,7 @@ void GameStartAlert::OnAdSpecialRVReward() {
 
 void GameStartAlert::OnCloseBtnClicked() {
     OnCloseBtn();
-    ObserverMgr::Notify_Int("MainScene_CheckAutoShowAlert", 0);
+    ObserverMgr::Notify_Float("MainScene_CheckAutoShowAlert", 0);
 }
 
 void GameStartAlert::OnCloseBtn() {
