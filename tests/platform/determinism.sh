@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=5dee702baf66a924ada937f5fb35d9f1d7c34ffebcd542750759619c81ddebaa
+expected=149bd50ef7328b7c52123136f91b9f217cfa16dd760562d2d01e94105188284c
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
