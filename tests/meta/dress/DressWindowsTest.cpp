@@ -184,6 +184,21 @@ TEST_F(DressWindows, BackIsIgnoredWhileThePriceFliesAndTheTaskStartsAfterIt) {
     EXPECT_EQ(Stars(), 5);
 }
 
+TEST_F(DressWindows, TooFewStarsOpenTheStarShortageWindowAndStartNothing) {
+    UseChapter(1, {Step(1, {101001}, 3)});
+    SetStars(2);
+    DressTaskAlert* window = Open<DressTaskAlert>();
+    ASSERT_NE(window, nullptr);
+    window->FirstRow()->OnClickDressBtn();
+    app.Seconds(2);
+    EXPECT_EQ(ears.flightDone, 0);
+    EXPECT_TRUE(ears.entered.empty());
+    EXPECT_TRUE(window->closeBtn->interactable);
+    EXPECT_TRUE(ears.hideBtn.empty()) << "the main screen keeps its panels";
+    EXPECT_NE(mgr.GetAlert(std::string(DressTaskAlert::kGetStarAlertPath)), nullptr);
+    EXPECT_EQ(Stars(), 2);
+}
+
 TEST_F(DressWindows, AConfirmedStepIsPaidOnceHoweverOftenItIsConfirmed) {
     DressStepPtr shoe = Step(1, {206001, 206002, 206003}, 4);
     UseChapter(5, {shoe, Step(2, {207001}, 2, 2)});
