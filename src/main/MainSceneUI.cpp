@@ -53,6 +53,7 @@ MainSceneUIState& State() { return CoreState::Current().Store<MainSceneUIState>(
 
 // The hubs stay hidden this long after the "back" trigger before the root goes.
 constexpr float kRootHideDelay = 1;
+constexpr float kExitDressShowDelay = 0.4f;
 // The pop-up queue starts this long after the screen has shown.
 constexpr float kAutoShowDelay = 0.5f;
 constexpr std::string_view kDressTaskAlertPath = "Prefabs/UI/Dress/DressTaskAlert";
@@ -289,6 +290,24 @@ void MainSceneUI::SetAnimState(int32_t state) {
         animShow = {};
     }
     if (Node* root = rootObj.Get()) root->SetActive(true);
+}
+
+void MainSceneUI::EnterDressModule(bool) {
+    if (DressTaskBtn* dress = dressTaskBtn.Get()) dress->ShowLoading(false);
+    ClipPlayer* clips = animator.Get();
+    if (!clips || animState() == 2) return;
+    SetAnimState(2);
+    clips->SetTrigger(kBackTrigger);
+}
+
+void MainSceneUI::OnEventExitDressModule(const std::any&) {
+    if (animator && animState() != 1) {
+        SetAnimState(1);
+        DelayedCall(kExitDressShowDelay, [clips = animator] {
+            if (ClipPlayer* live = clips.Get()) live->SetTrigger(kShowTrigger);
+        });
+    }
+    OnRefreshStarBar();
 }
 
 void MainSceneUI::OnLoadingClose(const EventArgs&) {

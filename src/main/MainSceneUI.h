@@ -30,6 +30,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,11 @@ public:
     // 0 none, 1 shown, 2 hidden (the root hides a second later); see SetAnimState.
     int32_t animState() const { return animState_; }
     void SetAnimState(int32_t state);
+    // Sends the screen back for dress mode and brings it in again, for a caller that drives dress mode itself; the
+    // dress-up room uses "MainSceneUI_HideBtn". The backdrop is the room's own, so isNeedRefreshBg changes nothing.
+    void EnterDressModule(bool isNeedRefreshBg);
+    // The screen comes back 0.4 s later, its star counter at once.
+    void OnEventExitDressModule(const std::any& obj);
 
     // The show step, run when the launch or loading screen closes.
     void OnLoadingClose(const EventArgs& args);

@@ -29,6 +29,7 @@
 #include "meta/dress/DressLogic.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/StoryLogic.h"
+#include "meta/dress/scene/DressSceneUI.h"
 #include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
@@ -128,6 +129,8 @@ void MainSceneUI::OnDressButton() {
         Tip(kChapterDownloadingTip);
         return;
     }
+    if (DressSceneUI* room = DressSceneUI::Instance())
+        if (DressScene* scene = room->dressScene.Get()) scene->RefreshDressRoleShow();
     if (chapter > kLastStoryChapter || !DressLogic::isDressFinishAll()) {
         ObserverMgr::Notify_WithArray("Dress_OpenDressTaskAlert");
         return;

@@ -1,5 +1,6 @@
 // The main screen: its counters follow the player, a won level's stars and coins fly into them before touches come
-// back, the touch blocker is a switch, the dress-up hiding of the hubs, and the button columns that fit the room.
+// back, the touch blocker is a switch, the dress-up hiding of the hubs, the button columns that fit the room, and the
+// dress button's two roads.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
@@ -9,6 +10,13 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
 #include "main/MainSceneUI.h"
+#include "meta/dress/DressConfig.h"
+#include "meta/dress/DressData.h"
+#include "meta/dress/DressGuideAlert.h"
+#include "meta/dress/DressU.h"
+#include "meta/dress/StoryData.h"
+#include "meta/dress/StoryLogic.h"
+#include "meta/dress/task/DressTaskAlert.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "ui/AlertMgr.h"
 #include "ui/dialogs/CommonDialogs.h"
@@ -122,6 +130,23 @@ TEST_F(MainSceneUITest, DressModeSendsTheHubsAwayAndAQuickReturnKeepsTheScreen) 
     EXPECT_FALSE(screen.rootObj->ActiveSelf()) << "the root goes a second after the hubs";
 }
 
+// Dress mode entered and left by hand: the screen goes back and its root hides a second later; leaving brings the
+// root back at once and the star counter up to date.
+TEST_F(MainSceneUITest, DressModeByHandHidesTheScreenAndLeavingRefreshesTheStars) {
+    MainSceneUI& screen = Open();
+    screen.EnterDressModule(true);
+    EXPECT_EQ(screen.animState(), 2);
+    app.Seconds(1.1);
+    EXPECT_FALSE(screen.rootObj->ActiveSelf());
+    PlayerData::Instance().SetStarCount(7);
+    screen.OnEventExitDressModule({});
+    EXPECT_EQ(screen.animState(), 1);
+    EXPECT_TRUE(screen.rootObj->ActiveSelf());
+    EXPECT_EQ(Stars(screen), "7");
+    app.Seconds(0.5);
+    EXPECT_TRUE(screen.rootObj->ActiveSelf());
+}
+
 // The left column gets room for four rows and some of its entries; it scrolls only when they do not fit.
 TEST_F(MainSceneUITest, AColumnScrollsOnlyWhenItsButtonsDoNotFit) {
     MainSceneUI& screen = Open();
@@ -190,6 +215,34 @@ TEST_F(MainSceneUITest, TheCoinHitEffectTakesItselfAway) {
     Ref<Node> placed(*effect);
     app.Seconds(1.2);
     EXPECT_FALSE(placed);
+}
+
+// The dress button opens the task window while the chapter has tasks left, where the guide that pointed at the button
+// moves on to the first task, and plays the chapter's finish story once every task is done.
+TEST_F(MainSceneUITest, TheDressButtonOpensTheTasksOrTheFinishedChaptersStory) {
+    MainSceneUI& screen = Open();
+    PlayerData::Instance().SetDressChapterId(3);
+    DressData& dress = DressData::Instance();
+    dress.finishedStepIdList.clear();
+    DressU::ShowDressGuide(DressGuideStep::Step1, &screen.dressTaskBtn->GetNode());
+    app.FramesUntil([&] { return mgr.GetAlert(std::string(DressGuideAlert::kPath)) != nullptr; });
+    ASSERT_NE(mgr.GetAlert(std::string(DressGuideAlert::kPath)), nullptr);
+
+    screen.OnDressButton();
+    app.Seconds(1);
+    EXPECT_EQ(dress.guideStep, DressGuideStep::Step2) << "the guide left the button for the task window's first row";
+    EXPECT_NE(mgr.GetAlert(std::string(DressTaskAlert::kPath)), nullptr);
+    EXPECT_EQ(StoryLogic::Instance().storyType, StoryType::None);
+    mgr.CallBaseAlert_OnCloseBtn(std::string(DressTaskAlert::kPath), false);
+    app.Seconds(1);
+
+    for (const DressStepPtr& step : DressConfig::CurrentChapter()->stepConfigList)
+        dress.finishedStepIdList.push_back(step->stepId);
+    StoryData::Instance().hasShowFinishStory = false;
+    screen.OnDressButton();
+    app.Seconds(1);
+    EXPECT_EQ(mgr.GetAlert(std::string(DressTaskAlert::kPath)), nullptr);
+    EXPECT_EQ(StoryLogic::Instance().storyType, StoryType::DressFinish);
 }
 
 }  // namespace
