@@ -240,6 +240,11 @@ Routine ColorAndJewelCombo::Finish(std::shared_ptr<ColorBallRun> run, int second
             ElementSprite* p = held.Get();
             if (!p) return;
             if (Tweens* tweens = AddressU::GetTweens()) tweens->KillTweensOf(p->GetNode());
+            // The light's shake and pulse stop wherever they were: the piece, still in its cell, rests there again.
+            if (!p->IsMoving() && !p->IsHidden()) {
+                p->GetNode().SetLocalPosition(MapU::GetTilePosition_Local(p->tileIndex));
+                p->GetNode().SetLocalScale(1.0f);
+            }
             if (!QMC::useLogicDropEndMove || p->Kind().IsA(FiveColorSprite::StaticKind())) return;
             ShakeAsIfLanded(p);
             ShakeAsIfLanded(TileMgr::GetSurround(p->tileIndex));

@@ -2,6 +2,8 @@
 // period before the burst, the claimed colours, and the two-colour ball's second colour.
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
+#include "elements/layers/IceCube.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/PlayBoard.h"
 #include "play/SuperColorData.h"
@@ -38,6 +40,16 @@ protected:
     // The lines of light standing now.
     std::vector<ColorBombline*> Lines(SpecialColor& ball) const {
         return ball.GetNode().Parent()->GetAllInChildren<ColorBombline>(false);
+    }
+    // A one-level ice cube around the cell's piece.
+    void Ice(int row, int col) {
+        Node* node = pools_->GetSurroundPool(SurroundType::IceCube1)->ApplyObject(true);
+        auto* ice = node ? node->Get<IceCube>() : nullptr;
+        ASSERT_NE(ice, nullptr);
+        ice->Init(TileU::GetIndex(row, col));
+        ice->Preload();
+        ASSERT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
+        TileMgr::AddSurround(ice->tileIndex, ice);
     }
     static int Count(const std::vector<std::string>& picture, char letter) {
         int n = 0;
@@ -126,6 +138,24 @@ TEST_F(ColourBallTest, ABallSwappedWithRedDrawsAtItsPaceTakesLateRedsAndBurstsAf
     EXPECT_EQ(Count(Picture(), 'G') + Count(Picture(), 'B'), 14) << "no other colour is touched";
     EXPECT_EQ(At(1, 1), nullptr) << "the ball has left";
     EXPECT_FALSE(ball->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(ColourBallTest, APieceWhoseIceTookTheBallsHitStopsShakingOnItsCell) {
+    Board({"RGBRG", "GBGBY", "BGYGB"});
+    Ice(0, 3);
+    ElementSprite* iced = At(0, 3);
+    SpecialColor* ball = PutBall(1, 1);
+    auto combo = std::make_shared<ColorAndJewelCombo>();
+    combo->elementSpriteA = Ref<ElementSprite>(*ball);
+    combo->elementSpriteB = Ref<ElementSprite>(*At(0, 0));
+    combo->PreActiveSpecial(false, At(0, 0)->tileIndex);
+    combo->ActiveSpecial(false, At(0, 0)->tileIndex);
+    app_.Seconds(3);
+    ASSERT_EQ(At(0, 3), iced) << "the ice took the hit";
+    EXPECT_EQ(TileMgr::GetSurround(iced->tileIndex), nullptr);
+    const glm::vec3 home = MapU::GetTilePosition_Local(iced->tileIndex);
+    EXPECT_LT(glm::distance(iced->GetNode().LocalPosition(), home), 1e-4f) << "drawn on its cell";
+    EXPECT_FLOAT_EQ(iced->GetNode().LocalScale().x, 1.0f) << "at its own size";
 }
 
 TEST_F(ColourBallTest, ABallWithNoColourWaitsFiveTimesThenLeavesWithoutALine) {
