@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=149bd50ef7328b7c52123136f91b9f217cfa16dd760562d2d01e94105188284c
+expected=f396de39a6ee3a5529df75243930ab700c220395e1723847c2ec51e4497e349a
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -23,13 +23,12 @@ constexpr int kSpecialPair = 60;
 constexpr int kSpecialSwap = 30;
 constexpr int kSpecialTap = 20;
 
-// The match colour of the cell's piece when it may be swapped, 0 otherwise.
-int SwappableColour(int row, int col) {
+// The colour the cell's piece lines up with where it stands, 0 when it lines up with none. A piece held in its cell by
+// ice or a fence still matches; one under a sky does not.
+int MatchColour(int row, int col) {
     const int index = TileU::GetIndex(row, col);
-    ElementSprite* piece = TileMgr::GetElementSprite(index);
-    if (!piece || !piece->IsStatus_CanExchange() || !piece->Excel_IsExchangeable()) return 0;
-    // A piece under a sky, a cover or a surround is held in its cell.
-    if (!TileEx::IsStatus_CanExch(TileMgr::GetTile(index))) return 0;
+    const ElementSprite* piece = TileMgr::GetElementSprite(index);
+    if (!piece || !piece->Excel_IsMatchable() || TileMgr::GetSky(index)) return 0;
     return piece->Excel_MatchType();
 }
 
@@ -49,18 +48,25 @@ bool WantedByGoal(const ElementSprite* element) {
            LevelTargetMgr::IsNeedCollect(element->collectType, false);
 }
 
+// What the bot sees of the board: each cell's match colour and whether its piece may be swapped. Trial swaps change
+// only this picture.
 class Colours {
 public:
     explicit Colours(const LevelConfig& level) : rows_(level.mapRow), cols_(level.mapCol) {
-        cells_.resize(static_cast<size_t>(rows_ * cols_), 0);
+        cells_.resize(static_cast<size_t>(rows_ * cols_));
         for (int r = 0; r < rows_; ++r)
-            for (int c = 0; c < cols_; ++c) cells_[Slot(r, c)] = SwappableColour(r, c);
+            for (int c = 0; c < cols_; ++c) {
+                const ElementSprite* piece = MovablePiece(r, c);
+                cells_[Slot(r, c)] = {MatchColour(r, c), piece && !IsSpecial(piece)};
+            }
     }
     bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
-    int At(int r, int c) const { return Inside(r, c) ? cells_[Slot(r, c)] : -1; }
+    int At(int r, int c) const { return Inside(r, c) ? cells_[Slot(r, c)].colour : -1; }
+    bool Swappable(int r, int c) const { return Inside(r, c) && cells_[Slot(r, c)].swappable; }
     void Swap(int r, int c, int r2, int c2) { std::swap(cells_[Slot(r, c)], cells_[Slot(r2, c2)]); }
 
-    // The cells of the lines of three or more through (row, col); empty when there is none.
+    // The cells of the lines of three or more, and of the squares of four, through (row, col); empty when there is
+    // none.
     std::vector<std::pair<int, int>> LineAt(int row, int col) const {
         std::vector<std::pair<int, int>> cells;
         const int colour = At(row, col);
@@ -71,14 +77,25 @@ public:
             for (int r = row + dr, c = col + dc; At(r, c) == colour; r += dr, c += dc) run.emplace_back(r, c);
             if (run.size() >= 2) cells.insert(cells.end(), run.begin(), run.end());
         }
+        for (auto [dr, dc] : {std::pair{1, 1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{-1, -1}}) {
+            const std::pair<int, int> square[] = {{row + dr, col}, {row, col + dc}, {row + dr, col + dc}};
+            if (!std::ranges::all_of(square, [&](auto cell) { return At(cell.first, cell.second) == colour; }))
+                continue;
+            for (auto cell : square)
+                if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
+        }
         if (!cells.empty()) cells.emplace_back(row, col);
         return cells;
     }
 
 private:
+    struct Cell {
+        int colour = 0;
+        bool swappable = false;
+    };
     size_t Slot(int r, int c) const { return static_cast<size_t>(r * cols_ + c); }
     int rows_, cols_;
-    std::vector<int> cells_;
+    std::vector<Cell> cells_;
 };
 
 // How much the cells of a line do for the goals: the pieces themselves, the layers under them, the neighbours hit.
@@ -108,7 +125,7 @@ std::vector<BotSwap> LineSwaps(const LevelConfig& level) {
         for (int c = 0; c < level.mapCol; ++c)
             for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
                 const int r2 = r + dr, c2 = c + dc;
-                if (colours.At(r, c) <= 0 || colours.At(r2, c2) <= 0 || colours.At(r, c) == colours.At(r2, c2))
+                if (!colours.Swappable(r, c) || !colours.Swappable(r2, c2) || colours.At(r, c) == colours.At(r2, c2))
                     continue;
                 colours.Swap(r, c, r2, c2);
                 auto line = colours.LineAt(r, c);

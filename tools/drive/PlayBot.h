@@ -15,8 +15,9 @@ struct BotSwap {
     bool tap = false;  // a tap on the first cell's special, not a swap
 };
 
-// Every swap of two neighbouring pieces that lines up three of a colour, top left first, with its score: the pieces
-// it lines up, and more for each open goal it would clear or hit beside the line.
+// Every swap of two neighbouring pieces that lines up three of a colour or squares four, top left first, with its
+// score: the pieces it lines up, and more for each open goal it would clear or hit beside the line. Pieces held in
+// their cells match where they stand, as the game matches them.
 std::vector<BotSwap> LineSwaps(const LevelConfig& level);
 
 // What a player does with the specials on the board: two side by side swapped together, one swapped with a
