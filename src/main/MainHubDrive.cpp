@@ -8,11 +8,9 @@
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
 #include "main/LifeStoreAlert.h"
-#include "meta/dress/DressData.h"
 #include "services/ADData.h"
 
 #include <cstdlib>
-#include <optional>
 
 namespace vr {
 namespace {
@@ -33,24 +31,7 @@ bool SetLives(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// A player past the dress guide's first steps owes no guide on the main screen: for journeys about something else.
-bool SetDressGuide(const std::vector<std::string>& args, std::string& error) {
-    const std::optional<DressGuideStep> step = args.empty() ? std::nullopt : EnumParse<DressGuideStep>(args[0]);
-    if (!step) {
-        error = "dress-guide-at STEP (None, Step1 ... Step9)";
-        return false;
-    }
-    DressData& dress = DressData::Instance();
-    dress.guideStep = *step;
-    dress.SaveData();
-    return true;
-}
-
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterStep(
-        "dress-guide-at",
-        "dress-guide-at STEP: sets how far the dress guide has come (Step8: past it, as a skip leaves it)",
-        SetDressGuide);
     DriveRegistry::RegisterStep("lives", "lives COUNT [ENDLESS-SECONDS]: sets the lives, and unlimited lives from now",
                                 SetLives);
     DriveRegistry::RegisterStep("video-life", "video-life: pays what a video watched in the lives shop pays",
