@@ -6,6 +6,7 @@ namespace vr {
 
 struct LocalAdNetwork::Slot {
     AdEvents events;
+    AdTicket ticket = 0;
     bool loaded = false;
     bool showing = false;
 };
@@ -16,6 +17,13 @@ LocalAdNetwork::LocalAdNetwork(ServiceThread& thread, Options options)
 // The service thread stops before the network goes (both belong to the same owner, the thread made first).
 LocalAdNetwork::~LocalAdNetwork() = default;
 
+LocalAdNetwork::Mode LocalAdNetwork::ModeNamed(const std::string& name) {
+    if (name == "fail" || name == "false") return Mode::Fail;
+    if (name == "stall") return Mode::Stall;
+    if (name == "noreward") return Mode::NoReward;
+    return Mode::Fill;
+}
+
 LocalAdNetwork::Slot& LocalAdNetwork::SlotOf(AdFormat format) const { return slots_[static_cast<int>(format)]; }
 
 void LocalAdNetwork::Init(std::function<void(std::string)> ready) {
@@ -25,62 +33,106 @@ void LocalAdNetwork::Init(std::function<void(std::string)> ready) {
     });
 }
 
-void LocalAdNetwork::Load(AdFormat format, const std::string& adUnit, AdEvents events) {
+void LocalAdNetwork::SetConsent(bool personalised) {
+    std::lock_guard lock(mutex_);
+    personalised_ = personalised;
+}
+
+bool LocalAdNetwork::Personalised() const {
+    std::lock_guard lock(mutex_);
+    return personalised_;
+}
+
+void LocalAdNetwork::SetMode(Mode mode) {
+    std::lock_guard lock(mutex_);
+    options_.mode = mode;
+}
+
+void LocalAdNetwork::SetPresenter(Presenter presenter) {
+    std::lock_guard lock(mutex_);
+    presenter_ = std::move(presenter);
+}
+
+AdTicket LocalAdNetwork::Load(AdFormat format, const std::string& adUnit, AdEvents events) {
+    AdTicket ticket;
+    Mode mode;
     {
         std::lock_guard lock(mutex_);
         Slot& slot = SlotOf(format);
-        slot.events = std::move(events);
-        slot.loaded = false;
+        ticket = ++lastTicket_;
+        slot = Slot{std::move(events), ticket, false, false};
+        mode = options_.mode;
     }
-    bool fill = options_.fill && !adUnit.empty();
-    thread_.After(options_.latencyMs, [this, format, fill] {
+    if (mode == Mode::Stall) return ticket;  // the request is never answered
+    bool fill = mode != Mode::Fail && !adUnit.empty();
+    thread_.After(options_.latencyMs, [this, format, fill, ticket] {
         std::function<void(bool, std::string)> loaded;
         {
             std::lock_guard lock(mutex_);
             Slot& s = SlotOf(format);
+            if (s.ticket != ticket) return;  // destroyed, or replaced by a later load
             s.loaded = fill;
             loaded = s.events.loaded;
         }
         if (loaded) loaded(fill, fill ? std::string() : std::string("no fill"));
     });
+    return ticket;
 }
 
-bool LocalAdNetwork::CanShow(AdFormat format) const {
+bool LocalAdNetwork::CanShow(AdFormat format, AdTicket ticket) const {
     std::lock_guard lock(mutex_);
     const Slot& slot = SlotOf(format);
-    return slot.loaded && !slot.showing;
+    return ticket != 0 && slot.ticket == ticket && slot.loaded && !slot.showing;
 }
 
-bool LocalAdNetwork::Show(AdFormat format) {
+bool LocalAdNetwork::Show(AdFormat format, AdTicket ticket) {
     AdEvents events;
     {
         std::lock_guard lock(mutex_);
         Slot& slot = SlotOf(format);
-        if (!slot.loaded || slot.showing) return false;
-        slot.loaded = false;
+        if (ticket == 0 || slot.ticket != ticket || !slot.loaded || slot.showing) return false;
+        // A banner stays loaded while it shows, so that it can be shown again after a hide.
+        if (format != AdFormat::Banner) slot.loaded = false;
         slot.showing = true;
         events = slot.events;
     }
     int64_t micros = options_.paidMicros;
-    thread_.After(0, [events, micros] {
-        if (events.opened) events.opened();
+    thread_.After(0, [events, micros, format] {
+        if (events.opened && format != AdFormat::Banner) events.opened();
         if (events.paid) events.paid(AdPaidValue{0, micros, "USD"});
     });
+    Present(format, true);
     return true;
 }
 
 void LocalAdNetwork::Finish(AdFormat format, bool watchedToTheEnd) {
     AdEvents events;
+    bool reward;
     {
         std::lock_guard lock(mutex_);
         Slot& slot = SlotOf(format);
-        if (!slot.showing) return;
+        if (!slot.showing || format == AdFormat::Banner) return;
+        slot.showing = false;
+        events = slot.events;
+        reward = watchedToTheEnd && format == AdFormat::Rewarded && options_.mode != Mode::NoReward;
+    }
+    thread_.After(0, [events, reward] {
+        if (reward && events.rewardEarned) events.rewardEarned();
+        if (events.closed) events.closed();
+    });
+}
+
+void LocalAdNetwork::FailToOpen(AdFormat format) {
+    AdEvents events;
+    {
+        std::lock_guard lock(mutex_);
+        Slot& slot = SlotOf(format);
+        if (!slot.showing || format == AdFormat::Banner) return;
         slot.showing = false;
         events = slot.events;
     }
-    thread_.After(0, [events, format, watchedToTheEnd] {
-        if (watchedToTheEnd && format == AdFormat::Rewarded && events.rewardEarned) events.rewardEarned();
-        if (events.closed) events.closed();
+    thread_.After(0, [events] {
+        if (events.failedToOpen) events.failedToOpen("the ad could not open");
     });
 }
 
@@ -89,14 +141,36 @@ bool LocalAdNetwork::IsShowing(AdFormat format) const {
     return SlotOf(format).showing;
 }
 
-void LocalAdNetwork::Destroy(AdFormat format) {
-    std::lock_guard lock(mutex_);
-    SlotOf(format) = Slot{};
+void LocalAdNetwork::Destroy(AdFormat format, AdTicket ticket) {
+    bool wasShowingBanner;
+    {
+        std::lock_guard lock(mutex_);
+        Slot& slot = SlotOf(format);
+        if (ticket == 0 || slot.ticket != ticket) return;
+        wasShowingBanner = format == AdFormat::Banner && slot.showing;
+        slot = Slot{};
+    }
+    if (wasShowingBanner) Present(format, false);
 }
 
 void LocalAdNetwork::HideBanner() {
-    std::lock_guard lock(mutex_);
-    SlotOf(AdFormat::Banner).showing = false;
+    bool was;
+    {
+        std::lock_guard lock(mutex_);
+        Slot& slot = SlotOf(AdFormat::Banner);
+        was = slot.showing;
+        slot.showing = false;
+    }
+    if (was) Present(AdFormat::Banner, false);
+}
+
+void LocalAdNetwork::Present(AdFormat format, bool showing) {
+    Presenter presenter;
+    {
+        std::lock_guard lock(mutex_);
+        presenter = presenter_;
+    }
+    if (presenter) presenter(*this, format, showing);
 }
 
 }  // namespace vr

@@ -25,6 +25,19 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
     Append(line);
 }
 
+void LocalAnalytics::SetConsent(const ConsentFlags& flags) {
+    auto state = [](bool granted) { return Json(granted ? "granted" : "denied"); };
+    Json line = Json::Object();
+    line.Set("service", Json(service_));
+    Json consent = Json::Object();
+    consent.Set("analytics_storage", state(flags.analyticsStorage));
+    consent.Set("ad_storage", state(flags.adStorage));
+    consent.Set("ad_user_data", state(flags.adUserData));
+    consent.Set("ad_personalization", state(flags.adPersonalization));
+    line.Set("consent", consent);
+    Append(line);
+}
+
 void LocalAnalytics::Append(const Json& line) {
     std::lock_guard lock(mutex_);
     events_.push_back(line);

@@ -15,6 +15,14 @@ public:
     virtual ~AnalyticsSink() = default;
     virtual void LogEvent(const std::string& name, const Json& parameters) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    // What the player allows the service to keep and use.
+    struct ConsentFlags {
+        bool analyticsStorage = false;
+        bool adStorage = false;
+        bool adUserData = false;
+        bool adPersonalization = false;
+    };
+    virtual void SetConsent(const ConsentFlags& flags) = 0;
 };
 
 class LocalAnalytics final : public AnalyticsSink {
@@ -23,6 +31,7 @@ public:
     explicit LocalAnalytics(std::string service, std::filesystem::path file = {});
     void LogEvent(const std::string& name, const Json& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
+    void SetConsent(const ConsentFlags& flags) override;
     // What was logged so far, as {"event": ..., "params": ...}, oldest first.
     std::vector<Json> Events() const;
 

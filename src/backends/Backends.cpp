@@ -5,10 +5,15 @@ namespace vr {
 Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, const Options& options)
     : thread_(clock, mainThread) {
     auto setting = [&](std::string_view name) { return options.setting ? options.setting(name) : std::string(); };
-    bool fill = setting("ads.fill") != "false";
-    firstAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalFirst", 300, fill, 1500});
-    secondAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalSecond", 450, fill, 1100});
-    consent_ = std::make_unique<LocalConsent>(thread_, Consent::Info{true, false});
+    // "ads.mode": fill (the default), fail, stall or noreward, for every network; "ads.fill" "false" is fail.
+    auto mode = LocalAdNetwork::ModeNamed(setting("ads.fill") == "false" ? "fail" : setting("ads.mode"));
+    firstAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalFirst", 300, mode, 1500});
+    secondAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalSecond", 450, mode, 1100});
+    nativeAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalNative", 350, mode, 1800});
+    customAds_ = std::make_unique<LocalCustomAdClasses>(*nativeAds_);
+    // "consent.purposes": the purpose consents a player in a region that asks gives on the form ("1..." consents).
+    const std::string purposes = setting("consent.purposes");
+    consent_ = std::make_unique<LocalConsent>(thread_, Consent::Info{true, !purposes.empty(), purposes});
     remoteConfig_ = std::make_unique<LocalRemoteConfig>(thread_, options.remoteConfig);
     configServer_ = std::make_unique<LocalConfigServer>(thread_, options.onlineConfig);
     auto file = [&](const char* name) {

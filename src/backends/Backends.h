@@ -5,6 +5,7 @@
 #include "backends/Analytics.h"
 #include "backends/ConfigServer.h"
 #include "backends/Consent.h"
+#include "backends/CustomAds.h"
 #include "backends/Platform.h"
 #include "backends/RemoteConfig.h"
 #include "backends/ServiceThread.h"
@@ -25,7 +26,7 @@ public:
         bool headless = false;
         Json remoteConfig = Json::Object();  // the shipped answer
         std::string onlineConfig;            // the online configuration's shipped answer
-        // Reads a setting by name; empty when unset ("signin.google", "signin.apple", "ads.fill").
+        // Reads a setting by name; empty when unset ("signin.google", "signin.apple", "ads.mode", "consent.purposes").
         std::function<std::string(std::string_view)> setting;
     };
     Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, const Options& options);
@@ -37,6 +38,9 @@ public:
     ServiceThread& Thread() { return thread_; }
     LocalAdNetwork& FirstAdNetwork() { return *firstAds_; }
     LocalAdNetwork& SecondAdNetwork() { return *secondAds_; }
+    // The network behind the app's own full-screen ad classes.
+    LocalAdNetwork& NativeAdNetwork() { return *nativeAds_; }
+    LocalCustomAdClasses& CustomAds() { return *customAds_; }
     LocalConsent& GetConsent() { return *consent_; }
     LocalRemoteConfig& GetRemoteConfig() { return *remoteConfig_; }
     LocalConfigServer& ConfigServer() { return *configServer_; }
@@ -53,6 +57,8 @@ private:
     ServiceThread thread_;
     std::unique_ptr<LocalAdNetwork> firstAds_;
     std::unique_ptr<LocalAdNetwork> secondAds_;
+    std::unique_ptr<LocalAdNetwork> nativeAds_;
+    std::unique_ptr<LocalCustomAdClasses> customAds_;
     std::unique_ptr<LocalConsent> consent_;
     std::unique_ptr<LocalRemoteConfig> remoteConfig_;
     std::unique_ptr<LocalConfigServer> configServer_;

@@ -18,7 +18,9 @@ struct DebugData : BaseData<DebugData> {
     std::map<std::string, int64_t> randomLongMap{};
     // The developer's A/B force of the remote configuration's versions: 1 forces 0, 2 forces 1, else none.
     int32_t ABForceGroup = 0;
-    VR_SAVED_FIELDS(AD_ForceShowMode, ItemDoNotCost, randomLongMap, ABForceGroup)
+    // The native ad classes load the main network's published test unit instead of the game's own units.
+    bool AD_UseTestId = false;
+    VR_SAVED_FIELDS(AD_ForceShowMode, ItemDoNotCost, randomLongMap, ABForceGroup, AD_UseTestId)
 
     // The player's group of an A/B test: a number below 1,000,000,000 drawn once per name and kept, read as group 1
     // when its remainder by 10,000 is above 4,999.

@@ -68,8 +68,8 @@
 #include "rewards/overlays/FlyOneRewardAlert.h"
 #include "rewards/overlays/FlyRewardActivity.h"
 #include "rewards/overlays/FlyRewardCollectActivity.h"
-#include "services/ADMgr.h"
 #include "services/SafeCheckU.h"
+#include "services/ads/ADMgr.h"
 #include "ui/widgets/CurvedRichText.h"
 #include "ui/widgets/RichTextEx.h"
 

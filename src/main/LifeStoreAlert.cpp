@@ -14,8 +14,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "main/CoinStoreAlert.h"
-#include "services/ADData.h"
-#include "services/ADMgr.h"
+#include "services/ads/ADData.h"
+#include "services/ads/ADMgr.h"
 
 #include <string>
 

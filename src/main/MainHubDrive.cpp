@@ -8,7 +8,7 @@
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
 #include "main/LifeStoreAlert.h"
-#include "services/ADData.h"
+#include "services/ads/ADData.h"
 
 #include <cstdlib>
 

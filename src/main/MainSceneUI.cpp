@@ -25,11 +25,11 @@
 #include "meta/dress/select/DressSelectAlert.h"
 #include "meta/dress/task/DressTaskAlert.h"
 #include "services/ABMgr.h"
-#include "services/ADMgr.h"
 #include "services/ClientData.h"
 #include "services/EventLogData.h"
 #include "services/EventMgr.h"
 #include "services/FireLogU.h"
+#include "services/ads/ADMgr.h"
 #include "ui/dialogs/Loading_New.h"
 
 #include <fmt/format.h>

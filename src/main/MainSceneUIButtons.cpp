@@ -37,8 +37,8 @@
 #include "meta/merge/MergeLogic.h"
 #include "play/SuperColorData.h"
 #include "play/SuperColorLogic.h"
-#include "services/ADMgr.h"
 #include "services/OpenMgr.h"
+#include "services/ads/ADMgr.h"
 
 #include <algorithm>
 #include <string>

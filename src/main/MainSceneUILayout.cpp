@@ -11,7 +11,7 @@
 #include "meta/daily/NewFriendTaskLogic.h"
 #include "meta/daily/StageRewardBar.h"
 #include "meta/daily/StageRewardLogic.h"
-#include "services/ADU.h"
+#include "services/ads/ADU.h"
 
 #include <algorithm>
 #include <cmath>

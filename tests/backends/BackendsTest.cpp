@@ -51,14 +51,14 @@ TEST_F(BackendsTest, AdsLoadShowAndRewardFromTheirOwnThreadOnVirtualTime) {
     events.opened = [&] { note("opened"); };
     events.rewardEarned = [&] { note("reward"); };
     events.closed = [&] { note("closed"); };
-    ads.Load(AdFormat::Rewarded, "unit-rv", events);
+    AdTicket rv = ads.Load(AdFormat::Rewarded, "unit-rv", events);
     Frame(299);
     EXPECT_TRUE(seen.empty());  // not before its latency, however long real time takes
     Frame(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"loaded"}));
-    ASSERT_TRUE(ads.CanShow(AdFormat::Rewarded));
-    EXPECT_TRUE(ads.Show(AdFormat::Rewarded));
-    EXPECT_FALSE(ads.Show(AdFormat::Rewarded));
+    ASSERT_TRUE(ads.CanShow(AdFormat::Rewarded, rv));
+    EXPECT_TRUE(ads.Show(AdFormat::Rewarded, rv));
+    EXPECT_FALSE(ads.Show(AdFormat::Rewarded, rv));
     Frame();
     ads.Finish(AdFormat::Rewarded, true);
     Frame();
@@ -68,6 +68,48 @@ TEST_F(BackendsTest, AdsLoadShowAndRewardFromTheirOwnThreadOnVirtualTime) {
     ads.Load(AdFormat::Interstitial, "unit-inter", events);
     Frame(400);
     EXPECT_EQ(seen.back(), "failed");
+}
+
+// The modes a test (or the "ads.mode" setting) puts the local network in, and answers of an ad that is gone.
+TEST_F(BackendsTest, AdsStallCloseWithoutRewardAndDropStaleAnswers) {
+    auto& ads = services->FirstAdNetwork();
+    std::vector<std::string> seen;
+    std::mutex m;
+    auto note = [&](std::string what) {
+        std::lock_guard lock(m);
+        seen.push_back(what);
+    };
+    AdEvents events;
+    events.loaded = [&](bool ok, std::string) { note(ok ? "loaded" : "failed"); };
+    events.rewardEarned = [&] { note("reward"); };
+    events.closed = [&] { note("closed"); };
+
+    ads.SetMode(LocalAdNetwork::Mode::Stall);
+    ads.Load(AdFormat::Rewarded, "unit", events);
+    Frame(60'000);
+    EXPECT_TRUE(seen.empty());
+
+    ads.SetMode(LocalAdNetwork::Mode::NoReward);
+    AdTicket rv = ads.Load(AdFormat::Rewarded, "unit", events);
+    Frame(300);
+    ASSERT_TRUE(ads.Show(AdFormat::Rewarded, rv));
+    ads.Finish(AdFormat::Rewarded, true);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "closed"}));
+
+    // A load destroyed before its answer, or replaced by a later one, answers nothing.
+    seen.clear();
+    ads.SetMode(LocalAdNetwork::Mode::Fill);
+    AdTicket dropped = ads.Load(AdFormat::Interstitial, "unit", events);
+    ads.Destroy(AdFormat::Interstitial, dropped);
+    ads.Load(AdFormat::Rewarded, "unit", events);
+    AdTicket kept = ads.Load(AdFormat::Rewarded, "unit", events);
+    Frame(300);
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded"}));
+    EXPECT_FALSE(ads.CanShow(AdFormat::Rewarded, kept - 1));
+    EXPECT_TRUE(ads.CanShow(AdFormat::Rewarded, kept));
+    EXPECT_EQ(LocalAdNetwork::ModeNamed("stall"), LocalAdNetwork::Mode::Stall);
+    EXPECT_EQ(LocalAdNetwork::ModeNamed("bogus"), LocalAdNetwork::Mode::Fill);
 }
 
 TEST_F(BackendsTest, SignInKeepsItsAccountAndTheStoreChargesNothing) {

@@ -12,7 +12,7 @@
 #include "engine/text/Label.h"
 #include "main/LifeStoreAlert.h"
 #include "rewards/RewardFlyAlert.h"
-#include "services/ADData.h"
+#include "services/ads/ADData.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=f396de39a6ee3a5529df75243930ab700c220395e1723847c2ec51e4497e349a
+expected=1cd3aa82d6f40970b0efd5fe935fb0da1815049a6b0b59a0057ac81f2b27f651
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -26,8 +26,8 @@
 #include "play/SuperColorLogic.h"
 #include "play/WinningStreakData.h"
 #include "play/WinningStreakLogic.h"
-#include "services/ADData.h"
 #include "services/OpenMgr.h"
+#include "services/ads/ADData.h"
 
 namespace vr {
 

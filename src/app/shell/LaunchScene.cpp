@@ -26,11 +26,11 @@
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
-#include "services/ADIDU.h"
-#include "services/ADMgr.h"
 #include "services/AttributionMgr.h"
 #include "services/CloudMgr.h"
 #include "services/OnlineConfigMgr.h"
+#include "services/ads/ADIDU.h"
+#include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
 namespace vr {
@@ -227,7 +227,7 @@ Routine LaunchScene::StartTweens() {
 }
 
 Routine LaunchScene::StartAdConsent() {
-    ADMgr::InitUMP();
+    ADMgr::InitConsent();
     ShowProgress();
     co_await NextFrame();
 }

@@ -12,8 +12,8 @@
 #include "meta/dress/StoryData.h"
 #include "meta/dress/StoryLogic.h"
 #include "rewards/RewardFlyConfigSet.h"
-#include "services/ADMgr.h"
 #include "services/EventMgr.h"
+#include "services/ads/ADMgr.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,7 +8,7 @@
 #include "meta/dress/story/StoryLaunchAlert.h"
 #include "meta/dress/story/StoryPhoneAlert.h"
 #include "meta/dress/story/StorySceneAlert.h"
-#include "services/ADMgr.h"
+#include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
 namespace vr {

@@ -29,9 +29,9 @@
 #include "play/flow/LevelSceneUI.h"
 #include "play/pools/EffectPool.h"
 #include "play/specials/SpecialSprite.h"
-#include "services/ADMgr.h"
 #include "services/EventLogData.h"
 #include "services/EventMgr.h"
+#include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/tween/TweenEx.h"
 

@@ -21,9 +21,9 @@
 #include "play/flow/LevelTargetMgr.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "services/ABMgr.h"
-#include "services/ADMgr.h"
 #include "services/EventMgr.h"
 #include "services/FireLogU.h"
+#include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
 #include <algorithm>

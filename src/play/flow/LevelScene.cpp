@@ -17,7 +17,7 @@
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/UnlockElementAlert.h"
-#include "services/ADMgr.h"
+#include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
 namespace vr {

@@ -16,7 +16,8 @@
 #include "play/flow/LevelTargetMgr.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "play/flow/windows/LevelDoneCongratulateAlert.h"
-#include "services/ADMgr.h"
+#include "services/ads/ADMgr.h"
+#include "services/ads/ADU.h"
 #include "ui/tween/TweenEx.h"
 
 #include <any>
@@ -97,6 +98,7 @@ void LevelSceneUI::Start() {
     if (logic && logic->levelConfig) levelDifficultyType = logic->levelConfig->levelDifficultyType;
     isAllLevelTargetFinish = false;
     if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(false);
+    PlaceBanner(logic && logic->levelConfig ? logic->levelConfig->GetRealRowCount() : 0);
     InitLevelTargetUI();
     remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
     UpdateStepCount();
@@ -108,6 +110,20 @@ void LevelSceneUI::Start() {
                     if (LevelBoosterButton* b = other.Get()) b->ShowLockTip(false);
             };
     StartRoutine(StartBoard());
+}
+
+// The banner shows under the board where the screen leaves room for it, and the bottom bar (with the board's lower
+// frame) rises above it; elsewhere it is hidden for the level.
+void LevelSceneUI::PlaceBanner(int rowCount) {
+    constexpr float kBannerLift = 170;
+    if (!ADU::IsNeedShowBannerInLevelScene(rowCount)) {
+        ADMgr::HideBanner();
+        return;
+    }
+    ADMgr::ShowBanner();
+    Node* bar = GetNode().Find("BottomHub");
+    for (Node* node : {bar, bottomHubPos.Get()})
+        if (node) node->SetLocalPosition(node->LocalPosition() + glm::vec3(0, kBannerLift, 0));
 }
 
 Routine LevelSceneUI::StartBoard() {

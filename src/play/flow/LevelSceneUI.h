@@ -136,6 +136,7 @@ private:
     Routine CountUpSteps(int step);
     Routine WinningStreakFlyIn(std::vector<int> items, std::vector<Ref<ElementSprite>> pieces, int layout);
     // Once laid out, asks the controller to build the board.
+    void PlaceBanner(int rowCount);
     Routine StartBoard();
     void SetBreathing(bool breathing);
     bool hasMapOffsetY = false;

@@ -11,7 +11,7 @@
 #include "elements/obstacles/large/CatBox.h"
 #include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
-#include "services/ADMgr.h"
+#include "services/ads/ADMgr.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "services/ADU.h"
+#include "services/ads/ADU.h"
 #include "ui/AlertMgr.h"
 
 #include <algorithm>

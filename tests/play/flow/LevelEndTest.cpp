@@ -121,8 +121,10 @@ TEST_F(LevelEndTest, AWonNormalLevelGivesItsStarAtOnceAndItsCoinsWithTheBonusCas
     ASSERT_EQ(grown.size(), 7u);
     for (size_t i = 1; i < grown.size(); ++i) EXPECT_NEAR(grown[i] - grown[i - 1], 0.15, 1.5 / 60) << i;
 
-    // Then every special fires and the rewards come once the board is quiet again.
-    ASSERT_TRUE(app_.FramesUntil([&] { return logic.isChessHided; }, std::chrono::seconds(20)));
+    // Then every special fires and the rewards come once the board is quiet again (a moment later when an
+    // interstitial is due first).
+    ASSERT_TRUE(
+        app_.FramesUntil([&] { return logic.isChessHided && player.CoinCount() != coins; }, std::chrono::seconds(20)));
     EXPECT_TRUE(logic.isNormalAwardTimeEnd);
     EXPECT_EQ(GameMgr::lastLevelHadGetCoinCount(), 19 + LevelSceneMgr::GetMoreExtraCoinCount());
     EXPECT_EQ(player.CoinCount(), coins + GameMgr::lastLevelHadGetCoinCount());

@@ -15,7 +15,7 @@
 #include "meta/dress/StoryLogic.h"
 #include "meta/dress/scene/DressDialogBoxUI.h"
 #include "meta/dress/select/DressSelectAlert.h"
-#include "services/ADMgr.h"
+#include "services/ads/ADMgr.h"
 
 namespace vr {
 

@@ -10,8 +10,8 @@
 #include "main/CoinStoreAlert.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/scene/DressWidgets.h"
-#include "services/ADMgr.h"
 #include "services/EventMgr.h"
+#include "services/ads/ADMgr.h"
 
 namespace vr {
 

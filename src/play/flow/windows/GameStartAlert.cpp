@@ -30,9 +30,9 @@
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAdRewardAlert.h"
-#include "services/ADData.h"
-#include "services/ADMgr.h"
-#include "services/ADU.h"
+#include "services/ads/ADData.h"
+#include "services/ads/ADMgr.h"
+#include "services/ads/ADU.h"
 #include "ui/DifficultyUIU.h"
 #include "ui/widgets/TimeLabels.h"
 

@@ -17,8 +17,8 @@
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "services/ABMgr.h"
-#include "services/ADMgr.h"
 #include "services/EventMgr.h"
+#include "services/ads/ADMgr.h"
 #include "ui/DifficultyUIU.h"
 
 #include <fmt/format.h>

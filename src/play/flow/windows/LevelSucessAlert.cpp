@@ -9,8 +9,8 @@
 #include "core/AssetQueue.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
-#include "services/ADMgr.h"
-#include "services/ADU.h"
+#include "services/ads/ADMgr.h"
+#include "services/ads/ADU.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 

@@ -22,9 +22,9 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "play/specials/GameItemU.h"
-#include "services/ADData.h"
-#include "services/ADMgr.h"
 #include "services/EventMgr.h"
+#include "services/ads/ADData.h"
+#include "services/ads/ADMgr.h"
 #include "ui/DifficultyUIU.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
@@ -276,7 +276,7 @@ void OutOfStepAlert::OnCoinShowChange(const EventArgs&) {
 
 void OutOfStepAlert::RefreshAdFlags() {
     isAdLoaded = ADMgr::IsRV_Loaded();
-    isSecondAdLoaded = ADMgr::IsIN_Loaded();
+    isSecondAdLoaded = ADMgr::IsInter_Loaded();
     hasSecondAd = isAdLoaded || (!DeviceU::IsLowDevice() && isSecondAdLoaded);
 }
 
@@ -523,7 +523,7 @@ void OutOfStepAlert::ContinueAdBtnCallback2() {
         ADMgr::ShowRV("OutStep_AdContinue2", OwnedCallback<>(*this, [this] { OnLookAdEndRV(); }),
                       OwnedCallback<>(*this, [this] { ShowRoot(true); }));
         shown = true;
-    } else if (ADMgr::IsIN_Loaded()) {
+    } else if (ADMgr::IsInter_Loaded()) {
         ShowRoot(false);
         ADMgr::ShowInter_Force("OutStep_AdContinue2", OwnedCallback<>(*this, [this] { OnLookAdEndIN(); }));
         shown = true;
