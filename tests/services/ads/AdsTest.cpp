@@ -366,6 +366,47 @@ TEST_F(AdsTest, TheNativeSlotsVideoRewardsAtEveryCloseAndTakesTheFirstTwoShowsOf
     EXPECT_GT(ADNativeMgr::State().gRV_LastPrice, 0);
 }
 
+// Past the first shows of the day, the higher last price wins, a tie goes to the native slot, and a side that has lost
+// ten comparisons in a row gets the next show whatever the prices.
+TEST_F(AdsTest, TheHigherPriceWinsTheVideoUnlessASideHasLostTenInARow) {
+    Start(10, {}, true);
+    StartAds();
+    ADData& data = ADData::Instance();
+    struct Case {
+        double normalPrice, nativePrice;
+        int normalLosses, nativeLosses;
+        bool native;
+    };
+    const Case cases[] = {
+        {0.002, 0.001, 0, 0, false},  {0.001, 0.002, 0, 0, true},  {0.002, 0.002, 0, 0, true},
+        {0.001, 0.009, 10, 0, false}, {0.009, 0.001, 0, 10, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ADNormalMgr::IsRV_Loaded() && ADNativeMgr::IsRV_Loaded());
+        data.todayRV_NativeShowCount = 2;
+        data.todayRV_NormalShowCount = 1;
+        data.todayRV_NormalCompareFailCount = c.normalLosses;
+        data.todayRV_NativeCompareFailCount = c.nativeLosses;
+        ADNormalMgr::State().gRV_LastPrice = c.normalPrice;
+        ADNativeMgr::State().gRV_LastPrice = c.nativePrice;
+        int rewards = 0, closes = 0;
+        ASSERT_TRUE(WatchVideo(&rewards, &closes));
+        EXPECT_EQ(data.todayRV_NativeShowCount, c.native ? 3 : 2) << c.normalPrice << " " << c.nativePrice;
+        EXPECT_EQ(data.todayRV_NormalShowCount, c.native ? 1 : 2) << c.normalPrice << " " << c.nativePrice;
+        Run(1.5);
+    }
+    // With neither slot ready nothing shows, and no load is asked for.
+    ADNormalMgr::ResetRV(true);
+    ADNativeMgr::ResetRV();
+    ADNormalMgr::State().gRV_LastPrice = 0.001;
+    data.todayRV_NormalCompareFailCount = data.todayRV_NativeCompareFailCount = 0;
+    const int loads = Logged("AD: Load RV");
+    int rewards = 0, closes = 0;
+    EXPECT_FALSE(WatchVideo(&rewards, &closes));
+    EXPECT_EQ(Logged("No rv available to show"), 1);
+    EXPECT_EQ(Logged("AD: Load RV"), loads);
+}
+
 TEST_F(AdsTest, ANativeAdWithoutItsDeviceClassFailsItsLoadAfterReportingItsStart) {
     Start(10, {}, true);
     ADHelper_Native& native = ADHelper_Native::Instance();
