@@ -153,7 +153,9 @@ void ADMgr::Present(LocalAdNetwork& network, AdFormat format, bool showing) {
         strip->SetActive(showing);
         return;
     }
-    if (LocalAdPanel* panel = adPanel.Get(); panel && showing) panel->Open(network, format);
+    Backends* services = OnlineServices::Get();
+    const bool native = services && &network == &services->NativeAdNetwork();
+    if (LocalAdPanel* panel = adPanel.Get(); panel && showing) panel->Open(network, format, native);
 }
 
 void ADMgr::Update(float) {

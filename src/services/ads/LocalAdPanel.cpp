@@ -21,7 +21,7 @@ constexpr const char* kInterTipText = "2091006";    // the game goes on after th
 
 }  // namespace
 
-void LocalAdPanel::Open(LocalAdNetwork& network, AdFormat format) {
+void LocalAdPanel::Open(LocalAdNetwork& network, AdFormat format, bool paysAtAnyClose) {
     network_ = &network;
     format_ = format;
     const bool rewarded = format == AdFormat::Rewarded;
@@ -29,7 +29,8 @@ void LocalAdPanel::Open(LocalAdNetwork& network, AdFormat format) {
     shownSeconds_ = -1;
     if (Label* label = title.Get()) label->SetText(TextU::GetText(kTitleText));
     if (Label* label = source.Get()) label->SetText(TextU::GetText(kSourceText));
-    if (Label* label = tip.Get()) label->SetText(TextU::GetText(rewarded ? kEarlyCloseText : kInterTipText));
+    const bool warn = rewarded && !paysAtAnyClose;
+    if (Label* label = tip.Get()) label->SetText(TextU::GetText(warn ? kEarlyCloseText : kInterTipText));
     GetNode().SetActive(true);
     ShowCountdown();
 }

@@ -23,8 +23,9 @@ public:
     VR_FIELDS(title, source, countdown, tip)
     VR_HANDLERS(OnCloseTap)
 public:
-    // Shows the ad that `network` has just put on screen.
-    void Open(LocalAdNetwork& network, AdFormat format);
+    // Shows the ad that `network` has just put on screen. The app's own ad classes pay a rewarded ad at any close,
+    // so their panel gives no warning about closing early.
+    void Open(LocalAdNetwork& network, AdFormat format, bool paysAtAnyClose = false);
     bool IsOpen() const { return network_ != nullptr; }
     void OnCloseTap();
 
