@@ -304,20 +304,9 @@ bool ShowSuperColorActived(MainScene& scene) {
         FlyOneRewardAlert::PreLoad(kSuperColorItemId));
 }
 
+// The pass's leftovers are granted as the pass button grants them once its season has ended.
 bool ShowBattlePassItems() {
-    BattlePassLogic& pass = BattlePassLogic::Instance();
-    const int32_t coins = pass.GetBattlePassUnClaimBonus();
-    const std::string rewards = pass.GetBattlePassUnClaimRewards();
-    if (coins > 0) RewardU::PickReward(kCoinItemId, coins, "BattlePass");
-    std::optional<RewardConfigSet> set;
-    if (!rewards.empty()) {
-        pass.FibUnClaimRewardsEvents();
-        set = RewardConfigSet::Create(rewards);
-        set->MergeDuplicate(true);
-        RewardU::PickReward(*set, "BattlePass");
-    }
-    pass.ShowBattlePassFinished(coins, set);
-    pass.ResetLastBattlePass();
+    MainSceneUI::OnBattlePassBtnFinished();
     return true;
 }
 

@@ -264,7 +264,8 @@ public:
     void OnMergeEndlessButton();
     void OnBattlePassButton();
     void OnBattlePassBtnOpen();
-    void OnBattlePassBtnFinished();
+    // Grants what an ended pass season left unclaimed (coins, then items) and shows the season's end.
+    static void OnBattlePassBtnFinished();
     void OnSuperColorButton();
     void OnNewFriendTaskButton();
     void OnCupRankButton();
