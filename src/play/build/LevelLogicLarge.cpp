@@ -140,8 +140,8 @@ void LevelLogic::InitLargeType() {
         LargeSprite* train = TakeLarge(LargeElementType::Train);
         if (!train) continue;
         train->GetNode().SetWorldPosition(MapU::GetTilePosition(key));
-        train->InitSkyCoverHidden();
         train->Init(record);
+        train->InitSkyCoverHidden();
         LargeSpriteU::SetAreaElementSprite(record->areaIndexList, train);
     }
 

@@ -10,8 +10,10 @@
 #include "core/ObjectPool.h"
 #include "core/QMEnumEx.h"
 #include "elements/AreaConfigs.h"
+#include "elements/layers/CoverSprite.h"
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/SkySprite.h"
+#include "elements/layers/SurroundSprite.h"
 #include "elements/obstacles/LargeConfigs.h"
 #include "elements/obstacles/barriers/BarrierSprite.h"
 #include "elements/obstacles/large/LargeSprite.h"
@@ -193,7 +195,13 @@ void StartLoad(TilePool& pools, Decoded kind) {
 // Tells the element its kind, as the pool gave it under that kind's key.
 void SetKind(ElementSprite& element, Decoded kind) {
     const auto is = [&element](const ComponentKind& type) { return element.Kind().IsA(type); };
-    if (kind.layer == Layer::Ground && is(GroundSprite::StaticKind()))
+    if (kind.layer == Layer::Large && is(LargeSprite::StaticKind()))
+        static_cast<LargeSprite&>(element).largeType = static_cast<LargeElementType>(kind.kind);
+    else if (kind.layer == Layer::Cover && is(CoverSprite::StaticKind()))
+        static_cast<CoverSprite&>(element).coverType = static_cast<CoverType>(kind.kind);
+    else if (kind.layer == Layer::Surround && is(SurroundSprite::StaticKind()))
+        static_cast<SurroundSprite&>(element).surroundType = static_cast<SurroundType>(kind.kind);
+    else if (kind.layer == Layer::Ground && is(GroundSprite::StaticKind()))
         static_cast<GroundSprite&>(element).groundType = static_cast<GroundType>(kind.kind);
     else if (kind.layer == Layer::Sky && is(SkySprite::StaticKind()))
         static_cast<SkySprite&>(element).skyType = static_cast<SkyType>(kind.kind);
