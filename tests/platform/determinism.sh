@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=1cd3aa82d6f40970b0efd5fe935fb0da1815049a6b0b59a0057ac81f2b27f651
+expected=cc67cea7768fd042f33f07aba4572abd85f33c0d6cc545b7c9fb273a5fa0b95b
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

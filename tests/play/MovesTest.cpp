@@ -5,6 +5,7 @@
 #include "board/level/LevelRecords.h"
 #include "core/ObjectPool.h"
 #include "engine/scene/Node.h"
+#include "main/guide/GuideMgr.h"
 #include "play/PlayBoard.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/match/MatchDetector.h"
@@ -258,6 +259,22 @@ TEST_F(MovesTest, AReshuffleIsRefusedWhileACellIsLockedOrASpecialCanBeFired) {
         EXPECT_EQ(Picture(), before);
         ClearBoard();
     }
+}
+
+TEST_F(MovesTest, ADeadBoardWaitsForTheNewElementsGuideToCloseBeforeItReshuffles) {
+    Board(kDeadBoard);
+    StartPlay();
+    GuideMgr::IsGuideEnable() = true;
+    logic_->isHaveNewElement = true;
+    const std::vector<std::string> before = Picture();
+    app_.Seconds(1);
+    EXPECT_EQ(Picture(), before) << "the guide points at these pieces";
+
+    logic_->isCloseNewElementGuide = true;
+    logic_->IsRepairingMap(true);  // the next settle looks again
+    app_.Seconds(1);
+    EXPECT_NE(Picture(), before);
+    EXPECT_TRUE(logic_->IsHaveExchageToMatch());
 }
 
 TEST_F(MovesTest, AShuffleThatNeverFindsAMoveGivesUpAndStillShowsWhatTheModelHolds) {

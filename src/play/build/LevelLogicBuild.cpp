@@ -139,6 +139,8 @@ Routine LevelLogic::CreateLevelMap_() {
         player.SetMaxUnlockLevelPlayCount(player.MaxUnlockLevelPlayCount() + 1);
     LevelSceneMgr::ResetLevelData(levelConfig);
     LevelTargetMgr::ResetLevelData();
+    // A level that starts with only a few goal pieces points at them from the start.
+    UpdateGoalChanged(false);
     GameItemU::ResetLevel();
     SpecialColor::matchTypes().clear();
     if (DeviceU::IsLowDevice())

@@ -4,6 +4,8 @@
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
 #include "app/modules/ModuleMgr.h"
+#include "app/modules/StatisData.h"
+#include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
 #include "app/shell/SceneMgr.h"
 #include "board/grid/MapU.h"
@@ -29,15 +31,21 @@
 #include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/DelayedCalls.h"
+#include "main/guide/GuideMgr.h"
+#include "meta/daily/StageRewardLogic.h"
 #include "play/WinningStreakLogic.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "play/flow/LevelLogicU.h"
+#include "play/flow/LevelScene.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
 #include "play/specials/GameItemU.h"
+#include "services/ABMgr.h"
+#include "services/EventLogData.h"
+#include "services/EventMgr.h"
 #include "services/OnlineStepMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/tween/UIEnableMove.h"
@@ -68,7 +76,31 @@ constexpr float kMatchCheckCooldown = 0.02f;
 // The neon lights look at their colours this long after a move.
 constexpr float kNeonLightDelay = 0.45f;
 
+// The entries of the first hundred levels, and of every fifth after them, are counted for the newcomer funnel.
+constexpr int32_t kNewbieEntryLevels = 100;
+constexpr int32_t kNewbieEntryStep = 5;
+
 LevelLogicState& State() { return CoreState::Current().Store<LevelLogicState>(); }
+
+// A level is entered: the play counts and the entry events, against the player's highest level.
+void RecordLevelEntry(int32_t levelId) {
+    StatisData& statis = StatisData::Instance();
+    ++statis.totalLevelPlayCount;
+    ++statis.todayLevelPlayCount;
+    statis.SaveData();
+    const std::string highest = std::to_string(PlayerData::Instance().MaxUnlockLevelId());
+    EventMgr::FibEvent("LevelStart", "total", highest);
+    EventMgr::FibEvent("LevelNormal8", "start", highest);
+    const int32_t group = ABMgr::GetLevelTest_01Group_ForEvent();
+    if (group == 0) EventMgr::FibEvent("QM_LevelAB_Normal3_A", "start", highest);
+    if (group == 1) EventMgr::FibEvent("QM_LevelAB_Normal3_B", "start", highest);
+    if (levelId > kNewbieEntryLevels && levelId % kNewbieEntryStep != 0) return;
+    EventLogData& log = EventLogData::Instance();
+    if (levelId <= log.lastNewbieEnterLevelId) return;
+    log.lastNewbieEnterLevelId = levelId;
+    log.SaveData();
+    EventMgr::FibEvent("NewbieRecord6", "total", "EnterLevel" + std::to_string(levelId));
+}
 
 // The main-layer kind a piece counts as; elements of other layers have none.
 FlexElementType CountedKind(const ElementSprite& elementSprite) {
@@ -123,6 +155,7 @@ void LevelLogic::Start() {
     if (!scenes || !scenes->IsInLevelScene()) return;
     if (Node* camera = SceneNode("Camera")) boardCamera = camera->Get<CameraView>();
     GameMgr::RecordItemNumber();
+    StageRewardLogic::Instance().CheckStatus();
     // The streak's boosters are read before the level entry sets the streak aside until the level is won.
     WinningStreakLogic::Instance().SetWinningStreakRewards();
     ModuleMgr::EntryInNewLevel();
@@ -138,14 +171,21 @@ void LevelLogic::Start() {
     });
     if (!levelConfig) return;
     levelConfig->levelTargetConfig->ResetAllCollectTypeCount();
+    // A new element is introduced on the newest level only; its guide holds the board and the start boosters.
+    isHaveNewElement = LevelScene::NewElementGuide(levelId).has_value();
+    isCloseNewElementGuide = false;
     isFailedOnce = false;
     isChessHided = false;
+    // The stage-reward activity counts what this level clears and makes.
+    GameMgr::clearRedJewelCountInOneLevel() = 0;
+    GameMgr::generatePlaneCountInOneLevel() = 0;
     targetTipsDuration = QMC::kTargetTips;
     targetTipsCount = QMC::kTargetNumber;
     MatchTipsDuration = QMC::kOperateTips;
     if (TilePool* pools = TilePool::Instance()) pools->Init();
     if (EffectPool* effects = EffectPool::Instance()) effects->Init();
     enableTips = PrefsDB::IsTipOn();
+    RecordLevelEntry(levelId);
     // The level screen frames the board, so it starts the build once it has laid itself out.
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) {
@@ -225,8 +265,8 @@ void LevelLogic::Update(float) {
         if (gameStatus() != LevelGameStatus::Start) return;
     }
     if (!busy) {
-        CheckSpecialGuides();
         RunSettledChecks();
+        if (!ConveyorIsMoving) CheckSpecialGuides();
         if (gameStatus() != LevelGameStatus::Start) return;
     }
     HandInput();
@@ -254,10 +294,16 @@ void LevelLogic::RunEndChecks(bool busy) {
     }
 }
 
+bool LevelLogic::IsNewElementGuide() const {
+    return isHaveNewElement && GuideMgr::IsGuideEnable() && !isCloseNewElementGuide;
+}
+
 void LevelLogic::RunSettledChecks() {
     dropElements.clear();
+    // Once a settle: while the new element's guide points at the board its pieces stay where they are.
     if (hadCheckMapCanExchangeAfterOpt) return;
     hadCheckMapCanExchangeAfterOpt = true;
+    if (IsNewElementGuide()) return;
     if (!IsHaveExchageToMatch() && !IsHaveSpecialElement_ToDoubleClick() && !IsHaveSpecialElement_ToCombine() &&
         IsHasAnyCanMoveFiveColorElement())
         RegenerateLevel();

@@ -202,6 +202,8 @@ public:
     // A new element is introduced at level start, and whether its introduction has been closed.
     bool isHaveNewElement = false;
     bool isCloseNewElementGuide = false;
+    // The new element's guide holds the board: no reshuffle, and the start boosters wait.
+    bool IsNewElementGuide() const;
     RoutineHandle UseStartBoosterCoroutine;
 
     // === End of a won level: the bonus phase and the reward hand-off =============================================
