@@ -1,6 +1,7 @@
 // Swap and tap input: the pointer over the board becomes a tap on a layer or a piece, a refused swap, or a swap that
 // fires a combo, makes a match or swaps back.
 #include "app/AudioMgr.h"
+#include "board/grid/GroundU.h"
 #include "board/grid/LevelMapU.h"
 #include "board/grid/MapU.h"
 #include "board/grid/Tile.h"
@@ -15,6 +16,10 @@
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
 #include "elements/layers/AppendSpriteU.h"
+#include "elements/layers/CoverSprite.h"
+#include "elements/layers/GroundSprite.h"
+#include "elements/layers/SkySprite.h"
+#include "elements/layers/SurroundSprite.h"
 #include "elements/obstacles/barriers/BarrierSprite.h"
 #include "elements/obstacles/large/LargeSprite.h"
 #include "engine/Engine.h"
@@ -29,8 +34,11 @@
 #include "play/specials/ComboDetector.h"
 #include "play/specials/SpecialPlane.h"
 #include "play/specials/SpecialSprite.h"
+#include "services/EventLogData.h"
+#include "services/EventMgr.h"
 
 #include <cmath>
+#include <string>
 
 namespace vr {
 namespace {
@@ -51,6 +59,19 @@ constexpr float kDisplacedScale = 0.8f;
 // A swap with a plane holds both cells' refill this much longer, for its take-off.
 constexpr float kPlaneSwapHold = 0.4f;
 
+// The newcomer funnel counts the first swap a player makes in each of the first two levels, once ever.
+constexpr int32_t kFunnelSwapLevels = 2;
+
+void RecordFirstSwap(const LevelConfig* level) {
+    const int32_t levelId = level ? level->levelId : 0;
+    if (levelId > kFunnelSwapLevels) return;
+    EventLogData& log = EventLogData::Instance();
+    if (levelId <= log.lastNewbieOptLevelId) return;
+    log.lastNewbieOptLevelId = levelId;
+    log.SaveData();
+    EventMgr::FibEvent("NewbieRecord6", "total", "OptLevel" + std::to_string(levelId));
+}
+
 template <typename T>
 bool IsA(const ElementSprite* piece) {
     return piece && piece->Kind().IsA(T::StaticKind());
@@ -70,6 +91,17 @@ bool IsBlockedPiece(const ElementSprite& piece) {
 bool IsBlockedTile(int tileIndex) {
     Tile* tile = TileMgr::GetTile(tileIndex);
     return !tile || TileMgr::IsSCS(tileIndex) || tile->IsInDroping() || tile->IsStatus_Locked_Or_Skyed();
+}
+
+// What a tap on a cell whose piece cannot be picked up reaches: the sky, cover or surround over the piece, else the
+// piece; on a cell without a piece, its flower floor.
+ElementSprite* TopLayerOf(int tileIndex, ElementSprite* piece) {
+    if (!piece) return GroundU::IsFlowerFloor(tileIndex) ? TileMgr::GetGround(tileIndex) : nullptr;
+    const int own = piece->tileIndex;
+    if (SkySprite* sky = TileMgr::GetSky(own)) return sky;
+    if (CoverSprite* cover = TileMgr::GetCover(own)) return cover;
+    if (SurroundSprite* surround = TileMgr::GetSurround(own)) return surround;
+    return piece;
 }
 
 std::string_view NudgeState(DirectionType direction) {
@@ -133,15 +165,16 @@ bool LevelLogic::IsSelectable(const ElementSprite* piece, int tileIndex) const {
 void LevelLogic::PressOnBoard(glm::vec2 screen) {
     lastTouchWorldPos = ScreenToBoard(screen);
     const int tileIndex = LevelMapU::GetTileIndexByWorldPos(lastTouchWorldPos);
-    if (TileU::IsOutOfMap911(tileIndex) || !GuideMgr::IsInTileInGuide(tileIndex)) return;
+    if (TileU::IsOutOfMap911(tileIndex)) return;
     isMapDraging = true;
     isPressMoved = false;
     ElementSprite* piece = TileMgr::GetElementSprite(tileIndex);
     if (!IsSelectable(piece, tileIndex)) {
-        // A tap on whatever lies on top of the cell; the layers take their taps once they are on the board.
-        if (piece) piece->OnTouchClick();
+        // A tap on whatever lies on top of the cell.
+        if (ElementSprite* top = TopLayerOf(tileIndex, piece)) top->TouchClick(tileIndex);
         return;
     }
+    if (!GuideMgr::IsInTileInGuide(tileIndex)) return;
     ElementSprite* previous = curSelectElementSprite.Get();
     if (previous && previous != piece) previous->pressCount = 0;
     piece->PressDown();
@@ -197,11 +230,6 @@ void LevelLogic::DragOnBoard(glm::vec2 screen) {
 
 void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType direction) {
     const int secondTile = TileU::GetIndex_ByDirection(firstTile, direction);
-    // A guide step lets the player swap only onto the cells it shows.
-    if (!GuideMgr::IsInTileInGuide(secondTile)) {
-        DropSelection();
-        return;
-    }
     auto secondConfig = TileU::IsInMap911(secondTile) && levelConfig ? levelConfig->GetTileConfig(secondTile) : nullptr;
     if (!secondConfig || secondConfig->tileType == TileType::Empty) {
         DropSelection();
@@ -218,6 +246,8 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
         DropSelection();
         return;
     }
+    // A guide step lets the player swap only onto the cells it shows; the drag goes on, to turn the right way.
+    if (!GuideMgr::IsInTileInGuide(secondTile)) return;
     if (std::shared_ptr<Combo> combo = ComboDetector::GetCombo(first, second)) {
         SwapIntoCombo(combo, first, firstTile, second, secondTile);
         DropSelection();
@@ -243,6 +273,7 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
     DropSelection();
     isExchangeElement = true;
     After(QMC::ExchangeTime, [this] { isExchangeElement = false; });
+    RecordFirstSwap(levelConfig.get());
 }
 
 void LevelLogic::SwapIntoCombo(const std::shared_ptr<Combo>& combo, ElementSprite* first, int firstTile,
@@ -276,21 +307,21 @@ void LevelLogic::SwapIntoCombo(const std::shared_ptr<Combo>& combo, ElementSprit
     const bool ballWithPiece = dynamic_cast<ColorAndJewelCombo*>(combo.get()) != nullptr;
     if (ballWithPiece) combo->PreActiveSpecial(false, secondTile);
 
-    Ref<ElementSprite> a = first, b = second;
-    combo->ExchangeSpecial(first, first, second, firstTile, secondTile, bubble1, bubble2, [combo, a, b, secondTile] {
+    combo->ExchangeSpecial(first, first, second, firstTile, secondTile, bubble1, bubble2, [combo, secondTile] {
         combo->PreActiveSpecial(false, secondTile);
         LevelLogic* logic = LevelLogic::Instance();
         if (logic) logic->CheckMatchAndClear(true, true, false);
         combo->ActiveSpecial(false, secondTile);
-        if (!logic) return;
-        logic->lastSelectedTile1 = a;
-        logic->lastSelectedTile2 = b;
+        // The neon lights look at their colours once the pair has fired.
+        if (logic) logic->OperateAftPerformCostLife();
     });
+    lastSelectedTile1 = first;
+    lastSelectedTile2 = second;
     PerformCostStep();
-    OperateAftPerformCostLife();
     ShouldMoveConveyor = true;
     isExchangeElement = true;
     After(QMC::ExchangeTime, [this] { isExchangeElement = false; });
+    RecordFirstSwap(levelConfig.get());
 }
 
 void LevelLogic::AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept,
