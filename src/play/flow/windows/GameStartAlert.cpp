@@ -30,6 +30,7 @@
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAdRewardAlert.h"
+#include "play/flow/windows/WinningStreakAlert.h"
 #include "services/ads/ADData.h"
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADU.h"
@@ -272,7 +273,22 @@ void GameStartAlert::UpdateState() {
     const bool s = !isRestart && streakOpen;
     SetActive(AreaNormal, !s);
     SetActive(AreaWinningStreak, s);
+    if (s) ShowStreakBox();
 }
+
+void GameStartAlert::ShowStreakBox() {
+    constexpr int32_t kStages = 3;
+    // A count below 0 is a streak switched off; the box then waits at its empty stage.
+    const int32_t count = std::clamp(WinningStreakData::Instance().WinningStreakCount, 0, kStages);
+    SetActive(winningStreakStarEff, count > 0);
+    if (ProgressEx* bar = winningStreakProgress.Get()) bar->SetData(count, kStages);
+    if (Image* gift = winningStreakGift.Get())
+        AssetUEx::LoadSprite(*gift, *this, kStreakFolder, fmt::format("box{}", count), {});
+    if (Image* shadow = winningStreakGiftShadow.Get())
+        AssetUEx::LoadSprite(*shadow, *this, kStreakFolder, fmt::format("shadow{}", count), {});
+}
+
+void GameStartAlert::OnClickWinningStreakHelp() { WinningStreakAlert::Open(levelConfig); }
 
 void GameStartAlert::SetUIPosition() {
     Node* root = rootObj.Get();

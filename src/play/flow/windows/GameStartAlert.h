@@ -8,6 +8,7 @@
 #include "play/flow/GoalItem.h"
 #include "ui/BaseAlert.h"
 #include "ui/widgets/ButtonEx.h"
+#include "ui/widgets/ProgressEx.h"
 
 #include <glm/vec2.hpp>
 
@@ -73,11 +74,21 @@ public:
     Ref<Node> AreaNormal;
     Ref<Node> AreaCoinLv;
     Ref<Node> AreaWinningStreak;
+    // The streak box of a normal start: the gift of the stage reached on its glow, the bar of three wins, the
+    // sparkle of a running streak, and the help (the gift itself opens it too).
+    Ref<Image> winningStreakGift;
+    Ref<Image> winningStreakGiftShadow;
+    Ref<ProgressEx> winningStreakProgress;
+    Ref<ButtonEx> winningStreakHelpBtn;
+    Ref<ButtonEx> winningStreakBoxBtn;
+    Ref<Node> winningStreakStarEff;
     VR_FIELDS(levelTargetGo, levelTargetItemList, levelFailGo, levelFail_LifeEndlessGo, levelFail_LifeBrokenGo,
               levelFail_Text, descText, playBtnText, playSmallBtnText, startItemList, playButton, playSmallButton,
               adSmallButton, adSmallButton_B, adRewardBg, normalDoubleRewardItem, hardRewardItem, superHardRewardItem,
-              doubuleRewardItem, guideFingerSke, AreaNormal, AreaCoinLv, AreaWinningStreak)
-    VR_HANDLERS(OnStartGameButton, OnAdSpecialButton, OnAdSpecialButton_B, OnCloseBtnClicked)
+              doubuleRewardItem, guideFingerSke, AreaNormal, AreaCoinLv, AreaWinningStreak, winningStreakGift,
+              winningStreakGiftShadow, winningStreakProgress, winningStreakHelpBtn, winningStreakBoxBtn,
+              winningStreakStarEff)
+    VR_HANDLERS(OnStartGameButton, OnAdSpecialButton, OnAdSpecialButton_B, OnCloseBtnClicked, OnClickWinningStreakHelp)
 public:
     int levelId = 0;
     std::shared_ptr<LevelConfig> levelConfig;
@@ -106,6 +117,8 @@ public:
     void OnAdSpecialButton_B();
     void OnAdSpecialRVReward();
     void OnCloseBtnClicked();
+    // Opens the winning streak's help over the window.
+    void OnClickWinningStreakHelp();
     void OnCloseBtn() override;
     // The start sequence: lives, boosters, the record of the level, and the level scene.
     void StartGame_(bool isAds);
@@ -132,6 +145,7 @@ private:
     void CreateLevelTarget();
     void UpdateLevelReward();
     void UpdateState();
+    void ShowStreakBox();
     void SetUIPosition();
     void OnCloseSelf();
     void OnRefreshStartItem();
