@@ -1,6 +1,9 @@
 #include "play/flow/LevelSceneUI.h"
 
 #include "app/AudioMgr.h"
+#include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "app/text/TextU.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
@@ -11,6 +14,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "meta/daily/StageRewardItemPanel.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
@@ -19,6 +23,7 @@
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADU.h"
 #include "ui/tween/TweenEx.h"
+#include "ui/widgets/RichTextEx.h"
 
 #include <any>
 #include <optional>
@@ -83,12 +88,22 @@ void LevelSceneUI::OnEnable() {
     ObserverMgr::Add_WithArray(kRefreshTargetEvent, this, &LevelSceneUI::UpdateLevelTargetUI);
     ObserverMgr::Add_WithArray("LevelRewardCoin", this, &LevelSceneUI::OnLevelRewardCoin);
     ObserverMgr::Add_Int("CoinLvCoin", this, &LevelSceneUI::OnCoinLvCoin);
+    ObserverMgr::Add("GameOver", this, &LevelSceneUI::GameOver);
+    ObserverMgr::Add_WithArray("LevelFinalRewardCoin", this, &LevelSceneUI::OnLevelFinalRewardCoin);
+    ObserverMgr::Add("LevelDone_ShowTapToCointiue", this, &LevelSceneUI::ShowTapToContinueText);
+    ObserverMgr::Add("LevelDone_HideTapToCointiue", this, &LevelSceneUI::HideTapToContinueText);
+    ObserverMgr::Add("LevelFailed", this, &LevelSceneUI::OnFailed);
 }
 
 void LevelSceneUI::OnDisable() {
     ObserverMgr::Remove_WithArray(kRefreshTargetEvent, this, &LevelSceneUI::UpdateLevelTargetUI);
     ObserverMgr::Remove_WithArray("LevelRewardCoin", this, &LevelSceneUI::OnLevelRewardCoin);
     ObserverMgr::Remove_Int("CoinLvCoin", this, &LevelSceneUI::OnCoinLvCoin);
+    ObserverMgr::Remove("GameOver", this, &LevelSceneUI::GameOver);
+    ObserverMgr::Remove_WithArray("LevelFinalRewardCoin", this, &LevelSceneUI::OnLevelFinalRewardCoin);
+    ObserverMgr::Remove("LevelDone_ShowTapToCointiue", this, &LevelSceneUI::ShowTapToContinueText);
+    ObserverMgr::Remove("LevelDone_HideTapToCointiue", this, &LevelSceneUI::HideTapToContinueText);
+    ObserverMgr::Remove("LevelFailed", this, &LevelSceneUI::OnFailed);
     Super::OnDisable();
 }
 
@@ -97,18 +112,29 @@ void LevelSceneUI::Start() {
     LevelLogic* logic = LevelLogic::Instance();
     if (logic && logic->levelConfig) levelDifficultyType = logic->levelConfig->levelDifficultyType;
     isAllLevelTargetFinish = false;
+    isGameOver = false;
+    // The tap over a won level waits for the celebration; on the very first level it never shows.
+    if (ButtonEx* tap = tapToContinueButton.Get()) {
+        tap->GetNode().SetActive(false);
+        tap->interactable = PlayerData::Instance().MaxUnlockLevelId() >= 1;
+    }
+    if (ClipPlayer* tapText = tapToContinueAnimator.Get()) tapText->GetNode().SetActive(false);
+    if (Label* tapText = tapToContinueTxt.Get()) tapText->SetText(TextU::GetText("1002013"));
+    InitSettings();
     if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(false);
     PlaceBanner(logic && logic->levelConfig ? logic->levelConfig->GetRealRowCount() : 0);
     InitLevelTargetUI();
     remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
     UpdateStepCount();
+    ApplyDifficultyLook();
     // Pressing one locked booster hides the lock tip another one shows.
     for (const Ref<LevelBoosterButton>& ref : boosterBtns)
         if (LevelBoosterButton* button = ref.Get())
-            button->HideOtherTipFunc = [buttons = boosterBtns] {
-                for (const Ref<LevelBoosterButton>& other : buttons)
-                    if (LevelBoosterButton* b = other.Get()) b->ShowLockTip(false);
+            button->HideOtherTipFunc = [self = Ref<LevelSceneUI>(this)] {
+                if (LevelSceneUI* screen = self.Get()) screen->HideAllGameStartItemTip();
             };
+    if (Node* panel = collectItemPanel.Get())
+        if (auto* collect = panel->Get<StageRewardItemPanel>()) collect->Init();
     StartRoutine(StartBoard());
 }
 
@@ -166,12 +192,23 @@ glm::vec3 LevelSceneUI::ToBoard(glm::vec3 onScreen) {
     return glm::vec3(camera->ScreenToWorld(screen, engine->ScreenSize()), 0.0f);
 }
 
-void LevelSceneUI::ShowCollectItemAni(int, int) { Unbuilt(); }
+void LevelSceneUI::ShowCollectItemAni(int tileIndex, int num) {
+    if (Node* panel = collectItemPanel.Get())
+        if (auto* collect = panel->Get<StageRewardItemPanel>()) collect->ShowCollectAni(tileIndex, num);
+}
 
-// The congratulation comes with the success windows; until then the bonus phase goes on at once.
-void LevelSceneUI::HideUI() { Unbuilt(); }
-
-void LevelSceneUI::OpenSettingButton() { Unbuilt(); }
+void LevelSceneUI::ApplyDifficultyLook() {
+    // A hard level's captions wear its violet outline, a super-hard one's its red.
+    const TextOutlineType outline =
+        levelDifficultyType == LevelDifficultyType::SuperHard ? TextOutlineType::Outline_140_20_40_SuperHardTitle
+        : levelDifficultyType == LevelDifficultyType::Hard    ? TextOutlineType::Outline_110_20_210_HardTitle
+                                                              : TextOutlineType::None;
+    if (outline != TextOutlineType::None)
+        for (Label* caption : {goalText.Get(), movesText.Get()})
+            if (auto* rich = caption ? caption->GetNode().Get<RichTextEx>() : nullptr)
+                rich->SetOutlineColorType2(outline);
+    if (Label* label = levelIdText.Get()) label->SetText("LV." + std::to_string(GameMgr::LastSelectLevelId()));
+}
 
 glm::vec3 LevelSceneUI::GetStepCounterWorldPosition() {
     Label* text = stepText.Get();
@@ -322,10 +359,11 @@ void LevelSceneUI::OnBackKey() {
     }
 }
 
-void LevelSceneUI::OnExitButtonPressed(bool) {
+void LevelSceneUI::OnExitButtonPressed(bool isEsc) {
     // A won level, or one whose moves have run out, is decided: leaving it then would cost a life for nothing.
     LevelLogic* logic = LevelLogic::Instance();
     if (isAllLevelTargetFinish || !logic || logic->gameStatus() == LevelGameStatus::Over) return;
+    if (!isEsc) OpenSettingButton();
     ADMgr::LoadITRV();
     GiveUpAlert::Open();
 }
@@ -337,12 +375,20 @@ void LevelSceneUI::FailHideUI() {
     // Up by its own height, out of sight above the screen.
     const float height = RectTransform::Of(*bar).SizeDelta().y;
     TweenEx::LocalMoveYToU(bar, bar->LocalPosition().y + height, kTopAway);
+    // The gear stands on the top bar and leaves with it.
+    if (Node* gear = setting.Get()) TweenEx::LocalMoveYToU(gear, gear->LocalPosition().y + height, kTopAway);
 }
 
 void LevelSceneUI::ShowLevelDoneCongratulateAlert() {
     constexpr float kCongratulateTime = 3;
     AlertMgr* alerts = AlertMgr::Instance();
     if (alerts) alerts->CloseAllAlert();
+    // An open settings panel folds away, and the board no longer waits on it.
+    if (!isSettingOpen) {
+        OnShowLevelSetting(false);
+        isSettingOpen = true;
+        if (LevelLogic* logic = LevelLogic::Instance()) logic->isOpenSetting = false;
+    }
     if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(true);
     // Over the board's pieces, which draw above the level screen's own canvas: the level's window canvas.
     Canvas* over = alerts ? alerts->GetCanvas(CanvasType::SceneLevelAlert) : nullptr;

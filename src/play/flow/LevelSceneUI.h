@@ -1,5 +1,7 @@
-// The level screen: the move counter and the goal panel over the board, and the anchors of the top and bottom bars
-// that place the board on the screen. It declares the win when the last goal item lands.
+// The level screen: the move counter and the goal panel over the board, the booster buttons under it, the anchors
+// of the top and bottom bars that place the board on the screen, the settings panel, and "tap to continue" over a
+// won level. It declares the win when the last goal item lands, and turns the goal panel into the coin counter as
+// the celebration begins.
 #pragma once
 #include "board/level/LevelConfig.h"
 #include "core/EventBus.h"
@@ -7,9 +9,11 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Toggle.h"
 #include "play/flow/GoalItem.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "ui/BaseAlert.h"
+#include "ui/widgets/ButtonEx.h"
 
 #include <glm/vec3.hpp>
 
@@ -55,11 +59,56 @@ public:
     std::vector<Ref<Image>> winningStreakItemImgs;
     std::vector<Ref<Node>> winningStreakItemObjs;
     std::vector<Ref<Node>> winningStreakItemTrails;
+    // The bottom bar, which slides away with the top one at the end of a level.
+    Ref<Node> bottomHub;
+    // The captions of the two counters, outlined in the level's difficulty, and the level's number.
+    Ref<Label> goalText;
+    Ref<Label> movesText;
+    Ref<Label> levelIdText;
+    // The settings: the gear, the panel of switches it unfolds, the dim behind it (which closes it when pressed),
+    // the parts that unfold (the panel and the gear first, then each button in turn) and the three switches with
+    // their icons, and the way out of the level.
+    Ref<ButtonEx> settingsButton;
+    Ref<Node> setting;
+    Ref<Image> imgSettingMask;
+    Ref<ButtonEx> btnSettingMask;
+    Ref<ClipPlayer> animSettingMask;
+    std::vector<Ref<ClipPlayer>> animationOpenList;
+    std::vector<Ref<ClipPlayer>> animationCloseList;
+    Ref<Toggle> vibrateButton;
+    Ref<Toggle> soundButton;
+    Ref<Toggle> musicButton;
+    Ref<Image> imgVibrateIcon;
+    Ref<Image> imgVoiceIcon;
+    Ref<Image> imgMusicIcon;
+    Ref<ButtonEx> exitButton;
+    // "Tap to continue" over a won level: a tap skips the bonus phase to the rewards.
+    Ref<Label> tapToContinueTxt;
+    Ref<ButtonEx> tapToContinueButton;
+    Ref<ClipPlayer> tapToContinueAnimator;
+    // The weekly collection's layer (a StageRewardItemPanel).
+    Ref<Node> collectItemPanel;
     VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer, boosterBtns,
               topHub, congratulateRoot, winningStreakRoot, winningStreakFlyRoot, winningStreakAni, winningStreakBack,
               winningStreakFront, winningStreakBoxBack, winningStreakBoxEff, winningStreakItemAnis,
-              winningStreakItemImgs, winningStreakItemObjs, winningStreakItemTrails)
+              winningStreakItemImgs, winningStreakItemObjs, winningStreakItemTrails, bottomHub, goalText, movesText,
+              levelIdText, settingsButton, setting, imgSettingMask, btnSettingMask, animSettingMask, animationOpenList,
+              animationCloseList, vibrateButton, soundButton, musicButton, imgVibrateIcon, imgVoiceIcon, imgMusicIcon,
+              exitButton, tapToContinueTxt, tapToContinueButton, tapToContinueAnimator, collectItemPanel)
+    VR_HANDLERS(OpenSettingButton, OnExitBtn, TapToContinueButtonCallback)
 public:
+    static constexpr std::string_view kSwitchIconFolder = "NotAtlas/LevelSceneUI";
+    // The clip names of the unfolding parts: the panel and the gear (entry 1), then the buttons.
+    static inline const std::vector<std::string> animationOpenNameList{"SettingLevelOpen",     "SettingLevelOpen",
+                                                                       "SettingLevelQuitOpen", "SettingLevelQuitOpen",
+                                                                       "SettingLevelQuitOpen", "SettingLevelQuitOpen"};
+    static inline const std::vector<std::string> animationCloseNameList{
+        "SettingLevelClose",     "SettingLevelClose",     "SettingLevelQuitClose",
+        "SettingLevelQuitClose", "SettingLevelQuitClose", "SettingLevelQuitClose"};
+    // The switch icons, on and off: vibration, sound, music.
+    static inline const std::vector<std::string> spriteName{"VibrateOpen", "VibrateClose", "SoundOpen",
+                                                            "SoundClose",  "MusicOpen",    "MusicClose"};
+
     // The open level screen; none outside the level scene.
     static LevelSceneUI* Instance();
 
@@ -105,8 +154,33 @@ public:
     int levelRewardCoin = 0;
     // The bars slide away for the result windows.
     void HideUI();
-    // Opens or closes the settings panel.
+    // Opens or closes the settings panel; with no moves left it no longer opens.
     void OpenSettingButton();
+    // The panel unfolds (true) or folds away.
+    void OnShowLevelSetting(bool state);
+    // True while the panel is closed: the next press opens it.
+    bool isSettingOpen = true;
+    // The goal panel has become the level's coin counter.
+    bool isGameOver = false;
+    // The celebration has begun: the goal panel turns into the coin counter, from the reward's base coins.
+    void GameOver();
+    void ShowTapToContinueText();
+    void HideTapToContinueText();
+    // A tap over the won level: the bonus phase stops and the rewards are handed out at once.
+    void TapToContinueButtonCallback();
+    // The coins the level paid, once counted ([coins]).
+    void OnLevelFinalRewardCoin(const EventArgs& args);
+    // The moves ran out with goals open.
+    void OnFailed();
+    // The bottom bar slides in (true) or away, after delay seconds.
+    void ShowBottomUI(bool isShow, float delay);
+    // Ends the level as won at once, with its rewards (a developer's shortcut).
+    void PassGame();
+    void ForbidClickBottomAndLeftButton();
+    void HideAllGameStartItemTip();
+    // The move counter: no argument shows the moves left, [count] shows count, [count, true] adds count with the
+    // count-up.
+    void InitLevelStepUI(const EventArgs& args);
     // The character head that a guide step lifts to play its animation; this screen shows none.
     Ref<Node> newHead;
     // A guide step's character animation; the level screen has no character to play it.
@@ -139,6 +213,17 @@ private:
     void PlaceBanner(int rowCount);
     Routine StartBoard();
     void SetBreathing(bool breathing);
+    void OnExitBtn() { OnExitButtonPressed(false); }
+    void InitSettings();
+    void ShowSwitches();
+    void ShowFoldingParts(bool shown);
+    void OnVibrateChange(bool);
+    void OnSoundChange(bool);
+    void OnMusicChange(bool);
+    void ApplyDifficultyLook();
+    Routine SettingPanelRoutine(bool state);
+    RoutineHandle settingRoutine;
+    void SlideBar(Node* bar, float by, float duration);
     bool hasMapOffsetY = false;
     float mapOffsetY = 0;
     glm::vec3 centerPoint{0.0f};

@@ -29,7 +29,7 @@ TEST_F(LevelWonWindowsTest, TheCelebrationEndsAtOnceWhenTheBonusIsSkipped) {
     Ref<Node> overlay = made;
     app.Seconds(0.5);
     ASSERT_TRUE(overlay);
-    ObserverMgr::Notify(LevelDoneCongratulateAlert::kSkipEvent);
+    ObserverMgr::Notify_WithArray(LevelDoneCongratulateAlert::kSkipEvent);
     app.Frames(2);
     EXPECT_FALSE(overlay) << "closed by the skip";
 }

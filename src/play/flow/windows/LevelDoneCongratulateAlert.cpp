@@ -18,7 +18,7 @@ constexpr float kDimAlpha = 0.8f;
 
 void LevelDoneCongratulateAlert::Start() {
     Super::Start();
-    ObserverMgr::Add(kSkipEvent, this, &LevelDoneCongratulateAlert::OnSkip);
+    ObserverMgr::Add_WithArray(kSkipEvent, this, &LevelDoneCongratulateAlert::OnSkip);
     AudioMgr::StopMusic();
     MakeRibbon(kRibbonLeft, leftEffectRoot, true);
     MakeRibbon(kRibbonRight, rightEffectRoot, false);
@@ -74,10 +74,10 @@ Routine LevelDoneCongratulateAlert::Celebrate() {
     OnCloseBtn();
 }
 
-void LevelDoneCongratulateAlert::OnSkip() { OnCloseBtn(); }
+void LevelDoneCongratulateAlert::OnSkip(const EventArgs&) { OnCloseBtn(); }
 
 void LevelDoneCongratulateAlert::OnDisable() {
-    ObserverMgr::Remove(kSkipEvent, this, &LevelDoneCongratulateAlert::OnSkip);
+    ObserverMgr::Remove_WithArray(kSkipEvent, this, &LevelDoneCongratulateAlert::OnSkip);
     Super::OnDisable();
 }
 

@@ -2,6 +2,7 @@
 // cannon fires and ribbons burst from both sides, then it all fades away by itself, or at once when the player taps
 // to skip the bonus.
 #pragma once
+#include "core/EventBus.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Image.h"
 #include "ui/BaseAlert.h"
@@ -38,7 +39,8 @@ protected:
 
 private:
     Routine Celebrate();
-    void OnSkip();
+    // The skip is raised as an array event, the kind the level controller hears it as too.
+    void OnSkip(const EventArgs&);
     void MakeRibbon(std::string_view path, const Ref<Node>& under, bool left);
 };
 

@@ -1,0 +1,188 @@
+// The level screen at the end of a level: the goal panel turns into the coin counter as the celebration begins,
+// "tap to continue" skips the bonus phase to the rewards, the final coins are shown, and the bars slide away for the
+// result windows.
+#include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "core/ObserverMgr.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "meta/daily/StageRewardItemPanel.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelRewardConfig.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
+#include "play/flow/LevelTargetMgr.h"
+#include "play/flow/windows/LevelDoneCongratulateAlert.h"
+#include "ui/AlertMgr.h"
+#include "ui/tween/TweenEx.h"
+
+#include <any>
+
+namespace vr {
+namespace {
+
+constexpr float kTapHideTime = 0.1f;
+constexpr float kBarsAway = 0.3f;
+constexpr float kBottomBarSlide = 0.3f;
+
+std::shared_ptr<LevelTarget> CoinGoal(int count) {
+    auto coin = std::make_shared<LevelTarget>();
+    coin->targetType = LevelTargetType::Collect;
+    coin->collectType = LevelCollectType::Coin;
+    coin->collectCount = count;
+    return coin;
+}
+
+}  // namespace
+
+void LevelSceneUI::GameOver() {
+    isGameOver = true;
+    LevelLogic* logic = LevelLogic::Instance();
+    const bool coinLevel =
+        logic && logic->levelConfig && logic->levelConfig->levelDifficultyType == LevelDifficultyType::Coin;
+    if (!coinLevel && !uiGoalItems.empty()) {
+        for (const Ref<GoalItem>& slot : uiGoalItems)
+            if (GoalItem* item = slot.Get()) item->GetNode().SetActive(false);
+        if (GoalItem* first = uiGoalItems[0].Get()) {
+            const auto row = LevelRewardConfig::Instance().GetLevelRewardVo(levelDifficultyType);
+            levelRewardCoin = row ? row->BaseCoins : 0;
+            first->GetNode().SetActive(true);
+            first->GetNode().SetLocalPosition(glm::vec3(0.0f));
+            first->SetOriginScale(1.0f);
+            first->Fill(this, CoinGoal(levelRewardCoin));
+        }
+    }
+    ForbidClickBottomAndLeftButton();
+}
+
+void LevelSceneUI::ShowTapToContinueText() {
+    if (ButtonEx* button = tapToContinueButton.Get()) {
+        // Over the celebration, which draws above the board on the level's window canvas.
+        AlertMgr* alerts = AlertMgr::Instance();
+        Canvas* over = alerts ? alerts->GetCanvas(CanvasType::SceneLevelAlert) : nullptr;
+        Node& layer = button->GetNode();
+        if (over && layer.Parent() != &over->GetNode()) layer.SetParent(&over->GetNode(), false);
+        layer.SetAsLastSibling();
+        layer.SetActive(true);
+    }
+    // The very first level shows no hint: its player is still learning what a tap does.
+    if (PlayerData::Instance().MaxUnlockLevelId() <= 0) return;
+    if (ClipPlayer* tap = tapToContinueAnimator.Get()) {
+        tap->SetEnabled(true);
+        tap->GetNode().SetLocalScale(glm::vec3(1.0f));
+        tap->GetNode().SetActive(true);
+        tap->SetTrigger("showtaptxt");
+    }
+}
+
+void LevelSceneUI::HideTapToContinueText() {
+    if (ClipPlayer* tap = tapToContinueAnimator.Get()) {
+        tap->SetEnabled(false);
+        TweenEx::ScaleToU(&tap->GetNode(), 0.0f, kTapHideTime);
+    }
+    if (ButtonEx* button = tapToContinueButton.Get()) button->GetNode().SetActive(false);
+}
+
+void LevelSceneUI::TapToContinueButtonCallback() {
+    if (ButtonEx* button = tapToContinueButton.Get()) {
+        if (!button->interactable) return;
+        button->interactable = false;
+    }
+    HideTapToContinueText();
+    // The bonus phase and the celebration both stop here.
+    ObserverMgr::Notify_WithArray(LevelDoneCongratulateAlert::kSkipEvent);
+    LevelLogic* logic = LevelLogic::Instance();
+    if (logic) logic->CheckLevelReward();
+    if (!isGameOver) GameOver();
+    if (!uiGoalItems.empty())
+        if (GoalItem* first = uiGoalItems[0].Get()) first->SetCount(GameMgr::lastLevelHadGetCoinCount(), true);
+    if (Label* text = stepText.Get()) text->SetText("0");
+}
+
+void LevelSceneUI::OnLevelFinalRewardCoin(const EventArgs& args) {
+    LevelLogic* logic = LevelLogic::Instance();
+    if (logic && logic->isLevelPass) return;
+    if (!isGameOver) GameOver();
+    const auto* coins = args.empty() ? nullptr : std::any_cast<int32_t>(&args[0]);
+    if (coins && !uiGoalItems.empty())
+        if (GoalItem* first = uiGoalItems[0].Get()) first->SetCount(*coins, true);
+    if (Label* text = stepText.Get()) text->SetText("0");
+}
+
+void LevelSceneUI::OnFailed() {
+    // The screen has no character to cry; a guide step may ask for one all the same.
+    if (LevelSceneMgr::getRemainStep_IncludeExtra() <= 0 && !LevelTargetMgr::IsAllLevelTargetFinish(false))
+        PlayAvatarAnimation("active_Cry");
+}
+
+void LevelSceneUI::SlideBar(Node* bar, float by, float duration) {
+    if (!bar) return;
+    TweenEx::KillTweensU(bar);
+    TweenEx::LocalMoveYToU(bar, bar->LocalPosition().y + by, duration);
+}
+
+void LevelSceneUI::HideUI() {
+    // Both bars leave by their own height, the top one upwards and the bottom one down.
+    if (Node* top = topHub.Get()) {
+        const float up = RectTransform::Of(*top).SizeDelta().y;
+        SlideBar(top, up, kBarsAway);
+        // The gear stands on the top bar and leaves with it.
+        SlideBar(setting.Get(), up, kBarsAway);
+    }
+    if (Node* bottom = bottomHub.Get()) SlideBar(bottom, -RectTransform::Of(*bottom).SizeDelta().y, kBarsAway);
+    if (Node* panel = collectItemPanel.Get())
+        if (auto* collect = panel->Get<StageRewardItemPanel>()) collect->Hide();
+}
+
+void LevelSceneUI::ShowBottomUI(bool isShow, float delay) {
+    Node* bottom = bottomHub.Get();
+    if (!bottom) return;
+    const float height = RectTransform::Of(*bottom).SizeDelta().y;
+    const float target = isShow ? 0.0f : -height;
+    Ref<Node> bar(bottom);
+    auto slide = [bar, target] {
+        if (Node* b = bar.Get()) {
+            TweenEx::KillTweensU(b);
+            TweenEx::LocalMoveYToU(b, target, kBottomBarSlide);
+        }
+    };
+    if (delay > 0)
+        DelayedCall(delay, slide);
+    else
+        slide();
+}
+
+void LevelSceneUI::PassGame() {
+    LevelLogic* logic = LevelLogic::Instance();
+    if (!logic) return;
+    logic->StopAllRoutines();
+    logic->isLevelPass = true;
+    logic->CheckLevelReward();
+    logic->SetEnabled(false);
+}
+
+void LevelSceneUI::ForbidClickBottomAndLeftButton() {
+    if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(true);
+}
+
+void LevelSceneUI::HideAllGameStartItemTip() {
+    for (const Ref<LevelBoosterButton>& ref : boosterBtns)
+        if (LevelBoosterButton* button = ref.Get()) button->ShowLockTip(false);
+}
+
+void LevelSceneUI::InitLevelStepUI(const EventArgs& args) {
+    const auto* count = args.empty() ? nullptr : std::any_cast<int32_t>(&args[0]);
+    const auto* addUp = args.size() > 1 ? std::any_cast<bool>(&args[1]) : nullptr;
+    if (!count) {
+        remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
+        UpdateStepCount();
+    } else if (addUp && *addUp) {
+        UpdateStep_AddExtra(*count);
+    } else if (Label* text = stepText.Get()) {
+        text->SetText(std::to_string(*count));
+    }
+}
+
+}  // namespace vr

@@ -1,0 +1,100 @@
+// The level screen's settings and its end: the gear's panel holds the board while it is open, no longer opens with
+// no moves left and puts its buttons away when folded; "tap to continue" over a won level hands out the rewards
+// once, and the goal panel has become the coin counter.
+#include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "core/AddressU.h"
+#include "core/ObserverMgr.h"
+#include "engine/widgets/Canvas.h"
+#include "play/PlayBoard.h"
+#include "play/flow/LevelLogicU.h"
+#include "play/flow/LevelRewardConfig.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
+#include "play/flow/LevelTargetMgr.h"
+#include "ui/AlertMgr.h"
+
+namespace vr::test {
+namespace {
+
+class LevelScreenTest : public PlayBoardTest {
+protected:
+    LevelSceneUI& Screen(int movesLeft) {
+        const std::vector<std::string_view> rows = {"RGBYP", "GBYPR", "BYPRG", "YPRGB"};
+        LevelLogic& logic = Board(rows, "\"stepLimit\": 20, \"levelDifficultyType\": 1,");
+        logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = logic.isbigChessBoardReady = true;
+        LevelSceneMgr::ResetLevelData(logic.levelConfig);
+        LevelTargetMgr::ResetLevelData();
+        LevelRewardConfig::Instance().ReloadConfig();
+        AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI),
+                                                &Canvas::Screen(GetWorld()).GetNode());
+        if (AlertMgr* alerts = AlertMgr::Instance()) GetWorld().Destroy(alerts->GetNode());
+        app_.Frames(1);
+        LevelSceneMgr::usedStep() = 20 - movesLeft;
+        LevelSceneUI* screen = LevelSceneUI::Instance();
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    bool ButtonsOut(const LevelSceneUI& screen) const {
+        for (size_t i = 2; i < screen.animationOpenList.size(); ++i)
+            if (!screen.animationOpenList[i]->GetNode().ActiveSelf()) return false;
+        return true;
+    }
+};
+
+TEST_F(LevelScreenTest, TheSettingsPanelHoldsTheBoardWhileOpenAndNoLongerOpensWithNoMovesLeft) {
+    LevelSceneUI& screen = Screen(5);
+    EXPECT_FALSE(ButtonsOut(screen)) << "folded, the buttons are put away and the board beneath takes presses";
+    screen.OpenSettingButton();
+    EXPECT_TRUE(logic_->isOpenSetting);
+    EXPECT_FALSE(screen.isSettingOpen);
+    app_.Seconds(0.5);
+    EXPECT_TRUE(ButtonsOut(screen));
+    EXPECT_FLOAT_EQ(screen.animationOpenList.back()->GetNode().LocalScale().x, 1.0f);
+    // With the moves run out, a press still folds the panel, but none opens it again.
+    LevelSceneMgr::usedStep() = 20;
+    screen.OpenSettingButton();
+    EXPECT_FALSE(logic_->isOpenSetting);
+    app_.Seconds(0.5);
+    EXPECT_FALSE(ButtonsOut(screen));
+    screen.OpenSettingButton();
+    EXPECT_FALSE(logic_->isOpenSetting);
+    EXPECT_TRUE(screen.isSettingOpen);
+}
+
+TEST_F(LevelScreenTest, TapToContinueHandsOutTheRewardsOnceAndTheGoalPanelCountsTheCoins) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetMaxUnlockLevelId(25);
+    const int coins = player.CoinCount();
+    LevelSceneUI& screen = Screen(5);
+    logic_->levelConfig->levelId = 25;
+    logic_->isCheckingToEndGame = false;
+    logic_->gameStatus(LevelGameStatus::Over);
+    logic_->overType = LevelGameOverType::Success;
+    ASSERT_TRUE(LevelLogicU::CheckToEndGame());
+    ObserverMgr::Notify("GameOver");
+    GoalItem& counter = *screen.uiGoalItems[0];
+    ASSERT_TRUE(counter.currentTarget);
+    EXPECT_EQ(counter.currentTarget->collectType, LevelCollectType::Coin);
+    EXPECT_EQ(screen.levelRewardCoin,
+              LevelRewardConfig::Instance().GetLevelRewardVo(LevelDifficultyType::Normal)->BaseCoins);
+    for (size_t i = 1; i < screen.uiGoalItems.size(); ++i) EXPECT_FALSE(screen.uiGoalItems[i]->GetNode().ActiveSelf());
+
+    // The celebration brings the hint up by itself.
+    app_.Seconds(1.5);
+    EXPECT_TRUE(screen.tapToContinueButton->GetNode().ActiveSelf());
+    EXPECT_TRUE(screen.tapToContinueTxt->GetNode().ActiveSelf());
+    screen.TapToContinueButtonCallback();
+    screen.TapToContinueButtonCallback();  // a second tap changes nothing
+    const int paid = player.CoinCount() - coins;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(paid, GameMgr::lastLevelHadGetCoinCount());
+    EXPECT_EQ(screen.stepText->text, "0");
+    EXPECT_EQ(counter.goalNum->text, GoalItem::CountText(LevelCollectType::Coin, paid));
+    app_.Seconds(2);
+    EXPECT_EQ(player.CoinCount(), coins + paid) << "the bonus phase's own end pays nothing more";
+    EXPECT_FALSE(screen.tapToContinueButton->GetNode().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vr::test
