@@ -123,6 +123,7 @@ void LevelSceneUI::Start() {
     InitSettings();
     if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(false);
     PlaceBanner(logic && logic->levelConfig ? logic->levelConfig->GetRealRowCount() : 0);
+    if (Node* bottom = bottomHub.Get()) bottomShownY = bottom->LocalPosition().y;
     InitLevelTargetUI();
     remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
     UpdateStepCount();
@@ -376,7 +377,9 @@ void LevelSceneUI::FailHideUI() {
     const float height = RectTransform::Of(*bar).SizeDelta().y;
     TweenEx::LocalMoveYToU(bar, bar->LocalPosition().y + height, kTopAway);
     // The gear stands on the top bar and leaves with it.
-    if (Node* gear = setting.Get()) TweenEx::LocalMoveYToU(gear, gear->LocalPosition().y + height, kTopAway);
+    constexpr float kGearClearance = 700.0f;
+    if (Node* gear = setting.Get())
+        TweenEx::LocalMoveYToU(gear, gear->LocalPosition().y + height + kGearClearance, kTopAway);
 }
 
 void LevelSceneUI::ShowLevelDoneCongratulateAlert() {

@@ -217,6 +217,8 @@ private:
     void InitSettings();
     void ShowSwitches();
     void ShowFoldingParts(bool shown);
+    // Where the bottom bar stands in play, over a banner or not.
+    float bottomShownY = 0;
     void OnVibrateChange(bool);
     void OnSoundChange(bool);
     void OnMusicChange(bool);

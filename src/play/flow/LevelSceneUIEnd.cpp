@@ -26,6 +26,8 @@ namespace {
 constexpr float kTapHideTime = 0.1f;
 constexpr float kBarsAway = 0.3f;
 constexpr float kBottomBarSlide = 0.3f;
+// The gear and its unfolded panel hang below the top bar: they go this much further to leave the screen.
+constexpr float kGearClearance = 700.0f;
 
 std::shared_ptr<LevelTarget> CoinGoal(int count) {
     auto coin = std::make_shared<LevelTarget>();
@@ -129,7 +131,7 @@ void LevelSceneUI::HideUI() {
         const float up = RectTransform::Of(*top).SizeDelta().y;
         SlideBar(top, up, kBarsAway);
         // The gear stands on the top bar and leaves with it.
-        SlideBar(setting.Get(), up, kBarsAway);
+        SlideBar(setting.Get(), up + kGearClearance, kBarsAway);
     }
     if (Node* bottom = bottomHub.Get()) SlideBar(bottom, -RectTransform::Of(*bottom).SizeDelta().y, kBarsAway);
     if (Node* panel = collectItemPanel.Get())
@@ -140,7 +142,7 @@ void LevelSceneUI::ShowBottomUI(bool isShow, float delay) {
     Node* bottom = bottomHub.Get();
     if (!bottom) return;
     const float height = RectTransform::Of(*bottom).SizeDelta().y;
-    const float target = isShow ? 0.0f : -height;
+    const float target = isShow ? bottomShownY : bottomShownY - height;
     Ref<Node> bar(bottom);
     auto slide = [bar, target] {
         if (Node* b = bar.Get()) {

@@ -86,6 +86,7 @@ TEST_F(LevelScreenTest, TapToContinueHandsOutTheRewardsOnceAndTheGoalPanelCounts
     EXPECT_TRUE(screen.tapToContinueTxt->GetNode().ActiveSelf());
     screen.TapToContinueButtonCallback();
     screen.TapToContinueButtonCallback();  // a second tap changes nothing
+    app_.Seconds(0.5);                     // past a level-end advert, which the rewards do not wait for
     const int paid = player.CoinCount() - coins;
     EXPECT_GT(paid, 0);
     EXPECT_EQ(paid, GameMgr::lastLevelHadGetCoinCount());

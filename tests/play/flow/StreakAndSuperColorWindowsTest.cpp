@@ -94,6 +94,23 @@ TEST_F(StreakAndSuperColorWindowsTest, TheStreakBoxOpensTheHelpWithTheStageReach
     EXPECT_NE(mgr.GetAlert(std::string(GameStartAlert::kPath)), nullptr) << "the start window stays under it";
 }
 
+TEST_F(StreakAndSuperColorWindowsTest, TheRetryWindowShowsTheLostStreakFallingToNothing) {
+    StreakOf(0);
+    WinningStreakData::Instance().WinningStreakPreCount = 2;
+    GameStartAlert::Open(Level(40), true);
+    GameStartAlert& retry = Wait<GameStartAlert>(GameStartAlert::kPath);
+    EXPECT_TRUE(retry.RestartWinningStreak->ActiveSelf());
+    EXPECT_FALSE(retry.AreaWinningStreak->ActiveSelf()) << "the normal start's box belongs to a normal start";
+    EXPECT_EQ(retry.RestartWinningStreakProgress->curValue, 2);
+    EXPECT_NE(retry.RestartWinningStreakGift->picture.find("box2"), std::string::npos);
+    EXPECT_FALSE(retry.RestartWinningStreakEff->ActiveSelf());
+    app.Seconds(1.6);
+    EXPECT_EQ(retry.RestartWinningStreakProgress->curValue, 0);
+    EXPECT_TRUE(retry.RestartWinningStreakEff->ActiveSelf());
+    EXPECT_NE(retry.RestartWinningStreakGift->picture.find("box0"), std::string::npos);
+    EXPECT_NE(retry.RestartWinningStreakGiftShadow->picture.find("shadow_0"), std::string::npos);
+}
+
 TEST_F(StreakAndSuperColorWindowsTest, TheLevelsStillToWinAreCountedInEachLanguagesWords) {
     struct Case {
         LangType lang;

@@ -11,6 +11,7 @@
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
+#include "core/QMColor.h"
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
 #include "engine/Engine.h"
@@ -35,6 +36,7 @@
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADU.h"
 #include "ui/DifficultyUIU.h"
+#include "ui/tween/TweenEx.h"
 #include "ui/widgets/TimeLabels.h"
 
 #include <fmt/format.h>
@@ -162,6 +164,7 @@ void GameStartAlert::Init(const std::shared_ptr<LevelConfig>& cfg, bool restart,
     isRestart = restart;
     isFormGetStar = formGetStar;
     SetActive(adRewardBg, false);
+    isShowWinningStreak = isRestart && WinningStreakLogic::Instance().IsModuleOpen();
 
     if (isRestart) {
         LevelLogic* logic = LevelLogic::Instance();
@@ -260,6 +263,8 @@ void GameStartAlert::UpdateLevelReward() {
 }
 
 void GameStartAlert::UpdateState() {
+    SetActive(RestartWinningStreak, false);
+    if (isShowWinningStreak) ShowRetryStreak();
     const bool streakOpen = WinningStreakLogic::Instance().IsModuleOpen();
     const bool isCoin = DifficultyOf(levelConfig) == LevelDifficultyType::Coin && levelConfig;
     if (isCoin) {
@@ -270,7 +275,7 @@ void GameStartAlert::UpdateState() {
     }
     SetActive(AreaCoinLv, false);
     // The streak box of a normal start belongs to the streak feature; with it closed the normal area shows.
-    const bool s = !isRestart && streakOpen;
+    const bool s = !isShowWinningStreak && !isRestart && streakOpen;
     SetActive(AreaNormal, !s);
     SetActive(AreaWinningStreak, s);
     if (s) ShowStreakBox();
@@ -288,15 +293,88 @@ void GameStartAlert::ShowStreakBox() {
         AssetUEx::LoadSprite(*shadow, *this, kStreakFolder, fmt::format("shadow{}", count), {});
 }
 
+void GameStartAlert::ShowRetryStreak() {
+    constexpr int32_t kStages = 3;
+    constexpr float kBarDelay = 0.8f;
+    constexpr float kBarTime = 0.6f;
+    constexpr float kChangeDelay = 1.32f;
+    constexpr float kGiftDelay = 0.1f;
+    const LevelDifficultyType d = DifficultyOf(levelConfig);
+    if (Image* line = RestartWinningBottomLine.Get())
+        AssetUEx::LoadSprite(*line, *this, kStreakFolder, DifficultyUIU::GetBannerLineBGName(d), {});
+    if (Image* bg = RestartWinningStreakBg.Get())
+        AssetUEx::LoadSprite(*bg, *this, kStreakFolder, DifficultyUIU::GetWSBGName(d), {});
+    if (Label* words = RestartWinningBottomTxt.Get()) words->color = ColorU::GetBannerTextColor(d);
+    SetActive(RestartWinningStreak, true);
+    const WinningStreakData& streak = WinningStreakData::Instance();
+    const int32_t pre = streak.WinningStreakPreCount;
+    if (pre < 0) return;
+    ChangeRetryGift(pre);
+    if (ProgressEx* bar = RestartWinningStreakProgress.Get()) bar->SetData(std::min(pre, kStages), kStages);
+    const int32_t count = std::max(streak.WinningStreakCount, 0);
+    if (count == pre) return;
+    Ref<GameStartAlert> self(this);
+    DelayedCall(kBarDelay, [self, count] {
+        if (GameStartAlert* window = self.Get())
+            if (ProgressEx* bar = window->RestartWinningStreakProgress.Get()) bar->SetProgress(count, kBarTime);
+    });
+    DelayedCall(kChangeDelay, [self, count] {
+        GameStartAlert* window = self.Get();
+        if (!window) return;
+        SetActive(window->RestartWinningStreakEff, true);
+        if (Node* box = window->RestartWinningStreakBox.Get()) {
+            // A little squash, as the box takes the blow.
+            box->SetLocalScale(glm::vec3(1.0f));
+            TweenEx::ScaleToU(box, 0.9f, 1.0f / 15.0f)
+                .SetDelay(1.0f / 30.0f)
+                .OnComplete(*box, [shown = Ref<Node>(box)] {
+                    if (Node* b = shown.Get()) TweenEx::ScaleToU(b, 1.0f, 1.0f / 60.0f);
+                });
+        }
+        AudioMgr::PlaySound(count > 0 ? "LevelScene/Winning_Streak_Upgrade" : "LevelScene/Winning_Streak_Demote");
+        window->DelayedCall(kGiftDelay, [self, count] {
+            if (GameStartAlert* w = self.Get()) w->ChangeRetryGift(count);
+        });
+    });
+}
+
+void GameStartAlert::ChangeRetryGift(int32_t count) {
+    if (Image* gift = RestartWinningStreakGift.Get())
+        AssetUEx::LoadSprite(*gift, *this, kStreakFolder, fmt::format("box{}", count), {});
+    if (Image* shadow = RestartWinningStreakGiftShadow.Get())
+        AssetUEx::LoadSprite(*shadow, *this, kStreakFolder, fmt::format("shadow_{}", count), {});
+}
+
 void GameStartAlert::OnClickWinningStreakHelp() { WinningStreakAlert::Open(levelConfig); }
 
 void GameStartAlert::SetUIPosition() {
     Node* root = rootObj.Get();
     if (!root) return;
-    // Neither the retry streak panel nor the new-player strip is shown by this window yet, so the body only makes
-    // room for a banner.
-    const float y = ADU::IsMatchAdShowEnv_Banner() ? 70.0f : 0.0f;
+    const bool banner = ADU::IsMatchAdShowEnv_Banner();
+    // The new-player strip is not shown by this window, so only the streak panel makes the body move up.
+    if (!isShowWinningStreak) {
+        RectTransform::Of(*root).SetAnchoredPosition({0, banner ? 70.0f : 0.0f});
+        return;
+    }
+    const float b = banner ? 150.0f : 0.0f;
+    const float h = static_cast<float>(ScreenU::DesignSize_Height());
+    const float best = ScreenU::DesignBestSize.y, bannerH = ScreenU::ShowBannerSizeY, ui = ScreenU::DesignUISize.y;
+    float y = 180;
+    if (h >= best)
+        y = b;
+    else if (h > bannerH)
+        y = b + (best - h) * 116.0f / (best - bannerH);
+    else if (h > ui)
+        y = 116.0f + (bannerH - h) * 60.0f / (bannerH - ui);
+    else
+        ADMgr::HideBanner();
     RectTransform::Of(*root).SetAnchoredPosition({0, y});
+    if (Node* panel = RestartWinningStreak.Get()) {
+        // The panel spans the window's width whatever the root's scale.
+        auto& box = RectTransform::Of(*panel);
+        const float scale = root->LocalScale().x;
+        if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
+    }
 }
 
 void GameStartAlert::Start() {

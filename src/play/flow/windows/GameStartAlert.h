@@ -82,12 +82,25 @@ public:
     Ref<ButtonEx> winningStreakHelpBtn;
     Ref<ButtonEx> winningStreakBoxBtn;
     Ref<Node> winningStreakStarEff;
+    // The streak panel of the retry window, under the body: the streak the lost level was started with on its bar,
+    // falling to what is left of it, on the difficulty's panel with its bottom line and words.
+    Ref<Node> RestartWinningStreak;
+    Ref<Node> RestartWinningStreakBox;
+    Ref<Image> RestartWinningStreakBg;
+    Ref<Image> RestartWinningStreakGift;
+    Ref<Image> RestartWinningStreakGiftShadow;
+    Ref<ProgressEx> RestartWinningStreakProgress;
+    Ref<Node> RestartWinningStreakEff;
+    Ref<Image> RestartWinningBottomLine;
+    Ref<Label> RestartWinningBottomTxt;
     VR_FIELDS(levelTargetGo, levelTargetItemList, levelFailGo, levelFail_LifeEndlessGo, levelFail_LifeBrokenGo,
               levelFail_Text, descText, playBtnText, playSmallBtnText, startItemList, playButton, playSmallButton,
               adSmallButton, adSmallButton_B, adRewardBg, normalDoubleRewardItem, hardRewardItem, superHardRewardItem,
               doubuleRewardItem, guideFingerSke, AreaNormal, AreaCoinLv, AreaWinningStreak, winningStreakGift,
               winningStreakGiftShadow, winningStreakProgress, winningStreakHelpBtn, winningStreakBoxBtn,
-              winningStreakStarEff)
+              winningStreakStarEff, RestartWinningStreak, RestartWinningStreakBox, RestartWinningStreakBg,
+              RestartWinningStreakGift, RestartWinningStreakGiftShadow, RestartWinningStreakProgress,
+              RestartWinningStreakEff, RestartWinningBottomLine, RestartWinningBottomTxt)
     VR_HANDLERS(OnStartGameButton, OnAdSpecialButton, OnAdSpecialButton_B, OnCloseBtnClicked, OnClickWinningStreakHelp)
 public:
     int levelId = 0;
@@ -100,6 +113,8 @@ public:
     // Play and the ad ignore presses before this game time.
     float waitT = 0;
     bool closed = false;
+    // The retry window shows the streak panel.
+    bool isShowWinningStreak = false;
     GameStartAlertBtnStatus btnStatus = GameStartAlertBtnStatus::FreePlay;
 
     // Queues the window's pictures and title before it opens; an empty queue without a level.
@@ -146,6 +161,8 @@ private:
     void UpdateLevelReward();
     void UpdateState();
     void ShowStreakBox();
+    void ShowRetryStreak();
+    void ChangeRetryGift(int32_t count);
     void SetUIPosition();
     void OnCloseSelf();
     void OnRefreshStartItem();

@@ -9,12 +9,17 @@
 #include "core/AssetQueue.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
+#include "play/WinningStreakData.h"
+#include "play/WinningStreakLogic.h"
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADU.h"
+#include "ui/DifficultyUIU.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace vr {
 
@@ -25,6 +30,9 @@ namespace {
 constexpr std::string_view kWinSound = "LevelScene/You_Win";
 constexpr std::string_view kWinMusic = "LevelScene/BGM_You_Win";
 constexpr std::string_view kCounterSound = "LevelScene/Coin_Counter";
+constexpr std::string_view kStreakFolder = "NotAtlas_Activity/WinningStreak";
+// The streak panel shows from the level after the one the streak opens at.
+constexpr int kStreakAboveLevel = 31;
 
 void Show(const Ref<Node>& node, bool shown) {
     if (Node* n = node.Get()) n->SetActive(shown);
@@ -52,13 +60,26 @@ std::string_view TitleClip(LevelDifficultyType d) {
 
 }  // namespace
 
-AssetQueuePtr LevelSucessAlert::PreLoad(const std::shared_ptr<LevelConfig>&) { return AssetQueueU::ApplyQueue(); }
+AssetQueuePtr LevelSucessAlert::PreLoad(const std::shared_ptr<LevelConfig>& levelConfig) {
+    AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    if (!levelConfig) return queue;
+    const WinningStreakData& streak = WinningStreakData::Instance();
+    AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, DifficultyUIU::GetWSBGName(levelConfig->levelDifficultyType));
+    for (int32_t count : {streak.WinningStreakPreCount, streak.WinningStreakCount}) {
+        if (count < 0) continue;
+        AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("box{}", count));
+        AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("shadow_{}", count));
+    }
+    return queue;
+}
 
 void LevelSucessAlert::InitData() {
     if (isInited) return;
     isInited = true;
     isAdLoaded = false;
     isCanShowRvAd = PlayerData::Instance().MaxUnlockLevelId() > kDoubleOfferAboveLevel;
+    isShowWinningStreak =
+        WinningStreakLogic::Instance().IsModuleOpen() && PlayerData::Instance().MaxUnlockLevelId() > kStreakAboveLevel;
     if (isCanShowRvAd) isAdLoaded = ADMgr::IsRV_Loaded();
 }
 
@@ -69,9 +90,60 @@ void LevelSucessAlert::Start() {
     Show(titleEffectRoot, false);
     Show(starEffectRoot, false);
     Show(continueBtn, false);
+    Show(winningStreak, isShowWinningStreak);
+    if (isShowWinningStreak) ShowWinningStreak();
     for (const Ref<ButtonEx>& button : {continueBtn, continueBtn2})
         if (Node* label = button ? button->GetNode().Find("Label") : nullptr)
             if (auto* text = label->Get<Label>()) text->SetText(TextU::GetText("1002014"));
+}
+
+void LevelSucessAlert::ShowWinningStreak() {
+    constexpr int32_t kStages = 3;
+    constexpr float kBarDelay = 2.0f;
+    constexpr float kBarTime = 0.6f;
+    constexpr float kChangeDelay = 2.4333333f;
+    constexpr float kBoxSettle = 0.25f;
+    constexpr float kGiftDelay = 0.1f;
+    constexpr float kBoxPop = 1.2f;
+    if (Image* bg = winningStreakBg.Get())
+        AssetUEx::LoadSprite(*bg, *this, kStreakFolder, DifficultyUIU::GetWSBGName(levelDifficultyType), {});
+    const WinningStreakData& streak = WinningStreakData::Instance();
+    const int32_t pre = std::max(streak.WinningStreakPreCount, 0);
+    const int32_t count = std::max(streak.WinningStreakCount, 0);
+    if (ProgressEx* bar = winningStreakProgress.Get()) bar->SetData(std::min(pre, kStages), kStages);
+    if (count >= pre) ShowStreakGift(pre);
+    if (count == pre) {
+        Show(winningStreakStarEff, pre > 0);
+        return;
+    }
+    Ref<LevelSucessAlert> self(this);
+    DelayedCall(kBarDelay, [self, count] {
+        if (LevelSucessAlert* window = self.Get())
+            if (ProgressEx* bar = window->winningStreakProgress.Get()) bar->SetProgress(count, kBarTime);
+    });
+    DelayedCall(kChangeDelay, [self, count] {
+        LevelSucessAlert* window = self.Get();
+        if (!window) return;
+        Show(window->winningStreakChangeEff, true);
+        if (Node* box = window->winningStreakBox.Get()) {
+            box->SetLocalScale(glm::vec3(kBoxPop));
+            TweenEx::ScaleToU(box, 1.0f, kBoxSettle);
+        }
+        window->DelayedCall(kGiftDelay, [self, count] {
+            LevelSucessAlert* w = self.Get();
+            if (!w) return;
+            w->ShowStreakGift(count);
+            Show(w->winningStreakStarEff, count >= 1);
+            AudioMgr::PlaySound(count >= 1 ? "LevelScene/Winning_Streak_Upgrade" : "LevelScene/Winning_Streak_Demote");
+        });
+    });
+}
+
+void LevelSucessAlert::ShowStreakGift(int32_t count) {
+    if (Image* gift = winningStreakGift.Get())
+        AssetUEx::LoadSprite(*gift, *this, kStreakFolder, fmt::format("box{}", count), {});
+    if (Image* shadow = winningStreakGiftShadow.Get())
+        AssetUEx::LoadSprite(*shadow, *this, kStreakFolder, fmt::format("shadow_{}", count), {});
 }
 
 void LevelSucessAlert::ShowSucessFlow(LevelDifficultyType difficulty, int coins) {

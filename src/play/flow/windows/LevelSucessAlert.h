@@ -3,9 +3,11 @@
 #pragma once
 #include "board/level/LevelConfig.h"
 #include "core/DelayCallU.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "ui/BaseAlert.h"
 #include "ui/widgets/ButtonEx.h"
+#include "ui/widgets/ProgressEx.h"
 
 #include <memory>
 
@@ -34,15 +36,28 @@ public:
     Ref<Label> coinNum2;
     Ref<Node> coinObj;
     Ref<Node> coinIcon;
+    // The winning streak's panel under the buttons: the gift of the streak the level started with on its bar of
+    // three, growing into the next one (or falling) with its sparkle and change effects.
+    Ref<Node> winningStreak;
+    Ref<Image> winningStreakBg;
+    Ref<Image> winningStreakGift;
+    Ref<Image> winningStreakGiftShadow;
+    Ref<ProgressEx> winningStreakProgress;
+    Ref<Node> winningStreakBox;
+    Ref<Node> winningStreakStarEff;
+    Ref<Node> winningStreakChangeEff;
     VR_FIELDS(titleEffectRoot, starEffectRoot, continueBtn, continueSmallBtn, continueAdBtn, continueBtn2,
               continueAdBtn_B, particle_Light, starParticle_Spread, coinNum, coinSmallNum, coinAdNum, coinNumTemp,
-              coinNum2, coinObj, coinIcon)
+              coinNum2, coinObj, coinIcon, winningStreak, winningStreakBg, winningStreakGift, winningStreakGiftShadow,
+              winningStreakProgress, winningStreakBox, winningStreakStarEff, winningStreakChangeEff)
     VR_HANDLERS(ContinueBtnCallback, ContinueAdBtnCallback)
 public:
     int rewardCoinNum = 0;
     bool isAdLoaded = false;
     bool isCanShowRvAd = false;
     bool isInited = false;
+    // The streak panel is shown: the streak runs and the player is past its first level.
+    bool isShowWinningStreak = false;
     float showContinueTime = 0.4f;
     LevelDifficultyType levelDifficultyType = LevelDifficultyType::Normal;
     DelayCallHandle smallBtnLTDescr;
@@ -63,6 +78,8 @@ protected:
 
 private:
     void InitData();
+    void ShowWinningStreak();
+    void ShowStreakGift(int32_t count);
     Routine ShowSucess();
     void OnLookAdEnd();
     void PopIn(ButtonEx* button);
