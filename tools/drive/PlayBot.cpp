@@ -7,8 +7,10 @@
 #include "elements/ElementSprite.h"
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/SkySprite.h"
+#include "elements/main/FiveColorSprite.h"
 #include "main/guide/GuideMgr.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/specials/SpecialColor.h"
 
 #include <algorithm>
 
@@ -42,6 +44,13 @@ ElementSprite* MovablePiece(int row, int col) {
 }
 
 bool IsSpecial(const ElementSprite* piece) { return piece && piece->IsCanClickToActive(); }
+
+// A special swapped with a piece that is not a special fires only with the pieces it works on: a colour ball with a
+// coloured piece, the others with any plain piece that falls. With anything else it is an ordinary swap.
+bool FiresWith(const ElementSprite& special, const ElementSprite& piece) {
+    if (special.Kind().IsA(SpecialColor::StaticKind())) return piece.Kind().IsA(FiveColorSprite::StaticKind());
+    return piece.Kind().IsA(FlexSprite::StaticKind());
+}
 
 bool WantedByGoal(const ElementSprite* element) {
     return element && element->collectType != LevelCollectType::None &&
@@ -148,7 +157,7 @@ std::vector<BotSwap> SpecialMoves(const LevelConfig& level) {
                 const int r2 = r + dr, c2 = c + dc;
                 if (r2 < 0 || c2 < 0 || r2 >= level.mapRow || c2 >= level.mapCol) continue;
                 ElementSprite* other = MovablePiece(r2, c2);
-                if (!other) continue;
+                if (!other || (!IsSpecial(other) && !FiresWith(*piece, *other))) continue;
                 // A pair is one move whichever end is dragged: take it once, from its first cell.
                 if (IsSpecial(other) && (r2 < r || (r2 == r && c2 < c))) continue;
                 moves.push_back({r, c, r2, c2, IsSpecial(other) ? kSpecialPair : kSpecialSwap, false});

@@ -21,7 +21,7 @@ struct BotSwap {
 std::vector<BotSwap> LineSwaps(const LevelConfig& level);
 
 // What a player does with the specials on the board: two side by side swapped together, one swapped with a
-// neighbouring piece, or one tapped; pairs first, then swaps, then taps.
+// neighbouring piece it fires with, or one tapped; pairs first, then swaps, then taps.
 std::vector<BotSwap> SpecialMoves(const LevelConfig& level);
 
 // The move a tutorial step on the board asks for, as a player following it makes it: a swap of its two cells, or a

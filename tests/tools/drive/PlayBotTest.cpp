@@ -1,25 +1,15 @@
-// The driver's player finds the moves the game accepts: squares as well as lines, and lines through pieces that are
-// held in their cells and so match where they stand without being swapped.
+// The driver's player finds the moves the game accepts: squares as well as lines, lines through pieces that are held
+// in their cells and so match where they stand without being swapped, and only the special swaps that fire.
 #include "PlayBot.h"
 #include "board/grid/TileMgr.h"
-#include "elements/layers/IceCube.h"
-#include "play/PlayBoard.h"
+#include "play/specials/ComboBoard.h"
+
+#include <set>
 
 namespace vr::test {
 namespace {
 
-class PlayBotTest : public PlayBoardTest {
-protected:
-    void Ice(int row, int col) {
-        Node* node = pools_->GetSurroundPool(SurroundType::IceCube1)->ApplyObject(true);
-        auto* ice = node ? node->Get<IceCube>() : nullptr;
-        ASSERT_NE(ice, nullptr);
-        ice->Init(TileU::GetIndex(row, col));
-        ice->Preload();
-        ASSERT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
-        TileMgr::AddSurround(ice->tileIndex, ice);
-    }
-};
+using PlayBotTest = ComboBoardTest;
 
 struct OneMove {
     const char* what;
@@ -42,6 +32,27 @@ TEST_F(PlayBotTest, TheOnlyMoveOfABoardWithIceIsFoundAsTheGameFindsIt) {
         ASSERT_EQ(swaps.size(), 1u);
         EXPECT_EQ(std::tie(swaps[0].row, swaps[0].col, swaps[0].row2, swaps[0].col2),
                   std::tie(one.move.row, one.move.col, one.move.row2, one.move.col2));
+        GetWorld().Destroy(logic.GetNode());
+        app_.Frames(1);
+        TileMgr::Destroy();
+    }
+}
+
+TEST_F(PlayBotTest, ASpecialIsSwappedOnlyWithWhatItFiresWith) {
+    struct Case {
+        SpecialElementType special;
+        std::set<std::pair<int, int>> partners;  // beside the special at 0 0: a biscuit at 0 1, a green jewel at 1 0
+    };
+    for (const Case& one :
+         {Case{SpecialElementType::SpecialColor, {{1, 0}}}, Case{SpecialElementType::SpecialRow, {{0, 1}, {1, 0}}}}) {
+        SCOPED_TRACE(static_cast<int>(one.special));
+        LevelLogic& logic = Board({"..", "GB"});
+        PutSpecial(0, 0, one.special);
+        PutBiscuit(0, 1);
+        std::set<std::pair<int, int>> partners;
+        for (const BotSwap& move : SpecialMoves(*logic.levelConfig))
+            if (!move.tap) partners.emplace(move.row2, move.col2);
+        EXPECT_EQ(partners, one.partners);
         GetWorld().Destroy(logic.GetNode());
         app_.Frames(1);
         TileMgr::Destroy();
