@@ -265,17 +265,19 @@ void MapBombU::BombRange(glm::vec3 position, int tileIndex, ElementSprite* attac
             }
             if (showShader && e && e->excel.AttackMove == 1 && !e->IsMoving() && !e->isExchanging) {
                 const Ref<ElementSprite> piece(*e);
-                const glm::vec3 d = MapU::GetTilePosition(cell) - position;
-                AddEventToDic(rings, key, [piece, d, cell] {
+                AddEventToDic(rings, key, [piece, position] {
                     ElementSprite* p = piece.Get();
                     Tweens* tweens = TweensNow();
                     if (!p || !tweens || p->IsMoving() || p->isExchanging) return;
+                    // The piece may have fallen to another cell since the blast: it is nudged from, and comes back
+                    // to, the cell it stands on now.
+                    const glm::vec3 home = MapU::GetTilePosition(p->tileIndex);
+                    const glm::vec3 d = home - position;
                     const float length = glm::length(d);
                     const glm::vec3 u = length <= 1e-5f ? glm::vec3(0) : d / length;
                     const float scale = length == 0 ? 1 : length;
                     Node* node = &p->GetNode();
                     Ref<Node> ref(*node);
-                    const glm::vec3 home = MapU::GetTilePosition(cell);
                     tweens->Move(node, node->WorldPosition() + 0.5f * u / scale, 0.1f).OnComplete([ref, home] {
                         if (Node* n = ref.Get())
                             if (Tweens* t = TweensNow()) t->Move(n, home, 0.2f);

@@ -9,6 +9,8 @@
 #include "play/specials/SpecialColor.h"
 #include "play/specials/SpecialSprite.h"
 
+#include <glm/geometric.hpp>
+
 #include <typeindex>
 
 namespace vr::test {
@@ -154,6 +156,27 @@ TEST_F(CombosTest, AColourBallInABombsSquareFiresAndLeavesTheBoardAtRest) {
     app_.Seconds(8);
     EXPECT_NE(At(3, 5), static_cast<ElementSprite*>(ball)) << "the ball has fired and left its cell";
     EXPECT_TRUE(NothingLocked(7, 7));
+}
+
+// The pieces just beyond a blast's square are nudged away from it and back as its outer rings pass. One that has moved
+// to another cell between the blast and its ring goes back to the cell it stands on now.
+TEST_F(CombosTest, APieceNudgedByABlastReturnsToTheCellItStandsOnWhenTheRingPasses) {
+    Board({"RGBYPRG"});
+    MapBombU::BombRange(MapU::GetTilePosition(TileU::GetIndex(0, 1)), TileU::GetIndex(0, 1), nullptr, 1, false, 0.13f,
+                        0.3f, false, true, true, 0, 1, 0);
+    ElementSprite* a = At(0, 3);
+    ElementSprite* b = At(0, 4);
+    const int cellA = a->tileIndex, cellB = b->tileIndex;
+    a->tileIndex = cellB;
+    b->tileIndex = cellA;
+    logic_->ExchangeElementSprite(cellA, a, cellB, b, false);
+    a->GetNode().SetLocalPosition(MapU::GetTilePosition_Local(cellB));
+    b->GetNode().SetLocalPosition(MapU::GetTilePosition_Local(cellA));
+    app_.Seconds(1);
+    for (ElementSprite* piece : {a, b}) {
+        const glm::vec3 home = MapU::GetTilePosition_Local(piece->tileIndex);
+        EXPECT_LT(glm::distance(piece->GetNode().LocalPosition(), home), 1e-4f) << TileU::GetCol(piece->tileIndex);
+    }
 }
 
 TEST_F(CombosTest, RingsAreKeyedByTheirOffsetsAndFiledInOrder) {
