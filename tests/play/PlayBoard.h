@@ -7,6 +7,7 @@
 #include "board/BoardFixture.h"
 #include "board/grid/MapU.h"
 #include "core/ObjectPool.h"
+#include "elements/layers/IceCube.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
@@ -108,6 +109,28 @@ protected:
     }
 
     static ElementSprite* At(int row, int col) { return TileMgr::GetElementSprite(TileU::GetIndex(row, col)); }
+
+    // Ice of the level around the cell's piece, from the level's pool.
+    IceCube* Ice(int row, int col, SurroundType level = SurroundType::IceCube1) {
+        Node* node = pools_->GetSurroundPool(level)->ApplyObject(true);
+        auto* ice = node ? node->Get<IceCube>() : nullptr;
+        EXPECT_NE(ice, nullptr);
+        if (!ice) return nullptr;
+        ice->Init(TileU::GetIndex(row, col));
+        ice->Preload();
+        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
+        TileMgr::AddSurround(ice->tileIndex, ice);
+        return ice;
+    }
+
+    // Plays on for a while with the board's falls and refills running, as the level's loop runs them.
+    void Run(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            logic_->passTime = static_cast<float>(GetWorld().Clock().time);
+            logic_->CheckGenAndMove();
+            app_.Frames(1);
+        }
+    }
 
     TestApp app_;
     LevelLogic* logic_ = nullptr;

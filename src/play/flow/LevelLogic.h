@@ -632,7 +632,7 @@ private:
     Ref<ElementSprite> ChooseSpecialHost(const std::vector<Ref<ElementSprite>>& pieces);
     void ResolveSpecialMatch(MatchResolve& resolve, SpecialElementType special);
     void ResolvePlainMatch(MatchResolve& resolve);
-    void FinishSpecialMatch(const std::vector<Ref<ElementSprite>>& pieces, const std::vector<int>& kept,
+    void FinishSpecialMatch(const std::vector<Ref<ElementSprite>>& pieces, const std::vector<Ref<ElementSprite>>& kept,
                             Ref<ElementSprite> host, Ref<ElementSprite> special, int hostTile);
     void FlyGoalCopy(FlexElementType kind, glm::vec3 at, bool right, int hostTile);
     void PlayMergeAnimation(const std::vector<Ref<ElementSprite>>& pieces, const Ref<ElementSprite>& host,

@@ -296,12 +296,14 @@ void LevelLogic::ResolveSpecialMatch(MatchResolve& r, SpecialElementType special
             for (const auto& piece : realCollectableElementList) piece->CheckIsCollectedByElement();
         delay = 0;
     }
-    std::vector<int> kept;  // cells whose piece stays: its cover or ice took the hit
+    // The pieces that stay, their cover or ice having taken the hit. They are kept by piece, not by cell: freed of
+    // its ice, a piece may fall to another cell before the merge is over.
+    Pieces kept;
     for (const auto& piece : r.pieces) {
         const int cell = piece->tileIndex;
         if (TileMgr::IsCovered(cell) || TileMgr::IsSurround(cell)) {
             ExplodeElementSprite_Core(cell, piece.Get(), r.spread, 0, true, true, true);
-            kept.push_back(cell);
+            kept.push_back(piece);
         }
     }
     Pieces pieces = r.pieces;
@@ -314,13 +316,13 @@ void LevelLogic::ResolveSpecialMatch(MatchResolve& r, SpecialElementType special
         finish();
 }
 
-void LevelLogic::FinishSpecialMatch(const Pieces& pieces, const std::vector<int>& kept, Ref<ElementSprite> host,
+void LevelLogic::FinishSpecialMatch(const Pieces& pieces, const Pieces& kept, Ref<ElementSprite> host,
                                     Ref<ElementSprite> special, int hostTile) {
     for (const auto& ref : pieces) {
         ElementSprite* piece = ref.Get();
         if (!piece) continue;
         piece->SetHighLight(false, false, kHighlightOffValue);
-        if (std::ranges::find(kept, piece->tileIndex) != kept.end()) continue;
+        if (std::ranges::find(kept, ref) != kept.end()) continue;
         piece->IsHidden(true);
         // Merged pieces leave without a hit of their own, so they leave the spawn counts here.
         CountControl_Sub(*piece);

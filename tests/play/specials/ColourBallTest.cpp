@@ -3,7 +3,6 @@
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
-#include "elements/layers/IceCube.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/PlayBoard.h"
 #include "play/SuperColorData.h"
@@ -40,16 +39,6 @@ protected:
     // The lines of light standing now.
     std::vector<ColorBombline*> Lines(SpecialColor& ball) const {
         return ball.GetNode().Parent()->GetAllInChildren<ColorBombline>(false);
-    }
-    // A one-level ice cube around the cell's piece.
-    void Ice(int row, int col) {
-        Node* node = pools_->GetSurroundPool(SurroundType::IceCube1)->ApplyObject(true);
-        auto* ice = node ? node->Get<IceCube>() : nullptr;
-        ASSERT_NE(ice, nullptr);
-        ice->Init(TileU::GetIndex(row, col));
-        ice->Preload();
-        ASSERT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
-        TileMgr::AddSurround(ice->tileIndex, ice);
     }
     static int Count(const std::vector<std::string>& picture, char letter) {
         int n = 0;
