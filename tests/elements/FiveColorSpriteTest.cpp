@@ -1,6 +1,7 @@
 #include "elements/main/FiveColorSprite.h"
 
 #include "board/BoardFixture.h"
+#include "elements/PieceBoard.h"
 #include "elements/layers/ChainLock.h"
 #include "elements/layers/Cloud.h"
 #include "elements/layers/SkySprite.h"
@@ -131,6 +132,23 @@ TEST_F(FiveColorSpriteTest, AColourBallLightsThePieceWithItsGlowAndRaisesItByOne
     piece->SetHighLight(false, true, 1.1f);
     EXPECT_FALSE(piece->lightObj->ActiveSelf());
     EXPECT_EQ(piece->spriteRenderer->sortingOrder, order);
+}
+
+class FiveColorGoalTest : public test::PieceBoardTest {};
+
+TEST_F(FiveColorGoalTest, AGoalPieceTakenOffWhileItsHitIsOnTheWayLeavesItsCellOpen) {
+    Board({"RGB", "GBR", "BRG"});
+    Goal(LevelCollectType::JewelRed, 10);
+    ElementSprite* red = At(0, 0);
+    ASSERT_NE(red, nullptr);
+    Tile* cell = TileMgr::GetTile(red->tileIndex);
+    ASSERT_TRUE(red->PreSubHp(red->tileIndex, false));
+    red->LockCount(red->LockCount() - 1);
+    red->BeAttacked(red->tileIndex, 0.3f, false, false);
+    EXPECT_TRUE(cell->lockedByElementCollect) << "the cell waits for the count";
+    red->MarkDestryAndReturnPool();
+    app_.Seconds(0.8);
+    EXPECT_FALSE(cell->lockedByElementCollect) << "a cell shut for good would never refill";
 }
 
 }  // namespace

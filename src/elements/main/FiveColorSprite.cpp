@@ -172,8 +172,16 @@ void FiveColorSprite::BeAttacked(int atkedElementIndex, float delay, bool attack
         if (attackGroundAndAppend) DestroyGroundAndAppend(atkedElementIndex);
         if (delay > 0) {
             const int recycled = returnToPoolTimes;
-            After(delay, [this, recycled, lockedForCollect] {
-                if (returnToPoolTimes == recycled) FinishHit(lockedForCollect, true);
+            const int cell = tileIndex;
+            After(delay, [this, recycled, lockedForCollect, cell] {
+                if (returnToPoolTimes == recycled) {
+                    FinishHit(lockedForCollect, true);
+                    return;
+                }
+                // Taken off meanwhile: its ending is gone with it, but the cell it held for the count must not stay
+                // shut to every later piece.
+                if (Tile* tile = lockedForCollect ? TileMgr::GetTile(cell) : nullptr)
+                    tile->UnlockTile(TileLockType::ElementCollect);
             });
         } else {
             FinishHit(lockedForCollect, false);
