@@ -37,7 +37,7 @@ struct LevelEntry {
     int order = 0;
 };
 
-// Numbered levels in order of their number; the default level, which has none, comes last.
+// Numbered levels in order of their number; levels named otherwise (the default level) after them, by name.
 int OrderOf(std::string_view name) {
     int number = 0;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
@@ -52,7 +52,9 @@ std::vector<LevelEntry> ShippedLevels(AssetStore& assets, std::string_view folde
         if (name.find('/') != std::string::npos) continue;  // the examples and the second layout's folder
         levels.push_back({address, name, OrderOf(name)});
     }
-    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
+        return a.order != b.order ? a.order < b.order : a.caption < b.caption;
+    });
     return levels;
 }
 
@@ -161,8 +163,9 @@ bool WriteSheet(const std::vector<LevelEntry>& levels, const std::vector<std::st
 
 bool WriteLevelSheets(DriveSession& session, const fs::path& dir) {
     AssetStore& assets = session.GetApp().GetEngine().Assets();
-    const std::pair<std::string_view, std::string_view> sheets[] = {{"levels/", "levels.png"},
-                                                                    {"levels/Level_B/", "levels_B.png"}};
+    // The small levels that show one kind of obstacle or terrain each come last, by name.
+    const std::pair<std::string_view, std::string_view> sheets[] = {
+        {"levels/", "levels.png"}, {"levels/Level_B/", "levels_B.png"}, {"levels/examples/", "levels_examples.png"}};
     for (auto [folder, name] : sheets) {
         std::vector<LevelEntry> levels = ShippedLevels(assets, folder);
         if (levels.empty()) continue;

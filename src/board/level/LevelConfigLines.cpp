@@ -5,6 +5,8 @@
 #include "elements/obstacles/LargeConfigs.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace vr {
 namespace {
 
@@ -102,8 +104,20 @@ void LevelConfig::LoadConfig_Train(JsonValue document, LevelConfig& level) {
         }
         auto train = std::make_shared<TrainConfig>(corners[0], corners[1]);
         for (size_t i = 2; i < corners.size(); ++i) train->AppendLine(corners[i]);
+        // A rail that runs back over itself would put two cars on one cell.
+        std::vector<int> cells = train->areaIndexList;
+        std::ranges::sort(cells);
+        if (std::ranges::adjacent_find(cells) != cells.end()) {
+            Log::Error("trainConfigDic: the rail from {} passes a cell twice; the train is left out", corners[0]);
+            return;
+        }
         train->tileIndex = JsonU::GetInt(item, "tileIndex");
         train->hideLen = JsonU::GetInt(item, "hideLen");
+        if (train->hideLen < 0) {
+            Log::Error("trainConfigDic: the train at {} hides {} cars; the train is left out", corners[0],
+                       train->hideLen);
+            return;
+        }
         train->layer = JsonU::GetInt(item, "layer");
         int key = train->tileIndex;
         LevelDocU::AddUnique(level.trainConfigDic, key, std::move(train), kTrain);
