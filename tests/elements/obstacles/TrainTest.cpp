@@ -14,9 +14,8 @@ using D = DirectionType;
 class TrainTest : public LargeBoardTest {
 protected:
     static std::string TrainAt(std::string corners, int start, int hideLen, int layer = 0) {
-        return "\"trainConfigDic\": [{\"cornerIndexList\": [" + corners + "], \"tileIndex\": " +
-               std::to_string(start) + ", \"hideLen\": " + std::to_string(hideLen) +
-               ", \"layer\": " + std::to_string(layer) + "}],";
+        return "\"trainConfigDic\": [{\"cornerIndexList\": [" + corners + "], \"tileIndex\": " + std::to_string(start) +
+               ", \"hideLen\": " + std::to_string(hideLen) + ", \"layer\": " + std::to_string(layer) + "}],";
     }
 
     // Frames until the train has begun a step, then until it has ended its run: the game time each took.
@@ -170,10 +169,14 @@ TEST_F(TrainTest, PieceNamesFollowTheRailsTurns) {
         int turn;
     };
     const Case cases[] = {
-        {D::None, D::Up, "ver", "ver", 0},          {D::Up, D::Left, "right_up", "left_up", 1},
-        {D::Up, D::Right, "left_up", "right_up", -1}, {D::Down, D::Left, "right_down", "right_up", -1},
-        {D::Left, D::Down, "left_up", "right_up", 1}, {D::Right, D::Up, "right_down", "right_up", 1},
-        {D::Right, D::None, "hor", "hor", 0},       {D::Up, D::Down, "", "", 0},
+        {D::None, D::Up, "ver", "ver", 0},
+        {D::Up, D::Left, "right_up", "left_up", 1},
+        {D::Up, D::Right, "left_up", "right_up", -1},
+        {D::Down, D::Left, "right_down", "right_up", -1},
+        {D::Left, D::Down, "left_up", "right_up", 1},
+        {D::Right, D::Up, "right_down", "right_up", 1},
+        {D::Right, D::None, "hor", "hor", 0},
+        {D::Up, D::Down, "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.from) * 10 + static_cast<int>(c.to));

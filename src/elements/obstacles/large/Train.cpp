@@ -607,10 +607,10 @@ void Train::LayoutStep(float p) {
         const int h = GetRotateDir(fromDir[at], toDir[at]);
         const int l = r + 1 < n ? GetRotateDir(toDir[at], toDir[at + 1]) : 0;
         if (h != 0 || l != 0) {
-            const float angle = p < 0.5f ? static_cast<float>(h) * kTurnDegrees * std::min(2 * p, kMaxTurnShare)
-                                         : static_cast<float>(h) * kTurnDegrees +
-                                               static_cast<float>(l) * kTurnDegrees *
-                                                   std::min(2 * (p - 0.5f), kMaxTurnShare);
+            const float angle =
+                p < 0.5f ? static_cast<float>(h) * kTurnDegrees * std::min(2 * p, kMaxTurnShare)
+                         : static_cast<float>(h) * kTurnDegrees +
+                               static_cast<float>(l) * kTurnDegrees * std::min(2 * (p - 0.5f), kMaxTurnShare);
             piece->SetLocalRotation(angle);
         }
         if (firstBreak && r == n - 1 && p > kHideIntoTunnel) piece->SetActive(false);
@@ -675,7 +675,8 @@ void Train::CheckUnLock() {
     if (m >= n) return;
     const int freed = n - m - 1;
     if (freed < 0) return;
-    if (Node* line = lineList.size() > static_cast<size_t>(freed) ? lineList[static_cast<size_t>(freed)].Get() : nullptr)
+    if (Node* line =
+            lineList.size() > static_cast<size_t>(freed) ? lineList[static_cast<size_t>(freed)].Get() : nullptr)
         line->SetActive(false);
     if (static_cast<size_t>(n - m) < dirList.size())
         if (Node* mark = dirList[static_cast<size_t>(n - m)].Get()) mark->SetActive(false);
@@ -684,6 +685,8 @@ void Train::CheckUnLock() {
     if (!logic || TileMgr::GetElementSprite(cell) != this) return;
     logic->SetElementSprite(cell, nullptr);
     if (RemoveDeleyDropTime() > 0) TileMgr::SetDropTime(cell, logic->passTime + RemoveDeleyDropTime());
+    // Spent, the train still stands on the cells of its last cars until they are home.
+    if (freed + 1 < n) IsGuest(false);
 }
 
 void Train::EndResetBody() {

@@ -152,8 +152,8 @@ private:
     Node* NewCar();
     // The world position of rail position r: -1 is the cell behind the start, the rail's length the one past the end.
     glm::vec3 RailPos(int r) const;
-    void PlayTapEffect(int key, std::string_view poolName, Node& parent, std::string_view part,
-                       std::string_view clip, Node* standIn, bool shrink);
+    void PlayTapEffect(int key, std::string_view poolName, Node& parent, std::string_view part, std::string_view clip,
+                       Node* standIn, bool shrink);
     void FinishTapEffect(int key);
     void FinishAllTapEffects();
     // The copies of an earlier level's rail and cars, gone before a new rail is laid.
