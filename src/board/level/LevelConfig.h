@@ -276,6 +276,7 @@ public:
     VR_LEVEL_SECTION(DiskRack)
     VR_LEVEL_SECTION(Train)
     VR_LEVEL_SECTION(PizzaSpawn)
+    VR_LEVEL_SECTION(PunchBox)
 #undef VR_LEVEL_SECTION
 };
 

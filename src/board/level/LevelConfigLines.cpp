@@ -1,4 +1,5 @@
-// Line obstacles and trains in the level file: wooden and stone columns, tape measures, ice crushers, trains.
+// Line obstacles and trains in the level file: wooden and stone columns, tape measures, ice crushers, trains and
+// punch boxes.
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelDocU.h"
@@ -16,6 +17,7 @@ constexpr std::string_view kStoneColumn = "stoneColumnDic";
 constexpr std::string_view kTapeMeasure = "tapeMeasure2Dic";
 constexpr std::string_view kIceCrusher = "IceCrusherDic";
 constexpr std::string_view kTrain = "trainConfigDic";
+constexpr std::string_view kPunchBox = "punchBoxConfigDic";
 
 // Wooden columns and ice crushers store their head, the end cell, under "StartIndex"; the other straight kinds
 // store each cell under its own name.
@@ -133,6 +135,49 @@ void LevelConfig::SaveConfig_Train(JsonValue document) {
         JsonU::Put(item, "tileIndex", train->tileIndex);
         JsonU::Put(item, "hideLen", train->hideLen);
         JsonU::Put(item, "layer", train->layer);
+    }
+}
+
+// A punch box stands on a cell and the neighbour its glove faces, and wants jewels of one of the five colours.
+void LevelConfig::LoadConfig_PunchBox(JsonValue document, LevelConfig& level) {
+    level.punchBoxConfigDic.Clear();
+    LevelDocU::ForEachRecord(document, kPunchBox, kPunchBox, [&](JsonValue item) {
+        const int start = JsonU::GetInt(item, "StartIndex"), end = JsonU::GetInt(item, "EndIndex");
+        LevelDocU::RequireSpan(start, end, kPunchBox);
+        if (TileU::GetDirection4(start, end) == DirectionType::None || TileU::GetDistance(start, end) != 1) {
+            Log::Error("punchBoxConfigDic: tiles {} and {} are not neighbours; the box is left out", start, end);
+            return;
+        }
+        auto box = std::make_shared<PunchBoxConfig>(start, end);
+        const int colour = JsonU::GetInt(item, "collectType");
+        if (colour < static_cast<int>(LevelCollectType::JewelRed) ||
+            colour > static_cast<int>(LevelCollectType::JewelPink)) {
+            Log::Error("punchBoxConfigDic: the box at {} wants colour {}, no jewel's; the box is left out", start,
+                       colour);
+            return;
+        }
+        box->collectType = static_cast<LevelCollectType>(colour);
+        if (item["collectCount"].Exists()) box->collectCount = JsonU::GetInt(item, "collectCount");
+        if (box->collectCount < 1) {
+            Log::Error("punchBoxConfigDic: the box at {} wants {} jewels; the box is left out", start,
+                       box->collectCount);
+            return;
+        }
+        box->collectPriority = JsonU::GetInt(item, "collectPriority");
+        LevelDocU::AddUnique(level.punchBoxConfigDic, start, std::move(box), kPunchBox);
+    });
+}
+
+void LevelConfig::SaveConfig_PunchBox(JsonValue document) {
+    if (punchBoxConfigDic.Empty()) return;
+    JsonValue array = JsonU::Add_Array(document, kPunchBox);
+    for (const auto& [tile, box] : punchBoxConfigDic) {
+        JsonValue item = JsonU::Add_Object(array);
+        JsonU::Put(item, "StartIndex", box->StartElementIndex);
+        JsonU::Put(item, "EndIndex", box->EndElementIndex);
+        JsonU::Put(item, "collectType", static_cast<int>(box->collectType));
+        JsonU::Put(item, "collectCount", box->collectCount);
+        JsonU::Put(item, "collectPriority", box->collectPriority);
     }
 }
 

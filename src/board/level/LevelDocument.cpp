@@ -77,9 +77,10 @@ const std::array kSections = {
     VR_SECTION(DiskRack),
     VR_SECTION(Train),
     VR_SECTION(PizzaSpawn),
+    VR_SECTION(PunchBox),
 };
 #undef VR_SECTION
-static_assert(kSections.size() == 58);
+static_assert(kSections.size() == 59);
 
 // Columns beyond 100 would not decode back from a tile index, and rows beyond it are no board anyone plays; sizes
 // outside this range, negative ones included, would size the cell arrays from nonsense.
