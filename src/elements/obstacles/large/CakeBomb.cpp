@@ -329,7 +329,7 @@ void CakeBomb::TakeOff() {
         CakeBombCandle* candle = ref.Get();
         if (!candle) continue;
         TweenEx::ScaleToU(&candle->GetNode(), kSwell, kSwellSeconds).SetDelay(kCandleSwellAfter);
-        if (Node* flame = candle->flame.Get())
+        if (Node* flame = candle->fireTrans.Get())
             TweenEx::ScaleToU(flame, 2.0f, kFlameSwellSeconds).SetDelay(kCandleSwellAfter);
     }
     After(kRibbonsAfterLift, [boardY] { LargeKindU::ShowEffect(kRibbons, glm::vec3(0, boardY, 0)); });

@@ -21,14 +21,13 @@ void CakeBombCandle::SetShown(const Ref<Node>& node, bool shown) {
 }
 
 void CakeBombCandle::Show(bool showSpark, bool showFlame, float flameScale) {
-    SetShown(spark, showSpark);
-    if (Node* node = flame.Get()) {
-        node->SetActive(showFlame);
-        node->SetLocalScale(flameScale);
-    }
+    SetShown(lightObj, showSpark);
+    SetShown(idleObj, showFlame);
+    if (Node* node = fireTrans.Get()) node->SetLocalScale(flameScale);
 }
 
-void CakeBombCandle::SetState(int newState) {
+void CakeBombCandle::SetState(int _state) {
+    const int newState = _state;
     state = newState;
     const int change = ++stateChanges_;
     const auto still = [this, change] { return change == stateChanges_; };
@@ -37,8 +36,9 @@ void CakeBombCandle::SetState(int newState) {
     if (newState != kBlownOut) SetShown(extinguishObj, false);
     switch (newState) {
         case kLighting:
-            if (candleType != kCake && candleType != kCandlestick) Log::Error("补充参数设置 candleType:{}", candleType);
-            if (candleType == kCandlestick) {
+            if (candleTyp != CandleType::Cake && candleTyp != CandleType::Candlestick)
+                Log::Error("补充参数设置 candleTyp:{}", static_cast<int>(candleTyp));
+            if (candleTyp == CandleType::Candlestick) {
                 Show(true, false, kSmallFlame);
                 After(kSmallFlameAt, [this, still] {
                     if (still()) Show(false, true, kSmallFlame);
@@ -56,7 +56,7 @@ void CakeBombCandle::SetState(int newState) {
                 state = kBurning;
             });
             After(kCakeSparkOutAt, [this, still] {
-                if (still()) SetShown(spark, false);
+                if (still()) SetShown(lightObj, false);
             });
             break;
         case kBurning:
