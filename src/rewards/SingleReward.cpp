@@ -416,7 +416,8 @@ void SingleReward::RewardFly() {
         return;
     }
     if (itemId == kStars) return FlyStarToTarget();
-    FlyPropToTarget(curRewardType == SingleRewardType::Box);
+    if (curRewardType == SingleRewardType::Box) return FlyPropToTarget_IsBox();
+    FlyPropToTarget_NotBox();
 }
 
 void SingleReward::BoxClicked() {
@@ -691,57 +692,73 @@ void SingleReward::FlyLifeToTarget() {
     flight.SetTarget(*this);
 }
 
-void SingleReward::FlyPropToTarget(bool fromBox) {
+Tweens* SingleReward::BeginPropFlight(glm::vec3& p0, glm::vec3& p2) {
     Node* goal = target.Get();
     Tweens* tweens = TweensNow();
-    if (!goal || !tweens) return FlyFailed();
-    Node& self = GetNode();
-    const glm::vec3 p0 = self.WorldPosition();
-    const glm::vec3 p2(goal->WorldPosition().x, goal->WorldPosition().y, p0.z);
+    if (!goal || !tweens) {
+        FlyFailed();
+        return nullptr;
+    }
+    p0 = GetNode().WorldPosition();
+    p2 = glm::vec3(goal->WorldPosition().x, goal->WorldPosition().y, p0.z);
     Show(root, true);
     if (ClipPlayer* clips = animator.Get()) clips->SetTrigger("idle");
-    Ref<Node> goalRef(*goal);
-    Sequence flight = tweens->MakeSequence();
+    return tweens;
+}
 
-    if (fromBox) {
-        const glm::vec3 p1(p0.x + 0.6f * (p0.x - p2.x), p0.y + 0.5f * (p0.y - p2.y), p0.z);
-        if (curDelay > 0) flight.AppendInterval(curDelay);
-        flight.Append(Progress(*tweens, *this, 0.8f, [this, p0, p1, p2](float t) {
-                          GetNode().SetWorldPosition(Quadratic(t, p0, p1, p2));
-                          GetNode().SetLocalScale(1 - 0.2f * t);
-                      }).SetEase(Ease::InQuint));
-    } else {
-        const glm::vec3 p1 = p0 + 0.4f * (p0 - p2);
-        const float startScale = self.LocalScale().x;
-        float flightStart = 0;
-        if (isBirthScale && isNormal) {
-            self.SetLocalScale(0.24f);
-            flight.Append(tweens->Scale(&self, 1.2f, 0.12f));
-            flight.Append(tweens->Scale(&self, 0.89f, 0.08f));
-            flight.Append(tweens->Scale(&self, 1.04f, 0.07f));
-            flight.Append(tweens->Scale(&self, 1.0f, 0.05f));
-            flight.AppendInterval(0.15f);
-            flightStart = 0.47f;
-        }
-        if (curDelay > 0) {
-            flight.AppendInterval(curDelay);
-            flightStart += curDelay;
-        }
-        // Once the end scale's own tween has started, it alone sets the scale.
-        auto endScaling = std::make_shared<bool>(false);
-        flight.Append(Progress(*tweens, *this, 0.8f, [this, goalRef, p0, p1, startScale, endScaling](float t) {
-                          glm::vec3 end = p0;
-                          if (Node* bar = goalRef.Get())
-                              end = glm::vec3(bar->WorldPosition().x, bar->WorldPosition().y, p0.z);
-                          GetNode().SetWorldPosition(Quadratic(t, p0, p1, end));
-                          if (!*endScaling) GetNode().SetLocalScale(std::max(0.86f, startScale - 0.2f * t));
-                      }).SetEase(Ease::InQuint));
-        flight.InsertCallback(flightStart + 0.4f, *this, [this, endScaling] {
-            if (!useEndScale) return;
-            *endScaling = true;
-            TweenEx::ScaleToU(&GetNode(), endScale, 0.4f);
-        });
+void SingleReward::FlyPropToTarget_NotBox() {
+    glm::vec3 p0, p2;
+    Tweens* tweens = BeginPropFlight(p0, p2);
+    if (!tweens) return;
+    Node& self = GetNode();
+    Ref<Node> goalRef(target);
+    Sequence flight = tweens->MakeSequence();
+    const glm::vec3 p1 = p0 + 0.4f * (p0 - p2);
+    const float startScale = self.LocalScale().x;
+    float flightStart = 0;
+    if (isBirthScale && isNormal) {
+        self.SetLocalScale(0.24f);
+        flight.Append(tweens->Scale(&self, 1.2f, 0.12f));
+        flight.Append(tweens->Scale(&self, 0.89f, 0.08f));
+        flight.Append(tweens->Scale(&self, 1.04f, 0.07f));
+        flight.Append(tweens->Scale(&self, 1.0f, 0.05f));
+        flight.AppendInterval(0.15f);
+        flightStart = 0.47f;
     }
+    if (curDelay > 0) {
+        flight.AppendInterval(curDelay);
+        flightStart += curDelay;
+    }
+    // Once the end scale's own tween has started, it alone sets the scale.
+    auto endScaling = std::make_shared<bool>(false);
+    flight.Append(Progress(*tweens, *this, 0.8f, [this, goalRef, p0, p1, startScale, endScaling](float t) {
+                      glm::vec3 end = p0;
+                      if (Node* bar = goalRef.Get())
+                          end = glm::vec3(bar->WorldPosition().x, bar->WorldPosition().y, p0.z);
+                      GetNode().SetWorldPosition(Quadratic(t, p0, p1, end));
+                      if (!*endScaling) GetNode().SetLocalScale(std::max(0.86f, startScale - 0.2f * t));
+                  }).SetEase(Ease::InQuint));
+    flight.InsertCallback(flightStart + 0.4f, *this, [this, endScaling] {
+        if (!useEndScale) return;
+        *endScaling = true;
+        TweenEx::ScaleToU(&GetNode(), endScale, 0.4f);
+    });
+    flight.AppendCallback(*this, [this] { Land("MainSceneUI_FlyToLevelBtn", true, "MainScene/SFX_PropFlyButton"); });
+    flight.SetTarget(*this);
+}
+
+void SingleReward::FlyPropToTarget_IsBox() {
+    glm::vec3 p0, p2;
+    Tweens* tweens = BeginPropFlight(p0, p2);
+    if (!tweens) return;
+    // Out of a box the end is fixed where the target stood as the flight began.
+    const glm::vec3 p1(p0.x + 0.6f * (p0.x - p2.x), p0.y + 0.5f * (p0.y - p2.y), p0.z);
+    Sequence flight = tweens->MakeSequence();
+    if (curDelay > 0) flight.AppendInterval(curDelay);
+    flight.Append(Progress(*tweens, *this, 0.8f, [this, p0, p1, p2](float t) {
+                      GetNode().SetWorldPosition(Quadratic(t, p0, p1, p2));
+                      GetNode().SetLocalScale(1 - 0.2f * t);
+                  }).SetEase(Ease::InQuint));
     flight.AppendCallback(*this, [this] { Land("MainSceneUI_FlyToLevelBtn", true, "MainScene/SFX_PropFlyButton"); });
     flight.SetTarget(*this);
 }

@@ -25,6 +25,8 @@
 
 namespace vr {
 
+class Tweens;
+
 // How a reward shows: the kinds that fly at once (Normal: a coin reward flies as a shower of ten coins; CoinClone:
 // one of those coins) and the kinds that stay on show until their window flies them.
 VR_ENUM(SingleRewardType, int32_t, None = 0, Normal = 1, CoinClone = 2, Box = 3, Spin = 4, SpinJackpot = 5,
@@ -139,7 +141,10 @@ private:
     void FlyStarToTarget();
     void FlyStarWithTrails(std::vector<Ref<Node>> trails);
     void FlyLifeToTarget();
-    void FlyPropToTarget(bool fromBox);
+    // An item's flight, and one out of a box; the start both share, none when there is no target to fly to.
+    void FlyPropToTarget_NotBox();
+    void FlyPropToTarget_IsBox();
+    Tweens* BeginPropFlight(glm::vec3& p0, glm::vec3& p2);
 
     OwnedCallback<> flyFailCallback;
     bool flightEnded = false;
