@@ -4,10 +4,17 @@
 
 namespace vr {
 
+std::string SocialU::GetSocialTypeId(SocialType type, std::string_view userId) {
+    if (type == SocialType::Local) return {};
+    return std::to_string(static_cast<int32_t>(type)) + "_" + std::string(userId);
+}
+
 SocialType SocialU::GetSocialType(std::string_view socialTypeId) {
     if (socialTypeId.empty()) return SocialType::Local;
     const auto provider = socialTypeId.substr(0, socialTypeId.find('_'));
-    if (auto type = EnumParse<SocialType>(provider)) return *type;
+    // A number must still be one of ours: "7_x" names no provider.
+    const auto type = EnumParse<SocialType>(provider);
+    if (type && !EnumTableOf<SocialType>().NameOf(static_cast<int64_t>(*type)).empty()) return *type;
     Log::Error("Unknown sign-in provider in '{}'", socialTypeId);
     return SocialType::Local;
 }

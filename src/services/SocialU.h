@@ -1,7 +1,9 @@
-// The social sign-in's providers, and how a stored sign-in id ("Google_1234") names its provider.
+// The social sign-in's providers, and the sign-in id the cloud document stores: the provider's number, "_", and the
+// player's id at that provider ("1_1234" for Google). A failed sign-in reports the number and "_" alone.
 #pragma once
 #include "engine/base/Enum.h"
 
+#include <string>
 #include <string_view>
 
 namespace vr {
@@ -9,7 +11,10 @@ namespace vr {
 VR_ENUM(SocialType, int32_t, Local = 0, Google = 1, Apple = 2, Facebook = 3)
 
 struct SocialU {
-    // The provider named by the text before the first "_"; Local for an empty id or a name we do not know.
+    // Empty for Local (no account bound); otherwise the provider's number, "_" and the user id.
+    static std::string GetSocialTypeId(SocialType type, std::string_view userId);
+    // The provider named by the text before the first "_", by number or by name; Local for an empty id, and, said
+    // as an error, for a provider we do not know.
     static SocialType GetSocialType(std::string_view socialTypeId);
 };
 

@@ -14,9 +14,10 @@ namespace vr::test {
 
 class TestApp {
 public:
-    // dataDir opens a game on another test's folder, as a restart of it; empty uses a fresh one.
+    // dataDir opens a game on another test's folder, as a restart of it; empty uses a fresh one. cloudFile shares
+    // one local cloud store between games, as two installs on one cloud.
     explicit TestApp(glm::ivec2 size = {1080, 1920}, std::vector<std::pair<std::string, std::string>> settings = {},
-                     std::string dataDir = {}) {
+                     std::string dataDir = {}, std::string cloudFile = {}) {
         AppOptions options;
         options.program = std::filesystem::read_symlink("/proc/self/exe");  // the assets sit beside the tests
         options.dataDir = dataDir.empty() ? folder_.path() : dataDir;
@@ -25,6 +26,7 @@ public:
         options.seed = 1;
         options.firstScene.clear();  // each test opens what it needs
         options.settings = std::move(settings);
+        options.cloudFile = std::move(cloudFile);
         std::string error;
         app_ = App::Create(options, error);
         if (!app_) throw std::runtime_error(error);

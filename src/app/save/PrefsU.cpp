@@ -1,12 +1,26 @@
 #include "app/save/PrefsU.h"
 
 #include "app/save/SaveState.h"
+#include "core/CoreState.h"
+#include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace vr {
 
 namespace {
 SaveState& S() { return SaveState::Current(); }
+
+struct SaveSeal {
+    bool sealed = false;
+};
+
+// A write after the seal is dropped, and said to be once.
+bool Refused(const std::string& key) {
+    SaveSeal& seal = CoreState::Current().Store<SaveSeal>();
+    if (!seal.sealed) return false;
+    Log::Debug("the save is sealed: {} is not written", key);
+    return true;
+}
 }  // namespace
 
 int32_t PrefsU::GetInt(const std::string& key, int32_t defaultValue) {
@@ -36,6 +50,7 @@ std::string PrefsU::GetString(const std::string& key, std::string_view defaultVa
 bool PrefsU::GetBool(const std::string& key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
 
 void PrefsU::SetInt(const std::string& key, int32_t value) {
+    if (Refused(key)) return;
     auto& s = S();
     s.catchIntDic[key] = value;
     s.Store().SetInt(key, value);
@@ -43,6 +58,7 @@ void PrefsU::SetInt(const std::string& key, int32_t value) {
 }
 
 void PrefsU::SetFloat(const std::string& key, float value) {
+    if (Refused(key)) return;
     auto& s = S();
     s.catchFloatDic[key] = value;
     s.Store().SetFloat(key, value);
@@ -50,6 +66,7 @@ void PrefsU::SetFloat(const std::string& key, float value) {
 }
 
 void PrefsU::SetString(const std::string& key, std::string_view value) {
+    if (Refused(key)) return;
     auto& s = S();
     s.catchStringDic[key] = std::string(value);
     s.Store().SetText(key, value);
@@ -83,6 +100,10 @@ void PrefsU::DeleteAll() {
     s.catchStringDic.clear();
     s.Store().RemoveAll();
 }
+
+void PrefsU::Seal() { CoreState::Current().Store<SaveSeal>().sealed = true; }
+
+bool PrefsU::IsSealed() { return CoreState::Current().Store<SaveSeal>().sealed; }
 
 void PrefsU::Save() { S().Store().Flush(); }
 

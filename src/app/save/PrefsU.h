@@ -25,6 +25,10 @@ struct PrefsU {
     static void DeleteKey(const std::string& key);
     // Empties the caches and the store: the player deleted the account.
     static void DeleteAll();
+    // From now on nothing is written to the store: the account was deleted and the game is quitting, and whatever
+    // runs on the way out must not make a save again.
+    static void Seal();
+    static bool IsSealed();
     // Asks the store to copy recent writes into its main file; they already survive a kill.
     static void Save();
 };

@@ -3,11 +3,11 @@
 #include "app/DeviceU.h"
 #include "app/text/TextU.h"
 #include "backends/Platform.h"
-#include "core/AddressU.h"
 #include "core/DelayCallU.h"
 #include "core/PlatformU.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "services/setting/DeleteAccountAlert.h"
 #include "services/setting/SettingAlert.h"
 
 namespace vr {
@@ -30,28 +30,28 @@ void AboutAlert::OnPrivacyClick() {
 }
 
 void AboutAlert::OnDeleteAccountClick() {
-    if (!AddressU::IsAssetExist(SettingAlert::kDeletePath)) {
-        // Until the delete-account window ships the about window stays.
-        Unbuilt();
-        return;
-    }
-    AlertMgr* alerts = AlertMgr::Instance();
-    if (!alerts) return;
-    alerts->ShowAlert(std::string(SettingAlert::kDeletePath), AlertOpenAnim::Play, AlertDim::None);
+    if (leavingForDelete_) return;
+    DeleteAccountAlert::Open(0);
     leavingForDelete_ = true;
     Ref<AboutAlert> self(*this);
     DelayCallU::DelayCall(&GetNode(), kCloseDelay, [self] {
-        if (AboutAlert* about = self.Get()) about->OnCloseBtn_KeepBlackBg();
+        AboutAlert* about = self.Get();
+        if (!about) return;
+        // The settings window waits hidden under this one: it goes too, or it would come back over the deletion.
+        about->pushFromAlertName.clear();
+        if (AlertMgr* alerts = AlertMgr::Instance())
+            alerts->CallBaseAlert_OnCloseBtn(std::string(SettingAlert::kPath), true);
+        about->OnCloseBtn_KeepBlackBg();
     });
 }
 
 void AboutAlert::OnCloseBtn() {
-    blackBgShowHideType = AlertDim::None;
+    if (!leavingForDelete_) blackBgShowHideType = AlertDim::None;
     Super::OnCloseBtn();
     // Pushed over the settings window, which comes back by itself; opened alone, it leads there.
     AlertMgr* alerts = AlertMgr::Instance();
     if (!leavingForDelete_ && alerts && !alerts->GetAlert(std::string(SettingAlert::kPath)))
-        SettingAlert::Open(AlertDim::None);
+        SettingAlert::Open(AlertDim::TakeOver);
 }
 
 }  // namespace vr

@@ -78,10 +78,6 @@ void LanguageAlert::ShowChosen() {
     }
 }
 
-void LanguageAlert::OnCloseBtn() {
-    blackBgShowHideType = AlertDim::None;
-    Super::OnCloseBtn();
-    SettingAlert::Open(AlertDim::None);
-}
+void LanguageAlert::OnClickClose() { SettingAlert::LeadBack(*this); }
 
 }  // namespace vr

@@ -21,11 +21,14 @@ public:
     Ref<LayoutGrid> layoutGrid;
     std::vector<Ref<Toggle>> languages;
     VR_FIELDS(tile, languageBtns, layoutGrid, languages)
+    VR_HANDLERS(OnClickClose)
 
 public:
     // The language a switch stands for, by its tag; None for a switch without one.
     static LangType LanguageOf(const Toggle& toggle);
-    void OnCloseBtn() override;
+    // The close button and the Back key lead back to the settings window.
+    void OnClickClose();
+    void OnEscape() override { OnClickClose(); }
 
 protected:
     void Awake() override;

@@ -15,6 +15,8 @@
 #include "engine/scene/Node.h"
 #include "services/ABMgr.h"
 #include "services/SocialU.h"
+#include "services/setting/DeleteAccountAlert.h"
+#include "services/setting/SocialLoginResult.h"
 #include "ui/widgets/RichTextEx.h"
 
 #include <array>
@@ -37,7 +39,7 @@ void SetActive(const Ref<T>& ref, bool active) {
     if (T* c = ref.Get()) c->GetNode().SetActive(active);
 }
 
-// Opens a window of the family when it ships; until then the settings window stays and the call is marked.
+// Opens a window of another feature when it ships; until then the settings window stays and the call is marked.
 bool WindowShips(std::string_view path) {
     if (AddressU::IsAssetExist(path)) return true;
     Unbuilt();
@@ -61,8 +63,20 @@ void SettingAlert::Open(AlertDim dim) {
     alerts->ShowAlert(std::string(kPath), AlertOpenAnim::Play, dim, {}, PreLoad());
 }
 
+void SettingAlert::OpenInFamily(std::string_view path, AlertOpened onOpened) {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts) return;
+    alerts->ShowAlert(std::string(path), AlertOpenAnim::Play, AlertDim::TakeOver, std::move(onOpened));
+}
+
+void SettingAlert::LeadBack(BaseAlert& from) {
+    Open(AlertDim::TakeOver);
+    from.OnCloseBtn_KeepBlackBg();
+}
+
 void SettingAlert::Start() {
     Super::Start();
+    started_ = true;
     if (Label* id = playerId.Get()) id->SetText("ID:" + std::to_string(PlayerData::Instance().ShowId()));
     // A tester's build says so beside the id, so that a screenshot tells which build it came from.
     if (Node* tag = devTag.Get()) tag->SetActive(DebugMgr::IsDevMode());
@@ -78,7 +92,8 @@ void SettingAlert::OnEnable() {
     if (Toggle* t = btnVibrate.Get())
         t->AddListener(OwnedCallback<bool>(*this, [this](bool v) { OnVibrateChange(v); }));
     UpdateAccountStatus();
-    RefreshTexts();
+    // At the first showing the texts style themselves as they start; restyled before that, they lose their outline.
+    if (started_) RefreshTexts();
     ObserverMgr::Add("LanguageChange", this, &SettingAlert::OnLanguageChange);
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CallBaseAlert_OnCloseBtn(std::string(kTipPath));
 
@@ -169,7 +184,7 @@ void SettingAlert::UpdateAccountStatus() {
             break;
         default:
             SetActive(btnSave, false);
-            Log::Error("unknown account type: {}", static_cast<int32_t>(player.SocialType()));
+            Log::Error("未实现的账户类型：{}", static_cast<int32_t>(player.SocialType()));
             break;
     }
 }
@@ -177,7 +192,6 @@ void SettingAlert::UpdateAccountStatus() {
 void SettingAlert::CloseKeepingDim() { Super::OnCloseBtn_KeepBlackBg(); }
 
 void SettingAlert::MoveTo(std::string_view path, bool push) {
-    if (!WindowShips(path)) return;
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) return;
     if (push) {
@@ -185,7 +199,7 @@ void SettingAlert::MoveTo(std::string_view path, bool push) {
         alerts->PushAlert(std::string(path), AlertOpenAnim::Play, AlertDim::None);
         return;
     }
-    alerts->ShowAlert(std::string(path), AlertOpenAnim::Play, AlertDim::None);
+    OpenInFamily(path);
     CloseKeepingDim();
 }
 
@@ -200,7 +214,8 @@ void SettingAlert::OnSaveData() {
         UpdateAccountStatus();
         return;
     }
-    MoveTo(DeviceU::IsNetworkAvailable() ? kLoginPath : kLoginResultPath);
+    if (DeviceU::IsNetworkAvailable()) return MoveTo(kLoginPath);
+    SocialLoginResult::Show(*this, SocialType::Local, false);
 }
 
 void SettingAlert::OnGoogleBtn() {
@@ -236,7 +251,10 @@ void SettingAlert::OnFirstEditName() { MoveTo(kNamePath); }
 void SettingAlert::OnEditHeadBtn() { MoveTo(kUserPath); }
 void SettingAlert::OnLanguageClick() { MoveTo(kLanguagePath); }
 void SettingAlert::OnAboutClick() { MoveTo(kAboutPath, true); }
-void SettingAlert::OnDeleteAccountClick() { MoveTo(kDeletePath); }
+void SettingAlert::OnDeleteAccountClick() {
+    DeleteAccountAlert::Open(0);
+    CloseKeepingDim();
+}
 
 void SettingAlert::OnGoodClick() {
     if (!WindowShips(kScorePath)) return;
@@ -261,6 +279,10 @@ void SettingAlert::OnCpyPlayerIdClick() {
 
 void SettingAlert::OnSupportClick() {
     Log::Info("OnSupportClick");
+    OpenEmail();
+}
+
+void SettingAlert::OpenEmail() {
     if (Platform* platform = DeviceU::GetPlatform()) platform->OpenUrl(SupportMailLink());
 }
 

@@ -69,6 +69,12 @@ public:
     static AssetQueuePtr PreLoad();
     // Opens the window over a dim it keeps; leading back from another window of the family, over the kept dim.
     static void Open(AlertDim dim);
+    // Opens a window of the family over the dim the family shares: it makes none, and lifts it when it is the last
+    // window of the family to close.
+    static void OpenInFamily(std::string_view path, AlertOpened onOpened = {});
+    // Leaves a window of the family for the settings window: the settings window opens over the kept dim, and the
+    // window closes keeping it.
+    static void LeadBack(BaseAlert& from);
 
     void OnClickClose();
     void OnSaveData();
@@ -80,6 +86,8 @@ public:
     void OnFirstEditName();
     void OnLanguageClick();
     void OnSupportClick();
+    // Opens the support mail, addressed and filled in, with the platform's opener.
+    void OpenEmail();
     void OnAboutClick();
     void OnCpyPlayerIdClick();
     void OnDeleteAccountClick();
@@ -110,6 +118,8 @@ private:
     // this one waits hidden.
     void MoveTo(std::string_view path, bool push = false);
     void CloseKeepingDim();
+
+    bool started_ = false;
 };
 
 }  // namespace vr
