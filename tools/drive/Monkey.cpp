@@ -45,6 +45,8 @@ public:
         int step = 0;
         for (; step < plan_.steps && fault.empty(); ++step) {
             Act();
+            // A game that asked to quit (a deleted account quits) is what a player starts again.
+            if (session_.GetApp().GetEngine().QuitRequested()) Restart();
             Look();
             if (Log::ErrorCount() != errorsBefore_)
                 fault = fmt::format("step {} logged an error (told above)", step);
