@@ -12,9 +12,13 @@
 
 namespace {
 
-// Cairo's image surfaces hold premultiplied 0xAARRGGBB words.
+// Cairo's image surfaces hold premultiplied 0xAARRGGBB words. Null where cairo cannot make one that large.
 cairo_surface_t* ToSurface(const vr::Bitmap& bitmap) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < bitmap.height; ++y) {
@@ -57,9 +61,20 @@ int main(int argc, char** argv) {
     for (auto& address : library.Addresses()) {
         if (address.starts_with(prefix)) addresses.push_back(address);
     }
-    const vr::ContactSheet sheet = vr::MakeContactSheet(library, addresses, {.background = *ground});
+    // Cairo draws on images up to 32767 pixels a side: a set too tall for that is laid out wider.
+    constexpr int kCairoLimit = 32767;
+    vr::ContactSheetOptions options{.background = *ground};
+    vr::ContactSheet sheet = vr::MakeContactSheet(library, addresses, options);
+    while (sheet.bitmap.height > kCairoLimit && options.maxWidth < kCairoLimit / 2) {
+        options.maxWidth *= 2;
+        sheet = vr::MakeContactSheet(library, addresses, options);
+    }
 
     cairo_surface_t* surface = ToSurface(sheet.bitmap);
+    if (!surface) {
+        std::fprintf(stderr, "a %dx%d sheet is too large to draw\n", sheet.bitmap.width, sheet.bitmap.height);
+        return 1;
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 12);
