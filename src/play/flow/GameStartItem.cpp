@@ -114,9 +114,11 @@ void GameStartItem::UpdateUI() {
 
 void GameStartItem::UpdatePieces() {
     if (!isUnlock) {
+        // The padlock covers the slot alone: the stock badge and the countdown stick out below its corner.
         Show(lockObj, true);
         Show(unlockObj, false);
         Show(unSelectObj, true);
+        for (const Ref<Node>* piece : {&numObj, &AddObj, &timeObj, &selectObj, &freeObj}) Show(*piece, false);
         return;
     }
     Show(lockObj, false);

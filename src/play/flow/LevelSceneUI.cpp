@@ -1,12 +1,14 @@
 #include "play/flow/LevelSceneUI.h"
 
 #include "app/AudioMgr.h"
+#include "app/DeviceU.h"
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/text/TextU.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
+#include "core/ScreenU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
@@ -24,6 +26,7 @@
 #include "services/ads/ADU.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/widgets/RichTextEx.h"
+#include "ui/widgets/ScreenFitters.h"
 
 #include <any>
 #include <optional>
@@ -42,8 +45,6 @@ LevelSceneUIState& State() { return CoreState::Current().Store<LevelSceneUIState
 
 constexpr int kFewStepsLeft = 5;
 constexpr float kCountUpSeconds = 0.25f;
-constexpr float kBreathScale = 1.12f;
-constexpr float kBreathSeconds = 0.45f;
 constexpr glm::vec2 kNarrowPanel{380, 200};
 constexpr glm::vec2 kWidePanel{440, 200};
 
@@ -80,6 +81,7 @@ void LevelSceneUI::OnDestroy() {
     hasMapOffsetY = false;
     mapOffsetY = 0;
     centerPoint = glm::vec3(0.0f);
+    StopRoutine(startBoard);
     Super::OnDestroy();
 }
 
@@ -112,7 +114,6 @@ void LevelSceneUI::Start() {
     LevelLogic* logic = LevelLogic::Instance();
     if (logic && logic->levelConfig) levelDifficultyType = logic->levelConfig->levelDifficultyType;
     isAllLevelTargetFinish = false;
-    isGameOver = false;
     // The tap over a won level waits for the celebration; on the very first level it never shows.
     if (ButtonEx* tap = tapToContinueButton.Get()) {
         tap->GetNode().SetActive(false);
@@ -120,37 +121,96 @@ void LevelSceneUI::Start() {
     }
     if (ClipPlayer* tapText = tapToContinueAnimator.Get()) tapText->GetNode().SetActive(false);
     if (Label* tapText = tapToContinueTxt.Get()) tapText->SetText(TextU::GetText("1002013"));
+    if (Node* bottom = bottomHub.Get()) bottom_Pos = bottom->LocalPosition();
+    if (Node* anchor = bottomHubPos.Get()) bottomHub_Pos = anchor->LocalPosition();
+    SetUiPosition();
+    isGameOver = false;
     InitSettings();
-    if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(false);
-    PlaceBanner(logic && logic->levelConfig ? logic->levelConfig->GetRealRowCount() : 0);
-    if (Node* bottom = bottomHub.Get()) bottomShownY = bottom->LocalPosition().y;
+    ShowStepEffects(false, false);
     InitLevelTargetUI();
     remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
     UpdateStepCount();
     ApplyDifficultyLook();
     // Pressing one locked booster hides the lock tip another one shows.
-    for (const Ref<LevelBoosterButton>& ref : boosterBtns)
+    for (const Ref<LevelBoosterButton>& ref : levelBoosterList)
         if (LevelBoosterButton* button = ref.Get())
             button->HideOtherTipFunc = [self = Ref<LevelSceneUI>(this)] {
                 if (LevelSceneUI* screen = self.Get()) screen->HideAllGameStartItemTip();
             };
+    if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(false);
+    if (ADU::IsNeedShowBannerInLevelScene(logic && logic->levelConfig ? logic->levelConfig->GetRealRowCount() : 0))
+        ADMgr::ShowBanner();
+    else
+        ADMgr::HideBanner();
     if (Node* panel = collectItemPanel.Get())
         if (auto* collect = panel->Get<StageRewardItemPanel>()) collect->Init();
-    StartRoutine(StartBoard());
+    ShowAvatar();
 }
 
-// The banner shows under the board where the screen leaves room for it, and the bottom bar (with the board's lower
-// frame) rises above it; elsewhere it is hidden for the level.
-void LevelSceneUI::PlaceBanner(int rowCount) {
+void LevelSceneUI::SetUiPosition() {
+    // A banner under the board lifts the bottom bar above it.
     constexpr float kBannerLift = 170;
-    if (!ADU::IsNeedShowBannerInLevelScene(rowCount)) {
-        ADMgr::HideBanner();
-        return;
-    }
-    ADMgr::ShowBanner();
-    Node* bar = GetNode().Find("BottomHub");
-    for (Node* node : {bar, bottomHubPos.Get()})
-        if (node) node->SetLocalPosition(node->LocalPosition() + glm::vec3(0, kBannerLift, 0));
+    // The top bar moves further than its anchor: the anchor frames the board, the bar clears the notch with room.
+    constexpr float kTopBarShare = 1.68f;
+    LevelLogic* logic = LevelLogic::Instance();
+    const int rows = logic && logic->levelConfig ? logic->levelConfig->GetRealRowCount() : 0;
+    const float notch = static_cast<float>(ScreenU::GetNotchHeight());
+    const float a = ScreenU::GetFloatByDSHeight(0, 0, 5);
+    const float b = ScreenU::GetFloatByDSHeight(0, 0, 8) + static_cast<float>(ScreenU::GetIosBottomLineHeight()) +
+                    (ADU::IsNeedShowBannerInLevelScene(rows) ? kBannerLift : 0.0f);
+    const float topDown = (notch + a) * kTopBarShare;
+    if (Node* bar = topHub.Get()) bar->SetLocalPosition(bar->LocalPosition() - glm::vec3(0, topDown, 0));
+    if (Node* anchor = topHubPos.Get()) anchor->SetLocalPosition(anchor->LocalPosition() - glm::vec3(0, notch + a, 0));
+    if (Node* bar = bottomHub.Get()) bar->SetLocalPosition({bar->LocalPosition().x, bottom_Pos.y + b, 0});
+    if (Node* anchor = bottomHubPos.Get())
+        anchor->SetLocalPosition({anchor->LocalPosition().x, bottomHub_Pos.y + b, 0});
+    Node* tap = tapToContinueButton.Get() ? &tapToContinueButton.Get()->GetNode() : nullptr;
+    for (Node* node : {setting.Get(), tap})
+        if (node) node->SetLocalPosition(node->LocalPosition() + glm::vec3(0, b, 0));
+    for (Node* node : {bottomHub.Get(), setting.Get(), forbidClickBtnLayer.Get()})
+        if (node) node->SetAsLastSibling();
+    ArmBarSlides(topDown, b);
+}
+
+void LevelSceneUI::ArmBarSlides(float topDown, float bottomUp) {
+    constexpr float kSlideTime = 0.4f;
+    constexpr EaseKind kSlideEase = 27;
+    // The bars wait out of sight while the board is built and slide in with it; the gear rides with the bottom bar.
+    auto arm = [&](Node* bar, float away) -> UIEnableMove* {
+        if (!bar) return nullptr;
+        const glm::vec3 home = bar->LocalPosition();
+        UIEnableMove* move = bar->Get<UIEnableMove>();
+        if (!move) move = &bar->Add<UIEnableMove>();
+        move->gameScene = true;
+        move->duration = kSlideTime;
+        move->ease = kSlideEase;
+        move->endPos = home;
+        move->startPos = home + glm::vec3(0, away, 0);
+        move->ResetToStart();
+        return move;
+    };
+    const float topAway = topHub.Get() ? RectTransform::Of(*topHub.Get()).SizeDelta().y + topDown : 0.0f;
+    const float bottomAway = bottomHub.Get() ? RectTransform::Of(*bottomHub.Get()).SizeDelta().y + bottomUp : 0.0f;
+    topMove = arm(topHub.Get(), topAway);
+    bottomMove = arm(bottomHub.Get(), -bottomAway);
+    arm(setting.Get(), -bottomAway);
+}
+
+void LevelSceneUI::ShowAvatar() {
+    Node* root = topHubHeadRoot.Get();
+    if (!root) return;
+    newHead = root;
+    const bool animated = DeviceU::IsDevicePerform_BE(PerformLevel::Mid);
+    AssetUEx::Instantiate(*this, animated ? kRoleHeadHigh : kRoleHeadLow, root,
+                          InstanceCallback(*this, [this](const std::string&, Node* made) {
+                              if (made) headAnim = made->Get<ClipPlayer>();
+                          }));
+}
+
+bool LevelSceneUI::ScreenFitted() const {
+    const Node* root = aspectRoot.Get();
+    const auto* fitter = root ? root->Get<AspectScaleFitter>() : nullptr;
+    return !fitter || fitter->isFitFinish;
 }
 
 Routine LevelSceneUI::StartBoard() {
@@ -158,6 +218,7 @@ Routine LevelSceneUI::StartBoard() {
     GetMapCenterPoint();
     co_await NextFrame();
     if (LevelLogic* logic = LevelLogic::Instance()) logic->CreateLevelMap();
+    startBoard = {};
 }
 
 float LevelSceneUI::GetMapOffsetY() {
@@ -199,6 +260,14 @@ void LevelSceneUI::ShowCollectItemAni(int tileIndex, int num) {
 }
 
 void LevelSceneUI::ApplyDifficultyLook() {
+    // The bars, the trays, the gear and its panel, the portrait's frame and the caption plates wear the difficulty.
+    const LevelDifficultyType look =
+        levelDifficultyType == LevelDifficultyType::Coin ? LevelDifficultyType::Normal : levelDifficultyType;
+    const size_t skins = std::min({levelTypeChangeList.size(), fileNameList.size(), resNameList.size()});
+    for (size_t i = 0; i < skins; ++i)
+        if (Image* image = levelTypeChangeList[i].Get())
+            AssetUEx::LoadSprite(*image, *this, "NotAtlas/" + fileNameList[i],
+                                 resNameList[i] + std::string(EnumName(look)), {});
     // A hard level's captions wear its violet outline, a super-hard one's its red.
     const TextOutlineType outline =
         levelDifficultyType == LevelDifficultyType::SuperHard ? TextOutlineType::Outline_140_20_40_SuperHardTitle
@@ -234,25 +303,21 @@ void LevelSceneUI::UpdateStep_Change(int step) {
     UpdateStepCount();
 }
 
-void LevelSceneUI::SetBreathing(bool breathing) {
-    Label* text = stepText.Get();
-    if (!text || breathing == isBreathing) return;
-    isBreathing = breathing;
-    Node& node = text->GetNode();
-    TweenEx::KillTweensU(&node);
-    node.SetLocalScale(glm::vec3(1.0f));
-    if (breathing)
-        TweenEx::ScaleToU(&node, kBreathScale, kBreathSeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+void LevelSceneUI::ShowStepEffects(bool small, bool big) {
+    if (Node* effect = stepSmallEffect.Get()) effect->SetActive(small);
+    if (Node* effect = stepBigEffect.Get()) effect->SetActive(big);
 }
 
 void LevelSceneUI::UpdateStepCount() {
     if (Label* text = stepText.Get()) text->SetText(std::to_string(remainStep));
     LevelLogic* logic = LevelLogic::Instance();
     const bool over = logic && logic->gameStatus() == LevelGameStatus::Over;
+    ClipPlayer* clips = stepAnimation.Get();
+    if (!clips) return;
     if (remainStep > kFewStepsLeft || over)
-        SetBreathing(false);
+        clips->Play("Idle");
     else if (remainStep > 0)
-        SetBreathing(true);
+        clips->Play("DigitalBreathing");
 }
 
 void LevelSceneUI::UpdateStep_AddExtra(int count) {
@@ -265,18 +330,16 @@ void LevelSceneUI::UpdateStep_AddExtra(int count) {
 Routine LevelSceneUI::CountUpSteps(int step) {
     co_await Seconds(kCountUpSeconds);
     for (int shown = remainStep - step + 1; shown <= remainStep; ++shown) {
-        if (Label* text = stepText.Get()) {
-            text->SetText(std::to_string(shown));
-            Node& node = text->GetNode();
-            TweenEx::KillTweensU(&node);
-            isBreathing = false;
-            const float pop = shown == remainStep ? 1.6f : 1.3f;
-            node.SetLocalScale(glm::vec3(pop));
-            TweenEx::ScaleToU(&node, 1.0f, kCountUpSeconds * 0.8f).SetEase(Ease::OutBack);
-        }
+        if (Label* text = stepText.Get()) text->SetText(std::to_string(shown));
+        const bool last = shown == remainStep;
+        // The effects are shown anew for each number, so that their bursts play again.
+        ShowStepEffects(false, false);
+        ShowStepEffects(!last, last);
+        if (ClipPlayer* clips = stepAnimation.Get()) clips->Play(last ? "AddMovesFontBigClip" : "AddMovesFontClip");
         AudioMgr::PlaySound("LevelScene/Step_Number");
         co_await Seconds(kCountUpSeconds);
     }
+    ShowStepEffects(false, false);
     UpdateStepCount();
 }
 
@@ -343,6 +406,10 @@ void LevelSceneUI::Update(float dt) {
     Super::Update(dt);
     EventSystem* events = EventSystem::Current();
     if (events && events->BackPressedThisFrame()) OnBackKey();
+    if (!isLevelMapCreated && ScreenFitted()) {
+        isLevelMapCreated = true;
+        startBoard = StartRoutine(StartBoard());
+    }
 }
 
 void LevelSceneUI::OnBackKey() {
@@ -370,16 +437,14 @@ void LevelSceneUI::OnExitButtonPressed(bool isEsc) {
 }
 
 void LevelSceneUI::FailHideUI() {
+    // The retry window opens over the board: the top bar leaves upwards, the bottom bar and the gear downwards.
     constexpr float kTopAway = 0.2f;
-    Node* bar = topHub.Get();
-    if (!bar) return;
-    // Up by its own height, out of sight above the screen.
-    const float height = RectTransform::Of(*bar).SizeDelta().y;
-    TweenEx::LocalMoveYToU(bar, bar->LocalPosition().y + height, kTopAway);
-    // The gear stands on the top bar and leaves with it.
-    constexpr float kGearClearance = 700.0f;
-    if (Node* gear = setting.Get())
-        TweenEx::LocalMoveYToU(gear, gear->LocalPosition().y + height + kGearClearance, kTopAway);
+    constexpr float kBottomAway = 1.0f / 6.0f;
+    if (Node* top = topHub.Get()) SlideBar(top, RectTransform::Of(*top).SizeDelta().y * 2.0f, kTopAway);
+    const float down = bottomHub.Get() ? -RectTransform::Of(*bottomHub.Get()).SizeDelta().y * 2.0f : 0.0f;
+    for (Node* bar : {bottomHub.Get(), setting.Get()}) SlideBar(bar, down, kBottomAway);
+    if (Node* panel = collectItemPanel.Get())
+        if (auto* collect = panel->Get<StageRewardItemPanel>()) collect->Hide();
 }
 
 void LevelSceneUI::ShowLevelDoneCongratulateAlert() {

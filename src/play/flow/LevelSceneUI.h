@@ -13,6 +13,7 @@
 #include "play/flow/GoalItem.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "ui/BaseAlert.h"
+#include "ui/tween/UIEnableMove.h"
 #include "ui/widgets/ButtonEx.h"
 
 #include <glm/vec3.hpp>
@@ -31,6 +32,11 @@ public:
     // The screen's scaled root; its scale sizes the goal items as they land.
     Ref<Node> aspectRoot;
     Ref<Label> stepText;
+    // The counter's clips ("Idle", "DigitalBreathing", and the pops of extra moves counting up) and the sparkle of
+    // each extra move, the burst of the last.
+    Ref<ClipPlayer> stepAnimation;
+    Ref<Node> stepSmallEffect;
+    Ref<Node> stepBigEffect;
     // The goal panel and its slots.
     Ref<Node> uiGoalTran;
     std::vector<Ref<GoalItem>> uiGoalItems;
@@ -40,9 +46,15 @@ public:
     // Stops presses on the bars once the level is decided.
     Ref<Node> forbidClickBtnLayer;
     // The booster buttons under the board.
-    std::vector<Ref<LevelBoosterButton>> boosterBtns;
-    // The top bar, which slides away over a given-up level.
+    std::vector<Ref<LevelBoosterButton>> levelBoosterList;
+    // The top bar, which slides away over a given-up level, and where the heroine's portrait is made in it.
     Ref<Node> topHub;
+    Ref<Node> topHubHeadRoot;
+    // The sliders of the two bars: they wait off screen for the board and slide in with it.
+    Ref<UIEnableMove> topMove;
+    Ref<UIEnableMove> bottomMove;
+    // The pictures that wear the level's difficulty, in the order of fileNameList and resNameList.
+    std::vector<Ref<Image>> levelTypeChangeList;
     // Where the celebration of a won level is made.
     Ref<Node> congratulateRoot;
     // The winning streak's gift box: hidden until it opens, the layer its boosters fly in, its animator, its back
@@ -88,9 +100,10 @@ public:
     Ref<ClipPlayer> tapToContinueAnimator;
     // The weekly collection's layer (a StageRewardItemPanel).
     Ref<Node> collectItemPanel;
-    VR_FIELDS(aspectRoot, stepText, uiGoalTran, uiGoalItems, topHubPos, bottomHubPos, forbidClickBtnLayer, boosterBtns,
-              topHub, congratulateRoot, winningStreakRoot, winningStreakFlyRoot, winningStreakAni, winningStreakBack,
-              winningStreakFront, winningStreakBoxBack, winningStreakBoxEff, winningStreakItemAnis,
+    VR_FIELDS(aspectRoot, stepText, stepAnimation, stepSmallEffect, stepBigEffect, uiGoalTran, uiGoalItems, topHubPos,
+              bottomHubPos, forbidClickBtnLayer, levelBoosterList, topHub, topHubHeadRoot, topMove, bottomMove,
+              levelTypeChangeList, congratulateRoot, winningStreakRoot, winningStreakFlyRoot, winningStreakAni,
+              winningStreakBack, winningStreakFront, winningStreakBoxBack, winningStreakBoxEff, winningStreakItemAnis,
               winningStreakItemImgs, winningStreakItemObjs, winningStreakItemTrails, bottomHub, goalText, movesText,
               levelIdText, settingsButton, setting, imgSettingMask, btnSettingMask, animSettingMask, animationOpenList,
               animationCloseList, vibrateButton, soundButton, musicButton, imgVibrateIcon, imgVoiceIcon, imgMusicIcon,
@@ -105,6 +118,17 @@ public:
     static inline const std::vector<std::string> animationCloseNameList{
         "SettingLevelClose",     "SettingLevelClose",     "SettingLevelQuitClose",
         "SettingLevelQuitClose", "SettingLevelQuitClose", "SettingLevelQuitClose"};
+    // The difficulty's pictures: picture i of levelTypeChangeList is "NotAtlas/" + fileNameList[i] + "/" +
+    // resNameList[i] + the difficulty's name (a coin level wears the normal look).
+    static inline const std::vector<std::string> fileNameList{
+        "LevelSceneBgUINew", "LevelSceneBgUINew", "LevelSceneBgUINew", "LevelSceneBgUINew",
+        "LevelSceneBgUI",    "LevelSceneBgUI",    "LevelSceneUI",      "LevelSceneUI",
+        "LevelSceneBgUINew", "LevelSceneBgUINew", "LevelSceneBgUINew"};
+    static inline const std::vector<std::string> resNameList{"Top1_",   "Top1_",    "Top2_",      "Top2_",
+                                                             "Bottom_", "Bottom2_", "SettingBG_", "Setting_",
+                                                             "HeadBG_", "LabelBg_", "LabelBg_"};
+    static constexpr std::string_view kRoleHeadHigh = "Prefabs/UI/LevelScene/Main/RoleHead_high/RoleAnimation";
+    static constexpr std::string_view kRoleHeadLow = "Prefabs/UI/LevelScene/Main/RoleHead_low/RoleAnimation";
     // The switch icons, on and off: vibration, sound, music.
     static inline const std::vector<std::string> spriteName{"VibrateOpen", "VibrateClose", "SoundOpen",
                                                             "SoundClose",  "MusicOpen",    "MusicClose"};
@@ -181,10 +205,20 @@ public:
     // The move counter: no argument shows the moves left, [count] shows count, [count, true] adds count with the
     // count-up.
     void InitLevelStepUI(const EventArgs& args);
-    // The character head that a guide step lifts to play its animation; this screen shows none.
+    // The heroine's portrait that a guide step lifts over its dim, and the clip player of the portrait made in it
+    // (none on a device short of power, whose portrait is still).
     Ref<Node> newHead;
-    // A guide step's character animation; the level screen has no character to play it.
+    Ref<ClipPlayer> headAnim;
+    // A guide step's or a lost level's request for a mood of the portrait; she keeps her own idle sway.
     void PlayAvatarAnimation(const std::string&) {}
+    // Places the bars for the screen's shape: down out of a notch's way, and the bottom bar (with the gear and the
+    // tap layer) up over the bottom inset and a banner.
+    void SetUiPosition();
+    // The board build has been asked for: it starts once the screen's fitter has laid the screen out.
+    bool isLevelMapCreated = false;
+    // Where the bottom bar and its anchor stood before the layout.
+    glm::vec3 bottomHub_Pos{0.0f};
+    glm::vec3 bottom_Pos{0.0f};
     // Where the move counter lies on the board's plane (depth 0): the bonus phase's lights start there.
     glm::vec3 GetStepCounterWorldPosition();
     // A special fired in the bonus phase flies its coins to slot 0 ([special]); a coin broken on a coin level flies
@@ -210,15 +244,17 @@ private:
     Routine CountUpSteps(int step);
     Routine WinningStreakFlyIn(std::vector<int> items, std::vector<Ref<ElementSprite>> pieces, int layout);
     // Once laid out, asks the controller to build the board.
-    void PlaceBanner(int rowCount);
     Routine StartBoard();
-    void SetBreathing(bool breathing);
+    RoutineHandle startBoard;
+    bool ScreenFitted() const;
+    void ShowAvatar();
+    // The bars wait off screen and slide in with the board.
+    void ArmBarSlides(float topDown, float bottomUp);
+    void ShowStepEffects(bool small, bool big);
     void OnExitBtn() { OnExitButtonPressed(false); }
     void InitSettings();
     void ShowSwitches();
     void ShowFoldingParts(bool shown);
-    // Where the bottom bar stands in play, over a banner or not.
-    float bottomShownY = 0;
     void OnVibrateChange(bool);
     void OnSoundChange(bool);
     void OnMusicChange(bool);
@@ -229,7 +265,6 @@ private:
     bool hasMapOffsetY = false;
     float mapOffsetY = 0;
     glm::vec3 centerPoint{0.0f};
-    bool isBreathing = false;
     RoutineHandle countUp;
     // Coin-level flights: the frame of the last one, how many started in it, and the distance range that scales
     // their times (computed with the first).

@@ -24,10 +24,6 @@ namespace vr {
 namespace {
 
 constexpr float kTapHideTime = 0.1f;
-constexpr float kBarsAway = 0.3f;
-constexpr float kBottomBarSlide = 0.3f;
-// The gear and its unfolded panel hang below the top bar: they go this much further to leave the screen.
-constexpr float kGearClearance = 700.0f;
 
 std::shared_ptr<LevelTarget> CoinGoal(int count) {
     auto coin = std::make_shared<LevelTarget>();
@@ -126,28 +122,25 @@ void LevelSceneUI::SlideBar(Node* bar, float by, float duration) {
 }
 
 void LevelSceneUI::HideUI() {
-    // Both bars leave by their own height, the top one upwards and the bottom one down.
-    if (Node* top = topHub.Get()) {
-        const float up = RectTransform::Of(*top).SizeDelta().y;
-        SlideBar(top, up, kBarsAway);
-        // The gear stands on the top bar and leaves with it.
-        SlideBar(setting.Get(), up + kGearClearance, kBarsAway);
-    }
-    if (Node* bottom = bottomHub.Get()) SlideBar(bottom, -RectTransform::Of(*bottom).SizeDelta().y, kBarsAway);
+    // Both bars slide back out of sight, the top one upwards and the bottom one (with the gear) down.
+    for (Node* bar : {topHub.Get(), bottomHub.Get(), setting.Get()})
+        if (UIEnableMove* move = bar ? bar->Get<UIEnableMove>() : nullptr) move->MoveBack();
     if (Node* panel = collectItemPanel.Get())
         if (auto* collect = panel->Get<StageRewardItemPanel>()) collect->Hide();
 }
 
 void LevelSceneUI::ShowBottomUI(bool isShow, float delay) {
-    Node* bottom = bottomHub.Get();
-    if (!bottom) return;
-    const float height = RectTransform::Of(*bottom).SizeDelta().y;
-    const float target = isShow ? bottomShownY : bottomShownY - height;
-    Ref<Node> bar(bottom);
-    auto slide = [bar, target] {
-        if (Node* b = bar.Get()) {
-            TweenEx::KillTweensU(b);
-            TweenEx::LocalMoveYToU(b, target, kBottomBarSlide);
+    Ref<LevelSceneUI> self(this);
+    auto slide = [self, isShow] {
+        LevelSceneUI* screen = self.Get();
+        if (!screen) return;
+        for (Node* bar : {screen->bottomHub.Get(), screen->setting.Get()}) {
+            UIEnableMove* move = bar ? bar->Get<UIEnableMove>() : nullptr;
+            if (!move) continue;
+            if (isShow)
+                move->MoveFront();
+            else
+                move->MoveBack();
         }
     };
     if (delay > 0)
@@ -170,7 +163,7 @@ void LevelSceneUI::ForbidClickBottomAndLeftButton() {
 }
 
 void LevelSceneUI::HideAllGameStartItemTip() {
-    for (const Ref<LevelBoosterButton>& ref : boosterBtns)
+    for (const Ref<LevelBoosterButton>& ref : levelBoosterList)
         if (LevelBoosterButton* button = ref.Get()) button->ShowLockTip(false);
 }
 

@@ -31,13 +31,13 @@ void LevelSceneUI::InitSettings() {
     if (Node* panel = setting.Get()) panel->SetActive(true);
     ShowFoldingParts(false);
     if (Node* mask = imgSettingMask.Get() ? &imgSettingMask.Get()->GetNode() : nullptr) mask->SetActive(false);
-    // Without the vibration switch its slot goes and the buttons under it close up.
+    // Without the vibration switch its slot goes and the buttons above it close down onto the gear.
     if (ABMgr::GetABVersion_Vibrate() == 0) {
         auto slotOf = [](Component* button) { return button ? button->GetNode().Parent() : nullptr; };
         if (Node* vibrate = slotOf(vibrateButton.Get())) {
             vibrate->SetActive(false);
             for (Node* later : {slotOf(soundButton.Get()), slotOf(musicButton.Get()), slotOf(exitButton.Get())})
-                if (later) later->SetLocalPosition(later->LocalPosition() + glm::vec3(0, kButtonStep, 0));
+                if (later) later->SetLocalPosition(later->LocalPosition() - glm::vec3(0, kButtonStep, 0));
         }
     }
     ShowSwitches();

@@ -46,7 +46,7 @@ constexpr float kColumnTurn = 90;
 struct SlotPlace {
     float x, y, tilt;
 };
-const std::array<std::vector<SlotPlace>, 3> kLayouts{{
+const std::array<std::vector<SlotPlace>, 3> winningStreakItemPos{{
     {{86, 37, 17}, {-82, 27, 0}},
     {{122, 38, 30}, {-119, 27, 0}, {-17, 37, 0}},
     {{-17, 88, 0}, {122, 38, 30}, {-119, 27, 0}, {-9, 10, 0}},
@@ -86,12 +86,12 @@ glm::vec3 Cubic(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, float t) {
 void LevelSceneUI::ShowWinningStreakBooster(const std::vector<int>& items,
                                             const std::vector<Ref<ElementSprite>>& pieces) {
     if (pieces.size() < 2) return;
-    const size_t layout = std::min(pieces.size() - 2, kLayouts.size() - 1);
+    const size_t layout = std::min(pieces.size() - 2, winningStreakItemPos.size() - 1);
     StartRoutine(WinningStreakFlyIn(items, pieces, static_cast<int>(layout)));
 }
 
 Routine LevelSceneUI::WinningStreakFlyIn(std::vector<int> items, std::vector<Ref<ElementSprite>> pieces, int layout) {
-    const std::vector<SlotPlace>& places = kLayouts[static_cast<size_t>(layout)];
+    const std::vector<SlotPlace>& places = winningStreakItemPos[static_cast<size_t>(layout)];
     const size_t count = std::min({pieces.size(), items.size(), winningStreakItemAnis.size(), places.size(),
                                    winningStreakItemObjs.size(), winningStreakItemImgs.size()});
     int rowAndCol = -1;
