@@ -255,7 +255,13 @@ void AlertMgr::ShowAlert_(AlertConfig alertConfig, const std::string& pushFromAl
     if (const AssetQueuePtr& queue = request->config.assetQueue) {
         queue->AddLoadingCount(address);
         AddressU::LoadAsset_UnSafe(address, queue->ArrivalForFinish(), AssetKind::Template);
-        queue->SetQueueFinishAction(OwnedCallback<>(*this, [this, request] { MakeWindow(request); }));
+        loadingRequests.push_back(request);
+        queue->SetQueueFinishAction(OwnedCallback<>(*this, [this, weak = std::weak_ptr(request)] {
+            std::shared_ptr<OpenRequest> loaded = weak.lock();
+            if (!loaded) return;
+            std::erase(loadingRequests, loaded);
+            MakeWindow(loaded);
+        }));
         return;
     }
     MakeWindow(request);

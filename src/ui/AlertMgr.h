@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +196,9 @@ protected:
 
 private:
     struct OpenRequest;
+    // Opens waiting for their window's art. The manager owns them here rather than through the queue's finish
+    // action, since each request owns its queue.
+    std::vector<std::shared_ptr<OpenRequest>> loadingRequests;
     CanvasType DefaultCanvas() const;
     void Show(AlertConfig config);
     void Push(AlertConfig config);

@@ -59,6 +59,20 @@ TEST_F(AlertMgrTest, OpensWithItsBounceAndDimThenClosesTheDimAtOnce) {
     EXPECT_TRUE(mgr->openAlertList.empty());
 }
 
+TEST_F(AlertMgrTest, AWindowStillLoadingWhenTheManagerGoesLeavesNothingBehind) {
+    AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    queue->AddLoadingCount();  // a load that never arrives keeps the window waiting
+    std::weak_ptr<AssetQueue> watched = queue;
+    mgr->ShowAlert(kA, {}, std::move(queue));
+    Frame(0.001f);
+    EXPECT_FALSE(Open(kA));
+    ASSERT_FALSE(watched.expired());
+
+    world.Destroy(mgr->GetNode());
+    Frame();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(AlertMgrTest, ATypedCallbackGetsItsKindOnlyAndOneConfigOpensOnTheCanvasItNames) {
     BaseSceneUI* typed = nullptr;
     int wrongKind = 0;
