@@ -1,5 +1,7 @@
 #include "backends/Backends.h"
 
+#include "core/StrU.h"
+
 namespace vr {
 
 Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, const Options& options)
@@ -21,10 +23,12 @@ Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, con
     };
     analytics_ = std::make_unique<LocalAnalytics>("analytics", file("analytics.log"));
     attribution_ = std::make_unique<LocalAnalytics>("attribution", file("attribution.log"));
+    // "signin.delay_ms": how long the sign-ins take to answer (400 ms unless set), to play a slow provider.
+    const int64_t signInDelay = std::max<int64_t>(0, StrU::TryParseLong(setting("signin.delay_ms")).value_or(400));
     google_ = std::make_unique<LocalSignIn>(
-        thread_, LocalSignIn::Options{"Google", setting("signin.google"), file("signin-google.id"), 400, false});
+        thread_, LocalSignIn::Options{"Google", setting("signin.google"), file("signin-google.id"), signInDelay});
     apple_ = std::make_unique<LocalSignIn>(
-        thread_, LocalSignIn::Options{"Apple", setting("signin.apple"), file("signin-apple.id"), 400, false});
+        thread_, LocalSignIn::Options{"Apple", setting("signin.apple"), file("signin-apple.id"), signInDelay});
     store_ = std::make_unique<LocalStore>(thread_);
     platform_.SetHeadless(options.headless);
 }

@@ -26,7 +26,8 @@ public:
         bool headless = false;
         Json remoteConfig = Json::Object();  // the shipped answer
         std::string onlineConfig;            // the online configuration's shipped answer
-        // Reads a setting by name; empty when unset ("signin.google", "signin.apple", "ads.mode", "consent.purposes").
+        // Reads a setting by name; empty when unset ("signin.google", "signin.apple", "signin.delay_ms", "ads.mode",
+        // "consent.purposes").
         std::function<std::string(std::string_view)> setting;
     };
     Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, const Options& options);

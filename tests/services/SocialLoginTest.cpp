@@ -169,6 +169,27 @@ TEST_F(SocialLoginTest, KeepingTheLocalSaveWritesItOverTheFoundDocumentAndTakesI
     EXPECT_EQ((*doc)["Player"]["A_AccountId"].Text(), firstAccount);
 }
 
+TEST_F(SocialLoginTest, AGoogleSignInUnansweredForTenSecondsFailsOnceAndBindsNothing) {
+    test::TestApp app({540, 960}, {{"signin.google", kGoogleUser}, {"signin.delay_ms", "15000"}}, {},
+                      cloud.path() + "/cloud.db");
+    Settle(app);
+    AlertMgr& alerts = *AlertMgr::Instance();
+    alerts.ShowAlert(std::string(SocialLoginAlert::kPath), AlertOpenAnim::Play, AlertDim::Own);
+    SocialLoginAlert* login = Window<SocialLoginAlert>(app, SocialLoginAlert::kPath);
+    ASSERT_NE(login, nullptr);
+    login->OnGoogleClick();
+    app.Seconds(9.5);
+    EXPECT_EQ(alerts.GetAlert(std::string(SocialLoginResult::kPath)), nullptr) << "still waiting at 9.5 s";
+    app.Seconds(1.0);
+    auto* result = Window<SocialLoginResult>(app, SocialLoginResult::kPath);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Shown(result->failIcon));
+    EXPECT_FALSE(Shown(result->successIcon));
+    app.Seconds(6.0);  // the provider's late answer changes nothing
+    EXPECT_FALSE(PlayerData::Instance().IsLogined());
+    EXPECT_TRUE(PlayerData::Instance().SocialTypeId().empty());
+}
+
 TEST_F(SocialLoginTest, SavesThatAgreeAreKeptWithoutAsking) {
     {
         auto first = FirstInstall();
