@@ -145,8 +145,10 @@ void StoryLaunchAlert::DoEventFlow() {
             AssetUEx_AssetQueue::LoadSprite(queue, *this, ResScaleU::GetStoryBgPath(swap.queuedBg), swap.queuedBg);
         for (std::string_view role : swap.queuedRoles) AssetUEx_AssetQueue::LoadSprite(queue, *this, roleFolder, role);
     }
-    queue->SetQueueFinishAction(OwnedCallback<>(*this, [this, queue] {
-        AssetQueueU::ReturnQueue(queue);
+    // The finish action is kept by the queue, so it names the queue by a weak handle: the queue's own loads hold it
+    // until they are in.
+    queue->SetQueueFinishAction(OwnedCallback<>(*this, [this, weak = std::weak_ptr(queue)] {
+        AssetQueueU::ReturnQueue(weak.lock());
         DoEventFlow_loadedRes(nowEventConfig);
     }));
 }
