@@ -20,12 +20,6 @@ constexpr float kTitleMargin = 80;
 constexpr std::string_view kArriveSound = "MainScene/Get_Rewards";
 constexpr std::string_view kTapPulseClip = "TapTxt_BigSmall";
 
-// A point of the quadratic curve from a through c to b.
-glm::vec3 Bezier(glm::vec3 a, glm::vec3 c, glm::vec3 b, float t) {
-    const float u = 1 - t;
-    return u * u * a + 2 * u * t * c + t * t * b;
-}
-
 void ShowTextId(const Ref<RichTextEx>& text, const std::string& id) {
     RichTextEx* rich = text.Get();
     if (!rich) return;
@@ -91,14 +85,7 @@ Routine FlyOneRewardAlert::FlyOneReward() {
     const glm::vec3 to = endPos;
     const glm::vec3 control{(from.x + to.x) / 2, from.y + (from.y - to.y) / 2, from.z};
     Ref<Node> flying(*node);
-    Tween flight = tweens
-                       .To([] { return 0.0f; },
-                           [flying, from, control, to](float t) {
-                               if (Node* n = flying.Get()) n->SetLocalPosition(Bezier(from, control, to, t));
-                           },
-                           1.0f, kFlightTime)
-                       .SetEase(Ease::InCubic)
-                       .SetTarget(*node);
+    Tween flight = CurveFlight(*node, from, control, to, kFlightTime).SetEase(Ease::InCubic);
     const bool superColour = icon->itemId == kSuperColour;
     tweens.Scale(node, superColour ? kSuperColourArrivalScale : kArrivalScale, kFlightTime).SetEase(Ease::OutSine);
     co_await Seconds(0.55);
@@ -111,12 +98,7 @@ Routine FlyOneRewardAlert::FlyOneReward() {
     co_await Seconds(1.0 / 30);
 
     flight.Kill();
-    if (Node* centre = rewardRoot.Get()) {
-        if (Node* n = flying.Get()) n->SetParent(centre, true);
-        // Squashed flat for a moment as it lands; depth stays 1 so the node keeps an inverse for its children.
-        tweens.Scale(centre, glm::vec3(1.1f, 0.9f, 1), 1.0f / 12);
-        tweens.Scale(centre, glm::vec3(1), 1.0f / 12).SetDelay(1.0f / 12);
-    }
+    LandInCentre(flying);
     if (RichTextEx* heading = title.Get())
         tweens.Scale(&heading->GetNode(), TitleFitScale(kTitleMargin), 0.5f).SetEase(Ease::OutBack);
     co_await FixedFrames(4);

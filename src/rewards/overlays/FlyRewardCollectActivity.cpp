@@ -20,11 +20,6 @@ constexpr float kRootScale = 0.86f;
 constexpr std::string_view kArriveSound = "MainScene/Get_Rewards";
 constexpr std::string_view kOpenSound = "MainScene/Gift_box_open";
 
-glm::vec3 Bezier(glm::vec3 a, glm::vec3 c, glm::vec3 b, float t) {
-    const float u = 1 - t;
-    return u * u * a + 2 * u * t * c + t * t * b;
-}
-
 }  // namespace
 
 std::string_view FlyRewardCollectActivity::TitleId(ModuleType activityType) {
@@ -101,24 +96,12 @@ Routine FlyRewardCollectActivity::FlyOneReward() {
     const glm::vec3 to = endPos;
     const glm::vec3 control{from.x - 0.2f * (from.x - to.x), from.y + 0.3f * (from.y - to.y), from.z};
     Ref<Node> flying(*node);
-    Tween flight = tweens
-                       .To([] { return 0.0f; },
-                           [flying, from, control, to](float t) {
-                               if (Node* n = flying.Get()) n->SetLocalPosition(Bezier(from, control, to, t));
-                           },
-                           1.0f, kFlightTime)
-                       .SetEase(Ease::InCubic)
-                       .SetTarget(*node);
+    Tween flight = CurveFlight(*node, from, control, to, kFlightTime).SetEase(Ease::InCubic);
     tweens.Scale(node, kArrivalScale, kFlightTime).SetEase(Ease::OutSine);
     co_await Seconds(kFlightTime);
 
     flight.Kill();
-    if (Node* centre = rewardRoot.Get()) {
-        if (Node* n = flying.Get()) n->SetParent(centre, true);
-        // Depth stays 1 so the node keeps an inverse for its children.
-        tweens.Scale(centre, glm::vec3(1.1f, 0.9f, 1), 1.0f / 12);
-        tweens.Scale(centre, glm::vec3(1), 1.0f / 12).SetDelay(1.0f / 12);
-    }
+    LandInCentre(flying);
     if (Node* glow = bgEffect.Get()) {
         glow->SetActive(true);
         glow->SetLocalPosition(endPos);

@@ -29,11 +29,6 @@ constexpr std::string_view kFlySound = "MainScene/Area_Chest_Fly_Land";
 constexpr std::string_view kOpenSound = "MainScene/Area_Chest_Open";
 constexpr std::string_view kAppearSound = "MainScene/SFX_PropAppear";
 
-glm::vec3 Bezier(glm::vec3 a, glm::vec3 c, glm::vec3 b, float t) {
-    const float u = 1 - t;
-    return u * u * a + 2 * u * t * c + t * t * b;
-}
-
 bool InTables(size_t n) { return n >= RewardU::kMinBoxRewards && n <= RewardU::kMaxBoxRewards; }
 
 }  // namespace
@@ -115,14 +110,7 @@ Routine FlyRewardGiftBoxAndOpen::Flight() {
     const glm::vec3 control = chestCurve
                                   ? glm::vec3(from.x - 0.2f * (from.x - to.x), from.y + 0.3f * (from.y - to.y), from.z)
                                   : glm::vec3(100, 350, 0);
-    Ref<Node> flying(*box);
-    Tween flight = tweens
-                       .To([] { return 0.0f; },
-                           [flying, from, control, to](float t) {
-                               if (Node* n = flying.Get()) n->SetLocalPosition(Bezier(from, control, to, t));
-                           },
-                           1.0f, kFlightTime)
-                       .SetTarget(*box);
+    Tween flight = CurveFlight(*box, from, control, to, kFlightTime);
     Tween grow = tweens.Scale(box, 1.0f, chestCurve ? kFlightTime : 0.62f);
     if (chestCurve) {
         flight.SetEase(Ease::InCubic);

@@ -6,6 +6,7 @@
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
+#include "core/PlatformU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/render/Image.h"
@@ -153,6 +154,27 @@ void RewardOverlay::CloseEmpty() {
         OnCloseBtn();
         AfterFlownClose(closeCallback);
     });
+}
+
+Tween RewardOverlay::CurveFlight(Node& node, glm::vec3 from, glm::vec3 control, glm::vec3 to, float time) const {
+    Ref<Node> flying(node);
+    return GetTweens()
+        .To([] { return 0.0f; },
+            [flying, from, control, to](float t) {
+                if (Node* n = flying.Get())
+                    n->SetLocalPosition(BezierU::CalculateCubicBezierPoint(t, from, control, to));
+            },
+            1.0f, time)
+        .SetTarget(node);
+}
+
+void RewardOverlay::LandInCentre(const Ref<Node>& icon) const {
+    Node* centre = rewardRoot.Get();
+    if (!centre) return;
+    if (Node* n = icon.Get()) n->SetParent(centre, true);
+    // Depth stays 1 so the node keeps an inverse for its children.
+    GetTweens().Scale(centre, glm::vec3(1.1f, 0.9f, 1), 1.0f / 12);
+    GetTweens().Scale(centre, glm::vec3(1), 1.0f / 12).SetDelay(1.0f / 12);
 }
 
 float RewardOverlay::TitleFitScale(float margin) const {

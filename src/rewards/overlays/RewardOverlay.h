@@ -15,12 +15,14 @@
 #include "ui/widgets/RichTextEx.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <optional>
 #include <vector>
 
 namespace vr {
 
+class Tween;
 class Tweens;
 
 class RewardOverlay : public BaseAlert {
@@ -76,6 +78,11 @@ protected:
     virtual void StartFlyOut() = 0;
 
     Tweens& GetTweens() const;
+    // Sends `node` along the quadratic curve from `from` through `control` to `to`, in its parent's space, over
+    // `time`; the caller eases or stops the flight.
+    Tween CurveFlight(Node& node, glm::vec3 from, glm::vec3 control, glm::vec3 to, float time) const;
+    // A flown icon settles in the middle: it joins the reward root, which squashes flat for a moment as it lands.
+    void LandInCentre(const Ref<Node>& icon) const;
     // The scale at which the title fits its parent less margin on each side.
     float TitleFitScale(float margin) const;
     void PopTitleIn(float margin, float delay, float time, bool outBack);
