@@ -11,6 +11,7 @@
 #include "core/CoreState.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
+#include "core/PlatformU.h"
 #include "core/QMC.h"
 #include "core/SceneObjectEx.h"
 #include "core/ScreenU.h"
@@ -68,11 +69,6 @@ struct CollectorFlightState {
 };
 
 CollectorFlightState& FlightState() { return CoreState::Current().Store<CollectorFlightState>(); }
-
-glm::vec3 Bezier(glm::vec3 a, glm::vec3 c, glm::vec3 b, float t) {
-    const float u = 1 - t;
-    return u * u * a + 2 * t * u * c + t * t * b;
-}
 
 template <typename T>
 CollectorRef RefOf(T& element) {
@@ -303,7 +299,7 @@ Routine LevelLogic::FlyToCollector_(Ref<Node> copy, CollectorRef collector, bool
     Tween path = tweens.To([t] { return *t; }, [t](float v) { *t = v; }, 1.0f, base * kPathFrames);
     path.SetEase(elementCollectAncu).SetTarget(*node);
     path.OnUpdate(*node, [t, copy, trail, start, control, end] {
-        const glm::vec3 at = Bezier(start, control, end, *t);
+        const glm::vec3 at = BezierU::CalculateCubicBezierPoint(*t, start, control, end);
         if (Node* live = copy.Get()) live->SetWorldPosition(at);
         if (Node* tail = trail.Get()) tail->SetWorldPosition(at);
     });
@@ -367,10 +363,12 @@ void ElementCollectAnimU::ElementShadowAnim(Node& collectElementObj, glm::vec3 s
     tweens.To([t] { return *t; }, [t](float v) { *t = v; }, 1.0f, kFlight)
         .SetEase(logic->elementCollectAncu)
         .SetTarget(*shadow)
-        .OnUpdate(*shadow,
-                  [t, shade, startPos, controlPoint, endPos] {
-                      if (Node* live = shade.Get()) live->SetWorldPosition(Bezier(startPos, controlPoint, endPos, *t));
-                  })
+        .OnUpdate(
+            *shadow,
+            [t, shade, startPos, controlPoint, endPos] {
+                if (Node* live = shade.Get())
+                    live->SetWorldPosition(BezierU::CalculateCubicBezierPoint(*t, startPos, controlPoint, endPos));
+            })
         .OnComplete(*shadow, [shade] {
             Node* live = shade.Get();
             TilePool* pool = TilePool::Instance();

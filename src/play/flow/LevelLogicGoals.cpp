@@ -7,6 +7,7 @@
 #include "core/CoreState.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
+#include "core/PlatformU.h"
 #include "core/ScreenU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
@@ -111,11 +112,6 @@ std::pair<float, float> RiseAndFall(LevelCollectType type, float d) {
         default:
             return d < kPlainFlight ? std::pair{2 * d / 5, 3 * d / 5} : std::pair{0.33333334f, 0.5f};
     }
-}
-
-glm::vec3 Bezier(glm::vec3 a, glm::vec3 c, glm::vec3 b, float t) {
-    const float u = 1 - t;
-    return u * u * a + 2 * t * u * c + t * t * b;
 }
 
 }  // namespace
@@ -305,9 +301,10 @@ Routine LevelLogic::MoveToUIGoalItem_(Ref<Node> iconRef, LevelCollectType collec
         path.SetEase(elementCollectAncu);
     path.SetTarget(*icon);
     path.OnUpdate(*icon, [t, iconRef, shadowRef, startPos, controlPos1, endPos, shadowStartPos, shadowControlPos] {
-        if (Node* node = iconRef.Get()) node->SetWorldPosition(Bezier(startPos, controlPos1, endPos, *t));
+        if (Node* node = iconRef.Get())
+            node->SetWorldPosition(BezierU::CalculateCubicBezierPoint(*t, startPos, controlPos1, endPos));
         if (Node* shade = shadowRef.Get())
-            shade->SetWorldPosition(Bezier(shadowStartPos, shadowControlPos, endPos, *t));
+            shade->SetWorldPosition(BezierU::CalculateCubicBezierPoint(*t, shadowStartPos, shadowControlPos, endPos));
     });
     auto landed = std::make_shared<bool>(false);
     path.OnComplete(*this, [landed] { *landed = true; });

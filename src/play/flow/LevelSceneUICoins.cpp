@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
+#include "core/PlatformU.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
 #include "core/SceneObjectEx.h"
@@ -38,11 +39,6 @@ constexpr float kTailLife = 5.0f;
 constexpr int kTailLayer = 13;
 constexpr float kCoinLvShortest = 0.8333333f;
 constexpr float kCoinLvSpread = 0.3666667f;
-
-glm::vec3 Bezier(glm::vec3 a, glm::vec3 c, glm::vec3 b, float t) {
-    const float u = 1 - t;
-    return u * u * a + 2 * t * u * c + t * t * b;
-}
 
 Tweens* FrameTweens() {
     Engine* engine = CoreState::Current().GetEngine();
@@ -107,7 +103,8 @@ void LevelSceneUI::ShowAnimation(glm::vec3 position, int i) {
     tweens
         ->To([] { return 0.0f; },
              [coinRef, start, control, end](float t) {
-                 if (Node* live = coinRef.Get()) live->SetWorldPosition(Bezier(start, control, end, t));
+                 if (Node* live = coinRef.Get())
+                     live->SetWorldPosition(BezierU::CalculateCubicBezierPoint(t, start, control, end));
              },
              1.0f, kRewardCoinFlight)
         .SetEase(Ease::InSine)
@@ -134,7 +131,8 @@ void LevelSceneUI::ShowAnimation(glm::vec3 position, int i) {
     tweens
         ->To([] { return 0.0f; },
              [tailRef, start, control, end](float t) {
-                 if (Node* live = tailRef.Get()) live->SetWorldPosition(Bezier(start, control, end, t));
+                 if (Node* live = tailRef.Get())
+                     live->SetWorldPosition(BezierU::CalculateCubicBezierPoint(t, start, control, end));
              },
              1.0f, kRewardCoinFlight)
         .SetEase(Ease::InSine)
@@ -184,7 +182,8 @@ void LevelSceneUI::ShowAnimationCoinLv(int tileIndex) {
     tweens
         .To([] { return 0.0f; },
             [coinRef, p1, p2, p3](float t) {
-                if (Node* live = coinRef.Get()) live->SetWorldPosition(Bezier(p1, p2, p3, t));
+                if (Node* live = coinRef.Get())
+                    live->SetWorldPosition(BezierU::CalculateCubicBezierPoint(t, p1, p2, p3));
             },
             1.0f, firstLeg)
         .SetEase(Ease::Linear)
@@ -198,7 +197,8 @@ void LevelSceneUI::ShowAnimationCoinLv(int tileIndex) {
     tweens
         .To([] { return 0.0f; },
             [coinRef, p3, p5, p6](float t) {
-                if (Node* live = coinRef.Get()) live->SetWorldPosition(Bezier(p3, p5, p6, t));
+                if (Node* live = coinRef.Get())
+                    live->SetWorldPosition(BezierU::CalculateCubicBezierPoint(t, p3, p5, p6));
             },
             1.0f, k * 43.0f / 60.0f)
         .SetEase(Ease::InOutSine)
