@@ -1,5 +1,7 @@
 #include "backends/LocalCloudStore.h"
 
+#include "backends/CloudStoreParts.h"
+#include "backends/ServiceThread.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -8,44 +10,17 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <map>
-#include <mutex>
-#include <thread>
 
 namespace vr {
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// How often an idle store looks for changes that other installs made.
 constexpr auto kListenPoll = std::chrono::milliseconds(100);
-constexpr auto kDuePoll = std::chrono::milliseconds(2);
 
-// What posted answers share with the store, so that an answer arriving after the store is gone is dropped.
-struct Shared {
-    std::mutex mutex;
-    bool alive = true;
-    std::map<int64_t, std::pair<std::string, std::string>> listenerDocs;  // listener -> (collection, id)
-    std::map<int64_t, CloudStore::Changed> listeners;
-    std::map<int64_t, int64_t> seenVersion;  // listener -> last version reported
-};
-
-// The members of a JSON pointer ("/a/b"); "~1" and "~0" stand for "/" and "~".
-std::vector<std::string> PointerParts(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (at < path.size() && path[at] == '/') {
-        size_t next = path.find('/', at + 1);
-        std::string part = path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
-        for (size_t i; (i = part.find("~1")) != std::string::npos;) part.replace(i, 2, "/");
-        for (size_t i; (i = part.find("~0")) != std::string::npos;) part.replace(i, 2, "~");
-        parts.push_back(std::move(part));
-        if (next == std::string::npos) break;
-        at = next;
-    }
-    return parts;
-}
+using cloud::PointerParts;
+using cloud::Refused;
 
 JsonValue At(JsonValue value, const std::string& path) {
     for (const auto& part : PointerParts(path)) {
@@ -65,17 +40,9 @@ void MergeInto(JsonValue target, JsonValue fields) {
     });
 }
 
-// An id that could name another document is refused before it reaches the file, and said to be.
 const MonotonicClock& SystemClock() {
     static const SystemMonotonicClock clock;
     return clock;
-}
-
-bool Refused(const std::string& collection, const std::string& id) {
-    if (CloudStore::IsSafeId(id)) return false;
-    Log::Error("Cloud document id '{}' in {} is refused: an id may hold no path separator and no \"..\"", id,
-               collection);
-    return true;
 }
 
 class Statement {
@@ -107,28 +74,15 @@ private:
 }  // namespace
 
 struct LocalCloudStore::Impl {
-    MainThreadQueue& mainQueue;
-    const MonotonicClock& clock;
-    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    cloud::Listeners listeners;
     sqlite3* db = nullptr;
     std::atomic<int64_t> latencyMs{0};
     std::atomic<bool> failing{false};
-    std::atomic<int64_t> nextListener{1};
+    // Each call is due once its latency has passed on the store's clock, which may be virtual; made last, once the
+    // file is open.
+    std::unique_ptr<ServiceThread> worker;
 
-    std::mutex jobsMutex;
-    std::condition_variable jobsChanged;
-    // Each call is due once its latency has passed on the store's clock, which may be virtual.
-    struct Job {
-        int64_t dueMs;
-        std::function<void()> run;
-    };
-    std::deque<Job> jobs;
-    bool busy = false;
-    bool stopping = false;
-    std::thread worker;
-
-    Impl(const std::string& path, MainThreadQueue& queue, const MonotonicClock& clockToUse)
-        : mainQueue(queue), clock(clockToUse) {
+    Impl(const std::string& path, MainThreadQueue& mainQueue, const MonotonicClock& clock) : listeners(mainQueue) {
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                             nullptr) != SQLITE_OK) {
             Log::Error("Cloud store {} cannot be opened: {}", path, db ? sqlite3_errmsg(db) : "out of memory");
@@ -144,71 +98,23 @@ struct LocalCloudStore::Impl {
                 db = nullptr;
             }
         }
-        worker = std::thread([this] { Work(); });
+        worker = std::make_unique<ServiceThread>(
+            clock, mainQueue, [this] { PollListeners(); }, kListenPoll);
     }
 
     ~Impl() {
-        {
-            std::lock_guard lock(shared->mutex);
-            shared->alive = false;
-        }
-        {
-            std::lock_guard lock(jobsMutex);
-            stopping = true;
-        }
-        jobsChanged.notify_all();
-        worker.join();
+        listeners.Close();
+        worker.reset();
         sqlite3_close(db);
     }
 
     bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    // Runs `answer` on the main thread unless the store has gone by then.
-    void Answer(std::function<void()> answer) {
-        mainQueue.Post([shared = shared, answer = std::move(answer)] {
-            {
-                std::lock_guard lock(shared->mutex);
-                if (!shared->alive) return;
-            }
-            answer();
-        });
-    }
+    void Answer(std::function<void()> answer) { listeners.Answer(std::move(answer)); }
 
     // `job` runs on the worker and gets false when the call must fail (no file, or told to fail).
     void Queue(std::function<void(bool usable)> job) {
-        {
-            std::lock_guard lock(jobsMutex);
-            jobs.push_back({clock.NowMs() + std::max<int64_t>(latencyMs.load(), 0),
-                            [this, job = std::move(job)] { job(db != nullptr && !failing.load()); }});
-        }
-        jobsChanged.notify_all();
-    }
-
-    bool FirstJobDue() const { return !jobs.empty() && jobs.front().dueMs <= clock.NowMs(); }
-
-    void Work() {
-        std::unique_lock lock(jobsMutex);
-        while (true) {
-            // A call waiting for its time polls the clock, which may be virtual; an idle store polls its listeners.
-            jobsChanged.wait_for(lock, jobs.empty() ? kListenPoll : kDuePoll,
-                                 [this] { return stopping || FirstJobDue(); });
-            if (stopping) return;
-            if (FirstJobDue()) {
-                auto job = std::move(jobs.front().run);
-                jobs.pop_front();
-                busy = true;
-                lock.unlock();
-                job();
-                PollListeners();
-                lock.lock();
-                busy = false;
-                jobsChanged.notify_all();
-            } else if (jobs.empty()) {
-                lock.unlock();
-                PollListeners();
-                lock.lock();
-            }
-        }
+        worker->After(latencyMs.load(), [this, job = std::move(job)] { job(db != nullptr && !failing.load()); });
     }
 
     std::optional<std::pair<Json, int64_t>> Read(const std::string& collection, const std::string& id) {
@@ -246,31 +152,9 @@ struct LocalCloudStore::Impl {
 
     void PollListeners() {
         if (!db) return;
-        std::vector<std::pair<int64_t, std::pair<std::string, std::string>>> watched;
-        {
-            std::lock_guard lock(shared->mutex);
-            watched.assign(shared->listenerDocs.begin(), shared->listenerDocs.end());
-        }
-        for (const auto& [listener, doc] : watched) {
-            auto held = Read(doc.first, doc.second);
-            int64_t version = held ? held->second : 0;
-            {
-                std::lock_guard lock(shared->mutex);
-                auto seen = shared->seenVersion.find(listener);
-                if (seen == shared->seenVersion.end() || seen->second == version) continue;
-                seen->second = version;
-            }
-            Json body = held ? std::move(held->first) : Json::Object();
-            Answer([shared = shared, listener, body = std::move(body)] {
-                CloudStore::Changed changed;
-                {
-                    std::lock_guard lock(shared->mutex);
-                    auto found = shared->listeners.find(listener);
-                    if (found == shared->listeners.end()) return;
-                    changed = found->second;
-                }
-                changed(body);
-            });
+        for (const cloud::Listeners::Watch& watch : listeners.Watched()) {
+            auto held = Read(watch.collection, watch.id);
+            listeners.Report(watch.listener, held ? held->second : 0, held ? held->first : Json::Object());
         }
     }
 };
@@ -284,19 +168,9 @@ void LocalCloudStore::SetLatencyMs(int64_t latencyMs) { impl_->latencyMs = laten
 
 void LocalCloudStore::SetFailing(bool failing) { impl_->failing = failing; }
 
-void LocalCloudStore::Settle() {
-    std::unique_lock lock(impl_->jobsMutex);
-    auto settled = [this] { return impl_->stopping || (!impl_->busy && !impl_->FirstJobDue()); };
-    // Most frames find nothing due, and then there is no one to wake.
-    if (settled()) return;
-    impl_->jobsChanged.notify_all();
-    impl_->jobsChanged.wait(lock, settled);
-}
+void LocalCloudStore::Settle() { impl_->worker->Settle(); }
 
-void LocalCloudStore::WaitIdle() {
-    std::unique_lock lock(impl_->jobsMutex);
-    impl_->jobsChanged.wait(lock, [this] { return impl_->jobs.empty() && !impl_->busy; });
-}
+void LocalCloudStore::WaitIdle() { impl_->worker->WaitIdle(); }
 
 void LocalCloudStore::Get(const std::string& collection, const std::string& id, GotDocument done) {
     if (Refused(collection, id)) return impl_->Answer([done = std::move(done)] { done(false, std::nullopt); });
@@ -380,30 +254,18 @@ void LocalCloudStore::FindEqual(const std::string& collection, const std::string
 }
 
 int64_t LocalCloudStore::Listen(const std::string& collection, const std::string& id, Changed changed) {
-    int64_t listener = impl_->nextListener++;
-    if (Refused(collection, id)) return listener;  // a listener that never hears anything
+    if (Refused(collection, id)) return impl_->listeners.Add({});  // a listener that never hears anything
+    const int64_t listener = impl_->listeners.Add(std::move(changed));
     // The version seen is taken on the worker, so that only changes after this call are reported.
-    {
-        std::lock_guard lock(impl_->shared->mutex);
-        impl_->shared->listeners[listener] = std::move(changed);
-    }
     impl_->Queue([impl = impl_.get(), collection, id, listener](bool) {
         int64_t version = 0;
         if (impl->db)
             if (auto held = impl->Read(collection, id)) version = held->second;
-        std::lock_guard lock(impl->shared->mutex);
-        if (!impl->shared->listeners.contains(listener)) return;
-        impl->shared->listenerDocs[listener] = {collection, id};
-        impl->shared->seenVersion[listener] = version;
+        impl->listeners.Watching(listener, collection, id, version);
     });
     return listener;
 }
 
-void LocalCloudStore::Unlisten(int64_t listener) {
-    std::lock_guard lock(impl_->shared->mutex);
-    impl_->shared->listeners.erase(listener);
-    impl_->shared->listenerDocs.erase(listener);
-    impl_->shared->seenVersion.erase(listener);
-}
+void LocalCloudStore::Unlisten(int64_t listener) { impl_->listeners.Remove(listener); }
 
 }  // namespace vr

@@ -1,17 +1,14 @@
 #include "backends/PostgresCloudStore.h"
 
+#include "backends/CloudStoreParts.h"
+#include "backends/ServiceThread.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 
 #include <libpq-fe.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace vr {
@@ -79,21 +76,8 @@ SELECT pg_notify('velvetrow_cloud', collection || '/' || id) FROM gone)SQL";
 constexpr const char* kFind =
     "SELECT id, body::text FROM cloud_docs WHERE collection = $1 AND body #> $2::text[] = $3::jsonb ORDER BY id";
 
-// The members of a JSON pointer ("/a/b"); "~1" and "~0" stand for "/" and "~".
-std::vector<std::string> PointerParts(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (at < path.size() && path[at] == '/') {
-        size_t next = path.find('/', at + 1);
-        std::string part = path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
-        for (size_t i; (i = part.find("~1")) != std::string::npos;) part.replace(i, 2, "/");
-        for (size_t i; (i = part.find("~0")) != std::string::npos;) part.replace(i, 2, "~");
-        parts.push_back(std::move(part));
-        if (next == std::string::npos) break;
-        at = next;
-    }
-    return parts;
-}
+using cloud::PointerParts;
+using cloud::Refused;
 
 // A text array literal, each member quoted, so that no member's commas, braces or quotes change the path.
 std::string ArrayLiteral(const std::vector<std::string>& parts) {
@@ -108,13 +92,6 @@ std::string ArrayLiteral(const std::vector<std::string>& parts) {
         literal += '"';
     }
     return literal + "}";
-}
-
-bool Refused(const std::string& collection, const std::string& id) {
-    if (CloudStore::IsSafeId(id)) return false;
-    Log::Error("Cloud document id '{}' in {} is refused: an id may hold no path separator and no \"..\"", id,
-               collection);
-    return true;
 }
 
 // A document as stored, or an empty one, said to be damaged, when it cannot be read back.
@@ -146,92 +123,37 @@ private:
     PGresult* result_;
 };
 
-struct Shared {
-    std::mutex mutex;
-    bool alive = true;
-    std::map<int64_t, std::pair<std::string, std::string>> listenerDocs;  // listener -> (collection, id)
-    std::map<int64_t, CloudStore::Changed> listeners;
-    std::map<int64_t, int64_t> seenVersion;  // listener -> the version last reported
-};
-
 }  // namespace
 
 struct PostgresCloudStore::Impl {
     std::string connection;
-    MainThreadQueue& mainQueue;
-    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    cloud::Listeners listeners;
     // Both used on the worker only.
     PGconn* db = nullptr;
     PGconn* listenDb = nullptr;
     bool schemaReady = false;
     std::chrono::steady_clock::time_point nextListenTry{};
     bool recheck = false;
-    std::atomic<int64_t> nextListener{1};
+    // Calls are due at once; between them the worker reads the change reports.
+    SystemMonotonicClock clock;
+    ServiceThread worker;
 
-    std::mutex jobsMutex;
-    std::condition_variable jobsChanged;
-    std::deque<std::function<void()>> jobs;
-    bool busy = false;
-    bool stopping = false;
-    std::thread worker;
-
-    Impl(std::string connectionString, MainThreadQueue& queue)
-        : connection(std::move(connectionString)), mainQueue(queue) {
-        worker = std::thread([this] { Work(); });
-    }
+    Impl(std::string connectionString, MainThreadQueue& mainQueue)
+        : connection(std::move(connectionString)),
+          listeners(mainQueue),
+          worker(
+              clock, mainQueue, [this] { PollListeners(); }, kListenPoll) {}
 
     ~Impl() {
-        {
-            std::lock_guard lock(shared->mutex);
-            shared->alive = false;
-        }
-        {
-            std::lock_guard lock(jobsMutex);
-            stopping = true;
-        }
-        jobsChanged.notify_all();
-        worker.join();
+        listeners.Close();
+        worker.Stop();
         PQfinish(db);
         PQfinish(listenDb);
     }
 
-    void Answer(std::function<void()> answer) {
-        mainQueue.Post([shared = shared, answer = std::move(answer)] {
-            {
-                std::lock_guard lock(shared->mutex);
-                if (!shared->alive) return;
-            }
-            answer();
-        });
-    }
+    void Answer(std::function<void()> answer) { listeners.Answer(std::move(answer)); }
 
-    void Queue(std::function<void()> job) {
-        {
-            std::lock_guard lock(jobsMutex);
-            jobs.push_back(std::move(job));
-        }
-        jobsChanged.notify_all();
-    }
-
-    void Work() {
-        std::unique_lock lock(jobsMutex);
-        while (true) {
-            jobsChanged.wait_for(lock, kListenPoll, [this] { return stopping || !jobs.empty(); });
-            if (stopping) return;
-            std::function<void()> job;
-            if (!jobs.empty()) {
-                job = std::move(jobs.front());
-                jobs.pop_front();
-                busy = true;
-            }
-            lock.unlock();
-            if (job) job();
-            PollListeners();
-            lock.lock();
-            busy = false;
-            jobsChanged.notify_all();
-        }
-    }
+    void Queue(std::function<void()> job) { worker.After(0, std::move(job)); }
 
     // An open connection, opened again when it was lost; null, having said why, when the server cannot be had.
     PGconn* Open(PGconn*& conn, bool listening) {
@@ -299,44 +221,20 @@ struct PostgresCloudStore::Impl {
     // False when the document could not be read, so that it is looked at again.
     bool Report(const std::string& collection, const std::string& id) {
         std::vector<int64_t> watching;
-        {
-            std::lock_guard lock(shared->mutex);
-            for (const auto& [listener, doc] : shared->listenerDocs)
-                if (doc.first == collection && doc.second == id) watching.push_back(listener);
-        }
+        for (const cloud::Listeners::Watch& watch : listeners.Watched())
+            if (watch.collection == collection && watch.id == id) watching.push_back(watch.listener);
         if (watching.empty()) return true;
         bool ok = false;
         auto held = Read(collection, id, ok);
         if (!ok) return false;
         const int64_t version = held ? held->second : 0;
         const Json body = held ? held->first : Json::Object();
-        for (int64_t listener : watching) {
-            {
-                std::lock_guard lock(shared->mutex);
-                auto seen = shared->seenVersion.find(listener);
-                if (seen == shared->seenVersion.end() || seen->second == version) continue;
-                seen->second = version;
-            }
-            Answer([shared = shared, listener, body] {
-                CloudStore::Changed changed;
-                {
-                    std::lock_guard lock(shared->mutex);
-                    auto found = shared->listeners.find(listener);
-                    if (found == shared->listeners.end()) return;
-                    changed = found->second;
-                }
-                changed(body);
-            });
-        }
+        for (int64_t listener : watching) listeners.Report(listener, version, body);
         return true;
     }
 
     void PollListeners() {
-        std::vector<std::pair<std::string, std::string>> docs;
-        {
-            std::lock_guard lock(shared->mutex);
-            for (const auto& [listener, doc] : shared->listenerDocs) docs.push_back(doc);
-        }
+        const std::vector<cloud::Listeners::Watch> docs = listeners.Watched();
         if (docs.empty()) return;
         const bool reopened = !listenDb || PQstatus(listenDb) != CONNECTION_OK;
         if (reopened && std::chrono::steady_clock::now() < nextListenTry) return;
@@ -348,8 +246,8 @@ struct PostgresCloudStore::Impl {
         // Changes made while nobody was listening are found by their versions, looked at until they could be read.
         if (reopened || recheck) {
             recheck = false;
-            for (const auto& [collection, id] : docs)
-                if (!Report(collection, id)) recheck = true;
+            for (const cloud::Listeners::Watch& doc : docs)
+                if (!Report(doc.collection, doc.id)) recheck = true;
         }
         if (!PQconsumeInput(conn)) {
             Log::Warn("Cloud server's change reports were cut off: {}", PQerrorMessage(conn));
@@ -369,10 +267,7 @@ PostgresCloudStore::PostgresCloudStore(const std::string& connection, MainThread
 
 PostgresCloudStore::~PostgresCloudStore() = default;
 
-void PostgresCloudStore::WaitIdle() {
-    std::unique_lock lock(impl_->jobsMutex);
-    impl_->jobsChanged.wait(lock, [this] { return impl_->jobs.empty() && !impl_->busy; });
-}
+void PostgresCloudStore::WaitIdle() { impl_->worker.WaitIdle(); }
 
 void PostgresCloudStore::Get(const std::string& collection, const std::string& id, GotDocument done) {
     if (Refused(collection, id)) return impl_->Answer([done = std::move(done)] { done(false, std::nullopt); });
@@ -449,30 +344,18 @@ void PostgresCloudStore::FindEqual(const std::string& collection, const std::str
 }
 
 int64_t PostgresCloudStore::Listen(const std::string& collection, const std::string& id, Changed changed) {
-    int64_t listener = impl_->nextListener++;
-    if (Refused(collection, id)) return listener;  // a listener that never hears anything
-    {
-        std::lock_guard lock(impl_->shared->mutex);
-        impl_->shared->listeners[listener] = std::move(changed);
-    }
+    if (Refused(collection, id)) return impl_->listeners.Add({});  // a listener that never hears anything
+    const int64_t listener = impl_->listeners.Add(std::move(changed));
     // Listening starts before the version is read, so that no change between the two is missed.
     impl_->Queue([impl = impl_.get(), collection, id, listener] {
         impl->Open(impl->listenDb, true);
         bool ok = false;
         auto held = impl->Read(collection, id, ok);
-        std::lock_guard lock(impl->shared->mutex);
-        if (!impl->shared->listeners.contains(listener)) return;
-        impl->shared->listenerDocs[listener] = {collection, id};
-        impl->shared->seenVersion[listener] = held ? held->second : 0;
+        impl->listeners.Watching(listener, collection, id, held ? held->second : 0);
     });
     return listener;
 }
 
-void PostgresCloudStore::Unlisten(int64_t listener) {
-    std::lock_guard lock(impl_->shared->mutex);
-    impl_->shared->listeners.erase(listener);
-    impl_->shared->listenerDocs.erase(listener);
-    impl_->shared->seenVersion.erase(listener);
-}
+void PostgresCloudStore::Unlisten(int64_t listener) { impl_->listeners.Remove(listener); }
 
 }  // namespace vr

@@ -6,8 +6,18 @@
 
 namespace vr {
 
-ServiceThread::ServiceThread(const MonotonicClock& clock, MainThreadQueue& mainThread)
-    : clock_(clock), mainThread_(mainThread), thread_([this] { Loop(); }) {}
+namespace {
+
+// A task that waits for its time polls the clock, which may be virtual.
+constexpr auto kDuePoll = std::chrono::milliseconds(2);
+
+}  // namespace
+
+ServiceThread::ServiceThread(const MonotonicClock& clock, MainThreadQueue& mainThread, std::function<void()> idle,
+                             std::chrono::milliseconds idleEvery)
+    : clock_(clock), mainThread_(mainThread), idle_(std::move(idle)), idleEvery_(idleEvery), thread_([this] {
+          Loop();
+      }) {}
 
 ServiceThread::~ServiceThread() { Stop(); }
 
@@ -39,25 +49,50 @@ void ServiceThread::Settle() {
     changed_.wait(lock, settled);
 }
 
+void ServiceThread::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return stop_ || (!running_ && tasks_.empty()); });
+}
+
+void ServiceThread::Run(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Error("a local service failed: {}", e.what());
+    }
+}
+
 void ServiceThread::Loop() {
     std::unique_lock lock(mutex_);
+    auto idleDue = std::chrono::steady_clock::now() + idleEvery_;
     while (!stop_) {
-        if (tasks_.empty() || tasks_.begin()->first > clock_.NowMs()) {
-            // The clock may be virtual, so poll it as well as waiting to be told.
-            changed_.wait_for(lock, std::chrono::milliseconds(2));
+        if (tasks_.empty()) {
+            // Nothing to wait for but new work, or the idle step's time.
+            if (!idle_)
+                changed_.wait(lock);
+            else if (std::chrono::steady_clock::now() < idleDue)
+                changed_.wait_until(lock, idleDue);
+            else {
+                lock.unlock();
+                Run(idle_);
+                lock.lock();
+                idleDue = std::chrono::steady_clock::now() + idleEvery_;
+            }
+            continue;
+        }
+        if (tasks_.begin()->first > clock_.NowMs()) {
+            changed_.wait_for(lock, kDuePoll);
             continue;
         }
         auto task = std::move(tasks_.begin()->second);
         tasks_.erase(tasks_.begin());
         running_ = true;
         lock.unlock();
-        try {
-            task();
-        } catch (const std::exception& e) {
-            Log::Error("a local service failed: {}", e.what());
-        }
+        Run(task);
+        if (idle_) Run(idle_);
         lock.lock();
         running_ = false;
+        idleDue = std::chrono::steady_clock::now() + idleEvery_;
         changed_.notify_all();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/MainThreadQueue.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,10 @@ namespace vr {
 
 class ServiceThread {
 public:
-    ServiceThread(const MonotonicClock& clock, MainThreadQueue& mainThread);
+    // `idle`, when given, runs on the service thread after each task, and every `idleEvery` of real time while no
+    // task waits: the cloud stores look for other installs' changes so.
+    ServiceThread(const MonotonicClock& clock, MainThreadQueue& mainThread, std::function<void()> idle = {},
+                  std::chrono::milliseconds idleEvery = {});
     ~ServiceThread();
     ServiceThread(const ServiceThread&) = delete;
     ServiceThread& operator=(const ServiceThread&) = delete;
@@ -27,14 +31,19 @@ public:
     void Answer(std::function<void()> answer) { mainThread_.Post(std::move(answer)); }
     // Main thread, once a frame before the queue drains: waits until every task now due has run.
     void Settle();
+    // Waits until every task given so far has run, however far ahead it is due (tests).
+    void WaitIdle();
     // Ends the thread; tasks not yet run are dropped. The destructor does it too.
     void Stop();
 
 private:
     void Loop();
+    static void Run(const std::function<void()>& work);
 
     const MonotonicClock& clock_;
     MainThreadQueue& mainThread_;
+    const std::function<void()> idle_;
+    const std::chrono::milliseconds idleEvery_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::multimap<int64_t, std::function<void()>> tasks_;
