@@ -7,7 +7,6 @@
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
-#include "services/ads/ADEventU.h"
 #include "services/ads/ADHelper_Native.h"
 #include "services/ads/ADIDU.h"
 #include "services/ads/ADMgr.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr float kReloadAfterClose = 0.5f;
 constexpr float kReloadAfterExpiry = 0.5f;
-constexpr float kRewardDelay = 0.1f;
 
 ADNativeMgr::Data& S() { return ADNativeMgr::State(); }
 ADHelper_Native& Adapter() { return ADHelper_Native::Instance(); }
@@ -82,18 +80,6 @@ bool ADNativeMgr::IsRV_Loading() { return Adapter().isRVLoading; }
 bool ADNativeMgr::IsInter_Loaded() { return ADU::IsMatchAdShowEnv_Inter_Load() && Adapter().isInterLoaded; }
 bool ADNativeMgr::IsRV_Loaded() { return ADU::IsMatchAdShowEnv_RV() && Adapter().isRVLoaded; }
 
-void ADNativeMgr::OnInter_LoadStart(ADChannel) {
-    const int64_t now = TimeU::Now();
-    S().gInter_LastLoadStartTime = now;
-    S().gInter_LastLoadOverTime = now - 1;
-}
-
-void ADNativeMgr::OnRV_LoadStart(ADChannel) {
-    const int64_t now = TimeU::Now();
-    S().gRV_LastLoadStartTime = now;
-    S().gRV_LastLoadOverTime = now - 1;
-}
-
 void ADNativeMgr::OnInter_LoadSuccess(ADChannel) {
     Log::Info("AD: Inter Native On Load Success");
     S().gInter_LastLoadOverTime = TimeU::Now();
@@ -148,18 +134,6 @@ bool ADNativeMgr::ShowRV(const std::string& eventName, OwnedCallback<> rewardAct
     return true;
 }
 
-void ADNativeMgr::OnInter_Open(ADChannel) {
-    Log::Info("AD: Inter Native On Open");
-    S().gInter_LastLoadOverTime = TimeU::Now();
-    ADSlotU::RecordOpen(S().gInter_LastOpenTime, S().endlessTimeItemVec_InterOpen);
-}
-
-void ADNativeMgr::OnRV_Open(ADChannel) {
-    Log::Info("AD: RV Native On Open");
-    S().gRV_LastLoadOverTime = TimeU::Now();
-    ADSlotU::RecordOpen(S().gRV_LastOpenTime, S().endlessTimeItemVec_VideoOpen);
-}
-
 void ADNativeMgr::OnInter_Close(ADChannel) {
     Log::Info("AD: Inter Native On Close");
     GameMgr::isAppInBackgroundByADorIap() = false;
@@ -180,29 +154,6 @@ void ADNativeMgr::OnRV_Close(ADChannel) {
     ObserverMgr::Notify("AD_RV_Close");
     LoadRV_Delay(kReloadAfterClose);
     ADSlotU::GiveTimeBack(S().gRV_LastOpenTime, S().endlessTimeItemVec_VideoOpen);
-}
-
-void ADNativeMgr::OnRV_Reward(ADChannel) {
-    Log::Info("AD: RV Native On Reward");
-    GameMgr::isAppInBackgroundByADorIap() = false;
-    OwnedCallback<> action = std::move(S().gRV_OnRewardAction);
-    S().gRV_OnRewardAction = {};
-    if (!action) return;
-    ADMgr::DelayCall(kRewardDelay, [action] { action(); });
-}
-
-void ADNativeMgr::OnInter_Paid(ADChannel channel, const AdPaidValue& value) {
-    const double price = ADU::GetMainPriceDouble(value);
-    Log::Info("AD: Inter Native On Paid, {}:{}", EnumName(channel), ADSlotU::PriceText(price));
-    S().gInter_LastPrice = price;
-    ADEventU::PaidEvent(EventADFormat::Intertitial, ADEventU::PrecisionName(value.precision), price);
-}
-
-void ADNativeMgr::OnRV_Paid(ADChannel channel, const AdPaidValue& value) {
-    const double price = ADU::GetMainPriceDouble(value);
-    Log::Info("AD: RV Native On Paid, {}:{}", EnumName(channel), ADSlotU::PriceText(price));
-    S().gRV_LastPrice = price;
-    ADEventU::PaidEvent(EventADFormat::RewardAd, ADEventU::PrecisionName(value.precision), price);
 }
 
 void ADNativeMgr::ResetInter() {

@@ -4,18 +4,21 @@
 // on does it load, reset or schedule anything.
 #pragma once
 #include "engine/scene/Callback.h"
+#include "services/ads/ADSlotReports.h"
 #include "services/ads/ADTypes.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vr {
 
 struct AdPaidValue;
 
-class ADNativeMgr {
+class ADNativeMgr : public ADSlotReports<ADNativeMgr> {
 public:
+    static constexpr std::string_view kLogName = "Native";
     struct Data {
         int64_t gInter_LastLoadStartTime = 0, gRV_LastLoadStartTime = 0;
         int64_t gInter_LastLoadOverTime = 0, gRV_LastLoadOverTime = 0;
@@ -42,19 +45,13 @@ public:
     static void ResetInter();
     static void ResetRV();
 
-    static void OnInter_LoadStart(ADChannel channel);
+    // What the native adapter reports, on the main thread, beside the reports both slots take alike.
     static void OnInter_LoadSuccess(ADChannel channel);
     static void OnInter_LoadFail(ADChannel channel, const std::string& errorMsg);
-    static void OnInter_Open(ADChannel channel);
     static void OnInter_Close(ADChannel channel);
-    static void OnInter_Paid(ADChannel channel, const AdPaidValue& value);
-    static void OnRV_LoadStart(ADChannel channel);
     static void OnRV_LoadSuccess(ADChannel channel);
     static void OnRV_LoadFail(ADChannel channel, const std::string& errorMsg);
-    static void OnRV_Open(ADChannel channel);
     static void OnRV_Close(ADChannel channel);
-    static void OnRV_Reward(ADChannel channel);
-    static void OnRV_Paid(ADChannel channel, const AdPaidValue& value);
 };
 
 }  // namespace vr

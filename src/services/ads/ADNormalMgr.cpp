@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kReloadAfterClose = 0.5f;
 constexpr float kReloadAfterExpiry = 0.5f;
-constexpr float kRewardDelay = 0.1f;
 constexpr float kFirstRetry = 5.0f;
 constexpr float kSecondRetry = 30.0f;
 
@@ -121,18 +120,6 @@ bool ADNormalMgr::IsRV_Loaded() {
 
 // Load reports
 
-void ADNormalMgr::OnInter_LoadStart(ADChannel) {
-    const int64_t now = TimeU::Now();
-    S().gInter_LastLoadStartTime = now;
-    S().gInter_LastLoadOverTime = now - 1;
-}
-
-void ADNormalMgr::OnRV_LoadStart(ADChannel) {
-    const int64_t now = TimeU::Now();
-    S().gRV_LastLoadStartTime = now;
-    S().gRV_LastLoadOverTime = now - 1;
-}
-
 void ADNormalMgr::OnInter_LoadSuccess(ADChannel) {
     Log::Info("AD: Inter Normal On Load Success");
     S().gInter_LastLoadOverTime = TimeU::Now();
@@ -229,19 +216,7 @@ bool ADNormalMgr::ShowRV(const std::string& eventName, OwnedCallback<> rewardAct
     return true;
 }
 
-// Open, close and reward
-
-void ADNormalMgr::OnInter_Open(ADChannel) {
-    Log::Info("AD: Inter Normal On Open");
-    S().gInter_LastLoadOverTime = TimeU::Now();
-    ADSlotU::RecordOpen(S().gInter_LastOpenTime, S().endlessTimeItemVec_InterOpen);
-}
-
-void ADNormalMgr::OnRV_Open(ADChannel) {
-    Log::Info("AD: RV Normal On Open");
-    S().gRV_LastLoadOverTime = TimeU::Now();
-    ADSlotU::RecordOpen(S().gRV_LastOpenTime, S().endlessTimeItemVec_VideoOpen);
-}
+// Closes
 
 void ADNormalMgr::OnInter_Close(ADChannel) {
     Log::Info("AD: Inter Normal On Close");
@@ -267,32 +242,7 @@ void ADNormalMgr::OnRV_Close(ADChannel) {
     ADSlotU::GiveTimeBack(S().gRV_LastOpenTime, S().endlessTimeItemVec_VideoOpen);
 }
 
-void ADNormalMgr::OnRV_Reward(ADChannel) {
-    Log::Info("AD: RV Normal On Reward");
-    GameMgr::isAppInBackgroundByADorIap() = false;
-    // The action is taken now, so that a show in the next moments cannot take it over; a second reward report
-    // without a new show finds none.
-    OwnedCallback<> action = std::move(S().gRV_OnRewardAction);
-    S().gRV_OnRewardAction = {};
-    if (!action) return;
-    ADMgr::DelayCall(kRewardDelay, [action] { action(); });
-}
-
 // Revenue
-
-void ADNormalMgr::OnInter_Paid(ADChannel channel, const AdPaidValue& value) {
-    const double price = ADU::GetMainPriceDouble(value);
-    Log::Info("AD: Inter Normal On Paid, {}:{}", EnumName(channel), ADSlotU::PriceText(price));
-    S().gInter_LastPrice = price;
-    ADEventU::PaidEvent(EventADFormat::Intertitial, ADEventU::PrecisionName(value.precision), price);
-}
-
-void ADNormalMgr::OnRV_Paid(ADChannel channel, const AdPaidValue& value) {
-    const double price = ADU::GetMainPriceDouble(value);
-    Log::Info("AD: RV Normal On Paid, {}:{}", EnumName(channel), ADSlotU::PriceText(price));
-    S().gRV_LastPrice = price;
-    ADEventU::PaidEvent(EventADFormat::RewardAd, ADEventU::PrecisionName(value.precision), price);
-}
 
 void ADNormalMgr::OnBanner_Paid(ADChannel channel, const AdPaidValue& value) {
     const double price = ADU::GetMainPriceDouble(value);

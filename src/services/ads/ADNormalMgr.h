@@ -5,18 +5,21 @@
 // Its state is for the run and is not saved.
 #pragma once
 #include "engine/scene/Callback.h"
+#include "services/ads/ADSlotReports.h"
 #include "services/ads/ADTypes.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vr {
 
 struct AdPaidValue;
 
-class ADNormalMgr {
+class ADNormalMgr : public ADSlotReports<ADNormalMgr> {
 public:
+    static constexpr std::string_view kLogName = "Normal";
     static constexpr int64_t kLoadTimeOutMs = 180'000;
     static constexpr int64_t kLoadedExpiryMs = 3'300'000;
 
@@ -61,20 +64,13 @@ public:
     static void RemoveBanner_Iap();
     static void DestroyBanner();
 
-    // What the networks' adapters report, on the main thread.
-    static void OnInter_LoadStart(ADChannel channel);
+    // What the networks' adapters report, on the main thread, beside the reports both slots take alike.
     static void OnInter_LoadSuccess(ADChannel channel);
     static void OnInter_LoadFail(ADChannel channel, const std::string& errorMsg);
-    static void OnInter_Open(ADChannel channel);
     static void OnInter_Close(ADChannel channel);
-    static void OnInter_Paid(ADChannel channel, const AdPaidValue& value);
-    static void OnRV_LoadStart(ADChannel channel);
     static void OnRV_LoadSuccess(ADChannel channel);
     static void OnRV_LoadFail(ADChannel channel, const std::string& errorMsg);
-    static void OnRV_Open(ADChannel channel);
     static void OnRV_Close(ADChannel channel);
-    static void OnRV_Reward(ADChannel channel);
-    static void OnRV_Paid(ADChannel channel, const AdPaidValue& value);
     static void OnBanner_LoadSuccess(ADChannel channel);
     static void OnBanner_LoadFail(ADChannel channel, const std::string& errorMsg);
     static void OnBanner_Paid(ADChannel channel, const AdPaidValue& value);
