@@ -67,11 +67,11 @@ std::string AdsBridgeClient::GetMediationValueByKey(const std::string& key) cons
     return Text("getMediationValueByKey", {key});
 }
 
-NativeClient::NativeClient() : AdsBridgeClient(kAdListener, true) {}
-NativeRVClient::NativeRVClient() : AdsBridgeClient(kAdListener, true) {}
-SelfInterstitialClient::SelfInterstitialClient() : AdsBridgeClient(kAdListener, true) {}
-SelfRewardedClient::SelfRewardedClient() : AdsBridgeClient(kAdListener, true) {}
-SelfNativeClient::SelfNativeClient() : AdsBridgeClient(kBannerListener, false) {}
+NativeClient::NativeClient() : AdClassClient(kAdListener, true) {}
+NativeRVClient::NativeRVClient() : AdClassClient(kAdListener, true) {}
+SelfInterstitialClient::SelfInterstitialClient() : AdClassClient(kAdListener, true) {}
+SelfRewardedClient::SelfRewardedClient() : AdClassClient(kAdListener, true) {}
+SelfNativeClient::SelfNativeClient() : AdClassClient(kBannerListener, false) {}
 
 std::shared_ptr<NativeClient> NativeClient::Create() { return Made<NativeClient>("Interstitial_Native_Main"); }
 std::shared_ptr<NativeRVClient> NativeRVClient::Create() { return Made<NativeRVClient>("Reward_Native_Main"); }

@@ -101,38 +101,39 @@ private:
     bool reportsPaid_;
 };
 
-// The two clients that the native ad adapter uses.
-class NativeClient final : public AdsBridgeClient, public INativeAdsClient {
+// The client of one device class: it loads, shows and destroys the class's object, and raises the object's listener
+// calls as the interface's events.
+class AdClassClient : public AdsBridgeClient, public INativeAdsClient {
 public:
-    static std::shared_ptr<NativeClient> Create();
     void LoadAd(const std::string& adUnitId) override { Call("loadAd", {adUnitId}); }
     void Show() override { Call("show"); }
     void Destroy() override { Call("destroy"); }
-    std::string GetAdUnitId() const { return Text("getAdUnitId"); }
-    std::string GetMediationAdapterClassName() const { return Text("getMediationAdapterClassName"); }
-    NativeClient();
 
 protected:
+    using AdsBridgeClient::AdsBridgeClient;
     INativeAdsClient& Events() override { return *this; }
 };
 
-class NativeRVClient final : public AdsBridgeClient, public INativeAdsClient {
+// The two clients that the native ad adapter uses.
+class NativeClient final : public AdClassClient {
+public:
+    static std::shared_ptr<NativeClient> Create();
+    std::string GetAdUnitId() const { return Text("getAdUnitId"); }
+    std::string GetMediationAdapterClassName() const { return Text("getMediationAdapterClassName"); }
+    NativeClient();
+};
+
+class NativeRVClient final : public AdClassClient {
 public:
     static std::shared_ptr<NativeRVClient> Create();
-    void LoadAd(const std::string& adUnitId) override { Call("loadAd", {adUnitId}); }
-    void Show() override { Call("show"); }
-    void Destroy() override { Call("destroy"); }
     std::string GetAdUnitId() const { return Text("getAdUnitId"); }
     std::string GetMediationAdapterClassName() const { return Text("getMediationAdapterClassName"); }
     NativeRVClient();
-
-protected:
-    INativeAdsClient& Events() override { return *this; }
 };
 
 // The self-served classes: interstitial and rewarded loads name the bundle and the player's group too. Nothing in
 // the game makes them yet.
-class SelfInterstitialClient final : public AdsBridgeClient, public INativeAdsClient {
+class SelfInterstitialClient final : public AdClassClient {
 public:
     static std::shared_ptr<SelfInterstitialClient> Create();
     void LoadAd(const std::string& adUnitId) override { LoadAd(adUnitId, {}, {}, {}); }
@@ -140,15 +141,10 @@ public:
                 const std::string& groupValue) {
         Call("loadAd", {adUnitId, bundleKey, groupKey, groupValue});
     }
-    void Show() override { Call("show"); }
-    void Destroy() override { Call("destroy"); }
     SelfInterstitialClient();
-
-protected:
-    INativeAdsClient& Events() override { return *this; }
 };
 
-class SelfRewardedClient final : public AdsBridgeClient, public INativeAdsClient {
+class SelfRewardedClient final : public AdClassClient {
 public:
     static std::shared_ptr<SelfRewardedClient> Create();
     void LoadAd(const std::string& adUnitId) override { LoadAd(adUnitId, {}, {}, {}); }
@@ -156,25 +152,14 @@ public:
                 const std::string& groupValue) {
         Call("loadAd", {adUnitId, bundleKey, groupKey, groupValue});
     }
-    void Show() override { Call("show"); }
-    void Destroy() override { Call("destroy"); }
     SelfRewardedClient();
-
-protected:
-    INativeAdsClient& Events() override { return *this; }
 };
 
 // The native banner class, which reports no revenue.
-class SelfNativeClient final : public AdsBridgeClient, public INativeAdsClient {
+class SelfNativeClient final : public AdClassClient {
 public:
     static std::shared_ptr<SelfNativeClient> Create();
-    void LoadAd(const std::string& adUnitId) override { Call("loadAd", {adUnitId}); }
-    void Show() override { Call("show"); }
-    void Destroy() override { Call("destroy"); }
     SelfNativeClient();
-
-protected:
-    INativeAdsClient& Events() override { return *this; }
 };
 
 // One load's native ad, as the native ad adapter sees it. Made through Create, since its client's events reach it
