@@ -1,30 +1,11 @@
 #include "services/SocialLogin_Apple.h"
 
-#include "app/ActionMgr.h"
-#include "backends/Backends.h"
+#include "backends/SignIn.h"
 #include "core/CoreState.h"
 #include "engine/base/Log.h"
-#include "services/OnlineServices.h"
 #include "services/SocialU.h"
 
 namespace vr {
-
-namespace {
-
-// What the platform answers a sign-in with, handed to the main thread; with no service, a failure.
-void StartProvider(SignInProvider* provider, std::function<void(SignInResult)> answer) {
-    if (!provider) {
-        SignInResult none;
-        none.error = "no sign-in service";
-        ActionMgr::AddMTAction([answer, none] { answer(none); });
-        return;
-    }
-    provider->SignIn([answer](SignInResult result) { ActionMgr::AddMTAction([answer, result] { answer(result); }); });
-}
-
-Backends* Services() { return OnlineServices::Get(); }
-
-}  // namespace
 
 SocialLogin_Apple& SocialLogin_Apple::Instance() { return CoreState::Current().Store<SocialLogin_Apple>(); }
 
@@ -35,8 +16,7 @@ void SocialLogin_Apple::Login(Completion completion) {
         return;
     }
     pending_ = std::move(completion);
-    Backends* services = Services();
-    StartProvider(services ? &services->AppleSignIn() : nullptr, [](const SignInResult& result) {
+    SocialU::SignIn(SocialType::Apple, [](const SignInResult& result) {
         UserInfo info;
         info.userId = result.userId;
         info.error = result.error;

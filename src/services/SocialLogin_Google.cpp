@@ -26,17 +26,6 @@ struct GoogleCall {
     }
 };
 
-// What the platform answers a sign-in with, handed to the main thread; with no service, a failure.
-void StartProvider(SignInProvider* provider, std::function<void(SignInResult)> answer) {
-    if (!provider) {
-        SignInResult none;
-        none.error = "no sign-in service";
-        ActionMgr::AddMTAction([answer, none] { answer(none); });
-        return;
-    }
-    provider->SignIn([answer](SignInResult result) { ActionMgr::AddMTAction([answer, result] { answer(result); }); });
-}
-
 Backends* Services() { return OnlineServices::Get(); }
 
 }  // namespace
@@ -56,8 +45,7 @@ void SocialLogin_Google::OnSignIn(Completion completion) {
             pending->Report("", false);
             if (Backends* services = Services()) services->GoogleSignIn().SignOut();
         });
-    Backends* services = Services();
-    StartProvider(services ? &services->GoogleSignIn() : nullptr, [call](const SignInResult& result) {
+    SocialU::SignIn(SocialType::Google, [call](const SignInResult& result) {
         if (call->timedOut || !call->completion) return;
         if (!result.ok) {
             Log::Warn("Got Error: {} {}", result.cancelled ? "cancelled" : "failed", result.error);

@@ -1,6 +1,9 @@
 #include "services/SocialU.h"
 
+#include "app/ActionMgr.h"
+#include "backends/Backends.h"
 #include "engine/base/Log.h"
+#include "services/OnlineServices.h"
 
 namespace vr {
 
@@ -17,6 +20,19 @@ SocialType SocialU::GetSocialType(std::string_view socialTypeId) {
     if (type && !EnumTableOf<SocialType>().NameOf(static_cast<int64_t>(*type)).empty()) return *type;
     Log::Error("Unknown sign-in provider in '{}'", socialTypeId);
     return SocialType::Local;
+}
+
+void SocialU::SignIn(SocialType type, std::function<void(const SignInResult&)> answer) {
+    Backends* services = OnlineServices::Get();
+    SignInProvider* provider = nullptr;
+    if (services) provider = type == SocialType::Apple ? &services->AppleSignIn() : &services->GoogleSignIn();
+    if (!provider) {
+        SignInResult none;
+        none.error = "no sign-in service";
+        ActionMgr::AddMTAction([answer, none] { answer(none); });
+        return;
+    }
+    provider->SignIn([answer](SignInResult result) { ActionMgr::AddMTAction([answer, result] { answer(result); }); });
 }
 
 }  // namespace vr
