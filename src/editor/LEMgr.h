@@ -28,6 +28,12 @@ public:
     OrderedMap<int, Ref<Obstruct>> obstructDic;
     // The hamsters sitting on the cells the level starts them on.
     std::vector<Ref<Node>> hamsterObjList;
+    // The marks of the cells each thrower kind aims at (EditorTargetArea), shown or hidden a kind at a time.
+    std::vector<Ref<Node>> topHatTargetAreaList;
+    std::vector<Ref<Node>> bedsideTableTargetAreaList;
+    std::vector<Ref<Node>> pizzaSpawnTargetAreaList;
+    // The drawn links between the level's bow ties.
+    std::vector<Ref<Node>> bowTieLineObjList;
     // The colour-box panel, with its hit-point choice (a ThirdAreaBarrierColorBox); none until the editor opens it.
     Ref<Node> thirdAreaColorBoxPanel;
 

@@ -96,7 +96,14 @@ TEST_F(TileMgrTest, ALaterPortalPairReplacesAnEarlierOneAndAPairOffTheBoardIsLef
     EXPECT_EQ(At(5, 5).portalEnterTile, nullptr);
 }
 
+// How often the board has told of cells of the level without a record.
+long MissingRecordReports() {
+    auto messages = test::LoggedMessages();
+    return std::ranges::count_if(messages, [](const std::string& m) { return m.find("no record") != m.npos; });
+}
+
 TEST_F(TileMgrTest, ACellTheLevelDoesNotDescribeIsBare) {
+    // A level smaller than the board leaves the cells outside it bare without a word.
     Build(test::BoardLevel({"ENNN", "NNNN", "NNNN"}));
     EXPECT_EQ(TileMgr::TileList().size(), 99u);
     EXPECT_FALSE(At(2, 3).isTileBare);
@@ -104,6 +111,16 @@ TEST_F(TileMgrTest, ACellTheLevelDoesNotDescribeIsBare) {
     EXPECT_TRUE(At(3, 0).isTileBare);
     EXPECT_EQ(At(3, 0).tileConfig->tileType, TileType::Empty);
     EXPECT_TRUE(At(0, 0).isTileEnter);
+    EXPECT_EQ(MissingRecordReports(), 0);
+}
+
+TEST_F(TileMgrTest, ACellOfTheLevelWithoutARecordIsToldAndLeftBare) {
+    // A cell inside the level's own rectangle without a record is a broken level: it is told, and left bare.
+    auto level = test::BoardLevel({"ENNN", "NNNN", "NNNN"});
+    level->tileConfigDic.Remove(TileU::GetIndex(1, 2));
+    Build(level);
+    EXPECT_TRUE(At(1, 2).isTileBare);
+    EXPECT_EQ(MissingRecordReports(), 1);
 }
 
 TEST_F(TileMgrTest, RelativeDirectionsFollowTheFallOfTheCell) {

@@ -1,12 +1,18 @@
 // What the level editor shows of the simple barriers: a colour box drawn at the hit points of its cell or of the
-// open colour-box panel, and the hamsters sitting on the cells the level starts them on.
+// open colour-box panel, the hamsters sitting on the cells the level starts them on, the marks of the cells the
+// throwers aim at and the ribbons between linked bow ties.
 #include "app/tables/ExcelFiles.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "board/level/TargetArea.h"
 #include "core/AddressU.h"
+#include "editor/EditorOrderU.h"
+#include "editor/EditorTargetArea.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
 #include "editor/ThirdAreaBarrierColorBox.h"
+#include "elements/obstacles/barriers/BowTie.h"
+#include "elements/obstacles/barriers/SpawnerTargetLocks.h"
 #include "elements/obstacles/boxes/ColorBox.h"
 #include "elements/obstacles/boxes/HamsterBox.h"
 #include "engine/render/SpriteRenderer.h"
@@ -98,6 +104,68 @@ TEST_F(BarrierEditorTest, EachStartingCellShowsOneHamsterHoweverOftenTheGridIsRe
     EXPECT_TRUE(firstMarkers.Children().empty());
     EXPECT_EQ(secondMarkers.Children().size(), 1u);
     EXPECT_EQ(editor_.hamsterObjList.size(), 1u);
+}
+
+TEST_F(BarrierEditorTest, EachAimedAtCellShowsOneMarkTintedByItsAreaAndAKindShowsOrHidesItsOwn) {
+    const int first = TileU::GetIndex(1, 1), except = TileU::GetIndex(2, 5), unseen = TileU::GetIndex(8, 8);
+    const int table = TileU::GetIndex(6, 0);
+    Node& firstMarkers = GridCell(first);
+    Node& exceptMarkers = GridCell(except);
+    Node& tableMarkers = GridCell(table);
+    LevelConfig& level = *editor_.levelConfig;
+    for (auto [cell, type] :
+         {std::pair{first, TargetAreaType::FirstArea}, std::pair{except, TargetAreaType::ExceptArea},
+          std::pair{unseen, TargetAreaType::SecondArea}})
+        level.topHatTargetAreaDic.Set(cell, std::make_shared<TargetArea>(cell, type));
+    level.bedsideTableTargetAreaDic.Set(table, std::make_shared<TargetArea>(table, TargetAreaType::SecondArea));
+
+    TopHatU::UpdateTargetArea_Edit();
+    TopHatU::UpdateTargetArea_Edit();
+    BedTableU::UpdateTargetArea_Edit();
+    app_.Frames(5);
+    ASSERT_EQ(firstMarkers.Children().size(), 1u) << "a redraw replaces the marks of the one before";
+    ASSERT_EQ(exceptMarkers.Children().size(), 1u);
+    EXPECT_EQ(editor_.topHatTargetAreaList.size(), 2u) << "a cell off the grid shows none";
+    ASSERT_EQ(editor_.bedsideTableTargetAreaList.size(), 1u);
+    auto frameOf = [](Node& markers) { return markers.Children()[0]->Get<EditorTargetArea>()->frame.Get(); };
+    ASSERT_NE(frameOf(firstMarkers), nullptr);
+    EXPECT_GT(frameOf(firstMarkers)->color.g, frameOf(firstMarkers)->color.r) << "first area: green";
+    EXPECT_GT(frameOf(exceptMarkers)->color.r, frameOf(exceptMarkers)->color.g) << "except area: red";
+    EXPECT_GT(frameOf(tableMarkers)->color.b, frameOf(tableMarkers)->color.r) << "second area: cyan";
+    EXPECT_EQ(frameOf(firstMarkers)->sortingOrder, EditorTargetArea::kOrder);
+
+    TopHatU::SetTargetAreaEnable_Edit(false);
+    EXPECT_FALSE(firstMarkers.Children()[0]->ActiveSelf());
+    EXPECT_FALSE(exceptMarkers.Children()[0]->ActiveSelf());
+    EXPECT_TRUE(tableMarkers.Children()[0]->ActiveSelf()) << "each kind shows or hides its own";
+    TopHatU::SetTargetAreaEnable_Edit(true);
+    EXPECT_TRUE(firstMarkers.Children()[0]->ActiveSelf());
+}
+
+TEST_F(BarrierEditorTest, EveryLinkOfTheLevelsBowTiesIsOneRibbonReachingTowardsItsOtherEnd) {
+    const int left = TileU::GetIndex(3, 3), right = TileU::GetIndex(3, 4), below = TileU::GetIndex(4, 4);
+    Node& leftMarkers = GridCell(left);
+    Node& rightMarkers = GridCell(right);
+    Node& belowMarkers = GridCell(below);
+    auto graph = std::make_shared<BowTie::Graph>();
+    graph->Init({left, right, below});
+    editor_.levelConfig->bowTieGraphList = {graph};
+
+    BowTieU::UpdateLine_Edit();
+    BowTieU::UpdateLine_Edit();
+    app_.Frames(5);
+    ASSERT_EQ(editor_.bowTieLineObjList.size(), 2u) << "one ribbon a link, however often it is redrawn";
+    ASSERT_EQ(leftMarkers.Children().size(), 1u);
+    ASSERT_EQ(rightMarkers.Children().size(), 1u);
+    EXPECT_TRUE(belowMarkers.Children().empty());
+    const Node& along = *leftMarkers.Children()[0];
+    EXPECT_NEAR(along.LocalPosition().x, 0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(along.LocalEuler().z, 0.0f);
+    const Node& down = *rightMarkers.Children()[0];
+    EXPECT_NEAR(down.LocalPosition().y, -0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(down.LocalEuler().z, 90.0f);
+    for (const SpriteRenderer* sprite : down.GetAllInChildren<SpriteRenderer>(true))
+        EXPECT_EQ(sprite->sortingOrder, static_cast<int32_t>(OrderInLayer::BowTieLie));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ constexpr int kShrink = 6;          // screen pixels per sheet pixel
 constexpr float kBoardTop = 0.19f;  // the level screen's board, between the goal bar and the boosters
 constexpr float kBoardBottom = 0.89f;
 constexpr int kGap = 14;
-constexpr int kCaption = 30;
+constexpr int kCaption = 44;  // room for two lines over each board
+constexpr double kCaptionFont = 15, kCaptionFontMin = 11;
 constexpr Rgba8 kSheetGround{0xf3, 0xe3, 0xd6, 255};
 
 struct LevelEntry {
@@ -58,16 +59,16 @@ std::vector<LevelEntry> ShippedLevels(AssetStore& assets, std::string_view folde
     return levels;
 }
 
-// "12  24 moves  hard": what a designer reads beside the board.
-std::string Caption(AssetStore& assets, const LevelEntry& entry) {
+// "24 moves  hard": what a designer reads beside the level's name, over its board.
+std::string Details(AssetStore& assets, const LevelEntry& entry) {
     auto text = assets.LoadNowAs<TextAsset>(entry.address);
-    if (!text) return entry.caption;
+    if (!text) return {};
     auto parsed = Json::Parse(text->text);
     auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, entry.order, entry.address) : nullptr;
-    if (!level) return entry.caption;
+    if (!level) return {};
     static constexpr const char* kDifficulty[] = {"", "", "  hard", "  super hard", "  coin"};
     int difficulty = std::clamp(static_cast<int>(level->levelDifficultyType), 0, 4);
-    return fmt::format("{}  {} moves{}", entry.caption, level->stepLimit, kDifficulty[difficulty]);
+    return fmt::format("{} moves{}", level->stepLimit, kDifficulty[difficulty]);
 }
 
 // The board part of the screen, shrunk by averaging each block of pixels.
@@ -128,7 +129,33 @@ cairo_surface_t* ToSurface(const Bitmap& bitmap) {
     return surface;
 }
 
-bool WriteSheet(const std::vector<LevelEntry>& levels, const std::vector<std::string>& captions,
+double TextWidth(cairo_t* cr, const std::string& text, double size) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.x_advance;
+}
+
+// Draws the text at its usual size, or smaller down to a floor so that it keeps within the width; past the floor it
+// is cut short with an ellipsis rather than run into the next board.
+void ShowFitted(cairo_t* cr, const std::string& text, int x, int baseline, int width) {
+    double size = kCaptionFont;
+    if (const double full = TextWidth(cr, text, size); full > width)
+        size = std::max(kCaptionFontMin, size * width / full);
+    std::string shown = text;
+    if (TextWidth(cr, shown, size) > width) {
+        do {
+            shown.pop_back();
+            while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+        } while (!shown.empty() && TextWidth(cr, shown + "...", size) > width);
+        shown += "...";
+    }
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, baseline);
+    cairo_show_text(cr, shown.c_str());
+}
+
+bool WriteSheet(const std::vector<LevelEntry>& levels, const std::vector<std::string>& details,
                 const std::vector<Bitmap>& thumbs, const fs::path& file) {
     const int cellW = thumbs.front().width, cellH = thumbs.front().height;
     const int columns = std::min(kColumns, static_cast<int>(thumbs.size()));
@@ -144,13 +171,19 @@ bool WriteSheet(const std::vector<LevelEntry>& levels, const std::vector<std::st
     cairo_surface_t* surface = ToSurface(sheet);
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 15);
     cairo_set_source_rgb(cr, 0.30, 0.10, 0.30);
     for (size_t i = 0; i < levels.size(); ++i) {
         const int left = kGap + static_cast<int>(i) % columns * (cellW + kGap);
         const int top = kGap + static_cast<int>(i) / columns * (kCaption + cellH + kGap);
-        cairo_move_to(cr, left + 2, top + kCaption - 9);
-        cairo_show_text(cr, captions[i].c_str());
+        const std::string& name = levels[i].caption;
+        const std::string oneLine = details[i].empty() ? name : name + "  " + details[i];
+        // The caption stays over its own board: on one line when it fits, else the name over the details.
+        if (TextWidth(cr, oneLine, kCaptionFont) <= cellW - 4) {
+            ShowFitted(cr, oneLine, left + 2, top + kCaption - 9, cellW - 4);
+        } else {
+            ShowFitted(cr, name, left + 2, top + kCaption - 25, cellW - 4);
+            ShowFitted(cr, details[i], left + 2, top + kCaption - 8, cellW - 4);
+        }
     }
     cairo_destroy(cr);
     const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -169,10 +202,10 @@ bool WriteLevelSheets(DriveSession& session, const fs::path& dir) {
     for (auto [folder, name] : sheets) {
         std::vector<LevelEntry> levels = ShippedLevels(assets, folder);
         if (levels.empty()) continue;
-        std::vector<std::string> captions;
-        for (const auto& level : levels) captions.push_back(Caption(assets, level));
+        std::vector<std::string> details;
+        for (const auto& level : levels) details.push_back(Details(assets, level));
         std::vector<Bitmap> thumbs;
-        if (!DrawBoards(session, levels, thumbs) || !WriteSheet(levels, captions, thumbs, dir / name)) return false;
+        if (!DrawBoards(session, levels, thumbs) || !WriteSheet(levels, details, thumbs, dir / name)) return false;
         std::printf("%zu levels on %s\n", levels.size(), (dir / name).string().c_str());
     }
     return true;

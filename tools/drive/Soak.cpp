@@ -229,32 +229,25 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
     int faults = 0;
     for (int n = 0; n < plan.seeds; ++n) {
         const int seed = static_cast<int>(options.seed) + n;
-        AppOptions run = options;
-        run.seed = static_cast<uint64_t>(seed);
-        // Each seed starts from a new player, so that one run's progress cannot steer the next.
-        run.dataDir = options.dataDir / fmt::format("soak-seed-{}", seed);
-        fs::remove_all(run.dataDir);
-        fs::create_directories(run.dataDir);
-        DriveSession session(run);
-        std::string error;
-        if (!session.Start(error)) {
-            std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
-            return 1;
-        }
-        Soaker soaker(session, seed);
         for (size_t i = 0; i < plan.levels.size(); ++i) {
-            const int before = tallies[i].faults;
-            soaker.Play(plan.levels[i], tallies[i]);
-            if (tallies[i].faults == before) continue;
-            // A fault may leave the game anywhere; the next level starts from a fresh launch on the same save, so
-            // that each fault is counted once and not again by every level after it.
-            session.Stop();
+            // Every play starts from a new player on a fresh launch with its own seed, so that what a level gives
+            // does not hang on the levels played before it: no winning streak, progress, boosters or random draws
+            // carry from one level to the next, and a fault is counted once, by its own level.
+            AppOptions run = options;
+            run.seed = static_cast<uint64_t>(seed);
+            run.dataDir = options.dataDir / fmt::format("soak-seed-{}", seed);
+            fs::remove_all(run.dataDir);
+            fs::create_directories(run.dataDir);
+            DriveSession session(run);
+            std::string error;
             if (!session.Start(error)) {
-                std::fprintf(stderr, "soak: seed %d: the game did not start again: %s\n", seed, error.c_str());
+                std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
                 return 1;
             }
+            Soaker soaker(session, seed);
+            soaker.Play(plan.levels[i], tallies[i]);
+            session.Stop();
         }
-        session.Stop();
     }
     int plays = 0, wins = 0;
     for (size_t i = 0; i < plan.levels.size(); ++i) {

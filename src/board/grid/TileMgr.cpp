@@ -149,7 +149,9 @@ void TileMgr::Init() {
             auto record = state.levelConfig->GetTileConfig(tileIndex);
             if (!record) {
                 record = BareRecord(tileIndex);
-                ++withoutRecord;
+                // A level smaller than the board leaves the cells outside its rectangle out by design; only a
+                // cell inside it without a record is a broken level.
+                if (row < state.levelConfig->mapRow && col < state.levelConfig->mapCol) ++withoutRecord;
             }
             auto& tile = cells.emplace_back(std::make_unique<Tile>(row, col, tileIndex, std::move(record)));
             dropList.push_back(tile.get());
@@ -157,7 +159,7 @@ void TileMgr::Init() {
             state.tileDic.Set(tileIndex, tile.get());
         }
     if (withoutRecord > 0)
-        Log::Warn("level {}: {} cells have no record and are left out of the board", state.levelConfig->levelId,
+        Log::Warn("level {}: {} cells of its board have no record and are left out", state.levelConfig->levelId,
                   withoutRecord);
     state.cells = std::move(cells);
     state.tileList = std::move(tileList);

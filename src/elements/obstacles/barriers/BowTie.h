@@ -89,6 +89,9 @@ struct BowTieU {
                                                const std::vector<const GraphNode*>& listNode);
     // Every ribbon from the node to its neighbours vanishes; each goes once, whichever end leaves first.
     static void RemoveGraphNodeToNeighborsLine(BowTieGraphLine& graphLine, const GraphNode& graphNode);
+    // The level editor draws every link of the edited level's graphs again, one ribbon per linked pair, from the cell
+    // of one end towards the other and under the bows. Nothing outside the editor.
+    static void UpdateLine_Edit();
 };
 
 }  // namespace vr

@@ -31,6 +31,10 @@ struct TopHatU {
     static std::vector<int> GetGenList(int genJewelCount);
     // Every top hat on the board finishes, from the last cell back to the first.
     static void SetAllTopHatEnough();
+    // The level editor's marks of the cells the kind aims at: all shown or all hidden, and made again from the edited
+    // level's areas, one under each area's cell. Nothing outside the editor.
+    static void SetTargetAreaEnable_Edit(bool enable);
+    static void UpdateTargetArea_Edit();
 };
 
 struct BedTableU {
@@ -47,6 +51,10 @@ struct BedTableU {
     static std::vector<int> GetGenList(ElementColorType colorType, int genJewelCount);
     // Every bedside table of the colour on the board closes, from the last cell back to the first.
     static void SetAllBedsideTableState(ElementColorType colorType);
+    // The level editor's marks of the cells the kind aims at: all shown or all hidden, and made again from the edited
+    // level's areas, one under each area's cell. Nothing outside the editor.
+    static void SetTargetAreaEnable_Edit(bool enable);
+    static void UpdateTargetArea_Edit();
 };
 
 struct PizzaSpawnU {
@@ -64,6 +72,10 @@ struct PizzaSpawnU {
     static std::vector<int> GetGenList(int genJewelCount);
     // Every pizza spawner on the board that is not opening closes, from the last cell back to the first.
     static void SetAllPizzaSpawnState();
+    // The level editor's marks of the cells the kind aims at: all shown or all hidden, and made again from the edited
+    // level's areas, one under each area's cell. Nothing outside the editor.
+    static void SetTargetAreaEnable_Edit(bool enable);
+    static void UpdateTargetArea_Edit();
 };
 
 }  // namespace vr

@@ -1,0 +1,20 @@
+// The sorting orders of what the level editor lays over its grid, and the call that puts a preview at one of them.
+#pragma once
+#include "engine/base/Enum.h"
+
+#include <cstdint>
+
+namespace vr {
+
+class Node;
+
+// Named orders of the editor's previews: the links between bow ties lie under the bows.
+VR_ENUM(OrderInLayer, int32_t, BowTieLie = -85)
+
+struct EditorOrderU {
+    // Every sprite under the object, the object's own included, takes the order.
+    static void SetOrder(Node& object, int32_t order);
+    static void SetOrder(Node& object, OrderInLayer order) { SetOrder(object, static_cast<int32_t>(order)); }
+};
+
+}  // namespace vr

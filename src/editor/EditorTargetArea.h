@@ -1,0 +1,24 @@
+// One mark of the level editor over a cell that a thrower aims at: green where it throws first, cyan where it throws
+// next, red where it never throws (the top hat's last resort).
+#pragma once
+#include "board/level/TargetArea.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+
+namespace vr {
+
+class EditorTargetArea : public Component {
+    VR_COMPONENT(EditorTargetArea, Component)
+public:
+    // The mark's frame, tinted by the area.
+    Ref<SpriteRenderer> frame;
+    VR_FIELDS(frame)
+
+public:
+    // Under the cell's pieces, so that the author sees what the thrower will land on.
+    static constexpr int32_t kOrder = -95;
+
+    void Init(TargetAreaType areaType);
+};
+
+}  // namespace vr
