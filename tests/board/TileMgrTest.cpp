@@ -7,7 +7,9 @@
 #include "elements/layers/IceCube.h"
 #include "elements/main/FlowerPot.h"
 #include "elements/main/JewelSprite.h"
+#include "elements/obstacles/barriers/BedTable.h"
 #include "elements/obstacles/barriers/DishRack.h"
+#include "elements/obstacles/barriers/TopHat.h"
 #include "elements/obstacles/large/Column.h"
 #include "support/TestLog.h"
 
@@ -164,6 +166,18 @@ TEST_F(TileMgrTest, PiecesOnTheWayUpDecideWhetherTheWalkGoesOn) {
     EXPECT_FALSE(TileMgr::CheckDeepUpEnterCanGen(&At(6, 2)));
     rack.Hp(0);
     EXPECT_FALSE(TileMgr::CheckDeepUpEnterCanGen(&At(6, 2))) << "a key cabinet stays at 0 hit points";
+    // So does a thrower once it has closed: the cells under it are then filled from the side.
+    auto& hat = Make<TopHat>();
+    hat.excel.isCanDestroy = 1;
+    At(4, 2).elementSprite = &hat;
+    hat.SetIsEnough();
+    EXPECT_FALSE(TileMgr::CheckDeepUpEnterCanGen(&At(6, 2))) << "a closed top hat";
+    EXPECT_TRUE(TileMgr::IsCanBeObliqueFill(&At(4, 1), &At(5, 2)));
+    auto& table = Make<BedTable>();
+    table.excel.isCanDestroy = 1;
+    At(4, 2).elementSprite = &table;
+    table.SetIsEnough();
+    EXPECT_FALSE(TileMgr::CheckDeepUpEnterCanGen(&At(6, 2))) << "a closed bedside table";
 
     auto& pot = Make<FlowerPot>();
     pot.excel.isCanDestroy = 1;

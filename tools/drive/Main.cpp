@@ -74,6 +74,10 @@ bool Snap(vr::Engine& engine, const fs::path& dir, std::string name) {
     return !picture.Empty() && vr::WritePngFile(picture, (dir / (name + ".png")).string());
 }
 
+// Where the gallery's stage stands, and a camera depth above the screen's windows (drawn at 10).
+constexpr float kStageX = 1000.0f;
+constexpr int32_t kOverWindows = 20;
+
 // A picture of every template. Windows open as the game opens them, over the main screen with their dim; the
 // other widgets stand alone on the screen canvas, the rest in the world before a camera as tall as the design screen.
 int Gallery(DriveSession& session, const fs::path& dir) {
@@ -84,12 +88,18 @@ int Gallery(DriveSession& session, const fs::path& dir) {
     session.Frames(60);
     vr::Engine& engine = session.GetApp().GetEngine();
     vr::Node& canvas = vr::Canvas::Screen(engine.GetWorld()).GetNode();
+    // Pieces and effects stand on a stage far from what the main scene keeps in the world, before a camera that
+    // draws after the screen's windows and clears them away, so that the window the launch leaves open (its story,
+    // the main screen) does not hide them. The camera is on only while a piece is shot.
     vr::Node& stage = engine.GetWorld().CreateNode("GalleryStage");
-    auto& camera = stage.AddChild("Camera").Add<vr::CameraView>();
+    stage.SetWorldPosition(glm::vec3(kStageX, 0.0f, 0.0f));
+    vr::Node& cameraNode = stage.AddChild("Camera");
+    auto& camera = cameraNode.Add<vr::CameraView>();
     camera.orthographicSize = 9.6f;
-    camera.depth = -1;
+    camera.depth = kOverWindows;
     camera.clear = true;
     camera.clearColor = glm::vec4(0.16f, 0.06f, 0.18f, 1.0f);
+    cameraNode.SetActive(false);
     constexpr int kSettleFrames = 30;
     int shots = 0;
     for (const auto& address : engine.Assets().Addresses()) {
@@ -110,8 +120,10 @@ int Gallery(DriveSession& session, const fs::path& dir) {
         vr::Node* parent = ui ? &canvas : &stage;
         vr::Node* node = engine.GetTemplates().InstantiateNow(address, parent);
         if (!node) continue;
+        cameraNode.SetActive(!ui);
         session.Frames(kSettleFrames);
         if (Snap(engine, dir, address)) ++shots;
+        cameraNode.SetActive(false);
         engine.GetWorld().DestroyImmediate(*node);
     }
     std::printf("%d pictures in %s\n", shots, dir.string().c_str());

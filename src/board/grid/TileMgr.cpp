@@ -15,8 +15,10 @@
 #include "elements/layers/SurroundSprite.h"
 #include "elements/obstacles/barriers/CandySpawn.h"
 #include "elements/obstacles/barriers/DishRack.h"
+#include "elements/obstacles/barriers/DrawerSpawner.h"
 #include "elements/obstacles/barriers/PhotoSpawn.h"
 #include "elements/obstacles/barriers/SodaSpawn.h"
+#include "elements/obstacles/barriers/TopHat.h"
 #include "elements/obstacles/large/Column.h"
 #include "elements/obstacles/large/IceCrusher.h"
 #include "engine/base/Log.h"
@@ -114,9 +116,11 @@ bool ElementLetsWalkOn(const ElementSprite& element) {
     if (element.Excel_IsDropable()) return true;
     if (!element.Excel_IsCanDestroy()) return false;
     if (element.Hp() > 0) return false;
-    // A spawner at 0 hit points stays on the board.
-    for (const ComponentKind* kind :
-         {&DishRack::StaticKind(), &CandySpawn::StaticKind(), &PhotoSpawn::StaticKind(), &SodaSpawn::StaticKind()})
+    // A spawner at 0 hit points stays on the board: a key cabinet or collector for good, and a thrower (top hat,
+    // bedside table, pizza oven) while it throws and once it has closed. Were the walk to go on past a closed
+    // thrower, the cells under it would wait for a fall that never comes and never be filled from the side.
+    for (const ComponentKind* kind : {&DishRack::StaticKind(), &CandySpawn::StaticKind(), &PhotoSpawn::StaticKind(),
+                                      &SodaSpawn::StaticKind(), &TopHat::StaticKind(), &DrawerSpawner::StaticKind()})
         if (element.Kind().IsA(*kind)) return false;
     return true;
 }
