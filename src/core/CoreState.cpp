@@ -50,4 +50,9 @@ std::string CoreState::Setting(std::string_view name) const {
     return it == settings_.end() ? std::string() : it->second;
 }
 
+std::string CoreState::SettingOr(std::string_view name, std::string_view otherwise) const {
+    std::string value = Setting(name);
+    return value.empty() ? std::string(otherwise) : value;
+}
+
 }  // namespace vr

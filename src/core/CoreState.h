@@ -50,6 +50,8 @@ public:
     // The player's settings: hosts and codes of outside services ("timeServer"...). None is built in; a missing
     // setting leaves its service off, and the game whole offline.
     std::string Setting(std::string_view name) const;
+    // A setting that has a value of ours when the player's settings give none (the maker's addresses).
+    std::string SettingOr(std::string_view name, std::string_view otherwise) const;
     void SetSetting(std::string name, std::string value) { settings_[std::move(name)] = std::move(value); }
     // The engine the game runs on, for helpers that reach the scene, the screen or assets; null in plain tests.
     Engine* GetEngine() const { return engine_; }

@@ -1,13 +1,16 @@
 // The settings window: the switches start on and flip their stored values and icons, the vibration switch follows
 // its variant, the account row shows the bound provider's badge in place of the save button, the close button and
-// the Back key differ in resuming the main screen's queue, and the support mail can't be bent by what it carries.
+// the Back key differ in resuming the main screen's queue, the support mail can't be bent by what it carries, and
+// the support mailbox and the legal pages are settings.
 #include "app/DeviceU.h"
 #include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
 #include "backends/Platform.h"
+#include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "debug/ReleaseTestData.h"
 #include "engine/scene/Node.h"
+#include "services/setting/AboutAlert.h"
 #include "services/setting/SettingAlert.h"
 #include "ui/AlertMgr.h"
 
@@ -135,6 +138,21 @@ TEST_F(SettingAlertTest, TheSupportMailIsEncodedWholeAndEndsWithTheAccountId) {
     ASSERT_NE(platform, nullptr);
     ASSERT_FALSE(platform->OpenedUrls().empty());
     EXPECT_EQ(platform->OpenedUrls().back(), link);
+}
+
+TEST_F(SettingAlertTest, TheSupportMailboxAndTheLegalPagesAreSettingsWithOursByDefault) {
+    EXPECT_TRUE(SettingAlert::SupportMailLink().starts_with("mailto:support@velvetrow.game?subject="));
+    CoreState::Current().SetSetting("supportMail", "help@example.invalid");
+    EXPECT_TRUE(SettingAlert::SupportMailLink().starts_with("mailto:help@example.invalid?subject="));
+
+    CoreState::Current().SetSetting("privacyUrl", "https://example.invalid/privacy");
+    AboutAlert about;
+    about.OnTermsClick();
+    about.OnPrivacyClick();
+    const std::vector<std::string>& opened = DeviceU::GetPlatform()->OpenedUrls();
+    ASSERT_GE(opened.size(), 2u);
+    EXPECT_EQ(opened[opened.size() - 2], AboutAlert::kTermsUrl);
+    EXPECT_EQ(opened.back(), "https://example.invalid/privacy");
 }
 
 }  // namespace

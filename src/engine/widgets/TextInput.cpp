@@ -120,6 +120,9 @@ void TextInput::Update(float dt) {
         editing_ = true;
         caret_ = text.size();
         blink_ = 0.0f;
+        const Ref<TextInput> self(this);
+        beginListeners_();
+        if (!self) return;
     }
     blink_ = std::fmod(blink_ + dt, kBlinkPeriod);
     if (const Input* input = events->FrameInput()) {

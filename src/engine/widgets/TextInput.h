@@ -38,6 +38,8 @@ public:
     size_t Caret() const { return caret_; }
     void AddListener(OwnedCallback<const std::string&> listener) { listeners_.Add(std::move(listener)); }
     void AddEndEditListener(OwnedCallback<const std::string&> listener) { endListeners_.Add(std::move(listener)); }
+    // Told when the field is selected and the edit begins.
+    void AddBeginEditListener(OwnedCallback<> listener) { beginListeners_.Add(std::move(listener)); }
 
 protected:
     void Awake() override;
@@ -58,6 +60,7 @@ private:
     Ref<Node> caretNode_;
     Listeners<const std::string&> listeners_;
     Listeners<const std::string&> endListeners_;
+    Listeners<> beginListeners_;
 };
 
 }  // namespace vr

@@ -22,11 +22,13 @@ void AboutAlert::Start() {
 }
 
 void AboutAlert::OnTermsClick() {
-    if (Platform* platform = DeviceU::GetPlatform()) platform->OpenUrl(std::string(kTermsUrl));
+    if (Platform* platform = DeviceU::GetPlatform())
+        platform->OpenUrl(CoreState::Current().SettingOr("termsUrl", kTermsUrl));
 }
 
 void AboutAlert::OnPrivacyClick() {
-    if (Platform* platform = DeviceU::GetPlatform()) platform->OpenUrl(std::string(kPrivacyUrl));
+    if (Platform* platform = DeviceU::GetPlatform())
+        platform->OpenUrl(CoreState::Current().SettingOr("privacyUrl", kPrivacyUrl));
 }
 
 void AboutAlert::OnDeleteAccountClick() {

@@ -11,6 +11,7 @@ class AboutAlert : public BaseAlert {
 public:
     static constexpr std::string_view kPath = "Prefabs/UI/MainScene/Setting/AboutAlert";
     static constexpr std::string_view kVersionText = "2003002";
+    // The legal pages unless the settings "termsUrl" and "privacyUrl" name others.
     static constexpr std::string_view kTermsUrl = "https://velvetrow.game/terms";
     static constexpr std::string_view kPrivacyUrl = "https://velvetrow.game/privacy";
     // The about window lingers this long under the delete-account window before it goes.

@@ -312,8 +312,8 @@ std::string SettingAlert::SupportMailLink() {
     const std::string body = "\n\n\n\n\n\n" + TextU::GetText(kMailIntroText) + "\nApp Name: Velvetrow " + store +
                              "\nApp Version: " + version + "\nDevice: " + DeviceU::GetSystem_DeviceModel() +
                              "\nOS: " + os + "\n" + PlayerData::Instance().AccountId();
-    return "mailto:" + std::string(kSupportMail) + "?subject=" + EncodeComponent(subject) +
-           "&body=" + EncodeComponent(body);
+    return "mailto:" + CoreState::Current().SettingOr("supportMail", kSupportMail) +
+           "?subject=" + EncodeComponent(subject) + "&body=" + EncodeComponent(body);
 }
 
 }  // namespace vr

@@ -31,6 +31,7 @@ public:
     static constexpr std::string_view kScorePath = "Prefabs/UI/GameScoreAlert";
     static constexpr std::string_view kDebugPath = "Prefabs/UI/MainScene/Debug/MainDebugDataAlert";
     static constexpr std::string_view kTipPath = "Prefabs/UI/MainScene/Tips/TipAlert";
+    // The support mailbox unless the setting "supportMail" names another.
     static constexpr std::string_view kSupportMail = "support@velvetrow.game";
     static constexpr std::string_view kDefaultNameText = "2002034";
     static constexpr std::string_view kMailIntroText = "2014001";

@@ -93,6 +93,7 @@ void UserSettingAlert::Awake() {
     Super::Awake();
     if (TextInput* input = inputName.Get()) {
         input->AddListener(OwnedCallback<const std::string&>(*this, [this](const std::string& t) { OnInputName(t); }));
+        input->AddBeginEditListener(OwnedCallback<>(*this, [] { AudioMgr::PlaySound("Common/SFX_ButtonClick"); }));
         input->characterLimit = 0;
     }
     TakeList(contentHead.Get(), itemHeadArr, false);

@@ -86,14 +86,20 @@ struct TextInputTest : UiTest {
 };
 
 TEST_F(TextInputTest, TypingTellsEachKeystrokeAndOnlyWhileSelected) {
+    int begun = 0;
+    field->AddBeginEditListener(OwnedCallback<>(*field, [&] { ++begun; }));
     input.InjectText("x");
     Frame();
     EXPECT_EQ(field->Text(), "");  // not selected
+    EXPECT_EQ(begun, 0);
     Tap({0, 0});
+    Frame();
+    EXPECT_EQ(begun, 1);  // as the edit begins
     input.InjectText("Añ");
     Frame();
     EXPECT_EQ(field->Text(), "Añ");
     EXPECT_EQ(told, (std::vector<std::string>{"A", "Añ"}));
+    EXPECT_EQ(begun, 1) << "once for the whole edit";
     input.InjectKey("Backspace", true);
     Frame();
     EXPECT_EQ(field->Text(), "A");
