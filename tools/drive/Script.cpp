@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "ui/AlertMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +22,9 @@
 
 namespace vr {
 namespace {
+
+// Above the highest window layer, as a shown template must not hide under the screen it is shown over.
+constexpr int32_t kShowCanvasOrder = static_cast<int32_t>(LayerOrder::UIOrder_Alert3) + 500;
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -190,7 +194,8 @@ private:
 
     bool Show(const std::string&, const Args& args, std::string& error) {
         Engine& engine = s_.GetApp().GetEngine();
-        Node& canvas = Canvas::Screen(engine.GetWorld()).GetNode();
+        // A canvas of its own over every window: the main screen and its windows would hide the default one.
+        Node& canvas = Canvas::Screen(engine.GetWorld(), "Canvas_DriveShow", kShowCanvasOrder).GetNode();
         if (!engine.GetTemplates().InstantiateNow(args[0], &canvas)) return Fail(error, "no template " + args[0]);
         s_.Frames(1);
         return true;
