@@ -7,12 +7,13 @@
 #include "app/save/ServerData.h"
 #include "app/text/TextU.h"
 #include "backends/Platform.h"
-#include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "core/PlatformU.h"
 #include "debug/DebugMgr.h"
+#include "debug/MainDebug_DataAlert.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "meta/daily/GameScoreAlert.h"
 #include "services/ABMgr.h"
 #include "services/SocialU.h"
 #include "services/setting/DeleteAccountAlert.h"
@@ -37,13 +38,6 @@ void SetActive(const Ref<Node>& ref, bool active) {
 template <typename T>
 void SetActive(const Ref<T>& ref, bool active) {
     if (T* c = ref.Get()) c->GetNode().SetActive(active);
-}
-
-// Opens a window of another feature when it ships; until then the settings window stays and the call is marked.
-bool WindowShips(std::string_view path) {
-    if (AddressU::IsAssetExist(path)) return true;
-    Unbuilt();
-    return false;
 }
 
 }  // namespace
@@ -256,18 +250,12 @@ void SettingAlert::OnDeleteAccountClick() {
     CloseKeepingDim();
 }
 
-void SettingAlert::OnGoodClick() {
-    if (!WindowShips(kScorePath)) return;
-    if (AlertMgr* alerts = AlertMgr::Instance())
-        alerts->ShowAlert_Canvas(std::string(kScorePath), CanvasType::Alert2, AlertOpenAnim::Play, AlertDim::Own);
-}
+void SettingAlert::OnGoodClick() { GameScoreAlert::Open(); }
 
 void SettingAlert::OnOenGMView() {
     // The data window is a developer's tool: a player's build has no way into it.
     if constexpr (!DebugMgr::IsDevMode()) return;
-    if (!WindowShips(kDebugPath)) return;
-    if (AlertMgr* alerts = AlertMgr::Instance())
-        alerts->ShowAlert_Canvas(std::string(kDebugPath), CanvasType::MainUI, AlertOpenAnim::None, AlertDim::None);
+    MainDebug_DataAlert::Open();
 }
 
 void SettingAlert::OnCpyPlayerIdClick() {

@@ -28,8 +28,6 @@ public:
     static constexpr std::string_view kLanguagePath = "Prefabs/UI/MainScene/Setting/LanguageAlert";
     static constexpr std::string_view kAboutPath = "Prefabs/UI/MainScene/Setting/AboutAlert";
     static constexpr std::string_view kDeletePath = "Prefabs/UI/MainScene/Setting/DeleteAccountAlert";
-    static constexpr std::string_view kScorePath = "Prefabs/UI/GameScoreAlert";
-    static constexpr std::string_view kDebugPath = "Prefabs/UI/MainScene/Debug/MainDebugDataAlert";
     static constexpr std::string_view kTipPath = "Prefabs/UI/MainScene/Tips/TipAlert";
     // The support mailbox unless the setting "supportMail" names another.
     static constexpr std::string_view kSupportMail = "support@velvetrow.game";
