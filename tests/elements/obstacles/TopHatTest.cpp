@@ -58,11 +58,15 @@ TEST_F(TopHatTest, AReleaseThatCoversTheGoalClosesEveryHatAndItselfWithIt) {
     Goal(LevelCollectType::TopHatFlower, 2);
     auto& other = PutBarrier<TopHat>(2, 4, BarrierElementType::FlowerSpawn);
     auto& hat = PutBarrier<TopHat>(2, 3, BarrierElementType::FlowerSpawn);
+    // A blast on its way to the other hat has reserved its hit already.
+    ASSERT_TRUE(other.PreSubHp(other.tileIndex, false));
     Hit(hat);
     Hit(hat);
     Hit(hat);
     EXPECT_TRUE(hat.IsSpawnFinish);
     EXPECT_TRUE(other.IsSpawnFinish);
+    other.BeAttacked(other.tileIndex, 0, false, false);
+    EXPECT_EQ(other.ShowHp(), 0) << "a closed hat lets the late hit go without a word";
     EXPECT_EQ(logic_->topHatLockGrids.size(), 2u) << "only as many flowers as the goal wants";
     app_.Seconds(1.5);
     EXPECT_EQ(Flowers(), 2);

@@ -99,11 +99,14 @@ int TopHat::GetPlaneTargetWeight(int targetIndex) {
 }
 
 void TopHat::BeAttacked(int, float delay, bool, bool) {
+    // A hit reserved before the flowers covered the goal may land on a hat that has closed since: it is spent, and
+    // no fault.
+    if (IsSpawnFinish) return;
     if (ShowHp() < 1) {
         Log::Error("扣血超过实际血量");
         return;
     }
-    if (isActive || IsSpawnFinish) return;
+    if (isActive) return;
     ShowHp(ShowHp() - 1);
     switch (ShowHp()) {
         case 2:
