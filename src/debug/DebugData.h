@@ -20,7 +20,13 @@ struct DebugData : BaseData<DebugData> {
     int32_t ABForceGroup = 0;
     // The native ad classes load the main network's published test unit instead of the game's own units.
     bool AD_UseTestId = false;
-    VR_SAVED_FIELDS(AD_ForceShowMode, ItemDoNotCost, randomLongMap, ABForceGroup, AD_UseTestId)
+    // Starting a level from the start window opens it in the level editor, and the level screen offers the way
+    // back to the editor.
+    bool LevelEditorOpen = false;
+    // The level screen shows its debug buttons and the level tester's pause.
+    bool ShowTopDebugBtn = false;
+    VR_SAVED_FIELDS(AD_ForceShowMode, ItemDoNotCost, randomLongMap, ABForceGroup, AD_UseTestId, LevelEditorOpen,
+                    ShowTopDebugBtn)
 
     // The player's group of an A/B test: a number below 1,000,000,000 drawn once per name and kept, read as group 1
     // when its remainder by 10,000 is above 4,999.

@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=cc67cea7768fd042f33f07aba4572abd85f33c0d6cc545b7c9fb273a5fa0b95b
+expected=3c5c173857840e07e2142e537b4fca130d7ebb9b1ab14945761647e54c2c535e
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -145,6 +145,7 @@ void LevelSceneUI::Start() {
     if (Node* panel = collectItemPanel.Get())
         if (auto* collect = panel->Get<StageRewardItemPanel>()) collect->Init();
     ShowAvatar();
+    ShowDeveloperControls();
 }
 
 void LevelSceneUI::SetUiPosition() {

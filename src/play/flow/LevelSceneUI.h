@@ -100,6 +100,15 @@ public:
     Ref<ClipPlayer> tapToContinueAnimator;
     // The weekly collection's layer (a StageRewardItemPanel).
     Ref<Node> collectItemPanel;
+    // Developer builds: the way back to the level editor; the debug strip's two backs, its lock of the first cell
+    // and the game's speed; the level tester's pause and its words.
+    Ref<ButtonEx> backLevelEditLayerBtn;
+    Ref<Node> debugSettingBg;
+    Ref<Node> debugSettingBg2;
+    Ref<ButtonEx> debugBtn1;
+    Ref<ButtonEx> debugBtn2;
+    Ref<ButtonEx> debugStopLevelTestBtn;
+    Ref<Label> debugPausetext;
     VR_FIELDS(aspectRoot, stepText, stepAnimation, stepSmallEffect, stepBigEffect, uiGoalTran, uiGoalItems, topHubPos,
               bottomHubPos, forbidClickBtnLayer, levelBoosterList, topHub, topHubHeadRoot, topMove, bottomMove,
               levelTypeChangeList, congratulateRoot, winningStreakRoot, winningStreakFlyRoot, winningStreakAni,
@@ -107,8 +116,11 @@ public:
               winningStreakItemImgs, winningStreakItemObjs, winningStreakItemTrails, bottomHub, goalText, movesText,
               levelIdText, settingsButton, setting, imgSettingMask, btnSettingMask, animSettingMask, animationOpenList,
               animationCloseList, vibrateButton, soundButton, musicButton, imgVibrateIcon, imgVoiceIcon, imgMusicIcon,
-              exitButton, tapToContinueTxt, tapToContinueButton, tapToContinueAnimator, collectItemPanel)
-    VR_HANDLERS(OpenSettingButton, OnExitBtn, TapToContinueButtonCallback)
+              exitButton, tapToContinueTxt, tapToContinueButton, tapToContinueAnimator, collectItemPanel,
+              backLevelEditLayerBtn, debugSettingBg, debugSettingBg2, debugBtn1, debugBtn2, debugStopLevelTestBtn,
+              debugPausetext)
+    VR_HANDLERS(OpenSettingButton, OnExitBtn, TapToContinueButtonCallback, OpenLevelEditLayer, OnDebugLockTile,
+                OnDebugSpeed, OnDebugPauseTest)
 public:
     static constexpr std::string_view kSwitchIconFolder = "NotAtlas/LevelSceneUI";
     // The clip names of the unfolding parts: the panel and the gear (entry 1), then the buttons.
@@ -214,6 +226,15 @@ public:
     // Places the bars for the screen's shape: down out of a notch's way, and the bottom bar (with the gear and the
     // tap layer) up over the bottom inset and a banner.
     void SetUiPosition();
+    // Developer builds: the debug strip is shown.
+    bool isShowGM = false;
+    // Back to the level editor, the goals counted afresh.
+    void OpenLevelEditLayer();
+    // The debug strip: the first cell locks and unlocks; the game's speed steps from 0.5 to 1.5 by tenths; the
+    // level tester pauses and goes on.
+    void OnDebugLockTile();
+    void OnDebugSpeed();
+    void OnDebugPauseTest();
     // The board build has been asked for: it starts once the screen's fitter has laid the screen out.
     bool isLevelMapCreated = false;
     // Where the bottom bar and its anchor stood before the layout.
@@ -251,6 +272,8 @@ private:
     // The bars wait off screen and slide in with the board.
     void ArmBarSlides(float topDown, float bottomUp);
     void ShowStepEffects(bool small, bool big);
+    void ShowDeveloperControls();
+    void ShowDebugSpeed();
     void OnExitBtn() { OnExitButtonPressed(false); }
     void InitSettings();
     void ShowSwitches();

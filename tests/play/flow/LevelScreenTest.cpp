@@ -1,6 +1,7 @@
 // The level screen's settings and its end: the gear's panel holds the board while it is open, no longer opens with
 // no moves left and puts its buttons away when folded; "tap to continue" over a won level hands out the rewards
-// once, and the goal panel has become the coin counter.
+// once, and the goal panel has become the coin counter. Extra moves count up one by one with their effects, and
+// the screen wears the level's difficulty.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
@@ -19,9 +20,10 @@ namespace {
 
 class LevelScreenTest : public PlayBoardTest {
 protected:
-    LevelSceneUI& Screen(int movesLeft) {
+    LevelSceneUI& Screen(int movesLeft, int difficulty = 1) {
         const std::vector<std::string_view> rows = {"RGBYP", "GBYPR", "BYPRG", "YPRGB"};
-        LevelLogic& logic = Board(rows, "\"stepLimit\": 20, \"levelDifficultyType\": 1,");
+        LevelLogic& logic =
+            Board(rows, "\"stepLimit\": 20, \"levelDifficultyType\": " + std::to_string(difficulty) + ",");
         logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = logic.isbigChessBoardReady = true;
         LevelSceneMgr::ResetLevelData(logic.levelConfig);
         LevelTargetMgr::ResetLevelData();
@@ -95,6 +97,41 @@ TEST_F(LevelScreenTest, TapToContinueHandsOutTheRewardsOnceAndTheGoalPanelCounts
     app_.Seconds(2);
     EXPECT_EQ(player.CoinCount(), coins + paid) << "the bonus phase's own end pays nothing more";
     EXPECT_FALSE(screen.tapToContinueButton->GetNode().ActiveSelf());
+}
+
+TEST_F(LevelScreenTest, ExtraMovesCountUpOneByOneAndTheLastBurstsThenTheCounterBreathes) {
+    LevelSceneUI& screen = Screen(0);
+    LevelSceneMgr::extraStep() = 3;
+    screen.UpdateStep_AddExtra(3);
+    Node& small = *screen.stepSmallEffect.Get();
+    Node& big = *screen.stepBigEffect.Get();
+    std::vector<std::string> shown;
+    std::vector<bool> bursts;
+    // Sample in the middle of each quarter second after the first.
+    app_.Seconds(0.375);
+    for (int i = 0; i < 3; ++i) {
+        shown.push_back(screen.stepText->text);
+        bursts.push_back(big.ActiveSelf());
+        EXPECT_NE(small.ActiveSelf(), big.ActiveSelf()) << "one effect a number";
+        app_.Seconds(0.25);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(bursts, (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(small.ActiveSelf());
+    EXPECT_FALSE(big.ActiveSelf());
+    EXPECT_EQ(screen.stepAnimation->Current(), "DigitalBreathing");
+}
+
+TEST_F(LevelScreenTest, TheBarsTraysGearAndPlatesWearTheLevelsDifficulty) {
+    LevelSceneUI& screen = Screen(10, 3);
+    app_.Seconds(0.2);  // the pictures load
+    ASSERT_EQ(screen.levelTypeChangeList.size(), LevelSceneUI::resNameList.size());
+    for (size_t i = 0; i < screen.levelTypeChangeList.size(); ++i) {
+        const std::string& picture = screen.levelTypeChangeList[i]->picture;
+        EXPECT_NE(picture.find(LevelSceneUI::fileNameList[i] + "/" + LevelSceneUI::resNameList[i] + "SuperHard"),
+                  std::string::npos)
+            << picture;
+    }
 }
 
 }  // namespace

@@ -54,5 +54,34 @@ TEST_F(LevelWonWindowsTest, WithNoDoublingOfferContinueShowsAndCoinLevelsNeverOf
     }
 }
 
+TEST_F(LevelWonWindowsTest, TheTitleAndButtonsFollowTheScreenHeightAndTheStarSitsBetweenThem) {
+    const std::string path(LevelSucessAlert::kPath);
+    mgr.ShowAlert(path);
+    app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; });
+    auto* window = mgr.GetAlert<LevelSucessAlert>(path);
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        float h, panel;
+        bool ad;
+        float title, buttons, scale, star;
+    };
+    // Design and tallest screens, one between, a short one, and with the streak panel (300 high) under buttons
+    // 260 high.
+    const Case cases[] = {
+        {1920, 0, false, 730, -508, 0.9f, 151},      {2400, 0, true, 802, -554, 1, 224},
+        {2160, 0, false, 766, -531, 0.95f, 157.5f},  {1600, 0, true, 730, -508, 0.9f, 211},
+        {1920, 300, false, 730, -523, 0.9f, 143.5f}, {2400, 300, false, 802, -750, 1, 66},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "height " << c.h << " panel " << c.panel);
+        window->isAdLoaded = c.ad;
+        const LevelSucessAlert::Layout at = window->LayoutFor(c.h, 260, c.panel);
+        EXPECT_FLOAT_EQ(at.titleY, c.title);
+        EXPECT_FLOAT_EQ(at.buttonsY, c.buttons);
+        EXPECT_FLOAT_EQ(at.buttonsScale, c.scale);
+        EXPECT_FLOAT_EQ(at.starY, c.star);
+    }
+}
+
 }  // namespace
 }  // namespace vr

@@ -10,10 +10,13 @@
 #include "app/text/TextU.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
+#include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "core/QMColor.h"
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
+#include "debug/DebugData.h"
+#include "debug/DebugMgr.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -32,8 +35,10 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAdRewardAlert.h"
 #include "play/flow/windows/WinningStreakAlert.h"
+#include "rewards/tips/DoubleRewardContentTip.h"
 #include "services/ads/ADData.h"
 #include "services/ads/ADMgr.h"
+#include "services/ads/ADNormalMgr.h"
 #include "services/ads/ADU.h"
 #include "ui/DifficultyUIU.h"
 #include "ui/tween/TweenEx.h"
@@ -113,7 +118,28 @@ void LevelRewardItem::UpdateInfo(const std::shared_ptr<LevelConfig>& cfg, std::f
             }
         }
     }
+    if (Node* clock = imgTime.Get() ? &imgTime.Get()->GetNode() : nullptr) clock->SetActive(InDoubleRewardTime());
     SetText(txtDirection, fmt::format("x{}", multiply));
+    if (DoubleRewardContentTip* tip = Tip()) tip->Init("2001022", multiply, DirectionType::None);
+}
+
+DoubleRewardContentTip* LevelRewardItem::Tip() const {
+    Node* node = doubleTip.Get();
+    return node ? node->Get<DoubleRewardContentTip>() : nullptr;
+}
+
+void LevelRewardItem::OnEnable() {
+    Super::OnEnable();
+    constexpr float kShowDelay = 0.1f;
+    DelayCallU::DelayCall(&GetNode(), kShowDelay, [self = Ref<LevelRewardItem>(this)] {
+        if (LevelRewardItem* item = self.Get())
+            if (ClipPlayer* clips = item->animator.Get()) clips->SetTrigger("show");
+    });
+}
+
+void LevelRewardItem::OnHelpButtonClick() {
+    if (ClipPlayer* clips = animator.Get()) clips->SetTrigger("click");
+    if (DoubleRewardContentTip* tip = Tip()) tip->ToggleShow();
 }
 
 AssetQueuePtr GameStartAlert::PreLoad(const std::shared_ptr<LevelConfig>& levelConfig, bool isRestart) {
@@ -380,6 +406,7 @@ void GameStartAlert::SetUIPosition() {
 void GameStartAlert::Start() {
     Super::Start();
     ObserverMgr::Add("AD_RV_LoadSuccess", this, &GameStartAlert::UpdateBuntton);
+    ObserverMgr::Add_Bool("AD_Banner_LoadResult", this, &GameStartAlert::OnShowBanner);
     SetUIPosition();
     ADMgr::LoadITRV();
 }
@@ -388,17 +415,20 @@ void GameStartAlert::OnEnable() {
     Super::OnEnable();
     ObserverMgr::Add("GameStart_Close", this, &GameStartAlert::OnCloseSelf);
     ObserverMgr::Add("GameStart_RefreshStartItem", this, &GameStartAlert::OnRefreshStartItem);
+    ObserverMgr::Add("Pause_BackAfterOpenWebview", this, &GameStartAlert::OnPauseBack);
     SetActive(guideFingerSke, PlayerData::Instance().MaxUnlockLevelId() <= kGuideFingerLevel);
 }
 
 void GameStartAlert::OnDisable() {
     ObserverMgr::Remove("GameStart_Close", this, &GameStartAlert::OnCloseSelf);
     ObserverMgr::Remove("GameStart_RefreshStartItem", this, &GameStartAlert::OnRefreshStartItem);
+    ObserverMgr::Remove("Pause_BackAfterOpenWebview", this, &GameStartAlert::OnPauseBack);
     Super::OnDisable();
 }
 
 void GameStartAlert::OnDestroy() {
     ObserverMgr::Remove("AD_RV_LoadSuccess", this, &GameStartAlert::UpdateBuntton);
+    ObserverMgr::Remove_Bool("AD_Banner_LoadResult", this, &GameStartAlert::OnShowBanner);
     if (!isChoiceGoInLevelScene && !isRestart) ADMgr::ShowBanner();
     Super::OnDestroy();
 }
@@ -457,7 +487,10 @@ void GameStartAlert::StartGame_(bool isAds) {
         player.SetLastPlayLevelId(levelId);
         GameMgr::SetLastSelectLevelId(levelId);
     }
-    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::LevelScene);
+    // A developer's build with the editor switch on opens the chosen level in the level editor instead.
+    const bool toEditor = !isRestart && DebugMgr::IsDevMode() && DebugData::Instance().LevelEditorOpen;
+    if (SceneMgr* scenes = SceneMgr::Instance())
+        scenes->LoadScene(toEditor ? SceneType::LevelEditScene : SceneType::LevelScene);
     player.SetTodayLevelPlayCount(player.TodayLevelPlayCount() + 1);
 }
 
@@ -577,6 +610,23 @@ void GameStartAlert::OnCloseBtn() {
 }
 
 void GameStartAlert::OnCloseSelf() { Super::OnCloseBtn(); }
+
+void GameStartAlert::OnPauseBack() {
+    constexpr float kBackDelay = 0.3f;
+    DelayedCall(kBackDelay, [self = Ref<GameStartAlert>(this)] {
+        GameStartAlert* window = self.Get();
+        AlertMgr* mgr = AlertMgr::Instance();
+        if (!window || (mgr && mgr->GetAlert(std::string(kAdRewardPath)))) return;
+        SetActive(window->adRewardBg, false);
+    });
+}
+
+void GameStartAlert::OnShowBanner(bool successed) {
+    const bool shown = ADNormalMgr::State().gBanner_IsLogicShowing;
+    if (isShowWinningStreak)
+        if (Image* line = RestartWinningBottomLine.Get()) line->GetNode().SetActive(!shown && !successed);
+    if (!shown && ADU::IsMatchAdShowEnv_Banner()) ADMgr::HideBanner();
+}
 
 void GameStartAlert::OnRefreshStartItem() {
     for (const auto& ref : startItemList)

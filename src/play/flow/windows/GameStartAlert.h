@@ -4,6 +4,9 @@
 #pragma once
 #include "app/items/RewardConfig.h"
 #include "board/level/LevelConfig.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/Image.h"
+#include "engine/widgets/Canvas.h"
 #include "play/flow/GameStartItem.h"
 #include "play/flow/GoalItem.h"
 #include "ui/BaseAlert.h"
@@ -19,20 +22,39 @@
 
 namespace vr {
 
+class DoubleRewardContentTip;
+
 VR_ENUM(GameStartAlertBtnStatus, int32_t, FreePlay = 1, FreeAdPlay = 2)
 
-// The coin reward tip of a level: the coins, the activity multiplier and the double-reward countdown.
+// The coin reward tip of a level: the coins, the activity multiplier and the double-reward countdown; a press
+// opens the bubble that says which activities' items are multiplied.
 class LevelRewardItem : public Component {
     VR_COMPONENT(LevelRewardItem, Component)
 public:
+    Ref<Image> imgCoin;
+    Ref<Image> imgDirection;
+    Ref<Image> imgTime;
     Ref<Label> txtCoin;
     Ref<Label> txtDirection;
     Ref<Label> txtCountdown;
-    VR_FIELDS(txtCoin, txtDirection, txtCountdown)
+    // The tip's own canvas, so that its bubble draws over the rest of the window.
+    Ref<Canvas> rewardCanvas;
+    // The bubble's node (a DoubleRewardContentTip).
+    Ref<Node> doubleTip;
+    Ref<ClipPlayer> animator;
+    VR_FIELDS(imgCoin, imgDirection, imgTime, txtCoin, txtDirection, txtCountdown, rewardCanvas, doubleTip, animator)
+    VR_HANDLERS(OnHelpButtonClick)
 public:
     // The multiplier the tip shows.
     int multiply = 1;
     void UpdateInfo(const std::shared_ptr<LevelConfig>& cfg, std::function<void()> finishedCallback, bool isLevelPass);
+    void OnHelpButtonClick();
+
+protected:
+    void OnEnable() override;
+
+private:
+    DoubleRewardContentTip* Tip() const;
 };
 
 class GameStartAlert : public BaseAlert {
@@ -166,6 +188,10 @@ private:
     void SetUIPosition();
     void OnCloseSelf();
     void OnRefreshStartItem();
+    // Back from the background: the ad backdrop goes unless the ad's reward window is open.
+    void OnPauseBack();
+    // The banner's load answered: the streak panel's bottom line stands in for a banner that did not come.
+    void OnShowBanner(bool successed);
     bool HasNoLife() const;
     bool AcceptPress();
     void OpenLifeStore(bool afterAd);

@@ -7,8 +7,14 @@
 #include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
 #include "core/AssetQueue.h"
+#include "core/ScreenU.h"
+#include "core/TimeU.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
+#include "meta/events/WaterChallegeData.h"
+#include "meta/events/WaterChallendeAlert.h"
+#include "meta/events/WaterChallengeLogic.h"
 #include "play/WinningStreakData.h"
 #include "play/WinningStreakLogic.h"
 #include "services/ads/ADMgr.h"
@@ -81,20 +87,64 @@ void LevelSucessAlert::InitData() {
     isShowWinningStreak =
         WinningStreakLogic::Instance().IsModuleOpen() && PlayerData::Instance().MaxUnlockLevelId() > kStreakAboveLevel;
     if (isCanShowRvAd) isAdLoaded = ADMgr::IsRV_Loaded();
+    isCanShowBanner = ADU::IsMatchAdShowEnv_Banner();
 }
 
 void LevelSucessAlert::Start() {
     Super::Start();
     InitData();
+    InitView();
+    for (const Ref<ButtonEx>& button : {continueBtn, continueBtn2})
+        if (Node* label = button ? button->GetNode().Find("Label") : nullptr)
+            if (auto* text = label->Get<Label>()) text->SetText(TextU::GetText("1002014"));
+}
+
+void LevelSucessAlert::InitView() {
     showContinueTime = 0.4f;
     Show(titleEffectRoot, false);
     Show(starEffectRoot, false);
     Show(continueBtn, false);
     Show(winningStreak, isShowWinningStreak);
-    if (isShowWinningStreak) ShowWinningStreak();
-    for (const Ref<ButtonEx>& button : {continueBtn, continueBtn2})
-        if (Node* label = button ? button->GetNode().Find("Label") : nullptr)
-            if (auto* text = label->Get<Label>()) text->SetText(TextU::GetText("1002014"));
+    bottomHeight = 0;
+    if (isShowWinningStreak) {
+        if (isCanShowBanner) ADMgr::HideBanner();
+        if (Node* panel = winningStreak.Get()) {
+            // The panel spans the screen's width whatever the window's scale.
+            auto& box = RectTransform::Of(*panel);
+            const Node* root = rootObj.Get();
+            const float scale = root ? root->LocalScale().x : 1.0f;
+            if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
+            panel->SetLocalScale(1.0f);
+            bottomHeight = box.SizeDelta().y;
+        }
+        ShowWinningStreak();
+    }
+    Node* buttons = btnsRect.Get();
+    const float buttonsHeight = buttons ? RectTransform::Of(*buttons).SizeDelta().y : 0.0f;
+    const Layout at = LayoutFor(static_cast<float>(ScreenU::DesignSize_Height()), buttonsHeight, bottomHeight);
+    if (buttons) {
+        buttons->SetLocalScale(at.buttonsScale);
+        buttons->SetLocalPosition({0, at.buttonsY, 0});
+    }
+    if (Node* title = titleEffectRoot.Get()) title->SetLocalPosition({0, at.titleY, 0});
+    if (Node* box = starBox.Get()) box->SetLocalPosition({0, at.starY, 0});
+}
+
+LevelSucessAlert::Layout LevelSucessAlert::LayoutFor(float h, float buttonsHeight, float bottom) const {
+    constexpr float kDesignH = 1920, kBestH = 2400;
+    constexpr float kGap = 20;
+    // The star sits above the middle between title and buttons, higher with the doubling offer's wider row.
+    constexpr float kStarLiftAd = 100, kStarLift = 40;
+    Layout at;
+    const float t = std::clamp((h - kDesignH) / (kBestH - kDesignH), 0.0f, 1.0f);
+    at.titleY = designTitlePosY + (bestTitlePosY - designTitlePosY) * t;
+    at.buttonsScale = 0.9f + 0.1f * t;
+    if (bottom > 0)
+        at.buttonsY = bottom - std::max(h, kDesignH) / 2 + at.buttonsScale * buttonsHeight / 2 + kGap;
+    else
+        at.buttonsY = designBtnPosY + (bestBtnPosY - designBtnPosY) * t;
+    at.starY = (at.titleY + at.buttonsY) / 2 + (isAdLoaded ? kStarLiftAd : kStarLift);
+    return at;
 }
 
 void LevelSucessAlert::ShowWinningStreak() {
@@ -236,38 +286,82 @@ void LevelSucessAlert::OnLookAdEnd() {
     GameMgr::lastLevelHadGetCoinCount() += rewardCoinNum;
     AudioMgr::PlaySound(kWinMusic, 1, true);
     if (IsDestroyed()) return;
+    StartRoutine(AdCoinNumAni());
+}
+
+Routine LevelSucessAlert::AdCoinNumAni() {
+    constexpr float kPause = 0.3f;
+    constexpr float kCountTime = 2.0f / 3.0f;
+    constexpr float kSwell = 0.1f, kSettle = 0.15f;
+    constexpr float kIconStep = -40;
+    // The burst comes as the count ends.
+    constexpr float kBurstAt = 1.0333333f;
     ShowBtn(3);
     SetText(coinNumTemp, Plus(rewardCoinNum * 2));
-    DelayedCall(0.3f, [] { AudioMgr::PlaySound(kCounterSound); });
-    Label* counter = coinNum2.Get();
-    if (!counter) return;
-    Ref<Label> ref = counter;
-    const int from = rewardCoinNum;
-    DelayedCall(0.3f, [ref, from] {
-        Label* label = ref.Get();
-        if (!label) return;
-        auto shown = std::make_shared<int>(from);
+    co_await Seconds(kPause);
+    AudioMgr::PlaySound(kCounterSound);
+    if (Label* counter = coinNum2.Get()) {
+        Ref<Label> ref = counter;
+        auto shown = std::make_shared<int>(rewardCoinNum);
         TweenMakeU::MakeValueTween([shown] { return *shown; },
                                    [ref, shown](int value) {
                                        *shown = value;
                                        if (Label* l = ref.Get()) l->SetText(Plus(value));
                                    },
-                                   from * 2, 2.0f / 3.0f)
-            .SetTarget(*label);
-        Node* node = &label->GetNode();
-        TweenEx::ScaleToU(node, 1.3f, 0.1f);
-        DelayCallU::DelayCall(node, 0.1f, [ref] {
-            if (Label* l = ref.Get()) TweenEx::ScaleToU(&l->GetNode(), 1.0f, 0.15f);
+                                   rewardCoinNum * 2, kCountTime)
+            .SetTarget(*counter);
+        TweenEx::ScaleToU(&counter->GetNode(), 1.3f, kSwell);
+    }
+    if (Node* icon = coinIcon.Get()) TweenEx::LocalMoveXToU(icon, kIconStep, kSwell);
+    co_await Seconds(kSwell);
+    if (Label* counter = coinNum2.Get()) TweenEx::ScaleToU(&counter->GetNode(), 1.0f, kSettle);
+    if (Node* icon = coinIcon.Get()) TweenEx::LocalMoveXToU(icon, 0.0f, kSettle);
+    co_await Seconds(kBurstAt - kPause - kSwell);
+    ShowCoinEffect();
+}
+
+void LevelSucessAlert::ShowCoinEffect() {
+    constexpr float kScale = 1.5f;
+    constexpr float kLife = 0.85f;
+    Node* root = coinEffectRoot.Get();
+    if (!root) return;
+    if (Label* tray = coinNumTemp.Get()) root->SetLocalPosition(tray->GetNode().LocalPosition());
+    AssetUEx::Instantiate(*this, kCoinEffectPath, root, InstanceCallback(*this, [this](const std::string&, Node* made) {
+        if (!made) return;
+        made->SetLocalScale(kScale);
+        coinEffect = made;
+        DelayCallU::DelayCall(made, kLife, [effect = Ref<Node>(made)] {
+            if (Node* e = effect.Get()) e->GetWorld().Destroy(*e);
         });
-    });
+    }));
 }
 
 void LevelSucessAlert::ContinueBtnCallback() {
+    constexpr int32_t kWaterRunning = 1;
     AudioMgr::StopAllSound();
-    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
+    auto toMain = [] {
+        if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
+    };
+    // A water-challenge run takes the win first: its stage window shows the step, or the lost round.
+    WaterChallegeData& run = WaterChallegeData::Instance();
+    if (!WaterChallengeLogic::Instance().IsReady() || run.status != kWaterRunning || run.isTodayHadSucess) {
+        toMain();
+        return;
+    }
+    WaterChallengeOpenType type = WaterChallengeOpenType::WinStepAnim;
+    if (run.roundEndTime > TimeU::Now()) {
+        run.isNeedShowResult = 0;
+        run.SaveData();
+    } else {
+        run.LevelFail(false);
+        type = WaterChallengeOpenType::TimeOutLose;
+    }
+    WaterChallendeAlert::staticCallback() = toMain;
+    WaterChallendeAlert::Open(type);
 }
 
 void LevelSucessAlert::OnDestroy() {
+    coinEffect = nullptr;
     if (ADU::IsMatchAdShowEnv_Banner()) ADMgr::ShowBanner();
     Super::OnDestroy();
 }

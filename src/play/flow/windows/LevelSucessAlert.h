@@ -22,6 +22,11 @@ public:
 
     Ref<Node> titleEffectRoot;
     Ref<Node> starEffectRoot;
+    // The star and the coins won, which stand between the title and the button block.
+    Ref<Node> starBox;
+    Ref<Node> btnsRect;
+    // Where the burst of the doubled coins is made.
+    Ref<Node> coinEffectRoot;
     Ref<ButtonEx> continueBtn;
     Ref<ButtonEx> continueSmallBtn;
     Ref<ButtonEx> continueAdBtn;
@@ -46,10 +51,11 @@ public:
     Ref<Node> winningStreakBox;
     Ref<Node> winningStreakStarEff;
     Ref<Node> winningStreakChangeEff;
-    VR_FIELDS(titleEffectRoot, starEffectRoot, continueBtn, continueSmallBtn, continueAdBtn, continueBtn2,
-              continueAdBtn_B, particle_Light, starParticle_Spread, coinNum, coinSmallNum, coinAdNum, coinNumTemp,
-              coinNum2, coinObj, coinIcon, winningStreak, winningStreakBg, winningStreakGift, winningStreakGiftShadow,
-              winningStreakProgress, winningStreakBox, winningStreakStarEff, winningStreakChangeEff)
+    VR_FIELDS(titleEffectRoot, starEffectRoot, starBox, btnsRect, coinEffectRoot, continueBtn, continueSmallBtn,
+              continueAdBtn, continueBtn2, continueAdBtn_B, particle_Light, starParticle_Spread, coinNum, coinSmallNum,
+              coinAdNum, coinNumTemp, coinNum2, coinObj, coinIcon, winningStreak, winningStreakBg, winningStreakGift,
+              winningStreakGiftShadow, winningStreakProgress, winningStreakBox, winningStreakStarEff,
+              winningStreakChangeEff)
     VR_HANDLERS(ContinueBtnCallback, ContinueAdBtnCallback)
 public:
     int rewardCoinNum = 0;
@@ -59,6 +65,14 @@ public:
     // The streak panel is shown: the streak runs and the player is past its first level.
     bool isShowWinningStreak = false;
     float showContinueTime = 0.4f;
+    // The title's and the button block's heights on the design screen (1920 high) and on the tallest (2400).
+    float designTitlePosY = 730;
+    float bestTitlePosY = 802;
+    float designBtnPosY = -508;
+    float bestBtnPosY = -554;
+    // The banner may show under this window.
+    bool isCanShowBanner = false;
+    static constexpr std::string_view kCoinEffectPath = "Effects/Particle/UI/MainScene/PropCollectParticle_Hit2";
     LevelDifficultyType levelDifficultyType = LevelDifficultyType::Normal;
     DelayCallHandle smallBtnLTDescr;
 
@@ -71,6 +85,15 @@ public:
     // 0 none, 1 the big continue, 2 the ad and the small continue, 3 the continue after the video, 4 the first
     // showing (the ad then the small continue, or the big continue), 5 the small continue joins the ad.
     void ShowBtn(int state);
+    // Where the title, the button block (and its scale) and the star go on a screen of design height h, with a
+    // panel of that height under the buttons (0 without).
+    struct Layout {
+        float titleY = 0;
+        float buttonsY = 0;
+        float buttonsScale = 1;
+        float starY = 0;
+    };
+    Layout LayoutFor(float h, float buttonsHeight, float bottomHeight) const;
 
 protected:
     void Start() override;
@@ -82,6 +105,14 @@ private:
     void ShowStreakGift(int32_t count);
     Routine ShowSucess();
     void OnLookAdEnd();
+    void InitView();
+    // The doubled coins count up beside the coin, which springs, and burst in the tray.
+    Routine AdCoinNumAni();
+    void ShowCoinEffect();
+    // The burst of the doubled coins, while it plays.
+    Ref<Node> coinEffect;
+    // The height of the panel under the buttons (the winning streak's), 0 without one.
+    float bottomHeight = 0;
     void PopIn(ButtonEx* button);
     bool IsCoinLevel() const { return levelDifficultyType == LevelDifficultyType::Coin; }
 };
