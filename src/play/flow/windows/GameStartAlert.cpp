@@ -23,6 +23,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "main/LifeStoreAlert.h"
 #include "main/guide/GuideData.h"
+#include "meta/daily/NewFriendTaskInfo.h"
 #include "meta/daily/NewFriendTaskLogic.h"
 #include "meta/daily/StageRewardLogic.h"
 #include "meta/events/BattlePassLogic.h"
@@ -164,6 +165,8 @@ AssetQueuePtr GameStartAlert::PreLoad(const std::shared_ptr<LevelConfig>& levelC
         if (streak.WinningStreakCount >= 0)
             AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("shadow_{}", streak.WinningStreakCount));
     }
+    if (NewFriendTaskLogic::Instance().IsModuleOpen())
+        AssetUEx_AssetQueue::LoadAsset(queue, std::string(NewFriendTaskInfo::kPath), {}, AssetKind::Template);
     AssetUEx_AssetQueue::LoadAsset(queue, std::string(kTitleFolder) + DifficultyUIU::GetTitleName_2Line(d), {},
                                    AssetKind::Template);
     if (d != LevelDifficultyType::Coin && !isRestart && !streakOpen) {
@@ -191,6 +194,7 @@ void GameStartAlert::Init(const std::shared_ptr<LevelConfig>& cfg, bool restart,
     isFormGetStar = formGetStar;
     SetActive(adRewardBg, false);
     isShowWinningStreak = isRestart && WinningStreakLogic::Instance().IsModuleOpen();
+    isShowNewFriendTask = !isShowWinningStreak && NewFriendTaskLogic::Instance().IsModuleOpen();
 
     if (isRestart) {
         LevelLogic* logic = LevelLogic::Instance();
@@ -292,6 +296,7 @@ void GameStartAlert::UpdateState() {
     SetActive(RestartWinningStreak, false);
     if (isShowWinningStreak) ShowRetryStreak();
     const bool streakOpen = WinningStreakLogic::Instance().IsModuleOpen();
+    if (!isShowWinningStreak && isShowNewFriendTask) ShowNewFriendTask();
     const bool isCoin = DifficultyOf(levelConfig) == LevelDifficultyType::Coin && levelConfig;
     if (isCoin) {
         SetActive(AreaCoinLv, true);
@@ -305,6 +310,33 @@ void GameStartAlert::UpdateState() {
     SetActive(AreaNormal, !s);
     SetActive(AreaWinningStreak, s);
     if (s) ShowStreakBox();
+}
+
+void GameStartAlert::ShowNewFriendTask() {
+    Node* parent = NewFriendTaskParent.Get();
+    if (!parent) return;
+    const LevelDifficultyType d = DifficultyOf(levelConfig);
+    AssetUEx::Instantiate(*this, NewFriendTaskInfo::kPath, parent,
+                          InstanceCallback(*this, [this, d](const std::string&, Node* made) {
+                              if (!made) return;
+                              made->SetActive(false);
+                              RectTransform::Of(*made).SetAnchoredPosition(bottomOriPos);
+                              newFriendTaskInfo = made;
+                              made->SetActive(true);
+                              if (auto* strip = made->Get<NewFriendTaskInfo>()) {
+                                  strip->Init(d);
+                                  strip->ShowNormal();
+                              }
+                              FitToWidth(*made);
+                          }));
+}
+
+void GameStartAlert::FitToWidth(Node& panel) const {
+    // The panel spans the window's width whatever the root's scale.
+    const Node* root = rootObj.Get();
+    const float scale = root ? root->LocalScale().x : 1.0f;
+    auto& box = RectTransform::Of(panel);
+    if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
 }
 
 void GameStartAlert::ShowStreakBox() {
@@ -377,8 +409,8 @@ void GameStartAlert::SetUIPosition() {
     Node* root = rootObj.Get();
     if (!root) return;
     const bool banner = ADU::IsMatchAdShowEnv_Banner();
-    // The new-player strip is not shown by this window, so only the streak panel makes the body move up.
-    if (!isShowWinningStreak) {
+    // A panel under the body (the retry window's streak, or the new player's task) makes the body move up.
+    if (!isShowWinningStreak && !isShowNewFriendTask) {
         RectTransform::Of(*root).SetAnchoredPosition({0, banner ? 70.0f : 0.0f});
         return;
     }
@@ -395,11 +427,10 @@ void GameStartAlert::SetUIPosition() {
     else
         ADMgr::HideBanner();
     RectTransform::Of(*root).SetAnchoredPosition({0, y});
-    if (Node* panel = RestartWinningStreak.Get()) {
-        // The panel spans the window's width whatever the root's scale.
-        auto& box = RectTransform::Of(*panel);
-        const float scale = root->LocalScale().x;
-        if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
+    if (isShowWinningStreak) {
+        if (Node* panel = RestartWinningStreak.Get()) FitToWidth(*panel);
+    } else if (Node* strip = newFriendTaskInfo.Get()) {
+        FitToWidth(*strip);
     }
 }
 

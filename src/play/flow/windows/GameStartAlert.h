@@ -115,6 +115,8 @@ public:
     Ref<Node> RestartWinningStreakEff;
     Ref<Image> RestartWinningBottomLine;
     Ref<Label> RestartWinningBottomTxt;
+    // Where the new player's task strip is made, under the body.
+    Ref<Node> NewFriendTaskParent;
     VR_FIELDS(levelTargetGo, levelTargetItemList, levelFailGo, levelFail_LifeEndlessGo, levelFail_LifeBrokenGo,
               levelFail_Text, descText, playBtnText, playSmallBtnText, startItemList, playButton, playSmallButton,
               adSmallButton, adSmallButton_B, adRewardBg, normalDoubleRewardItem, hardRewardItem, superHardRewardItem,
@@ -122,7 +124,7 @@ public:
               winningStreakGiftShadow, winningStreakProgress, winningStreakHelpBtn, winningStreakBoxBtn,
               winningStreakStarEff, RestartWinningStreak, RestartWinningStreakBox, RestartWinningStreakBg,
               RestartWinningStreakGift, RestartWinningStreakGiftShadow, RestartWinningStreakProgress,
-              RestartWinningStreakEff, RestartWinningBottomLine, RestartWinningBottomTxt)
+              RestartWinningStreakEff, RestartWinningBottomLine, RestartWinningBottomTxt, NewFriendTaskParent)
     VR_HANDLERS(OnStartGameButton, OnAdSpecialButton, OnAdSpecialButton_B, OnCloseBtnClicked, OnClickWinningStreakHelp)
 public:
     int levelId = 0;
@@ -137,6 +139,10 @@ public:
     bool closed = false;
     // The retry window shows the streak panel.
     bool isShowWinningStreak = false;
+    // The new player's task strip is shown, placed at bottomOriPos under the body, once it is made.
+    bool isShowNewFriendTask = false;
+    glm::vec2 bottomOriPos{0, -600};
+    Ref<Node> newFriendTaskInfo;
     GameStartAlertBtnStatus btnStatus = GameStartAlertBtnStatus::FreePlay;
 
     // Queues the window's pictures and title before it opens; an empty queue without a level.
@@ -183,6 +189,8 @@ private:
     void UpdateLevelReward();
     void UpdateState();
     void ShowStreakBox();
+    void ShowNewFriendTask();
+    void FitToWidth(Node& panel) const;
     void ShowRetryStreak();
     void ChangeRetryGift(int32_t count);
     void SetUIPosition();

@@ -12,6 +12,8 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
+#include "meta/daily/NewFriendTaskInfo.h"
+#include "meta/daily/NewFriendTaskLogic.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/WaterChallendeAlert.h"
 #include "meta/events/WaterChallengeLogic.h"
@@ -39,6 +41,8 @@ constexpr std::string_view kCounterSound = "LevelScene/Coin_Counter";
 constexpr std::string_view kStreakFolder = "NotAtlas_Activity/WinningStreak";
 // The streak panel shows from the level after the one the streak opens at.
 constexpr int kStreakAboveLevel = 31;
+// The new player's task panel shows from the level after this one.
+constexpr int kNewFriendTaskAboveLevel = 4;
 
 void Show(const Ref<Node>& node, bool shown) {
     if (Node* n = node.Get()) n->SetActive(shown);
@@ -76,6 +80,8 @@ AssetQueuePtr LevelSucessAlert::PreLoad(const std::shared_ptr<LevelConfig>& leve
         AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("box{}", count));
         AssetUEx_AssetQueue::LoadSprite(queue, kStreakFolder, fmt::format("shadow_{}", count));
     }
+    if (NewFriendTaskLogic::Instance().IsModuleOpen())
+        AssetUEx_AssetQueue::LoadAsset(queue, std::string(NewFriendTaskInfo::kPath), {}, AssetKind::Template);
     return queue;
 }
 
@@ -86,6 +92,8 @@ void LevelSucessAlert::InitData() {
     isCanShowRvAd = PlayerData::Instance().MaxUnlockLevelId() > kDoubleOfferAboveLevel;
     isShowWinningStreak =
         WinningStreakLogic::Instance().IsModuleOpen() && PlayerData::Instance().MaxUnlockLevelId() > kStreakAboveLevel;
+    isShowNewFriendTask = !isShowWinningStreak && NewFriendTaskLogic::Instance().IsModuleOpen() &&
+                          PlayerData::Instance().MaxUnlockLevelId() > kNewFriendTaskAboveLevel;
     if (isCanShowRvAd) isAdLoaded = ADMgr::IsRV_Loaded();
     isCanShowBanner = ADU::IsMatchAdShowEnv_Banner();
 }
@@ -118,6 +126,8 @@ void LevelSucessAlert::InitView() {
             bottomHeight = box.SizeDelta().y;
         }
         ShowWinningStreak();
+    } else if (isShowNewFriendTask) {
+        ShowNewFriendTask();
     }
     Node* buttons = btnsRect.Get();
     const float buttonsHeight = buttons ? RectTransform::Of(*buttons).SizeDelta().y : 0.0f;
@@ -128,6 +138,30 @@ void LevelSucessAlert::InitView() {
     }
     if (Node* title = titleEffectRoot.Get()) title->SetLocalPosition({0, at.titleY, 0});
     if (Node* box = starBox.Get()) box->SetLocalPosition({0, at.starY, 0});
+}
+
+void LevelSucessAlert::ShowNewFriendTask() {
+    // The panel is preloaded with the window, so it is made at once and the layout can count its height.
+    constexpr float kPanelGap = 100;
+    Node* parent = newFriendTaskParent.Get();
+    if (!parent) return;
+    if (isCanShowBanner) ADMgr::HideBanner();
+    AssetUEx::Instantiate(*this, NewFriendTaskInfo::kPath, parent,
+                          InstanceCallback(*this, [this](const std::string&, Node* made) {
+                              if (!made) return;
+                              auto& box = RectTransform::Of(*made);
+                              box.SetAnchoredPosition(bottomOriPos);
+                              newFriendTaskInfo = made;
+                              if (auto* strip = made->Get<NewFriendTaskInfo>()) {
+                                  strip->Init(levelDifficultyType);
+                                  strip->ShowLevelSuccess();
+                              }
+                              const Node* root = rootObj.Get();
+                              const float scale = root ? root->LocalScale().x : 1.0f;
+                              if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
+                              made->SetLocalScale(1.0f);
+                              bottomHeight = box.SizeDelta().y + kPanelGap;
+                          }));
 }
 
 LevelSucessAlert::Layout LevelSucessAlert::LayoutFor(float h, float buttonsHeight, float bottom) const {

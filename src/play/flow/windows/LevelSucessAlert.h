@@ -51,11 +51,13 @@ public:
     Ref<Node> winningStreakBox;
     Ref<Node> winningStreakStarEff;
     Ref<Node> winningStreakChangeEff;
+    // Where the new player's task panel is made, under the buttons.
+    Ref<Node> newFriendTaskParent;
     VR_FIELDS(titleEffectRoot, starEffectRoot, starBox, btnsRect, coinEffectRoot, continueBtn, continueSmallBtn,
               continueAdBtn, continueBtn2, continueAdBtn_B, particle_Light, starParticle_Spread, coinNum, coinSmallNum,
               coinAdNum, coinNumTemp, coinNum2, coinObj, coinIcon, winningStreak, winningStreakBg, winningStreakGift,
               winningStreakGiftShadow, winningStreakProgress, winningStreakBox, winningStreakStarEff,
-              winningStreakChangeEff)
+              winningStreakChangeEff, newFriendTaskParent)
     VR_HANDLERS(ContinueBtnCallback, ContinueAdBtnCallback)
 public:
     int rewardCoinNum = 0;
@@ -64,6 +66,10 @@ public:
     bool isInited = false;
     // The streak panel is shown: the streak runs and the player is past its first level.
     bool isShowWinningStreak = false;
+    // Otherwise the new player's task panel is shown (past the first levels), placed at bottomOriPos.
+    bool isShowNewFriendTask = false;
+    glm::vec2 bottomOriPos{0, -600};
+    Ref<Node> newFriendTaskInfo;
     float showContinueTime = 0.4f;
     // The title's and the button block's heights on the design screen (1920 high) and on the tallest (2400).
     float designTitlePosY = 730;
@@ -102,6 +108,7 @@ protected:
 private:
     void InitData();
     void ShowWinningStreak();
+    void ShowNewFriendTask();
     void ShowStreakGift(int32_t count);
     Routine ShowSucess();
     void OnLookAdEnd();
