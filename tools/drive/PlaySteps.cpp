@@ -118,21 +118,6 @@ GameStartAlert* OpenStartWindow(DriveSession& session, int levelId, std::string&
     return nullptr;
 }
 
-// A level that is over plays its end (the bonus moves, the last goals landing) before its result window lets the
-// player go on; a player opens the next level only from there.
-bool WaitForLevelEnd(DriveSession& session, const LevelLogic& level) {
-    const bool over = level.gameStatus() == LevelGameStatus::Over || LevelTargetMgr::IsAllLevelTargetFinish(false) ||
-                      LevelSceneMgr::getRemainStep_IncludeExtra() <= 0;
-    if (!over) return true;
-    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
-    for (int i = 0; i < frames; ++i) {
-        AlertMgr* alerts = AlertMgr::Instance();
-        if (alerts && alerts->IsAnyAlertOpening()) return true;
-        session.Frames(1);
-    }
-    return false;
-}
-
 // Presses the start window's play button through the real input path.
 bool PressPlay(DriveSession& session, GameStartAlert& window, std::string& error) {
     ButtonEx* play = window.playButton && window.playButton->GetNode().ActiveInHierarchy()
@@ -146,6 +131,31 @@ bool PressPlay(DriveSession& session, GameStartAlert& window, std::string& error
 
 }  // namespace
 
+bool WaitForLevelEnd(DriveSession& session, std::string& error) {
+    const LevelLogic* level = LevelLogic::Instance();
+    if (!level) return true;
+    const bool over = level->gameStatus() == LevelGameStatus::Over || LevelTargetMgr::IsAllLevelTargetFinish(false) ||
+                      LevelSceneMgr::getRemainStep_IncludeExtra() <= 0;
+    if (!over) return true;
+    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
+    for (int i = 0; i < frames; ++i) {
+        AlertMgr* alerts = AlertMgr::Instance();
+        if (alerts && alerts->IsAnyAlertOpening()) return true;
+        session.Frames(1);
+        level = LevelLogic::Instance();
+        if (!level) return true;
+    }
+    return Fail(
+        error, fmt::format("the level showed no end window in {} s (state {}, {} moves left, goals {}met; "
+                           "congratulated {}, bonus over {}, end over {}, goals flying {}, repairing {}, specials "
+                           "going off {}, collections flying {})",
+                           kOpenLimit, EnumName(level->gameStatus()), LevelSceneMgr::getRemainStep_IncludeExtra(),
+                           LevelTargetMgr::IsAllLevelTargetFinish(false) ? "" : "not ", level->LevelDoneCongratulateEnd,
+                           level->isNormalAwardTimeEnd, level->isFinalAwardTimeEnd, level->movingGoals,
+                           level->IsRepairingMap(), GameMgr::totalActivatingpecialDestroySCount(),
+                           GameMgr::AnimCollectingCount()));
+}
+
 bool OpenLevel(DriveSession& session, int levelId, std::string& error) {
     SceneMgr* scenes = SceneMgr::Instance();
     if (!scenes) return Fail(error, "the game has no scene manager yet");
@@ -153,16 +163,7 @@ bool OpenLevel(DriveSession& session, int levelId, std::string& error) {
     WaitForLaunch(session);
     // From a level, the level being left stays playable until the switch begins: wait for the new one.
     const LevelLogic* leaving = LevelLogic::Instance();
-    if (leaving && !WaitForLevelEnd(session, *leaving))
-        return Fail(
-            error, fmt::format("the level being left showed no end window in {} s (state {}, {} moves left, "
-                               "goals {}met; congratulated {}, bonus over {}, end over {}, goals flying {}, "
-                               "repairing {}, specials going off {}, collections flying {})",
-                               kOpenLimit, EnumName(leaving->gameStatus()), LevelSceneMgr::getRemainStep_IncludeExtra(),
-                               LevelTargetMgr::IsAllLevelTargetFinish(false) ? "" : "not ",
-                               leaving->LevelDoneCongratulateEnd, leaving->isNormalAwardTimeEnd,
-                               leaving->isFinalAwardTimeEnd, leaving->movingGoals, leaving->IsRepairingMap(),
-                               GameMgr::totalActivatingpecialDestroySCount(), GameMgr::AnimCollectingCount()));
+    if (!WaitForLevelEnd(session, error)) return false;
     GameStartAlert* window = OpenStartWindow(session, levelId, error);
     if (!window || !PressPlay(session, *window, error)) return false;
     bool switched = leaving == nullptr;

@@ -14,6 +14,9 @@ struct BotSwap;
 bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error);
 // Opens a level as the player would from the map and waits until it can be played; false with a message otherwise.
 bool OpenLevel(DriveSession& session, int levelId, std::string& error);
+// A level that is over plays its end (the bonus moves, the last goals landing) before its result window lets the
+// player go on: waits for that window; true at once when no level is over. False with a message when it never came.
+bool WaitForLevelEnd(DriveSession& session, std::string& error);
 // The screen point of a cell's centre, through the board's camera.
 bool CellScreenPoint(DriveSession& session, int row, int col, glm::vec2& out, std::string& error);
 // Taps a cell through the real input path.

@@ -52,14 +52,35 @@ class Soaker {
 public:
     Soaker(DriveSession& session, int seed) : session_(session), seed_(seed), random_(static_cast<uint32_t>(seed)) {}
 
+    // Plays the level from its start window to its end window; an error logged at any time of it is a fault of the
+    // play, told once.
     void Play(const std::string& level, LevelTally& tally) {
         level_ = level;
         move_ = 0;
         ++tally.plays;
         // Marks the log, so that what a play logs can be told apart from the plays before it.
         Log::Info("soak: level {}, seed {}", level, seed_);
+        const int64_t errors = Log::ErrorCount();
+        const int faults = tally.faults;
+        PlayMoves(tally);
         std::string error;
-        if (!PlayLevel(session_, level, error)) return Fault(tally, error);
+        if (tally.faults == faults && !WaitForLevelEnd(session_, error)) Fault(tally, error);
+        if (tally.faults == faults && Log::ErrorCount() != errors)
+            Fault(tally, fmt::format("the play logged {} error(s) outside its moves", Log::ErrorCount() - errors));
+    }
+
+    // An error logged since `before` by the game launching or closing around the play is a fault of the play.
+    void CountErrorsSince(int64_t before, const std::string& level, std::string_view when, LevelTally& tally) {
+        level_ = level;
+        move_ = 0;
+        if (Log::ErrorCount() != before)
+            Fault(tally, fmt::format("the game logged {} error(s) {}", Log::ErrorCount() - before, when));
+    }
+
+private:
+    void PlayMoves(LevelTally& tally) {
+        std::string error;
+        if (!PlayLevel(session_, level_, error)) return Fault(tally, error);
         // The level takes input while its start boosters may still be flying in: a player waits for them.
         if (!session_.Settle(kSettleLimit))
             return Fault(tally, "the board did not settle after it opened: " + BusyCells());
@@ -91,7 +112,6 @@ public:
         Fault(tally, fmt::format("the level was not over after {} swaps", kMaxSwaps));
     }
 
-private:
     void Won(LevelTally& tally) {
         ++tally.wins;
         tally.movesLeft += LevelSceneMgr::getRemainStep_IncludeExtra();
@@ -240,13 +260,20 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
             fs::create_directories(run.dataDir);
             DriveSession session(run);
             std::string error;
+            // The launch and the closing belong to the play: an error logged by either is its fault.
+            const int faultsBefore = tallies[i].faults;
+            const int64_t errorsAtLaunch = Log::ErrorCount();
             if (!session.Start(error)) {
                 std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
                 return 1;
             }
             Soaker soaker(session, seed);
+            soaker.CountErrorsSince(errorsAtLaunch, plan.levels[i], "as it started", tallies[i]);
             soaker.Play(plan.levels[i], tallies[i]);
+            const int64_t errorsAtClose = Log::ErrorCount();
             session.Stop();
+            if (tallies[i].faults == faultsBefore)
+                soaker.CountErrorsSince(errorsAtClose, plan.levels[i], "as it closed", tallies[i]);
         }
     }
     int plays = 0, wins = 0;
