@@ -151,5 +151,18 @@ TEST_F(FiveColorGoalTest, AGoalPieceTakenOffWhileItsHitIsOnTheWayLeavesItsCellOp
     EXPECT_FALSE(cell->lockedByElementCollect) << "a cell shut for good would never refill";
 }
 
+TEST_F(FiveColorGoalTest, APieceHandedBackAndTakenAgainWhileItsCountEndsIsLeftWhereItNowIs) {
+    Board({"RGB", "GBR", "..."});
+    Goal(LevelCollectType::JewelRed, 10);
+    auto* red = static_cast<FiveColorSprite*>(At(0, 0));
+    logic_->SetElementSprite(red->tileIndex, nullptr);
+    red->Collected(false, false);
+    red->MarkDestryAndReturnPool();
+    ASSERT_EQ(Put(2, 1, 'R'), red) << "the pool hands out the piece it took last";
+    app_.Seconds(0.5);
+    EXPECT_TRUE(red->GetNode().ActiveSelf()) << "the count's hand-back must not take the reused piece";
+    EXPECT_EQ(At(2, 1), red);
+}
+
 }  // namespace
 }  // namespace vr

@@ -237,7 +237,11 @@ void FiveColorSprite::Collected(bool, bool needParticleAnimation) {
     HideSelf();
     LevelTargetMgr::AddAlreadyCollectCount(collectType);
     ObserverMgr::Notify_WithArray("LevelUI_RefreshTarget", slot, false);
-    After(kCollectSeconds, [this] {
+    // Handed back and taken again meanwhile, the piece is another's now: its hand-back is not this count's to make.
+    const int recycled = returnToPoolTimes;
+    After(kCollectSeconds, [this, recycled] {
+        if (returnToPoolTimes != recycled) return;
+        ++returnToPoolTimes;
         PooledObject* marker = GetNode().Get<PooledObject>();
         ObjectPool* pool = marker ? marker->pool.Get() : nullptr;
         if (pool)

@@ -465,12 +465,15 @@ void LevelLogic::ResolvePlainMatch(MatchResolve& r) {
         piece->CheckIsCollectedByElement();
         const int cell = piece->tileIndex;
         Ref<ElementSprite> ref = pieces[i];
-        After(delay + kGoalStagger * static_cast<float>(k), [ref, right] {
-            if (auto* jewel = dynamic_cast<FiveColorSprite*>(ref.Get())) jewel->Collected(right, true);
+        // A piece handed back and taken again before its count is another piece by then.
+        const int life = piece->returnToPoolTimes;
+        After(delay + kGoalStagger * static_cast<float>(k), [ref, life, right] {
+            auto* jewel = dynamic_cast<FiveColorSprite*>(ref.Get());
+            if (jewel && jewel->returnToPoolTimes == life) jewel->Collected(right, true);
         });
-        After(delay + kGoalRemoveDelay, [this, ref, cell] {
+        After(delay + kGoalRemoveDelay, [this, ref, life, cell] {
             Tile* tile = TileMgr::GetTile(cell);
-            if (!tile || tile->elementSprite != ref.Get()) return;
+            if (!tile || !ref || ref->returnToPoolTimes != life || tile->elementSprite != ref.Get()) return;
             SetElementSprite(tile, nullptr);
             // Flown to the goal panel rather than broken: it leaves the spawn counts here, once.
             CountControl_Sub(*ref);
