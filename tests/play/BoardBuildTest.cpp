@@ -11,6 +11,7 @@
 #include "elements/obstacles/large/LargeSpriteU.h"
 #include "meta/events/BattlePassData.h"
 #include "play/PlayBoard.h"
+#include "play/build/BuildU.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "support/DesignTables.h"
 #include "support/TestLog.h"
@@ -142,6 +143,18 @@ TEST_F(BoardBuildTest, ABoardThatCannotBeWarmedIsNotBuiltAndTheLevelIsLeft) {
     EXPECT_FALSE(level.isMapPosReady) << "never placed";
     app_.Seconds(2);
     EXPECT_EQ(TileMgr::GetTile(0), nullptr) << "no grid";
+}
+
+TEST_F(BoardBuildTest, AKindWhoseTemplateTheGameLacksIsRefusedWithAnError) {
+    // Small fish tanks are a kind of the level file that the game has never made.
+    ElementConfig tank;
+    tank.barrierType = BarrierElementType::SmallFishTank;
+    test::ExpectLoggedErrors({"the game has no template at Prefabs/Element/Barrier/SmallFishTank"});
+    EXPECT_FALSE(BuildU::IsShipped(tank));
+    ElementConfig biscuit;
+    biscuit.flexType = FlexElementType::Cookie1;
+    EXPECT_TRUE(BuildU::IsShipped(biscuit));
+    EXPECT_TRUE(BuildU::IsShipped(ElementConfig{})) << "a record of nothing lays nothing, with no complaint";
 }
 
 TEST_F(BoardBuildTest, StartBoostersArePlacedWhenTheBoardIsPlacedOrWhenTheNewElementWindowCloses) {

@@ -12,8 +12,9 @@ namespace vr {
 bool BuildU::IsShipped(std::string_view address) {
     // An address whose art lives in a sibling folder for this device's tier is shipped there.
     if (AddressU::IsAssetExist(address) || AddressU::IsAssetExist(PathU::GetResLowHighPath(address))) return true;
-    // A kind still to be made: the level plays without it until its template is in the game.
-    Unbuilt();
+    // Every kind a level can hold ships with the game, so this is a fault of the content: the level plays on
+    // without the kind rather than failing at every cell that names it.
+    Log::Error("the game has no template at {}", address);
     return false;
 }
 
