@@ -218,7 +218,7 @@ std::string_view NameEffect::GetParticleFolder(CoverType type) {
     return FolderOf<CoverType>({{CoverType::ChainLock1, CoverType::ChainLock2, "ChainLock/"}}, type);
 }
 
-std::string_view NameEffect::GetSkeletonFolder(GroundType type) {
+std::string_view NameEffect::GetSpineFolder(GroundType type) {
     using G = GroundType;
     return FolderOf<G>({{G::Blanket1, G::Blanket3, "Blanket/"},
                         One(G::Carpet, "GoldPiece/"),

@@ -47,7 +47,7 @@ struct NameEffect {
     static std::string_view GetParticleFolder(SurroundType type);
     static std::string_view GetParticleFolder(CoverType type);
     // The skeletal effects of ground kinds.
-    static std::string_view GetSkeletonFolder(GroundType type);
+    static std::string_view GetSpineFolder(GroundType type);
 };
 
 }  // namespace vr

@@ -38,7 +38,7 @@ TEST(NamePrefabTest, EffectFoldersDifferFromTemplateFoldersWhereTheArtDoes) {
     EXPECT_EQ(NameEffect::GetParticleFolder(FlexElementType::SpecialBox_Row), "");
     EXPECT_EQ(NameEffect::GetParticleFolder(BarrierElementType::BowTie3), "");
     EXPECT_EQ(NameEffect::GetParticleFolder(BarrierElementType::PizzaSpawn2), "PizzaSpawn/");
-    EXPECT_EQ(NameEffect::GetSkeletonFolder(GroundType::FlowerFloor), "Clover/");
+    EXPECT_EQ(NameEffect::GetSpineFolder(GroundType::FlowerFloor), "Clover/");
     EXPECT_EQ(NameEffect::GetParticleFolder(CoverType::TinCan1), "");
 }
 

@@ -61,7 +61,7 @@ TEST_P(CoinLevelTest, ACoinCountsOnlyOnACoinLevel) {
     auto& coin = PutKind<Coin>(1, 2, FlexElementType::Coin);
     Hit(coin);
     EXPECT_EQ(At(1, 2), nullptr);
-    EXPECT_EQ(LevelSceneMgr::collectCoinCount(), coinLevel ? 1 : 0);
+    EXPECT_EQ(LevelSceneMgr::GetCollectCoinCount(), coinLevel ? 1 : 0);
     EXPECT_EQ(heard.cells, coinLevel ? std::vector<int>{coin.tileIndex} : std::vector<int>{});
     ObserverMgr::Remove_Int("CoinLvCoin", &heard, &CoinCells::On);
 }

@@ -134,6 +134,11 @@ void PuzzleMapCell::refresh(const PuzzleMap& map) {
             line->SetActive(!(collected && neighbourCollected(outline.dr, outline.dc)));
 }
 
+void PuzzleMapCell::CollectDone(const PuzzleMap& map) {
+    collected = true;
+    refresh(map);
+}
+
 std::vector<Ref<SpriteRenderer>> PuzzleMapCell::LineSprites() const {
     std::vector<Ref<SpriteRenderer>> lines;
     CollectLines(GetNode(), lines);
@@ -285,8 +290,7 @@ void PuzzleMap::OnCollectTargetDestroyed(int tileIndex) {
         flyTargetIndexList.erase(it);
         if (const Ref<PuzzleMapCell>* cell = puzzleMapCellDic ? puzzleMapCellDic->Find(tileIndex) : nullptr;
             cell && cell->Get())
-            (*cell)->collected = true;
-        Redraw(tileIndex);
+            (*cell)->CollectDone(*this);
         const int row = TileU::GetRow(tileIndex), col = TileU::GetCol(tileIndex);
         for (auto [dr, dc] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{1, 0}, std::pair{0, 1}})
             if (TileU::IsInMap911(row + dr, col + dc) && Contain(TileU::GetIndex(row + dr, col + dc)))

@@ -40,6 +40,8 @@ public:
     void Init(std::shared_ptr<PuzzleMapConfig> mapConfig, int cell);
     // Shows the shape and frame pieces for the area, and the landed piece and its outline.
     void refresh(const PuzzleMap& map);
+    // A piece has landed on the cell: it shows, and the cell is redrawn around it.
+    void CollectDone(const PuzzleMap& map);
     // The shape shown now; none before the first refresh.
     Node* ShownShape() const;
     // The light-up and fade of the map's last moments.

@@ -256,8 +256,8 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
     const bool kept = TryExchangeAndFindMatch(first, secondTile, true);
     // A match over carpet spreads it: the piece now on the second cell stands on carpet, or the first piece left
     // carpet behind for the piece that came into its cell.
-    const bool spread = kept && (CanCreateCarpet(TileMgr::GetTile(secondTile), true) ||
-                                 (second && CanCreateCarpet(TileMgr::GetTile(firstTile), true)));
+    const bool isCanSpreadCarpet = kept && (CanCreateCarpet(TileMgr::GetTile(secondTile), true) ||
+                                            (second && CanCreateCarpet(TileMgr::GetTile(firstTile), true)));
     const float now = TimeU::GameSeconds();
     const float closedFor = kept ? QMC::ExchangeTime : 2 * QMC::ExchangeTime;
     TileMgr::SetDropTime(firstTile, now + closedFor);
@@ -269,7 +269,7 @@ void LevelLogic::TrySwap(ElementSprite* first, int firstTile, DirectionType dire
         OperateAftPerformCostLife();
         ShouldMoveConveyor = true;
     }
-    AnimateSwap(first, firstTile, second, secondTile, kept, spread);
+    AnimateSwap(first, firstTile, second, secondTile, kept, isCanSpreadCarpet);
     DropSelection();
     isExchangeElement = true;
     After(QMC::ExchangeTime, [this] { isExchangeElement = false; });
@@ -325,7 +325,7 @@ void LevelLogic::SwapIntoCombo(const std::shared_ptr<Combo>& combo, ElementSprit
 }
 
 void LevelLogic::AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept,
-                             bool spread) {
+                             bool isCanSpreadCarpet) {
     Tweens* tweens = AddressU::GetTweens();
     if (!tweens) return;
     const float time = QMC::ExchangeTime;
@@ -339,10 +339,10 @@ void LevelLogic::AnimateSwap(ElementSprite* first, int firstTile, ElementSprite*
     }
     first->ShowSwapScale(true, kMovedLayer, kMovedScale, time);
     if (kept) {
-        tweens->Move(&first->GetNode(), secondAt, time).OnComplete(*this, [this, a, b, spread] {
+        tweens->Move(&first->GetNode(), secondAt, time).OnComplete(*this, [this, a, b, isCanSpreadCarpet] {
             if (ElementSprite* moved = b.Get()) moved->ShowSwapScale(false, 0, 1, 0);
             if (ElementSprite* mover = a.Get()) mover->ShowSwapScale(false, -kMovedLayer, 1, 0);
-            CheckMatchAndClear(true, true, spread);
+            CheckMatchAndClear(true, true, isCanSpreadCarpet);
             ObserverMgr::Notify("TileGuideOver");
         });
         return;

@@ -90,7 +90,7 @@ void LevelLogicU::GetCoinLevelReward(LevelDifficultyType type) {
     GameMgr::mLastLevelWinStarCount() = stars;
     PlayerData& player = PlayerData::Instance();
     player.SetStarCount(player.StarCount() + stars);
-    const int32_t coins = LevelSceneMgr::collectCoinCount() + (row ? row->BaseCoins : 0);
+    const int32_t coins = LevelSceneMgr::GetCollectCoinCount() + (row ? row->BaseCoins : 0);
     RewardU::PickReward(kCoinItem, coins, "CoinLevel");
     GameMgr::lastLevelHadGetCoinCount() = coins;
 }

@@ -22,7 +22,7 @@ struct LevelSceneState {
     int battlePassAddStep = 0;
     int coinAddStepCount = 0;
     int adAddStepCount = 0;
-    int collectCoinCount = 0;
+    int collectCoins = 0;
     int compoundColAndRowTotalCount = 0;
     int compoundBombTotalCount = 0;
     int compoundColorBallTotalCount = 0;
@@ -51,7 +51,7 @@ int& LevelSceneMgr::extraStep() { return State().extraStep; }
 int& LevelSceneMgr::battlePassAddStep() { return State().battlePassAddStep; }
 int& LevelSceneMgr::coinAddStepCount() { return State().coinAddStepCount; }
 int& LevelSceneMgr::adAddStepCount() { return State().adAddStepCount; }
-int& LevelSceneMgr::collectCoinCount() { return State().collectCoinCount; }
+int LevelSceneMgr::GetCollectCoinCount() { return State().collectCoins; }
 int& LevelSceneMgr::activatePlaneCount() { return State().activatePlaneCount; }
 int& LevelSceneMgr::activateBombCount() { return State().activateBombCount; }
 
@@ -131,7 +131,7 @@ void LevelSceneMgr::AddExtraStep(int step) {
 
 void LevelSceneMgr::AddCollectCoinCount() {
     LevelSceneState& s = State();
-    if (s.levelConfig && s.levelConfig->levelDifficultyType == LevelDifficultyType::Coin) ++s.collectCoinCount;
+    if (s.levelConfig && s.levelConfig->levelDifficultyType == LevelDifficultyType::Coin) ++s.collectCoins;
 }
 
 }  // namespace vr

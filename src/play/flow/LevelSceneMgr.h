@@ -22,8 +22,8 @@ struct LevelSceneMgr {
     static int& battlePassAddStep();
     static int& coinAddStepCount();
     static int& adAddStepCount();
-    // Coins broken on a coin level.
-    static int& collectCoinCount();
+    // Coins broken on a coin level so far.
+    static int GetCollectCoinCount();
     // The specials standing on the board when a level is won, by kind: rockets, bombs, colour balls, planes.
     static int& compoundColAndRowTotalCount();
     static int& compoundBombTotalCount();

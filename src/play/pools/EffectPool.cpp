@@ -218,7 +218,7 @@ void EffectPool::SetTerrianParticlePool(std::string_view name) {
 }
 void EffectPool::SetGroundParticlePool(std::string_view name) { SetEffectPool(LayerOf(kGroundParticle), name, {}, {}); }
 void EffectPool::SetGroundSpinePool(GroundType type) {
-    SetEffectPool(LayerOf(kGroundSpine), QMEnumEx::ToString_Better(type), NameEffect::GetSkeletonFolder(type),
+    SetEffectPool(LayerOf(kGroundSpine), QMEnumEx::ToString_Better(type), NameEffect::GetSpineFolder(type),
                   kSpineSuffix);
 }
 void EffectPool::SetGroundSpinePool(std::string_view name) { SetEffectPool(LayerOf(kGroundSpine), name, {}, {}); }
@@ -258,7 +258,7 @@ ObjectPool* EffectPool::GetBarrierParticlePool(BarrierElementType type) {
 }
 ObjectPool* EffectPool::GetGroundParticlePool(GroundType type) {
     // Ground kinds warm their skeletal effect under the kind's name; particles and skeletons share the dictionary.
-    return Lookup(LayerOf(kGroundSpine), QMEnumEx::ToString_Better(type), NameEffect::GetSkeletonFolder(type),
+    return Lookup(LayerOf(kGroundSpine), QMEnumEx::ToString_Better(type), NameEffect::GetSpineFolder(type),
                   kSpineSuffix);
 }
 ObjectPool* EffectPool::GetGroundParticlePool(std::string_view name) {

@@ -336,9 +336,9 @@ const char* VBooster::RecycledLog() const { return "Vbooster锁定期间被其�
 
 // --- Glove ----------------------------------------------------------------------------------------------------------
 
-ExchangeBooster::ExchangeBooster(const std::vector<int>& exchangeIndexList) {
-    if (!exchangeIndexList.empty()) tileIndex1 = exchangeIndexList[0];
-    if (exchangeIndexList.size() > 1) tileIndex2 = exchangeIndexList[1];
+ExchangeBooster::ExchangeBooster(const std::vector<int>& exchangeList) {
+    if (!exchangeList.empty()) tileIndex1 = exchangeList[0];
+    if (exchangeList.size() > 1) tileIndex2 = exchangeList[1];
 }
 
 void ExchangeBooster::activeBooster(int, glm::vec3) {

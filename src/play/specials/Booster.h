@@ -108,7 +108,7 @@ private:
 class ExchangeBooster final : public Booster {
 public:
     // The first two cells of the glove's pick list.
-    explicit ExchangeBooster(const std::vector<int>& exchangeIndexList);
+    explicit ExchangeBooster(const std::vector<int>& exchangeList);
     int tileIndex1 = -1;
     int tileIndex2 = -1;
 
