@@ -1,6 +1,7 @@
 #include "meta/events/BattlePassLogic.h"
 
 #include "engine/base/Log.h"
+#include "meta/events/BattlePassData.h"
 
 namespace vr {
 
@@ -10,6 +11,14 @@ bool BattlePassLogic::IsModuleOpen() {
 }
 
 void BattlePassLogic::CheckBattlePassActivity() { Unbuilt(); }
+
+void BattlePassLogic::ResetBattlePassActivity(bool isEnterLevel) {
+    levelBpNum = 0;
+    if (!isEnterLevel) return;
+    const BattlePassData& pass = BattlePassData::Instance();
+    lastBattlePassLv = pass.BattlePassLv;
+    lastBattlePassNum = pass.BattlePassNum;
+}
 
 void BattlePassLogic::AddBattlePassActivityItems(int32_t) { Unbuilt(); }
 

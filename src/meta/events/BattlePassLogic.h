@@ -16,6 +16,9 @@ public:
     bool IsModuleOpen();
     // Refreshes the season for the current time and fetches the pass's module when it is missing.
     void CheckBattlePassActivity();
+    // Forgets the points of the level being played; entering a level also remembers the pass level and points it
+    // starts from, for the result window to count up from.
+    void ResetBattlePassActivity(bool isEnterLevel);
     // A won level's points, times multiplier (twice as many in the double time).
     void AddBattlePassActivityItems(int32_t multiplier);
 
