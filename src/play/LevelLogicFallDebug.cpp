@@ -1,4 +1,5 @@
-// Developer diagnostics of the refill: why the board still counts as busy, and whether one cell holds it up.
+// Developer diagnostics of the refill: why the board still counts as busy, whether one cell holds it up, and why an
+// over level has not ended.
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
@@ -11,6 +12,7 @@
 #include "elements/layers/SkySprite.h"
 #include "elements/layers/SurroundSprite.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 
@@ -61,6 +63,27 @@ std::string LevelLogic::DebugCheckGenAndMove() {
         if (IsActiveGuest(tile->AimingByElement)) return busy(8);
     }
     return "";
+}
+
+void LevelLogic::DebugGameState(bool busy) {
+    // An over level ends once its board has settled and its goals have landed; this long a wait is a stall.
+    constexpr float kStall = 30;
+    if (gameStatus() == LevelGameStatus::Start || (!busy && movingGoals == 0)) {
+        debugOverWaitSince_ = debugOverWaitTold_ = -1;
+        return;
+    }
+    if (debugOverWaitSince_ < 0) debugOverWaitSince_ = debugOverWaitTold_ = passTime;
+    if (passTime - debugOverWaitTold_ < kStall) return;
+    debugOverWaitTold_ = passTime;
+    // The cells that hold the board up, read without running the refill (which would move the game on).
+    std::string cells;
+    for (Tile* tile : TileMgr::TileDropList())
+        if (tile && DebugIsTileRepairing(tile->tileIndex)) cells += fmt::format(" {}", tile->tileIndex);
+    Log::Warn(
+        "LevelLogic: the level has been over for {:.0f} s and is still waiting: busy {}, cells held:{}, "
+        "goals flying {}, specials going off {}, collections flying {}, end check running {}",
+        passTime - debugOverWaitSince_, busy, cells.empty() ? " none" : cells, movingGoals,
+        GameMgr::totalActivatingpecialDestroySCount(), GameMgr::AnimCollectingCount(), isCheckingToEndGame);
 }
 
 bool LevelLogic::DebugIsTileRepairing(int tileIndex) {

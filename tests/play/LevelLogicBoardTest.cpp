@@ -1,6 +1,7 @@
 #include "play/flow/LevelLogic.h"
 
 #include "board/terrain/PortalConfig.h"
+#include "debug/DebugMgr.h"
 #include "elements/obstacles/large/LargeSprite.h"
 #include "play/PlayBoard.h"
 #include "play/specials/SpecialSprite.h"
@@ -179,6 +180,22 @@ TEST_F(LevelLogicBoardTest, ColoursLeftUnweighedShareWhatTheWeighedOnesLeave) {
             EXPECT_FLOAT_EQ(*got, c.percent[static_cast<size_t>(colour - 1)]) << "colour " << colour;
         }
     }
+}
+
+TEST_F(LevelLogicBoardTest, AnOverLevelWhoseBoardNeverSettlesSaysEveryHalfMinuteWhichCellsHoldItUp) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "a developer build's report";
+    LevelLogic& logic = Board({"RGB"});
+    logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = true;
+    logic.gameStatus(LevelGameStatus::Over);
+    TileMgr::GetTile(Cell(0, 1))->LockTile(TileLockType::Other);
+    // The cell's own watchdog speaks up at ten seconds, with where the lock was taken.
+    test::ExpectLoggedErrors({"tileIndex:1", "Set LockType=Other"});
+    app_.Seconds(65);
+    std::vector<std::string> told;
+    for (const std::string& message : test::LoggedMessages())
+        if (message.find("is still waiting") != std::string::npos) told.push_back(message);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0].find("cells held: 1,"), std::string::npos) << told[0];
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "engine/scene/DelayedCalls.h"
 #include "main/guide/GuideMgr.h"
 #include "meta/daily/StageRewardLogic.h"
+#include "meta/events/BattlePassLogic.h"
 #include "play/WinningStreakLogic.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "play/flow/LevelLogicU.h"
@@ -155,6 +156,7 @@ void LevelLogic::Start() {
     if (!scenes || !scenes->IsInLevelScene()) return;
     if (Node* camera = SceneNode("Camera")) boardCamera = camera->Get<CameraView>();
     GameMgr::RecordItemNumber();
+    BattlePassLogic::Instance().ResetBattlePassActivity(true);
     StageRewardLogic::Instance().CheckStatus();
     // The streak's boosters are read before the level entry sets the streak aside until the level is won.
     WinningStreakLogic::Instance().SetWinningStreakRewards();
@@ -256,9 +258,11 @@ void LevelLogic::Update(float) {
         busy = true;
         IsRepairingMap(true);
     }
-    if constexpr (DebugMgr::IsDevMode())
+    if constexpr (DebugMgr::IsDevMode()) {
         for (auto& tile : TileMgr::TileList())
             if (tile) tile->UpdateDebug();
+        DebugGameState(busy);
+    }
 
     if (gameStatus() != LevelGameStatus::Start) {
         RunEndChecks(busy);

@@ -157,6 +157,8 @@ public:
     // Developer diagnostics: the first reason the board is busy ("" when settled), and whether one cell is.
     std::string DebugCheckGenAndMove();
     bool DebugIsTileRepairing(int tileIndex);
+    // While the level is over and its board keeps it from ending, logs why every 30 s of the wait.
+    void DebugGameState(bool busy);
 
     // === Matching and clearing ==================================================================================
     // The two elements of the last swap.
@@ -684,7 +686,7 @@ private:
     void DragOnBoard(glm::vec2 screen);
     bool IsSelectable(const ElementSprite* piece, int tileIndex) const;
     void AnimateSwap(ElementSprite* first, int firstTile, ElementSprite* second, int secondTile, bool kept,
-                     bool spread);
+                     bool isCanSpreadCarpet);
     // A swap that sets off a combo: the pair trades cells, the combo plays its swap and then fires.
     void SwapIntoCombo(const std::shared_ptr<Combo>& combo, ElementSprite* first, int firstTile, ElementSprite* second,
                        int secondTile);
@@ -699,6 +701,9 @@ private:
     // A node of the level scene beside the controller: the board's camera, its pools.
     Node* SceneNode(std::string_view name) const;
     int frameCount_ = 0;
+    // Since when an over level has waited for its board, and the last time the wait was told; -1 while none is.
+    float debugOverWaitSince_ = -1;
+    float debugOverWaitTold_ = -1;
     LevelGameStatus _gameStatus = LevelGameStatus::Start;
     bool _isRepairingMap = false;
     bool _isUsingBooster = false;
