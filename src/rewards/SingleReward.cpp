@@ -8,6 +8,7 @@
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
+#include "core/PlatformU.h"
 #include "core/RandomU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
@@ -65,15 +66,6 @@ void SetText(const Ref<Label>& label, const std::string& text) {
 }
 
 bool IsLife(int32_t itemId) { return itemId == kLives || itemId == kThreeMoreLives; }
-
-glm::vec3 Cubic(float t, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
-    const float u = 1 - t;
-    return u * u * u * p0 + 3 * t * u * u * p1 + 3 * t * t * u * p2 + t * t * t * p3;
-}
-glm::vec3 Quadratic(float t, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2) {
-    const float u = 1 - t;
-    return u * u * p0 + 2 * t * u * p1 + t * t * p2;
-}
 
 // A 0-to-1 value tween whose every step hands t to the setter.
 Tween Progress(Tweens& tweens, const Object& owner, float duration, std::function<void(float)> step) {
@@ -451,8 +443,9 @@ void SingleReward::FlyToEndPos_bezier(glm::vec3 endPos, float time) {
     if (!tweens) return;
     const glm::vec3 p0 = GetNode().LocalPosition();
     const glm::vec3 p1 = p0 + glm::vec3(160, 160, 0);
-    Progress(*tweens, *this, time,
-             [this, p0, p1, endPos](float t) { GetNode().SetLocalPosition(Cubic(t, p0, p1, endPos, endPos)); });
+    Progress(*tweens, *this, time, [this, p0, p1, endPos](float t) {
+        GetNode().SetLocalPosition(BezierU::CalculateCubicBezierPoint(t, p0, p1, endPos, endPos));
+    });
 }
 
 // --- The coin shower --------------------------------------------------------------------------------------------
@@ -569,7 +562,7 @@ void SingleReward::FlyCoinToTarget() {
                       Node* bar = goalRef.Get();
                       if (!bar) return;
                       glm::vec3 p3 = bar->WorldPosition();
-                      GetNode().SetWorldPosition(Cubic(t, p0, p1, p3, p3));
+                      GetNode().SetWorldPosition(BezierU::CalculateCubicBezierPoint(t, p0, p1, p3, p3));
                   }).SetEase(Ease::InCubic));
     flight.AppendCallback(*this, [this] {
         AudioMgr::PlaySound("Common/SFX_CoinFlyColumn", 1, false, true);
@@ -641,7 +634,7 @@ void SingleReward::FlyStarWithTrails(std::vector<Ref<Node>> trails) {
     });
     flight.Append(Progress(*tweens, *this, 0.85f, [this, p0b, p1, p2, p3, trails](float t) {
                       Node& node = GetNode();
-                      node.SetWorldPosition(Cubic(t, p0b, p1, p2, p3));
+                      node.SetWorldPosition(BezierU::CalculateCubicBezierPoint(t, p0b, p1, p2, p3));
                       node.SetLocalScale(1 - 0.6f * t);
                       if (Image* star = starIconImg.Get()) star->GetNode().SetLocalRotation(360 * t);
                       for (const Ref<Node>& trail : trails)
@@ -735,7 +728,7 @@ void SingleReward::FlyPropToTarget_NotBox() {
                       glm::vec3 end = p0;
                       if (Node* bar = goalRef.Get())
                           end = glm::vec3(bar->WorldPosition().x, bar->WorldPosition().y, p0.z);
-                      GetNode().SetWorldPosition(Quadratic(t, p0, p1, end));
+                      GetNode().SetWorldPosition(BezierU::CalculateCubicBezierPoint(t, p0, p1, end));
                       if (!*endScaling) GetNode().SetLocalScale(std::max(0.86f, startScale - 0.2f * t));
                   }).SetEase(Ease::InQuint));
     flight.InsertCallback(flightStart + 0.4f, *this, [this, endScaling] {
@@ -756,7 +749,7 @@ void SingleReward::FlyPropToTarget_IsBox() {
     Sequence flight = tweens->MakeSequence();
     if (curDelay > 0) flight.AppendInterval(curDelay);
     flight.Append(Progress(*tweens, *this, 0.8f, [this, p0, p1, p2](float t) {
-                      GetNode().SetWorldPosition(Quadratic(t, p0, p1, p2));
+                      GetNode().SetWorldPosition(BezierU::CalculateCubicBezierPoint(t, p0, p1, p2));
                       GetNode().SetLocalScale(1 - 0.2f * t);
                   }).SetEase(Ease::InQuint));
     flight.AppendCallback(*this, [this] { Land("MainSceneUI_FlyToLevelBtn", true, "MainScene/SFX_PropFlyButton"); });

@@ -4,6 +4,7 @@
 #include "app/items/RewardU.h"
 #include "core/AssetQueue.h"
 #include "core/ObserverMgr.h"
+#include "core/PlatformU.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -24,16 +25,6 @@ constexpr float kAwayX = 9999;
 constexpr std::string_view kFlySound = "MainScene/Gift_box_Fly_Land";
 constexpr std::string_view kOpenSound = "MainScene/Gift_box_open";
 constexpr std::string_view kAppearSound = "MainScene/SFX_PropAppear";
-
-glm::vec3 Quadratic(glm::vec3 a, glm::vec3 c, glm::vec3 b, float t) {
-    const float u = 1 - t;
-    return u * u * a + 2 * u * t * c + t * t * b;
-}
-
-glm::vec3 Cubic(glm::vec3 a, glm::vec3 c1, glm::vec3 c2, glm::vec3 b, float t) {
-    const float u = 1 - t;
-    return u * u * u * a + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * b;
-}
 
 void Play(const Ref<ClipPlayer>& player, std::string_view clip, bool loop) {
     if (ClipPlayer* clips = player.Get()) clips->Play(clip, ClipPlay{.loop = loop});
@@ -140,7 +131,8 @@ Routine FlyRewardGiftBox::Flight() {
                        .To([] { return 0.0f; },
                            [flying, s, c1, c2, c, end, sign](float t) {
                                if (Node* n = flying.Get())
-                                   n->SetLocalPosition(sign ? Cubic(s, c1, c2, end, t) : Quadratic(s, c, end, t));
+                                   n->SetLocalPosition(sign ? BezierU::CalculateCubicBezierPoint(t, s, c1, c2, end)
+                                                            : BezierU::CalculateCubicBezierPoint(t, s, c, end));
                            },
                            1.0f, kFlightTime)
                        .SetEase(Ease::OutSine)
