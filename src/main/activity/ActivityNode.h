@@ -104,7 +104,6 @@ public:
     void PlayJumpItems(int32_t count, bool isDouble, Callback lastJumpHitEndCallback, Callback lastJumpHitCallback);
     void OpenRewardBanner(const std::string& rewardStr);
     void CloseRewardBanner();
-    bool IsPreviewShown() const { return previewShown_; }
 
 protected:
     void Awake() override;

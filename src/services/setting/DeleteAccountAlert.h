@@ -37,7 +37,6 @@ public:
     void Init(int32_t step);
     void OnNextStep();
     void OnDeleteAccount();
-    bool IsDeleting() const { return deleting_; }
     void OnCloseBtn() override;
 
 private:

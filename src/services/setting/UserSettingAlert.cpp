@@ -85,8 +85,6 @@ std::string NickNameU::SetReleaseTest(bool on) {
     return std::string(on ? kTestOnText : kTestOffText);
 }
 
-void NickNameU::LeaveReleaseTest() { SetReleaseTest(false); }
-
 // The profile window.
 
 void UserSettingAlert::Awake() {

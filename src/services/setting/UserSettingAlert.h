@@ -52,8 +52,6 @@ struct NickNameU {
     // The build's release-test code, when it has a well-formed one (six lower-case letters, six digits).
     static std::string ReleaseTestCode();
     static bool IsReleaseTestCode(std::string_view name);
-    // Turns the release-test mode off, says so and tells the main screen.
-    static void LeaveReleaseTest();
     // Sets the release-test mode and tells the main screen; gives the toast's text.
     static std::string SetReleaseTest(bool on);
 };
