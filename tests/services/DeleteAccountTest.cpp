@@ -41,14 +41,7 @@ protected:
     }
     static bool Shown(const Ref<Node>& node) { return node && node->ActiveInHierarchy(); }
     static std::optional<Json> Doc(test::TestApp& app, const std::string& id) {
-        bool done = false;
-        std::optional<Json> held;
-        app.Get().Cloud().Get(CloudMgr::DBDataPath(), id, [&](bool, std::optional<Json> doc) {
-            held = std::move(doc);
-            done = true;
-        });
-        EXPECT_TRUE(app.FramesUntil([&] { return done; }));
-        return held;
+        return app.CloudDoc(CloudMgr::DBDataPath(), id);
     }
 
     test::TempFolder data;

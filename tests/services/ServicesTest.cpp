@@ -295,14 +295,7 @@ protected:
         FirstOpened(11102);
     }
     std::optional<Json> Doc(const std::string& collection, const std::string& id) {
-        bool done = false;
-        std::optional<Json> held;
-        app->Get().Cloud().Get(collection, id, [&](bool, std::optional<Json> doc) {
-            held = std::move(doc);
-            done = true;
-        });
-        EXPECT_TRUE(app->FramesUntil([&] { return done; }));
-        return held;
+        return app->CloudDoc(collection, id);
     }
     void Settle() {
         app->Get().Cloud().WaitIdle();

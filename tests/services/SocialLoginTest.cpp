@@ -45,14 +45,7 @@ protected:
         app.Frames(3);
     }
     static std::optional<Json> Doc(test::TestApp& app, const std::string& id) {
-        bool done = false;
-        std::optional<Json> held;
-        app.Get().Cloud().Get(CloudMgr::DBDataPath(), id, [&](bool, std::optional<Json> doc) {
-            held = std::move(doc);
-            done = true;
-        });
-        EXPECT_TRUE(app.FramesUntil([&] { return done; }));
-        return held;
+        return app.CloudDoc(CloudMgr::DBDataPath(), id);
     }
     // The first install: seeded alike, both installs would make the same account id, which real devices never do.
     std::unique_ptr<test::TestApp> FirstInstall() {

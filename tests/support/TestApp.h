@@ -1,12 +1,14 @@
 // A whole game, headless on virtual time, in a fresh data folder: for tests of game code that needs the engine.
 #pragma once
 #include "app/App.h"
+#include "backends/LocalCloudStore.h"
 #include "engine/Engine.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -62,6 +64,18 @@ public:
             std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1'000'000 / 60));
         }
         return true;
+    }
+
+    // One document of the game's cloud store, framing until the store answers; nothing when it is missing.
+    std::optional<Json> CloudDoc(const std::string& collection, const std::string& id) {
+        bool done = false;
+        std::optional<Json> held;
+        app_->Cloud().Get(collection, id, [&](bool, std::optional<Json> doc) {
+            held = std::move(doc);
+            done = true;
+        });
+        if (!FramesUntil([&] { return done; })) throw std::runtime_error("the cloud store did not answer");
+        return held;
     }
 
 private:
