@@ -71,6 +71,11 @@ CloudU::CloudSave CloudU::ReadCloudSave(const Json& cloudMap) {
 }
 
 std::string CloudU::LocalTimeText(int64_t time) {
+    // Beyond the years 1 to 9999 a time names no calendar date (and, near the ends of the range, adding the zone's
+    // offset would overflow): such a time comes only from a damaged save, and shows as nothing.
+    constexpr int64_t kFirstMs = -62135596800000;  // 0001-01-01 00:00:00
+    constexpr int64_t kLastMs = 253402300799999;   // 9999-12-31 23:59:59.999
+    if (time < kFirstMs || time > kLastMs) return {};
     const DateTime at = TimeU::GetDateTime_Local(time);
     return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", at.year, at.month, at.day, at.hour, at.minute, at.second);
 }

@@ -22,7 +22,7 @@ struct CloudU {
         std::string maxLevelText, coinText, starText;
     };
     static CloudSave ReadCloudSave(const Json& cloudMap);
-    // A time as the device's local "yyyy/MM/dd HH:mm:ss".
+    // A time as the device's local "yyyy/MM/dd HH:mm:ss"; empty for a time outside the years 1 to 9999.
     static std::string LocalTimeText(int64_t time);
 
     // The A/B version that the remote configuration gives the key: its whole number, 0 when negative or not a number,

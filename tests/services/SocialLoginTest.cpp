@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -206,6 +207,20 @@ TEST_F(SocialLoginTest, SavesThatAgreeAreKeptWithoutAsking) {
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(Shown(result->successIcon));
     EXPECT_EQ(PlayerData::Instance().AccountId(), cloudMap["A_AccountId"].Text());
+}
+
+TEST_F(SocialLoginTest, TheChoiceWindowShowsNoDateForASyncTimeBeyondTheCalendar) {
+    auto app = Install();
+    // A damaged device save: no date lies this far ahead, and the zone's offset would overflow it.
+    PlayerData::Instance().SetFireLastSyncTime(std::numeric_limits<int64_t>::max());
+    AlertMgr::Instance()->ShowAlert(std::string(SocialLoginSelectAlert::kPath), AlertOpenAnim::Play, AlertDim::Own);
+    auto* choice = Window<SocialLoginSelectAlert>(*app, SocialLoginSelectAlert::kPath);
+    ASSERT_NE(choice, nullptr);
+    const Json cloudMap =
+        *Json::Parse(R"({"A_AccountId":"found","A_MaxLevelId":"4","C_FireLastSyncTime":"2026-03-01T10:00:00Z"})").value;
+    choice->SetFireData("found", 5, std::string("1_") + kGoogleUser, cloudMap);
+    EXPECT_EQ(Text(choice->localTime), "");
+    EXPECT_EQ(Text(choice->cloudTime).substr(0, 8), "2026/03/");
 }
 
 TEST_F(SocialLoginTest, ABindingTheStoreRefusesIsAFailureAndBindsNothing) {

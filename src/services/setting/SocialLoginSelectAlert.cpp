@@ -55,7 +55,9 @@ void SocialLoginSelectAlert::SetFireData(const std::string& foundAccountId, int6
         Log::Error("firebase date parse error");
         SetText(cloudTime, "");
     } else {
-        SetText(cloudTime, CloudU::LocalTimeText(cloud.lastSyncTime));
+        const std::string cloudText = CloudU::LocalTimeText(cloud.lastSyncTime);
+        if (cloudText.empty()) Log::Error("to long error {}", cloud.lastSyncTime);
+        SetText(cloudTime, cloudText);
     }
 }
 
