@@ -48,7 +48,10 @@ void SocialLogin_Google::OnSignIn(Completion completion) {
     SocialU::SignIn(SocialType::Google, [call](const SignInResult& result) {
         if (call->timedOut || !call->completion) return;
         if (!result.ok) {
-            Log::Warn("Got Error: {} {}", result.cancelled ? "cancelled" : "failed", result.error);
+            if (result.error.empty() && !result.cancelled)
+                Log::Warn("Got Unexpected Exception?!?{}", "a failure with no reason given");
+            else
+                Log::Warn("Got Error: {} {}", result.cancelled ? "cancelled" : "failed", result.error);
             Log::Warn("GoogleSign Failed！task.IsCanceled || task.IsFaulted");
             return call->Report("", false);
         }
