@@ -93,6 +93,22 @@ TEST_F(ProfileWindowsTest, AnEmptyNameIsRefusedAndALongOneCut) {
     EXPECT_EQ(AlertMgr::Instance()->GetAlert(std::string(NameSettingAlert::kPath)), nullptr);
 }
 
+TEST_F(ProfileWindowsTest, TheNameWindowOpenedWithItsOwnDimAndACallbackTakesTheDimAndThenCallsBack) {
+    // As an event opens it: under a dim of its own, with something to do once the player has a name.
+    auto* name = Open<NameSettingAlert>();
+    ASSERT_NE(name, nullptr);
+    bool calledBack = false;
+    name->onCloseCallBack = [&] { calledBack = true; };
+    name->OnClickClose();
+    app.Seconds(1);
+    EXPECT_TRUE(calledBack);
+    EXPECT_EQ(AlertMgr::Instance()->GetAlert(std::string(NameSettingAlert::kPath)), nullptr);
+    size_t liveDims = 0;
+    for (const Ref<Node>& dim : AlertMgr::Instance()->blackBgStack)
+        if (dim && dim->ActiveInHierarchy()) ++liveDims;
+    EXPECT_EQ(liveDims, 0u) << "no dim is left over the main screen";
+}
+
 TEST_F(ProfileWindowsTest, TheSeventhFrameTabTapOfTheCodeNameFlipsTheReleaseTestModeAndAnotherNameEndsIt) {
     PlayerData::Instance().SetNickName(kCode);
     for (bool expected : {true, false}) {

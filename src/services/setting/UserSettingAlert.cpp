@@ -261,9 +261,10 @@ void NameSettingAlert::OnSaveData() {
 
 void NameSettingAlert::OnClickClose() {
     if (!onCloseCallBack) return SettingAlert::LeadBack(*this);
+    // Opened by someone other than the settings window, under a dim of its own that goes with it.
     auto callback = std::move(onCloseCallBack);
     onCloseCallBack = nullptr;
-    OnCloseBtn_KeepBlackBg();
+    OnCloseBtn();
     callback();
 }
 
