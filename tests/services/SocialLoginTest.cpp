@@ -209,6 +209,22 @@ TEST_F(SocialLoginTest, SavesThatAgreeAreKeptWithoutAsking) {
     EXPECT_EQ(PlayerData::Instance().AccountId(), cloudMap["A_AccountId"].Text());
 }
 
+TEST_F(SocialLoginTest, TheChoiceWindowShowsASaveThatHasBeatenNoLevelAtLevelOneInBothColumns) {
+    auto app = Install();
+    Progress(0, 0, 1);
+    test::ExpectLoggedErrors({"firebase date parse error"});  // these copies were never synced
+    AlertMgr::Instance()->ShowAlert(std::string(SocialLoginSelectAlert::kPath), AlertOpenAnim::Play, AlertDim::Own);
+    auto* choice = Window<SocialLoginSelectAlert>(*app, SocialLoginSelectAlert::kPath);
+    ASSERT_NE(choice, nullptr);
+    choice->SetFireData("found", 5, std::string("1_") + kGoogleUser,
+                        *Json::Parse(R"({"A_AccountId":"found","A_MaxLevelId":"0","B_StarCount":"1"})").value);
+    EXPECT_EQ(Text(choice->localLevel), "1");
+    EXPECT_EQ(Text(choice->cloudLevel), "1");
+    choice->SetFireData("found", 5, std::string("1_") + kGoogleUser,
+                        *Json::Parse(R"({"A_AccountId":"found","A_MaxLevelId":"12"})").value);
+    EXPECT_EQ(Text(choice->cloudLevel), "12");
+}
+
 TEST_F(SocialLoginTest, TheChoiceWindowShowsNoDateForASyncTimeBeyondTheCalendar) {
     auto app = Install();
     // A damaged device save: no date lies this far ahead, and the zone's offset would overflow it.

@@ -48,7 +48,8 @@ void SocialLoginSelectAlert::SetFireData(const std::string& foundAccountId, int6
     SetText(localStar, std::to_string(player.StarCount()));
     const int64_t localSync = player.FireLastSyncTime();
     SetText(localTime, CloudU::LocalTimeText(localSync > 0 ? localSync : TimeU::Now()));
-    SetText(cloudLevel, cloud.maxLevelText);
+    // A save that has beaten no level is at level 1 in either column, or two equal saves would look different.
+    SetText(cloudLevel, cloud.maxLevelId == 0 && cloud.maxLevelText == "0" ? "1" : cloud.maxLevelText);
     SetText(cloudCoin, cloud.coinText);
     SetText(cloudStar, cloud.starText);
     if (cloud.lastSyncTime < 1) {
