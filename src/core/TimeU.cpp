@@ -254,6 +254,9 @@ std::string TimeU::GetIsoDate(int64_t timestamp, int timeZone) {
         return {};
     }
     if (timeZone != kTextZone) Log::Error("IsoDate使用了非东八区的时区,违背设计理念");
+    // Past the year 9999 a time names no date, and adding the zone to the largest times would overflow.
+    constexpr int64_t kLastMs = 253402300799999;  // 9999-12-31 23:59:59.999
+    if (timestamp > kLastMs - 14 * kHourMs) return {};
     DateTime dt = CivilFromMs(timestamp + timeZone * kHourMs);
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} {}{:02}:00", dt.year, dt.month, dt.day, dt.hour, dt.minute,
                        dt.second, timeZone < 0 ? '-' : '+', timeZone < 0 ? -timeZone : timeZone);

@@ -228,7 +228,6 @@ TEST_F(SocialLoginTest, TheChoiceWindowShowsASaveThatHasBeatenNoLevelAtLevelOneI
 TEST_F(SocialLoginTest, TheChoiceWindowShowsNoDateForASyncTimeBeyondTheCalendar) {
     auto app = Install();
     // A damaged device save: no date lies this far ahead, and the zone's offset would overflow it.
-    test::ExpectLoggedErrors({"Invalid ISO date format"});  // the save's mirror cannot read it back either
     PlayerData::Instance().SetFireLastSyncTime(std::numeric_limits<int64_t>::max());
     AlertMgr::Instance()->ShowAlert(std::string(SocialLoginSelectAlert::kPath), AlertOpenAnim::Play, AlertDim::Own);
     auto* choice = Window<SocialLoginSelectAlert>(*app, SocialLoginSelectAlert::kPath);
