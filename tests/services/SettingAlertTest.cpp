@@ -1,16 +1,19 @@
 // The settings window: the switches start on and flip their stored values and icons, the vibration switch follows
 // its variant, the account row shows the bound provider's badge in place of the save button, the close button and
-// the Back key differ in resuming the main screen's queue, the support mail can't be bent by what it carries, and
-// the support mailbox and the legal pages are settings.
+// the Back key differ in resuming the main screen's queue, the language window keeps exactly one language lit, the
+// support mail can't be bent by what it carries, and the support mailbox and the legal pages are settings.
 #include "app/DeviceU.h"
 #include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
 #include "backends/Platform.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "debug/ReleaseTestData.h"
 #include "engine/scene/Node.h"
 #include "services/setting/AboutAlert.h"
+#include "services/setting/LanguageAlert.h"
 #include "services/setting/SettingAlert.h"
 #include "ui/AlertMgr.h"
 
@@ -26,6 +29,11 @@ namespace {
 struct QueueListener : Object {
     int heard = 0;
     void On(float) { ++heard; }
+};
+
+struct LanguageListener : Object {
+    int heard = 0;
+    void On() { ++heard; }
 };
 
 struct SettingAlertTest : testing::Test {
@@ -119,6 +127,48 @@ TEST_F(SettingAlertTest, OnlyTheCloseButtonResumesTheMainScreensQueue) {
     EXPECT_EQ(mgr.GetAlert(path), nullptr);
     EXPECT_EQ(listener.heard, 1);
     ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", &listener, &QueueListener::On);
+}
+
+TEST_F(SettingAlertTest, ATapOnTheLitLanguageKeepsItLitAndAnotherSwitchesOnce) {
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    ASSERT_EQ(LangMgr::CurrentLangType(), LangType::EN);
+    Open().OnLanguageClick();
+    const std::string languagePath{LanguageAlert::kPath};
+    app.FramesUntil([&] { return mgr.GetAlert(languagePath) != nullptr; });
+    auto* window = mgr.GetAlert<LanguageAlert>(languagePath);
+    ASSERT_NE(window, nullptr);
+    app.Seconds(0.5);
+    Toggle* lit = nullptr;
+    Toggle* other = nullptr;
+    for (const Ref<Toggle>& ref : window->languages) {
+        if (!ref) continue;
+        const LangType lang = LanguageAlert::LanguageOf(*ref);
+        if (lang == LangMgr::CurrentLangType()) lit = ref.Get();
+        if (lang == LangType::DE) other = ref.Get();
+    }
+    ASSERT_TRUE(lit && other);
+    LanguageListener listener;
+    ObserverMgr::Add("LanguageChange", &listener, &LanguageListener::On);
+    const auto litMark = [](Toggle& toggle) { return toggle.GetNode().Find("Select")->ActiveSelf(); };
+
+    for (int tap = 0; tap < 2; ++tap) {
+        lit->SetIsOn(!lit->IsOn());  // what a tap does to a switch
+        app.Seconds(0.5);
+        EXPECT_TRUE(lit->IsOn()) << "tap " << tap;
+        EXPECT_TRUE(litMark(*lit)) << "tap " << tap;
+    }
+    EXPECT_EQ(LangMgr::CurrentLangType(), LangType::EN);
+    EXPECT_EQ(listener.heard, 0) << "the chosen language is not loaded again";
+
+    other->SetIsOn(!other->IsOn());
+    app.Seconds(1);
+    EXPECT_EQ(LangMgr::CurrentLangType(), LangType::DE);
+    EXPECT_EQ(listener.heard, 1);
+    EXPECT_TRUE(other->IsOn() && litMark(*other));
+    EXPECT_FALSE(lit->IsOn() || litMark(*lit));
+    ObserverMgr::Remove("LanguageChange", &listener, &LanguageListener::On);
 }
 
 TEST_F(SettingAlertTest, TheSupportMailIsEncodedWholeAndEndsWithTheAccountId) {

@@ -61,8 +61,8 @@ void LanguageAlert::OnLanguageChange() {
 
 void LanguageAlert::OnSwitch(LangType lang, bool on) {
     AudioMgr::PlaySound("Common/SFX_ButtonClick");
-    if (!on) return;
-    LangMgr::SetCurrentLangType(lang);
+    // A tap on the lit switch turns it off; putting the marks back turns it on again, so that it stays the one lit.
+    if (on) LangMgr::SetCurrentLangType(lang);
     ShowChosen();
 }
 
@@ -72,7 +72,6 @@ void LanguageAlert::ShowChosen() {
         Toggle* toggle = ref.Get();
         if (!toggle) continue;
         const bool chosen = LanguageOf(*toggle) == current;
-        // A tap on the lit switch leaves it lit: there is always exactly one language.
         toggle->SetIsOnWithoutNotify(chosen);
         ShowMarks(*toggle, chosen);
     }
