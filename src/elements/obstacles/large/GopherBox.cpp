@@ -8,6 +8,7 @@
 #include "core/RandomU.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeKindU.h"
+#include "elements/obstacles/large/OilBox.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
@@ -15,6 +16,7 @@
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/pools/EffectPool.h"
 #include "ui/tween/TweenEx.h"
 
 namespace vr {
@@ -136,6 +138,8 @@ void GopherBox::Preload() {
     LargeKindU::WarmEffect(kBreak);
     LargeKindU::WarmEffect(kAppearLight);
     LargeKindU::WarmEffect(kDisappearLight);
+    if (EffectPool* effects = EffectPool::Instance())
+        effects->SetCommonSpinePool(OilBox::kBurstFolder, OilBox::kBurstEffect);
 }
 
 void GopherBox::OnTouchClick() {
