@@ -88,7 +88,7 @@ void RewardFlyAlert::InitUI(const RewardFlyConfigSet& flyConfigSet, const OwnedC
     for (const RewardFlyConfig& group : flyConfigSet.flyConfigList)
         all.insert(all.end(), group.rewardConfigSet.rewardConfigList.begin(),
                    group.rewardConfigSet.rewardConfigList.end());
-    Start(SortGroups(all));
+    Launch(SortGroups(all));
 }
 
 void RewardFlyAlert::InitUI(const std::vector<CommonRewardConfig>& rewardConfigList, const OwnedCallback<>& callback) {
@@ -97,17 +97,17 @@ void RewardFlyAlert::InitUI(const std::vector<CommonRewardConfig>& rewardConfigL
     all.reserve(rewardConfigList.size());
     for (const CommonRewardConfig& reward : rewardConfigList)
         all.emplace_back(reward.itemId, reward.rewardCount, reward.rewardTime);
-    Start(SortGroups(all));
+    Launch(SortGroups(all));
 }
 
 void RewardFlyAlert::InitUI(const CommonRewardConfig& commonReward, const OwnedCallback<>& callback) {
     if (!TakeRequest(callback)) return;
     std::vector<RewardFlyConfig> one;
     one.push_back(Group({RewardConfig(commonReward.itemId, commonReward.rewardCount, commonReward.rewardTime)}));
-    Start(std::move(one));
+    Launch(std::move(one));
 }
 
-void RewardFlyAlert::Start(std::vector<RewardFlyConfig> groups) {
+void RewardFlyAlert::Launch(std::vector<RewardFlyConfig> groups) {
     rewardFlyConfigList = std::move(groups);
     Fly();
 }

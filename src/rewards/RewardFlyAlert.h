@@ -54,7 +54,7 @@ public:
 
 private:
     bool TakeRequest(const OwnedCallback<>& callback);
-    void Start(std::vector<RewardFlyConfig> groups);
+    void Launch(std::vector<RewardFlyConfig> groups);
     void Fly();
     void FlySingleReward();
     void EndGroup();

@@ -85,7 +85,7 @@ void FlyRewardGiftBox::PreloadEffects() {
         Ref<Node>* slot = field;
         const bool glow = field == &boxBgEffect;
         AssetUEx::Instantiate(*this, *path, layer,
-                              InstanceCallback(*this, [this, slot, away, glow](const std::string&, Node* node) {
+                              InstanceCallback(*this, [slot, away, glow](const std::string&, Node* node) {
                                   if (!node) return;
                                   *slot = Ref<Node>(*node);
                                   node->SetActive(false);
@@ -224,13 +224,7 @@ void FlyRewardGiftBox::RewardsOut() {
                                   if (sounds) AudioMgr::PlaySound(kAppearSound);
                               }));
     }
-    std::stable_sort(singleRewardList.begin(), singleRewardList.end(),
-                     [](const Ref<SingleReward>& a, const Ref<SingleReward>& b) {
-                         const SingleReward* left = a.Get();
-                         const SingleReward* right = b.Get();
-                         if (!left || !right) return false;
-                         return left->GetNode().WorldPosition().x < right->GetNode().WorldPosition().x;
-                     });
+    SortByScreenX(singleRewardList);
 }
 
 void FlyRewardGiftBox::OnTapBtnClick() {

@@ -9,6 +9,7 @@
 #include "core/PlatformU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
+#include "engine/base/StableSort.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vr {
 
@@ -59,7 +61,7 @@ std::vector<glm::vec2> RewardOverlay::GetRewardsPos(size_t n) {
 }
 
 void RewardOverlay::SortRewards(std::vector<RewardConfig>& rewards) {
-    std::stable_sort(rewards.begin(), rewards.end(), [](const RewardConfig& a, const RewardConfig& b) {
+    StableSort(rewards, [](const RewardConfig& a, const RewardConfig& b) {
         const int ra = Rank(a), rb = Rank(b);
         return ra != rb ? ra < rb : a.itemId < b.itemId;
     });
@@ -230,13 +232,16 @@ void RewardOverlay::ShowRewards(SingleRewardType kind, float rootScale) {
                 singleRewardList.emplace_back(*icon);
             }));
     }
-    std::stable_sort(singleRewardList.begin(), singleRewardList.end(),
-                     [](const Ref<SingleReward>& a, const Ref<SingleReward>& b) {
-                         const SingleReward* left = a.Get();
-                         const SingleReward* right = b.Get();
-                         if (!left || !right) return false;
-                         return left->GetNode().WorldPosition().x < right->GetNode().WorldPosition().x;
-                     });
+    SortByScreenX(singleRewardList);
+}
+
+void RewardOverlay::SortByScreenX(std::vector<Ref<SingleReward>>& icons) {
+    // An icon already gone sorts after every live one, so the order stays a true order.
+    const auto x = [](const Ref<SingleReward>& icon) {
+        const SingleReward* live = icon.Get();
+        return live ? live->GetNode().WorldPosition().x : std::numeric_limits<float>::infinity();
+    };
+    StableSort(icons, [&x](const Ref<SingleReward>& a, const Ref<SingleReward>& b) { return x(a) < x(b); });
 }
 
 void RewardOverlay::ShowBoxRewards(SingleReward& reward, size_t rewardIdx, float rootScale) {

@@ -91,6 +91,8 @@ protected:
     // One icon per reward from the end of the set, popping in at its grid place.
     void ShowRewards(SingleRewardType kind, float rootScale);
     void ShowBoxRewards(SingleReward& reward, size_t rewardIdx, float rootScale);
+    // The icons from left to right on screen, icons at one place kept in the order they came.
+    static void SortByScreenX(std::vector<Ref<SingleReward>>& icons);
     // Every listed icon leaves after the one before.
     void FlyListStaggered();
     // A window given nothing to show says what a normal close says, so that no one waits on it for ever.

@@ -13,7 +13,7 @@
 
 namespace vr {
 
-struct BowTieGraphLine;
+class BowTieGraphLine;
 
 class BowTie : public BarrierSprite {
     VR_COMPONENT(BowTie, BarrierSprite)

@@ -19,7 +19,8 @@ struct BowTieLine {
     Ref<ClipPlayer> lineAni;
 };
 
-struct BowTieGraphLine {
+class BowTieGraphLine {
+public:
     std::vector<std::shared_ptr<BowTieLine>> lineList;
     // The first line between the two cells, in either order; null when there is none.
     std::shared_ptr<BowTieLine> GetLine(const std::string& id1, const std::string& id2) const;

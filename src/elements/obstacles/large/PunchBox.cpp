@@ -33,7 +33,6 @@ constexpr std::array<std::string_view, 5> kBreaks{
 constexpr glm::vec3 kTokenLanding{0, 0.2f, 0};
 constexpr float kPunchSecondsPerCell = 0.05f / (QMC::kRowMax - 2);
 constexpr float kGoneAfterPunch = 0.5f;
-constexpr float kClickRaise = 0.5f;
 
 int ColourIndex(LevelCollectType type) {
     const int colour = static_cast<int>(type);
