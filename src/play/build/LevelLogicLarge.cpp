@@ -61,8 +61,10 @@ LargeSprite* TakeLarge(std::string_view templateName) {
     return TakeLarge(pools->GetLargeSpritePool(templateName), address);
 }
 
-// Stands the obstacle, hidden under a sky unless it shows through one, and makes it the element of its cells.
+// Stands the obstacle, hidden under a sky unless it shows through one, and makes it the element of its cells. One
+// that refused its record has gone back to its pool and stands nowhere.
 void Place(LargeSprite& large, glm::vec3 position, const std::vector<int>& area, bool hidesUnderSky = true) {
+    if (large.isDestory) return;
     large.GetNode().SetWorldPosition(position);
     if (hidesUnderSky) large.InitSkyCoverHidden();
     LargeSpriteU::SetAreaElementSprite(area, &large);
@@ -141,6 +143,7 @@ void LevelLogic::InitLargeType() {
         if (!train) continue;
         train->GetNode().SetWorldPosition(MapU::GetTilePosition(key));
         train->Init(record);
+        if (train->isDestory) continue;
         train->InitSkyCoverHidden();
         LargeSpriteU::SetAreaElementSprite(record->areaIndexList, train);
     }

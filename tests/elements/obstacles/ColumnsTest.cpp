@@ -6,6 +6,7 @@
 #include "elements/obstacles/large/Column.h"
 #include "elements/obstacles/large/IceCrusher.h"
 #include "elements/obstacles/large/LargeSpriteU.h"
+#include "elements/obstacles/large/PunchBox.h"
 #include "elements/obstacles/large/StoneColumn.h"
 #include "elements/obstacles/large/TapeMeasure2.h"
 #include "support/TestLog.h"
@@ -130,6 +131,22 @@ TEST_F(ColumnsTest, ATapeMeasureServesAHitACoolDownAndWindsInFromItsTip) {
     EXPECT_TRUE(Free(1, 1));
     EXPECT_TRUE(Free(0, 1)) << "the case's own cell last";
     EXPECT_FALSE(tape->GetNode().ActiveSelf());
+}
+
+// A record made in memory rather than read from a file (the level file refuses these) that lays no line, or a punch
+// box that wants no colour, is refused with a word in the log, and its obstacle stands on none of its cells: the
+// pieces there stay and play on.
+TEST_F(ColumnsTest, ARefusedRecordStandsOnNoCell) {
+    ExpectLoggedErrors({"column at 0", "punch box at 3000"});
+    Board({"RGBY", "GRBY", "BYRG", "RGBY"});
+    logic_->levelConfig->columnDic.Set(0, std::make_shared<ColumnConfig>(0, TileU::GetIndex(1, 1)));
+    logic_->levelConfig->punchBoxConfigDic.Set(3000, std::make_shared<PunchBoxConfig>(3000, 2000));
+    logic_->InitLargeType();
+    for (int cell : {0, 1, 1000, 1001, 2000, 3000}) {
+        const ElementSprite* piece = TileMgr::GetElementSprite(cell);
+        ASSERT_NE(piece, nullptr) << cell;
+        EXPECT_FALSE(piece->Kind().IsA(LargeSprite::StaticKind())) << cell;
+    }
 }
 
 }  // namespace
