@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
@@ -38,6 +39,11 @@ Node* IconNode(const GoalItem& slot) {
 }  // namespace
 
 void GoalItem::Awake() {
+    if (Label* count = goalNum.Get()) {
+        countHome = count->GetNode().LocalPosition();
+        countAlign = count->align;
+    }
+    if (Node* tick = completed.Get()) tickHome = tick->LocalPosition();
     if (Node* tick = completed.Get()) tick->SetActive(false);
     if (Node* mark = noComplete.Get()) mark->SetActive(false);
     if (Image* icon = goalIcon.Get()) icon->preserveAspect = true;
@@ -199,6 +205,20 @@ void GoalItem::SpawnEffect(std::string_view path, Node* beside, glm::vec3 at) {
             if (node) node->GetWorld().Destroy(*node);
         });
     }));
+}
+
+void GoalItem::SetCountBeside(bool beside) {
+    // Beside the icon, the count starts a small gap right of the icon's edge, level with its middle.
+    constexpr float kBesideGap = 54.0f;
+    const Node* icon = content.Get() ? content.Get() : IconNode(*this);
+    const float iconY = icon ? icon->LocalPosition().y : 0.0f;
+    if (Label* count = goalNum.Get()) {
+        const float halfWidth = RectTransform::Of(count->GetNode()).SizeDelta().x / 2;
+        count->align = beside ? TextAlign::Left : countAlign;
+        count->GetNode().SetLocalPosition(beside ? glm::vec3(kBesideGap + halfWidth, iconY, 0.0f) : countHome);
+    }
+    if (Node* tick = completed.Get())
+        tick->SetLocalPosition(beside ? glm::vec3(kBesideGap + 30.0f, iconY, 0.0f) : tickHome);
 }
 
 void GoalItem::SetOriginScale(float scaleValue) {

@@ -54,6 +54,9 @@ public:
     // The icon's pop, in the level scene only.
     void PlayAnimation();
     void SetOriginScale(float scaleValue);
+    // A full panel of goals stands in two rows too close for a count under each icon: the count (and the tick that
+    // replaces it) then stands beside the icon, level with it.
+    void SetCountBeside(bool beside);
 
     // The text SetCount writes for a count of the kind.
     static std::string CountText(LevelCollectType type, int count);
@@ -62,6 +65,10 @@ protected:
     void Awake() override;
 
 private:
+    // Where the count and the tick stand under the icon, as the template places them.
+    glm::vec3 countHome{0.0f};
+    glm::vec3 tickHome{0.0f};
+    TextAlign countAlign = TextAlign::Center;
     void SpawnEffect(std::string_view path, Node* beside, glm::vec3 at);
     void LoadIcon(BaseMono& owner, LevelCollectType type);
 };

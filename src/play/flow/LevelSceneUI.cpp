@@ -60,10 +60,15 @@ std::optional<bool> BoolArg(const EventArgs& args, size_t at) {
     return std::nullopt;
 }
 
-// The goal panel's grid: one goal in the middle, two side by side, more in two rows of two.
+// A full panel of four goals puts each count beside its icon: two rows of icon and count under them do not fit.
+constexpr size_t kCountsBesideFrom = 4;
+
+// The goal panel's grid: one goal in the middle, two side by side, more in two rows of two. With the counts beside
+// the icons each slot stands left of its column's middle, so that icon and count together are centred in it.
 glm::vec3 SlotPosition(size_t i, size_t n) {
     if (n <= 1) return {0, 0, 0};
     if (n == 2) return {i == 0 ? -90.0f : 90.0f, 0, 0};
+    if (n >= kCountsBesideFrom) return {i % 2 == 0 ? -140.0f : 84.0f, i < 2 ? 38.0f : -58.0f, 0};
     return {i % 2 == 0 ? -95.0f : 95.0f, i < 2 ? 45.0f : -50.0f, 0};
 }
 
@@ -368,6 +373,7 @@ void LevelSceneUI::InitLevelTargetUI() {
         slot->GetNode().SetActive(i < n);
         if (i >= n) continue;
         slot->GetNode().SetLocalPosition(SlotPosition(i, n));
+        slot->SetCountBeside(n >= kCountsBesideFrom);
         slot->Fill(this, goals[i]);
         slot->SetOriginScale(scale);
     }

@@ -48,6 +48,7 @@ void LevelSceneUI::GameOver() {
             levelRewardCoin = row ? row->BaseCoins : 0;
             first->GetNode().SetActive(true);
             first->GetNode().SetLocalPosition(glm::vec3(0.0f));
+            first->SetCountBeside(false);
             first->SetOriginScale(1.0f);
             first->Fill(this, CoinGoal(levelRewardCoin));
         }

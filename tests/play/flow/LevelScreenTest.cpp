@@ -7,6 +7,7 @@
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 #include "play/PlayBoard.h"
 #include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelRewardConfig.h"
@@ -20,10 +21,22 @@ namespace {
 
 class LevelScreenTest : public PlayBoardTest {
 protected:
-    LevelSceneUI& Screen(int movesLeft, int difficulty = 1) {
+    // goals > 0 gives the level that many goals of distinct jewels.
+    LevelSceneUI& Screen(int movesLeft, int difficulty = 1, int goals = 0) {
         const std::vector<std::string_view> rows = {"RGBYP", "GBYPR", "BYPRG", "YPRGB"};
         LevelLogic& logic =
             Board(rows, "\"stepLimit\": 20, \"levelDifficultyType\": " + std::to_string(difficulty) + ",");
+        if (goals > 0) {
+            auto& list = logic.levelConfig->levelTargetConfig->levelTargetList;
+            list.clear();
+            for (int i = 0; i < goals; ++i) {
+                auto goal = std::make_shared<LevelTarget>();
+                goal->targetType = LevelTargetType::Collect;
+                goal->collectType = static_cast<LevelCollectType>(static_cast<int>(LevelCollectType::JewelRed) + i);
+                goal->collectCount = 10;
+                list.push_back(goal);
+            }
+        }
         logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = logic.isbigChessBoardReady = true;
         LevelSceneMgr::ResetLevelData(logic.levelConfig);
         LevelTargetMgr::ResetLevelData();
@@ -97,6 +110,50 @@ TEST_F(LevelScreenTest, TapToContinueHandsOutTheRewardsOnceAndTheGoalPanelCounts
     app_.Seconds(2);
     EXPECT_EQ(player.CoinCount(), coins + paid) << "the bonus phase's own end pays nothing more";
     EXPECT_FALSE(screen.tapToContinueButton->GetNode().ActiveSelf());
+}
+
+// The part of a count's box that its text covers.
+Rect InkOf(const Label& label) {
+    const auto& transform = RectTransform::Of(label.GetNode());
+    const Rect box = transform.WorldRect();
+    const float toWorld = box.Size().x / transform.LocalRect().Size().x;
+    const glm::vec2 size = glm::min(glm::vec2(label.PreferredWidth(), label.PreferredHeight()) * toWorld, box.Size());
+    const float left = label.align == TextAlign::Left ? box.min.x : box.Center().x - size.x / 2;
+    return {{left, box.Center().y - size.y / 2}, {left + size.x, box.Center().y + size.y / 2}};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(LevelScreenTest, NoGoalCountCoversAnotherGoalsIconAndTheCoinCounterHasItsCountUnderTheIcon) {
+    for (int n : {3, 4}) {
+        SCOPED_TRACE(n);
+        LevelSceneUI& screen = Screen(10, 1, n);
+        std::vector<Rect> icons, counts;
+        for (int i = 0; i < n; ++i) {
+            GoalItem& slot = *screen.uiGoalItems[static_cast<size_t>(i)];
+            // The icon as drawn, at the goal's scale.
+            const Rect box = RectTransform::Of(slot.goalIcon->GetNode()).WorldRect();
+            const glm::vec2 shrink = box.Size() * (1.0f - slot.content->LocalScale().x) / 2.0f;
+            icons.push_back({box.min + shrink, box.max - shrink});
+            counts.push_back(InkOf(*slot.goalNum));
+        }
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                if (i == j) continue;
+                EXPECT_FALSE(Overlap(counts[static_cast<size_t>(i)], icons[static_cast<size_t>(j)]))
+                    << "count " << i << " over icon " << j;
+            }
+        }
+        ObserverMgr::Notify("GameOver");
+        GoalItem& counter = *screen.uiGoalItems[0];
+        EXPECT_LT(counter.goalNum->GetNode().LocalPosition().y, counter.content->LocalPosition().y)
+            << "the coin counter's count stands under its coin again";
+        GetWorld().Destroy(screen.GetNode());
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+    }
 }
 
 TEST_F(LevelScreenTest, ExtraMovesCountUpOneByOneAndTheLastBurstsThenTheCounterBreathes) {
