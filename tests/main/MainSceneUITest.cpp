@@ -13,11 +13,13 @@
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressData.h"
 #include "meta/dress/DressGuideAlert.h"
+#include "meta/dress/DressLogic.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/StoryData.h"
 #include "meta/dress/StoryLogic.h"
 #include "meta/dress/task/DressTaskAlert.h"
 #include "play/flow/windows/GameStartAlert.h"
+#include "services/ABMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/dialogs/CommonDialogs.h"
 
@@ -215,6 +217,27 @@ TEST_F(MainSceneUITest, TheCoinHitEffectTakesItselfAway) {
     Ref<Node> placed(*effect);
     app.Seconds(1.2);
     EXPECT_FALSE(placed);
+}
+
+// The dress-up room asks the button to look again once a step is paid for; a glow it keeps would promise a task the
+// player can no longer afford.
+TEST_F(MainSceneUITest, TheDressButtonsGlowFollowsTheStarsWhenTheRoomAsksItToLookAgain) {
+    ABMgr::abVersion_DressTaskBtnEffect() = 1;
+    PlayerData::Instance().SetDressChapterId(1);
+    DressData::Instance().finishedStepIdList.clear();
+    const int32_t cheapest = DressLogic::GetShowingStepMinStarCount();
+    ASSERT_GT(cheapest, 0);
+    ASSERT_LT(cheapest, 100);
+    PlayerData::Instance().SetStarCount(cheapest);
+    MainSceneUI& screen = Open();
+    Node& glow = *screen.dressTaskBtn->bgParticle;
+    EXPECT_TRUE(glow.ActiveSelf());
+    PlayerData::Instance().SetStarCount(cheapest - 1);
+    for (const char* event : {"MainSceneUI_RefreshDressTaskBtn_NormalView", "MainSceneUI_RefreshDressTaskBtn"}) {
+        glow.SetActive(true);
+        ObserverMgr::Notify_WithArray(event);
+        EXPECT_FALSE(glow.ActiveSelf()) << event;
+    }
 }
 
 // The dress button opens the task window while the chapter has tasks left, where the guide that pointed at the button

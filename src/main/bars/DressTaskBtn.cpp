@@ -12,20 +12,23 @@ VR_REGISTER_COMPONENT(DressTaskBtn)
 
 void DressTaskBtn::Start() {
     Super::Start();
-    ObserverMgr::Add("MainSceneUI_RefreshDressTaskBtn", this, &DressTaskBtn::OnRefresh);
-    ObserverMgr::Add("MainSceneUI_RefreshDressTaskBtn_NormalView", this, &DressTaskBtn::OnRefresh);
+    // Both are raised with an (empty) argument array.
+    ObserverMgr::Add_WithArray("MainSceneUI_RefreshDressTaskBtn", this, &DressTaskBtn::OnRefreshEvent);
+    ObserverMgr::Add_WithArray("MainSceneUI_RefreshDressTaskBtn_NormalView", this, &DressTaskBtn::OnRefreshEvent);
     OnRefresh();
 }
 
 void DressTaskBtn::OnDestroy() {
-    ObserverMgr::Remove("MainSceneUI_RefreshDressTaskBtn", this, &DressTaskBtn::OnRefresh);
-    ObserverMgr::Remove("MainSceneUI_RefreshDressTaskBtn_NormalView", this, &DressTaskBtn::OnRefresh);
+    ObserverMgr::Remove_WithArray("MainSceneUI_RefreshDressTaskBtn", this, &DressTaskBtn::OnRefreshEvent);
+    ObserverMgr::Remove_WithArray("MainSceneUI_RefreshDressTaskBtn_NormalView", this, &DressTaskBtn::OnRefreshEvent);
     Super::OnDestroy();
 }
 
 void DressTaskBtn::RefreshTotalBtn(const std::any&) { OnRefresh(); }
 
 void DressTaskBtn::RefreshForceToNormalView() { OnRefresh(); }
+
+void DressTaskBtn::OnRefreshEvent(const EventArgs&) { OnRefresh(); }
 
 void DressTaskBtn::OnRefresh() {
     if (Node* normal = normal_state.Get()) normal->SetActive(true);

@@ -2,6 +2,7 @@
 // task on offer. The main screen handles its press.
 #pragma once
 #include "core/BaseMono.h"
+#include "core/EventBus.h"
 
 #include <any>
 
@@ -29,6 +30,7 @@ protected:
 
 private:
     void OnRefresh();
+    void OnRefreshEvent(const EventArgs&);
 };
 
 }  // namespace vr
