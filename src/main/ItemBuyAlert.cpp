@@ -53,15 +53,15 @@ void ItemBuyAlert::Start() {
 
 void ItemBuyAlert::OnEnable() {
     Super::OnEnable();
-    ObserverMgr::Add("Coin_ShowChange", this, &ItemBuyAlert::OnCoinShowChange);
+    ObserverMgr::Add_WithArray("Coin_ShowChange", this, &ItemBuyAlert::OnCoinShowChange);
 }
 
 void ItemBuyAlert::OnDisable() {
-    ObserverMgr::Remove("Coin_ShowChange", this, &ItemBuyAlert::OnCoinShowChange);
+    ObserverMgr::Remove_WithArray("Coin_ShowChange", this, &ItemBuyAlert::OnCoinShowChange);
     Super::OnDisable();
 }
 
-void ItemBuyAlert::OnCoinShowChange() {
+void ItemBuyAlert::OnCoinShowChange(const EventArgs&) {
     GameMgr::currShowCoinCount() = PlayerData::Instance().CoinCount();
     if (CoinBar* bar = coinBar.Get()) bar->Refresh();
 }

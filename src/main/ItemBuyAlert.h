@@ -4,6 +4,7 @@
 #pragma once
 #include "core/AssetQueue.h"
 #include "core/ElementTypes.h"
+#include "core/EventBus.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "main/bars/CoinBar.h"
@@ -61,7 +62,7 @@ protected:
 private:
     void CloseKeepingDim();
     void ApplyLook();
-    void OnCoinShowChange();
+    void OnCoinShowChange(const EventArgs&);
 };
 
 }  // namespace vr
