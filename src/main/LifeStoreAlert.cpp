@@ -248,7 +248,10 @@ void LifeStoreAlert::AdsAddLife() {
     AudioMgr::FadeOutMusic(0);
     AudioMgr::StopAllSound();
     // The shop closes before the video ends, so neither answer belongs to it.
-    ADMgr::ShowRV(std::string(kAdPlacement), OwnedCallback<>([] { OnLookAdEnd(); }), OwnedCallback<>(&ResumeMusic));
+    // A video that will not show after all gives the music back at once, as a closed one does.
+    if (!ADMgr::ShowRV(std::string(kAdPlacement), OwnedCallback<>([] { OnLookAdEnd(); }),
+                       OwnedCallback<>(&ResumeMusic)))
+        ResumeMusic();
     OnCloseBtn();
 }
 
