@@ -134,9 +134,9 @@ Routine ColorAndJewelCombo::StartAttack(std::shared_ptr<Combo> /*self: held by t
         matchType = *found;
     }
     auto run = std::make_shared<ColorBallRun>();
-    run->targetElementList = ListPool::Apply<Ref<ElementSprite>>();
+    run->targetElementList = ListPool::Apply<ElementLife<>>();
     if (FiveColorSprite* piece = fiveColorSprite.Get()) {
-        run->targetElementList.emplace_back(*piece);
+        run->targetElementList.emplace_back(piece);
         if (isFiveColorElementSubHpSuccess) piece->LockedByColorBall(true);
         if (SpecialColor* ball = color.Get()) ball->ShowLine(piece, false, {});
         co_await Seconds(tune.lineInterval);
@@ -163,9 +163,9 @@ Routine SuperColorAndJewelCombo::StartAttack(std::shared_ptr<Combo> /*self: held
         matchType = *found;
     }
     auto run = std::make_shared<ColorBallRun>();
-    run->targetElementList = ListPool::Apply<Ref<ElementSprite>>();
+    run->targetElementList = ListPool::Apply<ElementLife<>>();
     if (FiveColorSprite* piece = fiveColorSprite.Get()) {
-        run->targetElementList.emplace_back(*piece);
+        run->targetElementList.emplace_back(piece);
         if (SpecialColor* ball = color.Get()) ball->ShowLine(piece, false, {});
         co_await Seconds(tune.lineInterval);
     }
@@ -201,10 +201,10 @@ Routine ColorAndJewelCombo::ScanColour(int colour, std::shared_ptr<ColorBallRun>
             ElementSprite* piece = TileMgr::GetElementSprite(cell);
             if (!As<FlexSprite>(piece) || !TileFree(*piece) || piece->LockCount() != 0 || piece->Hp() < 1 ||
                 ColorBallU::ColourOf(*piece) != colour ||
-                std::ranges::find(taken, Ref<ElementSprite>(piece)) != taken.end())
+                std::ranges::any_of(taken, [piece](const ElementLife<>& t) { return t.Get() == piece; }))
                 continue;
             if (!piece->PreSubHp(cell, false)) continue;
-            taken.emplace_back(*piece);
+            taken.emplace_back(piece);
             if (tune.marksTargets) piece->LockedByColorBall(true);
             AudioMgr::PlaySound(kRaySound, kRayVolume);
             if (SpecialColor* ball = color.Get()) ball->ShowLine(piece, false, {});
@@ -261,10 +261,11 @@ Routine ColorAndJewelCombo::Finish(std::shared_ptr<ColorBallRun> run, int second
         ball->StopBackFrontLightAnim();
     }
     if (!isFiveColorElementSubHpSuccess)
-        if (FiveColorSprite* piece = fiveColorSprite.Get()) std::erase(targets, Ref<ElementSprite>(*piece));
+        if (ElementSprite* piece = fiveColorSprite.Get())
+            std::erase_if(targets, [piece](const ElementLife<>& t) { return t.Get() == piece; });
     const bool carpet = isCreateCarpet;
     const bool marks = tune.marksTargets;
-    for (const Ref<ElementSprite>& target : targets) {
+    for (const ElementLife<>& target : targets) {
         ElementSprite* piece = target.Get();
         LevelLogic* logic = LevelLogic::Instance();
         if (!piece || !logic) continue;
@@ -275,11 +276,10 @@ Routine ColorAndJewelCombo::Finish(std::shared_ptr<ColorBallRun> run, int second
             continue;
         }
         logic->ExplodeSideElementSprite(piece, nullptr, nullptr);
-        const int life = piece->returnToPoolTimes;
-        DelayCallU::DelayCall(kLateHit, [target, life, carpet, marks] {
+        DelayCallU::DelayCall(kLateHit, [target, carpet, marks] {
             ElementSprite* p = target.Get();
             LevelLogic* l = LevelLogic::Instance();
-            if (!p || !l || p->returnToPoolTimes != life) return;
+            if (!p || !l) return;
             if (marks) p->LockedByColorBall(false);
             l->ExplodeElementSprite_WithBreakParticle(p->tileIndex, p, carpet, 0, true, true, false);
             AudioMgr::PlaySound(kTakenSound, 1);

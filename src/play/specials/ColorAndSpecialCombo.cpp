@@ -86,7 +86,7 @@ Routine ColorAndSpecialCombo::StartAttack(std::shared_ptr<Combo> self) {
 
     // The first special, where the swap ended.
     run->list = ListPool::Apply<int>();
-    run->newTiles = ListPool::Apply<Ref<ElementSprite>>();
+    run->newTiles = ListPool::Apply<ElementLife<>>();
     // The bombs' shared list of cells hit; the two-colour ball's bombs keep a second one, beside their waves'.
     run->allColorWrappedBombDestroy = std::make_shared<std::vector<int>>();
     if (TwoColours()) run->allColorWrappedBombDestroy2 = std::make_shared<std::vector<int>>();
@@ -106,7 +106,7 @@ Routine ColorAndSpecialCombo::StartAttack(std::shared_ptr<Combo> self) {
             run->newTile = Ref<ElementSprite>(*made);
         }
         made->SetHighLight(true, true, kMadeLight);
-        if (!Planes()) run->newTiles.emplace_back(*made);
+        if (!Planes()) run->newTiles.emplace_back(made);
     }
 
     if (first != -1) {
@@ -155,7 +155,7 @@ Routine ColorAndSpecialCombo::ScanColour(std::shared_ptr<Combo> self, int colour
             AudioMgr::PlaySound(kRaySound, kRayVolume);
             if (SpecialColor* ball = color.Get()) {
                 auto pair = std::static_pointer_cast<ColorAndSpecialCombo>(self);
-                Ref<ElementSprite> reached(*piece);
+                ElementLife<> reached(piece);
                 ball->ShowLine(piece, true, [pair, run, reached, cell] { pair->Convert(run, reached, cell); });
             }
             if (Planes()) run->timeCount = ColorBallU::Now();
@@ -170,12 +170,17 @@ Routine ColorAndSpecialCombo::ScanColour(std::shared_ptr<Combo> self, int colour
     }
 }
 
-void ColorAndSpecialCombo::Convert(const std::shared_ptr<ColorSpecialRun>& run, const Ref<ElementSprite>& piece,
-                                   int cell) {
+void ColorAndSpecialCombo::Convert(const std::shared_ptr<ColorSpecialRun>& run, const ElementLife<>& piece, int cell) {
     LevelLogic* logic = LevelLogic::Instance();
     if (!logic) return;
-    if (ElementSprite* p = piece.Get()) logic->ExplodeNomalTileNonRecursive(p, false, true);
+    ElementSprite* reached = piece.Get();
+    if (reached) logic->ExplodeNomalTileNonRecursive(reached, false, true);
     ElementSprite* standing = TileMgr::GetElementSprite(cell);
+    if (standing && standing != reached) {
+        // The piece the line reached was taken by another hit meanwhile, and another has come into its cell: that
+        // one holds no hit of this run.
+        return;
+    }
     if (!standing) {
         standing = logic->CreateSpecialElementSprite(ConvertKind(), cell, true, true, true, true);
         if (!standing) return;
@@ -187,7 +192,7 @@ void ColorAndSpecialCombo::Convert(const std::shared_ptr<ColorSpecialRun>& run, 
         standing->AddOrder(kMadeOrder);
     }
     standing->SetHighLight(true, true, kMadeLight);
-    run->newTiles.emplace_back(*standing);
+    run->newTiles.emplace_back(standing);
     if (Tweens* tweens = AddressU::GetTweens()) {
         Node* node = &standing->GetNode();
         tweens->ShakePosition(node, SpecialColor::kShakeSeconds, glm::vec3(0.1f), 10, 90, false, true);

@@ -1,6 +1,7 @@
 // What every colour-ball combo shares: the colour it clears, claimed while it is being cleared so that no other ball
 // takes it, the wait for a colour when the board has none free yet, and the cells it walks.
 #pragma once
+#include "elements/ElementLife.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 
@@ -13,9 +14,10 @@ class ElementSprite;
 class SpecialColor;
 
 // One colour-ball run with plain pieces: what it took, in the order taken, the cells it walks, and when it drew its
-// last line.
+// last line. A piece taken that leaves through another hit before the clear is no longer the run's, even when its
+// pool gives it out again meanwhile.
 struct ColorBallRun {
-    std::vector<Ref<ElementSprite>> targetElementList;
+    std::vector<ElementLife<>> targetElementList;
     std::vector<int> tileIndexList;
     float timeCount = 0;
 };
@@ -23,12 +25,13 @@ struct ColorBallRun {
 // One colour-ball run with another special: the cells it has converted (each converts once), the cells it walks,
 // when it drew its last line, the specials it made in the order made (with any piece left standing on a converted
 // cell), the cells hit by the bombs it made (allColorWrappedBombDestroy; for the two-colour ball, its bombs'
-// allColorWrappedBombDestroy2 and their waves' allColorWrappedBombDestroy), and the first special's cell.
+// allColorWrappedBombDestroy2 and their waves' allColorWrappedBombDestroy), and the first special's cell. A special
+// or piece of the list that another hit takes before the finish leaves the list with that life.
 struct ColorSpecialRun {
     std::vector<int> list;
     std::vector<int> tileIndexList;
     float timeCount = 0;
-    std::vector<Ref<ElementSprite>> newTiles;
+    std::vector<ElementLife<>> newTiles;
     std::shared_ptr<std::vector<int>> allColorWrappedBombDestroy;
     std::shared_ptr<std::vector<int>> allColorWrappedBombDestroy2;
     int endIndex = -1;

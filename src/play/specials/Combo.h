@@ -3,6 +3,7 @@
 // animation callbacks), and gone once the last has run.
 #pragma once
 #include "core/ElementTypes.h"
+#include "elements/ElementLife.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 
@@ -110,8 +111,9 @@ public:
     bool HorV = true;
     Ref<SpecialRowCol> specialRowCol;
     // Side 1 runs right of a horizontal rocket or below a vertical one; side 2 starts on the rocket's own cell and
-    // runs left or up. Each entry is the piece reserved on the cell, or none, with its cell beside it.
-    std::vector<Ref<ElementSprite>> tilesToExplode_1, tilesToExplode_2;
+    // runs left or up. Each entry is the piece reserved on the cell, or none, with its cell beside it; a piece that
+    // left through another hit and came back from its pool as another piece is not this entry's any more.
+    std::vector<ElementLife<>> tilesToExplode_1, tilesToExplode_2;
     std::vector<int> tilesToExplode_1_Pos, tilesToExplode_2_Pos;
     // Cells of each side where the hit does nothing.
     std::vector<int> temp_Skip_1_Pos, temp_Skip_2_Pos;
@@ -130,7 +132,7 @@ private:
     void AddEntry(int side, int tileIndex, std::vector<Ref<SkySprite>>& reservedSkies);
     void OnComplete(bool horizontal);
     void StartClear();
-    void Hit(int i, std::vector<Ref<ElementSprite>>& pieces, std::vector<int>& cells, bool& createCarpet,
+    void Hit(int i, std::vector<ElementLife<>>& pieces, std::vector<int>& cells, bool& createCarpet,
              std::vector<Ref<SkySprite>>& hitSkies, const std::vector<int>& skips);
     void ShowAnimation(int tileIndex);
     SpecialRowCol* Rocket() const;
@@ -372,7 +374,7 @@ protected:
     // The passes over the board for one colour, until a quiet period goes by with no new line.
     Routine ScanColour(std::shared_ptr<Combo> self, int colour, std::shared_ptr<ColorSpecialRun> run);
     // Turns the piece a line reached into the pair's special, 0.15 s after the line.
-    void Convert(const std::shared_ptr<ColorSpecialRun>& run, const Ref<ElementSprite>& piece, int cell);
+    void Convert(const std::shared_ptr<ColorSpecialRun>& run, const ElementLife<>& piece, int cell);
     // The ball's parting animation; when it ends the ball and its partner leave, each by its own way.
     void ExportAndRemove(int endIndex, bool byEndIndex);
     // Hits one special the run made so that it goes off as if fired alone; a piece that stood its ground on a

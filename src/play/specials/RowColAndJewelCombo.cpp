@@ -164,7 +164,7 @@ void RowColAndJewelCombo::AddEntry(int side, int cell, std::vector<Ref<SkySprite
     auto& skips = side == 1 ? temp_Skip_1_Pos : temp_Skip_2_Pos;
     bool& stopped = side == 1 ? Explode_1_Hit : Explode_2_Hit;
     const auto enter = [&](ElementSprite* piece) {
-        pieces.emplace_back(piece ? Ref<ElementSprite>(*piece) : Ref<ElementSprite>());
+        pieces.emplace_back(piece);
         cells.push_back(cell);
     };
     Tile* tile = TileMgr::GetTile(cell);
@@ -282,9 +282,8 @@ void RowColAndJewelCombo::StartClear() {
     });
 }
 
-void RowColAndJewelCombo::Hit(int i, std::vector<Ref<ElementSprite>>& pieces, std::vector<int>& cells,
-                              bool& createCarpet, std::vector<Ref<SkySprite>>& hitSkies,
-                              const std::vector<int>& skips) {
+void RowColAndJewelCombo::Hit(int i, std::vector<ElementLife<>>& pieces, std::vector<int>& cells, bool& createCarpet,
+                              std::vector<Ref<SkySprite>>& hitSkies, const std::vector<int>& skips) {
     if (i < 0 || i >= static_cast<int>(cells.size())) return;
     const int cell = cells[i];
     ShowAnimation(cell);
@@ -316,6 +315,8 @@ void RowColAndJewelCombo::Hit(int i, std::vector<Ref<ElementSprite>>& pieces, st
         logic->ExplodeElementSprite_Core(cell, piece, carpet, 0, true, true, false);
         return;
     }
+    // The piece reserved here left through another hit before the beam came: its reservation went with it.
+    if (pieces[i].IsSet()) return;
     if (Contains(skips, cell) || !tile) return;
     if (SkySprite* sky = tile->skySprite.Get()) {
         const Ref<SkySprite> ref(*sky);

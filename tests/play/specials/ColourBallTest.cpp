@@ -3,7 +3,9 @@
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/MapDestroyU.h"
 #include "play/PlayBoard.h"
 #include "play/SuperColorData.h"
 #include "play/specials/ColorBombline.h"
@@ -281,6 +283,30 @@ TEST_F(ColourBallPairTest, ABallWithARocketKeepsItsKindFirstAndFiresEveryRocketI
     EXPECT_EQ(CountOf(SpecialElementType::SpecialRow) + CountOf(SpecialElementType::SpecialCol), 0);
     EXPECT_EQ(GameMgr::totalActivatingComboCount(), running);
     EXPECT_TRUE(SpecialColor::matchTypes().empty());
+}
+
+TEST_F(ColourBallPairTest, APieceLeftOnAConvertedCellAndTakenMeanwhileIsNotHitInItsNextLife) {
+    Board({"R....", ".....", "....."});
+    Ice(0, 0);
+    SpecialColor* ball = PutBall(1, 2);
+    SpecialSprite* rocket = PutSpecial(1, 3, SpecialElementType::SpecialCol);
+    Swap(rocket, ball);
+    app_.Seconds(0.3);
+    ElementSprite* red = At(0, 0);
+    ASSERT_NE(red, nullptr) << "the ice took the line's hit and keeps the red";
+    ASSERT_GE(red->LockCount(), 1);
+    // Another hit breaks the ice and takes the red; the red's pool gives it out again into the same cell.
+    MapDestroyU::DestroySurround(TileU::GetIndex(0, 0));
+    red->Destroyed();
+    ElementSprite* again = Put(0, 0, 'R');
+    ASSERT_EQ(again, red) << "the pool gives the same object back";
+    const int64_t errors = Log::ErrorCount();
+    app_.Seconds(2);
+    EXPECT_EQ(Picture(), (std::vector<std::string>{"R....", ".....", "....."}))
+        << "the run's rockets went off and the new red was left alone";
+    EXPECT_EQ(again->ShowHp(), 1);
+    EXPECT_TRUE(SpecialColor::matchTypes().empty());
+    EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 TEST_F(ColourBallPairTest, TheTwoColourBallConvertsASecondColourToo) {

@@ -2,6 +2,7 @@
 // biscuit that stops one half.
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
+#include "engine/base/Log.h"
 #include "play/specials/Combo.h"
 #include "play/specials/ComboBoard.h"
 #include "play/specials/ComboDetector.h"
@@ -107,6 +108,24 @@ TEST_F(CombosTest, ABiscuitStopsTheHalfThatMeetsIt) {
     EXPECT_TRUE(Standing(0, 7)) << "beyond the biscuit";
     EXPECT_TRUE(Standing(0, 8));
     for (int c = 0; c < 4; ++c) EXPECT_FALSE(Standing(0, c)) << "the other half runs on, " << c;
+}
+
+TEST_F(CombosTest, APieceTakenBeforeTheBeamComesIsNotHitInItsNextLife) {
+    Board({"RGBYPRGBY", "GBYPRGBYP", "........."});
+    SpecialSprite* rocket = PutSpecial(0, 0, SpecialElementType::SpecialRow);
+    rocket->ActiveSpecial(false, false);
+    // Another hit takes the pink jewel the beam reserved; its pool gives it out again at once, off the row.
+    ElementSprite* pink = At(0, 4);
+    ASSERT_GE(pink->LockCount(), 1);
+    pink->Destroyed();
+    ElementSprite* again = Put(2, 4, 'P');
+    ASSERT_EQ(again, pink) << "the pool gives the same object back";
+    app_.Frames(1);
+    const int64_t errors = Log::ErrorCount();
+    app_.Seconds(1);
+    EXPECT_EQ(Picture(), (std::vector<std::string>{".........", "GBYPRGBYP", "....P...."}));
+    EXPECT_EQ(again->ShowHp(), 1);
+    EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 TEST_F(CombosTest, AColumnRocketHoldsOnlyTheCellsAboveItByItsColumnsDelay) {
