@@ -2,6 +2,7 @@
 // counts it, and the last frees its cells at once; and the incubator, which breaks open and throws its penguins
 // where the level's target areas ask.
 #include "board/level/TargetArea.h"
+#include "core/ObserverMgr.h"
 #include "elements/main/Bird.h"
 #include "elements/obstacles/BlockBoard.h"
 #include "elements/obstacles/large/Incubator.h"
@@ -12,6 +13,12 @@
 
 namespace vr::test {
 namespace {
+
+// Listens to the goal panel's refresh as the panel does, counting the refreshes.
+struct PanelEar : Object {
+    int refreshes = 0;
+    void On(const EventArgs&) { ++refreshes; }
+};
 
 class ShootingTargetBoxTest : public BlockBoardTest {
 protected:
@@ -57,7 +64,12 @@ TEST_F(ShootingTargetBoxTest, TheCurtainsOpenFirstThenEachTargetCountsOnce) {
     EXPECT_TRUE(Fallen(booth, 1));
     EXPECT_EQ(booth.basketAni.Get()->Current(), "CurtainClickClip");
     const float now = logic_->passTime;
+    // The goal panel hears of every target, or a booth that meets the last goal leaves the level undecided.
+    PanelEar panel;
+    ObserverMgr::Add_WithArray("LevelUI_RefreshTarget", &panel, &PanelEar::On);
     HitAt(booth, Cell(1, 1));
+    ObserverMgr::Remove_WithArray("LevelUI_RefreshTarget", &panel, &PanelEar::On);
+    EXPECT_EQ(panel.refreshes, 1);
     EXPECT_TRUE(Fallen(booth, 2));
     EXPECT_EQ(Collected(LevelCollectType::ShootingTarget), 3);
     for (int cell : {Cell(0, 0), Cell(0, 1), Cell(1, 0), Cell(1, 1)}) {

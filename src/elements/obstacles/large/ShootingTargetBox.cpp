@@ -135,7 +135,8 @@ void ShootingTargetBox::OpenDoor() {
 void ShootingTargetBox::Collected() {
     if (LevelTargetUI::GetLevelTargetIndex(collectType) == -1) return;
     LevelTargetMgr::AddAlreadyCollectCount(collectType);
-    ObserverMgr::Notify("LevelUI_RefreshTarget");
+    // Sent as a list, the one kind the goal panel hears; an empty one refreshes every goal.
+    ObserverMgr::Notify_WithArray("LevelUI_RefreshTarget");
 }
 
 void ShootingTargetBox::Destroyed() { MarkDestryAndReturnPool(); }
