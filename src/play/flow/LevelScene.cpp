@@ -9,8 +9,10 @@
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
+#include "debug/VideoMakeData.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "main/guide/GuideMgr.h"
@@ -39,7 +41,11 @@ std::string LevelScene::GetLevelSceneBgName() {
 
 void LevelScene::Start() {
     Super::Start();
-    if (SpriteRenderer* backdrop = background.Get()) {
+    if (const std::optional<glm::vec4> plain = VideoMakeData::PlainBackground()) {
+        // A video is recorded over a plain colour: the camera clears to it and the picture stays away.
+        if (Node* camera = GetNode().Find("Camera"))
+            if (auto* view = camera->Get<CameraView>()) view->clearColor = *plain;
+    } else if (SpriteRenderer* backdrop = background.Get()) {
         backdrop->GetNode().SetActive(true);
         AssetUEx::LoadSprite(*backdrop, *this, kBackgroundFolder, GetLevelSceneBgName());
     }

@@ -1,5 +1,6 @@
 // The level screen's developer controls, in developer builds only: the way back to the level editor, a switch that
-// locks the board's first cell, the game's speed, and the pause of the automated level tester.
+// locks the board's first cell, the game's speed, the pause of the automated level tester, and the switches of
+// video recording that leave out the bars.
 #include "app/shell/SceneMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
@@ -49,9 +50,13 @@ void LevelSceneUI::ShowDeveloperControls() {
     if (ButtonEx* back = backLevelEditLayerBtn.Get()) back->GetNode().SetActive(dev && debug.LevelEditorOpen && !video);
     for (Node* panel : {debugSettingBg.Get(), debugSettingBg2.Get()})
         if (panel) panel->SetActive(isShowGM);
-    // A video is made without the level's number on screen.
+    // A video is made without the level's number on screen, and with either bar left out when asked; the gear
+    // stands on the bottom bar and goes with it.
     if (video)
         if (Label* label = levelIdText.Get()) label->GetNode().SetActive(false);
+    if (Node* bar = topHub.Get()) bar->SetActive(VideoMakeData::ShowsTopUI());
+    for (Node* bottom : {bottomHub.Get(), setting.Get()})
+        if (bottom) bottom->SetActive(VideoMakeData::ShowsBottomUI());
     if (!isShowGM) return;
     ShowDebugSpeed();
     const bool testing =

@@ -4,6 +4,7 @@
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/ObserverMgr.h"
+#include "debug/VideoMakeData.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
@@ -66,8 +67,9 @@ void LevelSceneUI::ShowTapToContinueText() {
         layer.SetAsLastSibling();
         layer.SetActive(true);
     }
-    // The very first level shows no hint: its player is still learning what a tap does.
-    if (PlayerData::Instance().MaxUnlockLevelId() <= 0) return;
+    // The very first level shows no hint: its player is still learning what a tap does. A video is recorded
+    // without it when asked; the tap still skips.
+    if (PlayerData::Instance().MaxUnlockLevelId() <= 0 || !VideoMakeData::ShowsTapContinue()) return;
     if (ClipPlayer* tap = tapToContinueAnimator.Get()) {
         tap->SetEnabled(true);
         tap->GetNode().SetLocalScale(glm::vec3(1.0f));

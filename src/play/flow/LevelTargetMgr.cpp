@@ -6,6 +6,8 @@
 #include "board/level/LevelRecords.h"
 #include "core/CoreState.h"
 #include "core/TimeU.h"
+#include "debug/DebugMgr.h"
+#include "debug/VideoMakeData.h"
 #include "elements/main/CottonCandyMaker.h"
 #include "elements/main/FlowerPot.h"
 #include "elements/obstacles/large/CatBox.h"
@@ -256,6 +258,9 @@ bool LevelTargetUI::IsNeedTopAimTips(LevelCollectType collectType, std::string& 
 }
 
 bool LevelTargetUI::IsNeedFlyTopUI(LevelCollectType collectType, bool isFlyToCollectTarget) {
+    // A video may show pink jewels flying to their goal like the goal pieces do.
+    if (collectType == LevelCollectType::JewelPink && DebugMgr::IsDevMode() && VideoMakeData::Instance().flyPurpleJewel)
+        isFlyToCollectTarget = true;
     const LevelConfig* level = RunningLevel();
     return level && isFlyToCollectTarget && level->levelTargetConfig->containLevelCollectType(collectType);
 }

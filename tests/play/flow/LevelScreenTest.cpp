@@ -6,6 +6,7 @@
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
+#include "debug/VideoMakeData.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "play/PlayBoard.h"
@@ -154,6 +155,29 @@ TEST_F(LevelScreenTest, NoGoalCountCoversAnotherGoalsIconAndTheCoinCounterHasIts
         GetWorld().Destroy(logic_->GetNode());
         app_.Frames(1);
     }
+}
+
+TEST_F(LevelScreenTest, TheVideoSwitchesLeaveOutTheBarsAndTheTapHintAndFlyPinkJewels) {
+    VideoMakeData& video = VideoMakeData::Instance();
+    video.showTopUI = video.showBottomUI = video.showTapContinue = false;
+    PlayerData::Instance().SetMaxUnlockLevelId(25);
+    LevelSceneUI& screen = Screen(5);
+    EXPECT_FALSE(screen.topHub->ActiveSelf());
+    EXPECT_FALSE(screen.bottomHub->ActiveSelf());
+    EXPECT_FALSE(screen.setting->ActiveSelf()) << "the gear goes with the bar it stands on";
+    screen.ShowTapToContinueText();
+    EXPECT_TRUE(screen.tapToContinueButton->GetNode().ActiveSelf()) << "a tap still skips";
+    EXPECT_FALSE(screen.tapToContinueTxt->GetNode().ActiveInHierarchy());
+
+    auto pink = std::make_shared<LevelTarget>();
+    pink->targetType = LevelTargetType::Collect;
+    pink->collectType = LevelCollectType::JewelPink;
+    pink->collectCount = 5;
+    logic_->levelConfig->levelTargetConfig->levelTargetList = {pink};
+    EXPECT_FALSE(LevelTargetUI::IsNeedFlyTopUI(LevelCollectType::JewelPink, false));
+    video.flyPurpleJewel = true;
+    EXPECT_TRUE(LevelTargetUI::IsNeedFlyTopUI(LevelCollectType::JewelPink, false));
+    EXPECT_FALSE(LevelTargetUI::IsNeedFlyTopUI(LevelCollectType::JewelRed, false)) << "not a goal";
 }
 
 TEST_F(LevelScreenTest, ExtraMovesCountUpOneByOneAndTheLastBurstsThenTheCounterBreathes) {

@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "core/ObserverMgr.h"
+#include "debug/VideoMakeData.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -31,6 +32,10 @@ void LevelDoneCongratulateAlert::Start() {
                           }));
     if (ClipPlayer* barrel = firewordsBarrelEffect.Get()) barrel->GetNode().SetActive(false);
     if (Image* dim = blackBgImg.Get()) dim->color = glm::vec4(0.0f);
+    // A video is recorded without the logo and the ribbons when asked: they play on, unseen.
+    if (!VideoMakeData::ShowsTapContinue())
+        for (const Ref<Node>& root : {leftEffectRoot, rightEffectRoot, logoEffectRoot})
+            if (Node* n = root.Get()) n->SetActive(false);
     StartRoutine(Celebrate());
 }
 
@@ -49,7 +54,8 @@ Routine LevelDoneCongratulateAlert::Celebrate() {
     auto logoReady = Until([this] { return logoAnim.Get() != nullptr; });
     co_await logoReady;
     if (ClipPlayer* logo = logoAnim.Get()) {
-        for (Node* n = &logo->GetNode(); n && n != &GetNode(); n = n->Parent()) n->SetActive(true);
+        for (Node* n = &logo->GetNode(); n && n != logoEffectRoot.Get() && n != &GetNode(); n = n->Parent())
+            n->SetActive(true);
         logo->Play("appear");
     }
     AudioMgr::PlaySound("LevelScene/Confetti_Show_Up");
