@@ -105,6 +105,19 @@ TEST_F(MainSceneUITest, AWonLevelsStarAndCoinsFlyInBeforeTouchesComeBack) {
     EXPECT_FALSE(Blocked(screen)) << "touches are back once the rewards have landed";
 }
 
+// Unlimited-life time handed back after an ad tells the life bar, which shows it at once.
+TEST_F(MainSceneUITest, LifeTimeGivenBackAfterAnAdShowsOnTheLifeBar) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetLifeEndlessEndTime(0);
+    player.SetLifeCount(3);
+    MainSceneUI& screen = Open();
+    LifeBar& bar = *screen.lifeBar;
+    ASSERT_TRUE(bar.lifeEndlessImg);
+    EXPECT_FALSE(bar.lifeEndlessImg->ActiveSelf());
+    player.AddEndlessLifeTime_OnlyForADFix(60'000);
+    EXPECT_TRUE(bar.lifeEndlessImg->ActiveSelf());
+}
+
 TEST_F(MainSceneUITest, TheTouchBlockerIsASwitchNotACounter) {
     MainSceneUI& screen = Open();
     MainSceneUIEx::SetTouchEnable(&screen, false);

@@ -282,7 +282,7 @@ void PlayerData::AddEndlessLifeTime(int64_t seconds) { AddEndlessLifeMs(seconds 
 
 void PlayerData::AddEndlessLifeTime_OnlyForADFix(int64_t milliseconds) {
     AddEndlessLifeMs(milliseconds);
-    ObserverMgr::Notify("Life_ShowChange");
+    ObserverMgr::Notify_WithArray("Life_ShowChange");
 }
 
 void PlayerData::AddEndlessDoubleTime(int64_t seconds) {

@@ -609,7 +609,7 @@ void GameStartAlert::OnAdSpecialRVReward() {
         adReward = offer.rewardConfigList.front();
     if (!adReward) return;
     RewardU::PickReward(*adReward, "Skip");
-    ObserverMgr::Notify("Life_ShowChange");
+    ObserverMgr::Notify_WithArray("Life_ShowChange");
     UpdateBuntton();
     AlertMgr* mgr = AlertMgr::Instance();
     if (!mgr) return;
