@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
 #include "main/MainSceneUI.h"
+#include "meta/daily/RemoveAdData.h"
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressData.h"
 #include "meta/dress/DressGuideAlert.h"
@@ -116,6 +117,23 @@ TEST_F(MainSceneUITest, LifeTimeGivenBackAfterAnAdShowsOnTheLifeBar) {
     EXPECT_FALSE(bar.lifeEndlessImg->ActiveSelf());
     player.AddEndlessLifeTime_OnlyForADFix(60'000);
     EXPECT_TRUE(bar.lifeEndlessImg->ActiveSelf());
+}
+
+// Banners come from level 4 on, and the bottom hub makes room for one; an ad-free player keeps it low.
+TEST_F(MainSceneUITest, TheBottomHubRisesForABannerFromLevelFourUnlessAdsAreGone) {
+    struct Case {
+        int32_t level;
+        bool adFree;
+        float rise;
+    };
+    for (const Case c : {Case{3, false, 0}, Case{4, false, 130}, Case{4, true, 0}}) {
+        PlayerData::Instance().SetMaxUnlockLevelId(c.level);
+        RemoveAdData::Instance().isHadBuy = c.adFree;
+        MainSceneUI& screen = Open();
+        EXPECT_FLOAT_EQ(screen.bottomHub->LocalPosition().y - screen.bottomPos.y, c.rise) << c.level << c.adFree;
+        mgr.CallBaseAlert_OnCloseBtn(path, false);
+        app.Seconds(0.5);
+    }
 }
 
 TEST_F(MainSceneUITest, TheTouchBlockerIsASwitchNotACounter) {
