@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The event check passes a tree whose events are raised as their listeners take them, and names the file and the
-# event for a raise that reaches nobody: a plain raise of an event heard as an array, a literal or a constant name,
-# either side of a ?:.
+# event for a raise that reaches nobody (a plain raise of an event heard as an array; a literal or a constant name,
+# either side of a ?:) and for a listener that hears nothing (its handler in a table of event names, its kind that
+# of the method).
 set -uo pipefail
 check=$1
 root=$(mktemp -d)
@@ -16,8 +17,15 @@ put src/play/Panel.cpp \
     '    ObserverMgr::Add_Int("Panel_Count", this, &Panel::Count);' \
     '    ObserverMgr::Add("Panel_Hide", this, &Panel::Hide);' \
     '}'
+put src/play/Bar.h 'struct Bar { void OnCoins(const EventArgs& args); void OnHide(); };'
+put src/play/Bar.cpp \
+    'void Bar::Listen() {' \
+    '    static const Entry kEntries[] = {{"Bar_Coins", &Bar::OnCoins}, {"Panel_Hide", &Bar::OnHide}};' \
+    '    for (const Entry& e : kEntries) ObserverMgr::Add_WithArray(e.event, this, e.method);' \
+    '}'
 put src/play/Board.cpp \
     'void Board::Hit() {' \
+    '    ObserverMgr::Notify_WithArray("Bar_Coins", 10);' \
     '    ObserverMgr::Notify_WithArray(Panel::kRefresh, 3, false);' \
     '    ObserverMgr::Notify_Int("Panel_Count", 2);' \
     '    ObserverMgr::Notify(big ? "Panel_Hide" : "Nobody_Listens");' \
@@ -31,11 +39,18 @@ put src/play/Board.cpp \
     '    ObserverMgr::Notify_WithArray(' \
     '        "Panel_Count", 2);' \
     '    ObserverMgr::Notify_Bool(big ? "Panel_Hide" : "Nobody_Listens", true);' \
+    '    ObserverMgr::Notify("Bar_Coins");' \
     '}'
 "$check" "$root" >"$root/out" 2>&1 && fail "a tree with raises that reach nobody passed"
 expect() { grep -qxF "$1" "$root/out" || fail "expected: $1"; }
 expect 'src/play/Board.cpp: "Panel_Refresh" is raised with payload none, but its listeners take object: it reaches nobody'
 expect 'src/play/Board.cpp: "Panel_Count" is raised with payload object, but its listeners take int: it reaches nobody'
 expect 'src/play/Board.cpp: "Panel_Hide" is raised with payload bool, but its listeners take none: it reaches nobody'
-[ "$(wc -l <"$root/out")" -eq 3 ] || fail "expected three complaints"
+expect 'src/play/Board.cpp: "Bar_Coins" is raised with payload none, but its listeners take object: it reaches nobody'
+expect 'src/play/Bar.cpp: "Bar_Coins" is heard with payload object, but it is raised with none: it hears nothing'
+expect 'src/play/Panel.cpp: "Panel_Hide" is heard with payload none, but it is raised with bool: it hears nothing'
+expect 'src/play/Bar.cpp: "Panel_Hide" is heard with payload none, but it is raised with bool: it hears nothing'
+expect 'src/play/Panel.cpp: "Panel_Refresh" is heard with payload object, but it is raised with none: it hears nothing'
+expect 'src/play/Panel.cpp: "Panel_Count" is heard with payload int, but it is raised with object: it hears nothing'
+[ "$(wc -l <"$root/out")" -eq 9 ] || fail "expected nine complaints"
 exit 0
