@@ -50,9 +50,11 @@ std::string_view SelectedLoop(int itemId) {
 
 }  // namespace
 
-bool GameStartItem::IsInEndlessTime() const { return ItemData::Instance().GetItemInfo(itemId).IsInEndlessTime(); }
+const ItemInfo& GameStartItem::itemInfo() const { return ItemData::Instance().GetItemInfo(itemId); }
 
-int GameStartItem::Count() const { return ItemData::Instance().GetItemInfo(itemId).itemCount; }
+bool GameStartItem::IsInEndlessTime() const { return itemInfo().IsInEndlessTime(); }
+
+int GameStartItem::Count() const { return itemInfo().itemCount; }
 
 void GameStartItem::Awake() {
     Super::Awake();
@@ -72,7 +74,7 @@ void GameStartItem::Start() {
         text->GetNode().SetActive(true);
     }
     if (loadIcon)
-        if (Image* icon = itemIcon.Get()) AssetUEx::LoadItemSprite(*icon, *this, itemId);
+        if (Image* icon = itemIcon.Get()) AssetUEx::LoadItemSprite(*icon, *this, itemId, true);
     if (isUnlock && (IsInEndlessTime() || isFree)) _selected = true;
     UpdateUI();
 }
@@ -170,7 +172,7 @@ void GameStartItem::UpdateTexts() {
         return;
     }
     if (IsInEndlessTime()) {
-        const int64_t end = ItemData::Instance().GetItemInfo(itemId).endlessEndTime;
+        const int64_t end = itemInfo().endlessEndTime;
         if (Label* time = timeNum.Get())
             if (auto* countdown = time->GetNode().Get<Text_TimeCountdown>(); countdown && countdown->endTime < end)
                 countdown->SetEndTime(end);

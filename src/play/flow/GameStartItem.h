@@ -17,6 +17,7 @@
 namespace vr {
 
 class LevelConfig;
+struct ItemInfo;
 
 class GameStartItem : public BaseMono {
     VR_COMPONENT(GameStartItem, BaseMono)
@@ -75,6 +76,9 @@ public:
     void OnToggleValueChanged(bool on);
     void OnLockClick();
     void OpenBuyBoostersPopup();
+    // The player's inventory entry of the booster, read afresh each time: a save chosen meanwhile replaces the
+    // inventory it lives in.
+    const ItemInfo& itemInfo() const;
     // The booster is in unlimited use now.
     bool IsInEndlessTime() const;
     // Count of the item the player owns.

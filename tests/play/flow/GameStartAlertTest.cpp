@@ -4,9 +4,14 @@
 #include "app/items/ItemData.h"
 #include "app/player/PlayerData.h"
 #include "app/shell/SceneMgr.h"
+#include "app/tables/ExcelFiles.h"
+#include "core/AddressU.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "play/flow/BoosterInStartUnlockClip.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "ui/AlertMgr.h"
@@ -127,6 +132,23 @@ TEST_F(GameStartAlertTest, TheRetryWindowLeadsToTheMainSceneOnceAfterAFifthOfASe
     EXPECT_FALSE(scenes.isSceneLoading);
     app.Seconds(0.15);
     EXPECT_TRUE(scenes.isSceneLoading);
+}
+
+TEST_F(GameStartAlertTest, AStandAloneUnlockClipShowsTheBoosterAndUnlocksItAfterItsFrames) {
+    bool loaded = false;
+    ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+    app.FramesUntil([&] { return loaded; });
+    World& world = app.GetEngine().GetWorld();
+    Node* made = AddressU::GetTemplates().InstantiateNow("Prefabs/UI/CommonUI/GameStartAlert/BoosterInStartUnlockClip",
+                                                         &Canvas::Screen(world).GetNode());
+    ASSERT_NE(made, nullptr);
+    auto& clip = *made->Get<BoosterInStartUnlockClip>();
+    clip.Init(22, 15);
+    app.Seconds(13.5 / 60);
+    EXPECT_NE(clip.animator->Current(), BoosterInStartUnlockClip::kClip) << "not before its fifteen frames";
+    app.Seconds(2.0 / 60);
+    EXPECT_EQ(clip.animator->Current(), BoosterInStartUnlockClip::kClip);
+    EXPECT_NE(clip.itemIcon->picture.find("Icon_SpecialBomb"), std::string::npos) << clip.itemIcon->picture;
 }
 
 }  // namespace
