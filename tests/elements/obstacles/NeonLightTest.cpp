@@ -3,6 +3,7 @@
 #include "elements/obstacles/BlockBoard.h"
 #include "elements/obstacles/large/NeonLight.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/TestLog.h"
 
 namespace vr::test {
 namespace {
@@ -56,6 +57,18 @@ TEST_F(NeonLightTest, TheColourStepsThroughItsCycle) {
     EXPECT_EQ(Colours(five, 5), (std::vector<C>{C::Red, C::Yellow, C::Green, C::Blue, C::Pink}));
     NeonLight& single = PutBox(0, 0, Cycle::SingleColor, C::Green);
     EXPECT_EQ(Colours(single, 3), (std::vector<C>{C::Green, C::Green, C::Green}));
+}
+
+// A record without its start colour (a level file missing the member reads 0) starts red rather than with blank signs
+// that no match can put out, and says so.
+TEST_F(NeonLightTest, AStartColourThatIsNoColourStartsRed) {
+    ExpectLoggedErrors({"start colour 0"});
+    Board({"RGBYR", "GRBYG", "BGRYB", "RGBYR"});
+    NeonLight& single = PutBox(0, 0, Cycle::SingleColor, static_cast<C>(0));
+    EXPECT_EQ(single.curColorType, C::Red);
+    EXPECT_EQ(single.lightList[0].Get()->picture, NeonLight::LightPicture(C::Red, 1));
+    SideHitAt(single, Cell(0, 3), FlexElementType::Jewel_Red);
+    EXPECT_EQ(single.ShowHp(), 8) << "a red match puts out a sign";
 }
 
 TEST_F(NeonLightTest, OnlyAMatchOfItsColourPutsOutASign) {

@@ -5,6 +5,7 @@
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeKindU.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -82,6 +83,13 @@ void NeonLight::InitData(std::shared_ptr<NeonLightConfig> config) {
     circleColorType = config->circleColorType;
     lightColorTypeList = CycleOf(circleColorType);
     curColorType = config->startColorType;
+    // A level file without the member reads no colour, and the signs would have no picture to show: they start red.
+    if (const int start = static_cast<int>(curColorType);
+        start < static_cast<int>(C::Red) || start > static_cast<int>(C::Pink)) {
+        Log::Error("neon light at {}: its start colour {} is none of the signs' colours; it starts red", tileIndex,
+                   start);
+        curColorType = C::Red;
+    }
     curColorIndex = -1;
     for (size_t i = 0; i < lightColorTypeList.size(); ++i)
         if (lightColorTypeList[i] == curColorType) curColorIndex = static_cast<int>(i);
