@@ -8,6 +8,7 @@
 #include "core/TimeU.h"
 #include "elements/obstacles/UndirectedGraph.h"
 #include "elements/obstacles/barriers/BowTieLine.h"
+#include "elements/obstacles/large/LargeSprite.h"
 #include "elements/obstacles/large/LargeSpriteU.h"
 #include "meta/events/BattlePassData.h"
 #include "play/PlayBoard.h"
@@ -290,6 +291,35 @@ TEST_F(BoardBuildTest, ABlockStandsCentredOnItsCellsAndBowTieLinksAreDrawnOnce) 
     const auto& cornerLines = (*logic_->bowTieGraphLineDic.Find(corner.get()))->lineList;
     ASSERT_EQ(cornerLines.size(), 2u);
     EXPECT_TRUE((*logic_->bowTieGraphLineDic.Find(corner.get()))->Contain("30023003", "30033002"));
+}
+
+TEST_F(BoardBuildTest, ALargeObstacleTakesThePiecesFromUnderItAndOneThatCannotStandIsLeftOut) {
+    // An oil box over cells the level also fills with jewels; a gopher box over the oil box's cells; a two-cell
+    // candy whose second cell lies off the board's right edge.
+    test::ExpectLoggedErrors({"the large obstacle at tile 0 covers tile 0, where the level also puts",
+                              "the large obstacle at tile 0 covers tile 1, where the level also puts",
+                              "the large obstacle at tile 0 covers tile 1000, where the level also puts",
+                              "the large obstacle at tile 0 covers tile 1001, where the level also puts",
+                              "the large obstacle at tile 1 overlaps the one on tile 1; it is left out",
+                              "the large obstacle at tile 3003 reaches tile 3004, which is no cell of the board"});
+    LevelLogic& level = Level({"9,9,9,9", "9,9,9,9", "9,9,9,9", "9,9,9,9"},
+                              R"("oilBoxConfigDic": [{"tileIndex": 0, "oilBoxColorType": 6}],
+                                 "gopherBoxConfigDic": [{"tileIndex": 1}],
+                                 "midCandyConfigDic": [{"tileIndex": 3003, "directionType": 11, "largeType": 4927}],)");
+    level.CreateLevelMap();
+    Until([&] { return level.isMapPosReady; });
+    const ElementSprite* box = TileMgr::GetElementSprite(0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->Kind().IsA(LargeSprite::StaticKind()));
+    for (int cell : {1, 1000, 1001}) EXPECT_EQ(TileMgr::GetElementSprite(cell), box) << cell;
+    EXPECT_FALSE(TileMgr::GetElementSprite(2)->Kind().IsA(LargeSprite::StaticKind())) << "no gopher box";
+    EXPECT_FALSE(TileMgr::GetElementSprite(3003)->Kind().IsA(LargeSprite::StaticKind())) << "no candy";
+    // Every element still shown stands on a cell: the covered jewels went back to their pools.
+    std::vector<const ElementSprite*> onCells;
+    for (Tile* tile : TileMgr::TileList())
+        if (tile && tile->elementSprite) onCells.push_back(tile->elementSprite.Get());
+    for (const ElementSprite* shown : logic_->GetNode().GetAllInChildren<ElementSprite>(false))
+        EXPECT_NE(std::ranges::find(onCells, shown), onCells.end()) << shown->GetNode().Name() << " off the board";
 }
 
 TEST_F(BoardBuildTest, TerrainTakesTheLevelsExitsPortalsAndAreasAsTheyStand) {

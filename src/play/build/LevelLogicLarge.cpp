@@ -1,6 +1,8 @@
 // The board build's multi-cell things: every large obstacle of the level, placed over its cells after the main
 // layer is filled, and the lines that link the level's bow ties.
 #include "board/grid/MapU.h"
+#include "board/grid/Tile.h"
+#include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/NamePrefab.h"
@@ -70,11 +72,40 @@ void Place(LargeSprite& large, glm::vec3 position, const std::vector<int>& area,
     LargeSpriteU::SetAreaElementSprite(area, &large);
 }
 
+// Whether an obstacle of a fixed shape can stand on its cells: each a cell of the board that no other large obstacle
+// holds. A piece the main layer put on one of them is taken away, since the obstacle covers that cell; the level has
+// named two things for one cell, which is logged.
+bool ClearFooting(LevelLogic& logic, const std::vector<int>& area, int key) {
+    for (int cell : area) {
+        const Tile* tile = TileMgr::GetTile(cell);
+        if (TileEx::IsNullOrBare(tile)) {
+            Log::Error("the large obstacle at tile {} reaches tile {}, which is no cell of the board; it is left out",
+                       key, cell);
+            return false;
+        }
+        const ElementSprite* there = tile->elementSprite.Get();
+        if (there && there->Kind().IsA(LargeSprite::StaticKind())) {
+            Log::Error("the large obstacle at tile {} overlaps the one on tile {}; it is left out", key, cell);
+            return false;
+        }
+    }
+    for (int cell : area) {
+        ElementSprite* there = TileMgr::GetElementSprite(cell);
+        if (!there) continue;
+        Log::Error(
+            "the large obstacle at tile {} covers tile {}, where the level also puts {}; that piece is taken away", key,
+            cell, there->GetNode().Name());
+        logic.SetElementSprite(cell, nullptr);
+        there->MarkDestryAndReturnPool();
+    }
+    return true;
+}
+
 // Every record of one block kind: each from its pool, initialised from its record, then placed.
 template <typename Config, typename KindOf>
-void PlaceBlocks(const LevelConfig::Dic<Config>& dic, int side, KindOf kindOf) {
+void PlaceBlocks(LevelLogic& logic, const LevelConfig::Dic<Config>& dic, int side, KindOf kindOf) {
     for (const auto& [key, record] : dic) {
-        if (!record) continue;
+        if (!record || !ClearFooting(logic, record->areaIndexList, key)) continue;
         LargeSprite* large = TakeLarge(kindOf(*record));
         if (!large) continue;
         large->Init(record);
@@ -100,16 +131,17 @@ void LevelLogic::InitLargeType() {
     const LevelConfig& level = *levelConfig;
     const auto fixed = [](LargeElementType type) { return [type](const auto&) { return type; }; };
     const auto ownType = [](const auto& record) { return record.largeType; };
-    PlaceBlocks(level.bottleBoxConfigDic, 2, fixed(LargeElementType::BottleBox));
-    PlaceBlocks(level.explodeUmbrellaConfigDic, 2, [](const ExplodeUmbrellaConfig& r) { return r.umbrellaType; });
-    PlaceBlocks(level.oilBoxConfigDic, 2, fixed(LargeElementType::OilBox));
-    PlaceBlocks(level.gopherBoxConfigDic, 2, fixed(LargeElementType::GopherBox));
-    PlaceBlocks(level.safeBoxConfigDic, 2, ownType);
-    PlaceBlocks(level.catBoxConfigDic, 2, ownType);
-    PlaceBlocks(level.bigCandyConfigDic, 2, ownType);
+    PlaceBlocks(*this, level.bottleBoxConfigDic, 2, fixed(LargeElementType::BottleBox));
+    PlaceBlocks(*this, level.explodeUmbrellaConfigDic, 2,
+                [](const ExplodeUmbrellaConfig& r) { return r.umbrellaType; });
+    PlaceBlocks(*this, level.oilBoxConfigDic, 2, fixed(LargeElementType::OilBox));
+    PlaceBlocks(*this, level.gopherBoxConfigDic, 2, fixed(LargeElementType::GopherBox));
+    PlaceBlocks(*this, level.safeBoxConfigDic, 2, ownType);
+    PlaceBlocks(*this, level.catBoxConfigDic, 2, ownType);
+    PlaceBlocks(*this, level.bigCandyConfigDic, 2, ownType);
 
     for (const auto& [key, record] : level.midCandyConfigDic) {
-        if (!record) continue;
+        if (!record || !ClearFooting(*this, record->areaIndexList, key)) continue;
         auto* candy = static_cast<MidCandy*>(TakeLarge(record->largeType));
         if (!candy || !candy->Kind().IsA(MidCandy::StaticKind())) continue;
         candy->Init(record);
@@ -119,10 +151,10 @@ void LevelLogic::InitLargeType() {
         Place(*candy, PositionOf({key, across ? 2 : 1, across ? 1 : 2}), record->areaIndexList);
     }
 
-    PlaceBlocks(level.incubatorConfigDic, 2, fixed(LargeElementType::BirdNest));
+    PlaceBlocks(*this, level.incubatorConfigDic, 2, fixed(LargeElementType::BirdNest));
 
     for (const auto& [key, record] : level.neonLightConfigDic) {
-        if (!record) continue;
+        if (!record || !ClearFooting(*this, record->areaIndexList, key)) continue;
         LargeSprite* large = TakeLarge(LargeElementType::NeonLight);
         if (!large || !large->Kind().IsA(NeonLight::StaticKind())) continue;
         auto* light = static_cast<NeonLight*>(large);
@@ -131,7 +163,7 @@ void LevelLogic::InitLargeType() {
         neonLightDic.Set(key, Ref<NeonLight>(light));
     }
 
-    PlaceBlocks(level.cakeBombConfigDic, 2, fixed(LargeElementType::CakeBomb));
+    PlaceBlocks(*this, level.cakeBombConfigDic, 2, fixed(LargeElementType::CakeBomb));
     PlaceLines(level.columnDic);
     PlaceLines(level.stoneColumnDic);
     PlaceLines(level.iceCrusherDic);
@@ -148,7 +180,7 @@ void LevelLogic::InitLargeType() {
         LargeSpriteU::SetAreaElementSprite(record->areaIndexList, train);
     }
 
-    PlaceBlocks(level.shootingTargetBoxConfigDic, 2, fixed(LargeElementType::ShootingTargetBox));
+    PlaceBlocks(*this, level.shootingTargetBoxConfigDic, 2, fixed(LargeElementType::ShootingTargetBox));
 
     // A punch box shows through a sky over its cells.
     for (const auto& [key, record] : level.punchBoxConfigDic) {
