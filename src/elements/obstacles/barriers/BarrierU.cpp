@@ -20,7 +20,7 @@ constexpr int kFlyLeftFromCol = 5;
 glm::vec3 BarrierU::CellPosition(int tileIndex) { return MapU::GetTilePosition(tileIndex); }
 
 bool BarrierU::FlyGoalIcon(const ElementSprite& element, int slot, glm::vec3 from, float scale, int sortingOrder,
-                           bool needUpdateFlyingCount) {
+                           bool needUpdateFlyingCount, std::optional<bool> leavesLeft) {
     TilePool* pools = TilePool::Instance();
     ObjectPool* pool = pools ? pools->GetCollectTargetPool(element.collectType) : nullptr;
     Node* icon = pool ? pool->ApplyObject(false) : nullptr;
@@ -34,7 +34,8 @@ bool BarrierU::FlyGoalIcon(const ElementSprite& element, int slot, glm::vec3 fro
     else if (auto* renderer = icon->GetInChildren<Renderable>(true))
         renderer->sortingOrder = sortingOrder;
     icon->SetActive(true);
-    logic->MoveToUIGoalItem(icon, element.collectType, slot, element.Col() > kFlyLeftFromCol, needUpdateFlyingCount);
+    logic->MoveToUIGoalItem(icon, element.collectType, slot, leavesLeft.value_or(element.Col() > kFlyLeftFromCol),
+                            needUpdateFlyingCount);
     return true;
 }
 

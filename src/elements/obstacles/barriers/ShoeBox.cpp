@@ -147,7 +147,8 @@ void ShoeBox::Collected() {
     if (!HasBear) return;
     const int slot = LevelTargetUI::GetLevelTargetIndex(collectType);
     if (slot == -1) return;
-    BarrierU::FlyGoalIcon(*this, slot, GetNode().WorldPosition(), kIconScale, kIconOrder, true);
+    // The bear always sets out to the left, wherever its box stood.
+    BarrierU::FlyGoalIcon(*this, slot, GetNode().WorldPosition(), kIconScale, kIconOrder, true, true);
     LevelTargetMgr::AddAlreadyCollectCount(collectType);
 }
 
