@@ -4,6 +4,9 @@
 #include "app/player/PlayerData.h"
 #include "board/level/LevelConfig.h"
 #include "core/TimeU.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAlert.h"
@@ -13,6 +16,8 @@
 #include "ui/BaseAlert.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "support/TestApp.h"
 
@@ -113,6 +118,25 @@ TEST_F(LevelLeaveTest, AFailureIsCountedOncePerAttempt) {
     EXPECT_EQ(StatisData::Instance().todayLevelFailCount, fails + 1);
     LevelSceneMgr::ResetLevelData(LevelSceneMgr::levelConfig());  // the retry starts a new attempt
     EXPECT_TRUE(LevelLeaveU::RecordLevelFail());
+}
+
+TEST_F(LevelLeaveTest, TheWaitingWordsKeepOneSizeWhileTheirDotsCome) {
+    PlayerData::Instance().SetMaxUnlockLevelId(40);
+    mgr.ShowAlert(std::string(OutOfStepAlert::kPath), AlertOpenAnim::None, AlertDim::None);
+    auto* offer = OpenNow<OutOfStepAlert>(OutOfStepAlert::kPath);
+    ASSERT_TRUE(offer && offer->secondGrayAdTxt);
+    Label& words = *offer->secondGrayAdTxt;
+    for (Node* shown = words.GetNode().Parent(); shown && shown != &offer->GetNode(); shown = shown->Parent())
+        shown->SetActive(true);
+    // A narrow button, so that the words must be fitted to it.
+    RectTransform::Of(words.GetNode()).SetSizeDelta({160, 100});
+    offer->UpdateSecondAdGrayBtnTxt();
+    std::set<float> sizes;
+    for (int step = 0; step < 8; ++step) {
+        app.Seconds(0.2);
+        sizes.insert(words.ShownFontSize());
+    }
+    EXPECT_EQ(sizes.size(), 1u) << "the words change size as the dots come";
 }
 
 }  // namespace

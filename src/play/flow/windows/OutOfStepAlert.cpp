@@ -409,6 +409,12 @@ void OutOfStepAlert::UpdateSecondAdGrayBtnTxt() {
     Label* label = secondGrayAdTxt.Get();
     if (!label) return;
     const std::string waiting = TextU::GetText("2003008");
+    // Fitted once with all its dots, the words keep one size while the dots come: a fit to each length would
+    // make them swell and shrink with every dot.
+    constexpr float kLargestWaitingFont = 100.0f;
+    label->SetText(waiting + "...");
+    label->fontSize = std::min(label->ShownFontSize(), kLargestWaitingFont);
+    label->bestFit = false;
     label->SetText(waiting);
     Ref<Label> ref = label;
     // The dots appear one by one, for as long as the text is shown.

@@ -168,6 +168,8 @@ public:
     void InitFirstAd();
     void InitSecondAd();
     void InitSecondAdOver();
+    // The grey second-ad button's words while no ad is ready, the dots coming one by one.
+    void UpdateSecondAdGrayBtnTxt();
 
 protected:
     void OnEnable() override;
@@ -180,7 +182,6 @@ private:
     void ShowOnly(Node* panel);
     void SetPriceTexts(Label* price, Node* discountObj, Label* discountTex);
     void PlayCheckDoneAnim(Node* target);
-    void UpdateSecondAdGrayBtnTxt();
     void ShowRoot(bool shown);
     void OnCoinShowChange(const EventArgs&);
     void ShowGreyButtons();
