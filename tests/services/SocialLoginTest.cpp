@@ -1,13 +1,15 @@
 // The sign-in and the choice of save, on two installs that share one cloud file and sign in as the same Google
 // user: the first binds its own account, the second finds it and chooses; signing out moves the device to an
 // account of its own, and the support-command listener with it; a binding the store refuses is reported as the
-// failure it is.
+// failure it is; an Apple sign-in asked for again while one runs turns the second caller away and leaves the first
+// to finish.
 #include "app/player/PlayerData.h"
 #include "app/save/ServerData.h"
 #include "backends/LocalCloudStore.h"
 #include "engine/scene/Node.h"
 #include "services/CloudMgr.h"
 #include "services/CloudU.h"
+#include "services/SocialLogin_Apple.h"
 #include "services/setting/SettingAlert.h"
 #include "services/setting/SocialLoginAlert.h"
 #include "services/setting/SocialLoginResult.h"
@@ -279,6 +281,41 @@ TEST_F(SocialLoginTest, SigningOutGivesANewAccountThatTheListenerFollows) {
     app->Get().Cloud().Merge(CloudMgr::DBDataPath(), bound, *Json::Parse(R"({"Z_GM":{"x":"1"}})").value, nullptr);
     Settle(*app);
     EXPECT_TRUE(CloudMgr::localUpdate_ForListen()) << "the old account's commands no longer reach this device";
+}
+
+TEST(AppleSignInTest, ASecondSignInWhileOneRunsIsTurnedAwayAndTheFirstStillFinishes) {
+    test::TestApp app(glm::ivec2{540, 960}, {{"signin.apple", "juniper"}});
+    struct Answer {
+        int calls = 0;
+        std::string id;
+        bool ok = false;
+    };
+    auto first = std::make_shared<Answer>();
+    auto second = std::make_shared<Answer>();
+    const auto to = [](std::shared_ptr<Answer> answer) {
+        return [answer](const std::string& id, bool ok, int32_t) {
+            ++answer->calls;
+            answer->id = id;
+            answer->ok = ok;
+        };
+    };
+    test::ExpectLoggedErrors({"another login is in progress"});
+    SocialLogin_Apple& apple = SocialLogin_Apple::Instance();
+    apple.Login(to(first));
+    apple.Login(to(second));
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_EQ(second->id, "2_");
+    EXPECT_FALSE(second->ok);
+    ASSERT_TRUE(app.FramesUntilInRealTime([&] { return first->calls > 0; }));
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(first->id, "2_juniper");
+    EXPECT_TRUE(first->ok);
+
+    auto again = std::make_shared<Answer>();
+    apple.Login(to(again));
+    ASSERT_TRUE(app.FramesUntilInRealTime([&] { return again->calls > 0; }));
+    EXPECT_TRUE(again->ok) << "the finished sign-in left the way free";
+    EXPECT_EQ(second->calls, 1);
 }
 
 }  // namespace
