@@ -28,6 +28,18 @@ CoreState::CoreState(const MonotonicClock& monotonic, const WallClock& wall, uin
 
 CoreState::~CoreState() {
     if (Installed() == this) Installed() = nullptr;
+    // Newest first, as statics go.
+    while (!storesMade_.empty()) {
+        const size_t index = storesMade_.back();
+        storesMade_.pop_back();
+        auto store = std::move(stores_[index]);
+        store.reset();
+    }
+}
+
+size_t CoreState::NewStoreIndex() {
+    static size_t next = 0;
+    return next++;
 }
 
 CoreState& CoreState::Current() {

@@ -9,8 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace vr {
 
@@ -59,11 +58,17 @@ public:
 
     // One object of type T per state, made on first use: the event bus, the per-type stores of pools and the shared
     // pickers.
+    // Helpers ask for their store many times a frame: a type's store is found by a number of its own, not by name.
     template <typename T>
     T& Store() {
-        auto& slot = stores_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
-        return *std::static_pointer_cast<T>(slot);
+        static const size_t index = NewStoreIndex();
+        if (index < stores_.size() && stores_[index]) return *static_cast<T*>(stores_[index].get());
+        // Made before its slot is taken: a store's constructor may ask for other stores, which grows the list.
+        std::shared_ptr<void> made = std::make_shared<T>();
+        if (index >= stores_.size()) stores_.resize(index + 1);
+        stores_[index] = std::move(made);
+        storesMade_.push_back(index);
+        return *static_cast<T*>(stores_[index].get());
     }
 
 private:
@@ -74,7 +79,10 @@ private:
     ServerClockState serverClock_;
     Engine* engine_ = nullptr;
     std::map<std::string, std::string, std::less<>> settings_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> stores_;
+    static size_t NewStoreIndex();
+    // By store number; they go in the reverse of the order they were made in.
+    std::vector<std::shared_ptr<void>> stores_;
+    std::vector<size_t> storesMade_;
 };
 
 // Installs a state for a scope and puts back the one before.

@@ -39,6 +39,8 @@ ObjectId ObjectTable::Register(Object* object) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        slots_ = slots.data();
+        slotCount_ = slots.size();
     }
     slots[index].object = object;
     ++Live();

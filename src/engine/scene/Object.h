@@ -31,15 +31,14 @@ private:
     int64_t instanceId_;
 };
 
-// Main thread only. Lookups are one index and one compare.
+// Main thread only. Lookups are one index and one compare, inline: every Ref and every frame hook asks.
 class ObjectTable {
 public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
     static Object* Lookup(ObjectId id) {
-        auto& slots = Slots();
-        if (id.index == 0 || id.index >= slots.size()) return nullptr;
-        const Slot& s = slots[id.index];
+        if (id.index == 0 || id.index >= slotCount_) return nullptr;
+        const Slot& s = slots_[id.index];
         return s.generation == id.generation ? s.object : nullptr;
     }
     static size_t LiveCount();
@@ -50,6 +49,9 @@ private:
         uint32_t generation = 1;
     };
     static std::vector<Slot>& Slots();
+    // The table's storage as Register last left it. Plain values, so they hold from the start and at exit.
+    inline static const Slot* slots_ = nullptr;
+    inline static size_t slotCount_ = 0;
 };
 
 }  // namespace vr
