@@ -51,7 +51,7 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     EngineOptions engine;
     engine.assetRoots = Engine::AssetRootsBeside(options.program);
     engine.dataFolder = *dataFolder;
-    engine.cacheFolder = engine.dataFolder / "cache";
+    engine.cacheFolder = options.cacheDir.empty() ? engine.dataFolder / "cache" : options.cacheDir;
     engine.size = options.size;
     engine.headless = options.headless;
     app->engine_ = Engine::Create(engine, error);

@@ -25,7 +25,10 @@ struct AppOptions {
     std::filesystem::path program;  // the running program, to find the assets beside it
     std::filesystem::path dataDir;  // the save; empty picks the user's data folder
     std::string cloudFile;          // the shared local cloud store; empty keeps it beside the save
-    uint64_t seed = 0;              // 0 draws one from the device clock
+    // Where rasterised pictures are kept between runs; empty keeps them in the data folder. They hang on the art
+    // alone, so runs on different saves may share them.
+    std::filesystem::path cacheDir;
+    uint64_t seed = 0;  // 0 draws one from the device clock
     glm::ivec2 size{0, 0};
     std::string language;  // empty uses the device's
     bool headless = false;

@@ -256,6 +256,8 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
             AppOptions run = options;
             run.seed = static_cast<uint64_t>(seed);
             run.dataDir = options.dataDir / fmt::format("soak-seed-{}", seed);
+            // The pictures rasterised by the first launch serve every later one: they hang on the art, not the save.
+            if (run.cacheDir.empty()) run.cacheDir = options.dataDir / "soak-pictures";
             fs::remove_all(run.dataDir);
             fs::create_directories(run.dataDir);
             DriveSession session(run);

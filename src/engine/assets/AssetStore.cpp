@@ -23,7 +23,9 @@ void AssetStore::Scan() {
         if (!fs::is_directory(root, ec)) continue;
         for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
             if (!it->is_regular_file()) continue;
-            fs::path rel = fs::relative(it->path(), root, ec);
+            // The walk's paths all start with the root, so the address is the rest of the path; a canonical
+            // relative path would ask the file system to resolve every folder of every file.
+            fs::path rel = it->path().lexically_relative(root);
             std::string address = (rel.parent_path() / rel.stem()).generic_string();
             catalogue_.emplace(address, it->path());  // earlier roots win
         }
