@@ -71,6 +71,17 @@ TEST_F(NeonLightTest, AStartColourThatIsNoColourStartsRed) {
     EXPECT_EQ(single.ShowHp(), 8) << "a red match puts out a sign";
 }
 
+// A cycle the game does not know keeps the box in its one colour, said in the log, rather than fading the signs into
+// the same colour again after every move.
+TEST_F(NeonLightTest, AnUnknownCycleKeepsItsColour) {
+    ExpectLoggedErrors({"colour cycle 7"});
+    Board({"RGBYR", "GRBYG", "BGRYB", "RGBYR"});
+    NeonLight& light = PutBox(0, 0, static_cast<Cycle>(7), C::Blue);
+    EXPECT_EQ(light.circleColorType, Cycle::SingleColor);
+    EXPECT_EQ(Colours(light, 2), (std::vector<C>{C::Blue, C::Blue}));
+    EXPECT_FLOAT_EQ(light.lightList[0].Get()->color.a, 1.0f) << "no fade";
+}
+
 TEST_F(NeonLightTest, OnlyAMatchOfItsColourPutsOutASign) {
     Board({"RGBYR", "GRBYG", "BGRYB", "RGBYR"});
     NeonLight& light = PutBox(0, 0, Cycle::SingleColor, C::Green);

@@ -81,6 +81,14 @@ void NeonLight::InitData(std::shared_ptr<NeonLightConfig> config) {
     Init(config);
     if (!config) return;
     circleColorType = config->circleColorType;
+    // A cycle the game does not know has no colours to step through: the box keeps its colour.
+    if (const int cycle = static_cast<int>(circleColorType);
+        cycle < static_cast<int>(NeonLightCircleColorType::FourColor) ||
+        cycle > static_cast<int>(NeonLightCircleColorType::SingleColor)) {
+        Log::Error("neon light at {}: its colour cycle {} is none of the game's; it keeps one colour", tileIndex,
+                   cycle);
+        circleColorType = NeonLightCircleColorType::SingleColor;
+    }
     lightColorTypeList = CycleOf(circleColorType);
     curColorType = config->startColorType;
     // A level file without the member reads no colour, and the signs would have no picture to show: they start red.
