@@ -2,13 +2,19 @@
 // flights leave one after another, the level is won when the last item of the last goal lands, and every goal has
 // its pictures.
 #include "core/AddressU.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/widgets/Canvas.h"
 #include "play/PlayBoard.h"
 #include "play/flow/GoalItem.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
+
+#include <glm/geometric.hpp>
+
+#include <array>
 
 namespace vr::test {
 namespace {
@@ -112,6 +118,28 @@ TEST_F(GoalPanelTest, ItemsCountOnTheSlotOnlyWhenTheyLandAndTheLastOneWinsTheLev
     EXPECT_EQ(logic_->gameStatus(), LevelGameStatus::Over);
     EXPECT_EQ(logic_->overType, LevelGameOverType::Success);
     EXPECT_TRUE(screen.forbidClickBtnLayer.Get()->ActiveSelf());
+}
+
+TEST_F(GoalPanelTest, AFlyingTeddyTrailsSparklesAlongItsPathUntilItLands) {
+    Screen({"RRRRR"});
+    Node* teddy = TilePool::Instance()->GetCollectTargetPool(LevelCollectType::Shoe)->ApplyObject(true);
+    ASSERT_NE(teddy, nullptr);
+    teddy->SetWorldPosition(At(0, 2)->GetNode().WorldPosition());
+    logic_->MoveToUIGoalItem(teddy, LevelCollectType::Shoe, 0, false, true);
+    const std::array<std::string_view, 2> trails{"ShoeBox/ShoeBoxTrailParticle2", "ShoeBox/ShoeBoxTrailParticle3"};
+    app_.Seconds(0.3);  // in the air
+    for (std::string_view name : trails) {
+        SCOPED_TRACE(name);
+        ObjectPool* pool = effects_->GetBarrierParticlePool(name);
+        ASSERT_NE(pool, nullptr);
+        const auto flying = pool->GetNode().GetAllInChildren<ParticleEmitter>(false);
+        ASSERT_EQ(flying.size(), 1u);
+        EXPECT_LT(glm::distance(flying[0]->GetNode().WorldPosition(), teddy->WorldPosition()), 0.01f);
+    }
+    app_.Seconds(0.6);  // landed
+    EXPECT_EQ(logic_->movingGoals, 0);
+    for (std::string_view name : trails)
+        EXPECT_EQ(effects_->GetBarrierParticlePool(name)->IdleCount(), 1u) << name << " went back to its pool";
 }
 
 TEST_F(GoalPanelTest, EveryGoalHasAPictureOnThePanelAndAnIconToFly) {

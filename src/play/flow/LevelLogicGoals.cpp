@@ -10,6 +10,7 @@
 #include "core/PlatformU.h"
 #include "core/ScreenU.h"
 #include "engine/Engine.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,10 +18,12 @@
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vr {
@@ -89,6 +92,38 @@ FlightScale ScaleFor(LevelCollectType type) {
         default:
             return make(plain, glm::vec2(1.2f), 1, false, 0.8f);
     }
+}
+
+// The teddy's two trails of sparkles, drawn along its flight.
+constexpr std::array<std::string_view, 2> kTeddyTrails{"ShoeBox/ShoeBoxTrailParticle2",
+                                                       "ShoeBox/ShoeBoxTrailParticle3"};
+
+struct Trail {
+    Ref<Node> node;
+    Ref<ObjectPool> pool;
+};
+
+std::array<Trail, 2> StartTeddyTrails(glm::vec3 at) {
+    std::array<Trail, 2> trails;
+    EffectPool* effects = EffectPool::Instance();
+    if (!effects) return trails;
+    for (size_t i = 0; i < kTeddyTrails.size(); ++i) {
+        ObjectPool* pool = effects->GetBarrierParticlePool(kTeddyTrails[i]);
+        Node* made = pool ? pool->ApplyObject(true) : nullptr;
+        if (!made) continue;
+        made->SetWorldPosition(at);
+        if (auto* emitter = made->Get<ParticleEmitter>()) {
+            emitter->Clear();
+            emitter->Play();
+        }
+        trails[i] = {Ref<Node>(*made), Ref<ObjectPool>(*pool)};
+    }
+    return trails;
+}
+
+void EndTrails(const std::array<Trail, 2>& trails) {
+    for (const Trail& trail : trails)
+        if (Node* node = trail.node.Get(); node && trail.pool && node->ActiveSelf()) trail.pool->ReturnObject(*node);
 }
 
 // The flight time split into the climb to the peak scale and the settle to the end scale.
@@ -242,6 +277,8 @@ Routine LevelLogic::MoveToUIGoalItem_(Ref<Node> iconRef, LevelCollectType collec
         if (auto* renderer = shadowRef.Get() ? shadowRef.Get()->Get<SpriteRenderer>() : nullptr)
             TweenEx::FadeToU(renderer, 0.0f, 0.06666667f).SetDelay(0.5555555f);
 
+    const std::array<Trail, 2> trails =
+        collectType == LevelCollectType::Shoe ? StartTeddyTrails(startPos) : std::array<Trail, 2>{};
     const bool shortFlight = collectType == LevelCollectType::Shoe || collectType == LevelCollectType::Origami;
     const float flight = bread || shortFlight ? kShortFlight : kPlainFlight;
     const float leadIn = bread ? kBreadLeadIn : 0.0f;
@@ -300,9 +337,12 @@ Routine LevelLogic::MoveToUIGoalItem_(Ref<Node> iconRef, LevelCollectType collec
     else
         path.SetEase(elementCollectAncu);
     path.SetTarget(*icon);
-    path.OnUpdate(*icon, [t, iconRef, shadowRef, startPos, controlPos1, endPos, shadowStartPos, shadowControlPos] {
-        if (Node* node = iconRef.Get())
-            node->SetWorldPosition(BezierU::CalculateCubicBezierPoint(*t, startPos, controlPos1, endPos));
+    path.OnUpdate(*icon, [t, iconRef, shadowRef, trails, startPos, controlPos1, endPos, shadowStartPos,
+                          shadowControlPos] {
+        const glm::vec3 at = BezierU::CalculateCubicBezierPoint(*t, startPos, controlPos1, endPos);
+        if (Node* node = iconRef.Get()) node->SetWorldPosition(at);
+        for (const Trail& trail : trails)
+            if (Node* node = trail.node.Get()) node->SetWorldPosition(at);
         if (Node* shade = shadowRef.Get())
             shade->SetWorldPosition(BezierU::CalculateCubicBezierPoint(*t, shadowStartPos, shadowControlPos, endPos));
     });
@@ -326,6 +366,7 @@ Routine LevelLogic::MoveToUIGoalItem_(Ref<Node> iconRef, LevelCollectType collec
         TweenEx::KillTweensU(shade);
         if (shadowPool) shadowPool->ReturnObject(*shade);
     }
+    EndTrails(trails);
 }
 
 }  // namespace vr

@@ -14,7 +14,9 @@
 
 namespace vr {
 
-// The reveal: an icon that changes at each pass of its clip, then settles on the won booster.
+// The reveal: an icon that changes at each pass of its clip, then settles on the won booster. The clips' own events
+// call AdRewardChange (0.81 s into the appearance, then at the start of each pass of the loop); they live and end
+// with the reveal's template, so there is nothing to add or clear at run time.
 class LevelAdGetRewardItem : public BaseMono {
     VR_COMPONENT(LevelAdGetRewardItem, BaseMono)
 public:
@@ -41,7 +43,8 @@ protected:
     void OnDestroy() override;
 };
 
-// The preview on the ad button: it shows the boosters on offer one after another, for ever.
+// The preview on the ad button: it shows the boosters on offer one after another, for ever, at the event that
+// starts each pass of its clip.
 class LevelAdRewardItem : public BaseMono {
     VR_COMPONENT(LevelAdRewardItem, BaseMono)
 public:
