@@ -108,13 +108,35 @@ TEST_F(SpecialPiecesTest, AColourBallsBurstsSkipPiecesThatAreGone) {
     ASSERT_NE(ball, nullptr);
     ElementSprite* red = TileMgr::GetElementSprite(0, 0);
     ElementSprite* green = TileMgr::GetElementSprite(0, 1);
-    ball->lightTile = {Ref<ElementSprite>(red), Ref<ElementSprite>(green)};
+    ball->lightTile = {ElementLife<>(red), ElementLife<>(green)};
     GetWorld().Destroy(green->GetNode());
     app_.Frames(1);
     ball->PlayLightBomb();
     ball->CancelLight(false);
     EXPECT_TRUE(ball->lightTile.empty());
     EXPECT_TRUE(ball->targetLights.empty());
+}
+
+TEST_F(SpecialPiecesTest, ALineReachesNoPieceThatLeftBeforeItLandedAndCameBackElsewhere) {
+    Board({"RG.", "...", "..."});
+    effects_->SetSpecialParticlePool("Total/SpecialColorTargetLightning");
+    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    auto* ball = static_cast<SpecialColor*>(PutSpecial(0, 2, SpecialElementType::SpecialColor));
+    ASSERT_NE(ball, nullptr);
+    ElementSprite* red = TileMgr::GetElementSprite(0, 0);
+    bool completed = false;
+    ball->ShowLine(red, false, [&completed] { completed = true; });
+    // Before the line lands, another hit takes the red and its pool gives it out again two rows down.
+    red->Destroyed();
+    ElementSprite* again = Put(2, 0, 'R');
+    ASSERT_EQ(again, red) << "the pool gives the same object back";
+    app_.Seconds(0.5);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(glm::vec2(again->GetNode().LocalPosition()), glm::vec2(MapU::GetTilePosition_Local(again->tileIndex)))
+        << "no shake";
+    EXPECT_FLOAT_EQ(again->GetNode().LocalScale().x, 1.0f) << "no pulse";
+    ball->CancelLight(false);
+    EXPECT_TRUE(ball->lightTile.empty());
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ void SpecialColor::StopBackFrontLightAnim() {
 
 void SpecialColor::ShowLine(ElementSprite* elementSprite, bool isSpecial, std::function<void()> complete) {
     if (!elementSprite) return;
-    lightTile.emplace_back(elementSprite);
+    const ElementLife<> targetRef(elementSprite);
+    lightTile.push_back(targetRef);
     const glm::vec3 target = elementSprite->GetNode().WorldPosition();
     const glm::vec3 ball = GetNode().WorldPosition();
     Node* line =
@@ -152,7 +153,6 @@ void SpecialColor::ShowLine(ElementSprite* elementSprite, bool isSpecial, std::f
     } else if (!lineEffect1.empty()) {
         Log::Error("colour ball: the line {} does not build", lineEffect1);
     }
-    Ref<ElementSprite> targetRef(*elementSprite);
     Ref<Node> lineRef = line ? Ref<Node>(*line) : Ref<Node>();
     DelayCallU::DelayCall(&GetNode(), kLineDelay, [this, targetRef, lineRef, target, complete = std::move(complete)] {
         if (ElementSprite* lit = targetRef.Get()) {
@@ -174,7 +174,7 @@ void SpecialColor::ShowLine(ElementSprite* elementSprite, bool isSpecial, std::f
 }
 
 void SpecialColor::PlayLightBomb() {
-    for (const Ref<ElementSprite>& lit : lightTile) {
+    for (const ElementLife<>& lit : lightTile) {
         ElementSprite* element = lit.Get();
         if (!element) continue;
         const std::string_view burst = BurstOf(MainKindOf(*element));
@@ -196,7 +196,7 @@ void SpecialColor::CancelLight(bool isSpecial) {
         }
         targetLights.clear();
     }
-    for (const Ref<ElementSprite>& lit : lightTile) {
+    for (const ElementLife<>& lit : lightTile) {
         ElementSprite* element = lit.Get();
         if (!element) continue;
         if (ClipPlayer* clips = element->animator.Get()) clips->SetEnabled(true);

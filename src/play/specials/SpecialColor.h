@@ -1,6 +1,7 @@
 // The colour ball: it clears every piece of one colour on the board. While it goes off it turns two lights, draws a
 // line of light to each piece it takes and makes them tremble, then bursts them in their own colours.
 #pragma once
+#include "elements/ElementLife.h"
 #include "play/specials/SpecialSprite.h"
 
 #include <functional>
@@ -28,8 +29,9 @@ public:
     static constexpr float kShakeSeconds = 2.0f;
     static constexpr std::string_view kTargetLightning = "Total/SpecialColorTargetLightning";
 
-    // The pieces this ball has lit in the attack now running, and the lightning placed on them.
-    std::vector<Ref<ElementSprite>> lightTile;
+    // The pieces this ball has lit in the attack now running (a piece that went back to its pool since is no longer
+    // lit by it), and the lightning placed on them.
+    std::vector<ElementLife<>> lightTile;
     std::vector<Ref<Node>> targetLights;
 
     // The colours colour balls are clearing at this moment; emptied as each level starts.
