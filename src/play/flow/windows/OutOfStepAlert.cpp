@@ -411,9 +411,8 @@ void OutOfStepAlert::UpdateSecondAdGrayBtnTxt() {
     const std::string waiting = TextU::GetText("2003008");
     // Fitted once with all its dots, the words keep one size while the dots come: a fit to each length would
     // make them swell and shrink with every dot.
-    constexpr float kLargestWaitingFont = 100.0f;
     label->SetText(waiting + "...");
-    label->fontSize = std::min(label->ShownFontSize(), kLargestWaitingFont);
+    label->fontSize = std::min(label->ShownFontSize(), originFontSize);
     label->bestFit = false;
     label->SetText(waiting);
     Ref<Label> ref = label;

@@ -137,6 +137,8 @@ public:
     int adShowTimes = 0;
     int adStepNum1 = 2;
     int adStepNum2 = 3;
+    // The largest size the grey button's waiting words are fitted at.
+    float originFontSize = 100;
     LevelDifficultyType levelDifficultyType = LevelDifficultyType::Normal;
 
     // Queues the bonus picture of the next rung, then calls back (at once when there is none).
