@@ -70,11 +70,18 @@ void WinningStreakLogic::SetWinningStreakRewards() {
         else
             Log::Error("WinningStreak: stage {} names item {}, which is no streak booster", stage, reward.itemId);
     }
-    const auto n = static_cast<int32_t>(boosters.size());
-    if (n < kMinBoosters || n > kMaxBoosters) {
+    // A reward of two rockets is two boosters, each with its own slot in the box.
+    int32_t n = 0;
+    for (const RewardConfig& reward : boosters) n += reward.rewardCount;
+    if (n < kMinBoosters || n > kMaxBoosters)
         Log::Error("WinningStreak: stage {} gives {} boosters, not {} to {}", stage, n, kMinBoosters, kMaxBoosters);
-        if (n > kMaxBoosters) boosters.resize(kMaxBoosters);
+    // The box has slots for no more than the most boosters: the first ones in the row are kept.
+    int32_t room = kMaxBoosters;
+    for (RewardConfig& reward : boosters) {
+        reward.rewardCount = std::min(reward.rewardCount, room);
+        room -= reward.rewardCount;
     }
+    std::erase_if(boosters, [](const RewardConfig& reward) { return reward.rewardCount < 1; });
     rewards = std::move(boosters);
 }
 

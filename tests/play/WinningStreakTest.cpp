@@ -91,24 +91,34 @@ TEST_F(WinningStreakTest, TheShippedTableGivesEachStageTwoToFourStreakBoosters) 
         SCOPED_TRACE(stage);
         auto row = WinningStreakExcel::Instance().getVo(stage);
         ASSERT_TRUE(row);
-        const auto rewards = RewardConfigSet::Create(row->Props).rewardConfigList;
-        EXPECT_GE(rewards.size(), size_t{WinningStreakLogic::kMinBoosters});
-        EXPECT_LE(rewards.size(), size_t{WinningStreakLogic::kMaxBoosters});
-        for (const RewardConfig& reward : rewards) {
+        int boosters = 0;
+        for (const RewardConfig& reward : RewardConfigSet::Create(row->Props).rewardConfigList) {
             EXPECT_GE(reward.itemId, 21);
             EXPECT_LE(reward.itemId, 24);
+            boosters += reward.rewardCount;
         }
+        EXPECT_GE(boosters, WinningStreakLogic::kMinBoosters);
+        EXPECT_LE(boosters, WinningStreakLogic::kMaxBoosters);
     }
 }
 
 TEST_F(WinningStreakTest, ABadStageRowGivesAtMostWhatTheFlyInCanShowAndSaysSo) {
-    ExpectLoggedErrors({"no row for stage", "gives 6 boosters", "no streak booster"});
+    ExpectLoggedErrors({"no row for stage", "gives 6 boosters", "gives 5 boosters", "no streak booster"});
     auto& rows = WinningStreakExcel::Instance().items;
     rows.Set("3",
              std::make_shared<const WinningStreakVo>(WinningStreakVo{3, 1, "21_1|22_1|23_1|24_1|21_1|2_100|22_1"}));
     Data().WinningStreakCount = 3;
     Logic().SetWinningStreakRewards();
     EXPECT_EQ(LevelSceneMgr::winningStreakRewards().size(), 4u);
+    // Boosters are counted one by one, not by the row's entries: three rockets and two bombs are one too many.
+    rows.Set("3", std::make_shared<const WinningStreakVo>(WinningStreakVo{3, 1, "21_3|22_2"}));
+    Logic().SetWinningStreakRewards();
+    const auto& kept = LevelSceneMgr::winningStreakRewards();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].itemId, 21);
+    EXPECT_EQ(kept[0].rewardCount, 3);
+    EXPECT_EQ(kept[1].itemId, 22);
+    EXPECT_EQ(kept[1].rewardCount, 1);
     rows.Remove("2");
     Data().WinningStreakCount = 2;
     Logic().SetWinningStreakRewards();

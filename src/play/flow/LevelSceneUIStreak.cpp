@@ -85,8 +85,9 @@ glm::vec3 Cubic(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, float t) {
 
 void LevelSceneUI::ShowWinningStreakBooster(const std::vector<int>& items,
                                             const std::vector<Ref<ElementSprite>>& pieces) {
-    if (pieces.size() < 2) return;
-    const size_t layout = std::min(pieces.size() - 2, winningStreakItemPos.size() - 1);
+    if (pieces.empty()) return;
+    // A lone booster flies out of the smallest box, from its first slot.
+    const size_t layout = std::min(std::max<size_t>(pieces.size(), 2) - 2, winningStreakItemPos.size() - 1);
     StartRoutine(WinningStreakFlyIn(items, pieces, static_cast<int>(layout)));
 }
 

@@ -3,6 +3,7 @@
 // once, and the goal panel has become the coin counter. Extra moves count up one by one with their effects, and
 // the screen wears the level's difficulty.
 #include "app/GameMgr.h"
+#include "app/items/RewardConfig.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
@@ -15,7 +16,10 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/specials/GameItemU.h"
 #include "ui/AlertMgr.h"
+
+#include <algorithm>
 
 namespace vr::test {
 namespace {
@@ -214,6 +218,23 @@ TEST_F(LevelScreenTest, TheBarsTraysGearAndPlatesWearTheLevelsDifficulty) {
             << picture;
     }
 }
+
+// The streak's boosters at the start of a level, by how many the stage gives: one has no layout of its own, and
+// four fill the largest box.
+class StreakFlyInTest : public LevelScreenTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StreakFlyInTest, EveryStreakBoosterFliesOutOfTheBoxAndBecomesItsSpecial) {
+    const int boosters = GetParam();
+    Screen(20);
+    app_.Seconds(0.2);
+    ASSERT_TRUE(GameItemU::UseStartItem_WinningStreak({RewardConfig(22, boosters)}));
+    app_.Seconds(3.0);
+    int specials = 0;
+    for (const std::string& row : Picture()) specials += static_cast<int>(std::ranges::count(row, '?'));
+    EXPECT_EQ(specials, boosters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, StreakFlyInTest, ::testing::Values(1, 2, 4));
 
 }  // namespace
 }  // namespace vr::test
