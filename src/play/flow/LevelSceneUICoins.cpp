@@ -45,11 +45,14 @@ Tweens* FrameTweens() {
     return engine ? &engine->GetTweens() : nullptr;
 }
 
-// The coin's own motion (its bob and turn) starts again for this flight, after the delay and over the duration.
-void RestartChildTweens(Node& coin, float delay, float duration) {
+// The coin's own motion starts again for this flight: its hop (a position tween) lasts the flight, and its turn
+// keeps its own pace and starts after turnDelay, so that coins sent together do not turn in step.
+void RestartChildTweens(Node& coin, float turnDelay, float hopDuration) {
     for (auto* tween : coin.GetAllInChildren<ui::Tween>(true)) {
-        tween->delay = delay;
-        tween->duration = duration;
+        if (tween->Kind().IsA(ui::TweenPosition::StaticKind()))
+            tween->duration = hopDuration;
+        else
+            tween->delay = turnDelay;
         tween->ResetToBeginning(true);
         tween->PlayForward();
     }

@@ -5,6 +5,7 @@
 #include "app/GameMgr.h"
 #include "app/items/RewardConfig.h"
 #include "app/player/PlayerData.h"
+#include "board/grid/TileU.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "debug/VideoMakeData.h"
@@ -16,8 +17,10 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/pools/EffectPool.h"
 #include "play/specials/GameItemU.h"
 #include "ui/AlertMgr.h"
+#include "ui/tween/TweenKinds.h"
 
 #include <algorithm>
 
@@ -217,6 +220,25 @@ TEST_F(LevelScreenTest, TheBarsTraysGearAndPlatesWearTheLevelsDifficulty) {
                   std::string::npos)
             << picture;
     }
+}
+
+TEST_F(LevelScreenTest, FlyingCoinsTurnAtTheirOwnPaceAndCoinsSentTogetherTurnOutOfStep) {
+    LevelSceneUI& screen = Screen(0);
+    effects_->Init();
+    ASSERT_TRUE(app_.FramesUntil([this] { return effects_->IsAllPoolInited(); }));
+    // A bonus coin, then two coins of a coin level broken in one frame.
+    screen.ShowAnimation(glm::vec3(0.0f), 0);
+    screen.ShowAnimationCoinLv(TileU::GetIndex(1, 1));
+    screen.ShowAnimationCoinLv(TileU::GetIndex(1, 2));
+    std::vector<float> delays;
+    for (auto* turn : effects_->GetNode().GetAllInChildren<ui::TweenScale>(false)) {
+        const Node* coin = turn->GetNode().Parent();
+        if (turn->GetNode().Name() != "Obj" || !coin || coin->Name().find("RewardGold") == std::string::npos) continue;
+        EXPECT_FLOAT_EQ(turn->duration, 0.25f) << "the coin's turn keeps its pace over a flight of any length";
+        delays.push_back(turn->delay);
+    }
+    std::ranges::sort(delays);
+    EXPECT_EQ(delays, (std::vector<float>{0.0f, 0.0f, 1.0f / 30.0f}));
 }
 
 // The streak's boosters at the start of a level, by how many the stage gives: one has no layout of its own, and
