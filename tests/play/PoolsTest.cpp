@@ -1,4 +1,5 @@
 #include "core/ObjectPool.h"
+#include "engine/anim/ClipPlayer.h"
 #include "play/PlayBoard.h"
 #include "support/TestLog.h"
 
@@ -58,6 +59,26 @@ TEST_F(PoolsTest, AnEffectThatWasNotWarmedStillPlaysAndSaysSo) {
     app_.Seconds(1);
     EXPECT_FALSE(effect->ActiveSelf()) << "done, it went back to its pool";
     EXPECT_EQ(pool->IdleCount(), 1u);
+}
+
+TEST_F(PoolsTest, AnAnimatedEffectWithoutParticlesGoesBackWhenItsClipEnds) {
+    Board({"."});
+    effects_->SetGroundSpinePool(GroundType::Carpet);
+    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    ObjectPool* pool = effects_->GetGroundParticlePool(GroundType::Carpet);
+    ASSERT_NE(pool, nullptr);
+    Node* rug = EffectPool::Spawn(pool, glm::vec3(0));
+    ASSERT_NE(rug, nullptr);
+    auto* clips = rug->GetInChildren<ClipPlayer>(true);
+    ASSERT_NE(clips, nullptr);
+    ASSERT_TRUE(clips->HasClip("active5"));
+    clips->Play("active5", {.normalizedTime = 0});
+    app_.Seconds(0.2f);
+    EXPECT_TRUE(rug->ActiveSelf()) << "still rolling out";
+    app_.Seconds(1);
+    EXPECT_FALSE(rug->ActiveSelf()) << "played out, it went back to its pool";
+    EXPECT_EQ(pool->IdleCount(), 1u);
+    EXPECT_EQ(EffectPool::Spawn(pool, glm::vec3(0)), rug) << "and the next spread takes it again";
 }
 
 TEST_F(PoolsTest, AKindAndANameThatMatchShareOneEffectPool) {

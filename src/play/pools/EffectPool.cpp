@@ -5,6 +5,7 @@
 #include "core/NamePrefab.h"
 #include "core/ObjectPool.h"
 #include "core/QMEnumEx.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -315,6 +316,24 @@ ObjectPool* EffectPool::GetCommonSpinePool(std::string_view folder, std::string_
 
 // --- Playing and tear-down ------------------------------------------------------------------------------------------
 
+void EffectPool::ReturnWhenClipsEnd(ObjectPool& pool, Node& effect) {
+    Ref<ObjectPool> home(pool);
+    Ref<Node> self(&effect);
+    pool.After(kClipCheckSeconds, [home, self] {
+        ObjectPool* p = home.Get();
+        Node* node = self.Get();
+        // Handed back already by whoever played it.
+        if (!p || !node || !node->ActiveSelf()) return;
+        std::vector<ClipPlayer*> players = node->GetAllInChildren<ClipPlayer>(false);
+        if (auto* own = node->Get<ClipPlayer>(); own && std::ranges::find(players, own) == players.end())
+            players.push_back(own);
+        if (std::ranges::all_of(players, [](const ClipPlayer* clips) { return clips->Finished(); }))
+            p->ReturnObject(*node);
+        else
+            ReturnWhenClipsEnd(*p, *node);
+    });
+}
+
 Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
     Node* effect = pool ? pool->ApplyObject(true) : nullptr;
     if (!effect) return nullptr;
@@ -322,7 +341,12 @@ Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
     std::vector<ParticleEmitter*> emitters = effect->GetAllInChildren<ParticleEmitter>(false);
     if (auto* own = effect->Get<ParticleEmitter>(); own && std::ranges::find(emitters, own) == emitters.end())
         emitters.insert(emitters.begin(), own);
-    if (emitters.empty()) return effect;
+    if (emitters.empty()) {
+        // An animated effect with no particles (a rug rolling out) goes back once its clips have played out.
+        if (!effect->GetAllInChildren<ClipPlayer>(false).empty() || effect->Get<ClipPlayer>())
+            ReturnWhenClipsEnd(*pool, *effect);
+        return effect;
+    }
     // The effect goes back once its last emitter is done.
     auto left = std::make_shared<size_t>(emitters.size());
     Ref<ObjectPool> home(pool);

@@ -91,7 +91,8 @@ public:
     ObjectPool* GetCommonSpinePool(std::string_view folder, std::string_view name);
 
     // Takes an effect from the pool and plays it at the world position; it goes back to its pool by itself when it
-    // is done. None without a pool or a copy.
+    // is done: when its emitters have finished, or, for an effect that is only animated, when the clips it was given
+    // to play have ended. None without a pool or a copy.
     static Node* Spawn(ObjectPool* pool, glm::vec3 worldPosition);
 
     // Empties the dictionaries and tears every pool down; also run when the component is destroyed.
@@ -113,6 +114,9 @@ private:
     void SetEffectPool(const Layer& layer, std::string_view name, std::string_view subFolder, std::string_view suffix);
     ObjectPool* GetEffectPool(const Layer& layer, std::string_view name);
     ObjectPool* Lookup(const Layer& layer, std::string_view name, std::string_view subFolder, std::string_view suffix);
+    // How often an animated effect is looked at to see whether its clips have ended.
+    static constexpr float kClipCheckSeconds = 1.0f / 30.0f;
+    static void ReturnWhenClipsEnd(ObjectPool& pool, Node& effect);
     void SetEffectPoolByNameAndPath(Ref<ObjectPool>& pool, std::string_view parent, std::string_view path);
     ObjectPool& MakePool(std::string_view parent, std::string_view path);
     Node& Root(std::string_view name);
