@@ -164,5 +164,24 @@ TEST_F(FiveColorGoalTest, APieceHandedBackAndTakenAgainWhileItsCountEndsIsLeftWh
     EXPECT_EQ(At(2, 1), red);
 }
 
+TEST_F(FiveColorGoalTest, APieceCountedWhileATapStillLiftsItComesBackAtItsOwnHeight) {
+    Board({"rGB", "GBR", "..."});
+    Goal(LevelCollectType::PuzzleRed, 10);
+    auto* puzzle = static_cast<FiveColorSprite*>(At(0, 0));
+    ASSERT_NE(puzzle, nullptr);
+    // Tapped, then matched before the tap's lift has come down.
+    puzzle->OnTouchClick();
+    ASSERT_TRUE(puzzle->PreSubHp(puzzle->tileIndex, false));
+    puzzle->LockCount(puzzle->LockCount() - 1);
+    puzzle->BeAttacked(puzzle->tileIndex, 0, false, false);
+    app_.Seconds(0.3);
+    ASSERT_FALSE(puzzle->GetNode().ActiveSelf()) << "counted, it went back to its pool";
+    ASSERT_EQ(Put(2, 1, 'r'), puzzle) << "the pool hands out the piece it took last";
+    const int order = puzzle->spriteRenderer->sortingOrder;
+    app_.Seconds(0.5);
+    EXPECT_EQ(puzzle->spriteRenderer->sortingOrder, order) << "the old tap must not sink the new piece under the board";
+    EXPECT_EQ(puzzle->orderChanged, 0);
+}
+
 }  // namespace
 }  // namespace vr

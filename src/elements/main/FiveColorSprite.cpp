@@ -242,6 +242,9 @@ void FiveColorSprite::Collected(bool, bool needParticleAnimation) {
     After(kCollectSeconds, [this, recycled] {
         if (returnToPoolTimes != recycled) return;
         ++returnToPoolTimes;
+        // A tap's or a hit's lift still pending comes down now, or it would come down on the piece's next life.
+        CancleAddOrder_ByAtk();
+        CancleClickAddOrder();
         PooledObject* marker = GetNode().Get<PooledObject>();
         ObjectPool* pool = marker ? marker->pool.Get() : nullptr;
         if (pool)
