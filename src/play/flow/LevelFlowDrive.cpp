@@ -69,6 +69,11 @@ Json Goals(const LevelConfig& level) {
         if (!logic->isPlayable()) return true;
         if (logic->IsRepairingMap() || logic->isExchangeElement || (logic->meshCombine && !logic->meshCombine->Ready))
             return true;
+        // A spent move's step (ghosts climbing, phones flipping, lamps going out) comes a frame or two after the
+        // board rests; a swap planned before it would be made on a board that is about to change.
+        if (logic->gameStatus() == LevelGameStatus::Start &&
+            logic->lastProcRoundRefreshLogicUsedStepCount < LevelSceneMgr::usedStep())
+            return true;
         for (Tile* tile : TileMgr::TileList())
             if (ElementSprite* piece = tile ? TileMgr::GetElementSprite(tile->tileIndex) : nullptr;
                 piece && piece->IsMoving())

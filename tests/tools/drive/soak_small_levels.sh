@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The small levels that show one kind each play clean under the soak's bot on two seeds: every swap it makes is
+# taken, the board keeps a swap, and nothing is left off its cell or logs an error.
+set -uo pipefail
+drive=$1
+shift
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+levels=$(IFS=,; echo "$*")
+"$drive" --data-dir "$data" --seed 1 soak --levels "$levels" --seeds 2 2> >(grep '^soak:' >&2) | grep -v '^\['
