@@ -140,6 +140,7 @@ void SingleReward::Reset() {
     Show(root, false);
     Show(coinObj, false);
     Show(starObj, false);
+    Show(starNumText, false);
     Show(itemObj, false);
     Show(itemNumText, false);
     Show(lifeNumText, false);
@@ -256,6 +257,9 @@ void SingleReward::ShowStarLifeOrItem() {
         Show(starObj, true);
         Show(coinObj, false);
         Show(itemObj, false);
+        // A star reads its count as an item does, also when it springs out of a box among other rewards.
+        Show(starNumText, true);
+        SetText(starNumText, "x" + count);
         if (isNormal) PlaceEffect(kStarShowLight, 0.2f, 1.0f);
         return;
     }

@@ -59,6 +59,7 @@ public:
     Ref<Image> coinIcon;
     Ref<Node> starObj;
     Ref<Image> starIconImg;
+    Ref<Label> starNumText;
     Ref<Node> itemObj;
     Ref<Image> itemIconImg;
     Ref<Label> itemNumText;
@@ -72,9 +73,10 @@ public:
     Ref<ClipPlayer> animator;
     Ref<Node> starCollectParticle_Trial3;
     Ref<Node> starCollectParticle_Trial4;
-    VR_FIELDS(root, canvasGroup, coinObj, coinAnim, coinShadowAnim, normalCoin, coinIcon, starObj, starIconImg, itemObj,
-              itemIconImg, itemNumText, lifeNumText, itemEndlessObj, itemEndlessIcon, itemTimeText, coinNumText,
-              jackpotCoinNumText, moreCoinNumText, animator, starCollectParticle_Trial3, starCollectParticle_Trial4)
+    VR_FIELDS(root, canvasGroup, coinObj, coinAnim, coinShadowAnim, normalCoin, coinIcon, starObj, starIconImg,
+              starNumText, itemObj, itemIconImg, itemNumText, lifeNumText, itemEndlessObj, itemEndlessIcon,
+              itemTimeText, coinNumText, jackpotCoinNumText, moreCoinNumText, animator, starCollectParticle_Trial3,
+              starCollectParticle_Trial4)
 
 public:
     int32_t itemId = 0;

@@ -214,6 +214,13 @@ TEST_F(RewardFly, AnIconShowsItsCountItsTimeBadgeOrItsPileAndForgetsTheLastShowi
     EXPECT_TRUE(shown(reward->coinNumText));
     EXPECT_EQ(reward->resPath, "Textures/NotAtlas/Reward_Icon/Icon_CoinPile2");
 
+    // A star out of a box carries its count as an item does; the next showing takes it away.
+    reward->SetData(RewardConfig(3, 5), SingleRewardType::Box);
+    EXPECT_TRUE(shown(reward->starObj) && shown(reward->starNumText));
+    EXPECT_EQ(text(reward->starNumText), "x5");
+    reward->SetData(RewardConfig(2, 40), SingleRewardType::Box);
+    EXPECT_FALSE(shown(reward->starObj) || shown(reward->starNumText));
+
     reward->SetData(RewardConfig(25, 1), SingleRewardType::None);
     EXPECT_EQ(reward->resPath, "Textures/NotAtlas/Common_IconBig/IconBig_SuperColor");
     EXPECT_EQ(reward->SetData(std::nullopt, SingleRewardType::None), "");
