@@ -458,7 +458,8 @@ void LevelLogic::ResolvePlainMatch(MatchResolve& r) {
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (layered[i]) continue;
         ElementSprite* piece = pieces[i].Get();
-        if (!needCollect) {
+        // A line may mix kinds of one colour, as jewels and puzzle pieces: only those a goal wants fly to it.
+        if (!needCollect || !LevelTargetMgr::IsNeedCollect(piece->collectType, false)) {
             ExplodeElementSprite_Core(piece->tileIndex, piece, false, delay, false, true, true);
             continue;
         }
