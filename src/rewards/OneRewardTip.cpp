@@ -52,7 +52,12 @@ void OneRewardTip::Init(const RewardConfig& config, int32_t style, bool needUnlo
     }
 
     const std::string count = "x" + std::to_string(config.rewardCount);
-    if (id == kCoins) {
+    const bool ownCoinCount = id == kCoins && coinCountText;
+    ShowText(coinCountText, ownCoinCount, std::to_string(config.rewardCount));
+    if (ownCoinCount) {
+        ShowText(countText, false);
+        Show(endlessObj, false);
+    } else if (id == kCoins) {
         ShowText(countText, true, std::to_string(config.rewardCount));
         Show(endlessObj, false);
     } else if (iconStyle <= 0 && seconds > 0) {

@@ -21,10 +21,13 @@ public:
     Ref<Node> endlessObj;
     Ref<Node> itemEndlessIcon;
     Ref<Label> countText;
+    // Where the template has it, a coin's count: centred under the coin, as its three or four digits would cover a
+    // corner count's share of the coin.
+    Ref<Label> coinCountText;
     Ref<Label> timeText;
     Ref<Node> eff;
     int32_t iconStyle = 0;
-    VR_FIELDS(rewardIcon, endlessObj, itemEndlessIcon, countText, timeText, eff, iconStyle)
+    VR_FIELDS(rewardIcon, endlessObj, itemEndlessIcon, countText, coinCountText, timeText, eff, iconStyle)
 
 public:
     std::string iconPath;

@@ -50,15 +50,20 @@ TEST(PopRewardPlaces, RowsOfUpToThreeAndChestsOfFourInTwoRows) {
               (V{{-150, 130, 0}, {150, 130, 0}, {-150, 30, 0}, {150, 30, 0}}));
 }
 
-TEST_F(PopRewardsTest, ATipWritesCoinsPlainBoostersWithAnXAndTimesOnABadgeOrInItsLabel) {
+TEST_F(PopRewardsTest, ATipWritesCoinsPlainUnderTheCoinBoostersWithAnXAndTimesOnABadgeOrInItsLabel) {
     Node* node = app.GetEngine().GetTemplates().InstantiateNow(OneRewardTip::kPath, &Parent());
     ASSERT_TRUE(node);
     OneRewardTip& tip = *node->Get<OneRewardTip>();
     auto countShown = [&] { return tip.countText->GetNode().ActiveSelf(); };
+    auto coinCountShown = [&] { return tip.coinCountText->GetNode().ActiveSelf(); };
+    // A coin's longer count goes under the coin rather than over its corner.
     tip.Init(RewardConfig(2, 250), -1, true);
-    EXPECT_TRUE(countShown());
-    EXPECT_EQ(tip.countText->text, "250");
+    EXPECT_FALSE(countShown());
+    EXPECT_TRUE(coinCountShown());
+    EXPECT_EQ(tip.coinCountText->text, "250");
     tip.Init(RewardConfig(21, 30), -1, true);
+    EXPECT_TRUE(countShown());
+    EXPECT_FALSE(coinCountShown());
     EXPECT_EQ(tip.countText->text, "x30");
     EXPECT_FALSE(tip.endlessObj->ActiveSelf());
     tip.Init(RewardConfig(1, 0, 1800), -1, true);
