@@ -1,3 +1,4 @@
+#include "engine/scene/TreeRevision.h"
 #include "engine/scene/World.h"
 
 namespace vr {
@@ -69,6 +70,7 @@ Node& World::Instantiate(const Node& source, Node* parent) {
     Node& ref = *copy;
     ref.parent_ = parent;
     parent->children_.push_back(std::move(copy));
+    TreeRevision::Advance();
     ref.UpdateActiveInHierarchy(parent->activeInHierarchy_ && !parent->destroying_);
     return ref;
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/scene/TreeRevision.h"
 #include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -25,6 +26,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
         auto self = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        TreeRevision::Advance();
         return self;
     }
     return nullptr;
@@ -45,6 +47,7 @@ void Node::SetParentInternal(Node* parent, bool keepWorld, bool notify) {
     parent_ = parent;
     parent->children_.push_back(std::move(self));
     if (leavesDoomedTree) Revive();
+    TreeRevision::Advance();
 
     if (keepWorld) {
         glm::vec3 parentScale = parent->LossyScale();
@@ -211,6 +214,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     c.node_ = this;
     kindBits_ |= c.Kind().LineBits();
     components_.push_back(std::move(component));
+    TreeRevision::Advance();
     world_->Track(c);
     if (activeInHierarchy_ && !destroying_) {
         c.awoken_ = true;

@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include "engine/scene/TreeRevision.h"
+
 #include <algorithm>
 
 namespace vr {
@@ -55,6 +57,7 @@ void World::Doom(Node& node) {
         for (auto& c : n.components_) c->destroying_ = true;
     });
     node.destroying_ = true;
+    TreeRevision::Advance();
     auto owned = node.DetachFromParent();
     if (!owned) return;
     // Out of the tree, it keeps its world pose and its activity until the frame ends.
@@ -68,6 +71,7 @@ void World::Doom(Node& node) {
 void World::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    TreeRevision::Advance();
     doomedComponents_.emplace_back(&component);
 }
 
@@ -102,6 +106,7 @@ void World::DestroyImmediate(Node& node) {
 
 void World::DestroyImmediate(Component& component) {
     component.destroying_ = true;
+    TreeRevision::Advance();
     FinishComponent(component);
 }
 
@@ -121,6 +126,7 @@ void World::FinishComponent(Component& c) {
     if (it != list.end()) {
         auto owned = std::move(*it);  // destroyed at the end of this scope, after leaving the list
         list.erase(it);
+        TreeRevision::Advance();
         node->kindBits_ = 0;
         for (const auto& rest : list) node->kindBits_ |= rest->Kind().LineBits();
     }
@@ -183,7 +189,8 @@ void World::RunFrameHooks(std::vector<Tracked>& list, bool late, float dt) {
             continue;
         }
         Component& c = *t.component;
-        if (!c.started_ || !c.IsActiveAndEnabled()) continue;
+        // IsActiveAndEnabled, read in place: most listed components are idle on inactive nodes.
+        if (!c.started_ || !c.enabled_ || c.destroying_ || !c.node_ || !c.node_->activeInHierarchy_) continue;
         if (late)
             Guard("LateUpdate", [&c, dt] { c.LateUpdate(dt); });
         else

@@ -1,6 +1,7 @@
 #include "engine/widgets/RectTransform.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/TreeRevision.h"
 
 #include <vector>
 
@@ -31,6 +32,12 @@ bool RectTransform::IsBoxSetting(std::string_view name) {
     return name == "anchorMin" || name == "anchorMax" || name == "pivot" || name == "size";
 }
 
+void RectTransform::VisitFields(FieldVisitor& visitor) {
+    TreeRevision::Advance();
+    Super::VisitFields(visitor);
+    VR_FOR_EACH(VR_FIELD_VISIT, anchorMin, anchorMax, pivot, size)
+}
+
 RectTransform& RectTransform::Of(Node& node) {
     if (auto* rect = node.Get<RectTransform>()) return *rect;
     return node.Add<RectTransform>();
@@ -50,7 +57,14 @@ glm::vec2 RectTransform::ReferencePoint(const Rect& parent) const {
     return low + (high - low) * pivot;
 }
 
-glm::vec2 RectTransform::Size() const { return ParentSize() * (anchorMax - anchorMin) + size; }
+glm::vec2 RectTransform::Size() const {
+    const uint64_t now = TreeRevision::Current();
+    if (sizeRevision_ != now) {
+        sizeCache_ = ParentSize() * (anchorMax - anchorMin) + size;
+        sizeRevision_ = now;
+    }
+    return sizeCache_;
+}
 
 Rect RectTransform::LocalRect() const {
     glm::vec2 s = Size();
@@ -58,6 +72,8 @@ Rect RectTransform::LocalRect() const {
 }
 
 void RectTransform::Refit() {
+    // Every setting calls this once it has changed: boxes below this one, and this one, are sized again.
+    TreeRevision::Advance();
     Node& node = GetNode();
     glm::vec2 reference = ReferencePoint(ParentRect());
     if (reference != reference_) {
@@ -74,6 +90,7 @@ void RectTransform::Refit() {
 }
 
 void RectTransform::OnParentChanged() {
+    TreeRevision::Advance();
     Node& node = GetNode();
     if (node.Parent() && placedUnder_ == RefBase(node.Parent()->Id())) return;
     // Moved under another parent: the node keeps where it is, and its anchored position is measured anew.

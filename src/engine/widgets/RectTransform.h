@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace vr {
@@ -27,7 +28,9 @@ class RectTransform : public Component {
     glm::vec2 pivot{0.5f, 0.5f};
     // The size delta: with anchors together, the size.
     glm::vec2 size{0.0f, 0.0f};
-    VR_FIELDS(anchorMin, anchorMax, pivot, size)
+    // The fields anchorMin, anchorMax, pivot and size, listed by hand: a field reached by name may be written, so
+    // every box's size is worked out again after a visit.
+    void VisitFields(FieldVisitor& visitor) override;
     // Where the box was last placed, so that an instance keeps its anchored position.
     VR_COPIED(reference_, placedUnder_, rect_)
 
@@ -101,6 +104,10 @@ private:
     RefBase placedUnder_;
     // The box as last told to whoever depends on it.
     Rect rect_{};
+    // Size() as it was at a tree revision: a box's size depends on every box above it, and is asked for by every
+    // picture and label in it each frame.
+    mutable glm::vec2 sizeCache_{0.0f, 0.0f};
+    mutable uint64_t sizeRevision_ = 0;
 };
 
 }  // namespace vr

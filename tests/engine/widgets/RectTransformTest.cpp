@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -94,6 +96,48 @@ TEST_F(RectTest, StretchedBoxKeepsItsOffsetsWhenTheParentResizes) {
     rect.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 500);
     ExpectVec(rect.SizeDelta(), {-500, -60});
     EXPECT_FLOAT_EQ(rect.Width(), 500);
+}
+
+// A box's size is kept between frames: every change above it must reach it, whichever way the tree changes.
+TEST_F(RectTest, StretchedBoxFollowsEveryChangeAboveIt) {
+    struct SizeWriter final : FieldVisitor {
+        glm::vec2 value;
+        void Visit(std::string_view name, const FieldRef& field) override {
+            if (name == "size" && field.type == FieldType::Vec2) *static_cast<glm::vec2*>(field.data) = value;
+        }
+    };
+    RectTransform& panel = Child(*canvasNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 300.0f});
+    RectTransform& other = Child(*canvasNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100.0f, 100.0f});
+    RectTransform& middle = Child(panel.GetNode(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+    RectTransform& inner = Child(middle.GetNode(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-20.0f, -20.0f});
+    auto sizeAfter = [&](const std::function<void()>& change) {
+        (void)inner.Size();  // asked before, so a kept answer would show
+        change();
+        return inner.Size();
+    };
+    ExpectVec(inner.Size(), {380.0f, 280.0f});
+    ExpectVec(sizeAfter([&] { panel.SetSizeDelta({500.0f, 200.0f}); }), {480.0f, 180.0f});
+    ExpectVec(sizeAfter([&] { middle.GetNode().SetParent(&other.GetNode()); }), {80.0f, 80.0f});
+    ExpectVec(sizeAfter([&] {
+                  SizeWriter writer;
+                  writer.value = {60.0f, 40.0f};
+                  static_cast<Component&>(other).VisitFields(writer);  // as templates reach it
+              }),
+              {40.0f, 20.0f});
+    ExpectVec(sizeAfter([&] { world.Destroy(other); }), {-20.0f, -20.0f});
+    world.Tick(0.016f);
+    ExpectVec(inner.Size(), {-20.0f, -20.0f});
+    // A box attached to a node that sleeps is not woken, yet the boxes below it take its size at once.
+    Node& holder = other.GetNode();
+    holder.SetActive(false);
+    auto copied = panel.Clone();
+    ExpectVec(sizeAfter([&] { holder.Attach(std::move(copied)); }), {480.0f, 180.0f});
+    Node& copy = world.Instantiate(holder, canvasNode);
+    RectTransform& copiedInner = *copy.Find("child/child")->Get<RectTransform>();
+    ExpectVec(copiedInner.Size(), {480.0f, 180.0f});
+    copy.Get<RectTransform>()->SetSizeDelta({220.0f, 120.0f});
+    ExpectVec(copiedInner.Size(), {200.0f, 100.0f});
+    ExpectVec(inner.Size(), {480.0f, 180.0f});
 }
 
 TEST_F(RectTest, AnchoredPositionFollowsTheNodeAndSurvivesAnchorAndPivotChanges) {
