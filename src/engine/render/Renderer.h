@@ -143,6 +143,12 @@ public:
     void Draw(const MeshDraw& mesh);
     void Draw(const QuadListDraw& list);
     void Draw(const LineDraw& line);
+    // Whether this frame builds its vertices. A frame that does not (one only counted) needs of a draw no more than
+    // its state and its counts, so a caller may leave out what would only go into vertices.
+    bool BuildsVertices() const { return builds_; }
+    // `count` quads on one texture in one look, batched and counted as a QuadListDraw of that many quads is, without
+    // their corners: for a frame that builds no vertices.
+    void CountQuads(TextureId texture, const DrawStyle& style, int count);
     // A solid rectangle in world space: dims and flashes.
     void DrawRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
     // Until the matching PopMask, Inside draws show only within this shape (and within every mask pushed before it).
@@ -226,6 +232,8 @@ private:
     void AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& uv, const Rect& bounds,
                     const SpriteLook& look);
     void EmitMask(const Mask& mask, StencilOp op, int ref);
+    // A run of quads in one state that builds no vertices: one batch step, counted whole.
+    void CountRun(const State& state, int count);
     // Sends the recorded frame to the GPU.
     void Submit();
 

@@ -116,10 +116,39 @@ void Renderer::Draw(const MeshDraw& mesh) {
     current_.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
+void Renderer::CountRun(const State& state, int count) {
+    if (count <= 0) return;
+    // Every quad of the run would open the same state again, and so continue the batch the first one opened.
+    Begin(state);
+    steps_.back().indexCount += static_cast<uint32_t>(6 * count);
+    current_.triangles += 2 * count;
+    current_.vertices += 4 * count;
+    current_.quads += count;
+}
+
+void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count) {
+    if (builds_) {
+        Log::Error("renderer: {} quads were counted in a frame that builds its vertices", count);
+        return;
+    }
+    const uint32_t texture = ResolveTexture(textureId);
+    if (!texture) {
+        ++current_.skippedDraws;
+        return;
+    }
+    const SpriteLook look(style, false);
+    CountRun(LookState(texture, style, look.Features()), count);
+}
+
 void Renderer::Draw(const QuadListDraw& list) {
     const uint32_t texture = ResolveTexture(list.texture);
     if (!texture) {
         ++current_.skippedDraws;
+        return;
+    }
+    if (!builds_) {
+        const SpriteLook look(list.style, false);
+        CountRun(LookState(texture, list.style, look.Features()), static_cast<int>(list.quads.size()));
         return;
     }
     Rect bounds = list.bounds;

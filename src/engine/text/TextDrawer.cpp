@@ -40,6 +40,10 @@ void TextDrawer::Draw(const Label& label, const glm::mat4& world, float rasterSc
 
 void TextDrawer::Draw(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
                       const DrawStyle& style, float unitsPerPixel, const PictureLookup& pictures) {
+    if (!renderer_.BuildsVertices()) {
+        Count(engine, quads, style, pictures);
+        return;
+    }
     // Consecutive quads on one texture go as one list; glyphs sit on atlas pages, pictures on the art's.
     TextureId current;
     auto flush = [&] {
@@ -71,6 +75,36 @@ void TextDrawer::Draw(const TextEngine& engine, std::span<const GlyphQuad> quads
         out.uv = uv;
     }
     flush();
+}
+
+void TextDrawer::Count(const TextEngine& engine, std::span<const GlyphQuad> quads, const DrawStyle& style,
+                       const PictureLookup& pictures) {
+    // The same runs of one texture as Draw makes, counted without their corners.
+    TextureId current;
+    int run = 0;
+    int32_t page = -1;
+    TextureId pageTexture;
+    for (const GlyphQuad& q : quads) {
+        TextureId texture;
+        if (q.picture < 0) {
+            if (q.page != page || pageTexture.IsNull()) {
+                page = q.page;
+                pageTexture = Page(engine, q.page);
+            }
+            texture = pageTexture;
+        } else if (pictures) {
+            Rect uv;
+            texture = pictures(q.picture, uv);
+        }
+        if (texture.IsNull()) continue;
+        if (!(texture == current)) {
+            if (run > 0) renderer_.CountQuads(current, style, run);
+            current = texture;
+            run = 0;
+        }
+        ++run;
+    }
+    if (run > 0) renderer_.CountQuads(current, style, run);
 }
 
 }  // namespace vr

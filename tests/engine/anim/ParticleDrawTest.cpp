@@ -57,6 +57,26 @@ protected:
     std::unique_ptr<SceneRenderer> scene_;
 };
 
+TEST_F(ParticlePixels, AFrameOnlyCountedCountsItsParticlesAsOneBuiltWhole) {
+    ParticleEmitter& e = Still(ParticleSpace::World);
+    e.bursts.list = {{0.0f, 6}};
+    e.Play();
+    world_.Tick(0.1f);
+    Renderer& renderer = GetRenderer();
+    renderer.SetDrawEveryFrame(false);
+    scene_->Draw(world_, kSize);
+    const FrameStats counted = renderer.LastFrame();
+    renderer.KeepNextFrame();
+    scene_->Draw(world_, kSize);
+    const FrameStats built = renderer.LastFrame();
+    renderer.SetDrawEveryFrame(true);
+    EXPECT_GT(built.quads, 1);
+    EXPECT_EQ(counted.drawCalls, built.drawCalls);
+    EXPECT_EQ(counted.quads, built.quads);
+    EXPECT_EQ(counted.triangles, built.triangles);
+    EXPECT_EQ(counted.vertices, built.vertices);
+}
+
 TEST_F(ParticlePixels, ParticlesDrawAsQuadsOfTheirPicture) {
     ParticleEmitter& e = Still(ParticleSpace::Local);
     Bitmap shot = Draw();

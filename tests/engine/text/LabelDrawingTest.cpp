@@ -54,6 +54,43 @@ TEST_F(LabelScene, LabelsOnACanvasAndInTheWorldAreDrawnInSortingOrder) {
     EXPECT_NEAR(RedPixels(GetRenderer().Capture()), onCanvas, onCanvas / 5);
 }
 
+// A frame that is only counted leaves the glyphs' corners out, and must still batch and count as a frame built whole.
+TEST_F(LabelScene, AFrameOnlyCountedCountsItsTextAsOneBuiltWhole) {
+    World world;
+    world.CreateNode("Camera").Add<CameraView>().orthographicSize = 0.32f;
+    for (const char* text : {"Velvet row", "3 x 12"}) {
+        Label& label = world.CreateNode(text).Add<Label>();
+        label.SetText(text);
+        label.fontSize = 30.0f;
+        label.outlineWidth = 2.0f;
+    }
+    Image& between = world.CreateNode("Between").Add<Image>();
+    between.size = {0.2f, 0.2f};
+    between.sortingOrder = 1;
+    Label& over = world.CreateNode("Over").Add<Label>();
+    over.SetText("Over");
+    over.sortingOrder = 2;
+    SceneRenderer scene(GetRenderer(), nullptr);
+    Renderer& renderer = GetRenderer();
+    renderer.SetDrawEveryFrame(false);
+    scene.Draw(world, kSize);
+    const FrameStats counted = renderer.LastFrame();
+    EXPECT_FALSE(renderer.CanDrawLastFrame());
+    renderer.KeepNextFrame();
+    scene.Draw(world, kSize);
+    const FrameStats built = renderer.LastFrame();
+    EXPECT_TRUE(renderer.CanDrawLastFrame());
+    EXPECT_GT(built.quads, 10);
+    EXPECT_GE(built.drawCalls, 3);
+    EXPECT_EQ(counted.drawCalls, built.drawCalls);
+    EXPECT_EQ(counted.effectDraws, built.effectDraws);
+    EXPECT_EQ(counted.quads, built.quads);
+    EXPECT_EQ(counted.triangles, built.triangles);
+    EXPECT_EQ(counted.vertices, built.vertices);
+    EXPECT_EQ(counted.skippedDraws, built.skippedDraws);
+    renderer.SetDrawEveryFrame(true);
+}
+
 TEST_F(LabelScene, AFadeReachesFillAndOutlineWithoutARebuild) {
     World world;
     Tweens tweens(world);
