@@ -74,10 +74,14 @@ Json Goals(const LevelConfig& level) {
         if (logic->gameStatus() == LevelGameStatus::Start &&
             logic->lastProcRoundRefreshLogicUsedStepCount < LevelSceneMgr::usedStep())
             return true;
-        for (Tile* tile : TileMgr::TileList())
-            if (ElementSprite* piece = tile ? TileMgr::GetElementSprite(tile->tileIndex) : nullptr;
-                piece && piece->IsMoving())
-                return true;
+        for (Tile* tile : TileMgr::TileList()) {
+            if (!tile) continue;
+            ElementSprite* piece = TileMgr::GetElementSprite(tile->tileIndex);
+            if (piece && piece->IsMoving()) return true;
+            // An empty cell that the fall can still reach, as one left empty under an obstacle at the start, fills
+            // on its own a moment later.
+            if (!piece && TileEx::IsStatus_CanDrop(tile) && logic->CanBeFill(tile)) return true;
+        }
         return false;
     });
     return true;
