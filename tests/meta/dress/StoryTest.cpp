@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/TestApp.h"
@@ -257,6 +258,18 @@ TEST_F(StoryTest, SceneToPhoneToSceneKeepsItsPlaceAndThePhoneTimesItsBubbles) {
     EXPECT_EQ(Logic().storyType, StoryType::None);
 }
 
+TEST(StoryPhoneWallpaper, TheSkyFollowsTheHomeScreensClockAndIsDuskWithoutOne) {
+    const std::tuple<const char*, bool, const char*> cases[] = {{"08:15", false, "PhoneWallpaperDay"},
+                                                                {"06:00", false, "PhoneWallpaperDay"},
+                                                                {"17:59", true, "PhoneWallpaperDay_low"},
+                                                                {"18:40", false, "PhoneWallpaper"},
+                                                                {"05:59", false, "PhoneWallpaper"},
+                                                                {"00:30", true, "PhoneWallpaper_low"},
+                                                                {"", false, "PhoneWallpaper"},
+                                                                {"4", false, "PhoneWallpaper"}};
+    for (auto [clock, low, name] : cases) EXPECT_EQ(StoryPhoneAlert::WallpaperName(clock, low), name) << clock;
+}
+
 TEST_F(StoryTest, APhoneTapHurriesABubbleUnlessTheMessageIsMarkedAndAFriendWaitsToBeRead) {
     PlayerData::Instance().SetDressChapterId(3);
     UseRows({{3101, StoryEventType::PhoneTalk, "p1", StoryRoleId::Lucy, "08:15"},
@@ -265,6 +278,8 @@ TEST_F(StoryTest, APhoneTapHurriesABubbleUnlessTheMessageIsMarkedAndAFriendWaits
     Logic().PlayDressStartStory();
     auto& phone = WaitFor<StoryPhoneAlert>();
     EXPECT_TRUE(phone.desktopRoot->ActiveSelf()) << "a friend's message waits on the home screen";
+    EXPECT_EQ(phone.phoneWallpaper->picture, "Textures/NotAtlas/Story_UI/PhoneChat/PhoneWallpaperDay")
+        << "a morning clock has a morning sky";
     app.Seconds(5);
     EXPECT_EQ(Logic().nowEventIndex, 0) << "nothing goes on until it is read";
     Tap(*phone.checkBtn);

@@ -72,6 +72,17 @@ CanvasGroup& GroupOf(Node& node) {
 
 std::string RoleName(StoryRoleId roleId) { return TextU::GetText(StoryU::GetRoleNameTextId(roleId)); }
 
+constexpr int32_t kDayFromHour = 6;
+constexpr int32_t kDayToHour = 18;
+
+// The clock that the phone's home screen shows for this run of lines: a friend's first message carries it, where
+// Emily writing first carries her partner's id instead.
+std::string_view ClockOf(const std::vector<StoryEventConfig>& lines, int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(lines.size())) return {};
+    const StoryEventConfig& first = lines[static_cast<size_t>(index)];
+    return first.roleId == StoryRoleId::Emily ? std::string_view() : std::string_view(first.extStr);
+}
+
 }  // namespace
 
 std::string StoryPhoneAlert::RoleHeadName(StoryRoleId roleId) {
@@ -80,11 +91,23 @@ std::string StoryPhoneAlert::RoleHeadName(StoryRoleId roleId) {
     return "RoleHead_" + std::to_string(value);
 }
 
+std::string StoryPhoneAlert::WallpaperName(std::string_view clock, bool low) {
+    const size_t colon = clock.find(':');
+    const bool isClock = colon != std::string_view::npos && colon > 0;
+    const int32_t hour = isClock ? StrU::ToInt(std::string(clock.substr(0, colon))) : -1;
+    const bool day = hour >= kDayFromHour && hour < kDayToHour;
+    std::string name = day ? "PhoneWallpaperDay" : "PhoneWallpaper";
+    if (low) name += "_low";
+    return name;
+}
+
 AssetQueuePtr StoryPhoneAlert::PreLoad() {
     AssetQueuePtr queue = AssetQueueU::ApplyQueue();
     const bool low = DeviceU::IsLowDevice();
+    StoryLogic& logic = StoryLogic::Instance();
     AssetUEx_AssetQueue::LoadSprite(queue, kChatFolder, low ? "PhoneBg_low" : "PhoneBg");
-    AssetUEx_AssetQueue::LoadSprite(queue, kChatFolder, low ? "PhoneWallpaper_low" : "PhoneWallpaper");
+    AssetUEx_AssetQueue::LoadSprite(queue, kChatFolder,
+                                    WallpaperName(ClockOf(logic.GetNowEvenConfigList(), logic.nowEventIndex), low));
     return queue;
 }
 
@@ -104,14 +127,15 @@ void StoryPhoneAlert::Start() {
     SetActive(continueBtn, false);
     StoryLogic& logic = StoryLogic::Instance();
     nowEventConfigList = logic.GetNowEvenConfigList();
+    const std::string wallpaperName =
+        WallpaperName(ClockOf(nowEventConfigList, logic.nowEventIndex), DeviceU::IsLowDevice());
     DoEventFlow();
     if (PlayerData::Instance().DressChapterId() == kFirstChapter)
         EventMgr::FibEvent("NewbieRecord6", "total", "new_2_phone");
 
     const bool low = DeviceU::IsLowDevice();
     if (Image* frame = phoneBg.Get()) AssetUEx::LoadSprite(*frame, *this, kChatFolder, low ? "PhoneBg_low" : "PhoneBg");
-    if (Image* wallpaper = phoneWallpaper.Get())
-        AssetUEx::LoadSprite(*wallpaper, *this, kChatFolder, low ? "PhoneWallpaper_low" : "PhoneWallpaper");
+    if (Image* wallpaper = phoneWallpaper.Get()) AssetUEx::LoadSprite(*wallpaper, *this, kChatFolder, wallpaperName);
 }
 
 void StoryPhoneAlert::OnFadedIn() {

@@ -49,6 +49,10 @@ public:
 
     // The phone frame and wallpaper.
     static AssetQueuePtr PreLoad();
+    // The wallpaper whose sky fits the clock on the home screen ("08:15"): the morning and day one from six in the
+    // morning to six in the evening, else the dusk one, also when no clock is shown; the smaller copy on weaker
+    // devices.
+    static std::string WallpaperName(std::string_view clock, bool low);
     // The chat head picture of a role; empty for no role or one the story does not know.
     static std::string RoleHeadName(StoryRoleId roleId);
 
