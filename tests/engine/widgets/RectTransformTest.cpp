@@ -108,6 +108,8 @@ TEST_F(RectTest, StretchedBoxFollowsEveryChangeAboveIt) {
     };
     RectTransform& panel = Child(*canvasNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 300.0f});
     RectTransform& other = Child(*canvasNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100.0f, 100.0f});
+    // The box is destroyed below and its node lives on: hold the node, not the box.
+    Node& holder = other.GetNode();
     RectTransform& middle = Child(panel.GetNode(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
     RectTransform& inner = Child(middle.GetNode(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-20.0f, -20.0f});
     auto sizeAfter = [&](const std::function<void()>& change) {
@@ -128,7 +130,6 @@ TEST_F(RectTest, StretchedBoxFollowsEveryChangeAboveIt) {
     world.Tick(0.016f);
     ExpectVec(inner.Size(), {-20.0f, -20.0f});
     // A box attached to a node that sleeps is not woken, yet the boxes below it take its size at once.
-    Node& holder = other.GetNode();
     holder.SetActive(false);
     auto copied = panel.Clone();
     ExpectVec(sizeAfter([&] { holder.Attach(std::move(copied)); }), {480.0f, 180.0f});
