@@ -345,12 +345,12 @@ void ExchangeBooster::activeBooster(int, glm::vec3) {
     Node* glove = TakeVisual(BoosterType::Booster_Exchange);
     if (glove) glove->SetWorldPosition(MapU::GetTilePosition(tileIndex1));
     animation = glove;
-    Ref<ElementSprite> piece1 = TileMgr::GetElementSprite(tileIndex1);
-    Ref<ElementSprite> piece2 = TileMgr::GetElementSprite(tileIndex2);
+    const ElementLife<> piece1(TileMgr::GetElementSprite(tileIndex1));
+    const ElementLife<> piece2(TileMgr::GetElementSprite(tileIndex2));
     const float until = Now() + kGloveHold;
     TileMgr::SetDropTime(tileIndex1, until);
     TileMgr::SetDropTime(tileIndex2, until);
-    for (const Ref<ElementSprite>& piece : {piece1, piece2})
+    for (const ElementLife<>& piece : {piece1, piece2})
         if (ElementSprite* p = piece.Get()) p->LockCount(p->LockCount() + 1);
     auto self = std::static_pointer_cast<ExchangeBooster>(shared_from_this());
     const auto appeared = [self, piece1, piece2] {
@@ -363,11 +363,16 @@ void ExchangeBooster::activeBooster(int, glm::vec3) {
         DelayCallU::DelayCall(Owner(), 0, appeared);
 }
 
-void ExchangeBooster::Exchange(Ref<ElementSprite> piece1, Ref<ElementSprite> piece2) {
+void ExchangeBooster::Exchange(ElementLife<> piece1, ElementLife<> piece2) {
     LevelLogic* logic = LevelLogic::Instance();
     Tweens* tweens = AddressU::GetTweens();
     ElementSprite* first = piece1.Get();
-    if (!logic || !tweens || !first) return;
+    if (!logic || !tweens || !first) {
+        // Nothing to carry: the glove goes and lets go of the piece it was to move aside.
+        if (ElementSprite* second = piece2.Get()) second->LockCount(second->LockCount() - 1);
+        ReturnVisual(animation);
+        return;
+    }
     const int p1 = tileIndex1, p2 = tileIndex2;
     logic->SetLastSelectForItemExchange(first, piece2.Get());
     AppendSpriteU::ExchangeBubble(p1, p2, true);
@@ -380,29 +385,39 @@ void ExchangeBooster::Exchange(Ref<ElementSprite> piece1, Ref<ElementSprite> pie
     if (Node* glove = animation.Get()) tweens->Move(glove, MapU::GetTilePosition(p2), time);
     first->ShowSwapScale(true, kLiftedLayer, kLiftedScale, time);
     auto self = std::static_pointer_cast<ExchangeBooster>(shared_from_this());
-    tweens->Move(&first->GetNode(), MapU::GetTilePosition(p2), time).OnComplete([self, piece1, piece2, p1, p2] {
+    tweens->Move(&first->GetNode(), MapU::GetTilePosition(p2), time);
+    // Timed by the level, not by the lifted piece's move: a piece that goes back to its pool loses its tweens.
+    DelayCallU::DelayCall(Owner(), time, [self, piece1, piece2] {
         if (ElementSprite* second = piece2.Get()) second->ShowSwapScale(false, 0, 1, 0);
         if (ElementSprite* mover = piece1.Get()) mover->ShowSwapScale(false, -kLiftedLayer, 1, 0);
-        const auto done = [self, piece1, piece2, p1, p2] {
-            ElementSprite* a = piece1.Get();
-            ElementSprite* b = piece2.Get();
-            LevelLogic* level = LevelLogic::Instance();
-            ReturnVisual(self->animation);
-            if (!level || !a) return;
-            a->tileIndex = p2;
-            if (b) b->tileIndex = p1;
-            level->ExchangeElementSprite(p1, a, p2, b, false);
-            LevelLogic::isNeedCheckMatch() = true;
-            a->LockCount(a->LockCount() - 1);
-            if (b) b->LockCount(b->LockCount() - 1);
-            level->CheckMatchAndClear(true, true, false);
-        };
+        const auto done = [self, piece1, piece2] { self->Finish(piece1, piece2); };
         ClipPlayer* clips = ClipsOf(self->animation.Get());
         if (clips)
             clips->Play("disAppear", {.onComplete = OwnedCallback<>(*clips, done)});
         else
             done();
     });
+}
+
+void ExchangeBooster::Finish(ElementLife<> piece1, ElementLife<> piece2) {
+    ElementSprite* a = piece1.Get();
+    ElementSprite* b = piece2.Get();
+    LevelLogic* level = LevelLogic::Instance();
+    ReturnVisual(animation);
+    const int p1 = tileIndex1, p2 = tileIndex2;
+    if (b) b->LockCount(b->LockCount() - 1);
+    if (!level) return;
+    if (!a) {
+        // The lifted piece left during the swap: the other goes back to its own cell.
+        if (b) b->GetNode().SetWorldPosition(MapU::GetTilePosition(p2));
+        return;
+    }
+    a->tileIndex = p2;
+    if (b) b->tileIndex = p1;
+    level->ExchangeElementSprite(p1, a, p2, b, false);
+    LevelLogic::isNeedCheckMatch() = true;
+    a->LockCount(a->LockCount() - 1);
+    level->CheckMatchAndClear(true, true, false);
 }
 
 void ExchangeBooster::PlayExchangeFalse(int tileIndex1, int tileIndex2) {
@@ -413,8 +428,8 @@ void ExchangeBooster::PlayExchangeFalse(int tileIndex1, int tileIndex2) {
     TileMgr::SetDropTime(tileIndex1, until);
     TileMgr::SetDropTime(tileIndex2, until);
     Ref<Node> gloveRef = glove;
-    Ref<ElementSprite> piece1 = TileMgr::GetElementSprite(tileIndex1);
-    Ref<ElementSprite> piece2 = TileMgr::GetElementSprite(tileIndex2);
+    const ElementLife<> piece1(TileMgr::GetElementSprite(tileIndex1));
+    const ElementLife<> piece2(TileMgr::GetElementSprite(tileIndex2));
     const auto appeared = [gloveRef, piece1, piece2, tileIndex1, tileIndex2, at1, at2] {
         Tweens* tweens = AddressU::GetTweens();
         if (!tweens) return;
@@ -427,30 +442,34 @@ void ExchangeBooster::PlayExchangeFalse(int tileIndex1, int tileIndex2) {
             tweens->Move(&second->GetNode(), at1, time);
             second->ShowSwapScale(true, 0, kDisplacedScale, time);
         }
-        ElementSprite* first = piece1.Get();
-        if (!first) return;
-        first->ShowSwapScale(true, kLiftedLayer, kLiftedScale, time);
-        tweens->Move(&first->GetNode(), at2, time)
-            .OnComplete([gloveRef, piece1, piece2, tileIndex1, tileIndex2, at1, at2, time] {
-                Tweens* back = AddressU::GetTweens();
-                if (ClipPlayer* clips = ClipsOf(gloveRef.Get()))
-                    clips->Play("disAppear",
-                                {.onComplete = OwnedCallback<>(*clips, [gloveRef] { ReturnVisual(gloveRef); })});
-                else
-                    ReturnVisual(gloveRef);
-                AudioMgr::PlaySound(kRefusedSound, 1);
-                PlayLight(tileIndex1, tileIndex2, 270.0f, 180.0f);
-                if (ElementSprite* second = piece2.Get()) {
-                    back->Move(&second->GetNode(), at2, time);
-                    second->ShowSwapScale(false, kLiftedLayer, kLiftedScale, time);
-                }
-                ElementSprite* mover = piece1.Get();
-                if (!mover) return;
+        if (ElementSprite* first = piece1.Get()) {
+            first->ShowSwapScale(true, kLiftedLayer, kLiftedScale, time);
+            tweens->Move(&first->GetNode(), at2, time);
+        }
+        // Timed by the level: a piece that a blast sends back to its pool meanwhile loses its tweens, and the glove
+        // and the other piece must still be put back.
+        DelayCallU::DelayCall(Owner(), time, [gloveRef, piece1, piece2, tileIndex1, tileIndex2, at1, at2, time] {
+            Tweens* back = AddressU::GetTweens();
+            if (ClipPlayer* clips = ClipsOf(gloveRef.Get()))
+                clips->Play("disAppear",
+                            {.onComplete = OwnedCallback<>(*clips, [gloveRef] { ReturnVisual(gloveRef); })});
+            else
+                ReturnVisual(gloveRef);
+            AudioMgr::PlaySound(kRefusedSound, 1);
+            PlayLight(tileIndex1, tileIndex2, 270.0f, 180.0f);
+            if (!back) return;
+            if (ElementSprite* second = piece2.Get()) {
+                back->Move(&second->GetNode(), at2, time);
+                second->ShowSwapScale(false, kLiftedLayer, kLiftedScale, time);
+            }
+            if (ElementSprite* mover = piece1.Get()) {
                 mover->ShowSwapScale(false, -kLiftedLayer, kDisplacedScale, time);
-                back->Move(&mover->GetNode(), at1, time).OnComplete([piece2] {
-                    if (ElementSprite* second = piece2.Get()) second->AddOrder(-kLiftedLayer);
-                });
+                back->Move(&mover->GetNode(), at1, time);
+            }
+            DelayCallU::DelayCall(Owner(), time, [piece2] {
+                if (ElementSprite* second = piece2.Get()) second->AddOrder(-kLiftedLayer);
             });
+        });
     };
     if (ClipPlayer* clips = ClipsOf(glove))
         clips->Play("appear", {.onComplete = OwnedCallback<>(*clips, appeared)});

@@ -7,6 +7,7 @@
 // A late step compares the piece's returnToPoolTimes with the one it recorded, so a piece recycled meanwhile is not
 // struck by mistake.
 #pragma once
+#include "elements/ElementLife.h"
 #include "engine/scene/Ref.h"
 
 #include <glm/vec3.hpp>
@@ -119,7 +120,9 @@ protected:
     void activeBooster(int tileIndex, glm::vec3 buttonPosition) override;
 
 private:
-    void Exchange(Ref<ElementSprite> piece1, Ref<ElementSprite> piece2);
+    // A piece that goes back to its pool before the swap lands (a blast took it) is left out of it.
+    void Exchange(ElementLife<> piece1, ElementLife<> piece2);
+    void Finish(ElementLife<> piece1, ElementLife<> piece2);
     Ref<Node> animation;
 };
 

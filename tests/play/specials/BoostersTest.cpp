@@ -159,6 +159,52 @@ TEST_F(BoostersTest, TheGlovesSwapStaysWithoutAMatchAndReleasesBothPieces) {
     EXPECT_EQ(red->tileIndex, TileU::GetIndex(0, 1));
 }
 
+// A blast may take either piece while the glove is at work: the glove then moves only what is left and lets go of
+// it, and never writes a piece that went back to its pool into the board. The refused swap of two of a kind puts
+// the piece left back as well.
+TEST_F(BoostersTest, AGlovePieceTakenByABlastIsLeftOutAndTheOtherIsReleased) {
+    struct Case {
+        const char* name;
+        bool refused;
+        int taken;
+    };
+    for (const Case& c : {Case{"first piece taken", false, 0}, Case{"second piece taken", false, 1},
+                          Case{"refused swap, first piece taken", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        Board({c.refused ? "RRB" : "RGB", "GBR"});
+        const int cells[2] = {TileU::GetIndex(0, 0), TileU::GetIndex(0, 1)};
+        ElementSprite* pieces[2] = {At(0, 0), At(0, 1)};
+        ElementSprite* left = pieces[1 - c.taken];
+        if (c.refused)
+            ExchangeBooster::PlayExchangeFalse(cells[0], cells[1]);
+        else
+            std::make_shared<ExchangeBooster>(std::vector<int>{cells[0], cells[1]})
+                ->ActiveBooster(cells[1], glm::vec3(0));
+        ElementSprite* gone = pieces[c.taken];
+        const int life = gone->returnToPoolTimes;
+        ASSERT_TRUE(gone->PreSubHp(cells[c.taken], false));
+        logic_->ExplodeElementSprite_Core(cells[c.taken], gone, false, 0, true, true, false);
+        app_.Seconds(1.5);
+        ASSERT_NE(gone->returnToPoolTimes, life) << "the blast took it";
+        EXPECT_EQ(left->LockCount(), 0) << "the piece left is let go";
+        EXPECT_FALSE(left->isExchanging);
+        for (int cell : cells) {
+            const ElementSprite* on = TileMgr::GetElementSprite(cell);
+            if (on == gone) {
+                EXPECT_EQ(on->returnToPoolTimes, life + 1) << "a later life of the pooled piece only";
+            }
+            EXPECT_TRUE(!on || on->GetNode().ActiveInHierarchy()) << cell;
+        }
+        // The first piece still moves on to the second cell when it is the one left; the second stays put.
+        EXPECT_EQ(TileMgr::GetElementSprite(cells[1]), left);
+        EXPECT_EQ(left->tileIndex, cells[1]);
+        EXPECT_EQ(left->GetNode().WorldPosition(), MapU::GetTilePosition(cells[1])) << "and is drawn there";
+        GetWorld().Destroy(logic_->GetNode());
+        TileMgr::Destroy();
+        app_.Frames(1);
+    }
+}
+
 TEST_F(BoostersTest, ABoosterIsSpentOnlyWhenItFiresAndAPressOffTheBoardPutsItDown) {
     Board({"RGB", "GBR", "BRG"});
     LevelBoosterButton& hammer = Button(GameItemU::kHammer, 2);
