@@ -8,6 +8,10 @@
 #include "elements/layers/Cloud.h"
 #include "play/MapDestroyU.h"
 #include "play/PlayBoard.h"
+#include "play/specials/Booster.h"
+#include "play/specials/MapBombU.h"
+
+#include <functional>
 
 namespace vr::test {
 namespace {
@@ -110,6 +114,34 @@ TEST_F(SkyLayersTest, ABlastWithNoReservationStillOpensACellOfTheBlinds) {
     EXPECT_FALSE(Covered(0, 0));
     blinds.Attacked();  // one more landing with nothing left to open
     EXPECT_EQ(blinds.LockCount(), 0);
+}
+
+// A hit that lands on a sky straight away, with no reservation taken for it (a blast over an empty cell, the
+// hammer or the arrow on one), is booked the same whoever makes it: one shown hit point less and the lock back at 0.
+TEST_F(SkyLayersTest, EveryStraightHitOnASkyIsBookedAlike) {
+    const int first = TileU::GetIndex(0, 0), second = TileU::GetIndex(0, 1);
+    const std::pair<const char*, std::function<void()>> hitters[] = {
+        {"bomb blast",
+         [second] {
+             MapBombU::BombRange(MapU::GetTilePosition(second), second, nullptr, 1, false, 0.13f, 0.3f, false, false,
+                                 false, 0, 1, 0);
+         }},
+        {"hammer", [second] { std::make_shared<HammerBooster>()->ActiveBooster(second, glm::vec3(0)); }},
+        {"arrow", [second] { std::make_shared<HBooster>()->ActiveBooster(second, glm::vec3(0)); }},
+    };
+    for (const auto& [name, hit] : hitters) {
+        SCOPED_TRACE(name);
+        Board({".."});
+        Blinds& blinds = LayBlinds(first, second);
+        hit();
+        app_.Seconds(2);
+        EXPECT_EQ(blinds.ShowHp(), 1) << "one cell opened";
+        EXPECT_EQ(blinds.Hp(), 2) << "nothing was reserved on it";
+        EXPECT_EQ(blinds.LockCount(), 0);
+        GetWorld().Destroy(logic_->GetNode());
+        TileMgr::Destroy();
+        app_.Frames(1);
+    }
 }
 
 TEST_F(SkyLayersTest, CloudsJoinTheirPuffsAndRedrawWhenOneOfThemPops) {

@@ -98,10 +98,10 @@ void PlayLight(int tileIndex1, int tileIndex2, float sameRowTurn, float otherTur
         light->SetLocalRotation(TileU::GetRow(tileIndex1) == TileU::GetRow(tileIndex2) ? sameRowTurn : otherTurn);
 }
 
-// The sky a hit on the empty cell lands on: reserved and struck at once, unless a hit on it is already on its way.
+// The sky over an empty cell takes the hit straight away, unless a hit on it is already on its way. Like a blast's
+// hit on a sky, it lowers only the shown hit points: the lock is raised for the landing to lower.
 void StrikeSky(SkySprite& sky) {
     if (sky.LockCount() != 0) return;
-    sky.SubHp();
     sky.LockCount(sky.LockCount() + 1);
     sky.Attacked();
 }
@@ -134,7 +134,7 @@ void HammerBooster::activeBooster(int tileIndex, glm::vec3 buttonPosition) {
         // A piece that cannot take the hit now (it is still moving) is reserved again at the strike.
         reserved = piece->PreSubHp(tileIndex, false);
     } else if (SkySprite* sky = tile ? tile->skySprite.Get() : nullptr) {
-        sky->SubHp();
+        // Held against other hits until the strike lands on it.
         sky->LockCount(sky->LockCount() + 1);
     }
 
