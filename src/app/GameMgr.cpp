@@ -38,6 +38,7 @@ struct GameMgrState {
     int32_t generatePlaneCountInOneLevel = 0;
     bool isAppInBackgroundByADorIap = false;
     bool isInDressMode = false;
+    bool isLinkCointStore = false;
 };
 constexpr int32_t kExtraLives = 3;
 constexpr double kJustActiveSeconds = 0.5;
@@ -99,6 +100,7 @@ int32_t& GameMgr::clearRedJewelCountInOneLevel() { return State().clearRedJewelC
 int32_t& GameMgr::generatePlaneCountInOneLevel() { return State().generatePlaneCountInOneLevel; }
 bool& GameMgr::isAppInBackgroundByADorIap() { return State().isAppInBackgroundByADorIap; }
 bool& GameMgr::isInDressMode() { return State().isInDressMode; }
+bool& GameMgr::isLinkCointStore() { return State().isLinkCointStore; }
 
 GameMgr::ActivityThemeTime GameMgr::GetDebugActivityThemeTime(ModuleType) { return {}; }
 

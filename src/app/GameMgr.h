@@ -65,6 +65,8 @@ struct GameMgr {
     static bool& isAppInBackgroundByADorIap();
     // From entering dress mode in the dress-up room to leaving it.
     static bool& isInDressMode();
+    // The coin store is open because a purchase was short of coins.
+    static bool& isLinkCointStore();
 
     struct ActivityThemeTime {
         int32_t Id = 1;

@@ -10,8 +10,8 @@
 #include "board/level/LevelConfig.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "meta/daily/CoinStoreAlert.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "ui/DifficultyUIU.h"
 
@@ -116,16 +116,7 @@ void ItemBuyAlert::ApplyLook() {
 void ItemBuyAlert::BuyItem() {
     if (!itemVo || itemVo->CostId != kCoinItemId) return;
     if (PlayerData::Instance().CoinCount() < itemVo->CostNum) {
-        if (!AddressU::IsAssetExist(kCoinStorePath)) {
-            // Until the coin store ships the window stays open and nothing is spent.
-            Unbuilt();
-            return;
-        }
-        AlertMgr* alerts = AlertMgr::Instance();
-        if (!alerts) return;
-        alerts->ShowAlert(std::string(kCoinStorePath), AlertOpenAnim::None, AlertDim::TakeOver);
-        ObserverMgr::Notify("GameStart_Close");
-        CloseKeepingDim();
+        OpenCoinStore();
         return;
     }
     RewardU::CostItem(kCoinItemId, itemVo->CostNum, "ItemBuy");
@@ -156,17 +147,41 @@ void ItemBuyAlert::OnCloseBtn() {
 }
 
 void ItemBuyAlert::BackGameStartView(int, bool isNeedBlack) {
-    if (!levelConfig) return;
+    OpenGameStart(levelConfig, isReStart, isLevelPass, isNeedBlack);
+}
+
+void ItemBuyAlert::OpenGameStart(std::shared_ptr<LevelConfig> level, bool isReStart, bool isLevelPass,
+                                 bool isNeedBlack) {
+    if (!level) return;
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) return;
-    auto level = levelConfig;
-    const bool restart = isReStart, pass = isLevelPass;
+    AssetQueuePtr queue = GameStartAlert::PreLoad(level, isReStart);
     alerts->ShowAlert(std::string(GameStartAlert::kPath), AlertOpenAnim::Play,
                       isNeedBlack ? AlertDim::Own : AlertDim::TakeOver,
-                      OpenedAs<GameStartAlert>([level, restart, pass](GameStartAlert& alert) {
-                          alert.Init(level, restart, false, true, false, pass);
+                      OpenedAs<GameStartAlert>([level, isReStart, isLevelPass](GameStartAlert& alert) {
+                          alert.Init(level, isReStart, false, true, false, isLevelPass);
                       }),
-                      GameStartAlert::PreLoad(level, restart));
+                      std::move(queue));
+}
+
+// Too few coins: the coin store takes this window's place and its dim, and a purchase begun at the level-start window
+// leads back there once the store closes.
+void ItemBuyAlert::OpenCoinStore() {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts || !CoinStoreAlert::IsShipped()) return;
+    std::function<void()> back;
+    if (createFromGameStart)
+        back = [level = levelConfig, restart = isReStart, pass = isLevelPass] {
+            OpenGameStart(level, restart, pass, false);
+        };
+    alerts->ShowAlert(std::string(CoinStoreAlert::kPath), AlertOpenAnim::None, AlertDim::TakeOver,
+                      OpenedAs<CoinStoreAlert>([back](CoinStoreAlert& store) {
+                          store.SetCoinLink();
+                          if (back) store.AddCloseCallback(back);
+                      }),
+                      CoinStoreAlert::PreLoad());
+    ObserverMgr::Notify("GameStart_Close");
+    CloseKeepingDim();
 }
 
 }  // namespace vr

@@ -22,7 +22,6 @@ class ItemBuyAlert : public BaseAlert {
     VR_COMPONENT(ItemBuyAlert, BaseAlert)
 public:
     static constexpr std::string_view kPath = "Prefabs/UI/CommonUI/ItemBuy/ItemBuyAlert";
-    static constexpr std::string_view kCoinStorePath = "Prefabs/UI/CommonUI/CoinStoreAlert/CoinStoreAlert";
     static constexpr int kCoinItemId = 2;
 
     Ref<Image> ItemImg;
@@ -60,6 +59,8 @@ protected:
     void Start() override;
 
 private:
+    static void OpenGameStart(std::shared_ptr<LevelConfig> level, bool isReStart, bool isLevelPass, bool isNeedBlack);
+    void OpenCoinStore();
     void CloseKeepingDim();
     void ApplyLook();
     void OnCoinShowChange(const EventArgs&);

@@ -13,7 +13,7 @@
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "main/CoinStoreAlert.h"
+#include "meta/daily/CoinStoreAlert.h"
 #include "services/ads/ADData.h"
 #include "services/ads/ADMgr.h"
 
@@ -213,14 +213,23 @@ void LifeStoreAlert::SetAdBLoading(bool isAdLoaded) {
     Show(adIcon_Loading, !isAdLoaded);
 }
 
+// Too few coins for a refill: the coin store, marked as reached for want of coins, takes the shop's place.
+void LifeStoreAlert::OpenCoinStore() {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts || !CoinStoreAlert::IsShipped()) return;
+    alerts->ShowAlert(std::string(CoinStoreAlert::kPath), AlertOpenAnim::None, AlertDim::Own,
+                      OpenedAs<CoinStoreAlert>([](CoinStoreAlert& store) { store.SetCoinLink(); }),
+                      CoinStoreAlert::PreLoad());
+    OnCloseBtn();
+}
+
 void LifeStoreAlert::BuyFull() {
     PlayerData& player = PlayerData::Instance();
     const int32_t cap = GameMgr::LifeMaxCount();
     const int32_t lives = player.LifeCount();
     if (lives >= cap || player.LifeEndlessEndTime() >= TimeU::Now()) return;
     if (player.CoinCount() < QMC::kLifePurchaseCost) {
-        CoinStoreAlert::Open(true);
-        OnCloseBtn();
+        OpenCoinStore();
         return;
     }
     const int32_t missing = cap - lives;

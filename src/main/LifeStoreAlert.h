@@ -84,6 +84,7 @@ private:
     void ShowPause();
     void SetCoinButtonActive(bool active);
     void OnVideoLoaded();
+    void OpenCoinStore();
 };
 
 }  // namespace vr

@@ -18,8 +18,8 @@
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "main/CoinStoreAlert.h"
 #include "main/LifeStoreAlert.h"
+#include "meta/daily/CoinStoreAlert.h"
 #include "meta/daily/NewFriendTaskAlert.h"
 #include "meta/daily/NewbieSaleLogic.h"
 #include "meta/daily/RemoveAds2Alert.h"
@@ -104,8 +104,8 @@ bool MainSceneUI::AcceptGuardedPress() {
 }
 
 void MainSceneUI::OnGoldBarButton() {
-    if (!AcceptGuardedPress()) return;
-    CoinStoreAlert::Open(false);
+    if (!AcceptGuardedPress() || !CoinStoreAlert::IsShipped()) return;
+    OpenWindow(std::string(CoinStoreAlert::kPath), AlertOpenAnim::None, {}, CoinStoreAlert::PreLoad());
 }
 
 void MainSceneUI::OnLifeBarButton() {

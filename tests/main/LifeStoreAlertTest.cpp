@@ -76,7 +76,8 @@ TEST_F(LifeStore, ThreeLivesAndAThousandCoinsRefillToFiveForNineHundred) {
                 !mgr.waitingAlertConfigQueue.empty());  // two lives fly to the life bar
 }
 
-TEST_F(LifeStore, TooFewCoinsTakeNothingAndCloseTheShop) {
+// The shop gives way to the coin store; an install without the store keeps the shop open instead.
+TEST_F(LifeStore, TooFewCoinsTakeNothingAndKeepTheShopWithoutTheCoinStore) {
     Lives(3, 899);
     LifeStoreAlert* shop = Open();
     ASSERT_TRUE(shop);
@@ -84,7 +85,7 @@ TEST_F(LifeStore, TooFewCoinsTakeNothingAndCloseTheShop) {
     EXPECT_EQ(player.CoinCount(), 899);
     EXPECT_EQ(player.LifeCount(), 3);
     app.Frames(3);
-    EXPECT_FALSE(mgr.GetAlert(kShop));
+    EXPECT_EQ(mgr.GetAlert(kShop), shop);
 }
 
 TEST_F(LifeStore, FullLivesGreyBothOffersAndUnlimitedLivesCountDownToTheirEnd) {

@@ -35,6 +35,8 @@ public:
     // Never: the pass window opens only from its button.
     bool IsNeedAutoShowAlert() { return false; }
 
+    // The player holds this season's ticket.
+    bool isBpTicketActivated = false;
     // Battle-pass points collected in the current level.
     int32_t levelBpNum = 0;
     // The pass level and points before the last level; the level of a finished season still to settle (-1 none).

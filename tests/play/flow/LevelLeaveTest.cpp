@@ -1,5 +1,6 @@
 // Out of moves and giving up: the continue's price ladder, its one-time discount and the free continues of new
 // players; the banner that hands over to the offer; and the give-up that costs one life however often it is pressed.
+#include "app/GameMgr.h"
 #include "app/modules/StatisData.h"
 #include "app/player/PlayerData.h"
 #include "board/level/LevelConfig.h"
@@ -18,8 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -93,6 +97,29 @@ TEST_F(LevelLeaveTest, ANewPlayerContinuesForFreeAndTheBannerHandsOverToTheOffer
     EXPECT_EQ(LevelSceneMgr::coinAddStepCount(), 1);
     EXPECT_EQ(StatisData::Instance().totalLevelCoinContinueCount, continues + 1);
     EXPECT_EQ(PlayerData::Instance().CoinCount(), 0);
+}
+
+// An install without the coin store answers a purchase short of coins by keeping the offer as it was.
+TEST_F(LevelLeaveTest, ShortOfCoinsWithoutTheCoinStoreTheOfferStaysAndNothingIsSpent) {
+    PlayerData::Instance().SetMaxUnlockLevelId(40);
+    PlayerData::Instance().SetCoinCount(300);
+    mgr.ShowAlert(std::string(OutOfStepAlert::kPath), AlertOpenAnim::None, AlertDim::Own);
+    OutOfStepAlert* offer = OpenNow<OutOfStepAlert>(OutOfStepAlert::kPath);
+    ASSERT_NE(offer, nullptr);
+    const size_t dims = mgr.blackBgStack.size();
+    offer->OnCoinContinueBtn();
+    offer->OnCoinStorylicked();
+    app.Seconds(0.5);
+    EXPECT_EQ(mgr.GetAlert(std::string(OutOfStepAlert::kPath)), offer);
+    EXPECT_EQ(mgr.openNameList, std::vector<std::string>{std::string(OutOfStepAlert::kPath)});
+    EXPECT_EQ(mgr.blackBgStack.size(), dims);
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), 300);
+    EXPECT_EQ(LevelSceneMgr::extraStep(), 0);
+    EXPECT_EQ(LevelSceneMgr::coinAddStepCount(), 0);
+    EXPECT_FALSE(GameMgr::isLinkCointStore());
+    int said = 0;
+    for (const std::string& line : test::LoggedMessages()) said += line.find("coin store") != std::string::npos;
+    EXPECT_EQ(said, 2) << "each press says why nothing happens";
 }
 
 TEST_F(LevelLeaveTest, GivingUpTwiceQuicklyTakesOneLifeAndOpensTheRetryWindow) {

@@ -7,7 +7,7 @@
 #include "core/ScreenU.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "main/CoinStoreAlert.h"
+#include "meta/daily/CoinStoreAlert.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/scene/DressWidgets.h"
 #include "services/EventMgr.h"
@@ -231,10 +231,23 @@ void SpecialDressAlert::OnAdRewarded() {
     OnCloseBtn();
 }
 
+// The store opens over the choice, which waits for the player to come back with coins; the room's own counter
+// stays in view, so the store hides its own.
+void SpecialDressAlert::OpenCoinStore() {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts || !CoinStoreAlert::IsShipped()) return;
+    alerts->ShowAlert(std::string(CoinStoreAlert::kPath), AlertOpenAnim::None, AlertDim::Own,
+                      OpenedAs<CoinStoreAlert>([](CoinStoreAlert& store) {
+                          store.SetCoinLink();
+                          if (CoinBar* counter = store.coinBar.Get()) counter->GetNode().SetActive(false);
+                      }),
+                      CoinStoreAlert::PreLoad());
+}
+
 void SpecialDressAlert::OnClickCoinBtn() {
     if (paid) return;
     if (PlayerData::Instance().CoinCount() < coinCost) {
-        CoinStoreAlert::Open(true);
+        OpenCoinStore();
         return;
     }
     if (!RewardU::CostItem(kCoinItemId, coinCost, "Dress")) return;

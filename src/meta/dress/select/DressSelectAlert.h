@@ -109,6 +109,7 @@ private:
     void OnRVLoadSuccess();
     void OnAdRewarded();
     void ShowAdButton(bool loaded);
+    void OpenCoinStore();
 
     bool paid = false;
 };

@@ -16,7 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
-#include "main/CoinStoreAlert.h"
+#include "meta/daily/CoinStoreAlert.h"
 #include "meta/events/WaterChallengeLogic.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -489,7 +489,16 @@ void OutOfStepAlert::OnCoinContinueBtn() {
     AudioMgrU::PlayBGM_ContinueBgMusic();
 }
 
-void OutOfStepAlert::OpenCoinStore(bool isMoreCoinLink) { CoinStoreAlert::Open(isMoreCoinLink); }
+// The store opens over the offer, which stays open for when the player comes back with coins.
+void OutOfStepAlert::OpenCoinStore(bool isMoreCoinLink) {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts || !CoinStoreAlert::IsShipped()) return;
+    alerts->ShowAlert(std::string(CoinStoreAlert::kPath), AlertOpenAnim::None, AlertDim::Own,
+                      OpenedAs<CoinStoreAlert>([isMoreCoinLink](CoinStoreAlert& store) {
+                          if (isMoreCoinLink) store.SetCoinLink();
+                      }),
+                      CoinStoreAlert::PreLoad());
+}
 
 void OutOfStepAlert::OnCoinStorylicked() {
     OpenCoinStore(PlayerData::Instance().CoinCount() < GetCoinContinuePrice_Discount());

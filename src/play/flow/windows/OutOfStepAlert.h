@@ -61,7 +61,6 @@ class OutOfStepAlert : public BaseAlert {
     VR_COMPONENT(OutOfStepAlert, BaseAlert)
 public:
     static constexpr std::string_view kPath = "Prefabs/UI/LevelScene/OutOfStep/OutOfStepAlert";
-    static constexpr std::string_view kCoinStorePath = "Prefabs/UI/CommonUI/CoinStoreAlert/CoinStoreAlert";
     static constexpr std::string_view kRewardFolder = "NotAtlas/CoinAddStep";
     // Continues are free up to this highest level, the discount applies up to the next, and the videos from the
     // third.
