@@ -21,6 +21,8 @@ LocalAdNetwork::Mode LocalAdNetwork::ModeNamed(const std::string& name) {
     if (name == "fail" || name == "false") return Mode::Fail;
     if (name == "stall") return Mode::Stall;
     if (name == "noreward") return Mode::NoReward;
+    if (name == "refuse") return Mode::Refuse;
+    if (name == "noopen") return Mode::NoOpen;
     return Mode::Fill;
 }
 
@@ -82,19 +84,31 @@ AdTicket LocalAdNetwork::Load(AdFormat format, const std::string& adUnit, AdEven
 bool LocalAdNetwork::CanShow(AdFormat format, AdTicket ticket) const {
     std::lock_guard lock(mutex_);
     const Slot& slot = SlotOf(format);
+    if (format != AdFormat::Banner && options_.mode == Mode::Refuse) return false;
     return ticket != 0 && slot.ticket == ticket && slot.loaded && !slot.showing;
 }
 
 bool LocalAdNetwork::Show(AdFormat format, AdTicket ticket) {
     AdEvents events;
+    bool opens;
     {
         std::lock_guard lock(mutex_);
         Slot& slot = SlotOf(format);
         if (ticket == 0 || slot.ticket != ticket || !slot.loaded || slot.showing) return false;
+        const bool fullScreen = format != AdFormat::Banner;
+        if (fullScreen && options_.mode == Mode::Refuse) return false;
         // A banner stays loaded while it shows, so that it can be shown again after a hide.
-        if (format != AdFormat::Banner) slot.loaded = false;
-        slot.showing = true;
+        if (fullScreen) slot.loaded = false;
+        opens = !fullScreen || options_.mode != Mode::NoOpen;
+        slot.showing = opens;
         events = slot.events;
+    }
+    if (!opens) {
+        // The show began but the ad never reaches the screen: no open, no revenue, only the failure.
+        thread_.After(0, [events] {
+            if (events.failedToOpen) events.failedToOpen("the ad could not open");
+        });
+        return true;
     }
     int64_t micros = options_.paidMicros;
     thread_.After(0, [events, micros, format] {
@@ -119,20 +133,6 @@ void LocalAdNetwork::Finish(AdFormat format, bool watchedToTheEnd) {
     thread_.After(0, [events, reward] {
         if (reward && events.rewardEarned) events.rewardEarned();
         if (events.closed) events.closed();
-    });
-}
-
-void LocalAdNetwork::FailToOpen(AdFormat format) {
-    AdEvents events;
-    {
-        std::lock_guard lock(mutex_);
-        Slot& slot = SlotOf(format);
-        if (!slot.showing || format == AdFormat::Banner) return;
-        slot.showing = false;
-        events = slot.events;
-    }
-    thread_.After(0, [events] {
-        if (events.failedToOpen) events.failedToOpen("the ad could not open");
     });
 }
 

@@ -54,10 +54,11 @@ public:
 };
 
 // The local network. A shown full-screen ad stays open until Finish: the player closing the panel, or its countdown
-// ending. It can be told to fail every load, to leave loads unanswered, or to close every ad without a reward.
+// ending. It can be told to fail every load, to leave loads unanswered, to close every ad without a reward, to
+// refuse to show a loaded full-screen ad (as an ad that has expired), or to fail to open one once its show began.
 class LocalAdNetwork final : public AdNetwork {
 public:
-    enum class Mode { Fill, Fail, Stall, NoReward };
+    enum class Mode { Fill, Fail, Stall, NoReward, Refuse, NoOpen };
     struct Options {
         std::string name = "Local";
         int64_t latencyMs = 300;
@@ -70,7 +71,7 @@ public:
     LocalAdNetwork(ServiceThread& thread, Options options);
     ~LocalAdNetwork() override;
 
-    // "fill" (or empty), "fail", "stall" or "noreward"; anything else is Fill.
+    // "fill" (or empty), "fail", "stall", "noreward", "refuse" or "noopen"; anything else is Fill.
     static Mode ModeNamed(const std::string& name);
 
     const std::string& Name() const override { return options_.name; }
@@ -84,8 +85,6 @@ public:
 
     // The open ad ends: watchedToTheEnd earns a rewarded ad's reward before it closes (never in NoReward mode).
     void Finish(AdFormat format, bool watchedToTheEnd);
-    // The ad that was to open fails to: its failed-to-open event follows instead of a close.
-    void FailToOpen(AdFormat format);
     bool IsShowing(AdFormat format) const;
     // Whether the consent allows personalised ads; false until told.
     bool Personalised() const;

@@ -7,7 +7,8 @@ namespace vr {
 Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, const Options& options)
     : thread_(clock, mainThread) {
     auto setting = [&](std::string_view name) { return options.setting ? options.setting(name) : std::string(); };
-    // "ads.mode": fill (the default), fail, stall or noreward, for every network; "ads.fill" "false" is fail.
+    // "ads.mode": fill (the default), fail, stall, noreward, refuse or noopen, for every network; "ads.fill" "false"
+    // is fail.
     auto mode = LocalAdNetwork::ModeNamed(setting("ads.fill") == "false" ? "fail" : setting("ads.mode"));
     firstAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalFirst", 300, mode, 1500});
     secondAds_ = std::make_unique<LocalAdNetwork>(thread_, LocalAdNetwork::Options{"LocalSecond", 450, mode, 1100});

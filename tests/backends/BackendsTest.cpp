@@ -97,6 +97,27 @@ TEST_F(BackendsTest, AdsStallCloseWithoutRewardAndDropStaleAnswers) {
     Frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "closed"}));
 
+    // A loaded ad that the network will no longer show, and one whose show begins but never opens.
+    seen.clear();
+    events.opened = [&] { note("opened"); };
+    events.failedToOpen = [&](std::string) { note("failed to open"); };
+    events.paid = [&](AdPaidValue) { note("paid"); };
+    ads.SetMode(LocalAdNetwork::Mode::Refuse);
+    rv = ads.Load(AdFormat::Rewarded, "unit", events);
+    Frame(300);
+    EXPECT_FALSE(ads.CanShow(AdFormat::Rewarded, rv));
+    EXPECT_FALSE(ads.Show(AdFormat::Rewarded, rv));
+    ads.SetMode(LocalAdNetwork::Mode::NoOpen);
+    ASSERT_TRUE(ads.Show(AdFormat::Rewarded, rv));
+    EXPECT_FALSE(ads.IsShowing(AdFormat::Rewarded));
+    ads.Finish(AdFormat::Rewarded, true);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "failed to open"}));
+    EXPECT_FALSE(ads.Show(AdFormat::Rewarded, rv));  // an ad is shown once, opened or not
+    events.opened = nullptr;
+    events.failedToOpen = nullptr;
+    events.paid = nullptr;
+
     // A load destroyed before its answer, or replaced by a later one, answers nothing.
     seen.clear();
     ads.SetMode(LocalAdNetwork::Mode::Fill);
@@ -109,6 +130,8 @@ TEST_F(BackendsTest, AdsStallCloseWithoutRewardAndDropStaleAnswers) {
     EXPECT_FALSE(ads.CanShow(AdFormat::Rewarded, kept - 1));
     EXPECT_TRUE(ads.CanShow(AdFormat::Rewarded, kept));
     EXPECT_EQ(LocalAdNetwork::ModeNamed("stall"), LocalAdNetwork::Mode::Stall);
+    EXPECT_EQ(LocalAdNetwork::ModeNamed("refuse"), LocalAdNetwork::Mode::Refuse);
+    EXPECT_EQ(LocalAdNetwork::ModeNamed("noopen"), LocalAdNetwork::Mode::NoOpen);
     EXPECT_EQ(LocalAdNetwork::ModeNamed("bogus"), LocalAdNetwork::Mode::Fill);
 }
 

@@ -113,7 +113,11 @@ bool ADNativeMgr::ShowInter(const std::string& eventName, OwnedCallback<> closeA
     }
     ADSlotU::SendShowEvents("Show_Inter_Native", false, eventName);
     Log::Info("AD: Inter Native Show: Main");
-    if (!Adapter().ShowInter()) return false;
+    if (!Adapter().ShowInter()) {
+        // The adapter dropped an ad it could not show: a fresh one is asked for, as for none ready.
+        LoadInter();
+        return false;
+    }
     S().gInter_OnCloseAction = std::move(closeAction);
     ADSlotU::CountShow(false, true);
     return true;
@@ -127,7 +131,10 @@ bool ADNativeMgr::ShowRV(const std::string& eventName, OwnedCallback<> rewardAct
     }
     ADSlotU::SendShowEvents("Show_RV_Native", true, eventName);
     Log::Info("AD: RV Native Show: Main");
-    if (!Adapter().ShowRV()) return false;
+    if (!Adapter().ShowRV()) {
+        LoadRV();
+        return false;
+    }
     S().gRV_OnRewardAction = std::move(rewardAction);
     S().gRV_OnCloseAction = std::move(closeAction);
     ADSlotU::CountShow(true, true);

@@ -194,7 +194,11 @@ bool ADNormalMgr::ShowInter(const std::string& eventName, OwnedCallback<> closeA
     ADSlotU::SendShowEvents("Show_Inter_Normal", false, eventName);
     const bool second = UsesSecond();
     Log::Info("AD: Inter Normal Show: {}", second ? "Second" : "Main");
-    if (!(second ? ADHelper_Second::Instance().ShowInter() : ADHelper_Main::Instance().ShowInter())) return false;
+    if (!(second ? ADHelper_Second::Instance().ShowInter() : ADHelper_Main::Instance().ShowInter())) {
+        // The adapter dropped an ad that could no longer be shown: a fresh one is asked for, as for none ready.
+        LoadInter();
+        return false;
+    }
     S().gInter_OnCloseAction = std::move(closeAction);
     ADSlotU::CountShow(false, false);
     return true;
@@ -209,7 +213,10 @@ bool ADNormalMgr::ShowRV(const std::string& eventName, OwnedCallback<> rewardAct
     ADSlotU::SendShowEvents("Show_RV_Normal", true, eventName);
     const bool second = UsesSecond();
     Log::Info("AD: RV Normal Show: {}", second ? "Second" : "Main");
-    if (!(second ? ADHelper_Second::Instance().ShowRV() : ADHelper_Main::Instance().ShowRV())) return false;
+    if (!(second ? ADHelper_Second::Instance().ShowRV() : ADHelper_Main::Instance().ShowRV())) {
+        LoadRV();
+        return false;
+    }
     S().gRV_OnRewardAction = std::move(rewardAction);
     S().gRV_OnCloseAction = std::move(closeAction);
     ADSlotU::CountShow(true, false);

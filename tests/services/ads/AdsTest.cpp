@@ -266,6 +266,33 @@ TEST_F(AdsTest, ACloseWithoutAnOpenGivesNoTimeBackAgain) {
     EXPECT_EQ(player.LifeEndlessEndTime(), afterFirst);
 }
 
+// The network's failures at show time: a loaded video that it will no longer show answers false and is dropped, and
+// a fresh one is asked for at once, so that the player's video button gets a video; one whose show begins but never
+// opens closes without a reward, and the game is no longer behind an ad.
+TEST_F(AdsTest, AVideoRefusedOrFailingToOpenPaysNothingAndTheNextOneLoads) {
+    Start(10, {{"ads.mode", "refuse"}});
+    StartAds();
+    ASSERT_TRUE(ADMgr::IsRV_Loaded());
+    int rewards = 0, closes = 0;
+    EXPECT_FALSE(WatchVideo(&rewards, &closes));
+    EXPECT_EQ(Logged("AD: Main RV Show: Fail"), 1);
+    EXPECT_FALSE(GameMgr::isAppInBackgroundByADorIap());
+    EXPECT_EQ(ADData::Instance().todayRV_ShowCount, 0);
+    EXPECT_TRUE(ADMgr::isRV_Loading_Any());
+
+    MainNetwork().SetMode(LocalAdNetwork::Mode::NoOpen);
+    Run(1);
+    ASSERT_TRUE(ADMgr::IsRV_Loaded());
+    EXPECT_TRUE(WatchVideo(&rewards, &closes));
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Logged("AD: RV Normal On Open"), 0);
+    EXPECT_FALSE(GameMgr::isAppInBackgroundByADorIap());
+    EXPECT_FALSE(ADMgr::Instance()->adPanel->IsOpen());
+    Run(1);
+    EXPECT_TRUE(ADMgr::IsRV_Loaded());
+}
+
 TEST_F(AdsTest, NoFillIsRetriedAfterFiveAndThirtySecondsThenLeft) {
     Start(10, {{"ads.mode", "fail"}});
     StartAds();

@@ -582,9 +582,11 @@ void GameStartAlert::OnAdSpecialButton() {
         AudioMgr::StopAllSound();
         ObserverMgr::Notify("HelpScene_Hide");
         SetActive(window->adRewardBg, true);
-        // The backdrop goes with the ad whether or not it paid out, so a video closed early leaves the window usable.
-        ADMgr::ShowRV("GSFreeSpecial", OwnedCallback<>(*window, [window] { window->OnAdSpecialRVReward(); }),
-                      OwnedCallback<>(*window, [window] { SetActive(window->adRewardBg, false); }));
+        // The backdrop and the music go with the ad whether or not it paid out, so a video closed early, or one that
+        // the network would not show after all, leaves the window usable and the screen not silent.
+        if (!ADMgr::ShowRV("GSFreeSpecial", OwnedCallback<>(*window, [window] { window->OnAdSpecialRVReward(); }),
+                           OwnedCallback<>(*window, [window] { window->OnAdSpecialRVGone(); })))
+            window->OnAdSpecialRVGone();
         window->UpdateBuntton();
     });
 }
@@ -595,6 +597,11 @@ void GameStartAlert::OnAdSpecialButton_B() {
         return;
     }
     OnAdSpecialButton();
+}
+
+void GameStartAlert::OnAdSpecialRVGone() {
+    SetActive(adRewardBg, false);
+    AudioMgr::FadeInMusic(0);
 }
 
 void GameStartAlert::OnAdSpecialRVReward() {

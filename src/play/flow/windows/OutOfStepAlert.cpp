@@ -509,9 +509,13 @@ void OutOfStepAlert::OnCoinStorylicked() {
 void OutOfStepAlert::ContinueAdBtnCallback1() {
     if (!ADMgr::IsRV_Loaded()) return;
     ShowRoot(false);
-    // A video that ends without paying out gives the offer back as it was.
-    ADMgr::ShowRV("OutStep_AdContinue1", OwnedCallback<>(*this, [this] { OnLookAdEnd(); }),
-                  OwnedCallback<>(*this, [this] { ShowRoot(true); }));
+    // A video that ends without paying out, or that the network will not show after all, gives the offer back as
+    // it was.
+    if (!ADMgr::ShowRV("OutStep_AdContinue1", OwnedCallback<>(*this, [this] { OnLookAdEnd(); }),
+                       OwnedCallback<>(*this, [this] { ShowRoot(true); }))) {
+        ShowRoot(true);
+        return;
+    }
     EventMgr::FibEvent("QM_OutOfStepAlert", "total", "Watch1");
 }
 
@@ -531,18 +535,19 @@ void OutOfStepAlert::OnLookAdEnd() {
 }
 
 void OutOfStepAlert::ContinueAdBtnCallback2() {
-    bool shown = false;
-    if (ADMgr::IsRV_Loaded()) {
-        ShowRoot(false);
-        ADMgr::ShowRV("OutStep_AdContinue2", OwnedCallback<>(*this, [this] { OnLookAdEndRV(); }),
-                      OwnedCallback<>(*this, [this] { ShowRoot(true); }));
-        shown = true;
-    } else if (ADMgr::IsInter_Loaded()) {
-        ShowRoot(false);
-        ADMgr::ShowInter_Force("OutStep_AdContinue2", OwnedCallback<>(*this, [this] { OnLookAdEndIN(); }));
-        shown = true;
+    if (!ADMgr::IsRV_Loaded() && !ADMgr::IsInter_Loaded()) return;
+    ShowRoot(false);
+    // A video the network will not show after all leaves the interstitial, if one is ready; with neither shown the
+    // offer comes back as it was.
+    bool shown = ADMgr::IsRV_Loaded() &&
+                 ADMgr::ShowRV("OutStep_AdContinue2", OwnedCallback<>(*this, [this] { OnLookAdEndRV(); }),
+                               OwnedCallback<>(*this, [this] { ShowRoot(true); }));
+    if (!shown && ADMgr::IsInter_Loaded())
+        shown = ADMgr::ShowInter_Force("OutStep_AdContinue2", OwnedCallback<>(*this, [this] { OnLookAdEndIN(); }));
+    if (!shown) {
+        ShowRoot(true);
+        return;
     }
-    if (!shown) return;
     EventMgr::FibEvent("QM_OutOfStepAlert", "total", "Watch2");
     if (WaterOpen()) EventMgr::FibEvent("WaterChanllege", "ad", "Watch");
 }
