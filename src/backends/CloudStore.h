@@ -43,8 +43,9 @@ public:
                            Counted done) = 0;
     // The documents of the collection whose value at `path` equals `value`, by id.
     virtual void FindEqual(const std::string& collection, const std::string& path, const Json& value, Found done) = 0;
-    // Calls `changed` whenever the document changes, by this install or another one sharing the store; the number
-    // given back stops it with Unlisten.
+    // Calls `changed` with the document as it stands once listening has begun (an empty object when there is none),
+    // then whenever it changes, by this install or another one sharing the store; the number given back stops it
+    // with Unlisten.
     virtual int64_t Listen(const std::string& collection, const std::string& id, Changed changed) = 0;
     virtual void Unlisten(int64_t listener) = 0;
 };

@@ -51,11 +51,15 @@ int64_t Listeners::Add(CloudStore::Changed changed) {
     return listener;
 }
 
-void Listeners::Watching(int64_t listener, const std::string& collection, const std::string& id, int64_t version) {
-    std::lock_guard lock(state_->mutex);
-    if (!state_->listeners.contains(listener)) return;
-    state_->watched[listener] = {listener, collection, id};
-    state_->seenVersion[listener] = version;
+void Listeners::Watching(int64_t listener, const std::string& collection, const std::string& id, int64_t version,
+                         const std::optional<Json>& first) {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->listeners.contains(listener)) return;
+        state_->watched[listener] = {listener, collection, id};
+        state_->seenVersion[listener] = version;
+    }
+    if (first) Tell(listener, *first);
 }
 
 void Listeners::Remove(int64_t listener) {
@@ -79,6 +83,10 @@ void Listeners::Report(int64_t listener, int64_t version, const Json& body) {
         if (seen == state_->seenVersion.end() || seen->second == version) return;
         seen->second = version;
     }
+    Tell(listener, body);
+}
+
+void Listeners::Tell(int64_t listener, const Json& body) {
     Answer([state = state_, listener, body = Json(body)] {
         CloudStore::Changed changed;
         {

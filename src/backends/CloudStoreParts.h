@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,14 +42,19 @@ public:
 
     // A new listener's number; the listener hears nothing until it is watching, and an empty `changed` never does.
     int64_t Add(CloudStore::Changed changed);
-    // From the worker: the listener watches the document from `version` on, unless it has been removed meanwhile.
-    void Watching(int64_t listener, const std::string& collection, const std::string& id, int64_t version);
+    // From the worker: the listener watches the document from `version` on, unless it has been removed meanwhile, and
+    // first hears `first`, the document as it stands at that version, when it could be read.
+    void Watching(int64_t listener, const std::string& collection, const std::string& id, int64_t version,
+                  const std::optional<Json>& first);
     void Remove(int64_t listener);
     std::vector<Watch> Watched() const;
     // From the worker: the listener hears `body` when `version` is not the one it was last told of.
     void Report(int64_t listener, int64_t version, const Json& body);
 
 private:
+    // Hands `body` to the listener on the main thread, unless it has been removed by then.
+    void Tell(int64_t listener, const Json& body);
+
     struct State {
         std::mutex mutex;
         bool alive = true;

@@ -256,12 +256,17 @@ void LocalCloudStore::FindEqual(const std::string& collection, const std::string
 int64_t LocalCloudStore::Listen(const std::string& collection, const std::string& id, Changed changed) {
     if (Refused(collection, id)) return impl_->listeners.Add({});  // a listener that never hears anything
     const int64_t listener = impl_->listeners.Add(std::move(changed));
-    // The version seen is taken on the worker, so that only changes after this call are reported.
+    // The document is read on the worker, after every call made before this one: the listener first hears it as it
+    // stands then, and afterwards only what changes.
     impl_->Queue([impl = impl_.get(), collection, id, listener](bool) {
         int64_t version = 0;
-        if (impl->db)
-            if (auto held = impl->Read(collection, id)) version = held->second;
-        impl->listeners.Watching(listener, collection, id, version);
+        std::optional<Json> first;
+        if (impl->db) {
+            auto held = impl->Read(collection, id);
+            version = held ? held->second : 0;
+            first = held ? std::move(held->first) : Json::Object();
+        }
+        impl->listeners.Watching(listener, collection, id, version, first);
     });
     return listener;
 }

@@ -346,12 +346,16 @@ void PostgresCloudStore::FindEqual(const std::string& collection, const std::str
 int64_t PostgresCloudStore::Listen(const std::string& collection, const std::string& id, Changed changed) {
     if (Refused(collection, id)) return impl_->listeners.Add({});  // a listener that never hears anything
     const int64_t listener = impl_->listeners.Add(std::move(changed));
-    // Listening starts before the version is read, so that no change between the two is missed.
+    // Listening starts before the document is read, so that no change between the two is missed. The listener first
+    // hears the document as read; one that cannot be read now is looked at again until it can.
     impl_->Queue([impl = impl_.get(), collection, id, listener] {
         impl->Open(impl->listenDb, true);
         bool ok = false;
         auto held = impl->Read(collection, id, ok);
-        impl->listeners.Watching(listener, collection, id, held ? held->second : 0);
+        std::optional<Json> first;
+        if (ok) first = held ? std::move(held->first) : Json::Object();
+        impl->listeners.Watching(listener, collection, id, held ? held->second : 0, first);
+        if (!ok) impl->recheck = true;
     });
     return listener;
 }

@@ -121,6 +121,20 @@ TEST_P(CloudStoreTest, AMissingDocumentIsNoFailureAndADeleteTellsTheListener) {
     EXPECT_EQ(heard.back(), "{}");
 }
 
+// A listener starts from the document as it stands, so that a change made before it began is not lost on it.
+TEST_P(CloudStoreTest, ANewListenerFirstHearsTheDocumentAsItStands) {
+    EXPECT_TRUE(Merge(*mine, "e", R"({"Player": {"A": "1"}})"));
+    std::vector<std::string> heard, heardMissing;
+    other->Listen("/UserData", "e", [&](const Json& doc) { heard.push_back(doc.Dump()); });
+    other->Listen("/UserData", "nobody", [&](const Json& doc) { heardMissing.push_back(doc.Dump()); });
+    ASSERT_TRUE(Until([&] { return !heard.empty() && !heardMissing.empty(); }));
+    EXPECT_EQ(heard, std::vector<std::string>{R"({"Player":{"A":"1"}})"});
+    EXPECT_EQ(heardMissing, std::vector<std::string>{"{}"});
+    EXPECT_TRUE(Merge(*mine, "e", R"({"Player": {"A": "2"}})"));
+    ASSERT_TRUE(Until([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard.back(), R"({"Player":{"A":"2"}})");
+}
+
 // Counts are added at the store: two installs counting at once lose none, whatever the field held.
 TEST_P(CloudStoreTest, CountsFromTwoInstallsAtOnceAllArrive) {
     EXPECT_TRUE(Merge(*mine, "c", R"({"text": "seven", "box": 3})"));

@@ -144,6 +144,18 @@ TEST_F(CloudMgrTest, TheListenerTakesTheEchoOfASaveAndLeavesARejectedCommandInPl
     ASSERT_TRUE(app->FramesUntil([] { return !CloudMgr::localUpdate_ForListen(); }));
 }
 
+// A save made while nothing listens (a first open, or the binding write of a sign-in) is the echo of the first
+// snapshot: left standing, it would swallow the next change made from outside, a support command included.
+TEST_F(CloudMgrTest, TheFirstSnapshotOfANewListenerTakesTheEchoOfAnEarlierSave) {
+    const std::string id = PlayerData::Instance().AccountId();
+    std::optional<bool> saved;
+    CloudMgr::SaveToServer(id, Parsed(R"({"A": "1"})"), Json::Object(), [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(app->FramesUntil([&] { return saved.has_value(); }));
+    ASSERT_TRUE(CloudMgr::localUpdate_ForListen());
+    CloudMgr::ListenAccount();
+    EXPECT_TRUE(app->FramesUntil([] { return !CloudMgr::localUpdate_ForListen(); }));
+}
+
 TEST_F(CloudMgrTest, TheDeleteRemovesTheDocumentAndSaysWhenItIsDone) {
     Put("acc1", R"({"Player": {"A": "1"}})");
     std::optional<bool> deleted;
