@@ -672,9 +672,10 @@ void MainSceneUI::UpdateNewFriendTaskActivity() {
         face->ShowRedCount(NewFriendTaskLogic::Instance().GetCanClaimRewardCount(won == 1 ? logic.lastLevelId : level));
         int32_t t = logic.curTaskId;
         if (t < 1 || n < 1) return;
-        auto target = [&tasks](int32_t index) {
-            return NewFriendTaskLogic::GetTargetLevel(
-                tasks[static_cast<size_t>(std::clamp(index, 0, static_cast<int32_t>(tasks.size()) - 1))]);
+        // Task t is the one of id t: the first not yet reached.
+        auto target = [&config](int32_t id) {
+            const NewFriendTaskConfig::Task* task = config.GetTaskConfig(id);
+            return task ? NewFriendTaskLogic::GetTargetLevel(*task) : 0;
         };
         const int32_t goal = target(std::min(t, n - 1));
         if (t >= n && config.bigRewardTaskConfig.targetNum == level && won > 0) t = n;

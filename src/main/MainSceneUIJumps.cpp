@@ -63,12 +63,10 @@ ActivityNode* NewFriendTaskFace(const Ref<ButtonEx>& button) {
     return face ? face->Get<ActivityNode>() : nullptr;
 }
 
-// The target level of task index, clamped into the table.
-int32_t TargetOf(const NewFriendTaskConfig& config, int32_t index) {
-    const auto& tasks = config.normalTaskConfigDic;
-    if (tasks.empty()) return 0;
-    const int32_t last = static_cast<int32_t>(tasks.size()) - 1;
-    return NewFriendTaskLogic::GetTargetLevel(tasks[static_cast<size_t>(std::clamp(index, 0, last))]);
+// The target level of the task of that id; 0 for none.
+int32_t TargetOf(const NewFriendTaskConfig& config, int32_t taskId) {
+    const NewFriendTaskConfig::Task* task = config.GetTaskConfig(taskId);
+    return task ? NewFriendTaskLogic::GetTargetLevel(*task) : 0;
 }
 
 }  // namespace
@@ -273,8 +271,7 @@ void MainSceneUI::RefreshNewFriendTaskBtn_AfterJumpAnim() {
                 if (MainSceneUI* screen = self.Get()) screen->UpdateNewFriendTaskActivity();
             });
         }
-        const int32_t id = config.normalTaskConfigDic[static_cast<size_t>(std::clamp(cur, 0, n - 1))].id;
-        EventMgr::FibEvent("NewFriendTask", "k1", "FinishTask_" + std::to_string(id));
+        EventMgr::FibEvent("NewFriendTask", "k1", "FinishTask_" + std::to_string(cur));
         return;
     }
     if (face && target != prev)

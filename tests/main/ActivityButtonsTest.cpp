@@ -1,8 +1,10 @@
 // The main screen's activity buttons: a button asked for again before the first one has come leaves one button, and
 // a level's gains jump onto the entry of the season's skin once, the entry's count then spent, and the window of
 // jumping items lets the pop-ups go on once it has closed.
+#include "app/player/PlayerData.h"
 #include "app/tables/ExcelFiles.h"
 #include "core/ObserverMgr.h"
+#include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -10,9 +12,11 @@
 #include "main/MainSceneUI.h"
 #include "main/activity/ActivityJumpItemView.h"
 #include "main/activity/ActivityNode.h"
+#include "meta/daily/NewFriendTaskLogic.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
 #include "play/SuperColorData.h"
+#include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,32 @@ TEST_F(ActivityButtons, ALevelsPassPointsJumpOntoTheSeasonsSkinOnce) {
     BattlePassLogic::Instance().levelBpNum = 2;
     EXPECT_FALSE(screen.PlayActivityRewardsOf(content, "BattlePassBtn"));
     EXPECT_FALSE(screen.PlayActivityRewardsOf(content, "NoSuchEntry"));
+}
+
+// The task the gauge aims at is the one whose id is the first not yet reached, measured from the level of the task
+// before it.
+TEST_F(ActivityButtons, TheNewPlayerTaskGaugeRunsFromThePreviousTaskToTheCurrentOne) {
+    Node* button = app.GetEngine().GetTemplates().InstantiateNow("Prefabs_remote/UI/NewFriendTask/NewFriendTaskBtn",
+                                                                 &AlertMgr::Instance()->canvas_MainUI->GetNode());
+    ASSERT_TRUE(button);
+    screen.newFriendTaskBtn = Ref<ButtonEx>(button->Get<ButtonEx>());
+    Node* faceNode = button->Find("Root/ActivityBtn");
+    ActivityNode* face = faceNode ? faceNode->Get<ActivityNode>() : nullptr;
+    ASSERT_TRUE(face && face->progressImage);
+    // Reached at levels 5, 7 and 10.
+    NewFriendTaskConfig::Instance().normalTaskConfigDic = {{1, 1, 4}, {2, 3, 7}, {3, 3, 10}};
+    struct Case {
+        int task, level;
+        float share;
+    };
+    for (const Case& c : {Case{1, 3, 3.0f / 5}, Case{2, 6, 1.0f / 2}}) {
+        SCOPED_TRACE(testing::Message() << "task " << c.task << " at level " << c.level);
+        NewFriendTaskLogic::Instance().curTaskId = c.task;
+        PlayerData::Instance().SetMaxUnlockLevelId(c.level);
+        screen.RefreshNewFriendTaskBtn_AfterJumpAnim();
+        app.Seconds(0.6);
+        EXPECT_NEAR(face->progressImage->fillAmount, GaugeArc::Fill(c.share, face->totalAngle), 1e-3f);
+    }
 }
 
 TEST_F(ActivityButtons, TheJumpItemWindowLetsThePopUpsGoOnOnceItHasClosed) {

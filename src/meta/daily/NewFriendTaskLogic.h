@@ -16,9 +16,12 @@ struct NewFriendTaskConfig {
         int32_t targetNum = 0;
     };
     static NewFriendTaskConfig& Instance();
-    // By task index, from 0.
+    // The normal tasks, in the order of their ids (from 1); the big reward is not among them.
     std::vector<Task> normalTaskConfigDic;
     Task bigRewardTaskConfig;
+
+    // The normal task of that id; null for none.
+    const Task* GetTaskConfig(int32_t taskId) const;
 };
 
 class NewFriendTaskLogic : public BaseLogic<NewFriendTaskLogic> {
