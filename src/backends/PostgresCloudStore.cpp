@@ -155,6 +155,16 @@ struct PostgresCloudStore::Impl {
 
     void Queue(std::function<void()> job) { worker.After(0, std::move(job)); }
 
+    // A server that takes the connection and then says nothing would hold every call behind it for good, and the
+    // game's waits with them. These bounds come first, so that the settings' connection string can set its own.
+    PGconn* Connect() const {
+        const char* keys[] = {"connect_timeout",  "tcp_user_timeout", "keepalives_idle", "keepalives_interval",
+                              "keepalives_count", "options",          "dbname",          nullptr};
+        const char* values[] = {"5",    "10000", "10", "5", "2", "-c statement_timeout=10000", connection.c_str(),
+                                nullptr};
+        return PQconnectdbParams(keys, values, 1);
+    }
+
     // An open connection, opened again when it was lost; null, having said why, when the server cannot be had.
     PGconn* Open(PGconn*& conn, bool listening) {
         if (conn && PQstatus(conn) == CONNECTION_OK) return conn;
@@ -162,7 +172,7 @@ struct PostgresCloudStore::Impl {
             PQfinish(conn);
             conn = nullptr;
         }
-        conn = PQconnectdb(connection.c_str());
+        conn = Connect();
         if (PQstatus(conn) != CONNECTION_OK) {
             Log::Warn("Cloud server cannot be reached: {}", PQerrorMessage(conn));
             PQfinish(conn);

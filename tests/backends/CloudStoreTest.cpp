@@ -5,6 +5,9 @@
 #include "engine/base/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -191,6 +194,35 @@ TEST_P(CloudStoreTest, ALostServerAnswersFailureAndTheStoreComesBack) {
     EXPECT_EQ((*held)["Player"].Dump(), R"({"A":"1","B":"2"})");
     // The other install listens again on a new connection and hears what changed meanwhile.
     ASSERT_TRUE(Until([&] { return !heard.empty() && heard.back() == "2"; }));
+}
+
+// A server that takes the connection and then says nothing (hung, or behind a dead link) must not hold the store's
+// calls for good: the sign-in waits behind its overlay for the lookup's answer.
+TEST(PostgresCloudStoreSilence, AServerThatNeverAnswersIsAFailureInBoundedTime) {
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(silent, 4), 0);  // connections wait in the backlog, and nothing is ever read or written
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    MainThreadQueue queue;
+    {
+        PostgresCloudStore store(
+            fmt::format("host=127.0.0.1 port={} user=velvetrow dbname=velvetrow", ntohs(address.sin_port)), queue);
+        std::optional<bool> got;
+        store.Get("/UserData", "a", [&](bool ok, std::optional<Json>) { got = ok; });
+        const auto start = std::chrono::steady_clock::now();
+        while (!got && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+            queue.Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(got.has_value()) << "no answer in 20 s";
+        EXPECT_FALSE(*got);
+    }
+    close(silent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, CloudStoreTest, ::testing::Values("sqlite", "postgres"),
