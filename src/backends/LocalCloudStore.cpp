@@ -117,10 +117,15 @@ struct LocalCloudStore::Impl {
         worker->After(latencyMs.load(), [this, job = std::move(job)] { job(db != nullptr && !failing.load()); });
     }
 
-    std::optional<std::pair<Json, int64_t>> Read(const std::string& collection, const std::string& id) {
+    // The document and its version; nothing when it is missing, and `ok` false when the file could not be read, which
+    // is not the same: taken for a missing document, it would read as a new player's or be written over.
+    std::optional<std::pair<Json, int64_t>> Read(const std::string& collection, const std::string& id, bool& ok) {
         Statement read(db, "SELECT body, version FROM docs WHERE collection = ? AND id = ?");
         read.Bind(1, collection).Bind(2, id);
-        if (read.Step() != SQLITE_ROW) return std::nullopt;
+        const int step = read.Step();
+        ok = step == SQLITE_ROW || step == SQLITE_DONE;
+        if (!ok) Log::Warn("Cloud document {}/{} cannot be read: {}", collection, id, sqlite3_errmsg(db));
+        if (step != SQLITE_ROW) return std::nullopt;
         auto parsed = Json::Parse(read.Text(0));
         if (!parsed || !parsed.value->IsObject()) {
             Log::Error("Cloud document {}/{} is damaged: {}", collection, id, parsed.error);
@@ -139,7 +144,12 @@ struct LocalCloudStore::Impl {
     // each other's changes.
     bool Change(const std::string& collection, const std::string& id, const std::function<void(Json&)>& change) {
         if (!Exec("BEGIN IMMEDIATE")) return false;
-        auto held = Read(collection, id);
+        bool ok = false;
+        auto held = Read(collection, id, ok);
+        if (!ok) {
+            Exec("ROLLBACK");
+            return false;
+        }
         Json body = held ? std::move(held->first) : Json::Object();
         change(body);
         if (!Write(collection, id, body, held ? held->second + 1 : 1) || !Exec("COMMIT")) {
@@ -153,7 +163,9 @@ struct LocalCloudStore::Impl {
     void PollListeners() {
         if (!db) return;
         for (const cloud::Listeners::Watch& watch : listeners.Watched()) {
-            auto held = Read(watch.collection, watch.id);
+            bool ok = false;
+            auto held = Read(watch.collection, watch.id, ok);
+            if (!ok) continue;  // looked at again at the next round
             listeners.Report(watch.listener, held ? held->second : 0, held ? held->first : Json::Object());
         }
     }
@@ -175,11 +187,11 @@ void LocalCloudStore::WaitIdle() { impl_->worker->WaitIdle(); }
 void LocalCloudStore::Get(const std::string& collection, const std::string& id, GotDocument done) {
     if (Refused(collection, id)) return impl_->Answer([done = std::move(done)] { done(false, std::nullopt); });
     impl_->Queue([impl = impl_.get(), collection, id, done = std::move(done)](bool usable) {
-        if (!usable) return impl->Answer([done] { done(false, std::nullopt); });
-        auto held = impl->Read(collection, id);
+        bool ok = false;
+        auto held = usable ? impl->Read(collection, id, ok) : std::nullopt;
         std::optional<Json> body;
         if (held) body = std::move(held->first);
-        impl->Answer([done, body = std::move(body)] { done(true, body); });
+        impl->Answer([done, ok, body = std::move(body)] { done(ok, body); });
     });
 }
 
@@ -239,7 +251,8 @@ void LocalCloudStore::FindEqual(const std::string& collection, const std::string
         std::vector<std::pair<std::string, Json>> found;
         Statement scan(impl->db, "SELECT id, body FROM docs WHERE collection = ? ORDER BY id");
         scan.Bind(1, collection);
-        while (scan.Step() == SQLITE_ROW) {
+        int step = SQLITE_ROW;
+        while ((step = scan.Step()) == SQLITE_ROW) {
             auto parsed = Json::Parse(scan.Text(1));
             if (!parsed) {
                 Log::Error("Cloud document {}/{} is damaged and left out of the search: {}", collection, scan.Text(0),
@@ -248,6 +261,11 @@ void LocalCloudStore::FindEqual(const std::string& collection, const std::string
             }
             JsonValue at = At(*parsed.value, path);
             if (at.Exists() && at == value) found.emplace_back(scan.Text(0), std::move(*parsed.value));
+        }
+        // A search cut short is no answer: a sign-in that found no one would bind the device to a new document.
+        if (step != SQLITE_DONE) {
+            Log::Warn("Cloud collection {} cannot be searched: {}", collection, sqlite3_errmsg(impl->db));
+            return impl->Answer([done] { done(false, {}); });
         }
         impl->Answer([done, found = std::move(found)] { done(true, found); });
     });
@@ -261,10 +279,11 @@ int64_t LocalCloudStore::Listen(const std::string& collection, const std::string
     impl_->Queue([impl = impl_.get(), collection, id, listener](bool) {
         int64_t version = 0;
         std::optional<Json> first;
+        bool ok = false;
         if (impl->db) {
-            auto held = impl->Read(collection, id);
+            auto held = impl->Read(collection, id, ok);
             version = held ? held->second : 0;
-            first = held ? std::move(held->first) : Json::Object();
+            if (ok) first = held ? std::move(held->first) : Json::Object();
         }
         impl->listeners.Watching(listener, collection, id, version, first);
     });

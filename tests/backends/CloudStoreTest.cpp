@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -194,6 +195,57 @@ TEST_P(CloudStoreTest, ALostServerAnswersFailureAndTheStoreComesBack) {
     EXPECT_EQ((*held)["Player"].Dump(), R"({"A":"1","B":"2"})");
     // The other install listens again on a new connection and hears what changed meanwhile.
     ASSERT_TRUE(Until([&] { return !heard.empty() && heard.back() == "2"; }));
+}
+
+// A file that cannot be read is a failure, not a store without the document: a launch would take the player for a new
+// one, a sign-in would bind the device afresh, and a merge would write over what the file held.
+TEST(LocalCloudStoreFile, AFileThatCannotBeReadAnswersFailureAndLosesNothing) {
+    test::TempFolder folder;
+    const std::string path = folder.path() + "/cloud.db";
+    MainThreadQueue queue;
+    LocalCloudStore store(path, queue);
+    auto until = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            store.WaitIdle();
+            queue.Drain();
+        }
+        return done();
+    };
+    auto get = [&](bool& ok) {
+        std::optional<std::optional<Json>> held;
+        store.Get("/UserData", "a", [&](bool good, std::optional<Json> doc) {
+            ok = good;
+            held = std::move(doc);
+        });
+        EXPECT_TRUE(until([&] { return held.has_value(); }));
+        return held.value_or(std::nullopt);
+    };
+    std::optional<bool> merged;
+    store.Merge("/UserData", "a", Parsed(R"({"Player": {"A": "1"}})"), [&](bool ok) { merged = ok; });
+    ASSERT_TRUE(until([&] { return merged.has_value(); }) && *merged);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    auto exec = [&](const char* sql) { return sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    ASSERT_TRUE(exec("ALTER TABLE docs RENAME TO kept"));
+    bool ok = true;
+    get(ok);
+    EXPECT_FALSE(ok) << "a read that failed";
+    std::optional<bool> found;
+    store.FindEqual("/UserData", "/Player/A", Json("1"), [&](bool good, auto) { found = good; });
+    ASSERT_TRUE(until([&] { return found.has_value(); }));
+    EXPECT_FALSE(*found) << "a search that failed";
+    merged.reset();
+    store.Merge("/UserData", "a", Parsed(R"({"Player": {"B": "2"}})"), [&](bool good) { merged = good; });
+    ASSERT_TRUE(until([&] { return merged.has_value(); }));
+    EXPECT_FALSE(*merged);
+
+    ASSERT_TRUE(exec("ALTER TABLE kept RENAME TO docs"));
+    sqlite3_close(other);
+    auto held = get(ok);
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(held);
+    EXPECT_EQ((*held)["Player"].Dump(), R"({"A":"1"})");
 }
 
 // A server that takes the connection and then says nothing (hung, or behind a dead link) must not hold the store's
