@@ -335,13 +335,14 @@ void EventSystem::Process(const Input& input) {
     }
     for (const KeyEvent& k : input.Keys()) {
         if (!k.down || k.name != "Back") continue;
-        backThisFrame_ = true;
         std::erase_if(backListeners_, [](const OwnedCallback<>& l) { return !l.IsLive(); });
-        if (!backListeners_.empty()) {
-            OwnedCallback<> top = backListeners_.back();
-            ++answered_;
-            World::Guard("Back", [&] { top(); });
+        if (backListeners_.empty()) {
+            backThisFrame_ = true;
+            continue;
         }
+        OwnedCallback<> top = backListeners_.back();
+        ++answered_;
+        World::Guard("Back", [&] { top(); });
     }
 }
 

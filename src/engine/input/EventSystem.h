@@ -60,6 +60,7 @@ public:
 
     // The Back key (Escape on the desktop) goes to the latest live listener only: the window on top.
     void AddBackListener(OwnedCallback<> listener);
+    // A Back this frame that no listener took, for screens that look for it themselves.
     bool BackPressedThisFrame() const { return backThisFrame_; }
 
     // Where a node shows on the screen (its box's centre), in pixels from the top left: the driver taps there.

@@ -2,7 +2,9 @@
 
 #include "app/text/TextU.h"
 #include "backends/AdNetwork.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 #include <cmath>
 
@@ -33,6 +35,17 @@ void LocalAdPanel::Open(LocalAdNetwork& network, AdFormat format, bool paysAtAny
     if (Label* label = tip.Get()) label->SetText(TextU::GetText(warn ? kEarlyCloseText : kInterTipText));
     GetNode().SetActive(true);
     ShowCountdown();
+    TakeBack();
+}
+
+void LocalAdPanel::TakeBack() {
+    EventSystem* events = EventSystem::Current();
+    if (!events || backOwner_.Get()) return;
+    Node& owner = GetWorld().CreateNode("BackListener", &GetNode());
+    backOwner_ = Ref<Node>(&owner);
+    events->AddBackListener(OwnedCallback<>(owner, [self = Ref<LocalAdPanel>(this)] {
+        if (LocalAdPanel* panel = self.Get()) panel->OnCloseTap();
+    }));
 }
 
 void LocalAdPanel::Update(float dt) {
@@ -58,6 +71,8 @@ void LocalAdPanel::OnCloseTap() { Finish(false); }
 void LocalAdPanel::Finish(bool watchedToTheEnd) {
     LocalAdNetwork* network = network_;
     network_ = nullptr;
+    if (Node* owner = backOwner_.Get()) GetWorld().Destroy(*owner);
+    backOwner_ = {};
     GetNode().SetActive(false);
     if (network) network->Finish(format_, watchedToTheEnd);
 }

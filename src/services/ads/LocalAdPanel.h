@@ -1,6 +1,7 @@
 // The ad screen of the local ad networks, which have none of their own: a labelled panel over everything with the
 // sample ad and a countdown. Its end closes the ad (with the reward, for a rewarded video); the close button closes
-// it at once, and a rewarded video closed early earns nothing.
+// it at once, and a rewarded video closed early earns nothing. As on a device, where the ad is a screen of its own,
+// Back goes to the ad while it shows, as its close button, and never to the game under it.
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/text/Label.h"
@@ -35,7 +36,10 @@ protected:
 private:
     void Finish(bool watchedToTheEnd);
     void ShowCountdown();
+    void TakeBack();
 
+    // Owns the Back listener while the ad shows.
+    Ref<Node> backOwner_;
     LocalAdNetwork* network_ = nullptr;
     AdFormat format_{};
     float left_ = 0;

@@ -142,11 +142,18 @@ TEST_F(UiTest, PressStateSelectionAndBack) {
     Frame();
     EXPECT_EQ(windowBacks, 1);
     EXPECT_EQ(otherBacks, 0);
+    // A Back that a listener took is not there for the screens that look for one themselves.
+    EXPECT_FALSE(events.BackPressedThisFrame());
     world.Destroy(window);
     Frame();
     input.InjectKey("Escape", true);
     Frame();
     EXPECT_EQ(otherBacks, 1);
+    world.Destroy(other);
+    Frame();
+    input.InjectKey("Escape", true);
+    Frame();
+    EXPECT_TRUE(events.BackPressedThisFrame());
 }
 
 TEST_F(UiTest, TheScreenLocatorFindsABoxCentre) {
