@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -31,8 +32,9 @@ class ConfigServer {
 public:
     ConfigServer() {
         server_.Post("/", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             ++posts_;
+            released_.wait_for(lock, std::chrono::seconds(10), [this] { return !holding_; });
             body_ = req.body;
             contentType_ = req.get_header_value("Content-Type");
             res.status = status_;
@@ -53,6 +55,14 @@ public:
         status_ = status;
         answer_ = std::move(text);
     }
+    // While held, a request is taken and its answer kept back (at most 10 s), as a slow server does.
+    void Hold(bool holding) {
+        {
+            std::lock_guard lock(mutex_);
+            holding_ = holding;
+        }
+        released_.notify_all();
+    }
     int Posts() {
         std::lock_guard lock(mutex_);
         return posts_;
@@ -71,6 +81,8 @@ private:
     int port_ = 0;
     std::thread thread_;
     std::mutex mutex_;
+    std::condition_variable released_;
+    bool holding_ = false;
     int status_ = 200;
     std::string answer_ = "{}";
     int posts_ = 0;
@@ -193,6 +205,29 @@ TEST(OnlineConfig, AServerInTheSettingsIsAskedByPostAndItsFailuresChangeNothing)
         EXPECT_TRUE(Answered());
     }
     EXPECT_EQ(server.Posts(), 4);
+}
+
+// A server that keeps its answer back is given up on by the client's own time-out: the record stays, and the next
+// request, an hour on, is sent and heard.
+TEST(OnlineConfig, ASlowServerTimesOutAndTheNextHourAsksAgain) {
+    ConfigServer server;
+    test::TestApp app({270, 480}, {{"onlineConfigServer", server.Url()}});
+    SetNow(app, kStart);
+    OnlineConfigMgr::Instance().MergeOpenNo = 3;
+    server.Hold(true);
+    server.Answer(200, R"({"data": {"configs": {"MergeOpenNo202501": 9}}})");
+    OnlineConfigMgr::RequestServerConfig();
+    app.Seconds(9);
+    EXPECT_FALSE(Answered()) << "still waiting";
+    app.Seconds(1.5);
+    ASSERT_TRUE(app.FramesUntil(Answered));
+    EXPECT_EQ(OnlineConfigMgr::Instance().MergeOpenNo, 3);
+    server.Hold(false);
+    SetNow(app, kStart + OnlineConfigMgr::kQueryIntervalMs + 1);
+    OnlineConfigMgr::RequestServerConfig();
+    ASSERT_TRUE(app.FramesUntilInRealTime(Answered));
+    EXPECT_EQ(OnlineConfigMgr::Instance().MergeOpenNo, 9);
+    EXPECT_EQ(server.Posts(), 2);
 }
 
 TEST(OnlineConfig, NoServerToBeReachedLeavesTheLastAnswer) {
