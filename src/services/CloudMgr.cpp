@@ -228,6 +228,8 @@ void CloudMgr::SaveToServer(const std::string& accountId, const Json& playerMap,
         pending->answered = true;
         if (!ok) {
             Log::Warn("Fire DB: Save To Server Fail ");
+            // A write the store turned down changed nothing, and no echo of it will come.
+            State().localUpdate_ForListen = false;
             return pending->Report(false);
         }
         Log::Debug("Fire DB: Save To Server Success {}", total);

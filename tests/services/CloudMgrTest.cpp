@@ -156,6 +156,21 @@ TEST_F(CloudMgrTest, TheFirstSnapshotOfANewListenerTakesTheEchoOfAnEarlierSave) 
     EXPECT_TRUE(app->FramesUntil([] { return !CloudMgr::localUpdate_ForListen(); }));
 }
 
+// A write the store turned down changed nothing, so no echo of it will come: still waited for, it would swallow the
+// next change made from outside.
+TEST_F(CloudMgrTest, ASaveTheStoreTurnsDownLeavesNoEchoToWaitFor) {
+    const std::string id = PlayerData::Instance().AccountId();
+    CloudMgr::ListenAccount();
+    ASSERT_TRUE(app->FramesUntil([] { return !CloudMgr::localUpdate_ForListen(); }));
+    Store().SetFailing(true);
+    std::optional<bool> saved;
+    CloudMgr::SaveToServer(id, Parsed(R"({"A": "1"})"), Json::Object(), [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(app->FramesUntil([&] { return saved.has_value(); }));
+    Store().SetFailing(false);
+    EXPECT_FALSE(*saved);
+    EXPECT_FALSE(CloudMgr::localUpdate_ForListen());
+}
+
 TEST_F(CloudMgrTest, TheDeleteRemovesTheDocumentAndSaysWhenItIsDone) {
     Put("acc1", R"({"Player": {"A": "1"}})");
     std::optional<bool> deleted;
