@@ -1,12 +1,18 @@
-// Winning a level: the celebration over the board goes when the player taps to skip the bonus, and the won level's
-// window offers continue at once where no video can double the coins.
+// Winning a level: the celebration over the board goes when the player taps to skip the bonus, the won level's
+// window offers continue at once where no video can double the coins, and shows doubled coins only once paid.
 #include "app/player/PlayerData.h"
+#include "backends/Backends.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
+#include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "play/flow/windows/LevelDoneCongratulateAlert.h"
 #include "play/flow/windows/LevelSucessAlert.h"
+#include "services/OnlineConfigMgr.h"
+#include "services/ads/ADIDU.h"
+#include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 
@@ -49,6 +55,52 @@ TEST_F(LevelWonWindowsTest, WithNoDoublingOfferContinueShowsAndCoinLevelsNeverOf
         EXPECT_TRUE(window->continueBtn->GetNode().ActiveSelf());
         EXPECT_FALSE(window->continueAdBtn->GetNode().ActiveSelf());
         EXPECT_EQ(window->coinNum->text, "+30");
+        window->BaseAlert::OnCloseBtn();
+        app.Frames(2);
+    }
+}
+
+// The doubling video: the window shows twice the coins only once the video pays them; one closed early leaves the
+// coins the level gave, and one the network will not show after all leaves the offer with its small continue.
+TEST_F(LevelWonWindowsTest, TheDoubledCoinsShowOnlyWhenTheVideoPaysThem) {
+    PlayerData::Instance().SetMaxUnlockLevelId(LevelSucessAlert::kDoubleOfferAboveLevel + 5);
+    OnlineConfigMgr::Instance().AD_Native_Open = 0;
+    World& world = app.GetEngine().GetWorld();
+    ASSERT_NE(app.GetEngine().GetTemplates().InstantiateNow("ui/ads/ADMgr", &world.PersistentRoot()), nullptr);
+    ADIDU::InitSelfMedConfig();
+    ADMgr::InitSDK();
+    app.Seconds(2);
+    LocalAdNetwork& network = app.Get().Services().FirstAdNetwork();
+    const std::string path(LevelSucessAlert::kPath);
+    struct Case {
+        LocalAdNetwork::Mode mode;
+        bool watched;
+        const char* tray;
+        bool smallContinue;
+    };
+    for (Case c :
+         {Case{LocalAdNetwork::Mode::Fill, false, "+30", false}, Case{LocalAdNetwork::Mode::Refuse, false, "+30", true},
+          Case{LocalAdNetwork::Mode::Fill, true, "+60", false}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << c.watched);
+        network.SetMode(LocalAdNetwork::Mode::Fill);
+        ADMgr::LoadRV();
+        app.Seconds(1);
+        ASSERT_TRUE(ADMgr::IsRV_Loaded());
+        mgr.ShowAlert(path, OpenedAs<LevelSucessAlert>(
+                                [](LevelSucessAlert& w) { w.ShowSucessFlow(LevelDifficultyType::Normal, 30); }));
+        app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; });
+        auto* window = mgr.GetAlert<LevelSucessAlert>(path);
+        ASSERT_NE(window, nullptr);
+        app.Seconds(1.5);
+        ASSERT_TRUE(window->continueAdBtn->GetNode().ActiveSelf());
+        network.SetMode(c.mode);
+        window->ContinueAdBtnCallback();
+        app.Seconds(0.5);
+        network.Finish(AdFormat::Rewarded, c.watched);
+        app.Seconds(2);
+        EXPECT_EQ(window->coinNumTemp->text, c.tray);
+        EXPECT_EQ(window->continueSmallBtn->GetNode().ActiveSelf(), c.smallContinue);
+        EXPECT_EQ(window->continueBtn2->GetNode().ActiveSelf(), !c.smallContinue);
         window->BaseAlert::OnCloseBtn();
         app.Frames(2);
     }

@@ -309,9 +309,17 @@ void LevelSucessAlert::ContinueAdBtnCallback() {
     DelayedCall(1.0f / 60.0f, [self = Ref<LevelSucessAlert>(this)] {
         LevelSucessAlert* window = self.Get();
         if (!window) return;
-        ADMgr::ShowRV("Level_SuccesAdDoubleReward", OwnedCallback<>(*window, [window] { window->OnLookAdEnd(); }));
+        if (!ADMgr::ShowRV("Level_SuccesAdDoubleReward",
+                           OwnedCallback<>(*window, [window] { window->OnLookAdEnd(); }))) {
+            // The network would not show the video after all: the offer stands beside the small continue, and the
+            // music comes back.
+            window->ShowBtn(5);
+            AudioMgr::PlaySound(kWinMusic, 1, true);
+            return;
+        }
+        // The doubled coins show once the video pays them (AdCoinNumAni); a video closed early leaves the coins the
+        // level gave.
         window->ShowBtn(3);
-        SetText(window->coinNumTemp, Plus(window->rewardCoinNum * 2));
     });
 }
 
