@@ -179,6 +179,9 @@ struct PostgresCloudStore::Impl {
             conn = nullptr;
             return nullptr;
         }
+        // The server's notices (a table that is already there, say) go to the log, not to the game's console.
+        PQsetNoticeProcessor(
+            conn, [](void*, const char* message) { Log::Debug("Cloud server says: {}", message); }, nullptr);
         if (!listening && !schemaReady) {
             Result locked(PQexec(conn, (std::string("SELECT pg_advisory_lock(") + kSchemaLock + ")").c_str()));
             Result made(PQexec(conn, kSchema));
