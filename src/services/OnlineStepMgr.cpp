@@ -15,7 +15,7 @@ namespace {
 struct OnlineSteps {
     bool built = false;
     // Client version -> level -> step change.
-    OrderedMap<int, OrderedMap<int, int>> byVersion;
+    OrderedMap<int, OrderedMap<int, int>> onlineStepDataDic;
 };
 
 OnlineSteps& Steps() { return CoreState::Current().Store<OnlineSteps>(); }
@@ -43,13 +43,13 @@ int Number(std::string_view text) {
 void OnlineStepMgr::Parse(std::string_view table) {
     OnlineSteps& steps = Steps();
     steps.built = true;
-    steps.byVersion.Clear();
+    steps.onlineStepDataDic.Clear();
     if (table.empty()) return;
     for (std::string_view entry : Split(table, '^')) {
         const auto parts = Split(entry, '_');
         if (parts.size() != 3) continue;
-        OrderedMap<int, int>* levels = steps.byVersion.Find(Number(parts[0]));
-        if (!levels) levels = &steps.byVersion.Set(Number(parts[0]), {});
+        OrderedMap<int, int>* levels = steps.onlineStepDataDic.Find(Number(parts[0]));
+        if (!levels) levels = &steps.onlineStepDataDic.Set(Number(parts[0]), {});
         levels->Set(Number(parts[1]), Number(parts[2]));
     }
 }
@@ -57,7 +57,7 @@ void OnlineStepMgr::Parse(std::string_view table) {
 int OnlineStepMgr::GetOnlineStep(int levelId) {
     // Built once a run: a newer answer of the server takes effect at the next start.
     if (!Steps().built) Parse(OnlineConfigMgr::Instance().LevelStepsInfo);
-    const OrderedMap<int, int>* levels = Steps().byVersion.Find(CrossU::GetClientVersionInt());
+    const OrderedMap<int, int>* levels = Steps().onlineStepDataDic.Find(CrossU::GetClientVersionInt());
     const int* change = levels ? levels->Find(levelId) : nullptr;
     return change ? *change : 0;
 }
