@@ -325,6 +325,18 @@ TEST_F(LogDocsTest, CountsAddUpAtTheStoreUnderTheDayAndTheFirstVersion) {
     }
 }
 
+// A new player's first run counts under the version the launch records for the first open, as every later run does,
+// not under the app's version text that the new save held for a moment.
+TEST(LogDocs, ANewPlayersFirstRunCountsUnderTheRecordedFirstVersion) {
+    test::TestApp app({270, 480});
+    EXPECT_EQ(PlayerData::Instance().FirstOpenClientVersionStr(), "11102");
+    EXPECT_EQ(DBU::GetStr("F_FirstOpenClientVersionStr"), "11102");
+    FireLogU::Log_LevelUnlock(1);
+    app.Get().Cloud().WaitIdle();
+    app.Frames(2);
+    EXPECT_TRUE(app.CloudDoc(CloudMgr::DBLogPath() + "/2501_Statis/LevelUnlock2/version/11102", "1"));
+}
+
 TEST_F(LogDocsTest, ADiagnosticReportIsADocumentOfItsOwn) {
     FireLogU::Log_DebugLog("250429_Rozuz1_3", "path not exist: Rozuz/a");
     FireLogU::Log_DebugLog("250429_Rozuz1_3", "path not exist: Rozuz/b");

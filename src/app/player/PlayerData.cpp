@@ -124,7 +124,8 @@ void PlayerData::CreateData_NewPlayer() {
     DBU::SetLong("F_FirstOpenTime", now);
     DBU::SetStr("F_FirstOpenHour", FirstOpenHour(now));
     DBU::SetInt("F_FirstOpenClientVersionInt", kFirstOpenClientVersion);
-    DBU::SetStr("F_FirstOpenClientVersionStr", version);
+    // As the launch records it for the first open, so that this first run already counts under it.
+    DBU::SetStr("F_FirstOpenClientVersionStr", std::to_string(kFirstOpenClientVersion));
     DBU::SetLong("F_LastOpenTime", now);
     DBU::SetInt("A_ChapterId", 1);
 }
