@@ -256,11 +256,14 @@ void LifeStoreAlert::AdsAddLife() {
     if (!ADMgr::IsRV_Loaded()) return;
     AudioMgr::FadeOutMusic(0);
     AudioMgr::StopAllSound();
-    // The shop closes before the video ends, so neither answer belongs to it.
-    // A video that will not show after all gives the music back at once, as a closed one does.
+    // The shop closes once the video shows, so neither answer belongs to it. A video that the network will not show
+    // after all gives the music back at once, as a closed one does, and leaves the shop open for another go.
     if (!ADMgr::ShowRV(std::string(kAdPlacement), OwnedCallback<>([] { OnLookAdEnd(); }),
-                       OwnedCallback<>(&ResumeMusic)))
+                       OwnedCallback<>(&ResumeMusic))) {
         ResumeMusic();
+        UpdateADBtn();
+        return;
+    }
     OnCloseBtn();
 }
 

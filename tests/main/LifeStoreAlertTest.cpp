@@ -1,9 +1,10 @@
 // The lives shop in a running game: a refill for coins, the coin store for too few, the looks of full and unlimited
-// lives, and what a watched video pays once the shop has closed.
+// lives, and what a watched video pays once the shop has closed, and one that does not show.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/tables/ExcelFiles.h"
 #include "app/text/TextU.h"
+#include "backends/Backends.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/TimeU.h"
@@ -13,10 +14,12 @@
 #include "main/LifeStoreAlert.h"
 #include "rewards/RewardFlyAlert.h"
 #include "services/ads/ADData.h"
+#include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
 
+#include "support/LocalAds.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -146,6 +149,31 @@ TEST_F(LifeStore, AWatchedVideoPaysALifeAfterTheShopHasGoneAndThePauseEndsAMinut
     EXPECT_EQ(player.LifeCount(), 5);
     EXPECT_EQ(ADData::Instance().todayADLife_ShowCount, 4);
     EXPECT_EQ(player.LifeRecoverLastAdTime(), TimeU::Now());
+}
+
+// The video on the local ad service: watched, the shop goes and a life comes; one the network will not show after
+// all leaves the shop open and pays nothing.
+TEST_F(LifeStore, AVideoThatDoesNotShowLeavesTheShopOpenAndAWatchedOneClosesItAndPays) {
+    Lives(3, 0);
+    ASSERT_TRUE(test::StartLocalAds(app));
+    LocalAdNetwork& network = app.Get().Services().FirstAdNetwork();
+    network.SetMode(LocalAdNetwork::Mode::Refuse);
+    LifeStoreAlert* shop = Open();
+    ASSERT_TRUE(shop);
+    shop->AdsAddLife();
+    app.Seconds(1);
+    EXPECT_NE(mgr.GetAlert(kShop), nullptr);
+    EXPECT_EQ(player.LifeCount(), 3);
+
+    network.SetMode(LocalAdNetwork::Mode::Fill);
+    app.Seconds(1);
+    ASSERT_TRUE(ADMgr::IsRV_Loaded());
+    shop->AdsAddLife();
+    app.Seconds(1);
+    EXPECT_EQ(mgr.GetAlert(kShop), nullptr);
+    network.Finish(AdFormat::Rewarded, true);
+    app.Seconds(3);
+    EXPECT_EQ(player.LifeCount(), 4);
 }
 
 TEST_F(LifeStore, TheDailyVideoCountStartsAgainAtTheNextDayStartOnly) {

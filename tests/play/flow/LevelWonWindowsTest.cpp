@@ -4,20 +4,17 @@
 #include "backends/Backends.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
-#include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "play/flow/windows/LevelDoneCongratulateAlert.h"
 #include "play/flow/windows/LevelSucessAlert.h"
-#include "services/OnlineConfigMgr.h"
-#include "services/ads/ADIDU.h"
 #include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 
 #include <gtest/gtest.h>
 
+#include "support/LocalAds.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -64,12 +61,7 @@ TEST_F(LevelWonWindowsTest, WithNoDoublingOfferContinueShowsAndCoinLevelsNeverOf
 // coins the level gave, and one the network will not show after all leaves the offer with its small continue.
 TEST_F(LevelWonWindowsTest, TheDoubledCoinsShowOnlyWhenTheVideoPaysThem) {
     PlayerData::Instance().SetMaxUnlockLevelId(LevelSucessAlert::kDoubleOfferAboveLevel + 5);
-    OnlineConfigMgr::Instance().AD_Native_Open = 0;
-    World& world = app.GetEngine().GetWorld();
-    ASSERT_NE(app.GetEngine().GetTemplates().InstantiateNow("ui/ads/ADMgr", &world.PersistentRoot()), nullptr);
-    ADIDU::InitSelfMedConfig();
-    ADMgr::InitSDK();
-    app.Seconds(2);
+    ASSERT_TRUE(test::StartLocalAds(app));
     LocalAdNetwork& network = app.Get().Services().FirstAdNetwork();
     const std::string path(LevelSucessAlert::kPath);
     struct Case {
