@@ -13,7 +13,10 @@ namespace vr {
 
 namespace {
 
-bool IsBehindCameras(const Node& node) { return node.LocalPosition().z <= kBehindCamerasZ; }
+// A node that is drawn with its subtree: active, not being destroyed, and not parked out of sight behind the cameras.
+bool IsShown(const Node& node) {
+    return node.ActiveInHierarchy() && !node.Destroying() && node.LocalPosition().z > kBehindCamerasZ;
+}
 
 struct RegisteredDrawer {
     SceneRenderer::Drawer draw = nullptr;
@@ -55,7 +58,9 @@ void SceneRenderer::RegisterDrawer(const ComponentKind& kind, Drawer drawer, Ord
 SceneRenderer::SceneRenderer(Renderer& renderer, PictureLibrary* pictures)
     : renderer_(renderer),
       pictures_(pictures),
-      pictureTextures_(renderer.GetTextures(), TextureKind::Atlas, "pictures") {}
+      pictureTextures_(renderer.GetTextures(), TextureKind::Atlas, "pictures"),
+      shapingBits_(SortingGroup::StaticKind().Bit() | SpriteMask::StaticKind().Bit() | RectMask::StaticKind().Bit() |
+                   CanvasGroup::StaticKind().Bit()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -83,16 +88,21 @@ void SceneRenderer::FindCameras(Node& node) {
 }
 
 void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
-    if (!node.ActiveInHierarchy() || node.Destroying() || IsBehindCameras(node)) return;
-    // Most nodes hold none of the kinds that shape a group: their kind bits say so without a search.
-    static const uint64_t kShapingBits = SortingGroup::StaticKind().Bit() | SpriteMask::StaticKind().Bit() |
-                                         RectMask::StaticKind().Bit() | CanvasGroup::StaticKind().Bit();
-    const bool shapes = node.KindBits() & kShapingBits;
-    auto* sorting = shapes ? Enabled<SortingGroup>(node) : nullptr;
+    // Most nodes hold none of the kinds that shape a group: their kind bits say so without a search, and they keep
+    // to this short path.
+    if (node.KindBits() & shapingBits_) {
+        CollectGroup(node, targets, count, inCanvas, alpha);
+        return;
+    }
+    CollectBelow(node, targets, count, inCanvas, alpha);
+}
+
+void SceneRenderer::CollectGroup(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
+    auto* sorting = Enabled<SortingGroup>(node);
     inCanvas = inCanvas || (sorting && sorting->IsCanvas());
-    auto* mask = shapes ? Enabled<SpriteMask>(node) : nullptr;
-    auto* clip = shapes ? Enabled<RectMask>(node) : nullptr;
-    if (const auto* group = shapes ? Enabled<CanvasGroup>(node) : nullptr)
+    auto* mask = Enabled<SpriteMask>(node);
+    auto* clip = Enabled<RectMask>(node);
+    if (const auto* group = Enabled<CanvasGroup>(node))
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     Group* inner[kCamerasAtOnce];
     if (sorting || mask || clip) {
@@ -110,10 +120,19 @@ void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, boo
         }
         targets = inner;
     }
+    CollectBelow(node, targets, count, inCanvas, alpha);
+}
+
+void SceneRenderer::CollectBelow(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
+    // Most nodes hold nothing that draws and are passed by on their kind bits.
+    if (node.KindBits() & drawingBits_) CollectItems(node, targets, count, inCanvas, alpha);
+    for (const auto& child : node.Children())
+        if (IsShown(*child)) Collect(*child, targets, count, inCanvas, alpha);
+}
+
+void SceneRenderer::CollectItems(const Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
     const int layer = node.Layer();
-    // The node is active; most nodes hold nothing that draws and are passed by on their kind bits.
-    const bool mayDraw = node.KindBits() & (Renderable::StaticKind().Bit() | DrawerBits());
-    for (const auto& c : mayDraw ? node.Components() : std::span<const std::unique_ptr<Component>>{}) {
+    for (const auto& c : node.Components()) {
         if (!c->Enabled() || c->Destroying()) continue;
         Item item{0, 0, c.get()};
         item.alpha = alpha;
@@ -130,16 +149,17 @@ void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, boo
         for (size_t i = 0; i < count; ++i)
             if (batch_[i]->Draws(layer) && batch_[i]->ui == inCanvas) targets[i]->items.push_back(item);
     }
-    for (const auto& child : node.Children()) Collect(*child, targets, count, inCanvas, alpha);
 }
 
 void SceneRenderer::Emit(Group& group, DrawContext& context) {
     if (group.mode == SortingMode::ByOrder) {
         // Ties keep the tree's order, which the sequence numbers are; a plain sort needs no buffer, so a steady
-        // frame allocates nothing.
-        std::sort(group.items.begin(), group.items.end(), [](const Item& a, const Item& b) {
+        // frame allocates nothing. Items mostly come in order already, which one pass finds.
+        const auto before = [](const Item& a, const Item& b) {
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-        });
+        };
+        if (!std::is_sorted(group.items.begin(), group.items.end(), before))
+            std::sort(group.items.begin(), group.items.end(), before);
     }
     if (group.sorting) group.sorting->BeginGroup(context);
     if (group.clip) group.clip->Push(context);
@@ -180,6 +200,8 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
     const Color clear =
         !cameras_.empty() && cameras_.front()->clear ? cameras_.front()->clearColor : Color{0.0f, 0.0f, 0.0f, 1.0f};
     renderer_.BeginFrame(target, clear);
+    // Drawers register as their files load; the set is read once a frame.
+    drawingBits_ = Renderable::StaticKind().Bit() | DrawerBits();
     // Wrapped, so that a long session keeps the shader's float time precise; a moving look jumps once in ten minutes.
     constexpr double kLookClockWrap = 600.0;
     renderer_.SetTime(static_cast<float>(std::fmod(world.Clock().time, kLookClockWrap)));
@@ -199,8 +221,8 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
             batch_[i] = cameras_[first + i];
             roots[i] = tops_[i] = &NewGroup();
         }
-        Collect(world.PersistentRoot(), roots, count);
-        Collect(world.SceneRoot(), roots, count);
+        for (Node* root : {&world.PersistentRoot(), &world.SceneRoot()})
+            if (IsShown(*root)) Collect(*root, roots, count);
         for (size_t i = 0; i < count; ++i) {
             const CameraView* camera = batch_[i];
             renderer_.SetCamera(camera->View());

@@ -60,8 +60,13 @@ private:
     };
 
     void FindCameras(Node& node);
-    // Collects the node's subtree for the cameras of the batch, each into its own target group.
+    // Collects a shown node's subtree for the cameras of the batch, each into its own target group.
     void Collect(Node& node, Group* const* targets, size_t count, bool inCanvas = false, float alpha = 1.0f);
+    // The same for a node that may open groups of its own (sorting, masks, canvas-group alpha).
+    void CollectGroup(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha);
+    // The node's own drawn components and its shown children, into the given targets.
+    void CollectBelow(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha);
+    void CollectItems(const Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha);
     void Emit(Group& group, DrawContext& context);
     Group& NewGroup();
     PageTextures& PagesFor(const void* owner, TextureKind kind);
@@ -72,6 +77,9 @@ private:
     std::map<const void*, std::unique_ptr<PageTextures>> otherPages_;
     std::map<std::type_index, std::shared_ptr<void>> kept_;
     DrawContext::MaterialSource materials_;
+    // The kind bits of the components that shape groups, and of those that draw.
+    uint64_t shapingBits_;
+    uint64_t drawingBits_ = 0;
     std::vector<CameraView*> cameras_;
     // The cameras in the tree's order, as last found, and what they were found in.
     std::vector<CameraView*> treeCameras_;
