@@ -52,16 +52,20 @@ void Image::Draw(DrawContext& context) {
     Rect rect = LocalBounds();
     if (rect.Size().x <= 0.0f || rect.Size().y <= 0.0f) return;
     DrawStyle style = StyleFor(context);
-    const glm::mat4& world = GetNode().WorldMatrix();
     Renderer& renderer = context.GetRenderer();
+    // A frame that is only counted needs of a plain quad its texture and look, not its corners.
+    const bool counted = !renderer.BuildsVertices();
     if (!p) {
-        renderer.Draw(SpriteDraw{.world = world, .rect = rect, .style = style});
+        if (counted)
+            renderer.CountQuads({}, style, 1);
+        else
+            renderer.Draw(SpriteDraw{.world = GetNode().WorldMatrix(), .rect = rect, .style = style});
         return;
     }
     const TextureId texture = context.TextureOf(*p);
     const Rect uv = DrawContext::UvOf(*p);
     if (type == ImageType::Sliced && p->Sliced()) {
-        NineSliceDraw slice{.texture = texture, .world = world, .rect = rect, .uv = uv};
+        NineSliceDraw slice{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv};
         const float rasterScale = p->size.x > 0 ? static_cast<float>(p->pixelSize.x) / p->size.x : 1.0f;
         slice.border = p->SliceInPixels();
         slice.borderScale = 1.0f / rasterScale;
@@ -82,7 +86,12 @@ void Image::Draw(DrawContext& context) {
         style.fill.origin = fillOrigin;
         style.fill.clockwise = fillClockwise;
     }
-    renderer.Draw(SpriteDraw{.texture = texture, .world = world, .rect = rect, .uv = uv, .style = style});
+    if (counted) {
+        renderer.CountQuads(texture, style, 1);
+        return;
+    }
+    renderer.Draw(
+        SpriteDraw{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv, .style = style});
 }
 
 void RawImage::Draw(DrawContext& context) {

@@ -154,7 +154,11 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         ++current_.skippedDraws;
         return;
     }
-    SpriteLook look(sprite.style, builds_);
+    if (!builds_) {
+        CountRun(LookState(texture, sprite.style, SpriteLook(sprite.style, false).Features()), 1);
+        return;
+    }
+    SpriteLook look(sprite.style);
     look.SetFrameSize(sprite.rect.Size());
     Rect rect = sprite.rect;
     Rect uv = sprite.uv;

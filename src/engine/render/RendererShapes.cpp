@@ -43,8 +43,6 @@ void Renderer::Draw(const NineSliceDraw& slice) {
         ++current_.skippedDraws;
         return;
     }
-    const glm::vec2 texSize =
-        glm::max(glm::vec2(textures_->Size(slice.texture.IsNull() ? white_ : slice.texture)), glm::vec2(1.0f));
     const Rect& r = slice.rect;
     float left = slice.border.x * slice.borderScale, right = slice.border.z * slice.borderScale;
     float bottom = slice.border.y * slice.borderScale, top = slice.border.w * slice.borderScale;
@@ -52,21 +50,33 @@ void Renderer::Draw(const NineSliceDraw& slice) {
     FitBorders(r.Size().y, bottom, top);
     const float xs[4] = {r.min.x, r.min.x + left, r.max.x - right, r.max.x};
     const float ys[4] = {r.min.y, r.min.y + bottom, r.max.y - top, r.max.y};
+    // The pieces that have an area: the border strips that fit, and the middle unless it is left empty.
+    auto drawn = [&](int row, int col) {
+        return !(row == 1 && col == 1 && !slice.fillCenter) && xs[col + 1] > xs[col] && ys[row + 1] > ys[row];
+    };
+    if (!builds_) {
+        int pieces = 0;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) pieces += drawn(row, col) ? 1 : 0;
+        CountRun(LookState(texture, slice.style, SpriteLook(slice.style, false).Features()), pieces);
+        return;
+    }
+    const glm::vec2 texSize =
+        glm::max(glm::vec2(textures_->Size(slice.texture.IsNull() ? white_ : slice.texture)), glm::vec2(1.0f));
     const Rect& uv = slice.uv;
     const float us[4] = {uv.min.x, uv.min.x + slice.border.x / texSize.x, uv.max.x - slice.border.z / texSize.x,
                          uv.max.x};
     const float vs[4] = {uv.min.y, uv.min.y + slice.border.y / texSize.y, uv.max.y - slice.border.w / texSize.y,
                          uv.max.y};
 
-    SpriteLook look(slice.style, builds_);
+    SpriteLook look(slice.style);
     look.SetGlowFrame(uv, glm::vec2(0.0f));
     look.SetFrameSize(r.Size());
     const State state = LookState(texture, slice.style, look.Features());
     const glm::mat4 world = Place(slice.world);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            if (row == 1 && col == 1 && !slice.fillCenter) continue;
-            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+            if (!drawn(row, col)) continue;
             const uint32_t base = Begin(state);
             AppendQuad(world, {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}},
                        {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}}, r, look);

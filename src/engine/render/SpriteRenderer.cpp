@@ -79,11 +79,17 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const Picture* p = Resolve(context);
     if (!p || !p->Ready()) return;
     const TextureId texture = context.TextureOf(*p);
-    Rect rect = LocalBounds();
-    const Rect uv = Flipped(UvBounds(), flipX, flipY);
     const DrawStyle style = StyleFor(context);
     Renderer& renderer = context.GetRenderer();
-    if (drawMode == SpriteDrawMode::Sliced && p->Sliced() && !HasRegion()) {
+    const bool sliced = drawMode == SpriteDrawMode::Sliced && p->Sliced() && !HasRegion();
+    // A frame that is only counted needs of a plain quad its texture and look, not its corners.
+    if (!sliced && !renderer.BuildsVertices()) {
+        renderer.CountQuads(texture, style, 1);
+        return;
+    }
+    const Rect rect = LocalBounds();
+    const Rect uv = Flipped(UvBounds(), flipX, flipY);
+    if (sliced) {
         NineSliceDraw slice{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv};
         // Borders are in design pixels; the texture holds the picture at the library's raster scale.
         const glm::vec2 rasterScale = p->size.x > 0 ? glm::vec2(p->pixelSize) / p->size : glm::vec2(1.0f);
