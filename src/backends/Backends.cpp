@@ -17,6 +17,10 @@ Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, con
     // "consent.purposes": the purpose consents a player in a region that asks gives on the form ("1..." consents).
     const std::string purposes = setting("consent.purposes");
     consent_ = std::make_unique<LocalConsent>(thread_, Consent::Info{true, !purposes.empty(), purposes});
+    // "consent.fail": "info" or "form", a consent service that cannot be reached, or whose form fails.
+    const std::string consentFailure = setting("consent.fail");
+    if (consentFailure == "info") consent_->SetFailure("the consent service could not be reached");
+    if (consentFailure == "form") consent_->SetFormFailure("the consent form could not be shown");
     remoteConfig_ = std::make_unique<LocalRemoteConfig>(thread_, options.remoteConfig);
     configServer_ = std::make_unique<LocalConfigServer>(thread_, options.onlineConfig);
     auto file = [&](const char* name) {

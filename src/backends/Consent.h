@@ -35,14 +35,17 @@ public:
         : thread_(thread), answer_(std::move(answer)), latencyMs_(latencyMs) {}
     void RequestInfo(std::function<void(Info, std::string)> done) override;
     void ShowFormIfRequired(std::function<void(FormResult)> done) override;
-    // The next request fails with this error (empty: it succeeds).
+    // The next request for the information fails with this error (empty: it succeeds).
     void SetFailure(std::string error) { failure_ = std::move(error); }
+    // The next form step fails with this error, recording nothing (empty: it succeeds).
+    void SetFormFailure(std::string error) { formFailure_ = std::move(error); }
 
 private:
     ServiceThread& thread_;
     Info answer_;
     int64_t latencyMs_;
     std::string failure_;
+    std::string formFailure_;
 };
 
 }  // namespace vr

@@ -472,24 +472,36 @@ TEST_F(AdsTest, TheBridgeTurnsListenerCallsIntoEvents) {
 }
 
 TEST_F(AdsTest, ConsentReachesTheNetworksAndAnalyticsAsThePlayerAnswered) {
+    // A consent service that cannot be reached, or whose form fails, is logged; the networks hear no consent, so
+    // ads are not personalised, and they load all the same.
     struct Case {
-        std::string purposes;
+        std::string purposes, fail;
         bool personalised;
         const char* analytics;  // the analytics consent, or empty for none set
+        const char* failure;    // the logged failure, or empty for none
     };
-    for (const Case& c : {Case{"", true, ""}, Case{"1011", true, "granted"}, Case{"0111", false, "denied"}}) {
-        Start(10, {{"consent.purposes", c.purposes}});
+    for (const Case& c : {Case{"", "", true, "", ""}, Case{"1011", "", true, "granted", ""},
+                          Case{"0111", "", false, "denied", ""}, Case{"1011", "info", false, "", "AD: Consent Fail 1:"},
+                          Case{"1011", "form", false, "", "AD: Consent Fail 2:"}}) {
+        SCOPED_TRACE(c.purposes + " " + c.fail);
+        Start(10, {{"consent.purposes", c.purposes}, {"consent.fail", c.fail}});
         EXPECT_FALSE(MainNetwork().Personalised());
         ADMgr::InitConsent();
         ADMgr::InitConsent();  // once a run
         Run(2);
-        EXPECT_EQ(MainNetwork().Personalised(), c.personalised) << c.purposes;
-        EXPECT_EQ(Services().NativeAdNetwork().Personalised(), c.personalised) << c.purposes;
+        EXPECT_EQ(MainNetwork().Personalised(), c.personalised);
+        EXPECT_EQ(Services().NativeAdNetwork().Personalised(), c.personalised);
         std::string seen;
         for (const Json& line : Services().Analytics().Events())
             if (line.Has("consent")) seen = line["consent"]["ad_storage"].Text();
-        EXPECT_EQ(seen, c.analytics) << c.purposes;
+        EXPECT_EQ(seen, c.analytics);
         EXPECT_EQ(Logged("AD: ConsentInit"), 1);
+        EXPECT_EQ(Logged("AD: Consent Fail"), *c.failure ? 1 : 0);
+        if (*c.failure) {
+            EXPECT_EQ(Logged(c.failure), 1);
+        }
+        StartAds();
+        EXPECT_TRUE(ADMgr::IsRV_Loaded());
         app.reset();
         test::EndTestLog();
         test::BeginTestLog();
