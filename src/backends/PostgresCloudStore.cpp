@@ -8,6 +8,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -15,9 +16,11 @@ namespace vr {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr const char* kChannel = "velvetrow_cloud";
 constexpr auto kListenPoll = std::chrono::milliseconds(50);
-// How long a lost change-report connection waits before it is tried again.
+// How long a lost change-report connection waits at least before it is tried again.
 constexpr auto kListenRetry = std::chrono::seconds(1);
 // Held while the table and its functions are made, so that installs starting together do not trip over each other.
 constexpr const char* kSchemaLock = "72417";
@@ -132,6 +135,7 @@ struct PostgresCloudStore::Impl {
     PGconn* db = nullptr;
     PGconn* listenDb = nullptr;
     bool schemaReady = false;
+    std::chrono::steady_clock::time_point nextTry{};
     std::chrono::steady_clock::time_point nextListenTry{};
     bool recheck = false;
     // Calls are due at once; between them the worker reads the change reports.
@@ -165,19 +169,32 @@ struct PostgresCloudStore::Impl {
         return PQconnectdbParams(keys, values, 1);
     }
 
-    // An open connection, opened again when it was lost; null, having said why, when the server cannot be had.
+    // An open connection, opened again when it was lost; null, having said why, when the server cannot be had. A
+    // failed attempt is not made again for as long as it took, so that the calls queued behind one that waited for a
+    // silent server fail at once rather than each waiting as long, while a refused one is tried again at the next call.
     PGconn* Open(PGconn*& conn, bool listening) {
         if (conn && PQstatus(conn) == CONNECTION_OK) return conn;
-        if (conn) {
+        PQfinish(conn);
+        conn = nullptr;
+        auto& retryAt = listening ? nextListenTry : nextTry;
+        if (std::chrono::steady_clock::now() < retryAt) return nullptr;
+        const auto began = std::chrono::steady_clock::now();
+        conn = Connect();
+        if (!Ready(conn, listening)) {
             PQfinish(conn);
             conn = nullptr;
+            const auto now = std::chrono::steady_clock::now();
+            retryAt = now + std::max<std::chrono::steady_clock::duration>(now - began, listening ? kListenRetry : 0s);
         }
-        conn = Connect();
+        return conn;
+    }
+
+    // Whether a new connection can be used: it reached the server, the table is there, and a change-report connection
+    // listens.
+    bool Ready(PGconn* conn, bool listening) {
         if (PQstatus(conn) != CONNECTION_OK) {
             Log::Warn("Cloud server cannot be reached: {}", PQerrorMessage(conn));
-            PQfinish(conn);
-            conn = nullptr;
-            return nullptr;
+            return false;
         }
         // The server's notices (a table that is already there, say) go to the log, not to the game's console.
         PQsetNoticeProcessor(
@@ -188,9 +205,7 @@ struct PostgresCloudStore::Impl {
             Result unlocked(PQexec(conn, (std::string("SELECT pg_advisory_unlock(") + kSchemaLock + ")").c_str()));
             if (!made.Ok()) {
                 Log::Error("Cloud server's table cannot be made: {}", made.Error());
-                PQfinish(conn);
-                conn = nullptr;
-                return nullptr;
+                return false;
             }
             schemaReady = true;
         }
@@ -198,12 +213,10 @@ struct PostgresCloudStore::Impl {
             Result listen(PQexec(conn, (std::string("LISTEN ") + kChannel).c_str()));
             if (!listen.Ok()) {
                 Log::Warn("Cloud server does not report changes: {}", listen.Error());
-                PQfinish(conn);
-                conn = nullptr;
-                return nullptr;
+                return false;
             }
         }
-        return conn;
+        return true;
     }
 
     // Runs one statement; null when the server cannot be had or the statement failed (a lost connection is opened
@@ -250,12 +263,8 @@ struct PostgresCloudStore::Impl {
         const std::vector<cloud::Listeners::Watch> docs = listeners.Watched();
         if (docs.empty()) return;
         const bool reopened = !listenDb || PQstatus(listenDb) != CONNECTION_OK;
-        if (reopened && std::chrono::steady_clock::now() < nextListenTry) return;
         PGconn* conn = Open(listenDb, true);
-        if (!conn) {
-            nextListenTry = std::chrono::steady_clock::now() + kListenRetry;
-            return;
-        }
+        if (!conn) return;
         // Changes made while nobody was listening are found by their versions, looked at until they could be read.
         if (reopened || recheck) {
             recheck = false;

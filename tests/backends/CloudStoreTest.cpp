@@ -250,7 +250,7 @@ TEST(LocalCloudStoreFile, AFileThatCannotBeReadAnswersFailureAndLosesNothing) {
 
 // A server that takes the connection and then says nothing (hung, or behind a dead link) must not hold the store's
 // calls for good: the sign-in waits behind its overlay for the lookup's answer.
-TEST(PostgresCloudStoreSilence, AServerThatNeverAnswersIsAFailureInBoundedTime) {
+TEST(PostgresCloudStoreSilence, AServerThatNeverAnswersIsAFailureSoon) {
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(silent, 0);
     sockaddr_in address{};
@@ -264,15 +264,18 @@ TEST(PostgresCloudStoreSilence, AServerThatNeverAnswersIsAFailureInBoundedTime) 
     {
         PostgresCloudStore store(
             fmt::format("host=127.0.0.1 port={} user=velvetrow dbname=velvetrow", ntohs(address.sin_port)), queue);
-        std::optional<bool> got;
-        store.Get("/UserData", "a", [&](bool ok, std::optional<Json>) { got = ok; });
+        // Calls queued behind the one that waits for the server are not each made to wait as long again.
+        std::vector<bool> got;
+        for (const char* id : {"a", "b", "c", "d"})
+            store.Get("/UserData", id, [&](bool ok, std::optional<Json>) { got.push_back(ok); });
         const auto start = std::chrono::steady_clock::now();
-        while (!got && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+        while (got.size() < 4 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
             queue.Drain();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        ASSERT_TRUE(got.has_value()) << "no answer in 20 s";
-        EXPECT_FALSE(*got);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(got, std::vector<bool>(4, false));
+        EXPECT_LT(waited, std::chrono::seconds(9)) << "the answers took as long as four waits";
     }
     close(silent);
 }
