@@ -254,7 +254,8 @@ void MainSceneUI::RefreshNewFriendTaskBtn_AfterJumpAnim() {
     int32_t t = logic.curTaskId;
     const int32_t level = PlayerData::Instance().MaxUnlockLevelId();
     if (t < 1 || n < 1) return;
-    int32_t cur = std::min(t, n - 1);
+    // The task of id t, the first not yet reached; past the last one, the last one.
+    int32_t cur = std::min(t, n);
     const int32_t target = TargetOf(config, cur);
     if (t >= n && config.bigRewardTaskConfig.targetNum == level) t = n;
     int32_t prev = 0;

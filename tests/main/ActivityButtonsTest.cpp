@@ -81,8 +81,8 @@ TEST_F(ActivityButtons, ALevelsPassPointsJumpOntoTheSeasonsSkinOnce) {
     EXPECT_FALSE(screen.PlayActivityRewardsOf(content, "NoSuchEntry"));
 }
 
-// The task the gauge aims at is the one whose id is the first not yet reached, measured from the level of the task
-// before it.
+// The task the gauge aims at is the one whose id is the first not yet reached, the last task included, measured from
+// the level of the task before it.
 TEST_F(ActivityButtons, TheNewPlayerTaskGaugeRunsFromThePreviousTaskToTheCurrentOne) {
     Node* button = app.GetEngine().GetTemplates().InstantiateNow("Prefabs_remote/UI/NewFriendTask/NewFriendTaskBtn",
                                                                  &AlertMgr::Instance()->canvas_MainUI->GetNode());
@@ -97,7 +97,7 @@ TEST_F(ActivityButtons, TheNewPlayerTaskGaugeRunsFromThePreviousTaskToTheCurrent
         int task, level;
         float share;
     };
-    for (const Case& c : {Case{1, 3, 3.0f / 5}, Case{2, 6, 1.0f / 2}}) {
+    for (const Case& c : {Case{1, 3, 3.0f / 5}, Case{2, 6, 1.0f / 2}, Case{3, 8, 1.0f / 3}}) {
         SCOPED_TRACE(testing::Message() << "task " << c.task << " at level " << c.level);
         NewFriendTaskLogic::Instance().curTaskId = c.task;
         PlayerData::Instance().SetMaxUnlockLevelId(c.level);
