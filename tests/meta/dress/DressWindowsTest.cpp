@@ -297,6 +297,14 @@ TEST_F(DressWindows, TheSpecialChoiceIsPaidInCoinsBeforeItIsTaken) {
 
     SpecialDressAlert* price = Open<SpecialDressAlert>([](SpecialDressAlert& w) { w.Init(206002, 300); });
     ASSERT_NE(price, nullptr);
+    // A coin short, in an install without the coin store: nothing is paid or taken, and the price stays up.
+    SetCoins(299);
+    price->OnClickCoinBtn();
+    app.Frames(2);
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), 299);
+    EXPECT_TRUE(ears.confirmed.empty());
+    EXPECT_EQ(mgr.GetAlert(std::string(SpecialDressAlert::kPath)), price);
+    SetCoins(300);
     price->OnClickCoinBtn();
     app.Frames(1);
     EXPECT_EQ(PlayerData::Instance().CoinCount(), 0);
