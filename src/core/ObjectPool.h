@@ -70,6 +70,9 @@ class PooledObject : public Component {
     VR_COMPONENT(PooledObject, Component)
 public:
     Ref<ObjectPool> pool;
+    // Raised each time the instance goes back to its pool, so that a step made for one use (an ElementLife of the
+    // marker) can tell that use from a later one of the same instance.
+    int returnToPoolTimes = 0;
 };
 
 // A numbered group under a pool, under which particular instances are placed.

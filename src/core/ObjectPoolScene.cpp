@@ -54,7 +54,9 @@ void ObjectPool::ReturnObject(Node& obj) {
     ResetInstance(obj);
     obj.SetActive(false);
     Ref<Node> ref(obj);
-    if (std::ranges::find(objList, ref) == objList.end()) objList.push_back(ref);
+    if (std::ranges::find(objList, ref) != objList.end()) return;
+    objList.push_back(ref);
+    if (auto* marker = obj.Get<PooledObject>()) ++marker->returnToPoolTimes;
 }
 
 void ObjectPool::ReturnAllObject() {

@@ -81,6 +81,35 @@ TEST_F(PoolsTest, AnAnimatedEffectWithoutParticlesGoesBackWhenItsClipEnds) {
     EXPECT_EQ(EffectPool::Spawn(pool, glm::vec3(0)), rug) << "and the next spread takes it again";
 }
 
+// The watch that sends an animated effect back belongs to the use it was spawned for: one handed back early and
+// taken again by a holder that keeps it after its clip is not sent back under that holder, and one whose clip plays
+// round is left to its player rather than looked at for ever.
+TEST_F(PoolsTest, AnAnimatedEffectIsWatchedOnlyInItsOwnUseAndNotWhileItLoops) {
+    Board({"."});
+    effects_->SetGroundSpinePool(GroundType::Carpet);
+    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    ObjectPool* pool = effects_->GetGroundParticlePool(GroundType::Carpet);
+    ASSERT_NE(pool, nullptr);
+    Node* rug = EffectPool::Spawn(pool, glm::vec3(0));
+    ASSERT_NE(rug, nullptr);
+    auto* clips = rug->GetInChildren<ClipPlayer>(true);
+    ASSERT_NE(clips, nullptr);
+    clips->Play("active5", {.normalizedTime = 0});
+    pool->ReturnObject(*rug);
+    ASSERT_EQ(pool->ApplyObject(true), rug) << "taken again at once";
+    clips->Play("active5", {.normalizedTime = 0});
+    app_.Seconds(2);
+    EXPECT_TRUE(rug->ActiveSelf()) << "its new holder hands it back, not the earlier use's watch";
+    pool->ReturnObject(*rug);
+
+    const size_t calls = GetWorld().Calls().Count();
+    ASSERT_EQ(EffectPool::Spawn(pool, glm::vec3(0)), rug);
+    clips->Play("active5", {.normalizedTime = 0, .loop = true});
+    app_.Seconds(2);
+    EXPECT_TRUE(rug->ActiveSelf()) << "a clip that plays round never ends";
+    EXPECT_EQ(GetWorld().Calls().Count(), calls) << "and nothing keeps looking at it";
+}
+
 TEST_F(PoolsTest, AKindAndANameThatMatchShareOneEffectPool) {
     Board({"."});
     effects_->SetFlexParticlePool(FlexElementType::Jewel_Blue);

@@ -215,6 +215,12 @@ bool ClipPlayer::Finished(int layer) const {
     return !l.clip || l.finished;
 }
 
+bool ClipPlayer::Loops(int layer) const {
+    if (layer < 0 || layer >= kLayers) return false;
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    return l.clip && !l.finished && l.loop;
+}
+
 float ClipPlayer::Time(int layer) const {
     return layer >= 0 && layer < kLayers ? layers_[static_cast<size_t>(layer)].time : 0.0f;
 }

@@ -98,6 +98,8 @@ public:
     uint32_t CurrentHash(int layer = 0) const;
     bool IsPlaying(std::string_view name, int layer = 0) const { return Current(layer) == name && !Finished(layer); }
     bool Finished(int layer = 0) const;
+    // The clip on the layer plays round for ever (as this play asked, or by its own setting).
+    bool Loops(int layer = 0) const;
     float Time(int layer = 0) const;
     // Time over length; beyond 1 only for a clip that loops (1.5: halfway through its second pass).
     float NormalizedTime(int layer = 0) const;

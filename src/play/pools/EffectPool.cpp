@@ -5,6 +5,7 @@
 #include "core/NamePrefab.h"
 #include "core/ObjectPool.h"
 #include "core/QMEnumEx.h"
+#include "elements/ElementLife.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/base/Log.h"
@@ -50,6 +51,38 @@ std::string Join(std::string_view a, std::string_view b = {}, std::string_view c
     std::string out;
     out.reserve(a.size() + b.size() + c.size() + d.size());
     return out.append(a).append(b).append(c).append(d);
+}
+
+// Looks at an animated effect until its clips have ended, for as long as it is in the use it was spawned for.
+void WatchClips(Ref<ObjectPool> home, ElementLife<PooledObject> use, float every) {
+    ObjectPool* pool = home.Get();
+    if (!pool) return;
+    pool->After(every, [home, use, every] {
+        ObjectPool* p = home.Get();
+        PooledObject* marker = use.Get();
+        // Handed back already by whoever played it, and perhaps taken again since for another use.
+        if (!p || !marker || !marker->GetNode().ActiveSelf()) return;
+        Node& node = marker->GetNode();
+        std::vector<ClipPlayer*> players = node.GetAllInChildren<ClipPlayer>(false);
+        if (auto* own = node.Get<ClipPlayer>(); own && std::ranges::find(players, own) == players.end())
+            players.push_back(own);
+        const auto loops = [](const ClipPlayer* clips) {
+            for (int layer = 0; layer < ClipPlayer::kLayers; ++layer)
+                if (clips->Loops(layer)) return true;
+            return false;
+        };
+        // A clip that plays round never ends by itself: the effect is its player's to hand back.
+        if (std::ranges::any_of(players, loops)) return;
+        const auto finished = [](const ClipPlayer* clips) {
+            for (int layer = 0; layer < ClipPlayer::kLayers; ++layer)
+                if (!clips->Finished(layer)) return false;
+            return true;
+        };
+        if (std::ranges::all_of(players, finished))
+            p->ReturnObject(node);
+        else
+            WatchClips(home, use, every);
+    });
 }
 
 }  // namespace
@@ -317,21 +350,9 @@ ObjectPool* EffectPool::GetCommonSpinePool(std::string_view folder, std::string_
 // --- Playing and tear-down ------------------------------------------------------------------------------------------
 
 void EffectPool::ReturnWhenClipsEnd(ObjectPool& pool, Node& effect) {
-    Ref<ObjectPool> home(pool);
-    Ref<Node> self(&effect);
-    pool.After(kClipCheckSeconds, [home, self] {
-        ObjectPool* p = home.Get();
-        Node* node = self.Get();
-        // Handed back already by whoever played it.
-        if (!p || !node || !node->ActiveSelf()) return;
-        std::vector<ClipPlayer*> players = node->GetAllInChildren<ClipPlayer>(false);
-        if (auto* own = node->Get<ClipPlayer>(); own && std::ranges::find(players, own) == players.end())
-            players.push_back(own);
-        if (std::ranges::all_of(players, [](const ClipPlayer* clips) { return clips->Finished(); }))
-            p->ReturnObject(*node);
-        else
-            ReturnWhenClipsEnd(*p, *node);
-    });
+    auto* marker = effect.Get<PooledObject>();
+    if (!marker) return;
+    WatchClips(Ref<ObjectPool>(pool), ElementLife<PooledObject>(marker), kClipCheckSeconds);
 }
 
 Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
