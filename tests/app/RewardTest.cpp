@@ -176,6 +176,19 @@ TEST_F(RewardTest, SpendingCoinsShowsTheDrop) {
     EXPECT_EQ(P().CoinCount(), 70);
 }
 
+// Callers check the purse before a price is taken; one that slips past is refused, never left as a debt.
+TEST_F(RewardTest, APriceBeyondTheCoinsOrStarsHeldIsRefusedAndTakesNothing) {
+    test::ExpectLoggedErrors({"cannot take 31 of item 2", "cannot take 31 of item 3"});
+    P().SetCoinCount(30);
+    P().SetStarCount(30);
+    EXPECT_FALSE(RewardU::CostItem(2, 31, "ItemBuy"));
+    EXPECT_FALSE(RewardU::CostItem(3, 31, "Dress"));
+    EXPECT_EQ(P().CoinCount(), 30);
+    EXPECT_EQ(P().StarCount(), 30);
+    EXPECT_TRUE(RewardU::CostItem(3, 30, "Dress")) << "exactly the price leaves none";
+    EXPECT_EQ(P().StarCount(), 0);
+}
+
 TEST_F(RewardTest, LivesGoPastTheCapAndItem33SetsThemToEight) {
     RewardU::PickReward(1, 1, "Skip");
     EXPECT_EQ(P().LifeCount(), 6);

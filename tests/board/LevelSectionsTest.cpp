@@ -235,7 +235,8 @@ TEST(LevelObstacleSections, ARecordOfAKindItsSectionDoesNotHoldIsLeftOutAndTheRe
 TEST(LevelObstacleSections, TrainsFollowTheirCorners) {
     test::ExpectLoggedErrors({"corners 1002 and 2003 share neither a row nor a column",
                               "corners 5003 and 6004 share neither a row nor a column",
-                              "the rail from 7001 passes a cell twice", "the train at 8001 hides -1 cars"});
+                              "the rail from 7001 passes a cell twice", "the train at 8001 hides -1 cars",
+                              "the train at 9001 hides 2147483646 cars"});
     auto level = Read(R"("trainConfigDic": [
         {"cornerIndexList": [2001, 2005, 6005], "tileIndex": 2001},
         {"cornerIndexList": [3001, 3003, 3005], "tileIndex": 3001, "hideLen": 2, "layer": 1},
@@ -244,7 +245,8 @@ TEST(LevelObstacleSections, TrainsFollowTheirCorners) {
         {"cornerIndexList": [1002, 2003, 2005], "tileIndex": 1002},
         {"cornerIndexList": [5001, 5003, 6004], "tileIndex": 5001},
         {"cornerIndexList": [7001, 7004, 7002], "tileIndex": 7001},
-        {"cornerIndexList": [8001, 8003], "tileIndex": 8001, "hideLen": -1}])");
+        {"cornerIndexList": [8001, 8003], "tileIndex": 8001, "hideLen": -1},
+        {"cornerIndexList": [9001, 9003], "tileIndex": 9001, "hideLen": 2147483646}])");
     ASSERT_TRUE(level);
     ASSERT_EQ(level->trainConfigDic.Size(), 2u);
     auto turning = *level->trainConfigDic.Find(2001);
@@ -258,9 +260,11 @@ TEST(LevelObstacleSections, TrainsFollowTheirCorners) {
     // A train whose rail breaks anywhere, first corners or last, is left out whole.
     EXPECT_EQ(level->trainConfigDic.Find(1002), nullptr);
     EXPECT_EQ(level->trainConfigDic.Find(5001), nullptr);
-    // So is one that doubles back over its own cells, and one that hides fewer than no cars.
+    // So is one that doubles back over its own cells, one that hides fewer than no cars, and one with more cars
+    // and cells than its hit points can count.
     EXPECT_EQ(level->trainConfigDic.Find(7001), nullptr);
     EXPECT_EQ(level->trainConfigDic.Find(8001), nullptr);
+    EXPECT_EQ(level->trainConfigDic.Find(9001), nullptr);
 
     Json written = level->SaveLevelConfig();
     EXPECT_EQ(written["trainConfigDic"][0].Dump(),

@@ -6,6 +6,7 @@
 #include "app/save/DBU.h"
 #include "core/CountU.h"
 #include "core/ObserverMgr.h"
+#include "engine/base/Log.h"
 #include "meta/events/WaterChallengeLogic.h"
 #include "meta/merge/MergeData.h"
 #include "services/EventMgr.h"
@@ -129,6 +130,13 @@ bool RewardU::PickReward(const RewardConfigSet& rewardConfigSet, std::string_vie
 
 bool RewardU::CostItem(int32_t itemId, int32_t count, std::string_view eventName) {
     auto& player = PlayerData::Instance();
+    // Callers check that the player can pay; a price beyond the purse is refused rather than leaving a debt.
+    const bool purse = itemId == kCoins || itemId == kStars;
+    const int32_t held = itemId == kCoins ? player.CoinCount() : player.StarCount();
+    if (purse && count > 0 && held < count) {
+        Log::Error("cannot take {} of item {} for {}: the player holds {}", count, itemId, eventName, held);
+        return false;
+    }
     SaveBatch batch;
     if (itemId == kCoins) {
         player.SetCoinCount(CountU::Subtract(player.CoinCount(), count));

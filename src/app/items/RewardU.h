@@ -40,8 +40,8 @@ struct RewardU {
     static bool PickReward(const RewardConfig& rewardConfig, std::string_view eventName);
     static bool PickReward(const std::vector<RewardConfig>& rewardConfigs, std::string_view eventName);
     static bool PickReward(const RewardConfigSet& rewardConfigSet, std::string_view eventName);
-    // Coins and stars have no floor: callers check that the player can pay. False, and nothing taken, when the cost
-    // could not be saved.
+    // Callers check that the player can pay; coins or stars short of the price are refused with a logged error.
+    // False, and nothing taken, when the cost is refused or could not be saved.
     static bool CostItem(int32_t itemId, int32_t count, std::string_view eventName);
 
     // The analytics events a grant or a cost sends.

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vr {
 namespace {
@@ -115,7 +116,9 @@ void LevelConfig::LoadConfig_Train(JsonValue document, LevelConfig& level) {
         }
         train->tileIndex = JsonU::GetInt(item, "tileIndex");
         train->hideLen = JsonU::GetInt(item, "hideLen");
-        if (train->hideLen < 0) {
+        // Its hit points are the hidden cars and the rail's cells together, and must be countable.
+        const auto railCells = static_cast<int>(train->areaIndexList.size());
+        if (train->hideLen < 0 || train->hideLen > std::numeric_limits<int>::max() - railCells) {
             Log::Error("trainConfigDic: the train at {} hides {} cars; the train is left out", corners[0],
                        train->hideLen);
             return;

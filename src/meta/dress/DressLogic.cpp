@@ -119,6 +119,12 @@ bool DressLogic::FinishDressStep(int32_t stepId, int32_t dressIndex) {
 }
 
 bool DressLogic::FinishAndPayDressStep(const DressStepConfig& step, int32_t dressIndex) {
+    // A step the stars cannot pay for stays open.
+    if (step.costStarCount > 0 && PlayerData::Instance().StarCount() < step.costStarCount) {
+        Log::Error("dress step {} costs {} stars; the player holds {}", step.stepId, step.costStarCount,
+                   PlayerData::Instance().StarCount());
+        return false;
+    }
     if (!FinishDressStep(step.stepId, dressIndex)) return false;
     if (step.costStarCount > 0) RewardU::CostItem(kStarItemId, step.costStarCount, kSource);
     return true;

@@ -157,6 +157,15 @@ TEST_F(DressTest, OnlyANewlyRecordedStepIsPaidFor) {
     EXPECT_EQ(Data().finishedStepIdList, std::vector<int32_t>{3});
 }
 
+// A task the stars cannot pay for stays open and takes nothing.
+TEST_F(DressTest, ATaskTheStarsCannotPayForStaysOpen) {
+    test::ExpectLoggedErrors({"dress step 1 costs 3 stars"});
+    Player().SetStarCount(2);
+    EXPECT_FALSE(DressLogic::FinishAndPayDressStep(*Step(1), 0));
+    EXPECT_EQ(Player().StarCount(), 2);
+    EXPECT_TRUE(Data().finishedStepIdList.empty());
+}
+
 // A face task that costs three stars: paid, recorded, and both still so after the game is killed and started again.
 TEST_F(DressTest, APaidFaceTaskSurvivesARestart) {
     Player().SetStarCount(5);

@@ -62,7 +62,7 @@ bool Finish(const std::vector<std::string>& args, std::string& error) {
         return false;
     }
     if (!DressLogic::FinishAndPayDressStep(*step, index)) {
-        error = "the step is done already";
+        error = "the step is done already, or the stars cannot pay for it";
         return false;
     }
     return true;
