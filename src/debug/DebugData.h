@@ -25,8 +25,11 @@ struct DebugData : BaseData<DebugData> {
     bool LevelEditorOpen = false;
     // The level screen shows its debug buttons and the level tester's pause.
     bool ShowTopDebugBtn = false;
+    // In the release-test mode, 1 or more introduces the new element of every level that the second layout's
+    // introduction table lists, whether or not the level is the newest.
+    int32_t ForeceOpen_ReleaseGuide = 0;
     VR_SAVED_FIELDS(AD_ForceShowMode, ItemDoNotCost, randomLongMap, ABForceGroup, AD_UseTestId, LevelEditorOpen,
-                    ShowTopDebugBtn)
+                    ShowTopDebugBtn, ForeceOpen_ReleaseGuide)
 
     // The player's group of an A/B test: a number below 1,000,000,000 drawn once per name and kept, read as group 1
     // when its remainder by 10,000 is above 4,999.

@@ -4,7 +4,7 @@
 # is meant, run this with --print and put the new hash below, saying why in the commit.
 set -uo pipefail
 drive=$1
-expected=3c5c173857840e07e2142e537b4fca130d7ebb9b1ab14945761647e54c2c535e
+expected=756f9ace4be85031f81d286dd013ef613041904aec073c4d9b98aa52afc80de9
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

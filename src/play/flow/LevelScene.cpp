@@ -5,10 +5,12 @@
 #include "app/DeviceU.h"
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
+#include "app/save/PrefsDB.h"
 #include "app/tables/BoardTables.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
+#include "debug/DebugData.h"
 #include "debug/VideoMakeData.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -85,13 +87,16 @@ void LevelScene::RealStart() {
 
 std::optional<ElementGuideVo> LevelScene::NewElementGuide(int32_t levelId) {
     // Only the newest level introduces its element; a replay of an older one does not.
-    if (levelId != PlayerData::Instance().MaxUnlockLevelId()) return std::nullopt;
-    const std::string key = std::to_string(levelId);
-    if (ConfigMgr::IsNeedUseLevelConfigGroup0(levelId)) {
-        if (auto row = ElementGuideExcel::Instance().getVo(key)) return *row;
-        return std::nullopt;
+    if (levelId == PlayerData::Instance().MaxUnlockLevelId()) {
+        if (!ConfigMgr::IsNeedUseLevelConfigGroup0(levelId)) {
+            if (auto row = ConfigMgr::ChangeElementGuide_BVoToElementGuideVo(levelId)) return *row;
+        } else if (auto row = ElementGuideExcel::Instance().getVo(std::to_string(levelId))) {
+            return *row;
+        }
     }
-    if (auto row = ConfigMgr::ChangeElementGuide_BVoToElementGuideVo(levelId)) return *row;
+    // A release tester can have every level of the second table introduce its element, in either layout.
+    if (PrefsDB::IsReleaseTestOpen() && DebugData::Instance().ForeceOpen_ReleaseGuide >= 1)
+        if (auto row = ConfigMgr::ChangeElementGuide_BVoToElementGuideVo(levelId)) return *row;
     return std::nullopt;
 }
 

@@ -1,10 +1,14 @@
 // The new-element window: where its picture comes from, its staged reveal, and its close, which the back key may
 // make at once and which hands the level its start boosters a moment later.
+#include "app/player/PlayerData.h"
+#include "app/save/PrefsDB.h"
 #include "app/tables/ExcelFiles.h"
 #include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
 #include "core/ObserverMgr.h"
+#include "debug/DebugData.h"
 #include "engine/scene/Node.h"
+#include "play/flow/LevelScene.h"
 #include "play/flow/windows/UnlockElementAlert.h"
 #include "ui/AlertMgr.h"
 
@@ -100,6 +104,32 @@ TEST_F(UnlockElementAlertTest, TheBackKeyDuringTheRevealClosesOnceAfterTheDimFad
     EXPECT_FALSE(window.closeBtn->GetNode().ActiveSelf()) << "the reveal stopped";
     app.Seconds(0.3);
     EXPECT_FALSE(open);
+}
+
+// Only the newest level introduces its element, unless a release tester has the second table's levels introduce
+// theirs every time; a level that table does not list never does.
+TEST_F(UnlockElementAlertTest, TheReleaseTestCanHaveEveryLevelOfTheSecondTableIntroduceItsElement) {
+    PlayerData::Instance().SetMaxUnlockLevelId(50);
+    struct Case {
+        bool releaseTest;
+        int32_t force;
+        int32_t level;
+        bool shown;
+    };
+    const Case cases[] = {
+        {false, 0, 45, false}, {false, 1, 45, false}, {true, 0, 45, false},
+        {true, 1, 45, true},   {true, 1, 4, true},    {true, 2, 46, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "release test " << c.releaseTest << ", force " << c.force << ", level "
+                                        << c.level);
+        PrefsDB::SetIsReleaseTestOpen(c.releaseTest);
+        DebugData::Instance().ForeceOpen_ReleaseGuide = c.force;
+        const std::optional<ElementGuideVo> row = LevelScene::NewElementGuide(c.level);
+        ASSERT_EQ(row.has_value(), c.shown);
+        EXPECT_EQ(row.value_or(ElementGuideVo{}).LV, c.shown ? c.level : ElementGuideVo{}.LV);
+    }
+    PrefsDB::SetIsReleaseTestOpen(false);
 }
 
 }  // namespace
