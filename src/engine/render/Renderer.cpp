@@ -103,9 +103,10 @@ void Renderer::AddIndices(std::initializer_list<uint32_t> relative, uint32_t bas
 
 uint32_t Renderer::ResolveTexture(TextureId id) {
     if (id.IsNull()) id = white_;
-    if (!textures_->Alive(id)) return 0;
-    // Without a GPU every live texture still needs a distinct state, so batching is counted as it would be drawn.
-    return device_ ? textures_->GpuName(id) : id.index;
+    // The name of a freed texture is none. Without a GPU every live texture still needs a distinct state, so
+    // batching is counted as it would be drawn.
+    if (device_) return textures_->GpuName(id);
+    return textures_->Alive(id) ? id.index : 0;
 }
 
 Renderer::State Renderer::ContentState(uint32_t texture, const DrawStyle& style, uint32_t features) const {
@@ -155,7 +156,7 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         return;
     }
     if (!builds_) {
-        CountRun(LookState(texture, sprite.style, SpriteLook(sprite.style, false).Features()), 1);
+        CountRun(LookState(texture, sprite.style, SpriteLook::FeaturesOf(sprite.style)), 1);
         return;
     }
     SpriteLook look(sprite.style);

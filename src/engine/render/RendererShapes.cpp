@@ -58,7 +58,7 @@ void Renderer::Draw(const NineSliceDraw& slice) {
         int pieces = 0;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) pieces += drawn(row, col) ? 1 : 0;
-        CountRun(LookState(texture, slice.style, SpriteLook(slice.style, false).Features()), pieces);
+        CountRun(LookState(texture, slice.style, SpriteLook::FeaturesOf(slice.style)), pieces);
         return;
     }
     const glm::vec2 texSize =
@@ -146,8 +146,7 @@ void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count
         ++current_.skippedDraws;
         return;
     }
-    const SpriteLook look(style, false);
-    CountRun(LookState(texture, style, look.Features()), count);
+    CountRun(LookState(texture, style, SpriteLook::FeaturesOf(style)), count);
 }
 
 void Renderer::Draw(const QuadListDraw& list) {
@@ -157,8 +156,8 @@ void Renderer::Draw(const QuadListDraw& list) {
         return;
     }
     if (!builds_) {
-        const SpriteLook look(list.style, false);
-        CountRun(LookState(texture, list.style, look.Features()), static_cast<int>(list.quads.size()));
+        CountRun(LookState(texture, list.style, SpriteLook::FeaturesOf(list.style)),
+                 static_cast<int>(list.quads.size()));
         return;
     }
     Rect bounds = list.bounds;

@@ -131,10 +131,12 @@ uint32_t SpriteLook::FeaturesOf(const DrawStyle& style) {
     const auto kind = static_cast<size_t>(style.shader.kind);
     uint32_t features = kind < std::size(kLookFeature) ? kLookFeature[kind] : 0;
     // The same tests the packed values would pass: an added colour that rounds to something, or a glow.
+    // A value at or below zero packs to zero: most draws are told apart from an effect by that one compare.
+    auto packs = [](float v) { return v > 0.0f && ToByte(v) != 0; };
     const Color& add = style.addColor;
-    if (ToByte(add.r * add.a) != 0 || ToByte(add.g * add.a) != 0 || ToByte(add.b * add.a) != 0 || style.glow != 0.0f)
+    if (packs(add.r * add.a) || packs(add.g * add.a) || packs(add.b * add.a) || style.glow != 0.0f)
         features |= kShadeTone;
-    if (ToByte(style.grey) != 0) features |= kShadeGrey;
+    if (packs(style.grey)) features |= kShadeGrey;
     if (style.blur > 0.0f) features |= kShadeBlur;
     if (ShaderFillKind(style.fill.method) != kFillNone) features |= kShadeFill;
     // The default clip reaches so far that nothing drawn falls outside it.

@@ -24,8 +24,10 @@ public:
     // The size of the draw's bounds in its local units, which a flowing light's edge fade is measured against.
     void SetFrameSize(glm::vec2 localSize);
 
-private:
+    // The same, straight from a style: all that a frame only counted asks of a look.
     static uint32_t FeaturesOf(const DrawStyle& style);
+
+private:
     void SetShaderValues(const ShaderLook& look);
     glm::vec2 FillCoord(glm::vec2 world, glm::vec2 uv, glm::vec2 relative) const;
 
