@@ -87,55 +87,57 @@ void SceneRenderer::FindCameras(Node& node) {
     for (const auto& child : node.Children()) FindCameras(*child);
 }
 
-void SceneRenderer::Collect(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
+void SceneRenderer::Collect(Node& node) {
     // Most nodes hold none of the kinds that shape a group: their kind bits say so without a search, and they keep
     // to this short path.
     if (node.KindBits() & shapingBits_) {
-        CollectGroup(node, targets, count, inCanvas, alpha);
+        CollectGroup(node);
         return;
     }
-    CollectBelow(node, targets, count, inCanvas, alpha);
+    CollectBelow(node);
 }
 
-void SceneRenderer::CollectGroup(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
+void SceneRenderer::CollectGroup(Node& node) {
+    const Walk outer = walk_;
     auto* sorting = Enabled<SortingGroup>(node);
-    inCanvas = inCanvas || (sorting && sorting->IsCanvas());
+    walk_.inCanvas = walk_.inCanvas || (sorting && sorting->IsCanvas());
     auto* mask = Enabled<SpriteMask>(node);
     auto* clip = Enabled<RectMask>(node);
     if (const auto* group = Enabled<CanvasGroup>(node))
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        walk_.alpha = group->ignoreParentGroups ? group->alpha : walk_.alpha * group->alpha;
     Group* inner[kCamerasAtOnce];
     if (sorting || mask || clip) {
         const int32_t order = sorting ? sorting->sortingOrder : mask ? mask->sortingOrder : clip->sortingOrder;
         const uint32_t sequence = sequence_++;
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < walk_.count; ++i) {
             Group& group = NewGroup();
             group.mode = sorting ? sorting->mode : SortingMode::ByOrder;
             group.sorting = sorting;
             group.mask = mask;
             group.clip = clip;
-            Group& owner = sorting && sorting->SortsAtTop() ? *tops_[i] : *targets[i];
+            Group& owner = sorting && sorting->SortsAtTop() ? *tops_[i] : *walk_.targets[i];
             owner.items.push_back({order, sequence, nullptr, nullptr, &group});
             inner[i] = &group;
         }
-        targets = inner;
+        walk_.targets = inner;
     }
-    CollectBelow(node, targets, count, inCanvas, alpha);
+    CollectBelow(node);
+    walk_ = outer;
 }
 
-void SceneRenderer::CollectBelow(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
+void SceneRenderer::CollectBelow(Node& node) {
     // Most nodes hold nothing that draws and are passed by on their kind bits.
-    if (node.KindBits() & drawingBits_) CollectItems(node, targets, count, inCanvas, alpha);
+    if (node.KindBits() & drawingBits_) CollectItems(node);
     for (const auto& child : node.Children())
-        if (IsShown(*child)) Collect(*child, targets, count, inCanvas, alpha);
+        if (IsShown(*child)) Collect(*child);
 }
 
-void SceneRenderer::CollectItems(const Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha) {
+void SceneRenderer::CollectItems(const Node& node) {
     const int layer = node.Layer();
     for (const auto& c : node.Components()) {
         if (!c->Enabled() || c->Destroying()) continue;
         Item item{0, 0, c.get()};
-        item.alpha = alpha;
+        item.alpha = walk_.alpha;
         // Renderable's bit is its own, so its line bit is an exact kind test.
         if (c->Kind().LineBits() & Renderable::StaticKind().Bit()) {
             item.order = static_cast<Renderable&>(*c).sortingOrder;
@@ -146,8 +148,8 @@ void SceneRenderer::CollectItems(const Node& node, Group* const* targets, size_t
             continue;
         }
         item.sequence = sequence_++;
-        for (size_t i = 0; i < count; ++i)
-            if (batch_[i]->Draws(layer) && batch_[i]->ui == inCanvas) targets[i]->items.push_back(item);
+        for (size_t i = 0; i < walk_.count; ++i)
+            if (batch_[i]->Draws(layer) && batch_[i]->ui == walk_.inCanvas) walk_.targets[i]->items.push_back(item);
     }
 }
 
@@ -221,8 +223,10 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
             batch_[i] = cameras_[first + i];
             roots[i] = tops_[i] = &NewGroup();
         }
-        for (Node* root : {&world.PersistentRoot(), &world.SceneRoot()})
-            if (IsShown(*root)) Collect(*root, roots, count);
+        for (Node* root : {&world.PersistentRoot(), &world.SceneRoot()}) {
+            walk_ = {roots, count, false, 1.0f};
+            if (IsShown(*root)) Collect(*root);
+        }
         for (size_t i = 0; i < count; ++i) {
             const CameraView* camera = batch_[i];
             renderer_.SetCamera(camera->View());

@@ -60,13 +60,13 @@ private:
     };
 
     void FindCameras(Node& node);
-    // Collects a shown node's subtree for the cameras of the batch, each into its own target group.
-    void Collect(Node& node, Group* const* targets, size_t count, bool inCanvas = false, float alpha = 1.0f);
-    // The same for a node that may open groups of its own (sorting, masks, canvas-group alpha).
-    void CollectGroup(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha);
-    // The node's own drawn components and its shown children, into the given targets.
-    void CollectBelow(Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha);
-    void CollectItems(const Node& node, Group* const* targets, size_t count, bool inCanvas, float alpha);
+    // Collects a shown node's subtree for the cameras of the batch, each into its target group of the walk.
+    void Collect(Node& node);
+    // The same for a node that may open groups of its own (sorting, masks, canvas-group alpha) for its subtree.
+    void CollectGroup(Node& node);
+    // The node's own drawn components and its shown children.
+    void CollectBelow(Node& node);
+    void CollectItems(const Node& node);
     void Emit(Group& group, DrawContext& context);
     Group& NewGroup();
     PageTextures& PagesFor(const void* owner, TextureKind kind);
@@ -86,6 +86,15 @@ private:
     const World* camerasWorld_ = nullptr;
     uint64_t camerasGeneration_ = ~uint64_t{0};
     static constexpr size_t kCamerasAtOnce = 8;
+    // Where the walk down the tree collects into, for each camera of the batch, and what it carries down: whether it
+    // is inside a canvas, and the canvas groups' alpha. A node that opens groups changes it for its subtree.
+    struct Walk {
+        Group* const* targets = nullptr;
+        size_t count = 0;
+        bool inCanvas = false;
+        float alpha = 1.0f;
+    };
+    Walk walk_;
     CameraView* batch_[kCamerasAtOnce] = {};
     Group* tops_[kCamerasAtOnce] = {};
     // Reused from frame to frame so that a steady scene allocates nothing.
