@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "support/PostgresServer.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
@@ -211,6 +212,33 @@ TEST_F(CloudMgrTest, AnAccountIdThatCouldNameAnotherDocumentIsRefused) {
     EXPECT_EQ(documents, 0u);
     EXPECT_FALSE(Doc("x"));
     test::ExpectLoggedErrors({"is refused"});
+}
+
+// The same account flows over the PostgreSQL store for many players, whose answers come in real time: the first save
+// lands, a new listener takes its echo, and while the server is away a save reports failure at once, leaves no echo
+// waiting, and the game goes on.
+TEST(CloudMgrOnServer, SavesListensAndFailsOverPostgres) {
+    test::PostgresServer server;
+    if (!server.Available()) GTEST_SKIP() << "no PostgreSQL server can be had here: " << server.Why();
+    test::TestApp app({270, 480}, {{"cloudServer", server.Connection()}});
+    ASSERT_TRUE(app.FramesUntilInRealTime([] { return PrefsU::GetBool("kIsPlayerDataSyncEverSuccess"); }))
+        << "the new player's first save";
+    ASSERT_TRUE(CloudMgr::localUpdate_ForListen());
+    CloudMgr::ListenAccount();
+    EXPECT_TRUE(app.FramesUntilInRealTime([] { return !CloudMgr::localUpdate_ForListen(); }));
+    const std::string id = PlayerData::Instance().AccountId();
+    auto loaded = std::make_shared<std::optional<Json>>();
+    CloudMgr::LoadFromServer(id, [loaded](bool ok, Json data) { *loaded = ok ? std::move(data) : Json(); });
+    ASSERT_TRUE(app.FramesUntilInRealTime([&] { return loaded->has_value(); }));
+    EXPECT_EQ((**loaded)["A_AccountId"].Text(), id);
+
+    server.Stop();
+    std::optional<bool> saved;
+    CloudMgr::SaveToServer(id, Parsed(R"({"A_MaxLevelId": "3"})"), Json::Object(), [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(app.FramesUntilInRealTime([&] { return saved.has_value(); }, std::chrono::seconds(8)));
+    EXPECT_FALSE(*saved);
+    EXPECT_FALSE(CloudMgr::localUpdate_ForListen());
+    app.Seconds(1);
 }
 
 TEST(LocalCloudStoreIds, OnlyPlainIdsAreSafe) {
