@@ -135,6 +135,7 @@ struct PostgresCloudStore::Impl {
     PGconn* db = nullptr;
     PGconn* listenDb = nullptr;
     bool schemaReady = false;
+    bool awaySaid = false;
     std::chrono::steady_clock::time_point nextTry{};
     std::chrono::steady_clock::time_point nextListenTry{};
     bool recheck = false;
@@ -193,9 +194,16 @@ struct PostgresCloudStore::Impl {
     // listens.
     bool Ready(PGconn* conn, bool listening) {
         if (PQstatus(conn) != CONNECTION_OK) {
-            Log::Warn("Cloud server cannot be reached: {}", PQerrorMessage(conn));
+            // Said once while the server stays away: the listener tries again every second.
+            if (!awaySaid)
+                Log::Warn("Cloud server cannot be reached: {}", PQerrorMessage(conn));
+            else
+                Log::Debug("Cloud server still cannot be reached: {}", PQerrorMessage(conn));
+            awaySaid = true;
             return false;
         }
+        if (awaySaid) Log::Info("Cloud server is reached again");
+        awaySaid = false;
         // The server's notices (a table that is already there, say) go to the log, not to the game's console.
         PQsetNoticeProcessor(
             conn, [](void*, const char* message) { Log::Debug("Cloud server says: {}", message); }, nullptr);

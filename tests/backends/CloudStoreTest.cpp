@@ -197,6 +197,27 @@ TEST_P(CloudStoreTest, ALostServerAnswersFailureAndTheStoreComesBack) {
     ASSERT_TRUE(Until([&] { return !heard.empty() && heard.back() == "2"; }));
 }
 
+// A listener tries a lost server again every second; the log says it is away once, not at every try.
+TEST_P(CloudStoreTest, AnAwayServerIsReportedOnceWhileTheListenerWaitsForIt) {
+    if (!server) GTEST_SKIP() << "only a server can be away";
+    std::vector<std::string> heard;
+    other->Listen("/UserData", "f", [&](const Json& doc) { heard.push_back(doc["Player"]["A"].Text()); });
+    Idle(*other);
+    server->Stop();
+    auto reported = [] {
+        size_t lines = 0;
+        for (const std::string& line : test::LoggedMessages())
+            lines += line.find("cannot be reached") != std::string::npos;
+        return lines;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
+    Until([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_EQ(reported(), 1u);
+    ASSERT_TRUE(server->Start());
+    EXPECT_TRUE(Merge(*mine, "f", R"({"Player": {"A": "back"}})"));
+    ASSERT_TRUE(Until([&] { return !heard.empty() && heard.back() == "back"; }));
+}
+
 // A file that cannot be read is a failure, not a store without the document: a launch would take the player for a new
 // one, a sign-in would bind the device afresh, and a merge would write over what the file held.
 TEST(LocalCloudStoreFile, AFileThatCannotBeReadAnswersFailureAndLosesNothing) {
