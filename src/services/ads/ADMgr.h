@@ -27,6 +27,9 @@ public:
 public:
     // Interstitials come once this many pacing points have gathered.
     static constexpr int kInterExpNeeded = 100;
+    // The networks report a video's reward after its close, so a reward reaches its action a moment after the close
+    // action has run; a close action that waits this long knows whether the video paid.
+    static constexpr float kRewardAfterCloseSeconds = 0.3f;
     static constexpr int64_t kInitWindowMs = 300'000;
 
     struct Data {

@@ -585,7 +585,7 @@ void GameStartAlert::OnAdSpecialButton() {
         // The backdrop and the music go with the ad whether or not it paid out, so a video closed early, or one that
         // the network would not show after all, leaves the window usable and the screen not silent.
         if (!ADMgr::ShowRV("GSFreeSpecial", OwnedCallback<>(*window, [window] { window->OnAdSpecialRVReward(); }),
-                           OwnedCallback<>(*window, [window] { window->OnAdSpecialRVGone(); })))
+                           OwnedCallback<>(*window, [window] { window->OnAdSpecialRVClosed(); })))
             window->OnAdSpecialRVGone();
         window->UpdateBuntton();
     });
@@ -597,6 +597,14 @@ void GameStartAlert::OnAdSpecialButton_B() {
         return;
     }
     OnAdSpecialButton();
+}
+
+// A video that paid opens the reveal, which takes the backdrop away; one that did not gives the window back a moment
+// after the close, once no reward can still come, so that the window does not show between a close and its reward.
+void GameStartAlert::OnAdSpecialRVClosed() {
+    DelayedCall(ADMgr::kRewardAfterCloseSeconds, [this] {
+        if (!adReward) OnAdSpecialRVGone();
+    });
 }
 
 void GameStartAlert::OnAdSpecialRVGone() {

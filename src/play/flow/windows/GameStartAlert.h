@@ -159,7 +159,8 @@ public:
     void OnAdSpecialButton();
     void OnAdSpecialButton_B();
     void OnAdSpecialRVReward();
-    // The video has gone, paid or not, or never showed.
+    void OnAdSpecialRVClosed();
+    // The video has gone without paying, or never showed.
     void OnAdSpecialRVGone();
     void OnCloseBtnClicked();
     // Opens the winning streak's help over the window.

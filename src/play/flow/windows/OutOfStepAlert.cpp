@@ -512,11 +512,17 @@ void OutOfStepAlert::ContinueAdBtnCallback1() {
     // A video that ends without paying out, or that the network will not show after all, gives the offer back as
     // it was.
     if (!ADMgr::ShowRV("OutStep_AdContinue1", OwnedCallback<>(*this, [this] { OnLookAdEnd(); }),
-                       OwnedCallback<>(*this, [this] { ShowRoot(true); }))) {
+                       OwnedCallback<>(*this, [this] { OnAdGone(); }))) {
         ShowRoot(true);
         return;
     }
     EventMgr::FibEvent("QM_OutOfStepAlert", "total", "Watch1");
+}
+
+// A video that paid shows the offer again as its reward moves it on; one that did not gives the offer back as it
+// was, a moment after the close, so that the offer it left does not flash up between a close and its reward.
+void OutOfStepAlert::OnAdGone() {
+    DelayedCall(ADMgr::kRewardAfterCloseSeconds, [this] { ShowRoot(true); });
 }
 
 void OutOfStepAlert::OnLookAdEnd() {
@@ -541,7 +547,7 @@ void OutOfStepAlert::ContinueAdBtnCallback2() {
     // offer comes back as it was.
     bool shown = ADMgr::IsRV_Loaded() &&
                  ADMgr::ShowRV("OutStep_AdContinue2", OwnedCallback<>(*this, [this] { OnLookAdEndRV(); }),
-                               OwnedCallback<>(*this, [this] { ShowRoot(true); }));
+                               OwnedCallback<>(*this, [this] { OnAdGone(); }));
     if (!shown && ADMgr::IsInter_Loaded())
         shown = ADMgr::ShowInter_Force("OutStep_AdContinue2", OwnedCallback<>(*this, [this] { OnLookAdEndIN(); }));
     if (!shown) {

@@ -161,6 +161,8 @@ public:
     void OnCloseBtn() override;
     void OnExitButtonPressed();
     void OnLookAdEnd();
+    // A video has closed, paid or not.
+    void OnAdGone();
     void OnLookAdEndRV();
     void OnLookAdEndIN();
     void UpdateBtns();
