@@ -86,7 +86,12 @@ const std::array<AnswerKey, 52> kAnswerKeys{{
 
 }  // namespace
 
-bool OnlineConfigMgr::IsNeedQuery() const { return TimeU::Now() - lastRequestOnlineConfigTime > kQueryIntervalMs; }
+bool OnlineConfigMgr::IsNeedQuery() const {
+    const int64_t now = TimeU::Now();
+    // A stamp more than an hour ahead was made while the clock ran ahead (set forward, then back): waiting for it
+    // would hold the seasons' switches for as long as the clock was wrong.
+    return now - lastRequestOnlineConfigTime > kQueryIntervalMs || lastRequestOnlineConfigTime - now > kQueryIntervalMs;
+}
 
 void OnlineConfigMgr::RequestServerConfig() {
     OnlineConfigMgr& record = Instance();

@@ -20,7 +20,7 @@ public:
 
     // Asks the server when a query is due; the answer is applied when it comes.
     static void RequestServerConfig();
-    // More than an hour has passed since the last request began.
+    // More than an hour has passed since the last request began, or its stamp lies more than an hour ahead.
     bool IsNeedQuery() const;
     // The query's answer: on success every field of the record is read from its "data"."configs" and the record is
     // saved. An answer that is not such an object throws, and changes nothing.

@@ -1,5 +1,6 @@
 #include "backends/Backends.h"
 #include "core/CoreState.h"
+#include "core/TimeU.h"
 #include "services/NetMgr.h"
 #include "services/OnlineConfigMgr.h"
 #include "services/OpenMgr.h"
@@ -125,6 +126,16 @@ TEST(OnlineConfig, TheShippedAnswerIsAskedForOnceAnHourAndKeptAcrossRestarts) {
     OnlineConfigMgr::RequestServerConfig();
     again.Frames(30);
     EXPECT_EQ(again.Get().Services().ConfigServer().Requests(), 0);
+    // A stamp far ahead of the clock (made while the device's clock ran ahead) is no reason to wait until then; a
+    // little ahead, as a corrected clock leaves it, it still holds.
+    SetNow(again, kStart + OnlineConfigMgr::kQueryIntervalMs + 1 - 1000);
+    OnlineConfigMgr::RequestServerConfig();
+    again.Frames(30);
+    EXPECT_EQ(again.Get().Services().ConfigServer().Requests(), 0);
+    SetNow(again, kStart - 30 * TimeU::kDayMs);
+    OnlineConfigMgr::RequestServerConfig();
+    ASSERT_TRUE(again.FramesUntil(Answered));
+    EXPECT_EQ(again.Get().Services().ConfigServer().Requests(), 1);
 }
 
 TEST(OnlineConfig, EveryAnswerRewritesTheRecordAndMissingKeysTakeTheirDefaults) {
