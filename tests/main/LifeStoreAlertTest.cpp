@@ -8,6 +8,8 @@
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/TimeU.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
@@ -152,7 +154,7 @@ TEST_F(LifeStore, AWatchedVideoPaysALifeAfterTheShopHasGoneAndThePauseEndsAMinut
 }
 
 // The video on the local ad service: watched, the shop goes and a life comes; one the network will not show after
-// all leaves the shop open and pays nothing.
+// all leaves the shop open and pays nothing; the music goes for the video and comes back after it, shown or not.
 TEST_F(LifeStore, AVideoThatDoesNotShowLeavesTheShopOpenAndAWatchedOneClosesItAndPays) {
     Lives(3, 0);
     ASSERT_TRUE(test::StartLocalAds(app));
@@ -160,10 +162,12 @@ TEST_F(LifeStore, AVideoThatDoesNotShowLeavesTheShopOpenAndAWatchedOneClosesItAn
     network.SetMode(LocalAdNetwork::Mode::Refuse);
     LifeStoreAlert* shop = Open();
     ASSERT_TRUE(shop);
+    AudioSystem& audio = app.GetEngine().Audio();
     shop->AdsAddLife();
     app.Seconds(1);
     EXPECT_NE(mgr.GetAlert(kShop), nullptr);
     EXPECT_EQ(player.LifeCount(), 3);
+    EXPECT_GT(audio.MusicVolume(), 0) << "the music is back";
 
     network.SetMode(LocalAdNetwork::Mode::Fill);
     app.Seconds(1);
@@ -171,9 +175,11 @@ TEST_F(LifeStore, AVideoThatDoesNotShowLeavesTheShopOpenAndAWatchedOneClosesItAn
     shop->AdsAddLife();
     app.Seconds(1);
     EXPECT_EQ(mgr.GetAlert(kShop), nullptr);
+    EXPECT_EQ(audio.MusicVolume(), 0) << "the video plays in silence";
     network.Finish(AdFormat::Rewarded, true);
     app.Seconds(3);
     EXPECT_EQ(player.LifeCount(), 4);
+    EXPECT_GT(audio.MusicVolume(), 0);
 }
 
 TEST_F(LifeStore, TheDailyVideoCountStartsAgainAtTheNextDayStartOnly) {
