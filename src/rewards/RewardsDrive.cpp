@@ -1,8 +1,8 @@
 // The reward windows in the driver: `fly-rewards REWARDS [bars]` flies a reward text ("3_2|2_25|21_1") the way the
 // game flies what it has just granted, over stand-in bars when asked; `unlock-booster LEVEL` shows the booster that
 // unlocks at a level; `pop-rewards REWARDS [box]` pops a row of claimed rewards up; and the `state` line counts what
-// landed where and how often a fly request has finished. The gallery pictures the overlay in mid-flight over the
-// stand-ins, the unlocked booster, an item icon on its way and a popped-up row.
+// landed where, how often a fly request has finished and how many popped-up tips are on show. The gallery pictures the
+// overlay in mid-flight over the stand-ins, the unlocked booster, an item icon on its way and a popped-up row.
 #include "app/items/RewardU.h"
 #include "core/AddressU.h"
 #include "core/BaseMono.h"
@@ -108,12 +108,15 @@ void UnlockBooster(int level) {
                    UnlockItemAlert::PreLoad(std::to_string(level)));
 }
 
-// A row of claimed rewards over the middle of the screen, as a claim pops them up; a chest's contents with box.
+// A row of claimed rewards over the middle of the screen, as a claim pops them up; a chest's contents with box. A
+// claim pops its rewards up in its own window, so the row stands on the windows' canvas: the screen canvas lies
+// under the main screen and the dress-up room, which would hide it.
 bool PopUp(std::string_view rewards, bool box) {
     Engine* engine = CoreState::Current().GetEngine();
-    if (!engine) return false;
-    Node& canvas = Canvas::Screen(engine->GetWorld()).GetNode();
-    Node& holder = engine->GetWorld().CreateNode("PopRewardsHolder", &canvas);
+    AlertMgr* mgr = AlertMgr::Instance();
+    Canvas* windows = mgr ? mgr->GetCanvas(CanvasType::Alert1) : nullptr;
+    if (!engine || !windows) return false;
+    Node& holder = engine->GetWorld().CreateNode("PopRewardsHolder", &windows->GetNode());
     holder.Add<RectTransform>();
     BaseMono& owner = holder.Add<BaseMono>();
     Watch().popHolders.emplace_back(holder);
@@ -122,6 +125,33 @@ bool PopUp(std::string_view rewards, bool box) {
     else
         RewardU::PopUpRewards2(owner, rewards, &holder, holder.WorldPosition(), 150, 220, 0, true);
     return true;
+}
+
+// Whether a node is drawn over the main screen: on the main screen's own canvas, or on one that sorts above it.
+bool OverMainScreen(const Node& node) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    const Canvas* main = mgr ? mgr->GetCanvas(CanvasType::MainUI) : nullptr;
+    const Canvas* canvas = Canvas::Of(node);
+    if (!main || !canvas) return false;
+    return &canvas->RootCanvas() == main || canvas->Order() > main->Order();
+}
+
+// The tips of the popped-up rows that a player sees now: over the main screen, grown from nothing and not yet
+// faded out.
+int TipsOnShow() {
+    int shown = 0;
+    for (const Ref<Node>& holder : Watch().popHolders) {
+        const Node* node = holder.Get();
+        if (!node || !OverMainScreen(*node)) continue;
+        for (const PopRewards* row : node->GetAllInChildren<PopRewards>())
+            for (const Ref<CanvasGroup>& tip : row->rewardList) {
+                const CanvasGroup* group = tip.Get();
+                if (!group || !group->GetNode().ActiveInHierarchy()) continue;
+                const Node& tipNode = group->GetNode();
+                if (tipNode.LossyScale().x > 0 && CanvasGroup::AlphaOf(tipNode) > 0) ++shown;
+            }
+    }
+    return shown;
 }
 
 std::optional<double> OpenOverlay(const std::string& address) {
@@ -194,11 +224,13 @@ void CloseOverlay() {
                                         error = "pop-rewards REWARDS [box]";
                                         return false;
                                     }
-                                    return PopUp(args[0], args.size() > 1 && args[1] == "box");
+                                    if (PopUp(args[0], args.size() > 1 && args[1] == "box")) return true;
+                                    error = "no window canvas to pop the rewards up on";
+                                    return false;
                                 });
     DriveRegistry::RegisterState("rewards", [](JsonValue state) {
         const RewardWatch& watch = Watch();
-        if (!watch.listening) return;
+        if (!watch.listening && watch.popHolders.empty()) return;
         Json rewards = Json::Object();
         rewards.Set("finished", Json(watch.finished));
         rewards.Set("coinHits", Json(watch.coinHits));
@@ -207,6 +239,7 @@ void CloseOverlay() {
         rewards.Set("stars", Json(watch.stars));
         rewards.Set("lives", Json(watch.lives));
         rewards.Set("buttons", Json(watch.buttons));
+        rewards.Set("popped", Json(TipsOnShow()));
         state.Set("rewards", rewards);
     });
     DriveRegistry::RegisterShowcase("the reward overlay in flight", {OpenOverlay, CloseOverlay});
