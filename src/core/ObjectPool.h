@@ -127,4 +127,9 @@ private:
     std::vector<Ref<ObjectPoolGroup>> groupList;
 };
 
+// Gives a node back to the pool that made it, or hides one that no pool made; one already inactive is left as it is.
+void ReturnToOwnPool(Node& node);
+// The same for a node that may be gone.
+void ReturnToOwnPool(const Ref<Node>& node);
+
 }  // namespace vr

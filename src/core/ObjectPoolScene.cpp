@@ -59,6 +59,20 @@ void ObjectPool::ReturnObject(Node& obj) {
     if (auto* marker = obj.Get<PooledObject>()) ++marker->returnToPoolTimes;
 }
 
+void ReturnToOwnPool(Node& node) {
+    if (!node.ActiveSelf()) return;
+    if (auto* marker = node.Get<PooledObject>())
+        if (ObjectPool* pool = marker->pool.Get()) {
+            pool->ReturnObject(node);
+            return;
+        }
+    node.SetActive(false);
+}
+
+void ReturnToOwnPool(const Ref<Node>& node) {
+    if (Node* alive = node.Get()) ReturnToOwnPool(*alive);
+}
+
 void ObjectPool::ReturnAllObject() {
     std::vector<Ref<Node>> mine;
     for (PooledObject* marker : GetNode().GetAllInChildren<PooledObject>(false))

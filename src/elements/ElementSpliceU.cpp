@@ -11,6 +11,7 @@
 #include "elements/layers/Cloud.h"
 #include "elements/obstacles/barriers/DishRack.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "play/flow/LevelLogic.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@
 
 namespace vr {
 namespace {
-
-template <typename T>
-T* As(Component* component) {
-    return component && component->Kind().IsA(T::StaticKind()) ? static_cast<T*>(component) : nullptr;
-}
 
 bool LevelRuns() { return LevelLogic::Instance() != nullptr; }
 

@@ -19,6 +19,7 @@
 #include "elements/obstacles/large/Column.h"
 #include "elements/obstacles/large/IceCrusher.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "main/guide/GuideData.h"
 #include "main/guide/GuideMgr.h"
@@ -49,11 +50,6 @@ constexpr float kCollectByElementScale = 0.65f;
 constexpr int kFlyGoalLayer = 13;
 // Columns beyond this fly their goal icon out to the right.
 constexpr int kFlyLeftFromCol = 5;
-
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
 
 // The component as kind T (derived kinds included), or none.
 template <typename T, typename C>

@@ -9,20 +9,12 @@
 #include "elements/main/FlexSprite.h"
 #include "elements/obstacles/barriers/BarrierSprite.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/pools/TilePool.h"
 #include "play/specials/SpecialSprite.h"
 
 namespace vr {
-namespace {
-
-template <typename T>
-const T* As(const ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<const T*>(element) : nullptr;
-}
-
-}  // namespace
-
 ElementSprite* ElementSpriteU::createElementSprite_ByEntranceGenCfg(const EntranceGenConfig& entranceConfig,
                                                                     int entranceElementIndex) {
     TilePool* pools = TilePool::Instance();

@@ -3,6 +3,7 @@
 #include "app/DeviceU.h"
 #include "core/CoreState.h"
 #include "core/RendererEx.h"
+#include "core/TimeU.h"
 #include "engine/Engine.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/CameraView.h"
@@ -36,11 +37,6 @@ constexpr std::array<ProfileKey, 11> kProfile{{{0, 0.5f},
                                                {0.75f, 0.46f},
                                                {0.85f, 0.52f},
                                                {0.99f, 0.5f}}};
-
-float Now() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 Renderer* TheRenderer() {
     Engine* engine = CoreState::Current().GetEngine();
@@ -109,7 +105,7 @@ void BombWaves2::ShowWaves(glm::vec3 postion, float radius, float renderSeconds,
     RendererEx::SetRendererMaterialProperty(target, "_Position", glm::vec4(viewport, 0, 0));
     waveSpeed = speed;
     bombTime = 0;
-    renderTime = Now() + renderSeconds;
+    renderTime = TimeU::GameSeconds() + renderSeconds;
     RendererEx::SetRendererMaterialProperty(target, "_BombTime", 0.0f);
     RendererEx::SetRendererMaterialProperty(target, "_Speed", speed);
 }
@@ -121,7 +117,7 @@ void BombWaves2::HideWaves() {
 void BombWaves2::Update(float dt) {
     bombTime += dt;
     RendererEx::SetRendererMaterialProperty(renderer.Get(), "_BombTime", bombTime);
-    if (Now() > renderTime) SetEnabled(false);
+    if (TimeU::GameSeconds() > renderTime) SetEnabled(false);
 }
 
 BombWavesControll& BombWavesControll::Instance() { return CoreState::Current().Store<BombWavesControll>(); }

@@ -12,6 +12,7 @@
 #include "elements/obstacles/large/LargeSprite.h"
 #include "elements/obstacles/large/NeonLight.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/TilePool.h"
@@ -22,11 +23,6 @@
 
 namespace vr {
 namespace {
-
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
 
 ElementSprite* Take(ObjectPool* pool) {
     Node* node = pool ? pool->ApplyObject(true) : nullptr;

@@ -12,6 +12,7 @@
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
+#include "core/TimeU.h"
 #include "elements/main/Bird.h"
 #include "elements/main/FlexSprite.h"
 #include "elements/main/Lamp.h"
@@ -63,11 +64,6 @@ constexpr int kFlyingLayer = 13;
 constexpr int kRedCollectValue = 5;
 // The newcomer events of the first levels.
 constexpr int32_t kLastNewbieLevel = 2;
-
-float GameTime() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 bool IsPlainPiece(const ElementSprite* element) {
     return element && element->Kind().IsA(FlexSprite::StaticKind()) &&
@@ -163,8 +159,8 @@ Routine LevelLogic::AwardSpecialCandiesAsync() {
         // The last light lands as the wait ends: every special made must be on the board, grown and marked before
         // the first one fires, or the newest would go off unseen and bring no coin.
         // A light that never lands (its effect taken away) holds the phase no longer than a flight and a growth.
-        const float latest = GameTime() + kConversionFlight + kSpecialGrow;
-        auto landed = Until([conversions, latest] { return *conversions <= 0 || GameTime() > latest; });
+        const float latest = TimeU::GameSeconds() + kConversionFlight + kSpecialGrow;
+        auto landed = Until([conversions, latest] { return *conversions <= 0 || TimeU::GameSeconds() > latest; });
         co_await landed;
     }
 
@@ -174,7 +170,7 @@ Routine LevelLogic::AwardSpecialCandiesAsync() {
             element->isFinishRewardElement = rewardPieces;
     auto fired = std::make_shared<bool>(false);
     co_await FireBoardSpecials(false, rewardPieces, fired);
-    float lastFiring = GameTime();
+    float lastFiring = TimeU::GameSeconds();
     if (!IsRepairingMap()) {
         isNormalAwardTimeEnd = true;
         co_return;
@@ -182,9 +178,9 @@ Routine LevelLogic::AwardSpecialCandiesAsync() {
     for (;;) {
         *fired = false;
         co_await FireBoardSpecials(true, rewardPieces, fired);
-        if (*fired) lastFiring = GameTime();
+        if (*fired) lastFiring = TimeU::GameSeconds();
         co_await Seconds(kBetweenScans);
-        if (GameTime() - lastFiring > kGiveUpAfter || !IsRepairingMap()) break;
+        if (TimeU::GameSeconds() - lastFiring > kGiveUpAfter || !IsRepairingMap()) break;
     }
     isNormalAwardTimeEnd = true;
 }

@@ -27,6 +27,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/CameraView.h"
+#include "engine/scene/ComponentCast.h"
 #include "main/guide/GuideMgr.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
@@ -70,15 +71,6 @@ void RecordFirstSwap(const LevelConfig* level) {
     log.lastNewbieOptLevelId = levelId;
     log.SaveData();
     EventMgr::FibEvent("NewbieRecord6", "total", "OptLevel" + std::to_string(levelId));
-}
-
-template <typename T>
-bool IsA(const ElementSprite* piece) {
-    return piece && piece->Kind().IsA(T::StaticKind());
-}
-template <typename T>
-T* As(ElementSprite* piece) {
-    return IsA<T>(piece) ? static_cast<T*>(piece) : nullptr;
 }
 
 bool IsBlockedPiece(const ElementSprite& piece) {

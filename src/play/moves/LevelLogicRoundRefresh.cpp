@@ -12,21 +12,13 @@
 #include "elements/main/PhoneCall.h"
 #include "elements/main/SpecialBox.h"
 #include "elements/obstacles/large/GopherBox.h"
+#include "engine/scene/ComponentCast.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 
 #include <algorithm>
 
 namespace vr {
-namespace {
-
-template <typename T>
-T* As(ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
-}
-
-}  // namespace
-
 void LevelLogic::RoundRefreshLogic() {
     if (IsRepairingMap() || isExchangeElement || GameMgr::IsJustActiveSpecial()) return;
     if (lastProcRoundRefreshLogicUsedStepCount >= LevelSceneMgr::usedStep()) return;

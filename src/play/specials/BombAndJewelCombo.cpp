@@ -6,6 +6,7 @@
 #include "elements/obstacles/barriers/BarrierSprite.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Renderable.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/pools/EffectPool.h"
@@ -16,11 +17,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
 
 constexpr std::string_view kActivationSound = "LevelScene/Special_Combo_BombActivation";
 constexpr std::string_view kBurst = "Total/SpecialBombExplode_B";

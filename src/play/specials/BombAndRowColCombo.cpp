@@ -8,6 +8,7 @@
 #include "core/ScreenU.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Renderable.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "main/guide/GuideData.h"
 #include "play/flow/BombWavesControll.h"
@@ -19,11 +20,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-T* As(ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
-}
 
 constexpr std::string_view kActivationSound = "LevelScene/Special_Combo_BombActivation";
 constexpr float kWaveDelay = 0.1f;

@@ -11,6 +11,7 @@
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
+#include "core/TimeU.h"
 #include "elements/layers/AppendSpriteU.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/SkySprite.h"
@@ -24,6 +25,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/LevelLogic.h"
@@ -56,16 +58,6 @@ constexpr float kLiftedScale = 1.2f;
 constexpr float kDisplacedScale = 0.8f;
 constexpr float kNudge = 0.1f;
 
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
-
-float Now() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
-
 Node* Owner() {
     LevelLogic* logic = LevelLogic::Instance();
     return logic ? &logic->GetNode() : nullptr;
@@ -75,17 +67,6 @@ Node* TakeVisual(BoosterType type) {
     TilePool* pools = TilePool::Instance();
     ObjectPool* pool = pools ? pools->GetBoosterSpritePool(type) : nullptr;
     return pool ? pool->ApplyObject(true) : nullptr;
-}
-
-void ReturnVisual(const Ref<Node>& visual) {
-    Node* node = visual.Get();
-    if (!node || !node->ActiveSelf()) return;
-    if (auto* marker = node->Get<PooledObject>())
-        if (ObjectPool* pool = marker->pool.Get()) {
-            pool->ReturnObject(*node);
-            return;
-        }
-    node->SetActive(false);
 }
 
 ClipPlayer* ClipsOf(Node* node) { return node ? node->Get<ClipPlayer>() : nullptr; }
@@ -169,7 +150,7 @@ void HammerBooster::Strike(int tileIndex) {
         });
     }
     LevelLogic::isNeedCheckMatch() = true;
-    TileMgr::SetDropTime(tileIndex, Now() + QMC::kFrameTime);
+    TileMgr::SetDropTime(tileIndex, TimeU::GameSeconds() + QMC::kFrameTime);
     LevelLogic* logic = LevelLogic::Instance();
     Tile* tile = TileMgr::GetTile(tileIndex);
     if (!logic || !tile) return;
@@ -305,7 +286,7 @@ void HBooster::activeBooster(int tileIndex, glm::vec3) {
     DelayCallU::DelayCall(Owner(), kFirstCellWait, [self, list] { self->Sweep(list, 0, false); });
 }
 
-float HBooster::DropHoldUntil() const { return Now() + 1.0f / 3.0f; }
+float HBooster::DropHoldUntil() const { return TimeU::GameSeconds() + 1.0f / 3.0f; }
 
 const char* HBooster::RecycledLog() const { return "Hbooster锁定期间被其他对象给销毁:{0} {1}"; }
 
@@ -326,7 +307,7 @@ void VBooster::StartClear(int row, int col) {
         for (int r = rows - 1; r >= 0; --r) cells.push_back(TileU::GetIndex(r, col));
         auto list = std::make_shared<std::vector<BoosterSweepEntry>>(self->BuildHitList(cells));
         DelayCallU::DelayCall(Owner(), kFireWait, [self, list] {
-            self->sweepStart = Now();
+            self->sweepStart = TimeU::GameSeconds();
             self->Sweep(list, 0, false);
         });
     });
@@ -347,7 +328,7 @@ void ExchangeBooster::activeBooster(int, glm::vec3) {
     animation = glove;
     const ElementLife<> piece1(TileMgr::GetElementSprite(tileIndex1));
     const ElementLife<> piece2(TileMgr::GetElementSprite(tileIndex2));
-    const float until = Now() + kGloveHold;
+    const float until = TimeU::GameSeconds() + kGloveHold;
     TileMgr::SetDropTime(tileIndex1, until);
     TileMgr::SetDropTime(tileIndex2, until);
     for (const ElementLife<>& piece : {piece1, piece2})
@@ -370,7 +351,7 @@ void ExchangeBooster::Exchange(ElementLife<> piece1, ElementLife<> piece2) {
     if (!logic || !tweens || !first) {
         // Nothing to carry: the glove goes and lets go of the piece it was to move aside.
         if (ElementSprite* second = piece2.Get()) second->LockCount(second->LockCount() - 1);
-        ReturnVisual(animation);
+        ReturnToOwnPool(animation);
         return;
     }
     const int p1 = tileIndex1, p2 = tileIndex2;
@@ -403,7 +384,7 @@ void ExchangeBooster::Finish(ElementLife<> piece1, ElementLife<> piece2) {
     ElementSprite* a = piece1.Get();
     ElementSprite* b = piece2.Get();
     LevelLogic* level = LevelLogic::Instance();
-    ReturnVisual(animation);
+    ReturnToOwnPool(animation);
     const int p1 = tileIndex1, p2 = tileIndex2;
     if (b) b->LockCount(b->LockCount() - 1);
     if (!level) return;
@@ -424,7 +405,7 @@ void ExchangeBooster::PlayExchangeFalse(int tileIndex1, int tileIndex2) {
     Node* glove = TakeVisual(BoosterType::Booster_Exchange);
     const glm::vec3 at1 = MapU::GetTilePosition(tileIndex1), at2 = MapU::GetTilePosition(tileIndex2);
     if (glove) glove->SetWorldPosition(at1);
-    const float until = Now() + kGloveHold;
+    const float until = TimeU::GameSeconds() + kGloveHold;
     TileMgr::SetDropTime(tileIndex1, until);
     TileMgr::SetDropTime(tileIndex2, until);
     Ref<Node> gloveRef = glove;
@@ -452,9 +433,9 @@ void ExchangeBooster::PlayExchangeFalse(int tileIndex1, int tileIndex2) {
             Tweens* back = AddressU::GetTweens();
             if (ClipPlayer* clips = ClipsOf(gloveRef.Get()))
                 clips->Play("disAppear",
-                            {.onComplete = OwnedCallback<>(*clips, [gloveRef] { ReturnVisual(gloveRef); })});
+                            {.onComplete = OwnedCallback<>(*clips, [gloveRef] { ReturnToOwnPool(gloveRef); })});
             else
-                ReturnVisual(gloveRef);
+                ReturnToOwnPool(gloveRef);
             AudioMgr::PlaySound(kRefusedSound, 1);
             PlayLight(tileIndex1, tileIndex2, 270.0f, 180.0f);
             if (!back) return;

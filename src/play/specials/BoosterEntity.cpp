@@ -11,16 +11,6 @@ namespace vr {
 VR_REGISTER_COMPONENT(HBoosterEntity)
 VR_REGISTER_COMPONENT(VBoosterEntity)
 
-void ReturnToOwnPool(Node& node) {
-    if (!node.ActiveSelf()) return;
-    if (auto* marker = node.Get<PooledObject>())
-        if (ObjectPool* pool = marker->pool.Get()) {
-            pool->ReturnObject(node);
-            return;
-        }
-    node.SetActive(false);
-}
-
 void HBoosterEntity::OnEnable() {
     ClipPlayer* clips = animator.Get();
     Tweens* tweens = AddressU::GetTweens();

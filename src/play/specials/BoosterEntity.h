@@ -33,7 +33,4 @@ public:
     void Finished();
 };
 
-// Gives the node back to the pool it came from, or hides it.
-void ReturnToOwnPool(Node& node);
-
 }  // namespace vr

@@ -14,6 +14,7 @@
 #include "elements/main/FiveColorSprite.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/LevelLogic.h"
@@ -28,11 +29,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-T* As(ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
-}
 
 constexpr int kFiringOrder = 5400;
 constexpr float kBeforeCover = 0.15f;

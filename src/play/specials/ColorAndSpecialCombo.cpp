@@ -11,6 +11,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "main/guide/GuideData.h"
 #include "play/flow/LevelLogic.h"
@@ -23,11 +24,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-T* As(ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
-}
 
 constexpr int kFiringOrder = 11400;
 constexpr int kMadeOrder = 400;

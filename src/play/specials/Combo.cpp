@@ -10,9 +10,11 @@
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
+#include "core/TimeU.h"
 #include "elements/layers/Bubble.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
@@ -24,16 +26,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
-
-float WorldNow() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 Tweens* TweensNow() {
     Engine* engine = CoreState::Current().GetEngine();
@@ -76,7 +68,7 @@ glm::vec3 MergeScale(float t, bool sameRow) {
 
 void Combo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     ++GameMgr::totalActivatingComboCount();
-    GameMgr::lastActiveSpecialElementTime() = WorldNow();
+    GameMgr::lastActiveSpecialElementTime() = TimeU::GameSeconds();
     isCreateCarpet = IsCreateCarpet;
     moveToIndex = toIndex;
 }

@@ -1,6 +1,7 @@
 #include "play/specials/ComboDetector.h"
 
 #include "elements/main/FiveColorSprite.h"
+#include "engine/scene/ComponentCast.h"
 #include "play/specials/Combo.h"
 #include "play/specials/SpecialColor.h"
 #include "play/specials/SpecialPlane.h"
@@ -12,11 +13,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-bool IsA(const ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind());
-}
 
 template <typename T>
 bool Either(const ElementSprite* a, const ElementSprite* b) {

@@ -25,6 +25,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "main/guide/GuideMgr.h"
 #include "play/flow/LevelBoosterButton.h"
@@ -56,22 +57,6 @@ struct GloveState {
     bool dragging = false;
 };
 GloveState& Glove() { return CoreState::Current().Store<GloveState>(); }
-
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
-
-void ReturnMark(const Ref<Node>& mark) {
-    Node* node = mark.Get();
-    if (!node || !node->ActiveSelf()) return;
-    if (auto* marker = node->Get<PooledObject>())
-        if (ObjectPool* pool = marker->pool.Get()) {
-            pool->ReturnObject(*node);
-            return;
-        }
-    node->SetActive(false);
-}
 
 // The board cell under the pointer, and whether that is a cell of the level at all.
 struct PointerCell {
@@ -283,9 +268,9 @@ void GameItemU::ShowItemExchangeEffect(const ElementSprite& element) {
 }
 
 void GameItemU::HideItemExchangeEffect() {
-    ReturnMark(exchangeSelectEffect());
+    ReturnToOwnPool(exchangeSelectEffect());
     exchangeSelectEffect() = nullptr;
-    for (const Ref<Node>& mark : exchangeTargetEffectList()) ReturnMark(mark);
+    for (const Ref<Node>& mark : exchangeTargetEffectList()) ReturnToOwnPool(mark);
     exchangeTargetEffectList().clear();
 }
 

@@ -10,6 +10,7 @@
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
+#include "core/TimeU.h"
 #include "elements/layers/SkySprite.h"
 #include "elements/main/Bird.h"
 #include "elements/main/FiveColorSprite.h"
@@ -19,6 +20,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/BombWavesControll.h"
@@ -36,16 +38,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
-
-float WorldNow() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 Tweens* TweensNow() {
     Engine* engine = CoreState::Current().GetEngine();
@@ -122,7 +114,7 @@ void MapBombU::BombRange(glm::vec3 position, int tileIndex, ElementSprite* attac
     const int r0 = TileU::GetRow(tileIndex), c0 = TileU::GetCol(tileIndex);
     const int R = rangeMax;
     ++GameMgr::totalActivatingComboCount();
-    const float now = WorldNow();
+    const float now = TimeU::GameSeconds();
     GameMgr::lastActiveSpecialElementTime() = now;
     if (showShader)
         DelayCallU::DelayCall(shaderDelay, [position, raduis, shakeSize, waveSpeed] {
@@ -228,7 +220,7 @@ void MapBombU::BombRange(glm::vec3 position, int tileIndex, ElementSprite* attac
                     if (p->IsMoving()) Log::Error("Error:ExplodeElementSprite IsMoving");
                     const int at = p->tileIndex;
                     l->ExplodeElementSprite_WithBreakParticle(cell, p, isCreateCarpet, 0, true, true, false);
-                    TileMgr::SetDropTime(cell, WorldNow() + kHitDropHold);
+                    TileMgr::SetDropTime(cell, TimeU::GameSeconds() + kHitDropHold);
                     if (IsA<LargeSprite>(p)) return;
                     SetAnimator(p, true);
                     if (!hasAttacker)

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/BombWavesControll.h"
@@ -31,11 +32,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
 
 Tweens* TweensNow() {
     Engine* engine = CoreState::Current().GetEngine();

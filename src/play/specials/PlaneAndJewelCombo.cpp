@@ -8,12 +8,14 @@
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
 #include "core/QMC.h"
+#include "core/TimeU.h"
 #include "elements/layers/SkySprite.h"
 #include "elements/main/FiveColorSprite.h"
 #include "elements/obstacles/large/LargeSprite.h"
 #include "elements/obstacles/large/LargeSpriteU.h"
 #include "engine/Engine.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/LevelLogic.h"
@@ -28,16 +30,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-T* As(ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
-}
-
-float WorldNow() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 constexpr std::string_view kTakeOffSound = "LevelScene/Special_Plane_Take_Off";
 constexpr std::string_view kCrossExplode = "crossExplode";
@@ -137,7 +129,7 @@ void PlaneAndJewelCombo::ExplodeTargetElements() {
     if (!plane) return;
     const int planeCell = plane->tileIndex;
     for (int cell : CrossCells(planeCell)) {
-        TileMgr::SetDropTime(cell, WorldNow() + kCrossDropHold);
+        TileMgr::SetDropTime(cell, TimeU::GameSeconds() + kCrossDropHold);
         ElementSprite* element = TileMgr::GetElementSprite(cell);
         if (As<LargeSprite>(element) && !LargeSpriteU::IsLargeElementCanAttacked(cell)) continue;
         if (element && !element->PreSubHp(cell, false)) {

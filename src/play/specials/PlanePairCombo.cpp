@@ -8,8 +8,10 @@
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
 #include "core/QMC.h"
+#include "core/TimeU.h"
 #include "engine/Engine.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "main/guide/GuideData.h"
 #include "play/flow/LevelLogic.h"
@@ -21,16 +23,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-T* As(ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
-}
-
-float WorldNow() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 constexpr std::string_view kAtlas = "Atlas/Element_Special";
 constexpr std::string_view kCrossExplode = "crossExplode";
@@ -92,7 +84,7 @@ void PlanePairCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
 }
 
 void PlanePairCombo::RecordCross() {
-    const float now = WorldNow();
+    const float now = TimeU::GameSeconds();
     for (int cell : PlaneAndJewelCombo::CrossCells(aTile_)) {
         TileMgr::SetDropTime(cell, now + kCrossDropHold);
         ElementSprite* element = TileMgr::GetElementSprite(cell);

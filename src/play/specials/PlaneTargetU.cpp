@@ -21,6 +21,7 @@
 #include "elements/obstacles/barriers/PhotoSpawn.h"
 #include "elements/obstacles/large/LargeSprite.h"
 #include "elements/obstacles/large/LargeSpriteU.h"
+#include "engine/scene/ComponentCast.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/specials/SpecialSprite.h"
@@ -31,11 +32,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-T* As(BaseElement* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
-}
 
 // Most a walk goes up a fall before it is taken for a loop.
 constexpr int kWalkSteps = 100;

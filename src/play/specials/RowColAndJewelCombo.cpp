@@ -10,6 +10,7 @@
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "core/ScreenU.h"
+#include "core/TimeU.h"
 #include "elements/layers/SkySprite.h"
 #include "elements/main/Bird.h"
 #include "elements/main/Biscuit.h"
@@ -19,6 +20,7 @@
 #include "elements/obstacles/large/LargeSpriteU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/LevelLogic.h"
@@ -34,16 +36,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-bool IsA(const Component* component) {
-    return component && component->Kind().IsA(T::StaticKind());
-}
-
-float WorldNow() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 constexpr std::string_view kActivationSound = "LevelScene/Special_Combo_RocketActivation";
 constexpr std::string_view kSpread = "Total/SpecialRowColSpreadEffect";
@@ -66,17 +58,6 @@ Node* SpawnSpecial(std::string_view name, glm::vec3 at, float rotation) {
     Node* effect = effects ? EffectPool::Spawn(effects->GetSpecialParticlePool(name), at) : nullptr;
     if (effect) effect->SetLocalRotation(rotation);
     return effect;
-}
-
-void ReturnEffect(const Ref<Node>& effect) {
-    Node* node = effect.Get();
-    if (!node || !node->ActiveSelf()) return;
-    if (auto* marker = node->Get<PooledObject>())
-        if (ObjectPool* pool = marker->pool.Get()) {
-            pool->ReturnObject(*node);
-            return;
-        }
-    node->SetActive(false);
 }
 
 }  // namespace
@@ -124,7 +105,7 @@ void RowColAndJewelCombo::BuildLists(int col, int row) {
     LevelLogic* logic = LevelLogic::Instance();
     const auto config = logic ? logic->levelConfig : nullptr;
     const int mapCol = config ? config->mapCol : 9, mapRow = config ? config->mapRow : 11;
-    const float now = WorldNow();
+    const float now = TimeU::GameSeconds();
     if (HorV) {
         const int reach = std::clamp(std::max(col, mapCol - 1 - col), 0, kTableSize - 1);
         const float until = now + OtherSpreadDurationArr[reach] + kOneFrame;
@@ -241,7 +222,7 @@ void RowColAndJewelCombo::OnComplete(bool horizontal) {
         const glm::vec3 towards = glm::length(at - lastAt) > 0 ? glm::normalize(at - lastAt) : glm::vec3(0);
         const glm::vec3 markAt = lastAt + towards * pullBack;
         DelayCallU::DelayCall(owner, OtherSpreadDuration2Arr[distance] - lead, [ownStripe, markAt, turn] {
-            ReturnEffect(ownStripe);
+            ReturnToOwnPool(ownStripe);
             SpawnSpecial(kHitMark, markAt, turn);
         });
     }

@@ -12,6 +12,7 @@
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
+#include "core/TimeU.h"
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/Origami.h"
 #include "elements/layers/SkySprite.h"
@@ -20,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
@@ -33,16 +35,6 @@
 namespace vr {
 
 namespace {
-
-template <typename T>
-T* As(ElementSprite* element) {
-    return element && element->Kind().IsA(T::StaticKind()) ? static_cast<T*>(element) : nullptr;
-}
-
-float WorldNow() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
 
 Tweens* TweensNow() {
     Engine* engine = CoreState::Current().GetEngine();
@@ -173,7 +165,7 @@ void SpecialPlane::SetFlyOrder(bool fly) { AddOrder(fly ? kFlyOrder : -kFlyOrder
 void SpecialPlane::SetTarget(int targetTileIndex, ElementSprite* target, bool isCreateCarpet,
                              SpecialElementType specialType, int index, int) {
     ++GameMgr::totalActivatingComboCount();
-    GameMgr::lastActiveSpecialElementTime() = WorldNow();
+    GameMgr::lastActiveSpecialElementTime() = TimeU::GameSeconds();
     auto flight = std::make_shared<Flight>();
     flight->targetTileIndex = targetTileIndex;
     flight->specialType = specialType;
@@ -332,7 +324,7 @@ void SpecialPlane::Arrive(const std::shared_ptr<Flight>& flight) {
 
 bool SpecialPlane::ClaimArrivalHit(const std::shared_ptr<Flight>& flight) {
     const int cell = flight->targetTileIndex;
-    TileMgr::SetDropTime(cell, WorldNow() + kArrivalDropHold);
+    TileMgr::SetDropTime(cell, TimeU::GameSeconds() + kArrivalDropHold);
     Tile* tile = TileMgr::GetTile(cell);
     // A flight aimed at no cell of the board (nothing was left to aim at) lands on nothing.
     if (!tile) return false;

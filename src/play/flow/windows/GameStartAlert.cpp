@@ -65,11 +65,6 @@ constexpr int kAdStartDailyLimit = 9999;
 constexpr float kGoalStripHeight = 300;
 constexpr float kGoalSpacing = 150;
 
-float GameTime() {
-    Engine* engine = CoreState::Current().GetEngine();
-    return engine ? static_cast<float>(engine->GetWorld().Clock().time) : 0.0f;
-}
-
 bool InDoubleRewardTime() { return TimeU::Now() < ModuleData::Instance().LevelDoubleRewardEndTime; }
 
 LevelDifficultyType DifficultyOf(const std::shared_ptr<LevelConfig>& cfg) {
@@ -465,7 +460,7 @@ void GameStartAlert::OnDestroy() {
 }
 
 bool GameStartAlert::AcceptPress() {
-    const float now = GameTime();
+    const float now = TimeU::GameSeconds();
     if (now < waitT) return false;
     waitT = now + kPressGap;
     return true;
