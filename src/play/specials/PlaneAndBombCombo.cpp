@@ -54,15 +54,7 @@ void PlaneAndBombCombo::OnActiveComplete() {
 }
 
 void PlaneAndBombCombo::OnFireComplete() {
-    SpecialPlane* plane = specialPlane.Get();
-    if (!plane) return;
-    plane->ResetAfterTakeOff();
-    if (isDataDeleted) {
-        plane->MarkDestryAndReturnPool();
-        return;
-    }
-    plane->Destroyed();
-    isDataDeleted = true;
+    if (SpecialPlane* plane = specialPlane.Get()) plane->EndPairTakeOff(isDataDeleted);
 }
 
 }  // namespace vr

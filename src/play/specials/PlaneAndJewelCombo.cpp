@@ -172,15 +172,7 @@ void PlaneAndJewelCombo::OnActiveComplete() {
 }
 
 void PlaneAndJewelCombo::OnFireComplete() {
-    SpecialPlane* plane = specialPlane.Get();
-    if (!plane) return;
-    plane->ResetAfterTakeOff();
-    if (isDataDeleted) {
-        plane->MarkDestryAndReturnPool();
-        return;
-    }
-    plane->Destroyed();
-    isDataDeleted = true;
+    if (SpecialPlane* plane = specialPlane.Get()) plane->EndPairTakeOff(isDataDeleted);
 }
 
 }  // namespace vr

@@ -61,6 +61,9 @@ public:
     // After the take-off: the fire, the blast and the flying picture put away, the animation back to its idle, so
     // that the plane goes back to its pool clean.
     void ResetAfterTakeOff();
+    // The end of a pair's take-off: reset as above, then the first of the pair's two ends to come destroys the plane
+    // (off the board and its counts) and sets dataDeleted; a later one only pools it.
+    void EndPairTakeOff(bool& dataDeleted);
     // Raises the plane over the board while it takes off, and lowers it again.
     void SetFlyOrder(bool fly);
     // The picture the plane flies with: with a rocket or a bomb under it, or alone.

@@ -160,6 +160,16 @@ void SpecialPlane::ResetAfterTakeOff() {
     }
 }
 
+void SpecialPlane::EndPairTakeOff(bool& dataDeleted) {
+    ResetAfterTakeOff();
+    if (dataDeleted) {
+        MarkDestryAndReturnPool();
+        return;
+    }
+    Destroyed();
+    dataDeleted = true;
+}
+
 void SpecialPlane::SetFlyOrder(bool fly) { AddOrder(fly ? kFlyOrder : -kFlyOrder); }
 
 void SpecialPlane::SetTarget(int targetTileIndex, ElementSprite* target, bool isCreateCarpet,

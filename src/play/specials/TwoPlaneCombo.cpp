@@ -80,16 +80,7 @@ Routine TwoPlaneCombo::Fly(std::shared_ptr<Combo> /*self: held while the volley 
 }
 
 void TwoPlaneCombo::OnFireComplete() {
-    SpecialPlane* plane = specialPlane.Get();
-    if (plane) {
-        plane->ResetAfterTakeOff();
-        if (isDataDeleted) {
-            plane->MarkDestryAndReturnPool();
-        } else {
-            plane->Destroyed();
-            isDataDeleted = true;
-        }
-    }
+    if (SpecialPlane* plane = specialPlane.Get()) plane->EndPairTakeOff(isDataDeleted);
     if (ElementSprite* b = elementSpriteB.Get()) Retire(b);
 }
 
