@@ -65,11 +65,6 @@ int HitCell(const ElementSprite& element, int tileIndex) {
     return tileIndex;
 }
 
-float Now() {
-    LevelLogic* logic = LevelLogic::Instance();
-    return logic ? logic->passTime : 0.0f;
-}
-
 // A layer above the element that takes the reservation: its hit point and the element's lock.
 bool ReserveOnLayer(ElementSprite& element, ElementSprite* layer, bool isSide, bool& refused) {
     if (!layer) return false;
@@ -307,7 +302,7 @@ void ElementSprite::Destroyed() {
     if (!IsGuest() && logic) {
         logic->SetElementSprite(tileIndex, nullptr);
         if (UseBaseRemoveDeleyDropTime() && RemoveDeleyDropTime() > 0)
-            TileMgr::SetDropTime(tileIndex, Now() + RemoveDeleyDropTime());
+            TileMgr::SetDropTime(tileIndex, LevelLogicU::PassTime() + RemoveDeleyDropTime());
     }
     if (logic) logic->CountControl_Sub(*this);
 }
@@ -420,7 +415,7 @@ void ElementSprite::PressUpClick(int clickIndex) {
 void ElementSprite::UpdateDebug() {
     if constexpr (!DebugMgr::IsDevMode()) return;
     constexpr float kLockSeconds = 10, kHpSeconds = 10, kMoveSeconds = 5, kOffBoardSeconds = 5;
-    const float now = Now();
+    const float now = LevelLogicU::PassTime();
     auto watch = [now](float& since, bool holds, float limit, auto report) {
         if (!holds) {
             since = 0;

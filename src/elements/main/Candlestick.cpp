@@ -7,6 +7,7 @@
 #include "engine/anim/Clip.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
 
@@ -15,11 +16,6 @@ namespace vr {
 VR_REGISTER_COMPONENT(Candlestick)
 
 namespace {
-float Now() {
-    LevelLogic* logic = LevelLogic::Instance();
-    return logic ? logic->passTime : 0.0f;
-}
-
 Node* ShowBarrierEffect(std::string_view name, glm::vec3 at) {
     EffectPool* effects = EffectPool::Instance();
     return effects ? EffectPool::Spawn(effects->GetBarrierParticlePool(name), at) : nullptr;
@@ -111,7 +107,7 @@ void Candlestick::BeAttacked(int, float, bool, bool) {
                 if (returnToPoolTimes == recycled) Destroyed();
             });
         });
-        TileMgr::SetDropTime(tileIndex, Now() + PieceU::kDropHoldSeconds);
+        TileMgr::SetDropTime(tileIndex, LevelLogicU::PassTime() + PieceU::kDropHoldSeconds);
     }
     PlaySound_BeAttacked();
 }

@@ -74,11 +74,6 @@ const ElementVo& RowAtHp(const ElementVo& row, int hp) {
     return found && *found ? **found : row;
 }
 
-float Now() {
-    LevelLogic* logic = LevelLogic::Instance();
-    return logic ? logic->passTime : 0.0f;
-}
-
 }  // namespace
 
 std::string_view FiveColorSprite::BreakParticle(FlexElementType type) {
@@ -273,7 +268,7 @@ void FiveColorSprite::ShowMatchDestroyedParticle(int, bool isMatch) {
         HideSelf();
         PlayBreak();
     }
-    TileMgr::SetDropTime(tileIndex, Now() + RemoveDeleyDropTime());
+    TileMgr::SetDropTime(tileIndex, LevelLogicU::PassTime() + RemoveDeleyDropTime());
 }
 
 void FiveColorSprite::PlayBreak() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
@@ -35,10 +36,6 @@ bool IsFixedKind(FlexElementType type) {
     return type >= FlexElementType::SpecialBox_Row && type <= FlexElementType::SpecialBox_Color;
 }
 
-float Now() {
-    LevelLogic* logic = LevelLogic::Instance();
-    return logic ? logic->passTime : 0.0f;
-}
 }  // namespace
 
 void SpecialBox::OnEnable() {
@@ -215,7 +212,7 @@ void SpecialBox::Destroyed() {
         if (SpecialBox* box = self.Get()) box->DropSpecial(recycled);
     });
     AddOrder_ByAtk(kReleaseHoldSeconds);
-    TileMgr::SetDropTime(tileIndex, Now() + kReleaseHoldSeconds);
+    TileMgr::SetDropTime(tileIndex, LevelLogicU::PassTime() + kReleaseHoldSeconds);
 }
 
 void SpecialBox::DropSpecial(int recycled) {

@@ -5,6 +5,11 @@
 
 namespace vr {
 
+float LevelLogicU::PassTime() {
+    LevelLogic* logic = LevelLogic::Instance();
+    return logic ? logic->passTime : 0.0f;
+}
+
 const OrderedMap<int, int>* LevelLogicU::GetEntranceFixedWightDic(int tileIndex) {
     LevelLogic* logic = LevelLogic::Instance();
     return logic ? logic->entranceRecordDic.Find(tileIndex) : nullptr;

@@ -25,6 +25,9 @@ struct CollectorRef {
 };
 
 struct LevelLogicU {
+    // The level's own clock (LevelLogic::passTime), which the board's drop holds and hit timings read; 0 with no
+    // level running.
+    static float PassTime();
     // The banner that drops in when a level runs out of moves with goals open.
     static constexpr std::string_view kOutOfStepTipsPath = "Prefabs/UI/LevelScene/OutOfStep/OutOfStepTips";
     // The entrance's run record (kind -> run length, one kind at most); null when it has none or no level runs.

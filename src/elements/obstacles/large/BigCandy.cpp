@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "play/AreaTargetU.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
 
@@ -29,11 +30,6 @@ constexpr int kClickOrder = 2900;
 constexpr float kRaiseSeconds = 0.767f;
 constexpr int kBurstOrder = 21001;
 constexpr float kBurstOrderSeconds = 1.5f;
-
-float Now() {
-    LevelLogic* logic = LevelLogic::Instance();
-    return logic ? logic->passTime : 0.0f;
-}
 
 // Takes every pair of either list that shares a cell with the chosen one.
 void DropCrossing(std::vector<TwoConnectArea>& pairs, const TwoConnectArea& chosen) {
@@ -64,7 +60,7 @@ void BigCandy::BeAttacked(int atkedElementIndex, float delay, bool attackGroundA
     PlayAttackedParticle();
     ElementSprite::BeAttacked(atkedElementIndex, delay, attackGroundAndAppend, false);
     if (ShowHp() != 0) return;
-    for (int cell : areaIndexList) TileMgr::SetDropTime(cell, Now() + kDropHold);
+    for (int cell : areaIndexList) TileMgr::SetDropTime(cell, LevelLogicU::PassTime() + kDropHold);
 }
 
 void BigCandy::PlayAttackedAnimation() {

@@ -16,6 +16,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/TilePool.h"
 #include "play/specials/MapBombU.h"
@@ -28,11 +29,6 @@ namespace vr {
 VR_REGISTER_COMPONENT(CakeBomb)
 
 namespace {
-
-float Now() {
-    LevelLogic* logic = LevelLogic::Instance();
-    return logic ? logic->passTime : 0.0f;
-}
 
 // Each colour's first candle and its two skeleton slots.
 struct CandleColour {
@@ -218,7 +214,7 @@ void CakeBomb::BeAttacked(int, float delay, bool, bool) {
     if (ShowHp() == 0) {
         // The level stays busy until the fireworks have hit the board.
         ++GameMgr::totalActivatingpecialDestroySCount();
-        const float now = Now();
+        const float now = LevelLogicU::PassTime();
         float& next = nextDestroyedTime();
         float wait = delay;
         if (now > next) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "play/AreaTargetU.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
 
@@ -25,11 +26,6 @@ constexpr const char* kBurst2H = "BigCandy_B/CandyMediumBreakParticle_2_H";
 constexpr const char* kBurst2V = "BigCandy_B/CandyMediumBreakParticle_2_V";
 constexpr const char* kBurst1H = "BigCandy_B/CandyMediumBreakParticle_1_H";
 constexpr const char* kBurst1V = "BigCandy_B/CandyMediumBreakParticle_1_V";
-
-float Now() {
-    LevelLogic* logic = LevelLogic::Instance();
-    return logic ? logic->passTime : 0.0f;
-}
 
 }  // namespace
 
@@ -94,7 +90,7 @@ void MidCandy::BeAttacked(int, float, bool, bool) {
         return;
     }
     PlayAttackedParticle();
-    for (int cell : areaIndexList) TileMgr::SetDropTime(cell, Now() + kDropHold);
+    for (int cell : areaIndexList) TileMgr::SetDropTime(cell, LevelLogicU::PassTime() + kDropHold);
     const int life = returnToPoolTimes;
     After(kBreakDelay, [this, life] {
         if (returnToPoolTimes == life) Destroyed();

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
 #include "ui/tween/TweenEx.h"
@@ -68,11 +69,6 @@ std::vector<int> ColoursOf(BallonBoxColorType type) {
         default:
             return {};
     }
-}
-
-float Now() {
-    LevelLogic* logic = LevelLogic::Instance();
-    return logic ? logic->passTime : 0.0f;
 }
 
 }  // namespace
@@ -183,7 +179,7 @@ void OilBox::BeAttacked(int, float, bool, bool) {
 }
 
 void OilBox::Break() {
-    for (int cell : areaIndexList) TileMgr::SetDropTime(cell, Now() + kDropHold);
+    for (int cell : areaIndexList) TileMgr::SetDropTime(cell, LevelLogicU::PassTime() + kDropHold);
     const int life = returnToPoolTimes;
     StartRoutine(CoroutineU::DelayFixedFrames(kBreakFrames, [this, life] {
         if (returnToPoolTimes != life) return;
