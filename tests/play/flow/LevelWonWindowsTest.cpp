@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/LocalAds.h"
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -23,6 +26,12 @@ namespace {
 struct LevelWonWindowsTest : testing::Test {
     test::TestApp app;
     AlertMgr& mgr = *AlertMgr::Instance();
+
+    static int Logged(const std::string& line) {
+        auto lines = test::LoggedMessages();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.find(line) != std::string::npos; }));
+    }
 };
 
 TEST_F(LevelWonWindowsTest, TheCelebrationEndsAtOnceWhenTheBonusIsSkipped) {
@@ -83,14 +92,17 @@ TEST_F(LevelWonWindowsTest, TheDoubledCoinsShowOnlyWhenTheVideoPaysThem) {
         app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; });
         auto* window = mgr.GetAlert<LevelSucessAlert>(path);
         ASSERT_NE(window, nullptr);
-        app.Seconds(1.5);
+        app.Seconds(2);  // the celebration, and its music
         ASSERT_TRUE(window->continueAdBtn->GetNode().ActiveSelf());
         network.SetMode(c.mode);
+        const int musicBefore = Logged("PlaySound: LevelScene/BGM_You_Win");
         window->ContinueAdBtnCallback();
         app.Seconds(0.5);
         network.Finish(AdFormat::Rewarded, c.watched);
         app.Seconds(2);
         EXPECT_EQ(window->coinNumTemp->text, c.tray);
+        // The win music, stopped for the video, plays again however it ended.
+        EXPECT_EQ(Logged("PlaySound: LevelScene/BGM_You_Win") - musicBefore, 1);
         EXPECT_EQ(window->continueSmallBtn->GetNode().ActiveSelf(), c.smallContinue);
         EXPECT_EQ(window->continueBtn2->GetNode().ActiveSelf(), !c.smallContinue);
         window->BaseAlert::OnCloseBtn();

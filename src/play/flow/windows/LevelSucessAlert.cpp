@@ -309,8 +309,8 @@ void LevelSucessAlert::ContinueAdBtnCallback() {
     DelayedCall(1.0f / 60.0f, [self = Ref<LevelSucessAlert>(this)] {
         LevelSucessAlert* window = self.Get();
         if (!window) return;
-        if (!ADMgr::ShowRV("Level_SuccesAdDoubleReward",
-                           OwnedCallback<>(*window, [window] { window->OnLookAdEnd(); }))) {
+        if (!ADMgr::ShowRV("Level_SuccesAdDoubleReward", OwnedCallback<>(*window, [window] { window->OnLookAdEnd(); }),
+                           OwnedCallback<>(*window, [window] { window->OnAdGone(); }))) {
             // The network would not show the video after all: the offer stands beside the small continue, and the
             // music comes back.
             window->ShowBtn(5);
@@ -323,7 +323,16 @@ void LevelSucessAlert::ContinueAdBtnCallback() {
     });
 }
 
+// The music stopped for the video: a video that paid plays it again with its reward, one closed early a moment
+// after its close, once no reward can still come.
+void LevelSucessAlert::OnAdGone() {
+    DelayedCall(ADMgr::kRewardAfterCloseSeconds, [this] {
+        if (!adPaid) AudioMgr::PlaySound(kWinMusic, 1, true);
+    });
+}
+
 void LevelSucessAlert::OnLookAdEnd() {
+    adPaid = true;
     RewardU::PickReward(2, rewardCoinNum, "LevelSuccess_AdDoubleReward");
     GameMgr::lastLevelHadGetCoinCount() += rewardCoinNum;
     AudioMgr::PlaySound(kWinMusic, 1, true);

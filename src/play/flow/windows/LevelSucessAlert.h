@@ -62,6 +62,8 @@ public:
 public:
     int rewardCoinNum = 0;
     bool isAdLoaded = false;
+    // The doubling video has paid.
+    bool adPaid = false;
     bool isCanShowRvAd = false;
     bool isInited = false;
     // The streak panel is shown: the streak runs and the player is past its first level.
@@ -107,6 +109,7 @@ protected:
 
 private:
     void InitData();
+    void OnAdGone();
     void ShowWinningStreak();
     void ShowNewFriendTask();
     void ShowStreakGift(int32_t count);
