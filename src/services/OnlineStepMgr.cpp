@@ -1,11 +1,14 @@
 #include "services/OnlineStepMgr.h"
 
+#include "board/level/LevelStepLimit.h"
 #include "core/CoreState.h"
 #include "core/PlatformU.h"
+#include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "services/OnlineConfigMgr.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,19 @@ int Number(std::string_view text) {
     return ec == std::errc{} && end == text.data() + text.size() ? value : 0;
 }
 
+// Every level is played in kMinStepLimit..kMaxStepLimit moves, so a change beyond their difference fits no level: it
+// is a slip of the makers, or a number that would overflow the level's moves. Such a change is none.
+constexpr int kMaxStepChange = kMaxStepLimit - kMinStepLimit;
+
+std::optional<int> StepChange(std::string_view text) {
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) return std::nullopt;
+    if (ec != std::errc{} || end != text.data() + text.size()) return 0;
+    if (value < -kMaxStepChange || value > kMaxStepChange) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 }  // namespace
 
 void OnlineStepMgr::Parse(std::string_view table) {
@@ -48,9 +64,17 @@ void OnlineStepMgr::Parse(std::string_view table) {
     for (std::string_view entry : Split(table, '^')) {
         const auto parts = Split(entry, '_');
         if (parts.size() != 3) continue;
+        const std::optional<int> change = StepChange(parts[2]);
+        if (!change) {
+            Log::Error(
+                "OnlineStepMgr: the online configuration's step table entry \"{}\" is left out: a level's "
+                "moves change by at most {} either way",
+                entry, kMaxStepChange);
+            continue;
+        }
         OrderedMap<int, int>* levels = steps.onlineStepDataDic.Find(Number(parts[0]));
         if (!levels) levels = &steps.onlineStepDataDic.Set(Number(parts[0]), {});
-        levels->Set(Number(parts[1]), Number(parts[2]));
+        levels->Set(Number(parts[1]), *change);
     }
 }
 

@@ -7,6 +7,9 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "services/OnlineStepMgr.h"
+#include "support/TestLog.h"
+
+#include <algorithm>
 
 namespace vr::test {
 namespace {
@@ -142,6 +145,48 @@ TEST_F(LevelStepsTest, AnOnlineStepChangeIsAddedOnceHoweverOftenTheLevelIsPlayed
     OnlineStepMgr::Parse(version + "_1_-2");
     LevelLogic::ApplyOnlineSteps(*level);
     EXPECT_EQ(level->stepLimit, 18);
+    OnlineStepMgr::Parse("");
+}
+
+// A change that no level can take, as a slip of the server's makers or a number near the integer limit, is left out
+// with an error: the level keeps the moves of its file, and every change that fits is kept as it came.
+TEST_F(LevelStepsTest, AnOnlineStepChangeThatNoLevelCanTakeIsRefusedWithAnError) {
+    constexpr const char* kRefusedEntry = "the online configuration's step table entry";
+    constexpr const char* kRefusedMoves = "it keeps the 20 of its file";
+    test::ExpectLoggedErrors({kRefusedEntry, kRefusedMoves});
+    const std::string v = std::to_string(CrossU::GetClientVersionInt()) + "_1_";
+    const struct {
+        std::string table;
+        int steps;
+        const char* error;
+    } cases[] = {
+        {v + "2147483647", 20, kRefusedEntry},
+        {v + "-2147483648", 20, kRefusedEntry},
+        {v + "99999999999", 20, kRefusedEntry},
+        {v + "999", 20, kRefusedEntry},
+        {v + "5^" + v + "2147483647", 25, kRefusedEntry},
+        {v + "980", 20, kRefusedMoves},
+        {v + "-20", 20, kRefusedMoves},
+        {v + "979", 999, nullptr},
+        {v + "-19", 1, nullptr},
+    };
+    auto errors = [](const char* fragment) {
+        auto messages = test::LoggedMessages();
+        return std::ranges::count_if(messages, [&](const std::string& m) { return m.find(fragment) != m.npos; });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto level = FullBoard({}, "\"stepLimit\": 20,");
+        const auto entryErrors = errors(kRefusedEntry), movesErrors = errors(kRefusedMoves);
+        OnlineStepMgr::Parse(c.table);
+        LevelLogic::ApplyOnlineSteps(*level);
+        LevelLogic::ApplyOnlineSteps(*level);
+        EXPECT_EQ(level->stepLimit, c.steps);
+        EXPECT_EQ(errors(kRefusedEntry) - entryErrors, c.error == kRefusedEntry ? 1 : 0);
+        EXPECT_EQ(errors(kRefusedMoves) - movesErrors, c.error == kRefusedMoves ? 2 : 0) << "once per play";
+        LevelSceneMgr::ResetLevelData(level);
+        EXPECT_EQ(LevelSceneMgr::getRemainStep_IncludeExtra(), c.steps);
+    }
     OnlineStepMgr::Parse("");
 }
 

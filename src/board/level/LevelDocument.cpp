@@ -1,6 +1,7 @@
 // The level file as a whole: its header and the order in which the sections are read and written.
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelDocU.h"
+#include "board/level/LevelStepLimit.h"
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
 
@@ -91,16 +92,13 @@ void CheckSize(const char* key, int value) {
         LevelDocU::Fail(fmt::format("\"{}\" is {}; a board side must lie in 0..{}", key, value, kMaxMapSide));
 }
 
-// The move counter shows three digits, and no level is played over more moves than that.
-constexpr int kMaxStepLimit = 999;
-
 // What a level needs before anyone can play it: moves to play with, a board with cells, goals that count from
 // nothing up and a difficulty the game knows. A file that lacks one is refused with the reason, never mended.
 void CheckPlayable(JsonValue document, const LevelConfig& level) {
-    if (level.stepLimit < 1 || level.stepLimit > kMaxStepLimit)
-        LevelDocU::Fail(fmt::format("\"stepLimit\" is {}; a level is played in 1..{} moves",
+    if (level.stepLimit < kMinStepLimit || level.stepLimit > kMaxStepLimit)
+        LevelDocU::Fail(fmt::format("\"stepLimit\" is {}; a level is played in {}..{} moves",
                                     document["stepLimit"].Exists() ? document["stepLimit"].Dump() : "missing",
-                                    kMaxStepLimit));
+                                    kMinStepLimit, kMaxStepLimit));
     if (level.mapRow == 0 || level.mapCol == 0)
         LevelDocU::Fail(
             fmt::format("the board has no cells (\"mapRow\" {}, \"mapCol\" {})", level.mapRow, level.mapCol));

@@ -16,6 +16,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelRecords.h"
+#include "board/level/LevelStepLimit.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/CoroutineU.h"
@@ -208,8 +209,16 @@ Routine LevelLogic::BuildWithoutScreen() {
 
 void LevelLogic::ApplyOnlineSteps(LevelConfig& level) {
     // The layout is cached for the app's life: its moves are the file's and this run's change, however often played.
-    const int change = OnlineStepMgr::GetOnlineStep(level.levelId);
-    level.stepLimit += change - level.onlineStepChange;
+    const int fileSteps = level.stepLimit - level.onlineStepChange;
+    int change = OnlineStepMgr::GetOnlineStep(level.levelId);
+    if (change != 0 && (fileSteps + change < kMinStepLimit || fileSteps + change > kMaxStepLimit)) {
+        Log::Error(
+            "LevelLogic: the online configuration's step change {} would give level {} {} moves; it keeps the "
+            "{} of its file",
+            change, level.levelId, fileSteps + change, fileSteps);
+        change = 0;
+    }
+    level.stepLimit = fileSteps + change;
     level.onlineStepChange = change;
 }
 
