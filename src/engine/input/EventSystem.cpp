@@ -74,8 +74,10 @@ bool Takes(const Node& node, PointerEventKind kind) {
     return false;
 }
 
+// The node's kind bits answer for most nodes without a search: a raycast asks this of every node on the screen.
 template <typename T>
 const T* EnabledOn(const Node& node) {
+    if (!(node.KindBits() & T::StaticKind().Bit())) return nullptr;
     const T* c = node.Get<T>();
     return c && c->Enabled() ? c : nullptr;
 }
