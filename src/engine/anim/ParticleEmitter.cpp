@@ -194,7 +194,11 @@ void ParticleEmitter::BuildQuads(const Rect& uv, glm::vec2 aspect, std::vector<T
 
 void ParticleEmitter::Draw(DrawContext& context) {
     if (particles_.empty()) return;
-    const Picture* p = context.FindPicture(picture);
+    if (resolvedAddress_ != picture) {
+        resolved_ = context.FindPicture(picture);
+        resolvedAddress_ = picture;
+    }
+    const Picture* p = resolved_;
     if (!p || !p->Ready()) return;
     // The longer side of the picture is the particle's size.
     glm::vec2 aspect(1);

@@ -114,6 +114,9 @@ private:
 
     std::vector<Particle> particles_;
     std::vector<TexturedQuad> quads_;  // kept between frames so that drawing allocates nothing
+    // The picture as last found, and the address it was found for: looked up again only when `picture` changes.
+    const Picture* resolved_ = nullptr;
+    std::string resolvedAddress_;
     OwnedCallback<ParticleEmitter&> onFinished_;
     uint64_t random_ = 0;
     float cycleTime_ = 0;
