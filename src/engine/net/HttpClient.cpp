@@ -28,11 +28,6 @@ void EnsureCurl() {
     if (!ready) throw std::runtime_error("the HTTP library cannot be started");
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-}
-
 // A header that carries a line break would smuggle in headers of its own.
 bool SafeHeader(const std::pair<std::string, std::string>& header) {
     auto clean = [](const std::string& s) { return s.find_first_of("\r\n") == std::string::npos; };
@@ -53,6 +48,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -60,6 +56,18 @@ struct Transfer {
         curl_easy_cleanup(easy);
     }
 };
+
+// An answer larger than the bound is stopped here, whether or not it said its length beforehand.
+size_t AppendBody(char* data, size_t size, size_t count, void* transfer) {
+    Transfer& t = *static_cast<Transfer*>(transfer);
+    const size_t bytes = size * count;
+    if (bytes > HttpClient::kMaxAnswerBytes - t.body.size()) {
+        t.tooLarge = true;
+        return 0;  // anything short of `bytes` ends the transfer
+    }
+    t.body.append(data, bytes);
+    return bytes;
+}
 
 std::string FormText(CURL* easy, const HttpFields& form) {
     std::string text;
@@ -178,7 +186,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        // Refuses at once an answer that announces a length past the bound.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxAnswerBytes));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
         for (const auto& header : request.headers)
@@ -227,6 +237,10 @@ private:
         long status = 0;
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int32_t>(status);
+        if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            error = fmt::format("the answer is larger than {} bytes", HttpClient::kMaxAnswerBytes);
+            Log::Error("HTTP {}: {}; it is refused", transfer->job.request.url, error);
+        }
         if (code != CURLE_OK && error.empty()) error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
         response.error = std::move(error);
         // A partial body is no answer: nobody should mistake it for one.

@@ -47,6 +47,11 @@ using HttpHandle = uint64_t;  // 0 is no request
 
 class HttpClient {
 public:
+    // The most an answer's body may hold, after decompression. The game's largest answers are files of a few
+    // megabytes at most; a server that sends more is broken or hostile, and its answer fails before it can fill the
+    // memory. A download is held whole before it is saved, so it is bounded alike.
+    static constexpr size_t kMaxAnswerBytes = 32u << 20;
+
     // `clock` measures time-outs and is read on the worker thread, so it must be safe to read from any thread.
     HttpClient(MainThreadQueue& mainThread, const MonotonicClock& clock);
     // Drops every request and every answer not yet delivered.

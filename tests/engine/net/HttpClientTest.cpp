@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/storage/MemoryFileSystem.h"
+#include "support/TestLog.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -11,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -63,6 +65,26 @@ public:
                 sink.write("short", 5);
                 return false;
             });
+        });
+        // Sends as many bytes as "bytes" asks, in chunks, with no length said beforehand.
+        server_.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+            const size_t total = std::stoull(req.get_param_value("bytes"));
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [total, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                                 const std::string chunk(std::min<size_t>(total - sent, 1 << 20), 'x');
+                                                 if (!sink.write(chunk.data(), chunk.size())) return false;
+                                                 sent += chunk.size();
+                                                 if (sent == total) sink.done();
+                                                 return true;
+                                             });
+        });
+        // Announces four gigabytes and sends them for as long as anyone listens.
+        server_.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(size_t{4} << 30, "application/octet-stream",
+                                     [](size_t, size_t, httplib::DataSink& sink) {
+                                         const std::string chunk(1 << 20, 'x');
+                                         return sink.write(chunk.data(), chunk.size());
+                                     });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -259,6 +281,32 @@ TEST_F(HttpClientTest, BrokenAnswersAreErrorsWithoutABody) {
         EXPECT_FALSE(answer.error.empty()) << url;
         EXPECT_TRUE(answer.body.empty()) << url << ": " << answer.body;
     }
+}
+
+// However the answer comes, it may fill the bound and no more: past it the request fails with a logged error, as a
+// broken answer does, and keeps nothing of what came.
+TEST_F(HttpClientTest, AnAnswerPastTheSizeBoundFailsWithAnError) {
+    test::ExpectLoggedErrors({"bytes; it is refused"});
+    constexpr size_t kMax = HttpClient::kMaxAnswerBytes;
+    HttpResponse full = Fetch(server_.Url("/sized?bytes=" + std::to_string(kMax)));
+    EXPECT_TRUE(full.Ok()) << full.error;
+    EXPECT_EQ(full.body.size(), kMax);
+
+    auto refusals = [] {
+        auto messages = test::LoggedMessages();
+        return std::ranges::count_if(messages, [](const std::string& m) { return m.find("it is refused") != m.npos; });
+    };
+    for (const std::string& path : {"/sized?bytes=" + std::to_string(kMax + 1), std::string("/huge")}) {
+        const auto before = refusals();
+        HttpResponse answer = Fetch(server_.Url(path));
+        EXPECT_FALSE(answer.Ok()) << path;
+        EXPECT_NE(answer.error.find("the answer is larger than " + std::to_string(kMax) + " bytes"), std::string::npos)
+            << path << ": " << answer.error;
+        EXPECT_TRUE(answer.body.empty()) << path;
+        EXPECT_EQ(refusals() - before, 1) << path;
+    }
+    // The client goes on serving.
+    EXPECT_EQ(Fetch(server_.Url("/hello")).body, "hi ");
 }
 
 TEST_F(HttpClientTest, RefusesHeadersThatWouldSmuggleLines) {
