@@ -11,6 +11,7 @@
 #include "app/items/RewardConfig.h"
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
+#include "core/CountU.h"
 #include "core/ObserverMgr.h"
 #include "core/SceneObjectEx.h"
 #include "engine/base/Log.h"
@@ -79,24 +80,24 @@ void MainSceneUI::PrepareFlyBack() {
     MainScene* scene = MainScene::instance();
     if (scene && scene->Check_AutoShowAlert()) MainSceneUIEx::SetTouchEnable(this, false);
     PlayerData& player = PlayerData::Instance();
-    GameMgr::currShowCoinCount() = player.CoinCount() - GameMgr::lastLevelHadGetCoinCount();
+    GameMgr::currShowCoinCount() = CountU::Subtract(player.CoinCount(), GameMgr::lastLevelHadGetCoinCount());
     if (CoinBar* coins = coinBar.Get()) coins->Refresh();
     const int32_t maxLevel = player.MaxUnlockLevelId();
     if (maxLevel <= kLastLevel || (maxLevel == kLastLevel + 1 && GameMgr::unlockedNextLevelId()))
         if (StarBar* stars = starBar.Get())
-            stars->SetStarCountTextStr(player.StarCount() - GameMgr::mLastLevelWinStarCount());
+            stars->SetStarCountTextStr(CountU::Subtract(player.StarCount(), GameMgr::mLastLevelWinStarCount()));
     StartRoutine(CheckNeedFlyCoinAndStarToTopBar());
 }
 
 Routine MainSceneUI::CheckNeedFlyCoinAndStarToTopBar() {
     co_await Seconds(kFlyBackWait);
     PlayerData& player = PlayerData::Instance();
-    GameMgr::currShowCoinCount() = player.CoinCount() - GameMgr::lastLevelHadGetCoinCount();
+    GameMgr::currShowCoinCount() = CountU::Subtract(player.CoinCount(), GameMgr::lastLevelHadGetCoinCount());
     if (CoinBar* coins = coinBar.Get()) coins->Refresh();
     std::vector<CommonRewardConfig> flyList;
     if (player.MaxUnlockLevelId() <= kLastLevel) {
         if (StarBar* stars = starBar.Get())
-            stars->SetStarCountTextStr(player.StarCount() - GameMgr::mLastLevelWinStarCount());
+            stars->SetStarCountTextStr(CountU::Subtract(player.StarCount(), GameMgr::mLastLevelWinStarCount()));
         flyList.push_back({.itemId = kStars, .rewardCount = GameMgr::mLastLevelWinStarCount()});
     }
     flyList.push_back({.itemId = kCoins, .rewardCount = GameMgr::lastLevelHadGetCoinCount()});

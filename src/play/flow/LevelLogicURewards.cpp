@@ -8,6 +8,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/AddressU.h"
+#include "core/CountU.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
 #include "meta/daily/StageRewardLogic.h"
@@ -89,7 +90,7 @@ void LevelLogicU::GetCoinLevelReward(LevelDifficultyType type) {
     const int32_t stars = row ? row->Stars : 0;
     GameMgr::mLastLevelWinStarCount() = stars;
     PlayerData& player = PlayerData::Instance();
-    player.SetStarCount(player.StarCount() + stars);
+    player.SetStarCount(CountU::Add(player.StarCount(), stars));
     const int32_t coins = LevelSceneMgr::GetCollectCoinCount() + (row ? row->BaseCoins : 0);
     RewardU::PickReward(kCoinItem, coins, "CoinLevel");
     GameMgr::lastLevelHadGetCoinCount() = coins;

@@ -23,6 +23,8 @@
 #include "support/TestLog.h"
 #include "ui/AlertMgr.h"
 
+#include <limits>
+
 namespace vr::test {
 namespace {
 
@@ -149,6 +151,16 @@ TEST_F(LevelEndTest, TheBaseCoinsFollowTheDifficultyAndAnOlderLevelUnlocksNothin
         EXPECT_FALSE(GameMgr::unlockedNextLevelId());
         EXPECT_EQ(GameMgr::autoStartLevelId(), 7);
     }
+}
+
+// Counts from a cloud document may stand at the top of their range: a coin level's star stops there.
+TEST_F(LevelEndTest, ACoinLevelsStarStopsAtTheTopOfTheCount) {
+    PlayerData& player = PlayerData::Instance();
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    player.SetStarCount(kTop);
+    LevelLogicU::GetCoinLevelReward(LevelDifficultyType::Coin);
+    EXPECT_EQ(GameMgr::mLastLevelWinStarCount(), 1);
+    EXPECT_EQ(player.StarCount(), kTop);
 }
 
 TEST_F(LevelEndTest, TappingToSkipTheBonusGrantsTheRewardsExactlyOnce) {

@@ -2,6 +2,7 @@
 
 #include "app/player/PlayerData.h"
 #include "core/AssetQueue.h"
+#include "core/CountU.h"
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
@@ -49,7 +50,7 @@ CoinBar* TempGetFlyCoinAlert::Bar() const {
 void TempGetFlyCoinAlert::DoShow(int totalAddCoins) {
     if (CoinBar* bar = Bar())
         bar->ShowCount(StartShowCoinCount >= 0 ? StartShowCoinCount
-                                               : PlayerData::Instance().CoinCount() - totalAddCoins);
+                                               : CountU::Subtract(PlayerData::Instance().CoinCount(), totalAddCoins));
     if (CanvasGroup* fade = group.Get()) TweenEx::FadeToU(fade, 1.0f, kFadeTime);
 }
 
