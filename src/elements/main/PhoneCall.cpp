@@ -3,7 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
 #include "engine/scene/Node.h"
-#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/pools/EffectPool.h"
 
 #include <utility>
@@ -120,8 +120,7 @@ void PhoneCall::BeAttacked(int atkedElementIndex, float delay, bool attackGround
     const int cell = tileIndex;
     Super::BeAttacked(atkedElementIndex, delay, attackGroundAndAppend, false);
     if (ShowHp() != 0) return;
-    LevelLogic* logic = LevelLogic::Instance();
-    TileMgr::SetDropTime(cell, (logic ? logic->passTime : 0.0f) + PieceU::kDropHoldSeconds);
+    TileMgr::SetDropTime(cell, LevelLogicU::PassTime() + PieceU::kDropHoldSeconds);
 }
 
 void PhoneCall::ChangeStatus(bool isMustBeOpen) {

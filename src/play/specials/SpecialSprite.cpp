@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/pools/EffectPool.h"
 #include "play/specials/Combo.h"
 
@@ -80,7 +81,7 @@ void SpecialSprite::SetExitMap() {
     LevelLogic* logic = LevelLogic::Instance();
     if (logic) logic->SetElementSprite(tileIndex, nullptr, false);
     if (const float hold = RemoveDeleyDropTime(); hold > 0)
-        TileMgr::SetDropTime(tileIndex, (logic ? logic->passTime : 0.0f) + hold);
+        TileMgr::SetDropTime(tileIndex, LevelLogicU::PassTime() + hold);
 }
 
 void SpecialSprite::FillIn(glm::vec3 position, DirectionType direct) {

@@ -4,7 +4,7 @@
 #include "board/grid/TileMgr.h"
 #include "elements/main/PieceU.h"
 #include "engine/scene/Node.h"
-#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/pools/EffectPool.h"
 
 namespace vr {
@@ -29,8 +29,7 @@ void SmallCandy::BeAttacked(int atkedElementIndex, float, bool attackGroundAndAp
     if (EffectPool* effects = EffectPool::Instance())
         EffectPool::Spawn(effects->GetLargeParticlePool(kBurst), PieceU::CellPosition(tileIndex));
     if (ShowHp() != 0) return;
-    LevelLogic* logic = LevelLogic::Instance();
-    TileMgr::SetDropTime(tileIndex, (logic ? logic->passTime : 0.0f) + kDropHold);
+    TileMgr::SetDropTime(tileIndex, LevelLogicU::PassTime() + kDropHold);
 }
 
 void SmallCandy::Destroyed() {

@@ -13,7 +13,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
@@ -196,8 +196,7 @@ void GopherBox::DisappearGopher() {
 
 // The cells are held from refilling at once; the box bows, swells and a quarter of a second later bursts.
 void GopherBox::Break() {
-    LevelLogic* logic = LevelLogic::Instance();
-    const float now = logic ? logic->passTime : 0.0f;
+    const float now = LevelLogicU::PassTime();
     for (int cell : areaIndexList) TileMgr::SetDropTime(cell, now + kRefillDelay);
     const int recycled = returnToPoolTimes;
     After(FixedFramesToSeconds(kBreakFrames), [this, recycled] {
