@@ -128,8 +128,11 @@ public:
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
 
 private:
+    // The skies whose lock the beam raised when it reserved its line; each is lowered by the beam's hit on it.
+    std::vector<Ref<SkySprite>> reservedSkies;
+
     void BuildLists(int col, int row);
-    void AddEntry(int side, int tileIndex, std::vector<Ref<SkySprite>>& reservedSkies);
+    void AddEntry(int side, int tileIndex);
     void OnComplete(bool horizontal);
     void StartClear();
     void Hit(int i, std::vector<ElementLife<>>& pieces, std::vector<int>& cells, bool& createCarpet,

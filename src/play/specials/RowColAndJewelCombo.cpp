@@ -116,30 +116,30 @@ void RowColAndJewelCombo::BuildLists(int col, int row) {
         for (int r = row; r >= 0; --r) TileMgr::SetDropTime(TileU::GetIndex(r, col), until);
     }
 
-    std::vector<Ref<SkySprite>> reservedSkies;
+    reservedSkies.clear();
     // Side 2 from the rocket's own cell towards the first column or row, then side 1 towards the last.
     if (HorV) {
         for (int c = col; c >= 0 || c == col; --c) {
-            AddEntry(2, TileU::GetIndex(row, c), reservedSkies);
+            AddEntry(2, TileU::GetIndex(row, c));
             if (Explode_2_Hit || c < 0) break;
         }
         for (int c = col + 1; c < mapCol; ++c) {
-            AddEntry(1, TileU::GetIndex(row, c), reservedSkies);
+            AddEntry(1, TileU::GetIndex(row, c));
             if (Explode_1_Hit) break;
         }
     } else {
         for (int r = row; r >= 0 || r == row; --r) {
-            AddEntry(2, TileU::GetIndex(r, col), reservedSkies);
+            AddEntry(2, TileU::GetIndex(r, col));
             if (Explode_2_Hit || r < 0) break;
         }
         for (int r = row + 1; r < mapRow; ++r) {
-            AddEntry(1, TileU::GetIndex(r, col), reservedSkies);
+            AddEntry(1, TileU::GetIndex(r, col));
             if (Explode_1_Hit) break;
         }
     }
 }
 
-void RowColAndJewelCombo::AddEntry(int side, int cell, std::vector<Ref<SkySprite>>& reservedSkies) {
+void RowColAndJewelCombo::AddEntry(int side, int cell) {
     auto& pieces = side == 1 ? tilesToExplode_1 : tilesToExplode_2;
     auto& cells = side == 1 ? tilesToExplode_1_Pos : tilesToExplode_2_Pos;
     auto& skips = side == 1 ? temp_Skip_1_Pos : temp_Skip_2_Pos;
@@ -301,11 +301,18 @@ void RowColAndJewelCombo::Hit(int i, std::vector<ElementLife<>>& pieces, std::ve
     if (Contains(skips, cell) || !tile) return;
     if (SkySprite* sky = tile->skySprite.Get()) {
         const Ref<SkySprite> ref(*sky);
-        if (!Contains(hitSkies, ref)) {
+        if (Contains(hitSkies, ref)) return;
+        hitSkies.push_back(ref);
+        if (Contains(reservedSkies, ref)) {
             sky->SubHp();
             sky->Attacked();
-            hitSkies.push_back(ref);
+            return;
         }
+        // A sky that came over the cell after the line was reserved (a thrown cloud) is struck as a blast strikes
+        // one, and only when no other hit is on its way to it: its landing lowers the lock this hit raises.
+        if (sky->LockCount() != 0) return;
+        sky->LockCount(sky->LockCount() + 1);
+        sky->Attacked();
         return;
     }
     if (tile->coverSprite.IsSet()) {

@@ -1,8 +1,11 @@
 // Which combo a swap sets off, and a rocket clearing its line: the timetable of its hits, the refill it holds and a
 // biscuit that stops one half.
 #include "app/GameMgr.h"
+#include "board/grid/SkyU.h"
 #include "board/grid/Tile.h"
+#include "elements/layers/Cloud.h"
 #include "engine/base/Log.h"
+#include "play/specials/Booster.h"
 #include "play/specials/Combo.h"
 #include "play/specials/ComboBoard.h"
 #include "play/specials/ComboDetector.h"
@@ -13,11 +16,23 @@
 #include <glm/geometric.hpp>
 
 #include <typeindex>
+#include <utility>
 
 namespace vr::test {
 namespace {
 
-using CombosTest = ComboBoardTest;
+class CombosTest : public ComboBoardTest {
+protected:
+    // A cloud from the level's pool, warmed, standing on no cell yet.
+    Cloud& TakeCloud() {
+        Node* node = pools_->GetSkyPool(SkyType::Cloud)->ApplyObject(true);
+        Cloud* cloud = node ? node->Get<Cloud>() : nullptr;
+        EXPECT_NE(cloud, nullptr);
+        cloud->Preload();
+        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
+        return *cloud;
+    }
+};
 
 TEST_F(CombosTest, ThePairTableNamesTheComboItsSidesAndWhetherTheTargetMoves) {
     Board({"RGBYPRG"});
@@ -125,6 +140,37 @@ TEST_F(CombosTest, APieceTakenBeforeTheBeamComesIsNotHitInItsNextLife) {
     app_.Seconds(1);
     EXPECT_EQ(Picture(), (std::vector<std::string>{".........", "GBYPRGBYP", "....P...."}));
     EXPECT_EQ(again->ShowHp(), 1);
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+// A cloud thrown over the line after the beam reserved it is struck by the beam only when no other hit is on its way
+// to it, and then as a blast strikes one; a cloud another hit holds is left to that hit.
+TEST_F(CombosTest, ARocketLeavesASkyThrownOverItsLineToTheHitAlreadyOnItsWay) {
+    Board({"RGB.P.GBY"});
+    SpecialSprite* rocket = PutSpecial(0, 0, SpecialElementType::SpecialRow);
+    Cloud& held = TakeCloud();
+    Cloud& free = TakeCloud();
+    const int hp = held.Hp();
+    const int64_t errors = Log::ErrorCount();
+    rocket->ActiveSpecial(false, false);
+    for (auto [cloud, col] : {std::pair{&held, 3}, std::pair{&free, 5}}) {
+        cloud->Init(TileU::GetIndex(0, col));
+        SkyU::AddCloudByRuntime(cloud->tileIndex, cloud);
+    }
+    std::make_shared<HammerBooster>()->ActiveBooster(held.tileIndex, glm::vec3(0));
+    ASSERT_EQ(held.LockCount(), 1) << "the hammer holds it until its strike";
+
+    app_.Seconds(0.6);  // the beam has passed both clouds; the hammer has not struck yet
+    EXPECT_EQ(held.ShowHp(), hp) << "left to the hammer";
+    EXPECT_EQ(held.Hp(), hp);
+    EXPECT_EQ(held.LockCount(), 1) << "the hammer's hold is kept";
+    EXPECT_EQ(free.ShowHp(), hp - 1) << "the beam's one hit";
+    EXPECT_EQ(free.Hp(), hp) << "nothing was reserved on it";
+    EXPECT_EQ(free.LockCount(), 0);
+
+    app_.Seconds(1.5);
+    EXPECT_EQ(held.ShowHp(), hp - 1) << "the hammer's strike landed on it";
+    EXPECT_EQ(held.LockCount(), 0);
     EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
