@@ -183,6 +183,26 @@ private:
         return true;
     }
 
+    // One line per draw call of a frame: what it draws from, in which blend, program and mask, and what set it
+    // apart from the call before it.
+    bool Calls(const std::string&, const Args&, std::string&) {
+        s_.Frames(1);
+        const Renderer& renderer = s_.GetApp().GetEngine().GetRenderer();
+        for (const DrawCallInfo& call : renderer.LastCalls()) {
+            Json line = Json::Object();
+            line.Set("texture", Json(call.texture));
+            line.Set("blend", Json(std::string(EnumName(call.blend))));
+            line.Set("program", Json(static_cast<int64_t>(call.features)));
+            line.Set("mask", Json(static_cast<int64_t>(call.stencilRef)));
+            if (call.maskWrite) line.Set("maskWrite", Json(true));
+            line.Set("triangles", Json(static_cast<int64_t>(call.triangles)));
+            line.Set("apart", Json(call.apart));
+            std::printf("%s\n", line.Dump().c_str());
+        }
+        std::fflush(stdout);
+        return true;
+    }
+
     bool Expect(const std::string&, const Args& args, std::string& error) {
         Json state = DriveRegistry::State();
         JsonValue got = AtPointer(state, args[0]);
@@ -251,6 +271,8 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
     {"clock", 1, "clock +SECONDS: moves the device's clock forward", &Runner::Clock},
     {"restart", 0, "restart: ends the game and starts it again on the same data folder", &Runner::Restart},
     {"state", 0, "state: prints the state line (scene, windows, level, coins, stars, lives...)", &Runner::State},
+    {"calls", 0, "calls: plays a frame and prints its draw calls, a line each, with what set each apart",
+     &Runner::Calls},
     {"expect", 2, "expect POINTER VALUE: fails unless the state line holds VALUE at the JSON pointer", &Runner::Expect},
     {"show", 1, "show TEMPLATE: puts a template on the screen canvas", &Runner::Show},
     {"shot", 1, "shot FILE.png: draws the frame and writes it as a picture", &Runner::Shot},

@@ -214,7 +214,9 @@ void ParticleEmitter::Draw(DrawContext& context) {
                       .world = space == ParticleSpace::World ? glm::mat4(1) : GetNode().WorldMatrix(),
                       .quads = quads_,
                       .bounds = {},
-                      .style = StyleFor(context)};
+                      .style = StyleFor(context),
+                      // A frame only counted does not place the particles, so no frame moves them among other draws.
+                      .anywhere = true};
     renderer.Draw(draw);
 }
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace vr {
 
 Rect UvFromPixels(Rect pixels, glm::ivec2 textureSize) {
@@ -141,9 +143,12 @@ void Renderer::AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& 
     const glm::vec2 local[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
     const glm::vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
-    for (int i = 0; i < 4 && builds_; ++i) {
+    // The corners are placed in a frame only counted too: where the quad lies decides which call it may join.
+    Rect& covers = steps_.back().covers;
+    for (int i = 0; i < 4; ++i) {
         const glm::vec2 p = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
-        vertices_.push_back(look.Vertex(p, uvs[i], (local[i] - bounds.min) / boundsSize));
+        covers = {glm::min(covers.min, p), glm::max(covers.max, p)};
+        if (builds_) vertices_.push_back(look.Vertex(p, uvs[i], (local[i] - bounds.min) / boundsSize));
     }
     current_.vertices += 4;
     ++current_.quads;
@@ -155,20 +160,23 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         ++current_.skippedDraws;
         return;
     }
+    const bool glows = sprite.style.shader.kind == ShaderKind::OuterGlow;
+    // The quad grows by a glow's reach, and so does its UV rectangle, past the picture it samples.
+    const float reach = glows ? std::max(sprite.style.shader.glow.width, 0.0f) : 0.0f;
     if (!builds_) {
-        CountRun(LookState(texture, sprite.style, SpriteLook::FeaturesOf(sprite.style)), 1);
+        CountRun(LookState(texture, sprite.style, SpriteLook::FeaturesOf(sprite.style)), 1, true);
+        Cover(Place(sprite.world),
+              glows ? Rect{sprite.rect.min - glm::vec2(reach), sprite.rect.max + glm::vec2(reach)} : sprite.rect);
         return;
     }
     SpriteLook look(sprite.style);
     look.SetFrameSize(sprite.rect.Size());
     Rect rect = sprite.rect;
     Rect uv = sprite.uv;
-    if (sprite.style.shader.kind == ShaderKind::OuterGlow) {
-        // The quad grows by the glow's reach, and so does its UV rectangle, past the picture it samples.
+    if (glows) {
         const glm::vec2 size = rect.Size();
         const glm::vec2 uvPerUnit = {size.x != 0.0f ? uv.Size().x / size.x : 0.0f,
                                      size.y != 0.0f ? uv.Size().y / size.y : 0.0f};
-        const float reach = std::max(sprite.style.shader.glow.width, 0.0f);
         look.SetGlowFrame(sprite.uv, glm::abs(uvPerUnit * reach));
         rect = {rect.min - glm::vec2(reach), rect.max + glm::vec2(reach)};
         uv = {uv.min - uvPerUnit * reach, uv.max + uvPerUnit * reach};
@@ -196,9 +204,9 @@ void Renderer::PushMask(const MaskShape& shape) {
     mask.alphaCutoff = shape.texture.IsNull() ? 0.0f : freed ? 1.0f : shape.alphaCutoff;
     DrawStyle style;
     style.tint.a = freed ? 0.0f : 1.0f;
+    EmitMask(mask, StencilOp::Increment, MaskDepth());
     AppendQuad(Place(shape.world), shape.rect, shape.uv, shape.rect, SpriteLook(style, builds_));
     --current_.quads;  // a mask is not a quad the player sees
-    EmitMask(mask, StencilOp::Increment, MaskDepth());
     masks_.push_back(mask);
 }
 
@@ -242,12 +250,13 @@ void Renderer::EndFrame() {
         Log::Error("renderer: {} transforms were left pushed at the end of the frame", transforms_.size());
         transforms_.clear();
     }
-    for (const Step& step : steps_) {
-        if (step.kind != Step::Kind::Draw || step.indexCount == 0) continue;
+    PlanCalls();
+    for (const Call& call : calls_) {
+        if (steps_[call.first].kind != Step::Kind::Draw) continue;
         ++current_.drawCalls;
-        if (step.state.stencil == StencilOp::Increment || step.state.stencil == StencilOp::Decrement)
+        if (call.state.stencil == StencilOp::Increment || call.state.stencil == StencilOp::Decrement)
             ++current_.maskDraws;
-        else if (step.state.features != 0)
+        else if (call.state.features != 0)
             ++current_.effectDraws;
     }
     last_ = current_;
@@ -258,6 +267,80 @@ void Renderer::EndFrame() {
         return;
     }
     Submit();
+}
+
+void Renderer::Cover(const glm::mat4& world, const Rect& local) {
+    Rect& covers = steps_.back().covers;
+    for (glm::vec2 corner :
+         {local.min, glm::vec2(local.max.x, local.min.y), local.max, glm::vec2(local.min.x, local.max.y)}) {
+        const glm::vec2 p = glm::vec2(world * glm::vec4(corner, 0.0f, 1.0f));
+        covers = {glm::min(covers.min, p), glm::max(covers.max, p)};
+    }
+}
+
+namespace {
+
+// Whether two rectangles come within `margin` of each other: draws that close may share a pixel.
+bool Near(const Rect& a, const Rect& b, float margin) {
+    return a.min.x <= b.max.x + margin && b.min.x <= a.max.x + margin && a.min.y <= b.max.y + margin &&
+           b.min.y <= a.max.y + margin;
+}
+
+}  // namespace
+
+bool Renderer::Placed(const Step& step) { return !step.anywhere && step.covers.min.x <= step.covers.max.x; }
+
+bool Renderer::Passes(const Step& step, size_t from, float margin) const {
+    int looked = 0;
+    for (size_t c = from; c < calls_.size(); ++c) {
+        for (uint32_t i = calls_[c].first; i != kNoStep; i = steps_[i].next) {
+            const Step& drawn = steps_[i];
+            if (++looked > kLookBack || !Placed(drawn) || Near(drawn.covers, step.covers, margin)) return false;
+        }
+    }
+    return true;
+}
+
+void Renderer::PlanCalls() {
+    calls_.clear();
+    // Calls from this one on may take in later draws; a camera, a clear, a grab of the frame or a mask write ends
+    // what a draw may be moved before.
+    size_t open = 0;
+    float margin = 1.0f;
+    for (uint32_t i = 0; i < steps_.size(); ++i) {
+        Step& step = steps_[i];
+        step.next = kNoStep;
+        const bool draws = step.kind == Step::Kind::Draw;
+        if (draws && step.indexCount == 0) continue;
+        if (step.kind == Step::Kind::Camera) {
+            // A pixel of this camera in world units, so that draws a pixel apart are never taken for apart.
+            const glm::vec2 units = step.camera.ViewSize(targetSize_);
+            const glm::vec2 pixels = glm::max(step.camera.PixelViewport(targetSize_).Size(), glm::vec2(1.0f));
+            margin = std::max(units.x / pixels.x, units.y / pixels.y);
+        }
+        const bool maskWrite = step.state.stencil == StencilOp::Increment || step.state.stencil == StencilOp::Decrement;
+        if (draws && !maskWrite) {
+            // The nearest call of the same state that nothing drawn since overlaps.
+            size_t join = calls_.size();
+            for (size_t c = calls_.size(); c-- > open;) {
+                if (calls_[c].state.Merges(step.state)) {
+                    const bool last = c + 1 == calls_.size();
+                    if (last || (joinAcross_ && Placed(step) && Passes(step, c + 1, margin))) join = c;
+                    break;
+                }
+            }
+            if (join < calls_.size()) {
+                Call& call = calls_[join];
+                steps_[call.last].next = i;
+                call.last = i;
+                call.state.features |= step.state.features;
+                call.indexCount += step.indexCount;
+                continue;
+            }
+        }
+        calls_.push_back({i, i, step.state, step.indexCount});
+        if (!draws || maskWrite) open = calls_.size();
+    }
 }
 
 bool Renderer::CanDrawLastFrame() const {
@@ -317,12 +400,59 @@ double Renderer::CoveredPixels() const {
     return covered;
 }
 
+std::vector<DrawCallInfo> Renderer::LastCalls() const {
+    std::vector<DrawCallInfo> batches;
+    const State* previous = nullptr;
+    bool between = false;
+    for (const Call& call : calls_) {
+        if (steps_[call.first].kind != Step::Kind::Draw) {
+            between = true;
+            continue;
+        }
+        const State& s = call.state;
+        DrawCallInfo batch;
+        const TextureInfo* info = textures_->InfoOfDrawn(s.texture);
+        batch.texture = s.texture == kGrabTexture ? "grab" : info ? info->name : fmt::format("texture {}", s.texture);
+        batch.blend = s.blend;
+        batch.features = s.features;
+        batch.maskWrite = s.stencil == StencilOp::Increment || s.stencil == StencilOp::Decrement;
+        batch.stencilRef = s.stencil == StencilOp::Off ? 0 : s.stencilRef;
+        batch.triangles = static_cast<int>(call.indexCount / 3);
+        std::vector<std::string_view> changes;
+        if (!previous) changes.push_back("first");
+        if (previous && between) changes.push_back("camera");
+        if (previous && (previous->stencil != s.stencil || previous->stencilRef != s.stencilRef || batch.maskWrite))
+            changes.push_back("mask");
+        if (previous && previous->texture != s.texture) changes.push_back("texture");
+        if (previous && previous->second != s.second) changes.push_back("second");
+        if (previous && previous->blend != s.blend) changes.push_back("blend");
+        if (previous && (previous->features & ~kShadeSharedFeatures) != (s.features & ~kShadeSharedFeatures))
+            changes.push_back("program");
+        batch.apart = fmt::format("{}", fmt::join(changes, "+"));
+        batches.push_back(std::move(batch));
+        previous = &s;
+        between = false;
+    }
+    return batches;
+}
+
 void Renderer::Submit() {
     ++framesDrawn_;
+    // Each call's steps go together in the index list, in the order of the calls.
+    callIndices_.clear();
+    for (const Call& call : calls_)
+        for (uint32_t i = call.first; i != kNoStep; i = steps_[i].next) {
+            const Step& step = steps_[i];
+            if (step.kind != Step::Kind::Draw) continue;
+            const auto from = indices_.begin() + step.firstIndex;
+            callIndices_.insert(callIndices_.end(), from, from + step.indexCount);
+        }
     device_->BeginFrame(targetSize_, clear_);
-    device_->Upload(vertices_, indices_);
+    device_->Upload(vertices_, callIndices_);
     device_->SetTime(time_);
-    for (const Step& step : steps_) {
+    uint32_t firstIndex = 0;
+    for (const Call& call : calls_) {
+        const Step& step = steps_[call.first];
         if (step.kind == Step::Kind::Camera) {
             device_->SetView(step.camera.ViewProjection(targetSize_), step.camera.PixelViewport(targetSize_));
             continue;
@@ -335,13 +465,13 @@ void Renderer::Submit() {
             device_->Grab();
             continue;
         }
-        if (step.indexCount == 0) continue;
         static constexpr GpuDevice::Stencil kStencil[] = {GpuDevice::Stencil::Off, GpuDevice::Stencil::Test,
                                                           GpuDevice::Stencil::Increment, GpuDevice::Stencil::Decrement};
-        const State& s = step.state;
+        const State& s = call.state;
         const uint32_t texture = s.texture == kGrabTexture ? device_->GrabTexture() : s.texture;
         device_->Draw(texture, s.second, s.blend, kStencil[static_cast<int>(s.stencil)], s.stencilRef, s.alphaCutoff,
-                      s.features, step.firstIndex, step.indexCount);
+                      s.features, firstIndex, call.indexCount);
+        firstIndex += call.indexCount;
     }
 }
 

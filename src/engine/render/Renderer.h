@@ -1,10 +1,11 @@
-// Draws one frame from a list of commands, in the order given, merging consecutive draws that share a texture, a
-// blend, a mask state and a program into one draw call. Everything a draw may vary beyond that (tint, light, fills,
-// clipping) travels per vertex. Ordinary sprites and text draw with a plain texture-times-tint program; a batch that
-// uses an effect draws with a program made for it, and the effects that read the picture many times over keep their
-// draws apart from the rest. Without a window it still batches and counts, so headless runs report the same figures.
-// A frame goes to the GPU as it ends, or, when no one watches every frame (the driver), is kept and drawn only when
-// something asks to see it.
+// Draws one frame from a list of commands, merging draws that share a texture, a blend, a mask state and a program
+// into one draw call. Consecutive draws merge as they come; a later draw also joins an earlier call of its kind when
+// it overlaps nothing drawn in between, which cannot change a pixel (masks, cameras and reads of the frame keep their
+// places). Everything a draw may vary beyond that (tint, light, fills, clipping) travels per vertex. Ordinary sprites
+// and text draw with a plain texture-times-tint program; a batch that uses an effect draws with a program made for it,
+// and the effects that read the picture many times over keep their draws apart from the rest. Without a window it still
+// batches and counts, so headless runs report the same figures. A frame goes to the GPU as it ends, or, when no one
+// watches every frame (the driver), is kept and drawn only when something asks to see it.
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -14,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -84,6 +86,9 @@ struct QuadListDraw {
     std::span<const TexturedQuad> quads;
     Rect bounds;
     DrawStyle style;
+    // The quads may lie anywhere: the list keeps its place among the draws around it. For a caller that counts the
+    // same list without its quads in frames that build no vertices, and so cannot say where they are there.
+    bool anywhere = false;
 };
 
 // A polyline of the given width, points in world space.
@@ -111,6 +116,19 @@ struct FrameStats {
     int vertices = 0;
     int skippedDraws = 0;  // draws of freed textures, which draw nothing
     int effectDraws = 0;   // draw calls whose program does more than texture times tint (masks aside)
+};
+
+// One draw call of a frame, for a developer who wants to know why the frame needs as many as it does.
+struct DrawCallInfo {
+    std::string texture;  // the texture's name ("pictures page 2"), or "grab" for what the frame drew so far
+    BlendMode blend = BlendMode::Normal;
+    uint32_t features = 0;  // ShaderFeature bits of its program
+    bool maskWrite = false;
+    int stencilRef = 0;  // the mask depth it writes or tests; 0 and no mask write: unmasked
+    int triangles = 0;
+    // What sets it apart from the call before it, '+'-joined: "first", "camera" (a camera, clear or grab between
+    // them), "mask", "texture", "second" (an effect's second texture), "blend", "program".
+    std::string apart;
 };
 
 class Renderer {
@@ -147,8 +165,10 @@ public:
     // its state and its counts, so a caller may leave out what would only go into vertices.
     bool BuildsVertices() const { return builds_; }
     // `count` quads on one texture in one look, batched and counted as a QuadListDraw of that many quads is, without
-    // their corners: for a frame that builds no vertices.
+    // their corners: for a frame that builds no vertices. With no extent it stands for a list drawn `anywhere`;
+    // with one, for a list whose quads' corners span exactly `extent` (local units, placed by `world`).
     void CountQuads(TextureId texture, const DrawStyle& style, int count);
+    void CountQuads(TextureId texture, const DrawStyle& style, int count, const glm::mat4& world, const Rect& extent);
     // A solid rectangle in world space: dims and flashes.
     void DrawRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
     // Until the matching PopMask, Inside draws show only within this shape (and within every mask pushed before it).
@@ -166,6 +186,9 @@ public:
     // The next frame is built whole even when frames are drawn on demand: a capture asked for while it runs, a frame
     // someone times.
     void KeepNextFrame() { keepNext_ = true; }
+    // Whether a draw may join an earlier call across draws that it does not overlap (on unless turned off). Off, only
+    // consecutive draws merge: the frame as drawn in the order given, to check that joining changes no pixel.
+    void SetJoinAcross(bool join) { joinAcross_ = join; }
     // Draws the last frame if it was kept undrawn, and waits until the GPU has finished it, so that no frame is left
     // half done when the next one starts. False without a GPU, before any frame, for a frame only counted, or when a
     // texture the kept frame used has changed or gone since it ended: then only drawing the scene again shows it.
@@ -185,11 +208,15 @@ public:
     Bitmap Capture();
     glm::ivec2 TargetSize() const { return targetSize_; }
     const FrameStats& LastFrame() const { return last_; }
+    // The last frame's draw calls in the order they are sent, with what set each apart from the one before.
+    std::vector<DrawCallInfo> LastCalls() const;
     // Counts of the frame being built so far.
     const FrameStats& CurrentFrame() const { return current_; }
 
 private:
     enum class StencilOp : uint8_t { Off, Test, Increment, Decrement };
+    static constexpr float kFar = 3.0e38f;
+    static constexpr uint32_t kNoStep = ~0u;
     // The texture name that stands for the grab of the frame so far.
     static constexpr uint32_t kGrabTexture = 0xFFFFFFFFu;
     struct State {
@@ -211,7 +238,22 @@ private:
         uint32_t indexCount = 0;
         Camera camera;
         Color clear{0.0f};
+        // What the step's triangles cover, in world units as placed; `anywhere` when that is not known.
+        Rect covers{{kFar, kFar}, {-kFar, -kFar}};
+        bool anywhere = false;
+        // The next step drawn in the same call, once the frame's calls are worked out.
+        uint32_t next = kNoStep;
     };
+    // One draw call (or a camera, clear or grab) of the frame, in the order they are sent: the steps it draws, from
+    // `first` along their `next`.
+    struct Call {
+        uint32_t first = 0;
+        uint32_t last = 0;
+        State state;
+        uint32_t indexCount = 0;
+    };
+    // How many steps already in calls a later draw looks back over for one it may join.
+    static constexpr int kLookBack = 64;
     struct Mask {
         uint32_t firstVertex = 0;
         uint32_t vertexCount = 0;
@@ -233,7 +275,15 @@ private:
                     const SpriteLook& look);
     void EmitMask(const Mask& mask, StencilOp op, int ref);
     // A run of quads in one state that builds no vertices: one batch step, counted whole.
-    void CountRun(const State& state, int count);
+    void CountRun(const State& state, int count, bool placed);
+    // The open step covers this too: the world rectangle of `local` placed by `world`.
+    void Cover(const glm::mat4& world, const Rect& local);
+    // Works out the frame's draw calls from its steps: which steps join which call, in what order.
+    void PlanCalls();
+    // Whether it is known where the step's triangles lie: a step that drew nothing it could place lies anywhere.
+    static bool Placed(const Step& step);
+    // Whether `step` may be drawn before every step of the calls from `from` on.
+    bool Passes(const Step& step, size_t from, float margin) const;
     // Sends the recorded frame to the GPU.
     void Submit();
 
@@ -245,6 +295,9 @@ private:
     std::vector<SpriteVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Step> steps_;
+    std::vector<Call> calls_;
+    // The indices in the order the calls draw them, made as the frame is sent.
+    std::vector<uint32_t> callIndices_;
     std::vector<Mask> masks_;
     std::vector<glm::mat4> transforms_;
     float time_ = 0.0f;
@@ -253,6 +306,7 @@ private:
     bool inFrame_ = false;
     bool drawEveryFrame_ = true;
     bool keepNext_ = false;
+    bool joinAcross_ = true;
     // Whether this frame (or, between frames, the last one) has its vertices and indices, or only its batches and
     // counts.
     bool builds_ = true;

@@ -30,6 +30,13 @@ Rect BoundsOf(std::span<const glm::vec2> points) {
     return r;
 }
 
+Rect CornersOf(std::span<const TexturedQuad> quads) {
+    Rect r{quads[0].corners[0], quads[0].corners[0]};
+    for (const TexturedQuad& q : quads)
+        for (glm::vec2 c : q.corners) r = {glm::min(r.min, c), glm::max(r.max, c)};
+    return r;
+}
+
 glm::vec2 Perpendicular(glm::vec2 d) { return {-d.y, d.x}; }
 
 // How far a miter may reach, in half widths, before the corner is cut.
@@ -58,7 +65,9 @@ void Renderer::Draw(const NineSliceDraw& slice) {
         int pieces = 0;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) pieces += drawn(row, col) ? 1 : 0;
-        CountRun(LookState(texture, slice.style, SpriteLook::FeaturesOf(slice.style)), pieces);
+        CountRun(LookState(texture, slice.style, SpriteLook::FeaturesOf(slice.style)), pieces, true);
+        // The pieces' corners span the whole rectangle, as a frame built whole places them.
+        if (pieces > 0) Cover(Place(slice.world), r);
         return;
     }
     const glm::vec2 texSize =
@@ -104,15 +113,15 @@ void Renderer::Draw(const MeshDraw& mesh) {
         }
     }
     SpriteLook look(mesh.style, builds_);
-    // Bounds are for vertex values only; a frame that is only counted skips the two passes over the mesh.
-    const Rect bounds = !builds_                                ? Rect{}
-                        : mesh.bounds.Size() == glm::vec2(0.0f) ? BoundsOf(mesh.positions)
-                                                                : mesh.bounds;
+    // Where the mesh lies is needed in every frame; its fill bounds and UVs only for vertex values.
+    const Rect extent = BoundsOf(mesh.positions);
+    const Rect bounds = !builds_ || mesh.bounds.Size() == glm::vec2(0.0f) ? extent : mesh.bounds;
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
     if (builds_) look.SetGlowFrame(BoundsOf(mesh.uvs), glm::vec2(0.0f));
     look.SetFrameSize(bounds.Size());
     const uint32_t base = Begin(LookState(texture, mesh.style, look.Features()));
     const glm::mat4 world = Place(mesh.world);
+    if (n > 0) Cover(world, extent);
     for (size_t i = 0; i < n && builds_; ++i) {
         const glm::vec2 p = glm::vec2(world * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
         const glm::vec2 relative = (mesh.positions[i] - bounds.min) / boundsSize;
@@ -126,10 +135,12 @@ void Renderer::Draw(const MeshDraw& mesh) {
     current_.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
-void Renderer::CountRun(const State& state, int count) {
+void Renderer::CountRun(const State& state, int count, bool placed) {
     if (count <= 0) return;
     // Every quad of the run would open the same state again, and so continue the batch the first one opened.
     Begin(state);
+    // A placed run is covered by its caller next.
+    if (!placed) steps_.back().anywhere = true;
     steps_.back().indexCount += static_cast<uint32_t>(6 * count);
     current_.triangles += 2 * count;
     current_.vertices += 4 * count;
@@ -146,7 +157,23 @@ void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count
         ++current_.skippedDraws;
         return;
     }
-    CountRun(LookState(texture, style, SpriteLook::FeaturesOf(style)), count);
+    CountRun(LookState(texture, style, SpriteLook::FeaturesOf(style)), count, false);
+}
+
+void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count, const glm::mat4& world,
+                          const Rect& extent) {
+    if (builds_) {
+        Log::Error("renderer: {} quads were counted in a frame that builds its vertices", count);
+        return;
+    }
+    const uint32_t texture = ResolveTexture(textureId);
+    if (!texture) {
+        ++current_.skippedDraws;
+        return;
+    }
+    if (count <= 0) return;
+    CountRun(LookState(texture, style, SpriteLook::FeaturesOf(style)), count, true);
+    Cover(Place(world), extent);
 }
 
 void Renderer::Draw(const QuadListDraw& list) {
@@ -155,22 +182,21 @@ void Renderer::Draw(const QuadListDraw& list) {
         ++current_.skippedDraws;
         return;
     }
+    if (list.quads.empty()) return;
+    // The list is placed by the rectangle its corners span, the same whether the frame builds vertices or not.
+    const Rect extent = CornersOf(list.quads);
+    const glm::mat4 world = Place(list.world);
     if (!builds_) {
         CountRun(LookState(texture, list.style, SpriteLook::FeaturesOf(list.style)),
-                 static_cast<int>(list.quads.size()));
+                 static_cast<int>(list.quads.size()), !list.anywhere);
+        if (!list.anywhere) Cover(world, extent);
         return;
     }
-    Rect bounds = list.bounds;
-    if (bounds.Size() == glm::vec2(0.0f) && !list.quads.empty()) {
-        bounds = {list.quads[0].corners[0], list.quads[0].corners[0]};
-        for (const TexturedQuad& q : list.quads)
-            for (glm::vec2 c : q.corners) bounds = {glm::min(bounds.min, c), glm::max(bounds.max, c)};
-    }
+    const Rect bounds = list.bounds.Size() == glm::vec2(0.0f) ? extent : list.bounds;
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
     SpriteLook look(list.style, builds_);
     look.SetFrameSize(bounds.Size());
     const State state = LookState(texture, list.style, look.Features());
-    const glm::mat4 world = Place(list.world);
     for (const TexturedQuad& q : list.quads) {
         const uint32_t base = Begin(state);
         const glm::vec2 uvs[4] = {q.uv.min, {q.uv.min.x, q.uv.max.y}, q.uv.max, {q.uv.max.x, q.uv.min.y}};
@@ -182,6 +208,10 @@ void Renderer::Draw(const QuadListDraw& list) {
         current_.vertices += 4;
         ++current_.quads;
     }
+    if (list.anywhere)
+        steps_.back().anywhere = true;
+    else
+        Cover(world, extent);
 }
 
 void Renderer::Draw(const LineDraw& line) {
@@ -206,6 +236,9 @@ void Renderer::Draw(const LineDraw& line) {
     const SpriteLook look(line.style, builds_);
     const uint32_t base = Begin(LookState(texture, line.style, look.Features()));
     const glm::mat4 world = Place(glm::mat4(1.0f));
+    // Corners reach out at most the miter limit's half widths from the points.
+    const Rect points = BoundsOf(pts);
+    Cover(world, {points.min - glm::vec2(half * kMiterLimit), points.max + glm::vec2(half * kMiterLimit)});
     auto placed = [&world](glm::vec2 p) { return glm::vec2(world * glm::vec4(p, 0.0f, 1.0f)); };
     const size_t count = closed ? n + 1 : n;  // a closed line repeats its first point at the end
     float along = 0.0f;

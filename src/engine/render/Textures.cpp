@@ -128,4 +128,11 @@ uint32_t Textures::GpuName(TextureId id) const {
     return slot ? slot->gpuName : 0;
 }
 
+const TextureInfo* Textures::InfoOfDrawn(uint32_t drawn) const {
+    if (!device_) return drawn < slots_.size() && slots_[drawn].live ? &slots_[drawn].info : nullptr;
+    for (const Slot& slot : slots_)
+        if (slot.live && slot.gpuName == drawn) return &slot.info;
+    return nullptr;
+}
+
 }  // namespace vr

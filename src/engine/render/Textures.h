@@ -71,6 +71,8 @@ public:
 
     // The device's name for the texture, or 0 for a null or freed one.
     uint32_t GpuName(TextureId id) const;
+    // The live texture that a renderer's draw names (its device name, or with no device its index); null for none.
+    const TextureInfo* InfoOfDrawn(uint32_t drawn) const;
     // Moves on whenever a texture's pixels change or it is freed: a frame recorded before the last change may no
     // longer draw what it showed.
     uint64_t Revision() const { return revision_; }

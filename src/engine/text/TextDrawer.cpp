@@ -41,7 +41,7 @@ void TextDrawer::Draw(const Label& label, const glm::mat4& world, float rasterSc
 void TextDrawer::Draw(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
                       const DrawStyle& style, float unitsPerPixel, const PictureLookup& pictures) {
     if (!renderer_.BuildsVertices()) {
-        Count(engine, quads, style, pictures);
+        Count(engine, quads, world, style, unitsPerPixel, pictures);
         return;
     }
     // Consecutive quads on one texture go as one list; glyphs sit on atlas pages, pictures on the art's.
@@ -77,13 +77,18 @@ void TextDrawer::Draw(const TextEngine& engine, std::span<const GlyphQuad> quads
     flush();
 }
 
-void TextDrawer::Count(const TextEngine& engine, std::span<const GlyphQuad> quads, const DrawStyle& style,
-                       const PictureLookup& pictures) {
-    // The same runs of one texture as Draw makes, counted without their corners.
+void TextDrawer::Count(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
+                       const DrawStyle& style, float unitsPerPixel, const PictureLookup& pictures) {
+    // The same runs of one texture as Draw makes, counted without their vertices, each over the rectangle its
+    // corners span as Draw places them.
     TextureId current;
     int run = 0;
+    Rect extent;
     int32_t page = -1;
     TextureId pageTexture;
+    auto flush = [&] {
+        if (run > 0) renderer_.CountQuads(current, style, run, world, extent);
+    };
     for (const GlyphQuad& q : quads) {
         TextureId texture;
         if (q.picture < 0) {
@@ -98,13 +103,18 @@ void TextDrawer::Count(const TextEngine& engine, std::span<const GlyphQuad> quad
         }
         if (texture.IsNull()) continue;
         if (!(texture == current)) {
-            if (run > 0) renderer_.CountQuads(current, style, run);
+            flush();
             current = texture;
             run = 0;
         }
+        for (size_t c = 0; c < 4; ++c) {
+            const glm::vec2 corner = q.corners[c] * unitsPerPixel;
+            extent = run == 0 && c == 0 ? Rect{corner, corner}
+                                        : Rect{glm::min(extent.min, corner), glm::max(extent.max, corner)};
+        }
         ++run;
     }
-    if (run > 0) renderer_.CountQuads(current, style, run);
+    flush();
 }
 
 }  // namespace vr

@@ -46,8 +46,8 @@ private:
     uint64_t engine_ = 0;  // the engine whose atlas pages_ holds
     // Reused from draw to draw, so that drawing allocates nothing once warm.
     // Draw for a frame that builds no vertices.
-    void Count(const TextEngine& engine, std::span<const GlyphQuad> quads, const DrawStyle& style,
-               const PictureLookup& pictures);
+    void Count(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
+               const DrawStyle& style, float unitsPerPixel, const PictureLookup& pictures);
 
     std::vector<TexturedQuad> scratch_;
 };

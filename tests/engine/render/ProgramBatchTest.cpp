@@ -58,10 +58,11 @@ TEST_F(ProgramBatches, EffectsThatReadThePictureManyTimesDrawApartFromTheirNeigh
     };
     for (const Case& c : cases) {
         Frame([&](Renderer& r) {
+            // Each overlaps the one before, so that none may join a call across another.
             float x = 0;
             for (const DrawStyle& style : c.styles) {
                 r.Draw(Sprite(tex, {{x + 4, 20}, {x + 12, 28}}, style));
-                x += 16;
+                x += 6;
             }
         });
         EXPECT_EQ(GetRenderer().LastFrame().drawCalls, c.drawCalls) << c.name;

@@ -210,6 +210,107 @@ TEST_F(RendererPixels, SpritesOnOneTextureMergeIntoOneDraw) {
     textures.Free(b);
 }
 
+// A draw joins an earlier call of its texture and look when nothing drawn since comes within a pixel of it; what it
+// overlaps, a mask and a camera keep it in its place.
+TEST_F(RendererPixels, ADrawJoinsAnEarlierCallOnlyAcrossDrawsItStaysClearOf) {
+    const TextureId a = Solid(kRed);
+    const TextureId b = Solid(kGreen);
+    const Rect left{{0, 0}, {8, 8}}, middle{{20, 0}, {28, 8}}, right{{40, 0}, {48, 8}};
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&)> third;  // drawn after a at `left` and b at `middle`
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"clear of what lies between", [&](Renderer& r) { r.Draw(SpriteAt(a, right)); }, 2},
+        {"over what lies between",
+         [&](Renderer& r) {
+             r.Draw(SpriteAt(a, {{24, 4}, {32, 12}}));
+         },
+         3},
+        {"within a pixel of it",
+         [&](Renderer& r) {
+             r.Draw(SpriteAt(a, {{28.5f, 0}, {36, 8}}));
+         },
+         3},
+        {"in another blend",
+         [&](Renderer& r) {
+             SpriteDraw additive = SpriteAt(a, right);
+             additive.style.blend = BlendMode::Additive;
+             r.Draw(additive);
+         },
+         3},
+        {"after a mask",
+         [&](Renderer& r) {
+             r.PushMask({.rect = {{0, 0}, {64, 64}}});
+             r.PopMask();
+             r.Draw(SpriteAt(a, right));
+         },
+         5},
+        {"after a camera",
+         [&](Renderer& r) {
+             Camera pixels;
+             pixels.orthographicSize = 32;
+             pixels.position = {32, 32};
+             r.SetCamera(pixels);
+             r.Draw(SpriteAt(a, right));
+         },
+         3},
+        {"a list that may lie anywhere",
+         [&](Renderer& r) {
+             TexturedQuad quad;
+             quad.corners = {right.min, glm::vec2(right.min.x, right.max.y), right.max,
+                             glm::vec2(right.max.x, right.min.y)};
+             r.Draw(QuadListDraw{.texture = a, .quads = {&quad, 1}, .anywhere = true});
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        Bitmap shot = Frame([&](Renderer& r) {
+            r.Draw(SpriteAt(a, left));
+            r.Draw(SpriteAt(b, middle));
+            c.third(r);
+        });
+        EXPECT_EQ(GetRenderer().LastFrame().drawCalls, c.drawCalls) << c.name;
+        EXPECT_PIXEL(shot, 4, 4, kRed) << c.name;
+        EXPECT_PIXEL(shot, 22, 4, kGreen) << c.name;
+    }
+    GetRenderer().GetTextures().Free(a);
+    GetRenderer().GetTextures().Free(b);
+}
+
+// However the calls are joined, the frame shows what drawing every draw in the order given shows: a crowd of
+// half-transparent and additive sprites on three textures, some over one another, some apart.
+TEST_F(RendererPixels, JoiningCallsChangesNoPixel) {
+    const TextureId textures[] = {Solid({255, 40, 40, 160}), Solid({40, 255, 40, 200}), Solid({60, 60, 255, 255})};
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    std::vector<SpriteDraw> sprites;
+    for (int i = 0; i < 120; ++i) {
+        const glm::vec2 at(static_cast<float>(next(60)), static_cast<float>(next(60)));
+        SpriteDraw s = SpriteAt(textures[next(3)], Rect::FromCorner(at, glm::vec2(2.0f + static_cast<float>(next(6)))));
+        if (next(5) == 0) s.style.blend = BlendMode::Additive;
+        sprites.push_back(s);
+    }
+    auto scene = [&](Renderer& r) {
+        for (const SpriteDraw& s : sprites) r.Draw(s);
+    };
+    GetRenderer().SetJoinAcross(false);
+    const Bitmap inOrder = Frame(scene);
+    const int callsInOrder = GetRenderer().LastFrame().drawCalls;
+    GetRenderer().SetJoinAcross(true);
+    const Bitmap joined = Frame(scene);
+    EXPECT_LT(GetRenderer().LastFrame().drawCalls, callsInOrder);
+    ASSERT_EQ(joined.pixels.size(), inOrder.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < joined.pixels.size(); ++i) differing += joined.pixels[i] == inOrder.pixels[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    for (TextureId t : textures) GetRenderer().GetTextures().Free(t);
+}
+
 TEST_F(RendererPixels, RectMasksClipAndNest) {
     Bitmap shot = Frame([&](Renderer& r) {
         r.PushMask({.rect = {{8, 8}, {40, 40}}});
@@ -566,6 +667,11 @@ TEST_F(KeptFrames, AFrameOnlyCountedBatchesAndCountsAsOneBuiltWhole) {
         SpriteDraw glowing = SpriteAt(green, {{40, 40}, {60, 60}});
         glowing.style.shader.kind = ShaderKind::OuterGlow;
         r.Draw(glowing);
+        // Clear of all but the first sprite, these join calls made before them.
+        r.Draw(SpriteAt(red, {{0, 56}, {4, 60}}));
+        TexturedQuad apart;
+        apart.corners = {glm::vec2{10, 56}, {10, 60}, {14, 60}, {14, 56}};
+        r.Draw(QuadListDraw{.texture = green, .quads = {&apart, 1}});
     };
     Record(scene);
     const FrameStats counted = GetRenderer().LastFrame();
