@@ -83,6 +83,10 @@ std::vector<Scenario> Scenarios() {
         {"windows", EveryWindow, EveryWindow, Nothing},
         // A level with its board at work: twenty moves with the cascades, specials and goal flights they set off.
         {"level", Steps("play 37\nsettle"), Steps("autoplay 20\nsettle"), Nothing},
+        // The dearest pairs on a full board: two colour balls that blast every tile, two bombs that merge and clear
+        // nine by nine, each with the fall that refills the board after.
+        {"ball_pair", Steps("play levels/examples/ColourBallPairs\nsettle"), Steps("swipe 4 4 4 5\nsettle"), Nothing},
+        {"bomb_pair", Steps("play levels/examples/BombPairs\nsettle"), Steps("swipe 4 4 4 5\nsettle"), Nothing},
     };
 }
 
