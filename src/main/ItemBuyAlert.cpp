@@ -5,6 +5,7 @@
 #include "app/items/ItemMgr.h"
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
+#include "app/save/DBU.h"
 #include "app/tables/BoardTables.h"
 #include "app/text/TextU.h"
 #include "board/level/LevelConfig.h"
@@ -119,8 +120,14 @@ void ItemBuyAlert::BuyItem() {
         OpenCoinStore();
         return;
     }
-    RewardU::CostItem(kCoinItemId, itemVo->CostNum, "ItemBuy");
-    RewardU::PickReward(itemVo->Id, itemVo->GetNum, "ItemBuy");
+    {
+        // The coins and the pack are one purchase: they reach the save together or not at all, and a purchase that
+        // did not go through leaves the window open as it was.
+        SaveBatch purchase;
+        const bool bought = RewardU::CostItem(kCoinItemId, itemVo->CostNum, "ItemBuy") &&
+                            RewardU::PickReward(itemVo->Id, itemVo->GetNum, "ItemBuy");
+        if (!purchase.Commit() || !bought) return;
+    }
     std::function<void()> callback = closeCallback;
     if (createFromGameStart) {
         CloseKeepingDim();
