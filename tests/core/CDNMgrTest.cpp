@@ -467,7 +467,10 @@ TEST_F(Downloads, ADamagedOrHostileKeptCatalogueIsRefusedWithOneErrorAndReplaced
     };
     for (Case c : {Case{"not JSON", R"({"files": {"Secret/Address.txt": 3)"},
                    Case{"a file outside the folder",
-                        R"({"files": {"../../x.txt": 3}, "addresses": {"Secret/Address": ["../../x.txt"]}})"}}) {
+                        R"({"files": {"../../x.txt": 3}, "addresses": {"Secret/Address": ["../../x.txt"]}})"},
+                   Case{"sizes past any answer",
+                        R"({"files": {"Secret/A.txt": 9223372036854775807, "Secret/B.txt": 9223372036854775807},
+                            "addresses": {"Secret/Address": ["Secret/A.txt", "Secret/B.txt"]}})"}}) {
         SCOPED_TRACE(c.what);
         test::TempFolder folder;
         std::ofstream(folder / "catalog.json") << c.kept;

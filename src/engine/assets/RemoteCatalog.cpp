@@ -222,6 +222,10 @@ std::shared_ptr<const RemoteCatalog::Catalog> RemoteCatalog::Parse(std::string_v
             error = "refused file name \"" + std::string(file) + "\"";
         else if (!size.Int() || *size.Int() < 0)
             error = "\"" + std::string(file) + "\" has no size";
+        // No such file could be fetched, and sizes past the bound would overflow the sums of a module's sizes.
+        else if (*size.Int() > static_cast<int64_t>(HttpClient::kMaxAnswerBytes))
+            error = fmt::format("\"{}\" is larger than any answer the client takes ({} bytes)", file,
+                                HttpClient::kMaxAnswerBytes);
         else
             out->sizes.emplace(std::string(file), *size.Int());
     });
