@@ -1,3 +1,4 @@
+#include "app/player/PlayerData.h"
 #include "board/BoardFixture.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
@@ -18,6 +19,8 @@
 #include "support/TestLog.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace vr {
 namespace {
@@ -88,6 +91,24 @@ TEST_F(BoardBuildTest, TheBoardIsBuiltOnceAndPlacedASecondAfterItIsPrepared) {
             if (tile && tile->elementSprite) ++pieces;
         EXPECT_EQ(pieces, 16) << "built once: one piece a cell";
         EXPECT_FALSE(HasMatch());
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+        TileMgr::Destroy();
+    }
+}
+
+// A start of the newest level counts a try; a count at the top of its range, as a cloud save may bring, stays there.
+TEST_F(BoardBuildTest, AStartOfTheNewestLevelCountsATryUpToTheTopOfTheCount) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    for (const auto& [before, after] : {std::pair{3, 4}, std::pair{kTop, kTop}}) {
+        SCOPED_TRACE(before);
+        LevelLogic& level = Level({"9,9,9,9", "9,9,9,9", "9,9,9,9", "9,9,9,9"});
+        PlayerData& player = PlayerData::Instance();
+        player.SetMaxUnlockLevelId(level.levelConfig->levelId);
+        player.SetMaxUnlockLevelPlayCount(before);
+        level.CreateLevelMap();
+        Until([&] { return level.isMapReady; });
+        EXPECT_EQ(player.MaxUnlockLevelPlayCount(), after);
         GetWorld().Destroy(logic_->GetNode());
         app_.Frames(1);
         TileMgr::Destroy();

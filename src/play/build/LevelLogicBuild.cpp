@@ -17,6 +17,7 @@
 #include "board/level/LevelConfig.h"
 #include "core/CollectionPool.h"
 #include "core/CoreState.h"
+#include "core/CountU.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
@@ -136,7 +137,7 @@ Routine LevelLogic::CreateLevelMap_() {
     // Level start.
     PlayerData& player = PlayerData::Instance();
     if (levelConfig->levelId == player.MaxUnlockLevelId())
-        player.SetMaxUnlockLevelPlayCount(player.MaxUnlockLevelPlayCount() + 1);
+        player.SetMaxUnlockLevelPlayCount(CountU::Add(player.MaxUnlockLevelPlayCount(), 1));
     LevelSceneMgr::ResetLevelData(levelConfig);
     LevelTargetMgr::ResetLevelData();
     // A level that starts with only a few goal pieces points at them from the start.
