@@ -79,7 +79,8 @@ constexpr float kStageX = 1000.0f;
 constexpr int32_t kOverWindows = 20;
 
 // A picture of every template. Windows open as the game opens them, over the main screen with their dim; the
-// other widgets stand alone on the screen canvas, the rest in the world before a camera as tall as the design screen.
+// other widgets stand alone over the main screen on the driver's canvas above the windows, the rest in the world
+// before a camera as tall as the design screen.
 int Gallery(DriveSession& session, const fs::path& dir) {
     fs::create_directories(dir);
     // The launch runs first: its screen covers everything until the main scene has loaded behind it.
@@ -87,7 +88,7 @@ int Gallery(DriveSession& session, const fs::path& dir) {
         session.Frames(1);
     session.Frames(60);
     vr::Engine& engine = session.GetApp().GetEngine();
-    vr::Node& canvas = vr::Canvas::Screen(engine.GetWorld()).GetNode();
+    vr::Node& canvas = vr::ShowCanvas(engine.GetWorld()).GetNode();
     // Pieces and effects stand on a stage far from what the main scene keeps in the world, before a camera that
     // draws after the screen's windows and clears them away, so that the window the launch leaves open (its story,
     // the main screen) does not hide them. The camera is on only while a piece is shot.

@@ -23,9 +23,6 @@
 namespace vr {
 namespace {
 
-// Above the highest window layer, as a shown template must not hide under the screen it is shown over.
-constexpr int32_t kShowCanvasOrder = static_cast<int32_t>(LayerOrder::UIOrder_Alert3) + 500;
-
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -214,8 +211,7 @@ private:
 
     bool Show(const std::string&, const Args& args, std::string& error) {
         Engine& engine = s_.GetApp().GetEngine();
-        // A canvas of its own over every window: the main screen and its windows would hide the default one.
-        Node& canvas = Canvas::Screen(engine.GetWorld(), "Canvas_DriveShow", kShowCanvasOrder).GetNode();
+        Node& canvas = ShowCanvas(engine.GetWorld()).GetNode();
         if (!engine.GetTemplates().InstantiateNow(args[0], &canvas)) return Fail(error, "no template " + args[0]);
         s_.Frames(1);
         return true;
@@ -319,6 +315,12 @@ std::vector<std::pair<std::string, std::string>> ScriptSteps() {
     for (const auto& step : Runner::kBuiltinSteps) steps.emplace_back(step.name, step.usage);
     for (auto& registered : DriveRegistry::Steps()) steps.push_back(std::move(registered));
     return steps;
+}
+
+Canvas& ShowCanvas(World& world) {
+    // Above the highest window layer, as a shown template must not hide under the screen it is shown over.
+    constexpr int32_t kShowCanvasOrder = static_cast<int32_t>(LayerOrder::UIOrder_Alert3) + 500;
+    return Canvas::Screen(world, "Canvas_DriveShow", kShowCanvasOrder);
 }
 
 std::string ScriptStepsHelp() {
