@@ -35,11 +35,13 @@ void OneRewardTip::Init(const RewardConfig& config, int32_t style, bool needUnlo
     const std::string picture =
         iconStyle <= 0 ? RewardU::GetRewardsIcon(id, seconds) : RewardU::GetRewardsIcon2(id, seconds);
     if (Image* icon = rewardIcon.Get()) {
-        // A picture that never comes still answers, so a row waiting for every tip is not held up.
+        // A picture that never comes still answers, so a row waiting for every tip is not held up. The icon waits
+        // hidden for its picture: an image with none is a flat white box.
         auto answered = std::make_shared<bool>(false);
-        OwnedCallback<> arrived(*this, [answered, callback] {
+        OwnedCallback<> arrived(*this, [this, answered, callback] {
             if (*answered) return;
             *answered = true;
+            if (Image* shown = rewardIcon.Get()) shown->GetNode().SetActive(!shown->picture.empty());
             if (callback) callback();
         });
         iconPath = AssetUEx::LoadSprite(*icon, *this, RewardU::kIconSheet, picture, arrived, false);

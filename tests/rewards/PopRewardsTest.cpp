@@ -82,6 +82,21 @@ TEST_F(PopRewardsTest, ATipWritesCoinsPlainUnderTheCoinBoostersWithAnXAndTimesOn
     EXPECT_EQ(tip.iconPath, "Textures/NotAtlas/Common_Icon/Icon_LifeEndless");
 }
 
+TEST_F(PopRewardsTest, ATipsIconWaitsHiddenForItsPicture) {
+    for (std::string_view path : {OneRewardTip::kPath, OneRewardTip::kPath2}) {
+        Node* node = app.GetEngine().GetTemplates().InstantiateNow(path, &Parent());
+        ASSERT_TRUE(node);
+        OneRewardTip& tip = *node->Get<OneRewardTip>();
+        Node& icon = tip.rewardIcon->GetNode();
+        EXPECT_FALSE(icon.ActiveSelf()) << path;
+        bool arrived = false;
+        tip.Init(RewardConfig(21, 3), -1, true, OwnedCallback<>([&arrived] { arrived = true; }));
+        ASSERT_TRUE(app.FramesUntil([&] { return arrived; })) << path;
+        EXPECT_TRUE(icon.ActiveSelf()) << path;
+        EXPECT_FALSE(tip.rewardIcon->picture.empty()) << path;
+    }
+}
+
 TEST_F(PopRewardsTest, ARowRisesOneTipAfterAnotherAndFadesAway) {
     PopRewards* row = PopUp("2_50|21_1", false);
     ASSERT_TRUE(row);
