@@ -53,13 +53,10 @@ void Image::Draw(DrawContext& context) {
     if (rect.Size().x <= 0.0f || rect.Size().y <= 0.0f) return;
     DrawStyle style = StyleFor(context);
     Renderer& renderer = context.GetRenderer();
-    // A frame that is only counted needs of a plain quad its texture and look, not its corners.
-    const bool counted = !renderer.BuildsVertices();
+    // A frame that is only counted draws the same way: where the quad lies decides the calls it may join, and the
+    // renderer leaves out the rest.
     if (!p) {
-        if (counted)
-            renderer.CountQuads({}, style, 1);
-        else
-            renderer.Draw(SpriteDraw{.world = GetNode().WorldMatrix(), .rect = rect, .style = style});
+        renderer.Draw(SpriteDraw{.world = GetNode().WorldMatrix(), .rect = rect, .style = style});
         return;
     }
     const TextureId texture = context.TextureOf(*p);
@@ -85,10 +82,6 @@ void Image::Draw(DrawContext& context) {
         style.fill.amount = std::clamp(fillAmount, 0.0f, 1.0f);
         style.fill.origin = fillOrigin;
         style.fill.clockwise = fillClockwise;
-    }
-    if (counted) {
-        renderer.CountQuads(texture, style, 1);
-        return;
     }
     renderer.Draw(
         SpriteDraw{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv, .style = style});

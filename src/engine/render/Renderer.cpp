@@ -143,12 +143,9 @@ void Renderer::AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& 
     const glm::vec2 local[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
     const glm::vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
-    // The corners are placed in a frame only counted too: where the quad lies decides which call it may join.
-    Rect& covers = steps_.back().covers;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 && builds_; ++i) {
         const glm::vec2 p = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
-        covers = {glm::min(covers.min, p), glm::max(covers.max, p)};
-        if (builds_) vertices_.push_back(look.Vertex(p, uvs[i], (local[i] - bounds.min) / boundsSize));
+        vertices_.push_back(look.Vertex(p, uvs[i], (local[i] - bounds.min) / boundsSize));
     }
     current_.vertices += 4;
     ++current_.quads;
@@ -182,8 +179,10 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         uv = {uv.min - uvPerUnit * reach, uv.max + uvPerUnit * reach};
     }
     const uint32_t base = Begin(LookState(texture, sprite.style, look.Features()));
-    AppendQuad(Place(sprite.world), rect, uv, rect, look);
+    const glm::mat4 world = Place(sprite.world);
+    AppendQuad(world, rect, uv, rect, look);
     AddIndices({0, 1, 2, 0, 2, 3}, base);
+    Cover(world, rect);
 }
 
 void Renderer::DrawRect(const Rect& rect, Color color, BlendMode blend) {
@@ -270,10 +269,17 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Cover(const glm::mat4& world, const Rect& local) {
+    // The plane's part of the matrix is all a draw's corners use. Worked out here alone, for frames built or only
+    // counted, a step covers the same rectangle in both; the margin that PlanCalls keeps takes in the rounding that
+    // sets the vertices a hair apart from it.
+    auto place = [&world](glm::vec2 p) {
+        return glm::vec2(world[0][0] * p.x + world[1][0] * p.y + world[3][0],
+                         world[0][1] * p.x + world[1][1] * p.y + world[3][1]);
+    };
     Rect& covers = steps_.back().covers;
     for (glm::vec2 corner :
          {local.min, glm::vec2(local.max.x, local.min.y), local.max, glm::vec2(local.min.x, local.max.y)}) {
-        const glm::vec2 p = glm::vec2(world * glm::vec4(corner, 0.0f, 1.0f));
+        const glm::vec2 p = place(corner);
         covers = {glm::min(covers.min, p), glm::max(covers.max, p)};
     }
 }

@@ -66,7 +66,6 @@ void Renderer::Draw(const NineSliceDraw& slice) {
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) pieces += drawn(row, col) ? 1 : 0;
         CountRun(LookState(texture, slice.style, SpriteLook::FeaturesOf(slice.style)), pieces, true);
-        // The pieces' corners span the whole rectangle, as a frame built whole places them.
         if (pieces > 0) Cover(Place(slice.world), r);
         return;
     }
@@ -83,6 +82,7 @@ void Renderer::Draw(const NineSliceDraw& slice) {
     look.SetFrameSize(r.Size());
     const State state = LookState(texture, slice.style, look.Features());
     const glm::mat4 world = Place(slice.world);
+    bool any = false;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (!drawn(row, col)) continue;
@@ -90,8 +90,10 @@ void Renderer::Draw(const NineSliceDraw& slice) {
             AppendQuad(world, {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}},
                        {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}}, r, look);
             AddIndices({0, 1, 2, 0, 2, 3}, base);
+            any = true;
         }
     }
+    if (any) Cover(world, r);
 }
 
 void Renderer::Draw(const MeshDraw& mesh) {

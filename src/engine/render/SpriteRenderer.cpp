@@ -82,11 +82,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const DrawStyle style = StyleFor(context);
     Renderer& renderer = context.GetRenderer();
     const bool sliced = drawMode == SpriteDrawMode::Sliced && p->Sliced() && !HasRegion();
-    // A frame that is only counted needs of a plain quad its texture and look, not its corners.
-    if (!sliced && !renderer.BuildsVertices()) {
-        renderer.CountQuads(texture, style, 1);
-        return;
-    }
+    // A frame that is only counted still says where the quad lies, which decides the calls it may join; the
+    // renderer leaves out the rest.
     const Rect rect = LocalBounds();
     const Rect uv = Flipped(UvBounds(), flipX, flipY);
     if (sliced) {

@@ -70,6 +70,12 @@ TEST_F(LabelScene, AFrameOnlyCountedCountsItsTextAsOneBuiltWhole) {
     Label& over = world.CreateNode("Over").Add<Label>();
     over.SetText("Over");
     over.sortingOrder = 2;
+    // Clear of the label drawn before it, this joins the call of the picture under the labels.
+    Node& apart = world.CreateNode("Apart");
+    apart.SetLocalPosition(glm::vec2(0.27f, 0.27f));
+    Image& corner = apart.Add<Image>();
+    corner.size = {0.05f, 0.05f};
+    corner.sortingOrder = 3;
     SceneRenderer scene(GetRenderer(), nullptr);
     Renderer& renderer = GetRenderer();
     renderer.SetDrawEveryFrame(false);
