@@ -3,9 +3,8 @@
 #include <string_view>
 
 namespace vr {
-namespace {
 
-std::string_view BattlePassFolder(ActivityTheme theme) {
+std::string_view NameAlert::BattlePassFolder(ActivityTheme theme) {
     switch (theme) {
         case ActivityTheme::Halloween:
             return "Prefabs_remote/UI/BattlePass_Halloween/";
@@ -17,6 +16,13 @@ std::string_view BattlePassFolder(ActivityTheme theme) {
             return "Prefabs_remote/UI/BattlePass/";
     }
 }
+
+std::string_view NameAlert::WeekendGiftFolder(ActivityTheme theme) {
+    return theme == ActivityTheme::BlackFriday ? "Prefabs_remote/UI/WeekendGift_BlackFriday/"
+                                               : "Prefabs_remote/UI/WeekendGift/";
+}
+
+namespace {
 
 // The merge game has no Christmas or Black Friday dress.
 std::string_view MergeFolder(ActivityTheme theme) {
@@ -60,8 +66,7 @@ std::string NameAlert::Alert_MergeEndlessGift() { return Alert_MergeEndlessGift(
 std::string NameAlert::Alert_MergeNewItem() { return Alert_MergeNewItem(MergeTheme()); }
 
 std::string NameAlert::Alert_WeekendGift(ActivityTheme theme) {
-    return theme == ActivityTheme::BlackFriday ? "Prefabs_remote/UI/WeekendGift_BlackFriday/WeekendGiftAlert"
-                                               : "Prefabs_remote/UI/WeekendGift/WeekendGiftAlert";
+    return Join(WeekendGiftFolder(theme), "WeekendGiftAlert");
 }
 
 std::string NameAlert::Alert_BattlePass(ActivityTheme theme) {

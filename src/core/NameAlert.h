@@ -5,6 +5,7 @@
 #include "core/ModuleTypes.h"
 
 #include <string>
+#include <string_view>
 
 namespace vr {
 
@@ -41,6 +42,11 @@ struct NameAlert {
     static std::string Alert_MergeGuide(ActivityTheme theme);
     static std::string Alert_MergeEndlessGift(ActivityTheme theme);
     static std::string Alert_MergeNewItem(ActivityTheme theme);
+
+    // The folders a theme's battle-pass and weekend-sale templates come from, for the templates of other windows that
+    // a theme dresses too.
+    static std::string_view BattlePassFolder(ActivityTheme theme);
+    static std::string_view WeekendGiftFolder(ActivityTheme theme);
 
     // The theme of an activity's running season, as its saved record holds it; each activity answers for itself
     // (the weekend sale, the battle pass and the merge game), and one that does not runs unthemed.

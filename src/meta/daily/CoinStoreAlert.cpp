@@ -4,6 +4,7 @@
 #include "app/text/LangMgr.h"
 #include "core/AddressU.h"
 #include "core/CDNMgr.h"
+#include "core/NameAlert.h"
 #include "engine/base/Log.h"
 #include "meta/daily/WeekendSaleData.h"
 #include "meta/daily/WeekendSaleLogic.h"
@@ -26,23 +27,7 @@ constexpr std::string_view kPlainCards[] = {"CoinStoreCardItem_Coin", "CoinStore
                                             "CoinStoreCardItem_More", "CoinStoreCardItem_Empty"};
 constexpr std::string_view kNewbieCard = "Prefabs_remote/UI/NewbieGift/CoinStoreCardNewbie_Offer";
 
-std::string BattlePassCard(ActivityTheme theme) {
-    switch (theme) {
-        case ActivityTheme::Christmas:
-            return "Prefabs_remote/UI/BattlePass_Christmas/CoinStoreCardBattlePass_Offer";
-        case ActivityTheme::ThanksgivingDay:
-            return "Prefabs_remote/UI/BattlePass_Thanksgiving/CoinStoreCardBattlePass_Offer";
-        case ActivityTheme::Halloween:
-            return "Prefabs_remote/UI/BattlePass_Halloween/CoinStoreCardBattlePass_Offer";
-        default:
-            return "Prefabs_remote/UI/BattlePass/CoinStoreCardBattlePass_Offer";
-    }
-}
-
-std::string WeekendCard(ActivityTheme theme) {
-    return theme == ActivityTheme::BlackFriday ? "Prefabs_remote/UI/WeekendGift_BlackFriday/CoinStoreCardWeekend_Offer"
-                                               : "Prefabs_remote/UI/WeekendGift/CoinStoreCardWeekend_Offer";
-}
+std::string Card(std::string_view folder, std::string_view name) { return std::string(folder) + std::string(name); }
 
 }  // namespace
 
@@ -55,14 +40,15 @@ bool CoinStoreAlert::IsShipped() {
 AssetQueuePtr CoinStoreAlert::PreLoad() {
     AssetQueuePtr queue = AssetQueueU::ApplyQueue();
     AssetUEx_AssetQueue::LoadSprite(queue, kBannerFolder, "Shop_" + EnumName(LangMgr::CurrentLangType()));
-    for (std::string_view card : kPlainCards)
-        AssetUEx_AssetQueue::LoadAsset(queue, std::string(kCardFolder) + std::string(card));
+    for (std::string_view card : kPlainCards) AssetUEx_AssetQueue::LoadAsset(queue, Card(kCardFolder, card));
     BattlePassLogic& pass = BattlePassLogic::Instance();
     if (pass.IsModuleOpen() && !pass.isBpTicketActivated)
-        AssetUEx_AssetQueue::LoadAsset(queue, BattlePassCard(BattlePassData::Instance().Theme));
+        AssetUEx_AssetQueue::LoadAsset(queue, Card(NameAlert::BattlePassFolder(BattlePassData::Instance().Theme),
+                                                   "CoinStoreCardBattlePass_Offer"));
     if (CDNMgr::IsDownloadFinish(HDModuleType::NewbieSale)) AssetUEx_AssetQueue::LoadAsset(queue, kNewbieCard);
     if (CDNMgr::IsDownloadFinish(HDModuleType::WeekendGift) && WeekendSaleLogic::Instance().weekendType != 0)
-        AssetUEx_AssetQueue::LoadAsset(queue, WeekendCard(WeekendSaleData::Instance().Theme));
+        AssetUEx_AssetQueue::LoadAsset(
+            queue, Card(NameAlert::WeekendGiftFolder(WeekendSaleData::Instance().Theme), "CoinStoreCardWeekend_Offer"));
     return queue;
 }
 
