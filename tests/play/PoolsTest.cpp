@@ -9,6 +9,18 @@ namespace {
 class PoolsTest : public test::PlayBoardTest {
 protected:
     size_t PoolCount() { return pools_->GetNode().GetAllInChildren<ObjectPool>(true).size(); }
+
+    // A one-cell board whose carpet effects, animated and without particles, have been warmed.
+    ObjectPool* CarpetPool() {
+        Board({"."});
+        effects_->SetGroundSpinePool(GroundType::Carpet);
+        WaitForPools();
+        return effects_->GetGroundParticlePool(GroundType::Carpet);
+    }
+
+    void WaitForPools() {
+        for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    }
 };
 
 TEST_F(PoolsTest, AKindIsLoadedOnceHoweverOftenItIsWarmedWhileItsLoadIsPending) {
@@ -62,10 +74,7 @@ TEST_F(PoolsTest, AnEffectThatWasNotWarmedStillPlaysAndSaysSo) {
 }
 
 TEST_F(PoolsTest, AnAnimatedEffectWithoutParticlesGoesBackWhenItsClipEnds) {
-    Board({"."});
-    effects_->SetGroundSpinePool(GroundType::Carpet);
-    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
-    ObjectPool* pool = effects_->GetGroundParticlePool(GroundType::Carpet);
+    ObjectPool* pool = CarpetPool();
     ASSERT_NE(pool, nullptr);
     Node* rug = EffectPool::Spawn(pool, glm::vec3(0));
     ASSERT_NE(rug, nullptr);
@@ -85,10 +94,7 @@ TEST_F(PoolsTest, AnAnimatedEffectWithoutParticlesGoesBackWhenItsClipEnds) {
 // taken again by a holder that keeps it after its clip is not sent back under that holder, and one whose clip plays
 // round is left to its player rather than looked at for ever.
 TEST_F(PoolsTest, AnAnimatedEffectIsWatchedOnlyInItsOwnUseAndNotWhileItLoops) {
-    Board({"."});
-    effects_->SetGroundSpinePool(GroundType::Carpet);
-    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
-    ObjectPool* pool = effects_->GetGroundParticlePool(GroundType::Carpet);
+    ObjectPool* pool = CarpetPool();
     ASSERT_NE(pool, nullptr);
     Node* rug = EffectPool::Spawn(pool, glm::vec3(0));
     ASSERT_NE(rug, nullptr);
@@ -113,7 +119,7 @@ TEST_F(PoolsTest, AnAnimatedEffectIsWatchedOnlyInItsOwnUseAndNotWhileItLoops) {
 TEST_F(PoolsTest, AKindAndANameThatMatchShareOneEffectPool) {
     Board({"."});
     effects_->SetFlexParticlePool(FlexElementType::Jewel_Blue);
-    for (int frame = 0; frame < 10 && !effects_->IsAllPoolInited(); ++frame) app_.Frames(1);
+    WaitForPools();
     ObjectPool* byKind = effects_->GetFlexParticlePool(FlexElementType::Jewel_Blue);
     ASSERT_NE(byKind, nullptr);
     EXPECT_EQ(byKind->prefabPath, "Effects/Particle/Element/Flex/Jewel/Jewel_Blue_Disappear");
