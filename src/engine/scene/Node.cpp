@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/scene/HookedComponents.h"
 #include "engine/scene/TreeRevision.h"
 #include "engine/scene/World.h"
 
@@ -199,6 +200,7 @@ void Node::UpdateChildrenActivity(const Ref<Node>& self, bool active) {
 void Node::EnableComponent(Component& c) {
     if (c.enabledHooked_) return;
     c.enabledHooked_ = true;
+    HookedComponents::Set(c.Id(), true);
     World::Guard("OnEnable", [&c] { c.OnEnable(); });
     if (!c.started_) world_->QueueStart(c);
 }
@@ -206,6 +208,7 @@ void Node::EnableComponent(Component& c) {
 void Node::DisableComponent(Component& c) {
     if (!c.enabledHooked_) return;
     c.enabledHooked_ = false;
+    HookedComponents::Set(c.Id(), false);
     World::Guard("OnDisable", [&c] { c.OnDisable(); });
 }
 

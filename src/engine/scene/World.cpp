@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/scene/HookedComponents.h"
 #include "engine/scene/TreeRevision.h"
 
 #include <algorithm>
@@ -181,15 +182,18 @@ void World::RunStarts() {
 
 void World::RunFrameHooks(std::vector<Tracked>& list, bool late, float dt) {
     const size_t count = list.size();  // what is added during the pass runs from the next frame
-    bool sawDead = false;
+    // An idle entry is passed over without a look at its component, so one that went meanwhile is found by a sweep
+    // of the list every so often, besides the one that follows meeting a gone component.
+    constexpr int64_t kSweepEvery = 64;
+    bool sawDead = clock_.frame % kSweepEvery == 0;
     for (size_t i = 0; i < count; ++i) {
-        Tracked t = list[i];
+        const Tracked t = list[i];
+        if (!HookedComponents::Get(t.id)) continue;
         if (ObjectTable::Lookup(t.id) != t.component) {
             sawDead = true;
             continue;
         }
         Component& c = *t.component;
-        // IsActiveAndEnabled, read in place: most listed components are idle on inactive nodes.
         if (!c.started_ || !c.enabled_ || c.destroying_ || !c.node_ || !c.node_->activeInHierarchy_) continue;
         if (late)
             Guard("LateUpdate", [&c, dt] { c.LateUpdate(dt); });

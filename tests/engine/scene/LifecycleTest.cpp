@@ -47,6 +47,65 @@ TEST_F(SceneTest, UpdatesFollowCreationOrderAndNewcomersStartNextFrame) {
     EXPECT_EQ(Journal(), (J{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
+// Turns a node on from its own Update, as a pool handing out an effect does.
+class Waker : public Component {
+    VR_COMPONENT(Waker, Component)
+public:
+    Node* sleeper = nullptr;
+    void Update(float) override {
+        Journal().push_back("waker.Update");
+        if (sleeper) sleeper->SetActive(true);
+    }
+};
+
+// Idle components (on an inactive node, or disabled) are passed over; one woken during the pass takes its turn in
+// the same pass, in creation order, and a component that takes the slot of an idle one that went starts idle.
+TEST_F(SceneTest, IdleComponentsArePassedOverAndWakeInTheirTurn) {
+    Node& wakerNode = world.CreateNode("w");
+    auto& waker = static_cast<Waker&>(wakerNode.Attach(std::make_unique<Waker>()));
+    Node& sleeper = world.CreateNode("s");
+    AddRecorder(sleeper, "s");
+    Node& disabledNode = world.CreateNode("d");
+    Recorder& disabled = AddRecorder(disabledNode, "d");
+    Frame();
+    sleeper.SetActive(false);
+    disabled.SetEnabled(false);
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"waker.Update"}));
+
+    waker.sleeper = &sleeper;
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"waker.Update", "s.OnEnable", "s.Update", "s.LateUpdate"}));
+
+    waker.sleeper = nullptr;
+    disabled.SetEnabled(true);
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"waker.Update", "s.Update", "d.Update", "s.LateUpdate", "d.LateUpdate"}));
+
+    // Many idle components come and go over frames; those that take their slots stay idle until turned on.
+    Node& shelf = world.CreateNode("shelf");
+    shelf.SetActive(false);
+    for (int round = 0; round < 100; ++round) {
+        Node& item = shelf.AddChild("item");
+        AddRecorder(item, "idle");
+        Frame();
+        world.DestroyImmediate(item);
+    }
+    Node& late = shelf.AddChild("late");
+    AddRecorder(late, "late");
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"waker.Update", "s.Update", "d.Update", "s.LateUpdate", "d.LateUpdate"}));
+    shelf.SetActive(true);
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"late.Start", "waker.Update", "s.Update", "d.Update", "late.Update", "s.LateUpdate",
+                            "d.LateUpdate", "late.LateUpdate"}));
+}
+
 // A handler that destroys its own window finishes its method; the window is gone after the frame.
 class SelfCloser : public Component {
     VR_COMPONENT(SelfCloser, Component)
