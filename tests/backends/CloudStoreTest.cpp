@@ -203,13 +203,15 @@ TEST_P(CloudStoreTest, AnAwayServerIsReportedOnceWhileTheListenerWaitsForIt) {
     std::vector<std::string> heard;
     other->Listen("/UserData", "f", [&](const Json& doc) { heard.push_back(doc["Player"]["A"].Text()); });
     Idle(*other);
-    server->Stop();
-    auto reported = [] {
+    // Only this server's lines count: a store of the test before may still be saying that its own server went.
+    const std::string port = "port " + std::to_string(server->Port()) + " ";
+    auto reported = [&port] {
         size_t lines = 0;
         for (const std::string& line : test::LoggedMessages())
-            lines += line.find("cannot be reached") != std::string::npos;
+            lines += line.find("cannot be reached") != std::string::npos && line.find(port) != std::string::npos;
         return lines;
     };
+    server->Stop();
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
     Until([&] { return std::chrono::steady_clock::now() > until; });
     EXPECT_EQ(reported(), 1u);

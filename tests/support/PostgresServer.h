@@ -58,6 +58,7 @@ public:
 
     bool Available() const { return why_.empty(); }
     const std::string& Why() const { return why_; }
+    int Port() const { return port_; }
     std::string Connection() const {
         return "host=127.0.0.1 port=" + std::to_string(port_) + " dbname=postgres user=velvetrow connect_timeout=5";
     }
