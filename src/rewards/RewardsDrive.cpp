@@ -1,15 +1,13 @@
-// The reward windows in the driver: `fly-rewards REWARDS [bars]` flies a reward text ("3_2|2_25|21_1") the way the
-// game flies what it has just granted, over stand-in bars when asked; `unlock-booster LEVEL` shows the booster that
-// unlocks at a level; `pop-rewards REWARDS [box]` pops a row of claimed rewards up; and the `state` line counts what
-// landed where, how often a fly request has finished and how many popped-up tips are on show. The gallery pictures the
-// overlay in mid-flight over the stand-ins, the unlocked booster, an item icon on its way and a popped-up row.
+// The reward windows in the driver: `fly-rewards REWARDS` flies a reward text ("3_2|2_25|21_1") to the main screen's
+// bars the way the game flies what it has just granted; `unlock-booster LEVEL` shows the booster that unlocks at a
+// level; `pop-rewards REWARDS [box]` pops a row of claimed rewards up; and the `state` line counts what landed where,
+// how often a fly request has finished and how many popped-up tips are on show. The gallery pictures the overlay in
+// mid-flight to the main screen's bars, the unlocked booster, an item icon on its way and a popped-up row.
 #include "app/items/RewardU.h"
-#include "core/AddressU.h"
 #include "core/BaseMono.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "engine/Engine.h"
-#include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Node.h"
@@ -28,7 +26,6 @@
 namespace vr {
 namespace {
 
-constexpr std::string_view kTargets = "ui/examples/RewardTargets";
 constexpr double kMidFlight = 1.1;
 constexpr double kWindowSettled = 1.0;
 constexpr double kIconOnItsWay = 0.25;
@@ -43,7 +40,6 @@ struct RewardWatch : Object {
     int stars = 0;
     int lives = 0;
     int buttons = 0;
-    Ref<Node> targets;
     std::vector<Ref<Node>> popHolders;
     bool listening = false;
 
@@ -71,23 +67,6 @@ struct RewardWatch : Object {
 };
 
 RewardWatch& Watch() { return CoreState::Current().Store<RewardWatch>(); }
-
-bool ShowTargets() {
-    Engine* engine = CoreState::Current().GetEngine();
-    if (!engine) return false;
-    RewardWatch& watch = Watch();
-    if (watch.targets) return true;
-    Node& canvas = Canvas::Screen(engine->GetWorld()).GetNode();
-    Node* targets = AddressU::GetTemplates().InstantiateNow(kTargets, &canvas);
-    if (targets) watch.targets = Ref<Node>(*targets);
-    return targets != nullptr;
-}
-
-void HideTargets() {
-    RewardWatch& watch = Watch();
-    if (Node* targets = watch.targets.Get()) targets->GetWorld().Destroy(*targets);
-    watch.targets = {};
-}
 
 void Fly(std::string_view rewards) {
     RewardWatch& watch = Watch();
@@ -160,7 +139,6 @@ std::optional<double> OpenOverlay(const std::string& address) {
         return kPoppedUp;
     }
     if (address == RewardFlyAlert::kPath) {
-        if (!ShowTargets()) return std::nullopt;
         Fly("3_2|2_25|21_1|11_2|1_1");
         return kMidFlight;
     }
@@ -170,7 +148,7 @@ std::optional<double> OpenOverlay(const std::string& address) {
     }
     if (address == ItemAddAlert::kPath) {
         AlertMgr* mgr = AlertMgr::Instance();
-        if (!mgr || !ShowTargets()) return std::nullopt;
+        if (!mgr) return std::nullopt;
         mgr->ShowAlert(address, AlertOpenAnim::None, AlertDim::None, OpenedAs<ItemAddAlert>(*mgr, [](ItemAddAlert& w) {
                            w.InitUI({"Common_Icon", "Icon_ItemHammer", "FlyTarget_StartGameBtn", {}});
                        }));
@@ -185,23 +163,16 @@ void CloseOverlay() {
             mgr->CallBaseAlert_OnCloseBtn(std::string(path));
         mgr->CloseAllAlert();
     }
-    HideTargets();
     for (const Ref<Node>& holder : Watch().popHolders)
         if (Node* node = holder.Get()) node->GetWorld().Destroy(*node);
     Watch().popHolders.clear();
 }
 
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterStep("fly-rewards",
-                                "fly-rewards REWARDS [bars]: flies rewards (\"3_2|2_25\") to their bars, over stand-in "
-                                "bars with bars",
+    DriveRegistry::RegisterStep("fly-rewards", "fly-rewards REWARDS: flies rewards (\"3_2|2_25\") to their bars",
                                 [](const std::vector<std::string>& args, std::string& error) {
                                     if (args.empty()) {
-                                        error = "fly-rewards REWARDS [bars]";
-                                        return false;
-                                    }
-                                    if (args.size() > 1 && args[1] == "bars" && !ShowTargets()) {
-                                        error = "no stand-in bars";
+                                        error = "fly-rewards REWARDS";
                                         return false;
                                     }
                                     Fly(args[0]);

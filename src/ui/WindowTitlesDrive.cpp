@@ -11,6 +11,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/BaseAlert.h"
+#include "ui/ShowCanvas.h"
 
 namespace vr {
 
@@ -37,7 +38,7 @@ std::optional<double> Open(const std::string& address) {
     Engine* engine = CoreState::Current().GetEngine();
     if (!engine || !IsTitleRibbon(address)) return std::nullopt;
     Templates& templates = AddressU::GetTemplates();
-    Node* frame = templates.InstantiateNow(kFrame, &Canvas::Screen(engine->GetWorld()).GetNode());
+    Node* frame = templates.InstantiateNow(kFrame, &ShowCanvas(engine->GetWorld()).GetNode());
     if (!frame) return std::nullopt;
     Current().frame = frame;
     RectTransform::Of(*frame).SetSize(kFrameSize);

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "ui/ShowCanvas.h"
 
 #include <CLI/CLI.hpp>
 

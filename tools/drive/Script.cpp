@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
-#include "ui/AlertMgr.h"
+#include "ui/ShowCanvas.h"
 
 #include <algorithm>
 #include <charconv>
@@ -315,12 +315,6 @@ std::vector<std::pair<std::string, std::string>> ScriptSteps() {
     for (const auto& step : Runner::kBuiltinSteps) steps.emplace_back(step.name, step.usage);
     for (auto& registered : DriveRegistry::Steps()) steps.push_back(std::move(registered));
     return steps;
-}
-
-Canvas& ShowCanvas(World& world) {
-    // Above the highest window layer, as a shown template must not hide under the screen it is shown over.
-    constexpr int32_t kShowCanvasOrder = static_cast<int32_t>(LayerOrder::UIOrder_Alert3) + 500;
-    return Canvas::Screen(world, "Canvas_DriveShow", kShowCanvasOrder);
 }
 
 std::string ScriptStepsHelp() {

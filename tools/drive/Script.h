@@ -7,18 +7,13 @@
 
 namespace vr {
 
-class Canvas;
 class DriveSession;
-class World;
 
 // Returns the number of the failing line, or 0 when every step passed.
 int RunScript(DriveSession& session, std::istream& in, const std::string& name);
 
 // Every step a script can use, the driver's own and those the game registers: (name, "form: what it does").
 std::vector<std::pair<std::string, std::string>> ScriptSteps();
-// The canvas of its own, over every window, that the driver shows templates on: the main screen and the dress-up
-// room hide the screen canvas.
-Canvas& ShowCanvas(World& world);
 // The steps as `script --help` lists them, a line each.
 std::string ScriptStepsHelp();
 

@@ -29,6 +29,7 @@
 #include "rewards/overlays/FlyRewardGiftBoxAndOpen.h"
 #include "rewards/overlays/FlyRewardMergeActivity.h"
 #include "ui/AlertMgr.h"
+#include "ui/ShowCanvas.h"
 
 #include <cstdlib>
 
@@ -152,7 +153,7 @@ bool OpenGiftBox(std::string_view rewards, ModuleType activity) {
     AlertMgr* mgr = AlertMgr::Instance();
     if (!engine || !mgr) return false;
     const std::optional<RewardConfigSet> set = Granted(rewards);
-    Node* box = AddressU::GetTemplates().InstantiateNow(kGiftBox, &Canvas::Screen(engine->GetWorld()).GetNode());
+    Node* box = AddressU::GetTemplates().InstantiateNow(kGiftBox, &ShowCanvas(engine->GetWorld()).GetNode());
     if (!box) return false;
     box->SetLocalPosition({300, -640, 0});
     box->SetLocalScale(0.5f);
@@ -170,7 +171,7 @@ bool OpenPrizeBox(std::string_view rewards, const std::string& kind) {
     AlertMgr* mgr = AlertMgr::Instance();
     if (!engine || !mgr) return false;
     const std::optional<RewardConfigSet> set = Granted(rewards);
-    Node* box = AddressU::GetTemplates().InstantiateNow(kGiftBox, &Canvas::Screen(engine->GetWorld()).GetNode());
+    Node* box = AddressU::GetTemplates().InstantiateNow(kGiftBox, &ShowCanvas(engine->GetWorld()).GetNode());
     if (!box) return false;
     box->SetLocalPosition({-200, -500, 0});
     box->SetLocalScale(0.58f);

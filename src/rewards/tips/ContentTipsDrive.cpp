@@ -14,7 +14,7 @@
 #include "engine/widgets/Canvas.h"
 #include "rewards/tips/DoubleRewardContentTip.h"
 #include "rewards/tips/RewardBoxContentTip.h"
-#include "ui/AlertMgr.h"
+#include "ui/ShowCanvas.h"
 
 #include <cstdlib>
 
@@ -26,10 +26,6 @@ constexpr std::string_view kTextTip = "Prefabs/UI/MainScene/Reward/TxtContentTip
 constexpr std::string_view kDoubleTip = "Prefabs/UI/MainScene/Reward/DoubleRewardContentTip";
 constexpr std::string_view kDoubleText = "2005031";
 constexpr double kShown = 0.5;
-// The game shows a tip inside the window whose button it explains; the driver's tip has a canvas of its own over
-// every window, so that the main screen (or the launch's story) does not hide it.
-constexpr std::string_view kTipCanvas = "Canvas_DriveContentTip";
-constexpr int32_t kTipCanvasOrder = static_cast<int32_t>(LayerOrder::UIOrder_Alert3) + 500;
 
 struct TipWatch : Object {
     Ref<ContentBaseTip> tip;
@@ -42,7 +38,8 @@ T* Make(std::string_view path) {
     Engine* engine = CoreState::Current().GetEngine();
     if (!engine) return nullptr;
     if (ContentBaseTip* old = Watch().tip.Get()) old->GetNode().GetWorld().Destroy(old->GetNode());
-    Canvas& canvas = Canvas::Screen(engine->GetWorld(), kTipCanvas, kTipCanvasOrder);
+    // The game shows a tip inside the window whose button it explains; the driver shows it over every window.
+    Canvas& canvas = ShowCanvas(engine->GetWorld());
     Node* node = AddressU::GetTemplates().InstantiateNow(path, &canvas.GetNode());
     T* tip = node ? node->Get<T>() : nullptr;
     if (tip) Watch().tip = Ref<ContentBaseTip>(*tip);

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "ui/ShowCanvas.h"
 #include "ui/dialogs/Loading.h"
 #include "ui/dialogs/Loading_New.h"
 #include "ui/widgets/TipU.h"
@@ -73,7 +74,7 @@ std::optional<double> Open(const std::string& address) {
     if (address != kTips && address != kLoading) return std::nullopt;
     Engine* engine = CoreState::Current().GetEngine();
     if (!engine) return std::nullopt;
-    Node* node = AddressU::GetTemplates().InstantiateNow(address, &Canvas::Screen(engine->GetWorld()).GetNode());
+    Node* node = AddressU::GetTemplates().InstantiateNow(address, &ShowCanvas(engine->GetWorld()).GetNode());
     if (!node) return std::nullopt;
     Current().node = node;
     Ref<Node> shown(node);
