@@ -1,6 +1,5 @@
 #include "engine/scene/Node.h"
 
-#include "engine/scene/HookedComponents.h"
 #include "engine/scene/TreeRevision.h"
 #include "engine/scene/World.h"
 
@@ -200,7 +199,7 @@ void Node::UpdateChildrenActivity(const Ref<Node>& self, bool active) {
 void Node::EnableComponent(Component& c) {
     if (c.enabledHooked_) return;
     c.enabledHooked_ = true;
-    HookedComponents::Set(c.Id(), true);
+    world_->SetHooked(c, true);
     World::Guard("OnEnable", [&c] { c.OnEnable(); });
     if (!c.started_) world_->QueueStart(c);
 }
@@ -208,7 +207,7 @@ void Node::EnableComponent(Component& c) {
 void Node::DisableComponent(Component& c) {
     if (!c.enabledHooked_) return;
     c.enabledHooked_ = false;
-    HookedComponents::Set(c.Id(), false);
+    world_->SetHooked(c, false);
     World::Guard("OnDisable", [&c] { c.OnDisable(); });
 }
 

@@ -1,7 +1,6 @@
 #include "engine/scene/Object.h"
 
 #include "engine/base/NoDestructor.h"
-#include "engine/scene/HookedComponents.h"
 
 namespace vr {
 namespace {
@@ -53,24 +52,11 @@ void ObjectTable::Unregister(ObjectId id) {
     if (id.index == 0 || id.index >= slots.size() || slots[id.index].generation != id.generation) return;
     slots[id.index].object = nullptr;
     ++slots[id.index].generation;
-    HookedComponents::Set(id, false);
     FreeSlots().push_back(id.index);
     --Live();
 }
 
 size_t ObjectTable::LiveCount() { return Live(); }
-
-void HookedComponents::Set(ObjectId id, bool hooked) {
-    static NoDestructor<std::vector<uint8_t>> bytes;
-    if (id.index == 0) return;
-    if (id.index >= bytes->size()) {
-        if (!hooked) return;
-        bytes->resize(size_t{id.index} + 1 + id.index / 2, 0);  // room for the slots that come next
-        bytes_ = bytes->data();
-        count_ = bytes->size();
-    }
-    (*bytes)[id.index] = hooked ? 1 : 0;
-}
 
 Object::Object() : id_(ObjectTable::Register(this)), instanceId_(NextInstanceId()) {}
 Object::~Object() { ObjectTable::Unregister(id_); }

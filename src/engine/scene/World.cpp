@@ -1,6 +1,5 @@
 #include "engine/scene/World.h"
 
-#include "engine/scene/HookedComponents.h"
 #include "engine/scene/TreeRevision.h"
 
 #include <algorithm>
@@ -37,9 +36,37 @@ Node& World::CreateNode(std::string name, Node* parent) {
 }
 
 void World::Track(Component& c) {
-    uint8_t hooks = c.FrameHookFlags();
-    if (hooks & Component::kUpdates) updates_.push_back({&c, c.Id()});
-    if (hooks & Component::kLateUpdates) lateUpdates_.push_back({&c, c.Id()});
+    const uint8_t hooks = c.FrameHookFlags();
+    if (!(hooks & (Component::kUpdates | Component::kLateUpdates))) return;
+    const ObjectId id = c.Id();
+    if (id.index >= trackedAt_.size()) trackedAt_.resize(size_t{id.index} + 1 + id.index / 2);
+    TrackedAt& at = trackedAt_[id.index];
+    at = {};
+    if (hooks & Component::kUpdates) {
+        updates_.push_back({&c, id, c.enabledHooked_});
+        at.update = static_cast<uint32_t>(updates_.size());
+    }
+    if (hooks & Component::kLateUpdates) {
+        lateUpdates_.push_back({&c, id, c.enabledHooked_});
+        at.late = static_cast<uint32_t>(lateUpdates_.size());
+    }
+}
+
+void World::SetHooked(const Component& c, bool hooked) {
+    const ObjectId id = c.Id();
+    if (id.index >= trackedAt_.size()) return;
+    const TrackedAt at = trackedAt_[id.index];
+    // A slot's entry may still name the component that had it before: the id tells.
+    if (at.update > 0 && updates_[at.update - 1].id == id) updates_[at.update - 1].hooked = hooked;
+    if (at.late > 0 && lateUpdates_[at.late - 1].id == id) lateUpdates_[at.late - 1].hooked = hooked;
+}
+
+void World::Sweep(std::vector<Tracked>& list, bool late) {
+    std::erase_if(list, [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; });
+    for (size_t i = 0; i < list.size(); ++i) {
+        TrackedAt& at = trackedAt_[list[i].id.index];
+        (late ? at.late : at.update) = static_cast<uint32_t>(i + 1);
+    }
 }
 
 void World::Destroy(Node& node) {
@@ -117,6 +144,7 @@ void World::FinishComponent(Component& c) {
     Ref<Component> alive(&c);
     if (c.enabledHooked_) {
         c.enabledHooked_ = false;
+        SetHooked(c, false);
         Guard("OnDisable", [&c] { c.OnDisable(); });
     }
     routines_.StopAll(c);
@@ -182,25 +210,26 @@ void World::RunStarts() {
 
 void World::RunFrameHooks(std::vector<Tracked>& list, bool late, float dt) {
     const size_t count = list.size();  // what is added during the pass runs from the next frame
-    // An idle entry is passed over without a look at its component, so one that went meanwhile is found by a sweep
-    // of the list every so often, besides the one that follows meeting a gone component.
+    // An idle entry is passed over without a look at its component, so one that went while idle is found by a sweep
+    // of the list every so often.
     constexpr int64_t kSweepEvery = 64;
     bool sawDead = clock_.frame % kSweepEvery == 0;
     for (size_t i = 0; i < count; ++i) {
         const Tracked t = list[i];
-        if (!HookedComponents::Get(t.id)) continue;
+        if (!t.hooked) continue;
         if (ObjectTable::Lookup(t.id) != t.component) {
             sawDead = true;
             continue;
         }
+        // Hooked means enabled on an active node; what is left to ask is whether it has started and stays.
         Component& c = *t.component;
-        if (!c.started_ || !c.enabled_ || c.destroying_ || !c.node_ || !c.node_->activeInHierarchy_) continue;
+        if (!c.started_ || !c.enabled_ || c.destroying_) continue;
         if (late)
             Guard("LateUpdate", [&c, dt] { c.LateUpdate(dt); });
         else
             Guard("Update", [&c, dt] { c.Update(dt); });
     }
-    if (sawDead) std::erase_if(list, [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; });
+    if (sawDead) Sweep(list, late);
 }
 
 void World::Tick(float realDelta) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -90,8 +91,18 @@ private:
     struct Tracked {
         Component* component;
         ObjectId id;
+        // Its enable hook is in force (enabled, on an active node). The frame loop passes over every other entry
+        // without a look at the component: most listed components sit idle on inactive nodes.
+        bool hooked = false;
+    };
+    // Where a component stands in the update and late-update lists, by its object slot: position + 1, or 0.
+    struct TrackedAt {
+        uint32_t update = 0;
+        uint32_t late = 0;
     };
     void Track(Component& c);
+    void SetHooked(const Component& c, bool hooked);
+    void Sweep(std::vector<Tracked>& list, bool late);
     void Doom(Node& node);
     void QueueStart(Component& c) { pendingStarts_.push_back({&c, c.Id()}); }
     void RunStarts();
@@ -108,6 +119,7 @@ private:
     std::unique_ptr<Node> persistentRoot_;
     std::vector<Tracked> updates_;
     std::vector<Tracked> lateUpdates_;
+    std::vector<TrackedAt> trackedAt_;
     std::vector<Tracked> pendingStarts_;
     std::vector<std::unique_ptr<Node>> doomedNodes_;
     std::vector<Ref<Component>> doomedComponents_;
