@@ -6,11 +6,11 @@
 
 #include "engine/render/CameraView.h"
 #include "engine/render/Masks.h"
+#include "engine/scene/TreeRevision.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 
 namespace vr {
-
 namespace {
 
 // A node that is drawn with its subtree: active, not being destroyed, and not parked out of sight behind the cameras.
@@ -45,6 +45,11 @@ const RegisteredDrawer* DrawerFor(const ComponentKind& kind) {
 template <typename T>
 T* Enabled(const Node& node) {
     T* c = node.Get<T>();
+    return c && c->Enabled() ? c : nullptr;
+}
+
+template <typename T>
+T* Enabled(T* c) {
     return c && c->Enabled() ? c : nullptr;
 }
 
@@ -87,23 +92,73 @@ void SceneRenderer::FindCameras(Node& node) {
     for (const auto& child : node.Children()) FindCameras(*child);
 }
 
-void SceneRenderer::Collect(Node& node) {
-    // Most nodes hold none of the kinds that shape a group: their kind bits say so without a search, and they keep
-    // to this short path.
-    if (node.KindBits() & shapingBits_) {
-        CollectGroup(node);
-        return;
+bool SceneRenderer::FlattenNode(Node& node) {
+    const auto at = static_cast<uint32_t>(entries_.size());
+    const auto firstDrawn = static_cast<uint32_t>(drawn_.size());
+    const auto firstShape = static_cast<uint32_t>(shapes_.size());
+    entries_.push_back({&node, 0, firstDrawn, 0, kNoShape});
+    if (node.KindBits() & drawingBits_) {
+        for (const auto& c : node.Components()) {
+            const bool renderable = c->Kind().LineBits() & Renderable::StaticKind().Bit();
+            if (renderable) {
+                drawn_.push_back({c.get()});
+            } else if (const RegisteredDrawer* d = DrawerFor(c->Kind())) {
+                drawn_.push_back({c.get(), d->draw, d->order});
+            }
+        }
     }
-    CollectBelow(node);
+    entries_[at].drawnCount = static_cast<uint32_t>(drawn_.size()) - firstDrawn;
+    if (node.KindBits() & shapingBits_) {
+        entries_[at].shape = firstShape;
+        shapes_.push_back(
+            {node.Get<SortingGroup>(), node.Get<SpriteMask>(), node.Get<RectMask>(), node.Get<CanvasGroup>()});
+    }
+    bool keep = entries_[at].drawnCount > 0 || entries_[at].shape != kNoShape;
+    for (const auto& child : node.Children())
+        if (IsShown(*child) && FlattenNode(*child)) keep = true;
+    if (!keep) {
+        entries_.resize(at);
+        drawn_.resize(firstDrawn);
+        shapes_.resize(firstShape);
+        return false;
+    }
+    entries_[at].end = static_cast<uint32_t>(entries_.size());
+    return true;
 }
 
-void SceneRenderer::CollectGroup(Node& node) {
+void SceneRenderer::Flatten(World& world) {
+    Node* roots[2] = {&world.PersistentRoot(), &world.SceneRoot()};
+    const Stamp stamp{&world, {roots[0], roots[1]}, TreeRevision::Current(), ShownRevision::Current(), drawingBits_};
+    if (stamp == entriesStamp_) return;
+    entriesStamp_ = stamp;
+    entries_.clear();
+    drawn_.clear();
+    shapes_.clear();
+    for (size_t i = 0; i < 2; ++i) {
+        rootEntries_[i] = kNoEntry;
+        if (!IsShown(*roots[i])) continue;
+        const auto at = static_cast<uint32_t>(entries_.size());
+        if (FlattenNode(*roots[i])) rootEntries_[i] = at;
+    }
+}
+
+void SceneRenderer::Collect(uint32_t entry) {
+    // Most nodes hold none of the kinds that shape a group, and keep to this short path.
+    if (entries_[entry].shape != kNoShape) {
+        CollectGroup(entry);
+        return;
+    }
+    CollectBelow(entry);
+}
+
+void SceneRenderer::CollectGroup(uint32_t entry) {
     const Walk outer = walk_;
-    auto* sorting = Enabled<SortingGroup>(node);
+    const Shape& shape = shapes_[entries_[entry].shape];
+    auto* sorting = Enabled(shape.sorting);
     walk_.inCanvas = walk_.inCanvas || (sorting && sorting->IsCanvas());
-    auto* mask = Enabled<SpriteMask>(node);
-    auto* clip = Enabled<RectMask>(node);
-    if (const auto* group = Enabled<CanvasGroup>(node))
+    auto* mask = Enabled(shape.mask);
+    auto* clip = Enabled(shape.clip);
+    if (const auto* group = Enabled(shape.alpha))
         walk_.alpha = group->ignoreParentGroups ? group->alpha : walk_.alpha * group->alpha;
     Group* inner[kCamerasAtOnce];
     if (sorting || mask || clip) {
@@ -121,32 +176,28 @@ void SceneRenderer::CollectGroup(Node& node) {
         }
         walk_.targets = inner;
     }
-    CollectBelow(node);
+    CollectBelow(entry);
     walk_ = outer;
 }
 
-void SceneRenderer::CollectBelow(Node& node) {
-    // Most nodes hold nothing that draws and are passed by on their kind bits.
-    if (node.KindBits() & drawingBits_) CollectItems(node);
-    for (const auto& child : node.Children())
-        if (IsShown(*child)) Collect(*child);
+void SceneRenderer::CollectBelow(uint32_t entry) {
+    const Entry& e = entries_[entry];
+    if (e.drawnCount > 0) CollectItems(e);
+    for (uint32_t child = entry + 1; child < e.end; child = entries_[child].end) Collect(child);
 }
 
-void SceneRenderer::CollectItems(const Node& node) {
-    const int layer = node.Layer();
-    for (const auto& c : node.Components()) {
+void SceneRenderer::CollectItems(const Entry& entry) {
+    const int layer = entry.node->Layer();
+    for (uint32_t d = entry.firstDrawn; d < entry.firstDrawn + entry.drawnCount; ++d) {
+        const Drawn& drawn = drawn_[d];
+        Component* c = drawn.component;
         if (!c->Enabled() || c->Destroying()) continue;
-        Item item{0, 0, c.get()};
+        Item item{0, 0, c, drawn.drawer};
         item.alpha = walk_.alpha;
-        // Renderable's bit is its own, so its line bit is an exact kind test.
-        if (c->Kind().LineBits() & Renderable::StaticKind().Bit()) {
+        if (drawn.drawer)
+            item.order = drawn.order ? drawn.order(*c) : 0;
+        else
             item.order = static_cast<Renderable&>(*c).sortingOrder;
-        } else if (const RegisteredDrawer* d = DrawerFor(c->Kind())) {
-            item.order = d->order ? d->order(*c) : 0;
-            item.drawer = d->draw;
-        } else {
-            continue;
-        }
         item.sequence = sequence_++;
         for (size_t i = 0; i < walk_.count; ++i)
             if (batch_[i]->Draws(layer) && batch_[i]->ui == walk_.inCanvas) walk_.targets[i]->items.push_back(item);
@@ -223,9 +274,11 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
             batch_[i] = cameras_[first + i];
             roots[i] = tops_[i] = &NewGroup();
         }
-        for (Node* root : {&world.PersistentRoot(), &world.SceneRoot()}) {
+        // Drawing the batch before may have changed the tree's shape.
+        Flatten(world);
+        for (uint32_t root : rootEntries_) {
             walk_ = {roots, count, false, 1.0f};
-            if (IsShown(*root)) Collect(*root);
+            if (root != kNoEntry) Collect(root);
         }
         for (size_t i = 0; i < count; ++i) {
             const CameraView* camera = batch_[i];

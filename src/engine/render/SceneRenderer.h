@@ -15,6 +15,7 @@
 namespace vr {
 
 class CameraView;
+class CanvasGroup;
 class RectMask;
 class SpriteMask;
 class World;
@@ -60,13 +61,52 @@ private:
     };
 
     void FindCameras(Node& node);
+    // The shown part of the tree as the walk reads it: the shown nodes that draw or shape a group, with every node
+    // above them, in the tree's order, each with its drawing components beside it. A subtree that shows nothing that
+    // can draw is left out, so the walk never visits it, and it reads no other components. It is made again when the
+    // tree changes shape or a node starts or stops being shown; what changes from frame to frame besides (enabled
+    // flags, orders, layers, alpha) is read as the walk passes.
+    struct Entry {
+        Node* node = nullptr;
+        uint32_t end = 0;  // one past the last entry of its subtree
+        uint32_t firstDrawn = 0;
+        uint32_t drawnCount = 0;
+        uint32_t shape = kNoShape;  // its place in shapes_, for a node that opens groups
+    };
+    struct Drawn {
+        Component* component = nullptr;
+        // A kind that is not a Renderable draws through the drawer registered for it.
+        Drawer drawer = nullptr;
+        Order order = nullptr;
+    };
+    struct Shape {
+        SortingGroup* sorting = nullptr;
+        SpriteMask* mask = nullptr;
+        RectMask* clip = nullptr;
+        CanvasGroup* alpha = nullptr;
+    };
+    // What the entries were made from.
+    struct Stamp {
+        const World* world = nullptr;
+        const Node* roots[2] = {};
+        uint64_t tree = 0;
+        uint64_t shown = 0;
+        uint64_t drawingBits = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static constexpr uint32_t kNoShape = ~0u;
+    static constexpr uint32_t kNoEntry = ~0u;
+    // Makes the entries again unless nothing they were made from has changed.
+    void Flatten(World& world);
+    // Adds a shown node and what below it draws; false, adding nothing, when it and its shown subtree draw nothing.
+    bool FlattenNode(Node& node);
     // Collects a shown node's subtree for the cameras of the batch, each into its target group of the walk.
-    void Collect(Node& node);
+    void Collect(uint32_t entry);
     // The same for a node that may open groups of its own (sorting, masks, canvas-group alpha) for its subtree.
-    void CollectGroup(Node& node);
+    void CollectGroup(uint32_t entry);
     // The node's own drawn components and its shown children.
-    void CollectBelow(Node& node);
-    void CollectItems(const Node& node);
+    void CollectBelow(uint32_t entry);
+    void CollectItems(const Entry& entry);
     void Emit(Group& group, DrawContext& context);
     Group& NewGroup();
     PageTextures& PagesFor(const void* owner, TextureKind kind);
@@ -81,6 +121,11 @@ private:
     uint64_t shapingBits_;
     uint64_t drawingBits_ = 0;
     std::vector<CameraView*> cameras_;
+    std::vector<Entry> entries_;
+    std::vector<Drawn> drawn_;
+    std::vector<Shape> shapes_;
+    uint32_t rootEntries_[2] = {kNoEntry, kNoEntry};  // the persistent root's and the scene root's
+    Stamp entriesStamp_;
     // The cameras in the tree's order, as last found, and what they were found in.
     std::vector<CameraView*> treeCameras_;
     const World* camerasWorld_ = nullptr;

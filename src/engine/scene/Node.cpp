@@ -107,6 +107,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    TreeRevision::Advance();
 }
 
 bool Node::IsChildOf(const Node& ancestor) const {
@@ -165,6 +166,7 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
 
 void Node::Activate() {
     activeInHierarchy_ = true;
+    ShownRevision::Advance();
     Ref<Node> self(this);
     for (size_t i = 0; i < components_.size() && self; ++i) {
         Component& c = *components_[i];
@@ -180,6 +182,7 @@ void Node::Activate() {
 
 void Node::Deactivate() {
     activeInHierarchy_ = false;
+    ShownRevision::Advance();
     Ref<Node> self(this);
     for (size_t i = 0; i < components_.size() && self; ++i) DisableComponent(*components_[i]);
     world_->Routines().StopAllOn(*this);
@@ -251,6 +254,7 @@ void Node::CollectInChildren(const ComponentKind& kind, bool includeInactive,
 }
 
 void Node::SetLocalPosition(const glm::vec3& p) {
+    if (p.z != position_.z) ShownRevision::Advance();
     position_ = p;
     MarkTransformDirty();
 }

@@ -15,4 +15,17 @@ private:
     inline static uint64_t value_ = 1;  // 0 is never current: a cache that holds 0 holds nothing
 };
 
+// A count that moves whenever a node may have started or stopped being shown without the tree changing shape: it
+// turned active or inactive in the hierarchy, or moved in depth (a node parked out of sight moves behind the
+// cameras). What is worked out from the shown part of the tree keeps its answer while this and the tree's revision
+// stand still.
+class ShownRevision {
+public:
+    static uint64_t Current() { return value_; }
+    static void Advance() { ++value_; }
+
+private:
+    inline static uint64_t value_ = 1;
+};
+
 }  // namespace vr

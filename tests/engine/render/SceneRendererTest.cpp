@@ -91,6 +91,40 @@ TEST_F(ScenePixels, NodesPushedBehindTheCamerasDrawNothing) {
     EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
 }
 
+// What the walk learnt of the tree in one frame is kept for the next: each change between frames that decides what
+// is drawn, or in what order, shows in the very next frame.
+TEST_F(ScenePixels, EachChangeBetweenFramesShowsInTheNextFrame) {
+    Node& shelf = world_.CreateNode("shelf");
+    Image& red = Square("red", {0, 0}, 1, {1, 0, 0, 1}, &shelf);
+    Image& blue = Square("blue", {0, 0}, 1, {0, 0, 1, 1}, &shelf);
+    Node& drawer = world_.CreateNode("drawer");
+    drawer.SetActive(false);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlue);
+
+    red.GetNode().SetAsLastSibling();
+    EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
+    red.GetNode().SetParent(&drawer);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlue);
+    drawer.SetActive(true);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
+    drawer.SetLocalPosition(glm::vec3(0, 0, kBehindCamerasZ));
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlue);
+    blue.GetNode().SetActive(false);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlack);
+
+    // A component added to a node that drew nothing, and one taken away.
+    Image& green = shelf.Add<Image>();
+    green.size = {1, 1};
+    green.color = {0, 1, 0, 1};
+    EXPECT_PIXEL(DrawScene(), 32, 32, kGreen);
+    world_.DestroyImmediate(green);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlack);
+    drawer.SetLocalPosition(glm::vec3(0, 0, 0));
+    EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
+    world_.DestroyImmediate(drawer);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlack);
+}
+
 // Cameras are looked for only when one starts or stops drawing, and one walk of the tree serves them all.
 TEST_F(ScenePixels, CamerasThatComeAndGoBetweenFramesAreFollowed) {
     camera_->cullingMask = 1;
