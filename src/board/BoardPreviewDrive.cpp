@@ -33,6 +33,9 @@ namespace vr {
 namespace {
 
 constexpr std::string_view kPreviewName = "BoardPreview";
+// The preview's camera draws after the screen's windows (drawn at 10) and clears them away, since the main screen
+// and the dress-up room cover the whole screen.
+constexpr int32_t kOverWindows = 20;
 
 std::shared_ptr<LevelConfig> ReadLevel(const std::string& address, std::string& error) {
     auto text = std::dynamic_pointer_cast<const TextAsset>(AddressU::LoadAsset_Sync(address, AssetKind::Text));
@@ -129,7 +132,7 @@ bool LayBoard(const std::string& address, Terrain terrain, std::string& error) {
     camera.orthographicSize = ScreenU::GetCameraSizeY() * 0.5f;  // the level camera's frame
     camera.clear = true;
     camera.clearColor = {0.984f, 0.945f, 0.894f, 1.0f};
-    camera.depth = -1;
+    camera.depth = kOverWindows;
 
     Node* stamp = AddressU::GetTemplates().InstantiateNow("Prefabs/Element/Tile/Total/TileBgNew", &pools);
     if (!stamp) {

@@ -1,7 +1,7 @@
 // velvetrow-drive: the whole game with no window, on a virtual clock, driven through the real input path.
 #include "Bench.h"
 #include "DriveSession.h"
-#include "LevelSheet.h"
+#include "Gallery.h"
 #include "Monkey.h"
 #include "Script.h"
 #include "Soak.h"
@@ -13,12 +13,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
-#include "engine/render/CameraView.h"
-#include "engine/render/Png.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/World.h"
-#include "engine/widgets/Canvas.h"
-#include "ui/ShowCanvas.h"
 
 #include <CLI/CLI.hpp>
 
@@ -68,71 +62,6 @@ int CheckAssets(DriveSession& session) {
     return Log::ErrorCount() == 0 ? 0 : 1;
 }
 
-// Writes what the screen shows now as NAME.png in dir; false when nothing was drawn or the file could not be written.
-bool Snap(vr::Engine& engine, const fs::path& dir, std::string name) {
-    std::replace(name.begin(), name.end(), '/', '_');
-    vr::Bitmap picture = engine.CaptureScreen();
-    return !picture.Empty() && vr::WritePngFile(picture, (dir / (name + ".png")).string());
-}
-
-// Where the gallery's stage stands, and a camera depth above the screen's windows (drawn at 10).
-constexpr float kStageX = 1000.0f;
-constexpr int32_t kOverWindows = 20;
-
-// A picture of every template. Windows open as the game opens them, over the main screen with their dim; the
-// other widgets stand alone over the main screen on the driver's canvas above the windows, the rest in the world
-// before a camera as tall as the design screen.
-int Gallery(DriveSession& session, const fs::path& dir) {
-    fs::create_directories(dir);
-    // The launch runs first: its screen covers everything until the main scene has loaded behind it.
-    for (int frame = 0; frame < 60 * 20 && vr::DriveRegistry::State()["scene"].Text() != "MainScene"; ++frame)
-        session.Frames(1);
-    session.Frames(60);
-    vr::Engine& engine = session.GetApp().GetEngine();
-    vr::Node& canvas = vr::ShowCanvas(engine.GetWorld()).GetNode();
-    // Pieces and effects stand on a stage far from what the main scene keeps in the world, before a camera that
-    // draws after the screen's windows and clears them away, so that the window the launch leaves open (its story,
-    // the main screen) does not hide them. The camera is on only while a piece is shot.
-    vr::Node& stage = engine.GetWorld().CreateNode("GalleryStage");
-    stage.SetWorldPosition(glm::vec3(kStageX, 0.0f, 0.0f));
-    vr::Node& cameraNode = stage.AddChild("Camera");
-    auto& camera = cameraNode.Add<vr::CameraView>();
-    camera.orthographicSize = 9.6f;
-    camera.depth = kOverWindows;
-    camera.clear = true;
-    camera.clearColor = glm::vec4(0.16f, 0.06f, 0.18f, 1.0f);
-    cameraNode.SetActive(false);
-    constexpr int kSettleFrames = 30;
-    int shots = 0;
-    for (const auto& address : engine.Assets().Addresses()) {
-        // Scenes are whole games of their own, not pictures.
-        if (!vr::IsTemplate(engine.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
-        double wait = 0;
-        if (const auto* showcase = vr::DriveRegistry::OpenShowcase(address, wait)) {
-            if (showcase->settlesAlone)
-                session.Frames(kSettleFrames);
-            else
-                session.Seconds(wait);
-            if (Snap(engine, dir, address)) ++shots;
-            if (showcase->close) showcase->close();
-            if (!showcase->settlesAlone) session.Frames(kSettleFrames);
-            continue;
-        }
-        bool ui = address.starts_with("ui/") || address.find("/UI/") != std::string::npos;
-        vr::Node* parent = ui ? &canvas : &stage;
-        vr::Node* node = engine.GetTemplates().InstantiateNow(address, parent);
-        if (!node) continue;
-        cameraNode.SetActive(!ui);
-        session.Frames(kSettleFrames);
-        if (Snap(engine, dir, address)) ++shots;
-        cameraNode.SetActive(false);
-        engine.GetWorld().DestroyImmediate(*node);
-    }
-    std::printf("%d pictures in %s\n", shots, dir.string().c_str());
-    if (!vr::WriteLevelSheets(session, dir)) return 1;
-    return Log::ErrorCount() == 0 ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,13 +77,16 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Screen size in pixels, WxH")->default_val("1080x1920");
     cli.add_option("--language", options.language, "Language code");
 
-    std::string scriptFile, galleryDir;
+    std::string scriptFile;
+    vr::GalleryPlan galleryPlan;
     auto* script = cli.add_subcommand("script", "Run a script of steps, a step a line ('-' reads stdin)");
     script->add_option("file", scriptFile)->required();
     script->footer(vr::ScriptStepsHelp());
     auto* assets = cli.add_subcommand("assets", "Load every asset and check every name they use");
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every window and piece");
-    gallery->add_option("dir", galleryDir)->required();
+    gallery->add_option("dir", galleryPlan.dir)->required();
+    gallery->add_option("--only", galleryPlan.only,
+                        "Only templates whose address holds this text (repeatable); no level sheets");
     std::string soakLevels = "1-100";
     vr::SoakPlan soakPlan;
     auto* soak =
@@ -221,7 +153,7 @@ int main(int argc, char** argv) {
     } else if (assets->parsed()) {
         code = CheckAssets(session);
     } else if (gallery->parsed()) {
-        code = Gallery(session, galleryDir);
+        code = vr::RunGallery(session, galleryPlan);
     } else if (bench->parsed()) {
         code = vr::RunBench(session, started);
     } else if (monkey->parsed()) {

@@ -1,14 +1,16 @@
 // What the driver asks of the ad layer. The gallery pictures the ad manager's layer as the running game keeps it: the
-// manager stands for the whole game and a second one would refuse to, so its black cover is shown on the one that
-// stands, as a full-screen ad opens. The `ads` step puts the local networks in a mode, so that a journey meets an
-// empty network, a hanging load, a video that pays nothing or one that never reaches the screen, as players do; or
-// turns the native slot's online switch, so that a journey meets the normal slot alone.
+// manager stands for the whole game and a second one would refuse to, so the one that stands shows a rewarded video as
+// the game shows one, past the black cover that hides the screen for a tenth of a second as it opens. The `ads` step
+// puts the local networks in a mode, so that a journey meets an empty network, a hanging load, a video that pays
+// nothing or one that never reaches the screen, as players do; or turns the native slot's online switch, so that a
+// journey meets the normal slot alone.
 #include "backends/Backends.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/scene/Node.h"
 #include "services/OnlineConfigMgr.h"
 #include "services/OnlineServices.h"
 #include "services/ads/ADMgr.h"
+#include "services/ads/LocalAdPanel.h"
 
 #include <algorithm>
 #include <array>
@@ -17,16 +19,21 @@ namespace vr {
 namespace {
 
 constexpr std::string_view kManagerTemplate = "ui/ads/ADMgr";
-// A cover is shown at once; the frames the gallery settles by are enough.
-constexpr double kCoverShown = 0.1;
+// The video's panel is up and counting down.
+constexpr double kVideoShown = 0.5;
 constexpr std::array<const char*, 6> kModes = {"fill", "fail", "stall", "noreward", "refuse", "noopen"};
 constexpr const char* kUsage = "ads fill | fail | stall | noreward | refuse | noopen | native on | native off";
 
-std::optional<double> ShowCover(const std::string& address) {
+std::optional<double> ShowVideo(const std::string& address) {
+    if (address != kManagerTemplate || !ADMgr::Instance() || !ADMgr::ShowRV("Gallery", {})) return std::nullopt;
+    return kVideoShown;
+}
+
+// The player closes the video before its end, so that it pays nothing.
+void CloseVideo() {
     ADMgr* manager = ADMgr::Instance();
-    if (address != kManagerTemplate || !manager) return std::nullopt;
-    if (Node* cover = manager->blackBg.Get()) cover->SetActive(true);
-    return kCoverShown;
+    LocalAdPanel* panel = manager ? manager->adPanel.Get() : nullptr;
+    if (panel && panel->GetNode().ActiveSelf()) panel->OnCloseTap();
 }
 
 bool SetMode(const std::vector<std::string>& args, std::string& error) {
@@ -48,7 +55,7 @@ bool SetMode(const std::vector<std::string>& args, std::string& error) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterShowcase("the ad manager that stands", {ShowCover, [] { ADMgr::HideBlackBg(); }});
+    DriveRegistry::RegisterShowcase("the ad manager that stands", {ShowVideo, CloseVideo});
     DriveRegistry::RegisterStep("ads",
                                 std::string(kUsage) +
                                     ": what the local ad networks do from now on (fill, fail every load, never "

@@ -3,13 +3,16 @@
 // chapter N with nothing of it done, `dress-finish STEP INDEX` does a step as the task window would (paid, recorded,
 // saved), `dress-model [SCALE]` dresses the model as the record says, in the dress-up room when it is open or else
 // on a canvas of her own over the screen, so that a script can take her picture, and `dress-put-on ID` puts an
-// outfit on her with the effect and sound of confirming it.
+// outfit on her with the effect and sound of confirming it. The gallery pictures each part of an outfit worn by the
+// model of the main screen, on the holder that the part's layer goes on.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
+#include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "meta/dress/DressConfig.h"
@@ -131,6 +134,63 @@ bool PutOn(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+constexpr std::string_view kRolePartFolder = "Prefabs/UI/Dress/RolePart_";
+
+// The part the gallery put on the model, taken off after its picture.
+struct WornPart {
+    Ref<Node> part;
+};
+
+WornPart& Worn() { return CoreState::Current().Store<WornPart>(); }
+
+// The holder of the model that a part's template goes on: the kind's own, or that of the layer its name ends in
+// ("201001_back"); the closed-eye shadow has one of its own.
+Node* HolderOf(DressRole& role, DressItemType kind, std::string_view layer) {
+    if (layer == "_close") return role.eyeShadow_close.Get();
+    DressRole::PartDic* dic = layer.empty()        ? &role.rolePartDic
+                              : layer == "_back"   ? &role.rolePartDic_back
+                              : layer == "_middle" ? &role.rolePartDic_middle
+                              : layer == "_front"  ? &role.rolePartDic_front
+                                                   : nullptr;
+    const Ref<Node>* holder = dic ? dic->Find(kind) : nullptr;
+    return holder ? holder->Get() : nullptr;
+}
+
+// An outfit's part worn by the model, in place of what she wears on that holder.
+std::optional<double> WearPart(const std::string& address) {
+    DressRole* role = RoomModel();
+    if (!address.starts_with(kRolePartFolder) || !role) return std::nullopt;
+    const std::string_view name = std::string_view(address).substr(address.rfind('/') + 1);
+    const std::string_view idText = name.substr(0, name.find('_'));
+    int32_t dressId = 0;
+    if (!Number(std::string(idText), dressId)) return std::nullopt;
+    const DressItemType kind = DressU::GetDressType(dressId);
+    if (kind == DressItemType::None) return std::nullopt;
+    role->AddToRolePartDic(kind);
+    Node* holder = HolderOf(*role, kind, name.substr(idText.size()));
+    if (!holder) return std::nullopt;
+    holder->SetActive(true);
+    // Brows of her own are drawn by the brows' holder, and a worn pair takes their place.
+    if (kind == DressItemType::Eyebrow)
+        if (auto* bare = holder->Get<Image>()) bare->SetEnabled(false);
+    for (const auto& child : holder->Children()) child->SetActive(false);
+    Node* part = AddressU::GetTemplates().InstantiateNow(address, holder);
+    if (!part) return std::nullopt;
+    Worn().part = part;
+    return 0.0;
+}
+
+// The model dressed again as the record says.
+void TakeOffPart() {
+    if (Node* part = Worn().part.Get()) part->GetWorld().DestroyImmediate(*part);
+    Worn().part = {};
+    if (DressRole* role = RoomModel()) {
+        DressLogic& logic = DressLogic::Instance();
+        logic.RefreshFinishedDressIdList();
+        role->Init(logic.finishedDressIdList, DressRoleType::DressScene);
+    }
+}
+
 void State(JsonValue state) {
     Json dress = Json::Object();
     dress.Set("chapter", Json(PlayerData::Instance().DressChapterId()));
@@ -159,6 +219,7 @@ void State(JsonValue state) {
         "dress-put-on", "dress-put-on ID: puts the outfit on the model of dress-model, with its effect and sound",
         &PutOn);
     DriveRegistry::RegisterState("dress", &State);
+    DriveRegistry::RegisterShowcase("outfit parts on the model", {WearPart, TakeOffPart, true});
     return true;
 }();
 

@@ -1,0 +1,291 @@
+#include "Gallery.h"
+
+#include "DriveSession.h"
+#include "LevelSheet.h"
+#include "Script.h"
+#include "engine/Engine.h"
+#include "engine/anim/Clip.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Templates.h"
+#include "engine/base/DriveRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderable.h"
+#include "engine/scene/ComponentCast.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "ui/ShowCanvas.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace vr {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A first launch as a player takes it to the plain main screen: the launch story and the first chapter's story
+// skipped, and the dress guide that the first star brings taken as skipped, so that no picture shows them.
+constexpr std::string_view kToMainScreen = R"(
+until MainScene
+until StoryLaunchAlert/SkipBtn
+dress-guide 8 -
+wait 0.5
+tap StoryLaunchAlert/SkipBtn
+until StorySceneAlert/ContinueBtn
+tap StorySceneAlert/ContinueBtn
+until MainSceneUI
+wait 2
+)";
+
+// Where the gallery's stage stands, and a camera depth above the screen's windows (drawn at 10).
+constexpr float kStageX = 1000.0f;
+constexpr int32_t kOverWindows = 20;
+constexpr int kSettleFrames = 30;
+constexpr std::string_view kEffects = "Effects/";
+// A template alone is watched this long for the moment it shows most of itself: a burst of sparks is gone in half
+// a second, a piece keeps still.
+constexpr int kWatchFrames = 60;
+// Frames within this share of the fullest count as full.
+constexpr float kNearlyFullest = 0.98f;
+
+// Two pixels differ when a channel differs by more than the rasteriser's rounding.
+constexpr int kChannelNoise = 8;
+
+bool Differ(const Rgba8& a, const Rgba8& b) {
+    return std::abs(a.r - b.r) > kChannelNoise || std::abs(a.g - b.g) > kChannelNoise ||
+           std::abs(a.b - b.b) > kChannelNoise;
+}
+
+bool OneColour(const Bitmap& picture) {
+    return std::all_of(picture.pixels.begin(), picture.pixels.end(),
+                       [&](const Rgba8& pixel) { return !Differ(pixel, picture.pixels.front()); });
+}
+
+// The main screen as the gallery finds it, and where it moves by itself (the model's breath, a glow, the guide's
+// hand), so that a picture which adds nothing to it is known whatever moment it was taken at.
+class BareScreen {
+public:
+    void Take(DriveSession& session) {
+        Engine& engine = session.GetApp().GetEngine();
+        still_ = engine.CaptureScreen();
+        moving_.assign(still_.pixels.size(), false);
+        for (int shot = 0; shot < kShots; ++shot) {
+            session.Seconds(kBetweenShots);
+            Bitmap later = engine.CaptureScreen();
+            if (later.width != still_.width || later.height != still_.height) continue;
+            for (size_t i = 0; i < later.pixels.size(); ++i)
+                if (Differ(later.pixels[i], still_.pixels[i])) moving_[i] = true;
+        }
+    }
+
+    // True when the picture differs from the bare screen in hardly a pixel where that screen keeps still.
+    bool Shows(const Bitmap& picture) const {
+        if (picture.width != still_.width || picture.height != still_.height) return false;
+        size_t own = 0;
+        for (size_t i = 0; i < picture.pixels.size() && own < kOwnPixels; ++i)
+            if (!moving_[i] && Differ(picture.pixels[i], still_.pixels[i])) ++own;
+        return own < kOwnPixels;
+    }
+
+private:
+    // A few moments over the main screen's loops, which last a second or two.
+    static constexpr int kShots = 4;
+    static constexpr double kBetweenShots = 0.45;
+    // Fewer than a small icon's worth of pixels of its own: the template drew nothing that is seen.
+    static constexpr size_t kOwnPixels = 200;
+
+    Bitmap still_;
+    std::vector<bool> moving_;
+};
+
+// A template with nothing in it that draws (a sound player, a manager) has no picture.
+bool DrawsNothing(const Node& prototype) { return !prototype.GetInChildren<Renderable>(true); }
+
+float Area(const Rect& rect) {
+    const glm::vec2 size = rect.max - rect.min;
+    return std::abs(size.x * size.y);
+}
+
+// How much of a template is seen now: the world area of what it draws, each part by its opacity.
+float SeenArea(const Node& root) {
+    float seen = 0;
+    for (const Renderable* part : root.GetAllInChildren<Renderable>()) {
+        const float alpha = part->color.a * CanvasGroup::AlphaOf(part->GetNode());
+        if (const auto* emitter = As<ParticleEmitter>(part)) {
+            const glm::vec3 scale = part->GetNode().LossyScale();
+            for (const Particle& particle : emitter->Particles())
+                seen += particle.size * particle.size * std::abs(scale.x * scale.y) * particle.color.a * alpha;
+        } else {
+            seen += Area(part->WorldBounds()) * alpha;
+        }
+    }
+    return seen;
+}
+
+// An effect that its caller starts, with emitters that wait to be played or a clip player with no clip of its own
+// to begin with, is started as a caller starts it: each such emitter, and the player's first clip.
+void StartAsCalled(Node& effect) {
+    for (ParticleEmitter* emitter : effect.GetAllInChildren<ParticleEmitter>())
+        if (!emitter->playOnEnable) emitter->Play();
+    for (ClipPlayer* clips : effect.GetAllInChildren<ClipPlayer>())
+        if (clips->defaultClip.empty() && !clips->Clips().empty()) clips->Play(clips->Clips().front()->name);
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
+    return text;
+}
+
+// The frame, from the first, in the middle of the first run of frames that show the most of the template: the
+// last frame when that run lasts to the end (a still piece, a looping effect).
+int FullestFrame(const std::vector<float>& seen) {
+    const float fullest = *std::max_element(seen.begin(), seen.end());
+    const auto full = [&](float area) { return area >= fullest * kNearlyFullest; };
+    const auto first = std::find_if(seen.begin(), seen.end(), full);
+    const auto end = std::find_if_not(first, seen.end(), full);
+    if (end == seen.end()) return static_cast<int>(seen.size());
+    return static_cast<int>((first - seen.begin()) + (end - first + 1) / 2);
+}
+
+class Gallery {
+public:
+    Gallery(DriveSession& session, const GalleryPlan& plan)
+        : session_(session), engine_(session.GetApp().GetEngine()), plan_(plan) {}
+
+    int Run() {
+        fs::create_directories(plan_.dir);
+        std::istringstream toMainScreen{std::string(kToMainScreen)};
+        if (RunScript(session_, toMainScreen, "the gallery's way to the main screen") != 0) return 1;
+        bare_.Take(session_);
+        MakeStage();
+        for (const auto& address : engine_.Assets().Addresses()) {
+            // Scenes are whole games of their own, not pictures.
+            if (!IsTemplate(engine_.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
+            if (!Wanted(address)) continue;
+            Show(address);
+        }
+        std::printf("%d pictures in %s\n", shots_, plan_.dir.string().c_str());
+        if (!blank_.empty()) std::printf("nothing to draw, so no picture: %s\n", Joined(blank_).c_str());
+        if (plan_.only.empty() && !WriteLevelSheets(session_, plan_.dir)) return 1;
+        return Log::ErrorCount() == 0 ? 0 : 1;
+    }
+
+private:
+    bool Wanted(const std::string& address) const {
+        return plan_.only.empty() || std::any_of(plan_.only.begin(), plan_.only.end(), [&](const std::string& part) {
+                   return address.find(part) != std::string::npos;
+               });
+    }
+
+    // Pieces and effects stand on a stage far from what the main scene keeps in the world, before a camera that
+    // draws after the screen's windows and clears them away. The camera is on only while a piece is shot.
+    void MakeStage() {
+        Node& stage = engine_.GetWorld().CreateNode("GalleryStage");
+        stage.SetWorldPosition(glm::vec3(kStageX, 0.0f, 0.0f));
+        Node& cameraNode = stage.AddChild("Camera");
+        auto& camera = cameraNode.Add<CameraView>();
+        camera.orthographicSize = 9.6f;
+        camera.depth = kOverWindows;
+        camera.clear = true;
+        camera.clearColor = glm::vec4(0.16f, 0.06f, 0.18f, 1.0f);
+        cameraNode.SetActive(false);
+        stage_ = &stage;
+        camera_ = &cameraNode;
+    }
+
+    // Windows open as the game opens them, over the main screen with their dim; the other widgets stand alone over
+    // the main screen on the driver's canvas above the windows, the rest on the stage, each pictured when it shows
+    // the most of itself.
+    void Show(const std::string& address) {
+        double wait = 0;
+        if (const auto* showcase = DriveRegistry::OpenShowcase(address, wait)) {
+            if (showcase->settlesAlone)
+                session_.Frames(kSettleFrames);
+            else
+                session_.Seconds(wait);
+            Snap(address);
+            if (showcase->close) showcase->close();
+            if (!showcase->settlesAlone) session_.Frames(kSettleFrames);
+            return;
+        }
+        const Node* prototype = engine_.GetTemplates().Prototype(address);
+        if (!prototype) return;
+        if (DrawsNothing(*prototype)) {
+            blank_.push_back(address);
+            return;
+        }
+        // A widget, or an effect of widgets, is laid out on a canvas; a piece or an effect of sprites stands in the
+        // world.
+        const bool ui = prototype->GetInChildren<RectTransform>(true) != nullptr;
+        Node* parent = ui ? &ShowCanvas(engine_.GetWorld()).GetNode() : stage_;
+        Node* node = Place(address, *parent);
+        if (!node) return;
+        camera_->SetActive(!ui);
+        std::vector<float> seen{SeenArea(*node)};
+        for (int frame = 1; frame < kWatchFrames; ++frame) {
+            session_.Frames(1);
+            seen.push_back(SeenArea(*node));
+        }
+        // Seeded by their names, a template's particles and clips play the same again.
+        if (const int fullest = FullestFrame(seen); fullest < kWatchFrames) {
+            engine_.GetWorld().DestroyImmediate(*node);
+            node = Place(address, *parent);
+            if (!node) return;
+            session_.Frames(fullest - 1);
+        }
+        Snap(address);
+        camera_->SetActive(false);
+        engine_.GetWorld().DestroyImmediate(*node);
+    }
+
+    // The template made, an effect started as its caller starts it, and through its first frame.
+    Node* Place(const std::string& address, Node& parent) {
+        Node* node = engine_.GetTemplates().InstantiateNow(address, &parent);
+        if (!node) return nullptr;
+        if (address.starts_with(kEffects)) StartAsCalled(*node);
+        session_.Frames(1);
+        return node;
+    }
+
+    // Writes what the screen shows now as the template's picture, and says when it shows nothing of the template.
+    void Snap(const std::string& address) {
+        Bitmap picture = engine_.CaptureScreen();
+        std::string name = address;
+        std::replace(name.begin(), name.end(), '/', '_');
+        if (picture.Empty() || !WritePngFile(picture, (plan_.dir / (name + ".png")).string())) {
+            Log::Error("gallery: no picture of '{}'", address);
+            return;
+        }
+        ++shots_;
+        if (OneColour(picture))
+            Log::Error("gallery: the picture of '{}' is one flat colour", address);
+        else if (bare_.Shows(picture))
+            Log::Error("gallery: the picture of '{}' shows the bare main screen and nothing of it", address);
+    }
+
+    DriveSession& session_;
+    Engine& engine_;
+    const GalleryPlan& plan_;
+    BareScreen bare_;
+    Node* stage_ = nullptr;
+    Node* camera_ = nullptr;
+    int shots_ = 0;
+    std::vector<std::string> blank_;
+};
+
+}  // namespace
+
+int RunGallery(DriveSession& session, const GalleryPlan& plan) { return Gallery(session, plan).Run(); }
+
+}  // namespace vr
