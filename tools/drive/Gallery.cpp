@@ -13,8 +13,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/Image.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
@@ -86,6 +88,7 @@ public:
             for (size_t i = 0; i < later.pixels.size(); ++i)
                 if (Differ(later.pixels[i], still_.pixels[i])) moving_[i] = true;
         }
+        Widen();
     }
 
     // True when the picture differs from the bare screen in hardly a pixel where that screen keeps still.
@@ -98,11 +101,26 @@ public:
     }
 
 private:
-    // A few moments over the main screen's loops, which last a second or two.
-    static constexpr int kShots = 4;
-    static constexpr double kBetweenShots = 0.45;
+    // What moves is seen at a few moments only: the edges of a glow or a hand between them move too.
+    void Widen() {
+        const int width = still_.width, height = still_.height;
+        std::vector<bool> wide(moving_.size(), false);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (!moving_[static_cast<size_t>(y) * width + x]) continue;
+                for (int wy = std::max(0, y - kMargin); wy <= std::min(height - 1, y + kMargin); ++wy)
+                    for (int wx = std::max(0, x - kMargin); wx <= std::min(width - 1, x + kMargin); ++wx)
+                        wide[static_cast<size_t>(wy) * width + wx] = true;
+            }
+        moving_ = std::move(wide);
+    }
+
+    // Moments over the main screen's loops, which last a second or two.
+    static constexpr int kShots = 10;
+    static constexpr double kBetweenShots = 0.27;
+    static constexpr int kMargin = 4;
     // Fewer than a small icon's worth of pixels of its own: the template drew nothing that is seen.
-    static constexpr size_t kOwnPixels = 200;
+    static constexpr size_t kOwnPixels = 1000;
 
     Bitmap still_;
     std::vector<bool> moving_;
@@ -110,6 +128,14 @@ private:
 
 // A template with nothing in it that draws (a sound player, a manager) has no picture.
 bool DrawsNothing(const Node& prototype) { return !prototype.GetInChildren<Renderable>(true); }
+
+// A widget is laid out on a canvas: a template with an image, or one whose root is a rectangle and that holds no
+// sprite and no emitter. Pieces and effects of sprites stand in the world, though a sprite may be given a size.
+bool OnCanvas(const Node& prototype) {
+    if (prototype.GetInChildren<Image>(true)) return true;
+    return prototype.Get<RectTransform>() && !prototype.GetInChildren<SpriteRenderer>(true) &&
+           !prototype.GetInChildren<ParticleEmitter>(true);
+}
 
 float Area(const Rect& rect) {
     const glm::vec2 size = rect.max - rect.min;
@@ -167,8 +193,8 @@ public:
         fs::create_directories(plan_.dir);
         std::istringstream toMainScreen{std::string(kToMainScreen)};
         if (RunScript(session_, toMainScreen, "the gallery's way to the main screen") != 0) return 1;
-        bare_.Take(session_);
         MakeStage();
+        bare_.Take(session_);
         for (const auto& address : engine_.Assets().Addresses()) {
             // Scenes are whole games of their own, not pictures.
             if (!IsTemplate(engine_.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
@@ -189,19 +215,21 @@ private:
     }
 
     // Pieces and effects stand on a stage far from what the main scene keeps in the world, before a camera that
-    // draws after the screen's windows and clears them away. The camera is on only while a piece is shot.
+    // draws after the screen's windows and clears them away. The camera is there only while a piece is shot.
     void MakeStage() {
         Node& stage = engine_.GetWorld().CreateNode("GalleryStage");
         stage.SetWorldPosition(glm::vec3(kStageX, 0.0f, 0.0f));
-        Node& cameraNode = stage.AddChild("Camera");
+        stage_ = &stage;
+    }
+
+    Node& AddCamera() {
+        Node& cameraNode = stage_->AddChild("Camera");
         auto& camera = cameraNode.Add<CameraView>();
         camera.orthographicSize = 9.6f;
         camera.depth = kOverWindows;
         camera.clear = true;
         camera.clearColor = glm::vec4(0.16f, 0.06f, 0.18f, 1.0f);
-        cameraNode.SetActive(false);
-        stage_ = &stage;
-        camera_ = &cameraNode;
+        return cameraNode;
     }
 
     // Windows open as the game opens them, over the main screen with their dim; the other widgets stand alone over
@@ -225,13 +253,11 @@ private:
             blank_.push_back(address);
             return;
         }
-        // A widget, or an effect of widgets, is laid out on a canvas; a piece or an effect of sprites stands in the
-        // world.
-        const bool ui = prototype->GetInChildren<RectTransform>(true) != nullptr;
+        const bool ui = OnCanvas(*prototype);
         Node* parent = ui ? &ShowCanvas(engine_.GetWorld()).GetNode() : stage_;
+        Node* camera = ui ? nullptr : &AddCamera();
         Node* node = Place(address, *parent);
         if (!node) return;
-        camera_->SetActive(!ui);
         std::vector<float> seen{SeenArea(*node)};
         for (int frame = 1; frame < kWatchFrames; ++frame) {
             session_.Frames(1);
@@ -245,7 +271,7 @@ private:
             session_.Frames(fullest - 1);
         }
         Snap(address);
-        camera_->SetActive(false);
+        if (camera) engine_.GetWorld().DestroyImmediate(*camera);
         engine_.GetWorld().DestroyImmediate(*node);
     }
 
@@ -279,7 +305,6 @@ private:
     const GalleryPlan& plan_;
     BareScreen bare_;
     Node* stage_ = nullptr;
-    Node* camera_ = nullptr;
     int shots_ = 0;
     std::vector<std::string> blank_;
 };
