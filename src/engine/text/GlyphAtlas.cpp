@@ -42,14 +42,15 @@ bool GlyphAtlas::Place(AtlasPage& page, int32_t w, int32_t h, int32_t& x, int32_
     return true;
 }
 
-GlyphSlot GlyphAtlas::Add(const GlyphKey& key, const Bitmap& picture, int32_t left, int32_t top) {
+GlyphSlot GlyphAtlas::Reserve(const GlyphKey& key, int32_t width, int32_t height, int32_t left, int32_t top) {
     GlyphSlot slot;
     slot.left = left;
     slot.top = top;
-    int32_t w = picture.width + kGutter;
-    int32_t h = picture.height + kGutter;
-    if (picture.Empty() || w > kPageSize || h > kPageSize) {
-        if (!picture.Empty()) Log::Warn("glyph {} of font {} is too large for the atlas", key.glyph, key.font);
+    const bool empty = width <= 0 || height <= 0;
+    int32_t w = width + kGutter;
+    int32_t h = height + kGutter;
+    if (empty || w > kPageSize || h > kPageSize) {
+        if (!empty) Log::Warn("glyph {} of font {} is too large for the atlas", key.glyph, key.font);
         slots_[key] = slot;
         return slot;
     }
@@ -57,20 +58,41 @@ GlyphSlot GlyphAtlas::Add(const GlyphKey& key, const Bitmap& picture, int32_t le
     size_t pageIndex = 0;
     while (pageIndex < pages_.size() && !Place(pages_[pageIndex], w, h, x, y)) ++pageIndex;
     if (pageIndex == pages_.size()) {
-        pages_.push_back(AtlasPage{Bitmap(kPageSize, kPageSize), {}, 0});
+        pages_.push_back(AtlasPage{Bitmap(kPageSize, kPageSize), {}, 0, {}});
         Place(pages_.back(), w, h, x, y);
     }
     AtlasPage& page = pages_[pageIndex];
-    for (int32_t row = 0; row < picture.height; ++row)
-        for (int32_t col = 0; col < picture.width; ++col) page.bitmap.At(x + col, y + row) = picture.At(col, row);
     ++page.revision;
     slot.page = static_cast<int32_t>(pageIndex);
     slot.x = x;
     slot.y = y;
-    slot.width = picture.width;
-    slot.height = picture.height;
+    slot.width = width;
+    slot.height = height;
     slots_[key] = slot;
+    page.unpainted.push_back({key, slot});
     return slot;
+}
+
+const Bitmap& GlyphAtlas::Page(int32_t page) const {
+    AtlasPage& atlasPage = pages_[static_cast<size_t>(page)];
+    Paint(atlasPage);
+    return atlasPage.bitmap;
+}
+
+void GlyphAtlas::Paint(AtlasPage& page) const {
+    for (const Unpainted& glyph : page.unpainted) {
+        const Bitmap picture = painter_ ? painter_(glyph.key) : Bitmap();
+        const GlyphSlot& slot = glyph.slot;
+        if (picture.width != slot.width || picture.height != slot.height) {
+            Log::Error("glyph {} of font {} was painted {}x{} in a place of {}x{}", glyph.key.glyph, glyph.key.font,
+                       picture.width, picture.height, slot.width, slot.height);
+            continue;
+        }
+        for (int32_t row = 0; row < picture.height; ++row)
+            for (int32_t col = 0; col < picture.width; ++col)
+                page.bitmap.At(slot.x + col, slot.y + row) = picture.At(col, row);
+    }
+    page.unpainted.clear();
 }
 
 }  // namespace vr

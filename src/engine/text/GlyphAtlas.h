@@ -1,9 +1,14 @@
 // Pages of rasterised glyphs that all labels share. Each glyph is rasterised once per font, size, outline width and
 // raster scale, and then only looked up. The renderer uploads a page again when its revision changes.
+//
+// A glyph takes its place on a page as soon as its size is known, and its pixels are painted when the page is first
+// read after that: a frame that is only counted needs where glyphs lie, never their pixels, so text that no drawn
+// frame shows is never painted. Whoever reads a page gets it whole.
 #pragma once
 #include "engine/render/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -34,13 +39,18 @@ class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
 
+    // Paints a reserved glyph: a picture (white, coverage in alpha) of the size it was reserved at.
+    using Painter = std::function<Bitmap(const GlyphKey& key)>;
+    explicit GlyphAtlas(Painter painter) : painter_(std::move(painter)) {}
+
     std::optional<GlyphSlot> Find(const GlyphKey& key) const;
-    // Packs a picture (white, coverage in alpha) and remembers it under the key. A picture larger than a page is
-    // refused and remembered as having nothing to draw.
-    GlyphSlot Add(const GlyphKey& key, const Bitmap& picture, int32_t left, int32_t top);
+    // Packs a picture of `width` by `height` pixels and remembers it under the key, to be painted when its page is
+    // next read. An empty picture, or one larger than a page, is remembered as having nothing to draw.
+    GlyphSlot Reserve(const GlyphKey& key, int32_t width, int32_t height, int32_t left, int32_t top);
 
     int32_t PageCount() const { return static_cast<int32_t>(pages_.size()); }
-    const Bitmap& Page(int32_t page) const { return pages_[static_cast<size_t>(page)].bitmap; }
+    // The page with every glyph placed on it painted.
+    const Bitmap& Page(int32_t page) const;
     // Grows each time a glyph is added to the page.
     uint64_t PageRevision(int32_t page) const { return pages_[static_cast<size_t>(page)].revision; }
     size_t GlyphCount() const { return slots_.size(); }
@@ -50,15 +60,24 @@ private:
     struct Shelf {
         int32_t y = 0, height = 0, used = 0;
     };
+    struct Unpainted {
+        GlyphKey key;
+        GlyphSlot slot;
+    };
     struct AtlasPage {
         Bitmap bitmap;
         std::vector<Shelf> shelves;
         uint64_t revision = 0;
+        // Placed glyphs whose pixels the bitmap does not hold yet.
+        std::vector<Unpainted> unpainted;
     };
 
     bool Place(AtlasPage& page, int32_t w, int32_t h, int32_t& x, int32_t& y);
+    void Paint(AtlasPage& page) const;
 
-    std::vector<AtlasPage> pages_;
+    Painter painter_;
+    // Reading a page paints it, which changes no answer the atlas gives.
+    mutable std::vector<AtlasPage> pages_;
     std::unordered_map<GlyphKey, GlyphSlot, GlyphKeyHash> slots_;
 };
 

@@ -25,11 +25,23 @@ float TextDrawer::RasterScaleFor(float screenPixelsPerDesignPixel) {
 TextureId TextDrawer::Page(const TextEngine& engine, int32_t page) {
     if (engine.Serial() != engine_) {
         pages_.Clear();
+        sent_.clear();
         engine_ = engine.Serial();
     }
     const GlyphAtlas& atlas = engine.Atlas();
     if (page < 0 || page >= atlas.PageCount()) return {};
-    return pages_.Get(page, atlas.Page(page), atlas.PageRevision(page));
+    const uint64_t revision = atlas.PageRevision(page);
+    const auto at = static_cast<size_t>(page);
+    // The answer pages_ gives without an upload, given here without reading the page.
+    const Textures& textures = renderer_.GetTextures();
+    if (at < sent_.size() && textures.Alive(sent_[at].texture) &&
+        (sent_[at].revision == revision || textures.ContentDeferred()))
+        return sent_[at].texture;
+    // Here pages_ sends the page (or has no texture for it).
+    const TextureId texture = pages_.Get(page, atlas.Page(page), revision);
+    if (at >= sent_.size()) sent_.resize(at + 1);
+    sent_[at] = {texture, revision};
+    return texture;
 }
 
 void TextDrawer::Draw(const Label& label, const glm::mat4& world, float rasterScale, const DrawStyle& style,

@@ -37,13 +37,22 @@ public:
     void Draw(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
               const DrawStyle& style = {}, float unitsPerPixel = 0.01f, const PictureLookup& pictures = {});
 
-    // The texture of an atlas page, uploaded again when the page has changed since it last was.
+    // The texture of an atlas page, uploaded again when the page has changed since it last was (in a frame that is
+    // only counted, when the next drawn frame comes).
     TextureId Page(const TextEngine& engine, int32_t page);
 
 private:
+    // A page's texture as last uploaded, and the page's revision then.
+    struct SentPage {
+        TextureId texture;
+        uint64_t revision = 0;
+    };
+
     Renderer& renderer_;
     PageTextures pages_;
     uint64_t engine_ = 0;  // the engine whose atlas pages_ holds
+    // What pages_ holds, so that a page that need not be sent is not read: reading it paints its new glyphs.
+    std::vector<SentPage> sent_;
     // Reused from draw to draw, so that drawing allocates nothing once warm.
     // Draw for a frame that builds no vertices.
     void Count(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,

@@ -55,6 +55,7 @@ void TextEngine::SetShared(TextEngine* engine) { installed = engine; }
 TextEngine::TextEngine(FontTable fonts)
     : serial_(nextSerial++),
       fonts_(std::move(fonts)),
+      atlas_([this](const GlyphKey& key) { return Paint(key); }),
       pango_(std::make_unique<Pango>()),
       cache_(std::make_unique<Cache>()) {}
 

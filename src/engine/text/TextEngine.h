@@ -48,10 +48,10 @@ public:
     // Every caret stop of the text, in text order, for text inputs; not cached, so ask when the text changes.
     std::vector<CaretStop> Carets(std::string_view text, const TextStyle& style);
 
-    // Rasterises what is missing from the atlas and returns the quads; none for a layout that another engine made.
-    // Characters at or past `visibleCharacters` (UTF-16 units; negative shows all) get no quads, for a typewriter
-    // reveal. `rasterScale` is screen pixels per design pixel, so that text is rasterised at the size it is seen; quads
-    // stay in design pixels.
+    // Places what is missing in the atlas (painted when a page is read) and returns the quads; none for a layout that
+    // another engine made. Characters at or past `visibleCharacters` (UTF-16 units; negative shows all) get no quads,
+    // for a typewriter reveal. `rasterScale` is screen pixels per design pixel, so that text is rasterised at the size
+    // it is seen; quads stay in design pixels.
     TextQuads BuildQuads(const TextLayout& layout, const TextStyle& style, int32_t visibleCharacters = -1,
                          float rasterScale = 1.0f);
 
@@ -71,7 +71,9 @@ private:
     std::shared_ptr<const TextLayout> Build(std::string_view text, const TextStyle& style, float tagScale) const;
     void LayOutPictures(TextLayout& out, const RichText& rich, const std::vector<int32_t>& utf16,
                         const TextStyle& style, const PictureFont& font) const;
+    // Takes the glyph's place in the atlas; Paint draws its pixels when the atlas asks.
     GlyphSlot Rasterise(const GlyphKey& key);
+    Bitmap Paint(const GlyphKey& key) const;
 
     uint64_t serial_;
     FontTable fonts_;

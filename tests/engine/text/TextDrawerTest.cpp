@@ -56,6 +56,33 @@ TEST_F(TextPixels, LabelDrawsItsFillInsideItsOutlineInOneDraw) {
     EXPECT_EQ(Runs(shot, 32), "kofofok");
 }
 
+// A frame that is only counted sends no pixels, so a glyph that first shows in one is painted and uploaded for the
+// first frame that draws it.
+TEST_F(TextPixels, AGlyphFirstSeenInACountedFrameIsThereInTheNextDrawnOne) {
+    World world;
+    Label& label = world.CreateNode("l").Add<Label>();
+    label.SetText("I");
+    label.fontSize = 48.0f;
+    label.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    label.outlineWidth = 4.0f;
+    label.outlineColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    TextDrawer drawer(GetRenderer());
+    glm::mat4 centre = glm::translate(glm::mat4(1.0f), glm::vec3(32.0f, 32.0f, 0.0f));
+    EXPECT_EQ(Runs(Frame([&](Renderer&) { drawer.Draw(label, centre, 1.0f, {}, 1.0f); }), 32), "kofok");
+
+    label.SetText("IL");
+    Renderer& renderer = GetRenderer();
+    renderer.SetDrawEveryFrame(false);
+    renderer.BeginFrame(kSize, {0.0f, 0.0f, 0.0f, 1.0f});
+    drawer.Draw(label, centre, 1.0f, {}, 1.0f);
+    renderer.EndFrame();
+    EXPECT_FALSE(renderer.CanDrawLastFrame());
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
+    renderer.SetDrawEveryFrame(true);
+
+    EXPECT_EQ(Runs(Frame([&](Renderer&) { drawer.Draw(label, centre, 1.0f, {}, 1.0f); }), 32), "kofofok");
+}
+
 TEST(TextDrawer, RasterScalesComeInSteps) {
     EXPECT_EQ(TextDrawer::RasterScaleFor(1.0f), 1.0f);
     EXPECT_EQ(TextDrawer::RasterScaleFor(1.04f), 1.0f);
