@@ -30,6 +30,20 @@ std::string Joined(const std::vector<std::string>& words) {
 constexpr double kWindowSettled = 1.0;
 constexpr double kToastRisen = 0.4;
 
+// Windows whose entrance lasts longer, pictured once it has come: the dress-up review's white flash covers the
+// screen for its first second and a half, and her new look and its ribbon come after it.
+struct LongEntrance {
+    std::string_view address;
+    double settled;
+};
+constexpr LongEntrance kLongEntrances[] = {{"Prefabs/UI/Dress/DressReviewAlert", 3.5}};
+
+double SettledAfter(const std::string& address) {
+    for (const LongEntrance& window : kLongEntrances)
+        if (window.address == address) return window.settled;
+    return kWindowSettled;
+}
+
 // The words that the openers of code-filled windows give them; the other windows fill themselves.
 void FillAsOpened(BaseAlert& alert) {
     if (alert.Kind().IsA(DisconnectAlert::StaticKind())) {
@@ -70,7 +84,7 @@ std::optional<double> OpenAsInGame(const std::string& address) {
         return kToastRisen;
     }
     mgr->ShowAlert(address, AsOpened(*mgr));
-    return kWindowSettled;
+    return SettledAfter(address);
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -132,9 +146,13 @@ std::optional<double> OpenAsInGame(const std::string& address) {
                                     mgr->ShowCommonAlert(Joined(args));
                                     return true;
                                 });
-    DriveRegistry::RegisterShowcase("windows", {OpenAsInGame, [] {
-                                                    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
-                                                }});
+    // Any window that no showcase of its own opens with what its opener gives it.
+    DriveRegistry::RegisterShowcase("windows", {.open = OpenAsInGame,
+                                                .close =
+                                                    [] {
+                                                        if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+                                                    },
+                                                .fallback = true});
     return true;
 }();
 

@@ -61,13 +61,14 @@ void DriveRegistry::RegisterShowcase(const std::string& name, Showcase showcase)
 }
 
 const DriveRegistry::Showcase* DriveRegistry::OpenShowcase(const std::string& address, double& wait) {
-    for (const auto& [name, showcase] : R().showcases) {
-        if (!showcase.open) continue;
-        if (auto seconds = showcase.open(address)) {
-            wait = *seconds;
-            return &showcase;
+    for (const bool fallbacks : {false, true})
+        for (const auto& [name, showcase] : R().showcases) {
+            if (!showcase.open || showcase.fallback != fallbacks) continue;
+            if (auto seconds = showcase.open(address)) {
+                wait = *seconds;
+                return &showcase;
+            }
         }
-    }
     return nullptr;
 }
 

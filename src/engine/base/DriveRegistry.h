@@ -36,13 +36,15 @@ public:
     // `close` puts away what it opened. Templates that no showcase takes are pictured alone.
     // With settlesAlone the wait is ignored: the picture is taken as that of a template alone, after the same
     // settling frames and with none after it, so that the gallery's clock reads the same for every later picture.
+    // A fallback (the plain opening of every window, say) is asked only when no other showcase takes the template.
     struct Showcase {
         std::function<std::optional<double>(const std::string& address)> open;
         std::function<void()> close;
         bool settlesAlone = false;
+        bool fallback = false;
     };
     static void RegisterShowcase(const std::string& name, Showcase showcase);
-    // The first showcase that takes the template, with its wait; null when none does.
+    // The first showcase that takes the template, the fallbacks last, with its wait; null when none does.
     static const Showcase* OpenShowcase(const std::string& address, double& wait);
 
     // Long commands besides `script` (soak, monkey...): they get the command line after their name and

@@ -1,5 +1,8 @@
 // What the driver reads of a running level: the moves left, the goals with their counts, and the board as rows of
-// the main layer's kind names; and the level is busy for `settle` while its board moves or a swap plays.
+// the main layer's kind names; and the level is busy for `settle` while its board moves or a swap plays. The gallery
+// pictures the start window as the start button opens it, for the first level, and the booster that a video won over
+// the start window of the first level that offers one.
+#include "app/ConfigMgr.h"
 #include "board/grid/MeshCombine.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
@@ -8,10 +11,14 @@
 #include "board/level/LevelRecords.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/base/DriveRegistry.h"
+#include "play/flow/CommonConfig.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/flow/windows/GameStartAdRewardAlert.h"
+#include "play/flow/windows/GameStartAlert.h"
 #include "play/specials/SpecialSprite.h"
+#include "ui/AlertMgr.h"
 
 namespace vr {
 namespace {
@@ -54,7 +61,37 @@ Json Goals(const LevelConfig& level) {
     return goals;
 }
 
+// The start window has loaded its level and popped in; the booster a video won has been revealed over it.
+constexpr double kStartWindowOpen = 1.5;
+constexpr double kAdRewardShown = 2.0;
+
+// The start window of a level, as the start button opens it, and with a booster that a video won over it.
+std::optional<double> OpenStartWindow(const std::string& address) {
+    const bool adReward = address == GameStartAdRewardAlert::kPath;
+    if (address != GameStartAlert::kPath && !adReward) return std::nullopt;
+    const int32_t level = adReward ? GameStartAlert::kAdOfferLevel : 1;
+    ConfigMgr::Instance().GetLevelConfig(level, [adReward](std::shared_ptr<LevelConfig> config) {
+        AlertMgr* mgr = AlertMgr::Instance();
+        if (!config || !mgr) return;
+        GameStartAlert::Open(config, false);
+        if (!adReward) return;
+        const RewardConfigSet& offer = CommonConfig::Instance().adEffectStartLevelRewardSet;
+        if (offer.rewardConfigList.empty()) return;
+        const int32_t item = offer.rewardConfigList.front().itemId;
+        // The reveal's close starts the level; the gallery closes it unpressed.
+        mgr->ShowAlert(std::string(GameStartAdRewardAlert::kPath), AlertOpenAnim::Play, AlertDim::None,
+                       OpenedAs<GameStartAdRewardAlert>(
+                           *mgr, [item](GameStartAdRewardAlert& reveal) { reveal.Init(item, [] {}); }));
+    });
+    return adReward ? kAdRewardShown : kStartWindowOpen;
+}
+
+void CloseStartWindow() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("the start window", {OpenStartWindow, CloseStartWindow});
     DriveRegistry::RegisterState("level", [](JsonValue state) {
         LevelLogic* logic = LevelLogic::Instance();
         if (!logic || !logic->levelConfig || !logic->isMapCreated || !logic->isMapReady) return;
