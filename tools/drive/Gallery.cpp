@@ -130,11 +130,11 @@ private:
 bool DrawsNothing(const Node& prototype) { return !prototype.GetInChildren<Renderable>(true); }
 
 // A widget is laid out on a canvas: a template with an image, or one whose root is a rectangle and that holds no
-// sprite and no emitter. Pieces and effects of sprites stand in the world, though a sprite may be given a size.
+// sprite (a burst of sparks in design pixels, say). Pieces and effects of sprites stand in the world, though a sprite
+// may be given a size.
 bool OnCanvas(const Node& prototype) {
     if (prototype.GetInChildren<Image>(true)) return true;
-    return prototype.Get<RectTransform>() && !prototype.GetInChildren<SpriteRenderer>(true) &&
-           !prototype.GetInChildren<ParticleEmitter>(true);
+    return prototype.Get<RectTransform>() && !prototype.GetInChildren<SpriteRenderer>(true);
 }
 
 float Area(const Rect& rect) {
@@ -165,6 +165,23 @@ void StartAsCalled(Node& effect) {
         if (!emitter->playOnEnable) emitter->Play();
     for (ClipPlayer* clips : effect.GetAllInChildren<ClipPlayer>())
         if (clips->defaultClip.empty() && !clips->Clips().empty()) clips->Play(clips->Clips().front()->name);
+}
+
+// An effect whose caller picks one of its looks, and that shows nothing without one, is shown in its first: the first
+// of its hidden variants, and the first clip besides the one that hides it (a balloon's colour and side, say).
+void PickFirstLook(Node& effect) {
+    for (const auto& child : effect.Children())
+        if (!child->ActiveSelf() && child->GetInChildren<Renderable>(true)) {
+            child->SetActive(true);
+            StartAsCalled(*child);
+            break;
+        }
+    for (ClipPlayer* clips : effect.GetAllInChildren<ClipPlayer>())
+        for (const auto& clip : clips->Clips())
+            if (clip->name != clips->defaultClip) {
+                clips->Play(clip->name);
+                break;
+            }
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -256,17 +273,21 @@ private:
         const bool ui = OnCanvas(*prototype);
         Node* parent = ui ? &ShowCanvas(engine_.GetWorld()).GetNode() : stage_;
         Node* camera = ui ? nullptr : &AddCamera();
-        Node* node = Place(address, *parent);
+        bool firstLook = false;
+        Node* node = Place(address, *parent, firstLook);
         if (!node) return;
-        std::vector<float> seen{SeenArea(*node)};
-        for (int frame = 1; frame < kWatchFrames; ++frame) {
-            session_.Frames(1);
-            seen.push_back(SeenArea(*node));
+        std::vector<float> seen = Watch(*node);
+        if (address.starts_with(kEffects) && *std::max_element(seen.begin(), seen.end()) == 0) {
+            engine_.GetWorld().DestroyImmediate(*node);
+            firstLook = true;
+            node = Place(address, *parent, firstLook);
+            if (!node) return;
+            seen = Watch(*node);
         }
         // Seeded by their names, a template's particles and clips play the same again.
         if (const int fullest = FullestFrame(seen); fullest < kWatchFrames) {
             engine_.GetWorld().DestroyImmediate(*node);
-            node = Place(address, *parent);
+            node = Place(address, *parent, firstLook);
             if (!node) return;
             session_.Frames(fullest - 1);
         }
@@ -275,13 +296,25 @@ private:
         engine_.GetWorld().DestroyImmediate(*node);
     }
 
-    // The template made, an effect started as its caller starts it, and through its first frame.
-    Node* Place(const std::string& address, Node& parent) {
+    // The template made, an effect started as its caller starts it (in its first look when asked), and through its
+    // first frame.
+    Node* Place(const std::string& address, Node& parent, bool firstLook) {
         Node* node = engine_.GetTemplates().InstantiateNow(address, &parent);
         if (!node) return nullptr;
         if (address.starts_with(kEffects)) StartAsCalled(*node);
+        if (firstLook) PickFirstLook(*node);
         session_.Frames(1);
         return node;
+    }
+
+    // How much of the template is seen in each frame of its first second, from the one it was placed in.
+    std::vector<float> Watch(const Node& node) {
+        std::vector<float> seen{SeenArea(node)};
+        for (int frame = 1; frame < kWatchFrames; ++frame) {
+            session_.Frames(1);
+            seen.push_back(SeenArea(node));
+        }
+        return seen;
     }
 
     // Writes what the screen shows now as the template's picture, and says when it shows nothing of the template.
