@@ -1,5 +1,6 @@
 #include "elements/BaseElement.h"
 
+#include "board/grid/TileMgr.h"
 #include "core/ObjectPool.h"
 #include "core/ScreenU.h"
 #include "engine/anim/Tweens.h"
@@ -69,7 +70,15 @@ void BaseElement::OnDestroy() {
     StopAllRoutines();
     ResetSpriteRenderer();
     isDestory = true;
+    // References to the element answer differently from now on.
+    TileMgr::NoteChange();
     Super::OnDestroy();
+}
+
+void BaseElement::Hp(int value) {
+    if (_hp == value) return;
+    _hp = value;
+    TileMgr::NoteChange();
 }
 
 void BaseElement::SubHp() { Hp(Hp() - 1); }

@@ -74,7 +74,7 @@ public:
 
     // --- Hit points ---------------------------------------------------------------------------------------------
     virtual int Hp() const { return _hp; }
-    virtual void Hp(int value) { _hp = value; }
+    virtual void Hp(int value);
     virtual int ShowHp() const { return _showhp; }
     virtual void ShowHp(int value) { _showhp = value; }
     // Hp - 1, through the accessors; spawners replace it.

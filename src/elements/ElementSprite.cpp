@@ -126,6 +126,7 @@ void ElementSprite::OnDisable() {
 }
 
 void ElementSprite::ResetElementData() {
+    TileMgr::NoteChange();
     _lockCount = 0;
     isPlaneLock = false;
     IsMoving(false);
@@ -205,7 +206,12 @@ bool ElementSprite::Excel_IsCanBeSide() const {
     return flex && flex->flexType == FlexElementType::NutFruit2 && Hp() == 1;
 }
 
-void ElementSprite::LockCount(int value) { _lockCount = value < 0 ? 0 : value; }
+void ElementSprite::LockCount(int value) {
+    const int kept = value < 0 ? 0 : value;
+    if (kept == _lockCount) return;
+    _lockCount = kept;
+    TileMgr::NoteChange();
+}
 
 // --- Damage ---------------------------------------------------------------------------------------------------------
 

@@ -35,6 +35,12 @@ constexpr float kLeanSeconds = 0.1f;
 constexpr float kSwayPivot = 0.75f;
 constexpr float kSwayBounceShare = 0.3f;
 
+void SetSwapFlag(ElementSprite& element, bool swapping) {
+    if (element.isExchanging == swapping) return;
+    element.isExchanging = swapping;
+    TileMgr::NoteChange();
+}
+
 void PlayCloudDrop(int tileIndex) {
     if (auto* cloud = dynamic_cast<Cloud*>(TileMgr::GetSky(tileIndex))) cloud->PlayDropAnim();
 }
@@ -57,6 +63,7 @@ void ElementSprite::BirthCompensateT(float delta) { Update(delta); }
 void ElementSprite::IsMoving(bool value) {
     if (_isMoving == value) return;
     _isMoving = value;
+    TileMgr::NoteChange();
     if (!value) LevelLogic::isNeedCheckMatch() = true;
 }
 
@@ -74,12 +81,12 @@ void ElementSprite::InitSkyCoverHidden() {
 
 void ElementSprite::SetExchanging(bool changing) {
     IsMoving(changing);
-    isExchanging = changing;
+    SetSwapFlag(*this, changing);
 }
 
 void ElementSprite::ShowSwapScale(bool start, int layer, float scale, float exchangeTime) {
     IsMoving(start);
-    isExchanging = start;
+    SetSwapFlag(*this, start);
     if (exchangeTime <= 0) exchangeTime = QMC::ExchangeTime;
     if (ClipPlayer* clips = animator.Get()) clips->SetEnabled(!start);
     if (layer != 0) AddOrder(layer);
@@ -104,6 +111,7 @@ void ElementSprite::BirthRecoverAnim() {
 void ElementSprite::AddTargetMovePoint(int target, bool, const std::vector<Ref<ElementSprite>>* newBindObjList) {
     StopMoveTweenAnim();
     if (!GetNode().ActiveInHierarchy()) return;
+    TileMgr::NoteChange();
     if (!isDropMoving) {
         if (newBindObjList) {
             for (const auto& carried : dropBindObjList)
@@ -186,6 +194,7 @@ void ElementSprite::DropStep(float dt) {
     if (glm::dot(offset, offset) > kArrivedSquared) return;
 
     // Arrival at the point.
+    TileMgr::NoteChange();
     const int arrived = _currentMovePointIndex;
     LevelLogic* logic = LevelLogic::Instance();
     Tile* tile = TileMgr::GetTile(arrived);
@@ -230,6 +239,7 @@ void ElementSprite::DropStep(float dt) {
 }
 
 void ElementSprite::EndFall() {
+    TileMgr::NoteChange();
     _currentMovePointIndex = -1;
     nextMovePointIndex = -1;
     isDropMoving = false;

@@ -6,8 +6,10 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/terrain/ObstructConfig.h"
+#include "core/CoreState.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
+#include "debug/DebugMgr.h"
 #include "elements/ElementSprite.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/SurroundSprite.h"
@@ -16,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "play/BirthU.h"
+#include "play/FallPlan.h"
 #include "play/flow/LevelLogic.h"
 #include "play/specials/SpecialSprite.h"
 
@@ -48,6 +51,62 @@ using Visited = std::bitset<QMC::kTileCount>;
 bool IsActiveGuest(const Ref<ElementSprite>& ref) {
     const ElementSprite* element = ref.Get();
     return element && element->IsGuest() && element->GetNode().ActiveInHierarchy();
+}
+
+// A piece that belongs to no cell is still on its way through this empty one.
+bool HasActiveGuest(const Tile& tile) {
+    return IsActiveGuest(tile.fillingElement) || IsActiveGuest(tile.passingElement) ||
+           IsActiveGuest(tile.AimingByElement);
+}
+
+// Two generators that will draw the same numbers from here on.
+bool SameDraws(Random a, Random b) {
+    constexpr int kCompared = 4;
+    for (int draw = 0; draw < kCompared; ++draw)
+        if (a.Next() != b.Next()) return false;
+    return true;
+}
+
+// The refill pass over the whole board, in drop order: entrances spawn, resting pieces that can fall are set off,
+// and the board is busy while any cell is locked, spawning, or holds a piece that is moving or has just landed.
+// The pass records what it found in the plan.
+bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
+    plan.Begin(logic.passTime);
+    bool busy = false;
+    bool guests = false;
+    for (Tile* tile : TileMgr::TileDropList()) {
+        if (TileEx::IsNullOrBare(tile)) continue;
+        if (tile->IsStatus_Locked()) {
+            busy = true;
+            if (tile->isTileEnter) TileMgr::EndBirthRun(*tile);
+            continue;
+        }
+        if (logic.CheckEntanceGen(tile)) busy = true;
+        if (ElementSprite* element = tile->elementSprite.Get()) {
+            if (tile->isTileEnter && !element->isDropMoving) TileMgr::EndBirthRun(*tile);
+            if (!element->IsStatus_Idle()) {
+                busy = true;
+                continue;
+            }
+            // A piece that has just landed or been released rests a moment before it may fall on.
+            const float restsUntil = tile->recordDropTime + QMC::kDropIntervalDuration;
+            if (logic.passTime < restsUntil) {
+                plan.ChangesAt(restsUntil);
+                busy = true;
+                continue;
+            }
+            if (element->isDropMoving)
+                plan.Spoil();
+            else
+                logic.CheckMove(tile);
+            if (element->IsReparing) busy = true;
+            continue;
+        }
+        plan.AddGuestCell(tile);
+        if (HasActiveGuest(*tile)) guests = true;
+    }
+    plan.End(busy);
+    return busy || guests;
 }
 
 void AddUnlisted(std::vector<Ref<ElementSprite>>& list, ElementSprite* element) {
@@ -125,30 +184,25 @@ struct Supply {
 
 }  // namespace
 
+// Most frames find the board as the frame before left it: the same pieces resting where nothing can take them,
+// the same cells locked. Such a frame repeats the last pass's findings, draws included, instead of walking the board.
 bool LevelLogic::CheckGenAndMove() {
-    bool busy = false;
-    for (Tile* tile : TileMgr::TileDropList()) {
-        if (TileEx::IsNullOrBare(tile)) continue;
-        if (tile->IsStatus_Locked()) {
-            busy = true;
-            if (tile->isTileEnter) tile->birthQueueIndex = 0;
-            continue;
-        }
-        if (CheckEntanceGen(tile)) busy = true;
-        if (ElementSprite* element = tile->elementSprite.Get()) {
-            if (tile->isTileEnter && !element->isDropMoving) tile->birthQueueIndex = 0;
-            if (element->IsStatus_Idle() && passTime >= tile->recordDropTime + QMC::kDropIntervalDuration) {
-                if (!element->isDropMoving) CheckMove(tile);
-                if (element->IsReparing) busy = true;
-            } else {
-                busy = true;
-            }
-            continue;
-        }
-        if (IsActiveGuest(tile->fillingElement) || IsActiveGuest(tile->passingElement) ||
-            IsActiveGuest(tile->AimingByElement))
-            busy = true;
-    }
+    FallPlan& plan = FallPlan::Current();
+    if (!plan.Holds(passTime)) return WalkGenAndMove(*this, plan);
+    if constexpr (!DebugMgr::IsDevMode()) return plan.Repeat(HasActiveGuest);
+
+    // Developer builds walk the board all the same and check that the repeat would have done as the walk did.
+    Random& random = CoreState::Current().SharedRandom();
+    const Random before = random;
+    const bool repeated = plan.Repeat(HasActiveGuest);
+    const Random afterRepeat = random;
+    random = before;
+    const bool busy = WalkGenAndMove(*this, plan);
+    if (busy != repeated || !SameDraws(random, afterRepeat) || !plan.Holds(passTime))
+        Log::Error(
+            "LevelLogic: the refill kept findings that no longer held (busy {}, repeated {}): a change to the board "
+            "was made without TileMgr::NoteChange",
+            busy, repeated);
     return busy;
 }
 
@@ -187,8 +241,13 @@ void LevelLogic::CheckMove(Tile* tile) {
         const ElementSprite* resident = target->elementSprite.Get();
         if (resident && resident->speed < QueueSpeed()) return;
     } else {
-        if (passTime < target->recordDropTime + QMC::kDropIntervalDuration) return;
+        const float targetRestsUntil = target->recordDropTime + QMC::kDropIntervalDuration;
+        if (passTime < targetRestsUntil) {
+            if (FallPlan& plan = FallPlan::Current(); plan.Recording()) plan.ChangesAt(targetRestsUntil);
+            return;
+        }
         from->recordDropTime = passTime;
+        TileMgr::NoteChange();
     }
     MoveElementToNextTile(element, tile, target, false);
     AddUnlisted(dropElements, element);
@@ -203,7 +262,9 @@ bool LevelLogic::IsCanDropVertical(const Tile* tile, const Tile* nextTile) const
 
 bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
     if (!elementSprite || !tile || !elementSprite->IsStatus_CanDrop()) return false;
+    FallPlan& plan = FallPlan::Current();
     const bool leftFirst = RandomU::RandomBool();
+    if (plan.Recording()) plan.CountDraw();
     const D first = leftFirst ? D::LeftDown : D::RightDown;
     const D second = leftFirst ? D::RightDown : D::LeftDown;
     Tile* aim = nullptr;
@@ -217,8 +278,13 @@ bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
         const ElementSprite* resident = aim->elementSprite.Get();
         if (resident && resident->speed < QueueSpeed()) return false;
     } else {
-        if (!(passTime > aim->recordDropTime + QMC::kDropIntervalDuration)) return false;
+        const float aimRestsUntil = aim->recordDropTime + QMC::kDropIntervalDuration;
+        if (!(passTime > aimRestsUntil)) {
+            if (plan.Recording()) plan.ChangesAfter(aimRestsUntil);
+            return false;
+        }
         tile->recordDropTime = passTime;
+        TileMgr::NoteChange();
     }
     MoveElementToNextTile(elementSprite, tile, aim, true);
     return true;
@@ -243,6 +309,8 @@ bool LevelLogic::CanObliqueFill(Tile* grid, DirectionType checkDirection, Tile*&
                 return true;
             }
             if (TileEx::IsStatus_CanDrop(p) && waiting->IsStatus_CanDrop()) {
+                // The log line is the pass's own doing: a repeat would not write it.
+                if (FallPlan& plan = FallPlan::Current(); plan.Recording()) plan.Spoil();
                 Log::Info("这什么情况会进？？？");
                 if (IsCanDropBetweenTwoTile(t->tileIndex, exit->tileIndex)) return false;
             }

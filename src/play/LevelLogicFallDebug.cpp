@@ -46,12 +46,12 @@ std::string LevelLogic::DebugCheckGenAndMove() {
         if (TileEx::IsNullOrBare(tile)) continue;
         auto busy = [tile](int reason) { return fmt::format("Repairing Tile:{}Reason {}", tile->tileIndex, reason); };
         if (tile->IsStatus_Locked()) {
-            if (tile->isTileEnter) tile->birthQueueIndex = 0;
+            if (tile->isTileEnter) TileMgr::EndBirthRun(*tile);
             return busy(1);
         }
         if (CheckEntanceGen(tile)) return busy(2);
         if (ElementSprite* element = tile->elementSprite.Get()) {
-            if (tile->isTileEnter && !element->isDropMoving) tile->birthQueueIndex = 0;
+            if (tile->isTileEnter && !element->isDropMoving) TileMgr::EndBirthRun(*tile);
             if (!element->IsStatus_Idle()) return busy(3);
             if (passTime < tile->recordDropTime + QMC::kDropIntervalDuration) return busy(4);
             if (!element->isDropMoving) CheckMove(tile);

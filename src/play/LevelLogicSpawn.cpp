@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "play/BirthU.h"
+#include "play/FallPlan.h"
 #include "play/flow/LevelLogic.h"
 
 namespace vr {
@@ -81,9 +82,13 @@ void LevelLogic::InitBaseColorWeights() {
 
 bool LevelLogic::CheckEntanceGen(Tile* tile) {
     if (TileEx::IsNullOrBare(tile) || !tile->isTileEnter) return false;
-    if (passTime < tile->recordDropTime + QMC::kDropIntervalDuration ||
-        passTime < tile->recordCreatTime + tile->nextCreatInterval)
-        return true;
+    // Between births the entrance waits for the drop interval and the stream's gap.
+    for (const float waitsUntil :
+         {tile->recordDropTime + QMC::kDropIntervalDuration, tile->recordCreatTime + tile->nextCreatInterval})
+        if (passTime < waitsUntil) {
+            if (FallPlan& plan = FallPlan::Current(); plan.Recording()) plan.ChangesAt(waitsUntil);
+            return true;
+        }
     if (!tile->IsLayerEffect_CanDrop()) return false;
     if (tile->AimingByElement.IsAlive()) return true;
     if (const ElementSprite* resident = tile->elementSprite.Get(); resident && !resident->isDropMoving) return false;
@@ -91,6 +96,7 @@ bool LevelLogic::CheckEntanceGen(Tile* tile) {
     if (TileMgr::CheckDeepUpEnterCanGen(tile)) return false;
 
     const int slot = tile->birthQueueIndex;
+    TileMgr::NoteChange();
     tile->recordDropTime = passTime;
     tile->recordCreatTime = passTime;
     tile->nextCreatInterval = BirthU::GetNextBirthDuretion(slot);

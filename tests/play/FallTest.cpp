@@ -3,11 +3,14 @@
 #include "board/BoardFixture.h"
 #include "board/grid/MapU.h"
 #include "core/CoreState.h"
+#include "debug/DebugMgr.h"
 #include "elements/main/JewelSprite.h"
 #include "play/BirthU.h"
+#include "play/FallPlan.h"
 #include "support/TestLog.h"
 
 #include <cmath>
+#include <functional>
 
 namespace vr {
 namespace {
@@ -64,6 +67,15 @@ protected:
     }
 
     ElementSprite* At_(int row, int col) { return At(row, col).elementSprite.Get(); }
+
+    // A settled 3 x 3 board of pieces, its last pass's findings kept.
+    void SettledFullBoard() {
+        logic_ = &Build(test::BoardLevel({"NNN", "NNN", "NNN"}));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) Put(row, col);
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(FallPlan::Current().Holds(logic_->passTime)) << "a still board keeps what the pass found";
+    }
 
     LevelLogic* logic_ = nullptr;
 };
@@ -213,6 +225,56 @@ TEST_F(FallTest, SupplyWalksEndOnALoopOfPortalsAndTheColumnTestsKeepToOneColumn)
     EXPECT_TRUE(logic_->IsCanDropBetweenTwoTile(At(9, 0).tileIndex, At(2, 0).tileIndex));
     Put(5, 0, "TestRock");
     EXPECT_FALSE(logic_->IsCanDropBetweenTwoTile(At(9, 0).tileIndex, At(2, 0).tileIndex));
+}
+
+TEST_F(FallTest, EveryChangeToWhatThePassReadsDropsTheFindingsOfTheLastPass) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change kChanges[] = {
+        {"a cell locked", [this] { At(1, 1).LockTile(TileLockType::Other); }},
+        {"a piece taken off", [this] { logic_->RemoveElementSprite(At(2, 1).tileIndex); }},
+        {"a piece put on", [this] { Put(1, 1); }},
+        {"hit points", [this] { At_(1, 1)->Hp(0); }},
+        {"a hit reserved", [this] { At_(1, 1)->LockCount(1); }},
+        {"a swap", [this] { At_(1, 1)->SetExchanging(true); }},
+        {"a later drop time", [this] { TileMgr::SetDropTime(At(0, 0).tileIndex, logic_->passTime + 1); }},
+        {"a birth run ended",
+         [this] {
+             At(0, 0).birthQueueIndex = 2;
+             TileMgr::EndBirthRun(At(0, 0));
+         }},
+        {"a piece set falling", [this] { At_(2, 2)->AddTargetMovePoint(At(2, 2).tileIndex, false, nullptr); }},
+        {"a piece gone for good", [this] { world_.DestroyImmediate(At_(0, 2)->GetNode()); }},
+        {"a new board", [] { TileMgr::Init(); }},
+    };
+    for (const Change& change : kChanges) {
+        SettledFullBoard();
+        change.make();
+        EXPECT_FALSE(FallPlan::Current().Holds(logic_->passTime)) << change.what;
+        TileMgr::Destroy();
+    }
+}
+
+TEST_F(FallTest, TheFindingsOfAPassLastUntilItsFirstClockTestWouldAnswerOtherwise) {
+    SettledFullBoard();
+    const float now = logic_->passTime;
+    TileMgr::SetDropTime(At(1, 0).tileIndex, now + 0.5f);
+    EXPECT_TRUE(logic_->CheckGenAndMove()) << "the piece rests after its drop time";
+    const float restEnds = now + 0.5f + QMC::kDropIntervalDuration;
+    const FallPlan& plan = FallPlan::Current();
+    EXPECT_TRUE(plan.Holds(now + 0.1f));
+    EXPECT_FALSE(plan.Holds(restEnds)) << "the rest is over: the pass must look again";
+    EXPECT_FALSE(plan.Holds(now - 0.1f)) << "a clock that went back";
+}
+
+TEST_F(FallTest, DeveloperBuildsReportABoardChangedBehindTheRefillsBack) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "only developer builds check the kept findings";
+    SettledFullBoard();
+    At(1, 1).lockedByOther = true;
+    test::ExpectLoggedErrors({"the refill kept findings that no longer held"});
+    EXPECT_TRUE(logic_->CheckGenAndMove()) << "the pass itself walks the board and sees the lock";
 }
 
 TEST_F(FallTest, TheBusyFlagHoldsTheEndCheckBackForATenthOfASecondAfterTheBoardSettles) {

@@ -23,7 +23,14 @@ T* GroundOf(const Tile* tile) {
 template <typename T>
 void RemoveGroundOf(int tileIndex) {
     Tile* tile = TileMgr::GetTile(tileIndex);
-    if (GroundOf<T>(tile)) tile->groundSprite = nullptr;
+    if (!GroundOf<T>(tile)) return;
+    tile->groundSprite = nullptr;
+    TileMgr::NoteChange();
+}
+
+void SetGround(int tileIndex, GroundSprite* ground) {
+    TileMgr::GetTile(tileIndex)->groundSprite = ground;
+    TileMgr::NoteChange();
 }
 
 void RefreshFrame(int tileIndex) {
@@ -39,7 +46,7 @@ Blanket* GroundU::GetBlanket(int tileIndex, int showHp) {
     return blanket && blanket->ShowHp() >= showHp ? blanket : nullptr;
 }
 
-void GroundU::AddBlanket(int tileIndex, Blanket* woolen) { TileMgr::GetTile(tileIndex)->groundSprite = woolen; }
+void GroundU::AddBlanket(int tileIndex, Blanket* woolen) { SetGround(tileIndex, woolen); }
 
 void GroundU::RemoveBlanket(int tileIndex) { RemoveGroundOf<Blanket>(tileIndex); }
 
@@ -47,7 +54,7 @@ bool GroundU::IsCarpet(int tileIndex) { return GroundOf<Carpet>(TileMgr::GetTile
 
 Carpet* GroundU::GetCarpet(int tileIndex) { return GroundOf<Carpet>(TileMgr::GetTile(tileIndex)); }
 
-void GroundU::AddCarpet(int tileIndex, Carpet* carpet) { TileMgr::GetTile(tileIndex)->groundSprite = carpet; }
+void GroundU::AddCarpet(int tileIndex, Carpet* carpet) { SetGround(tileIndex, carpet); }
 
 void GroundU::preRefreshCarpet(int, int) {}
 
@@ -58,9 +65,7 @@ bool GroundU::IsFlowerFloor(int tileIndex) {
 
 FlowerFloor* GroundU::GetFlowerFloorSprite(int tileIndex) { return GroundOf<FlowerFloor>(TileMgr::GetTile(tileIndex)); }
 
-void GroundU::AddLuckyCloverLeaf(int tileIndex, FlowerFloor* flowerFloor) {
-    TileMgr::GetTile(tileIndex)->groundSprite = flowerFloor;
-}
+void GroundU::AddLuckyCloverLeaf(int tileIndex, FlowerFloor* flowerFloor) { SetGround(tileIndex, flowerFloor); }
 
 void GroundU::RemoveLuckyCloverLeaf(int tileIndex) { RemoveGroundOf<FlowerFloor>(tileIndex); }
 

@@ -29,13 +29,18 @@ T* SkyOf(const Tile* tile) {
 
 template <typename T>
 void SetSky(int tileIndex, T* sky) {
-    if (Tile* tile = PlayCell(tileIndex)) tile->skySprite = sky;
+    Tile* tile = PlayCell(tileIndex);
+    if (!tile) return;
+    tile->skySprite = sky;
+    TileMgr::NoteChange();
 }
 
 template <typename T>
 void RemoveSkyOf(int tileIndex) {
     Tile* tile = PlayCell(tileIndex);
-    if (SkyOf<T>(tile)) tile->skySprite = nullptr;
+    if (!SkyOf<T>(tile)) return;
+    tile->skySprite = nullptr;
+    TileMgr::NoteChange();
 }
 
 // Bits of the side neighbours that lie inside a puzzle map's area.
@@ -86,7 +91,10 @@ void SkyU::RemovePicnicCloth(int tileIndex) { RemoveSkyOf<TableCloth>(tileIndex)
 PuzzleMap* SkyU::GetPuzzleMap(int tileIndex) { return SkyOf<PuzzleMap>(TileMgr::GetTile(tileIndex)); }
 
 void SkyU::AddPuzzleMap(int tileIndex, PuzzleMap* puzzleMap) {
-    if (Tile* tile = TileMgr::GetTile(tileIndex)) tile->skySprite = puzzleMap;
+    Tile* tile = TileMgr::GetTile(tileIndex);
+    if (!tile) return;
+    tile->skySprite = puzzleMap;
+    TileMgr::NoteChange();
 }
 
 void SkyU::RemovePuzzleMap(int tileIndex) { RemoveSkyOf<PuzzleMap>(tileIndex); }

@@ -1,5 +1,6 @@
 #include "board/grid/Tile.h"
 
+#include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "core/CoreState.h"
 #include "core/TimeU.h"
@@ -123,7 +124,9 @@ void Tile::LockTile(TileLockType lockType, std::source_location where) {
     if (!flag) return;
     bool wasSet = *flag;
     *flag = true;
-    if (!DebugMgr::IsDevMode() || wasSet) return;
+    if (wasSet) return;
+    TileMgr::NoteChange();
+    if (!DebugMgr::IsDevMode()) return;
     debug_locktime = TimeU::GameSeconds();
     lockTraceDict.Set(std::string(EnumName(lockType)),
                       fmt::format("{}:{} {}", where.file_name(), where.line(), where.function_name()));
@@ -133,6 +136,7 @@ void Tile::UnlockTile(TileLockType lockType) {
     bool* flag = LockFlag(lockType);
     bool wasSet = flag && *flag;
     if (flag) *flag = false;
+    if (wasSet) TileMgr::NoteChange();
     if (DebugMgr::IsDevMode() && wasSet) {
         if (!IsStatus_Locked()) debug_locktime = 0;
         lockTraceDict.Remove(std::string(EnumName(lockType)));

@@ -34,6 +34,7 @@ struct TileMgrState {
     std::vector<Tile*> tileDropList;
     Ref<LevelLogic> levelLogic;
     std::shared_ptr<LevelConfig> levelConfig;
+    uint64_t revision = 0;
 };
 
 TileMgrState& State() { return CoreState::Current().Store<TileMgrState>(); }
@@ -133,8 +134,13 @@ std::vector<Tile*>& TileMgr::TileDropList() { return State().tileDropList; }
 LevelLogic* TileMgr::levelLogic() { return State().levelLogic.Get(); }
 std::shared_ptr<LevelConfig> TileMgr::levelConfig() { return State().levelConfig; }
 
+uint64_t TileMgr::Revision() { return State().revision; }
+void TileMgr::NoteChange() { ++State().revision; }
+void TileMgr::RestoreRevision(uint64_t revision) { State().revision = revision; }
+
 void TileMgr::Init() {
     auto& state = State();
+    ++state.revision;
     LevelLogic* logic = LevelLogic::Instance();
     state.levelLogic = logic;
     state.levelConfig = logic ? logic->levelConfig : nullptr;
@@ -174,6 +180,7 @@ void TileMgr::Init() {
 
 void TileMgr::Destroy() {
     auto& state = State();
+    ++state.revision;
     state.tileDropList.clear();
     state.tileList.clear();
     state.tileDic.Clear();
@@ -289,15 +296,26 @@ GroundSprite* TileMgr::GetGround(int tileIndex) {
     return tile ? tile->groundSprite.Get() : nullptr;
 }
 
-void TileMgr::AddSurround(int tileIndex, SurroundSprite* surround) { GetTile(tileIndex)->surroundSprite = surround; }
+void TileMgr::AddSurround(int tileIndex, SurroundSprite* surround) {
+    GetTile(tileIndex)->surroundSprite = surround;
+    NoteChange();
+}
 
-void TileMgr::RemoveSurround(int tileIndex) { GetTile(tileIndex)->surroundSprite = nullptr; }
+void TileMgr::RemoveSurround(int tileIndex) {
+    GetTile(tileIndex)->surroundSprite = nullptr;
+    NoteChange();
+}
 
-void TileMgr::AddChainLock(int tileIndex, ChainLock* chainLock) { GetTile(tileIndex)->coverSprite = chainLock; }
+void TileMgr::AddChainLock(int tileIndex, ChainLock* chainLock) {
+    GetTile(tileIndex)->coverSprite = chainLock;
+    NoteChange();
+}
 
 void TileMgr::RemoveChainLock(int tileIndex) {
     Tile* tile = GetTile(tileIndex);
-    if (IsKind(tile->coverSprite.Get(), ChainLock::StaticKind())) tile->coverSprite = nullptr;
+    if (!IsKind(tile->coverSprite.Get(), ChainLock::StaticKind())) return;
+    tile->coverSprite = nullptr;
+    NoteChange();
 }
 
 bool TileMgr::IsGroundAttackable(int tileIndex) {
@@ -344,10 +362,17 @@ bool TileMgr::CheckDeepUpEnterCanGen(const Tile* tile) {
     return false;
 }
 
+void TileMgr::EndBirthRun(Tile& tile) {
+    if (tile.birthQueueIndex == 0) return;
+    tile.birthQueueIndex = 0;
+    NoteChange();
+}
+
 void TileMgr::SetDropTime(int tileIndex, float time) {
     Tile* tile = GetTile(tileIndex);
     if (!tile || tile->isTileBare || time <= tile->recordDropTime) return;
     tile->recordDropTime = time;
+    NoteChange();
 }
 
 std::vector<int> TileMgr::GetScopeListToGenGround(int conterElementIndex, int rowScope, int colScope) {

@@ -6,6 +6,7 @@
 #include "core/ElementTypes.h"
 #include "engine/base/OrderedMap.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,14 @@ struct TileMgr {
     // Builds the board of the level controller's level.
     static void Init();
     static void Destroy();
+
+    // A count of the changes to what the refill pass reads of the board: the cells' locks, layers, residents, drop
+    // times, births and fall bookkeeping, and their elements' motion, swaps, locks, hit points and ends. Whoever
+    // writes one of these calls NoteChange, so that the pass can keep its last findings while the count stands.
+    static uint64_t Revision();
+    static void NoteChange();
+    // For a trial that has put back everything it changed since the count stood at `revision`.
+    static void RestoreRevision(uint64_t revision);
 
     // None for an index without cell.
     static Tile* GetTile(int tileIndex);
@@ -77,6 +86,8 @@ struct TileMgr {
     static bool IsCanBeObliqueFill(const Tile* fromTile, const Tile* tile);
     // An entrance up the fall path of tile can still send pieces down to it.
     static bool CheckDeepUpEnterCanGen(const Tile* tile);
+    // The entrance's stream of births is over: its next piece is born as the first of a new one.
+    static void EndBirthRun(Tile& tile);
     // Keeps the latest drop time of an existing, non-bare cell.
     static void SetDropTime(int tileIndex, float time);
 

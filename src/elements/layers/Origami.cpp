@@ -122,6 +122,7 @@ void Origami::Init(std::shared_ptr<OrigamiConfig> origamiConfig) {
             continue;
         }
         tile->groundSprite = this;
+        TileMgr::NoteChange();
     }
 }
 
@@ -139,8 +140,10 @@ void Origami::ReleaseUncoveredCells() {
     const int first = std::min(FirstCovered(ShowHp()), static_cast<int>(areaIndexList.size()));
     for (int i = 0; i < first; ++i)
         if (Tile* tile = TileMgr::GetTile(areaIndexList[static_cast<size_t>(i)]);
-            tile && tile->groundSprite.Get() == this)
+            tile && tile->groundSprite.Get() == this) {
             tile->groundSprite = nullptr;
+            TileMgr::NoteChange();
+        }
 }
 
 bool Origami::GridCanlock(int cell) const {

@@ -28,7 +28,10 @@ void SurroundSprite::OnTouchClick() {
 void SurroundSprite::Destroyed() { MarkDestryAndReturnPool(); }
 
 void SurroundSprite::RemoveByDropBind() {
-    if (Tile* tile = TileMgr::GetTile(tileIndex)) tile->surroundSprite = nullptr;
+    if (Tile* tile = TileMgr::GetTile(tileIndex)) {
+        tile->surroundSprite = nullptr;
+        TileMgr::NoteChange();
+    }
 }
 
 void SurroundSprite::ChangeByDropBind(int dropingToIndex) {
@@ -40,6 +43,7 @@ void SurroundSprite::ChangeByDropBind(int dropingToIndex) {
     Tile* tile = TileMgr::GetTile(tileIndex);
     if (tile && tile->surroundSprite.Get() == this) {
         tile->surroundSprite = nullptr;
+        TileMgr::NoteChange();
         Log::Error("Error:错误1 ChangeByDropBind dropingToIndex:{} InstanceID:{}", dropingToIndex, InstanceID);
     } else {
         Log::Error("Error:错误2 ChangeByDropBind dropingToIndex:{} InstanceID:{}", dropingToIndex, InstanceID);

@@ -341,6 +341,7 @@ void LevelLogic::CheckMapNoMatch() {
             if (ElementSprite* element = tile->elementSprite.Get()) element->MarkDestryAndReturnPool();
             tile->elementSprite = nullptr;
         }
+        TileMgr::NoteChange();
         specialElementSprites.clear();
     }
     // The last fill stays: its lines clear as soon as play starts, rather than leaving an empty board.

@@ -55,6 +55,7 @@ void LevelLogic::SetElementSprite(Tile* tile, ElementSprite* elementSprite, bool
         Forget(specialElementSprites, old);
     }
     tile->elementSprite = elementSprite;
+    TileMgr::NoteChange();
     if (elementSprite) {
         elementSprite->IsGuest(false);
         if (IsA<SpecialSprite>(elementSprite) &&
@@ -77,6 +78,7 @@ bool LevelLogic::RemoveElementSprite(int tileIndex) {
     }
     element->IsGuest(true);
     tile->elementSprite = nullptr;
+    TileMgr::NoteChange();
     Forget(specialElementSprites, element);
     SetMapChanged();
     return true;

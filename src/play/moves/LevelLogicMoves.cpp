@@ -73,6 +73,7 @@ bool LevelLogic::TryExchangeAndFindMatch(ElementSprite* elementSprite, int targe
     // Only a real swap may move a piece into an empty cell; a move test never counts one.
     if (!other && !realyExchange) return false;
 
+    const uint64_t revision = TileMgr::Revision();
     elementSprite->tileIndex = targetTileIndex;
     if (other) other->tileIndex = tileIndex1;
     ExchangeElementSprite(tileIndex1, elementSprite, targetTileIndex, other, !realyExchange);
@@ -82,6 +83,8 @@ bool LevelLogic::TryExchangeAndFindMatch(ElementSprite* elementSprite, int targe
     elementSprite->tileIndex = tileIndex1;
     if (other) other->tileIndex = targetTileIndex;
     ExchangeBackElementSprite(tileIndex1, elementSprite, targetTileIndex, other, true);
+    // A move test leaves the board as it found it, so what the refill last found there still holds.
+    if (!realyExchange) TileMgr::RestoreRevision(revision);
     return matched;
 }
 

@@ -1,0 +1,57 @@
+// What the refill pass found the last time it walked the board, kept so that the next pass on an unchanged board
+// can repeat it instead of walking the board again: whether the board was busy, how many random draws its diagonal
+// tries made, the empty cells whose passing pieces it asked about, and until when its clock tests answer the same.
+//
+// The findings hold while TileMgr::Revision stands still (nothing the pass reads has changed), the game clock has
+// not gone back, and no clock test has reached the time at which it would answer otherwise. A pass that changed
+// anything itself (a piece set off, a birth, a flag it rewrote), or met a case that a repeat cannot reproduce,
+// leaves no findings, and the pass after walks the board again.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace vr {
+
+class Tile;
+
+class FallPlan {
+public:
+    // The level's plan.
+    static FallPlan& Current();
+
+    // --- Recording a pass ---------------------------------------------------------------------------------------
+    void Begin(float now);
+    bool Recording() const { return recording_; }
+    // A clock test that answers otherwise once the clock reaches `time`.
+    void ChangesAt(float time);
+    // A clock test that answers otherwise once the clock passes `time`.
+    void ChangesAfter(float time);
+    void CountDraw() { ++draws_; }
+    // An empty cell whose passing pieces decide, live, whether the board is busy.
+    void AddGuestCell(Tile* tile) { guestCells_.push_back(tile); }
+    // The pass met something that only a walk can do again.
+    void Spoil() { spoiled_ = true; }
+    // busy: the pass's answer from everything but the guest cells.
+    void End(bool busy);
+
+    // --- Repeating it -------------------------------------------------------------------------------------------
+    bool Holds(float now) const;
+    // The recorded answer, with the guest cells asked again through hasGuest; no draws.
+    bool Answer(bool (*hasGuest)(const Tile&)) const;
+    // Makes the pass's draws again and gives its answer.
+    bool Repeat(bool (*hasGuest)(const Tile&)) const;
+
+private:
+    bool recording_ = false;
+    bool spoiled_ = false;
+    bool valid_ = false;
+    bool busy_ = false;
+    uint64_t revision_ = 0;
+    float recordedAt_ = 0;
+    // The first time at which a clock test of the pass answers otherwise.
+    float changesAt_ = 0;
+    int draws_ = 0;
+    std::vector<Tile*> guestCells_;
+};
+
+}  // namespace vr
