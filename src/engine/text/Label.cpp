@@ -137,7 +137,13 @@ const std::vector<GlyphQuad>& Label::Quads(float rasterScale) const {
         for (glm::vec2& corner : quad.corners) corner += origin;
     drawn.quads.bounds += glm::vec4(origin, origin);
     listeners_.quadEditor(drawn.quads.quads);
+    drawn.runs = RunsOf(drawn.quads.quads);
     return drawn.quads.quads;
+}
+
+const std::vector<QuadRun>& Label::Runs(float rasterScale) const {
+    Quads(rasterScale);
+    return drawn_.runs;
 }
 
 std::vector<CaretStop> Label::Carets() const {

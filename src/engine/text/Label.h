@@ -96,6 +96,8 @@ public:
 
     // Glyph quads for drawing, rasterised at `rasterScale` screen pixels per design pixel, with the atlas they use.
     const std::vector<GlyphQuad>& Quads(float rasterScale = 1.0f) const;
+    // The same quads as runs on one texture page or picture each, for a frame that only counts them.
+    const std::vector<QuadRun>& Runs(float rasterScale = 1.0f) const;
     const GlyphAtlas& Atlas() const;
     // The text's place in the label's frame: (min x, min y, max x, max y), outline included.
     glm::vec4 Bounds(float rasterScale = 1.0f) const;
@@ -122,6 +124,7 @@ private:
         float scale = 0.0f;
         glm::vec2 origin{};
         TextQuads quads;
+        std::vector<QuadRun> runs;
     };
 
     // Listeners belong to whoever added them, so an instance of the label starts with none.

@@ -46,14 +46,19 @@ TextureId TextDrawer::Page(const TextEngine& engine, int32_t page) {
 
 void TextDrawer::Draw(const Label& label, const glm::mat4& world, float rasterScale, const DrawStyle& style,
                       float unitsPerPixel, const PictureLookup& pictures) {
-    const std::vector<GlyphQuad>& quads = label.Quads(rasterScale);
-    Draw(TextEngine::Shared(), quads, world, style, unitsPerPixel, pictures);
+    // A label keeps its runs with its quads: a frame that is only counted reads no quad of a label that has not
+    // changed.
+    if (!renderer_.BuildsVertices()) {
+        Count(TextEngine::Shared(), label.Runs(rasterScale), world, style, unitsPerPixel, pictures);
+        return;
+    }
+    Draw(TextEngine::Shared(), label.Quads(rasterScale), world, style, unitsPerPixel, pictures);
 }
 
 void TextDrawer::Draw(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
                       const DrawStyle& style, float unitsPerPixel, const PictureLookup& pictures) {
     if (!renderer_.BuildsVertices()) {
-        Count(engine, quads, world, style, unitsPerPixel, pictures);
+        Count(engine, RunsOf(quads), world, style, unitsPerPixel, pictures);
         return;
     }
     // Consecutive quads on one texture go as one list; glyphs sit on atlas pages, pictures on the art's.
@@ -89,42 +94,37 @@ void TextDrawer::Draw(const TextEngine& engine, std::span<const GlyphQuad> quads
     flush();
 }
 
-void TextDrawer::Count(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
+void TextDrawer::Count(const TextEngine& engine, std::span<const QuadRun> runs, const glm::mat4& world,
                        const DrawStyle& style, float unitsPerPixel, const PictureLookup& pictures) {
     // The same runs of one texture as Draw makes, counted without their vertices, each over the rectangle its
-    // corners span as Draw places them.
+    // corners span as Draw places them. Quads whose texture is missing are left out, as Draw leaves them, so the
+    // runs on either side of them join when they share a texture.
     TextureId current;
-    int run = 0;
+    int count = 0;
     Rect extent;
-    int32_t page = -1;
-    TextureId pageTexture;
     auto flush = [&] {
-        if (run > 0) renderer_.CountQuads(current, style, run, world, extent);
+        if (count > 0) renderer_.CountQuads(current, style, count, world, extent);
     };
-    for (const GlyphQuad& q : quads) {
+    for (const QuadRun& run : runs) {
         TextureId texture;
-        if (q.picture < 0) {
-            if (q.page != page || pageTexture.IsNull()) {
-                page = q.page;
-                pageTexture = Page(engine, q.page);
-            }
-            texture = pageTexture;
+        if (run.picture < 0) {
+            texture = Page(engine, run.page);
         } else if (pictures) {
             Rect uv;
-            texture = pictures(q.picture, uv);
+            texture = pictures(run.picture, uv);
         }
         if (texture.IsNull()) continue;
+        // Scaling by a factor keeps the order of the corners, so the scaled extent is the extent of scaled corners.
+        const glm::vec2 a = glm::vec2(run.extent.x, run.extent.y) * unitsPerPixel;
+        const glm::vec2 b = glm::vec2(run.extent.z, run.extent.w) * unitsPerPixel;
+        const Rect spans{glm::min(a, b), glm::max(a, b)};
         if (!(texture == current)) {
             flush();
             current = texture;
-            run = 0;
+            count = 0;
         }
-        for (size_t c = 0; c < 4; ++c) {
-            const glm::vec2 corner = q.corners[c] * unitsPerPixel;
-            extent = run == 0 && c == 0 ? Rect{corner, corner}
-                                        : Rect{glm::min(extent.min, corner), glm::max(extent.max, corner)};
-        }
-        ++run;
+        extent = count == 0 ? spans : Rect{glm::min(extent.min, spans.min), glm::max(extent.max, spans.max)};
+        count += run.count;
     }
     flush();
 }

@@ -53,11 +53,11 @@ private:
     uint64_t engine_ = 0;  // the engine whose atlas pages_ holds
     // What pages_ holds, so that a page that need not be sent is not read: reading it paints its new glyphs.
     std::vector<SentPage> sent_;
-    // Reused from draw to draw, so that drawing allocates nothing once warm.
     // Draw for a frame that builds no vertices.
-    void Count(const TextEngine& engine, std::span<const GlyphQuad> quads, const glm::mat4& world,
-               const DrawStyle& style, float unitsPerPixel, const PictureLookup& pictures);
+    void Count(const TextEngine& engine, std::span<const QuadRun> runs, const glm::mat4& world, const DrawStyle& style,
+               float unitsPerPixel, const PictureLookup& pictures);
 
+    // Reused from draw to draw, so that drawing allocates nothing once warm.
     std::vector<TexturedQuad> scratch_;
 };
 

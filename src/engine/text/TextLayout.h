@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,5 +93,17 @@ struct TextQuads {
     // The union of all quads (ink, outline and antialiasing margin), in layout space: (min x, min y, max x, max y).
     glm::vec4 bounds{};
 };
+
+// Consecutive quads on one atlas page, or showing one picture, as a frame that is only counted takes them: the
+// drawer finds their texture and counts them as one run. `extent` spans their corners: (min x, min y, max x, max y).
+struct QuadRun {
+    int32_t page = 0;
+    int32_t picture = -1;
+    int32_t count = 0;
+    glm::vec4 extent{};
+};
+
+// The runs of quads, in order.
+std::vector<QuadRun> RunsOf(std::span<const GlyphQuad> quads);
 
 }  // namespace vr

@@ -101,4 +101,25 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
     return out;
 }
 
+std::vector<QuadRun> RunsOf(std::span<const GlyphQuad> quads) {
+    std::vector<QuadRun> runs;
+    for (const GlyphQuad& q : quads) {
+        const int32_t page = q.picture < 0 ? q.page : 0;
+        glm::vec2 low = q.corners[0], high = q.corners[0];
+        for (const glm::vec2& corner : q.corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        if (runs.empty() || runs.back().picture != q.picture || runs.back().page != page) {
+            runs.push_back({page, q.picture, 1, glm::vec4(low, high)});
+            continue;
+        }
+        QuadRun& run = runs.back();
+        ++run.count;
+        run.extent =
+            glm::vec4(glm::min(glm::vec2(run.extent), low), glm::max(glm::vec2(run.extent.z, run.extent.w), high));
+    }
+    return runs;
+}
+
 }  // namespace vr
