@@ -4,6 +4,7 @@
 // the game does: on its canvas, over its dim, after its open animation, with the words its opener gives it.
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
+#include "core/CoreState.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
@@ -14,6 +15,9 @@
 #include "ui/dialogs/CommonDialogs.h"
 #include "ui/dialogs/CommonView.h"
 #include "ui/dialogs/HGGuideLayerAlert.h"
+
+#include <string>
+#include <utility>
 
 namespace vr {
 
@@ -67,9 +71,16 @@ void FillAsOpened(BaseAlert& alert) {
     }
 }
 
+struct OpenedWindow {
+    std::string address;
+};
+
 AlertOpened AsOpened(AlertMgr& mgr) {
     return AlertOpened(mgr, [](BaseAlert& alert) { FillAsOpened(alert); });
 }
+
+// The window the gallery opened last.
+std::string& Opened() { return CoreState::Current().Store<OpenedWindow>().address; }
 
 std::optional<double> OpenAsInGame(const std::string& address) {
     AlertMgr* mgr = AlertMgr::Instance();
@@ -84,7 +95,17 @@ std::optional<double> OpenAsInGame(const std::string& address) {
         return kToastRisen;
     }
     mgr->ShowAlert(address, AsOpened(*mgr));
+    Opened() = address;
     return SettledAfter(address);
+}
+
+// Closing every window leaves the scenes' own screens open (the level's, say), and their dim with them: the one the
+// gallery opened is closed by name first.
+void CloseAsInGame() {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return;
+    if (!Opened().empty()) mgr->CallBaseAlert_OnCloseBtn(std::exchange(Opened(), std::string()));
+    mgr->CloseAllAlert();
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -147,12 +168,7 @@ std::optional<double> OpenAsInGame(const std::string& address) {
                                     return true;
                                 });
     // Any window that no showcase of its own opens with what its opener gives it.
-    DriveRegistry::RegisterShowcase("windows", {.open = OpenAsInGame,
-                                                .close =
-                                                    [] {
-                                                        if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
-                                                    },
-                                                .fallback = true});
+    DriveRegistry::RegisterShowcase("windows", {.open = OpenAsInGame, .close = CloseAsInGame, .fallback = true});
     return true;
 }();
 

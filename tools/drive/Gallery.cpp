@@ -53,6 +53,7 @@ wait 2
 constexpr float kStageX = 1000.0f;
 constexpr int32_t kOverWindows = 20;
 constexpr int kSettleFrames = 30;
+constexpr int kClosesOpeningMore = 3;
 constexpr std::string_view kEffects = "Effects/";
 // A template alone is watched this long for the moment it shows most of itself: a burst of sparks is gone in half
 // a second, a piece keeps still.
@@ -212,11 +213,15 @@ public:
         if (RunScript(session_, toMainScreen, "the gallery's way to the main screen") != 0) return 1;
         MakeStage();
         bare_.Take(session_);
+        windows_ = OpenWindows();
         for (const auto& address : engine_.Assets().Addresses()) {
             // Scenes are whole games of their own, not pictures.
             if (!IsTemplate(engine_.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
             if (!Wanted(address)) continue;
             Show(address);
+            if (OpenWindows() != windows_)
+                Log::Error("gallery: '{}' left the windows {} open, where the main screen had {}", address,
+                           OpenWindows(), windows_);
         }
         std::printf("%d pictures in %s\n", shots_, plan_.dir.string().c_str());
         if (!blank_.empty()) std::printf("nothing to draw, so no picture: %s\n", Joined(blank_).c_str());
@@ -225,6 +230,9 @@ public:
     }
 
 private:
+    // The names of the open windows, as the state line lists them.
+    static std::string OpenWindows() { return DriveRegistry::State()["windows"].Dump(); }
+
     bool Wanted(const std::string& address) const {
         return plan_.only.empty() || std::any_of(plan_.only.begin(), plan_.only.end(), [&](const std::string& part) {
                    return address.find(part) != std::string::npos;
@@ -260,8 +268,16 @@ private:
             else
                 session_.Seconds(wait);
             Snap(address);
-            if (showcase->close) showcase->close();
-            if (!showcase->settlesAlone) session_.Frames(kSettleFrames);
+            if (!showcase->close) return;
+            showcase->close();
+            if (showcase->settlesAlone) return;
+            session_.Frames(kSettleFrames);
+            // A window may open another as it closes (the start window after the out-of-moves offer, the settings
+            // under the about box): those are closed too.
+            for (int more = 0; more < kClosesOpeningMore && OpenWindows() != windows_; ++more) {
+                showcase->close();
+                session_.Frames(kSettleFrames);
+            }
             return;
         }
         const Node* prototype = engine_.GetTemplates().Prototype(address);
@@ -337,6 +353,7 @@ private:
     Engine& engine_;
     const GalleryPlan& plan_;
     BareScreen bare_;
+    std::string windows_;
     Node* stage_ = nullptr;
     int shots_ = 0;
     std::vector<std::string> blank_;
