@@ -86,8 +86,12 @@ std::optional<double> OpenAsInGame(const std::string& address) {
     AlertMgr* mgr = AlertMgr::Instance();
     const Node* prototype = mgr ? AddressU::GetTemplates().Prototype(address) : nullptr;
     const BaseAlert* window = prototype ? prototype->Get<BaseAlert>() : nullptr;
+    if (!window) return std::nullopt;
+    // A screen open already (the main screen, the dress-up room) is pictured as it stands: a second one would take
+    // the first one's place as the one the game talks to.
+    if (mgr->GetAlert(address)) return kWindowSettled;
     // Scene screens are whole screens of their own scenes, not windows over one.
-    if (!window || window->Kind().IsA(BaseSceneUI::StaticKind())) return std::nullopt;
+    if (window->Kind().IsA(BaseSceneUI::StaticKind())) return std::nullopt;
     // The reward windows show only what they are handed; their own showcase opens them with some.
     if (address.starts_with("Prefabs/UI/MainScene/Reward/")) return std::nullopt;
     if (window->Kind().IsA(TipAlert::StaticKind())) {

@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "ui/AlertMgr.h"
 #include "ui/ShowCanvas.h"
 
 #include <algorithm>
@@ -230,6 +231,12 @@ public:
     }
 
 private:
+    // The main screen's own screens (itself, the dress-up room) are pictured as the bare main screen is.
+    static bool OnMainScreen(const std::string& address) {
+        AlertMgr* windows = AlertMgr::Instance();
+        return windows && windows->GetAlert(address);
+    }
+
     // The names of the open windows, as the state line lists them.
     static std::string OpenWindows() { return DriveRegistry::State()["windows"].Dump(); }
 
@@ -345,7 +352,7 @@ private:
         ++shots_;
         if (OneColour(picture))
             Log::Error("gallery: the picture of '{}' is one flat colour", address);
-        else if (bare_.Shows(picture))
+        else if (!OnMainScreen(address) && bare_.Shows(picture))
             Log::Error("gallery: the picture of '{}' shows the bare main screen and nothing of it", address);
     }
 

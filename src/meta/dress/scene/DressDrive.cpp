@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
@@ -158,8 +159,12 @@ Node* HolderOf(DressRole& role, DressItemType kind, std::string_view layer) {
 
 // An outfit's part worn by the model, in place of what she wears on that holder.
 std::optional<double> WearPart(const std::string& address) {
+    if (!address.starts_with(kRolePartFolder)) return std::nullopt;
     DressRole* role = RoomModel();
-    if (!address.starts_with(kRolePartFolder) || !role) return std::nullopt;
+    if (!role) {
+        Log::Error("gallery: no model on the main screen to wear '{}'", address);
+        return std::nullopt;
+    }
     const std::string_view name = std::string_view(address).substr(address.rfind('/') + 1);
     const std::string_view idText = name.substr(0, name.find('_'));
     int32_t dressId = 0;
