@@ -55,12 +55,18 @@ GlyphSlot GlyphAtlas::Reserve(const GlyphKey& key, int32_t width, int32_t height
         return slot;
     }
     int32_t x = 0, y = 0;
+    const auto style = std::tuple(key.font, key.outline64, key.scale64);
     size_t pageIndex = 0;
-    while (pageIndex < pages_.size() && !Place(pages_[pageIndex], w, h, x, y)) ++pageIndex;
-    if (pageIndex == pages_.size()) {
-        pages_.push_back(AtlasPage{Bitmap(kPageSize, kPageSize), {}, 0, {}});
-        Place(pages_.back(), w, h, x, y);
+    if (auto it = stylePages_.find(style); it != stylePages_.end() && Place(pages_[it->second], w, h, x, y)) {
+        pageIndex = it->second;
+    } else {
+        while (pageIndex < pages_.size() && !Place(pages_[pageIndex], w, h, x, y)) ++pageIndex;
+        if (pageIndex == pages_.size()) {
+            pages_.push_back(AtlasPage{Bitmap(kPageSize, kPageSize), {}, 0, {}});
+            Place(pages_.back(), w, h, x, y);
+        }
     }
+    stylePages_[style] = pageIndex;
     AtlasPage& page = pages_[pageIndex];
     ++page.revision;
     slot.page = static_cast<int32_t>(pageIndex);

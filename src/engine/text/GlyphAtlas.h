@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -79,6 +81,10 @@ private:
     // Reading a page paints it, which changes no answer the atlas gives.
     mutable std::vector<AtlasPage> pages_;
     std::unordered_map<GlyphKey, GlyphSlot, GlyphKeyHash> slots_;
+    // The page each style (a font at one raster scale and outline) last put a glyph on, tried first for its next
+    // one: a label draws one call per run of glyphs on one page, and a small glyph (a dot, a comma) would otherwise
+    // fill a gap on an earlier page and split its label's run.
+    std::map<std::tuple<int32_t, int32_t, int32_t>, size_t> stylePages_;
 };
 
 }  // namespace vr
