@@ -49,6 +49,8 @@ void PlayCloudDrop(int tileIndex) {
 
 void ElementSprite::Update(float dt) {
     if constexpr (DebugMgr::IsDevMode()) UpdateDebug();
+    // A resting element has nothing to move; the slices below would each return at once.
+    if (!isDropMoving) return;
     int slices = 0;
     while (dt > kSlice && slices < kMaxSlices) {
         DropStep(kSlice);

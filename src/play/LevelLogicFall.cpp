@@ -75,13 +75,14 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     bool busy = false;
     bool guests = false;
     for (Tile* tile : TileMgr::TileDropList()) {
-        if (TileEx::IsNullOrBare(tile)) continue;
+        if (!tile || tile->isTileBare) continue;
         if (tile->IsStatus_Locked()) {
             busy = true;
             if (tile->isTileEnter) TileMgr::EndBirthRun(*tile);
             continue;
         }
-        if (logic.CheckEntanceGen(tile)) busy = true;
+        // Only an entrance spawns; the test is made here so that the other cells cost no call.
+        if (tile->isTileEnter && logic.CheckEntanceGen(tile)) busy = true;
         if (ElementSprite* element = tile->elementSprite.Get()) {
             if (tile->isTileEnter && !element->isDropMoving) TileMgr::EndBirthRun(*tile);
             if (!element->IsStatus_Idle()) {

@@ -328,14 +328,16 @@ bool TileMgr::CheckMoveDirection(const Tile* tile1, const Tile* tile2) {
 }
 
 bool TileMgr::IsCanBeFill(const Tile* fromTile, const Tile* tile) {
-    if (TileEx::IsNullOrBare(tile)) return false;
-    if (tile->fillingElement.IsAlive() || tile->AimingByElement.IsAlive()) return false;
-    if (const ElementSprite* passing = tile->passingElement.Get())
-        if (!fromTile || passing->tileIndex != fromTile->tileIndex) return false;
+    if (!tile || tile->isTileBare) return false;
+    // A resting resident is by far the most common answer, so it is asked first; the tests have no effects and
+    // must all pass, so their order does not change the answer.
     if (tile->elementSprite.IsSet()) {
         const ElementSprite* element = tile->elementSprite.Get();
         if (!element || !element->isDropMoving) return false;
     }
+    if (tile->fillingElement.IsAlive() || tile->AimingByElement.IsAlive()) return false;
+    if (const ElementSprite* passing = tile->passingElement.Get())
+        if (!fromTile || passing->tileIndex != fromTile->tileIndex) return false;
     return TileEx::IsStatus_CanDrop(tile);
 }
 

@@ -71,6 +71,13 @@ MatchLinePtr BuildRun(Tile* tile, Next next, Link link) {
     return line;
 }
 
+// The cell at a place on the board, by the compact list rather than the index map: the scan asks for every cell.
+Tile* CellAt(int row, int col) {
+    const std::vector<Tile*>& cells = TileMgr::TileList();
+    if (row < 0 || row >= QMC::kRowMax || col < 0 || col >= QMC::kColMax || cells.empty()) return nullptr;
+    return cells[static_cast<size_t>(TileU::GetSmallIndex(row, col))];
+}
+
 bool CanStartRun(const Tile* tile) {
     if (TileEx::IsNullOrBare(tile) || tile->IsSkyed()) return false;
     const ElementSprite* element = tile->elementSprite.Get();
@@ -374,7 +381,7 @@ void MatchDetector::CreateHVMatchLineList() {
             }
     for (int row = 0; row < QMC::kRowMax; ++row) {
         for (int col = 0; col < QMC::kColMax;) {
-            Tile* tile = TileMgr::GetTile(TileU::GetIndex(row, col));
+            Tile* tile = CellAt(row, col);
             if (!CanStartRun(tile)) {
                 ++col;
                 continue;
@@ -389,7 +396,7 @@ void MatchDetector::CreateHVMatchLineList() {
     const int cols = level ? level->mapCol : QMC::kColMax;
     for (int col = 0; col < cols; ++col) {
         for (int row = 0; row < rows;) {
-            Tile* tile = TileMgr::GetTile(TileU::GetIndex(row, col));
+            Tile* tile = CellAt(row, col);
             if (!CanStartRun(tile)) {
                 ++row;
                 continue;
