@@ -40,6 +40,12 @@ glm::vec2 Image::DrawnSize() const {
     return resolved_ ? resolved_->size : glm::vec2(0.0f);
 }
 
+Rect Image::AspectKept(const Rect& box, const Picture& p) const {
+    if (!preserveAspect || p.size.x <= 0 || p.size.y <= 0) return box;
+    const float k = std::min(box.Size().x / p.size.x, box.Size().y / p.size.y);
+    return Rect::FromCenter(box.Center(), p.size * k);
+}
+
 Rect Image::LocalBounds() const {
     const RectTransform* rect = Get<RectTransform>();
     const glm::vec2 s = DrawnSize();
@@ -51,17 +57,23 @@ void Image::Draw(DrawContext& context) {
     if (!picture.empty() && (!p || !p->Ready())) return;
     Rect rect = LocalBounds();
     if (rect.Size().x <= 0.0f || rect.Size().y <= 0.0f) return;
-    DrawStyle style = StyleFor(context);
     Renderer& renderer = context.GetRenderer();
+    const bool sliced = p && type == ImageType::Sliced && p->Sliced();
     // A frame that is only counted draws the same way: where the quad lies decides the calls it may join, and the
-    // renderer leaves out the rest.
+    // renderer leaves out the rest. In the plain look it needs no more than that and the batch's state.
+    if (!sliced && type != ImageType::Filled && !renderer.BuildsVertices() && CountsPlain(context)) {
+        renderer.CountSprite(p ? context.TextureOf(*p) : TextureId{}, blend, Mask(), context.BaseFeatures(),
+                             GetNode().WorldMatrix(), p ? AspectKept(rect, *p) : rect);
+        return;
+    }
+    DrawStyle style = StyleFor(context);
     if (!p) {
         renderer.Draw(SpriteDraw{.world = GetNode().WorldMatrix(), .rect = rect, .style = style});
         return;
     }
     const TextureId texture = context.TextureOf(*p);
     const Rect uv = DrawContext::UvOf(*p);
-    if (type == ImageType::Sliced && p->Sliced()) {
+    if (sliced) {
         NineSliceDraw slice{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv};
         const float rasterScale = p->size.x > 0 ? static_cast<float>(p->pixelSize.x) / p->size.x : 1.0f;
         slice.border = p->SliceInPixels();
@@ -71,11 +83,7 @@ void Image::Draw(DrawContext& context) {
         renderer.Draw(slice);
         return;
     }
-    if (preserveAspect && p->size.x > 0 && p->size.y > 0) {
-        const glm::vec2 box = rect.Size();
-        const float k = std::min(box.x / p->size.x, box.y / p->size.y);
-        rect = Rect::FromCenter(rect.Center(), p->size * k);
-    }
+    rect = AspectKept(rect, *p);
     if (type == ImageType::Filled) {
         style.fill.method = fillMethod;
         style.fill.space = FillSpace::Local;

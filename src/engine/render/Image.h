@@ -41,6 +41,8 @@ public:
 
 private:
     const Picture* Resolve(DrawContext& context);
+    // The box, or with preserveAspect the largest rectangle of the picture's proportions centred in it.
+    Rect AspectKept(const Rect& box, const Picture& picture) const;
 
     const Picture* resolved_ = nullptr;
     std::string resolvedAddress_;

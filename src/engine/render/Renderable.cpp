@@ -1,6 +1,7 @@
 #include "engine/render/Renderable.h"
 
 #include "engine/assets/PictureLibrary.h"
+#include "engine/render/SpriteLook.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 
@@ -52,6 +53,14 @@ DrawStyle DrawContext::BaseStyle() const {
     return style;
 }
 
+uint32_t DrawContext::BaseFeatures() const {
+    if (!baseFeaturesKnown_) {
+        baseFeatures_ = SpriteLook::FeaturesOf(BaseStyle());
+        baseFeaturesKnown_ = true;
+    }
+    return baseFeatures_;
+}
+
 void DrawContext::PushPartLook(MaterialPtr material, Color tint) {
     if (const PartLook* outer = CurrentPartLook()) {
         tint *= outer->tint;
@@ -74,10 +83,12 @@ void DrawContext::PushClip(const Rect& worldRect, glm::vec2 soft) {
         clip.soft = glm::max(outer.soft, soft);
     }
     clips_.push_back(clip);
+    baseFeaturesKnown_ = false;
 }
 
 void DrawContext::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
+    baseFeaturesKnown_ = false;
 }
 
 Rect Renderable::WorldBounds() const {
@@ -98,19 +109,32 @@ void Renderable::SetMaterial(MaterialPtr value) {
     material_ = std::move(value);
 }
 
-DrawStyle Renderable::StyleFor(const DrawContext& context) const {
-    DrawStyle style = context.BaseStyle();
-    style.tint = color;
-    style.blend = blend;
-    style.mask = maskInteraction == MaskInteraction::VisibleOutside ? MaskMode::Outside
-                 : maskInteraction == MaskInteraction::None         ? MaskMode::Ignore
-                                                                    : MaskMode::Inside;
+MaskMode Renderable::Mask() const {
+    return maskInteraction == MaskInteraction::VisibleOutside ? MaskMode::Outside
+           : maskInteraction == MaskInteraction::None         ? MaskMode::Ignore
+                                                              : MaskMode::Inside;
+}
+
+const MaterialPtr& Renderable::DrawnMaterial(const DrawContext& context) const {
     if (materialAddress_ != material) {
         material_ = context.FindMaterial(material);
         materialAddress_ = material;
     }
     const DrawContext::PartLook* part = context.CurrentPartLook();
-    const MaterialPtr& drawn = part && part->material ? part->material : material_;
+    return part && part->material ? part->material : material_;
+}
+
+bool Renderable::CountsPlain(const DrawContext& context) const {
+    return !DrawnMaterial(context) && properties_.Empty();
+}
+
+DrawStyle Renderable::StyleFor(const DrawContext& context) const {
+    DrawStyle style = context.BaseStyle();
+    style.tint = color;
+    style.blend = blend;
+    style.mask = Mask();
+    const MaterialPtr& drawn = DrawnMaterial(context);
+    const DrawContext::PartLook* part = context.CurrentPartLook();
     if (drawn)
         drawn->ApplyTo(style, &context, &properties_);
     else

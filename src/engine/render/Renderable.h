@@ -56,6 +56,8 @@ public:
 
     // A style with the soft clip in force applied: what every draw inside a rect mask starts from.
     DrawStyle BaseStyle() const;
+    // The ShaderFeature bits that BaseStyle needs: what a draw in the plain look needs, in a frame only counted.
+    uint32_t BaseFeatures() const;
     // Until the matching pop, the renderers drawn take this tint over their own and, when it is set, this material
     // in place of theirs: the parts of a skeleton. Nested looks multiply their tints.
     void PushPartLook(MaterialPtr material, Color tint);
@@ -84,6 +86,8 @@ private:
     KeptSource kept_;
     MaterialSource materials_;
     std::vector<SoftClip> clips_;
+    mutable uint32_t baseFeatures_ = 0;
+    mutable bool baseFeaturesKnown_ = false;
     std::vector<PartLook> partLooks_;
     const Node* alphaNode_ = nullptr;
     float alpha_ = 1.0f;
@@ -127,8 +131,16 @@ public:
 protected:
     // The look of a draw: the context's clip, this renderer's colour, blend, mask interaction and shader values.
     DrawStyle StyleFor(const DrawContext& context) const;
+    // Whether a draw in a frame that is only counted may leave its style out: in the plain look (no material, its
+    // own or a part look's, and no shader values of its own) nothing of the style but its blend, its mask interaction
+    // and the clip in force decides the batch it joins, and the renderer's CountSprite takes just those.
+    bool CountsPlain(const DrawContext& context) const;
+    MaskMode Mask() const;
 
 private:
+    // The material drawn with: a part look's, or this renderer's own, found again when its address changed.
+    const MaterialPtr& DrawnMaterial(const DrawContext& context) const;
+
     RenderProperties properties_;
     mutable MaterialPtr material_;
     mutable std::string materialAddress_;

@@ -111,20 +111,20 @@ uint32_t Renderer::ResolveTexture(TextureId id) {
     return textures_->Alive(id) ? id.index : 0;
 }
 
-Renderer::State Renderer::ContentState(uint32_t texture, const DrawStyle& style, uint32_t features) const {
+Renderer::State Renderer::ContentState(uint32_t texture, BlendMode blend, MaskMode mask, uint32_t features) const {
     State state;
     state.texture = texture;
-    state.blend = style.blend;
+    state.blend = blend;
     state.features = features;
     const int depth = MaskDepth();
-    if (depth == 0 || style.mask == MaskMode::Ignore) return state;
+    if (depth == 0 || mask == MaskMode::Ignore) return state;
     state.stencil = StencilOp::Test;
-    state.stencilRef = style.mask == MaskMode::Inside ? depth : depth - 1;
+    state.stencilRef = mask == MaskMode::Inside ? depth : depth - 1;
     return state;
 }
 
 Renderer::State Renderer::LookState(uint32_t texture, const DrawStyle& style, uint32_t features) {
-    State state = ContentState(texture, style, features);
+    State state = ContentState(texture, style.blend, style.mask, features);
     const ShaderLook& look = style.shader;
     if (look.kind == ShaderKind::Ripple) {
         Step grab;

@@ -169,6 +169,11 @@ public:
     // with one, for a list whose quads' corners span exactly `extent` (local units, placed by `world`).
     void CountQuads(TextureId texture, const DrawStyle& style, int count);
     void CountQuads(TextureId texture, const DrawStyle& style, int count, const glm::mat4& world, const Rect& extent);
+    // One quad in a plain look (no shader look of its own, so no second texture and no glow), batched, placed and
+    // counted as a SpriteDraw of it is, from no more than what decides its batch: for a frame that builds no
+    // vertices. `features` are the ShaderFeature bits its style would need.
+    void CountSprite(TextureId texture, BlendMode blend, MaskMode mask, uint32_t features, const glm::mat4& world,
+                     const Rect& rect);
     // A solid rectangle in world space: dims and flashes.
     void DrawRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
     // Until the matching PopMask, Inside draws show only within this shape (and within every mask pushed before it).
@@ -263,7 +268,7 @@ private:
 
     // Opens (or continues) a run of triangles in this state; returns the index its vertices start at.
     uint32_t Begin(const State& state);
-    State ContentState(uint32_t texture, const DrawStyle& style, uint32_t features) const;
+    State ContentState(uint32_t texture, BlendMode blend, MaskMode mask, uint32_t features) const;
     // ContentState (`features` the draw's program features), and for a look that reads what lies beneath, the grab
     // it reads.
     State LookState(uint32_t texture, const DrawStyle& style, uint32_t features);

@@ -178,6 +178,21 @@ void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count
     Cover(Place(world), extent);
 }
 
+void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, uint32_t features,
+                           const glm::mat4& world, const Rect& rect) {
+    if (builds_) {
+        Log::Error("renderer: a sprite was counted in a frame that builds its vertices");
+        return;
+    }
+    const uint32_t texture = ResolveTexture(textureId);
+    if (!texture) {
+        ++current_.skippedDraws;
+        return;
+    }
+    CountRun(ContentState(texture, blend, mask, features), 1, true);
+    Cover(Place(world), rect);
+}
+
 void Renderer::Draw(const QuadListDraw& list) {
     const uint32_t texture = ResolveTexture(list.texture);
     if (!texture) {

@@ -79,12 +79,16 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const Picture* p = Resolve(context);
     if (!p || !p->Ready()) return;
     const TextureId texture = context.TextureOf(*p);
-    const DrawStyle style = StyleFor(context);
     Renderer& renderer = context.GetRenderer();
     const bool sliced = drawMode == SpriteDrawMode::Sliced && p->Sliced() && !HasRegion();
     // A frame that is only counted still says where the quad lies, which decides the calls it may join; the
     // renderer leaves out the rest.
     const Rect rect = LocalBounds();
+    if (!sliced && !renderer.BuildsVertices() && CountsPlain(context)) {
+        renderer.CountSprite(texture, blend, Mask(), context.BaseFeatures(), GetNode().WorldMatrix(), rect);
+        return;
+    }
+    const DrawStyle style = StyleFor(context);
     const Rect uv = Flipped(UvBounds(), flipX, flipY);
     if (sliced) {
         NineSliceDraw slice{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv};

@@ -204,6 +204,78 @@ protected:
     fs::path folder_;
 };
 
+// Plain sprites and images in a frame that is only counted skip their style; every look, mask and clip must still
+// batch and count as in the frame built whole, call by call.
+TEST_F(ScenePictures, AFrameOnlyCountedCallsAndCountsAsOneBuiltWhole) {
+    auto sprite = [&](const char* name, glm::vec2 at, Node* parent = nullptr) -> SpriteRenderer& {
+        Node& node = world_.CreateNode(name, parent);
+        node.SetLocalPosition(at);
+        SpriteRenderer& s = node.Add<SpriteRenderer>();
+        s.picture = "art/Red";
+        s.size = {0.3f, 0.3f};
+        return s;
+    };
+    sprite("plain", {-0.8f, 0.8f});
+    sprite("added", {-0.4f, 0.8f}).blend = BlendMode::Additive;
+    sprite("grey", {0.0f, 0.8f}).Properties().SetFloat("_Grey", 1.0f);
+    auto glow = std::make_shared<Material>("Glow", ShaderKind::OuterGlow);
+    sprite("glowing", {0.4f, 0.8f}).SetMaterial(glow);
+    Image& kept = Square("kept in shape", {0.8f, 0.8f}, 0.3f, {1, 1, 1, 1});
+    kept.picture = "art/Red";
+    kept.size = {0.4f, 0.2f};
+    kept.preserveAspect = true;
+    Image& bar = Square("bar", {-0.8f, 0.3f}, 0.3f, {1, 1, 1, 1});
+    bar.picture = "art/Red";
+    bar.type = ImageType::Filled;
+    bar.fillAmount = 0.5f;
+    Square("flat", {-0.4f, 0.3f}, 0.3f, {0, 1, 0, 1});
+
+    Node& scroll = world_.CreateNode("scroll");
+    RectMask& clip = scroll.Add<RectMask>();
+    clip.size = {0.6f, 0.6f};
+    clip.softness = {0.05f, 0.05f};
+    scroll.SetLocalPosition(glm::vec2(0.4f, 0.0f));
+    sprite("clipped", {0.0f, 0.0f}, &scroll);
+    Square("clipped flat", {0.2f, 0.0f}, 0.2f, {0, 0, 1, 1}, &scroll);
+
+    Node& window = world_.CreateNode("window");
+    window.Add<SpriteMask>().size = {0.8f, 0.8f};
+    window.SetLocalPosition(glm::vec2(-0.4f, -0.5f));
+    sprite("inside", {0.0f, 0.0f}, &window);
+    sprite("outside", {0.2f, 0.0f}, &window).maskInteraction = MaskInteraction::VisibleOutside;
+    sprite("unmasked", {-0.2f, 0.0f}, &window).maskInteraction = MaskInteraction::None;
+    sprite("after the mask", {0.6f, -0.6f});
+
+    Renderer& renderer = GetRenderer();
+    renderer.SetDrawEveryFrame(false);
+    auto frame = [&](bool built) {
+        if (built) renderer.KeepNextFrame();
+        scene_->Draw(world_, kSize);
+        return std::pair{renderer.LastFrame(), renderer.LastCalls()};
+    };
+    const auto [counted, countedCalls] = frame(false);
+    const auto [built, builtCalls] = frame(true);
+    renderer.SetDrawEveryFrame(true);
+    EXPECT_GE(built.drawCalls, 6);
+    EXPECT_GT(built.effectDraws, 0);
+    EXPECT_EQ(counted.drawCalls, built.drawCalls);
+    EXPECT_EQ(counted.maskDraws, built.maskDraws);
+    EXPECT_EQ(counted.effectDraws, built.effectDraws);
+    EXPECT_EQ(counted.skippedDraws, built.skippedDraws);
+    EXPECT_EQ(counted.quads, built.quads);
+    EXPECT_EQ(counted.triangles, built.triangles);
+    EXPECT_EQ(counted.vertices, built.vertices);
+    ASSERT_EQ(countedCalls.size(), builtCalls.size());
+    for (size_t i = 0; i < builtCalls.size(); ++i) {
+        SCOPED_TRACE(fmt::format("call {}: {}", i, builtCalls[i].texture));
+        EXPECT_EQ(countedCalls[i].texture, builtCalls[i].texture);
+        EXPECT_EQ(countedCalls[i].blend, builtCalls[i].blend);
+        EXPECT_EQ(countedCalls[i].features, builtCalls[i].features);
+        EXPECT_EQ(countedCalls[i].stencilRef, builtCalls[i].stencilRef);
+        EXPECT_EQ(countedCalls[i].triangles, builtCalls[i].triangles);
+    }
+}
+
 TEST_F(ScenePictures, SpriteTakesThePicturesSizeAndWipesByItsProperties) {
     SpriteRenderer& sprite = world_.CreateNode("piece").Add<SpriteRenderer>();
     sprite.picture = "art/Red";  // 100 design pixels: one unit, 32 pixels here, red on top of blue
