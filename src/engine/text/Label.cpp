@@ -44,15 +44,17 @@ void Label::AddTextChangedListener(OwnedCallback<Label&> listener) {
 
 void Label::SetQuadEditor(OwnedCallback<std::vector<GlyphQuad>&> editor) {
     listeners_.quadEditor = std::move(editor);
-    drawn_.layout.reset();  // the next draw rebuilds and edits
+    drawn_.shown = 0;  // the next draw rebuilds and edits
 }
 
-TextStyle Label::Style() const {
+TextStyle Label::Style() const { return StyleIn(FrameNow()); }
+
+TextStyle Label::StyleIn(const Frame& frame) const {
     TextStyle style;
     style.font = font;
     style.size = fontSize;
     style.bold = bold;
-    glm::vec2 box = Box();
+    const glm::vec2 box = frame.box;
     style.maxWidth = std::max(box.x, 0.0f);
     style.maxHeight = std::max(box.y, 0.0f);
     style.align = align;
@@ -72,24 +74,25 @@ TextStyle Label::Style() const {
     return style;
 }
 
-void Label::Refresh() const {
+void Label::Refresh(const Frame& frame) const {
     TextEngine& engine = TextEngine::Shared();
-    TextStyle style = Style();
+    TextStyle style = StyleIn(frame);
     Shown& shown = shown_;
     if (shown.layout && shown.engine == engine.Serial() && shown.text == text && shown.bestFit == bestFit &&
         (!bestFit || shown.minSize == minSize) && shown.style == style)
         return;
     shown.engine = engine.Serial();
     shown.text = text;
-    shown.style = style;
+    shown.style = std::move(style);
     shown.bestFit = bestFit;
     shown.minSize = minSize;
-    shown.layout =
-        bestFit ? engine.LayoutBestFit(text, style, std::min(minSize, fontSize)) : engine.Layout(text, style);
+    shown.layout = bestFit ? engine.LayoutBestFit(text, shown.style, std::min(minSize, fontSize))
+                           : engine.Layout(text, shown.style);
+    ++shown.revision;
 }
 
 const TextLayout& Label::Layout() const {
-    Refresh();
+    Refresh(FrameNow());
     return *shown_.layout;
 }
 
@@ -97,21 +100,20 @@ float Label::PreferredWidth() const { return TextEngine::Shared().PreferredWidth
 
 float Label::PreferredHeight() const { return TextEngine::Shared().PreferredHeight(text, Style()); }
 
-glm::vec2 Label::LayoutOrigin() const { return OriginFor(Layout()); }
-
-glm::vec2 Label::Box() const {
-    const RectTransform* rect = Get<RectTransform>();
-    return rect ? rect->Size() : boxSize;
+glm::vec2 Label::LayoutOrigin() const {
+    const Frame frame = FrameNow();
+    Refresh(frame);
+    return OriginFor(*shown_.layout, frame);
 }
 
-glm::vec2 Label::BoxPivot() const {
-    const RectTransform* rect = Get<RectTransform>();
-    return rect ? rect->Pivot() : pivot;
+Label::Frame Label::FrameNow() const {
+    if (const RectTransform* rect = Get<RectTransform>()) return {rect->Size(), rect->Pivot()};
+    return {boxSize, pivot};
 }
 
-glm::vec2 Label::OriginFor(const TextLayout& layout) const {
-    glm::vec2 box = Box();
-    glm::vec2 at = BoxPivot();
+glm::vec2 Label::OriginFor(const TextLayout& layout, const Frame& frame) const {
+    const glm::vec2 box = frame.box;
+    const glm::vec2 at = frame.pivot;
     float boxWidth = box.x > 0.0f ? box.x : layout.boxWidth;
     float boxHeight = box.y > 0.0f ? box.y : layout.size.y;
     float top = (1.0f - at.y) * boxHeight - VerticalFactor(verticalAlign) * (boxHeight - layout.size.y);
@@ -119,20 +121,21 @@ glm::vec2 Label::OriginFor(const TextLayout& layout) const {
 }
 
 const std::vector<GlyphQuad>& Label::Quads(float rasterScale) const {
-    Refresh();
+    // Asked each frame that draws the label: the node's components are looked through once, and an unchanged
+    // label costs the comparisons alone.
+    const Frame frame = FrameNow();
+    Refresh(frame);
     const Shown& shown = shown_;
-    const TextStyle& style = shown.style;
     Drawn& drawn = drawn_;
-    glm::vec2 origin = OriginFor(*shown.layout);
-    if (drawn.layout == shown.layout && drawn.style == style && drawn.visible == maxVisibleCharacters &&
-        drawn.scale == rasterScale && drawn.origin == origin)
+    const glm::vec2 origin = OriginFor(*shown.layout, frame);
+    if (drawn.shown == shown.revision && drawn.visible == maxVisibleCharacters && drawn.scale == rasterScale &&
+        drawn.origin == origin)
         return drawn.quads.quads;
-    drawn.layout = shown.layout;
-    drawn.style = style;
+    drawn.shown = shown.revision;
     drawn.visible = maxVisibleCharacters;
     drawn.scale = rasterScale;
     drawn.origin = origin;
-    drawn.quads = TextEngine::Shared().BuildQuads(*drawn.layout, style, maxVisibleCharacters, rasterScale);
+    drawn.quads = TextEngine::Shared().BuildQuads(*shown.layout, shown.style, maxVisibleCharacters, rasterScale);
     for (GlyphQuad& quad : drawn.quads.quads)
         for (glm::vec2& corner : quad.corners) corner += origin;
     drawn.quads.bounds += glm::vec4(origin, origin);

@@ -116,10 +116,17 @@ private:
         float minSize = 0.0f;
         bool bestFit = false;
         std::shared_ptr<const TextLayout> layout;
+        // Moves on each time the text, the style or the layout above change; 0 before the first layout.
+        uint64_t revision = 0;
+    };
+    // A box and pivot (the RectTransform's, when the node has one).
+    struct Frame {
+        glm::vec2 box{};
+        glm::vec2 pivot{};
     };
     struct Drawn {
-        std::shared_ptr<const TextLayout> layout;
-        TextStyle style;
+        // What was shown when the quads were built; 0 builds them again.
+        uint64_t shown = 0;
         int32_t visible = -1;
         float scale = 0.0f;
         glm::vec2 origin{};
@@ -133,11 +140,12 @@ private:
         OwnedCallback<std::vector<GlyphQuad>&> quadEditor;
     };
 
-    void Refresh() const;
+    // Lays the text out again when what it is laid out from changed since.
+    void Refresh(const Frame& frame) const;
+    TextStyle StyleIn(const Frame& frame) const;
     // The box and pivot in force: the node's RectTransform's when it has one.
-    glm::vec2 Box() const;
-    glm::vec2 BoxPivot() const;
-    glm::vec2 OriginFor(const TextLayout& layout) const;
+    Frame FrameNow() const;
+    glm::vec2 OriginFor(const TextLayout& layout, const Frame& frame) const;
 
     mutable Shown shown_;
     mutable Drawn drawn_;
