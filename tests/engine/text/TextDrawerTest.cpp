@@ -27,16 +27,22 @@ std::string Runs(const Bitmap& shot, int y) {
     return runs;
 }
 
-TEST_F(TextPixels, LabelDrawsItsFillInsideItsOutlineInOneDraw) {
-    World world;
+// A red "I" outlined in blue, 48 pixels high; `centre` stands it in the middle of the frame.
+Label& RedOnBlueI(World& world) {
     Label& label = world.CreateNode("l").Add<Label>();
     label.SetText("I");
     label.fontSize = 48.0f;
     label.color = {1.0f, 0.0f, 0.0f, 1.0f};
     label.outlineWidth = 4.0f;
     label.outlineColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    return label;
+}
+const glm::mat4 centre = glm::translate(glm::mat4(1.0f), glm::vec3(32.0f, 32.0f, 0.0f));
+
+TEST_F(TextPixels, LabelDrawsItsFillInsideItsOutlineInOneDraw) {
+    World world;
+    Label& label = RedOnBlueI(world);
     TextDrawer drawer(GetRenderer());
-    glm::mat4 centre = glm::translate(glm::mat4(1.0f), glm::vec3(32.0f, 32.0f, 0.0f));
     Bitmap shot = Frame([&](Renderer&) { drawer.Draw(label, centre, 1.0f, {}, 1.0f); });
     EXPECT_EQ(Runs(shot, 32), "kofok");
     EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
@@ -60,14 +66,8 @@ TEST_F(TextPixels, LabelDrawsItsFillInsideItsOutlineInOneDraw) {
 // first frame that draws it.
 TEST_F(TextPixels, AGlyphFirstSeenInACountedFrameIsThereInTheNextDrawnOne) {
     World world;
-    Label& label = world.CreateNode("l").Add<Label>();
-    label.SetText("I");
-    label.fontSize = 48.0f;
-    label.color = {1.0f, 0.0f, 0.0f, 1.0f};
-    label.outlineWidth = 4.0f;
-    label.outlineColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    Label& label = RedOnBlueI(world);
     TextDrawer drawer(GetRenderer());
-    glm::mat4 centre = glm::translate(glm::mat4(1.0f), glm::vec3(32.0f, 32.0f, 0.0f));
     EXPECT_EQ(Runs(Frame([&](Renderer&) { drawer.Draw(label, centre, 1.0f, {}, 1.0f); }), 32), "kofok");
 
     label.SetText("IL");
