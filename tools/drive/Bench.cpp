@@ -35,12 +35,15 @@ constexpr double kAfterClosing = 0.3;
 using Part = std::function<bool(DriveSession& session, std::string& error)>;
 
 // A screen the bench measures. `enter` brings the game to it unmeasured (first loads and rasterising happen there);
-// everything `run` does through the session is measured; `leave` puts it away, unmeasured again.
+// everything `run` does through the session is measured; `leave` puts it away, unmeasured again. A scenario that
+// plays a game starts from a new player's first launch, so that what ran before it (rewards that windows grant,
+// random draws, game time) cannot change the game it measures.
 struct Scenario {
     const char* name;
     Part enter;
     Part run;
     Part leave;
+    bool newPlayer = false;
 };
 
 // Steps of a driver script, one a line.
@@ -54,6 +57,14 @@ Part Steps(std::string script) {
 }
 
 bool Nothing(DriveSession&, std::string&) { return true; }
+
+// The swap of the two specials that the pair levels hold side by side, and the fall after.
+constexpr const char* kPairSwipe = "swipe 4 4 4 5\nsettle";
+
+Part PairOnce(const std::string& level) {
+    const std::string play = fmt::format("play {}\nsettle\n", level);
+    return Steps(fmt::format("wait 1\nsettle\n{}{}\n{}", play, kPairSwipe, play));
+}
 
 // Opens every window the game has the way the game opens it, lets it settle and closes it again.
 bool EveryWindow(DriveSession& session, std::string& error) {
@@ -82,11 +93,12 @@ std::vector<Scenario> Scenarios() {
         // The first pass loads each window and rasterises its art; the second is measured.
         {"windows", EveryWindow, EveryWindow, Nothing},
         // A level with its board at work: twenty moves with the cascades, specials and goal flights they set off.
-        {"level", Steps("play 37\nsettle"), Steps("autoplay 20\nsettle"), Nothing},
+        {"level", Steps("wait 1\nsettle\nplay 37\nsettle"), Steps("autoplay 20\nsettle"), Nothing, true},
         // The dearest pairs on a full board: two colour balls that blast every tile, two bombs that merge and clear
-        // nine by nine, each with the fall that refills the board after.
-        {"ball_pair", Steps("play levels/examples/ColourBallPairs\nsettle"), Steps("swipe 4 4 4 5\nsettle"), Nothing},
-        {"bomb_pair", Steps("play levels/examples/BombPairs\nsettle"), Steps("swipe 4 4 4 5\nsettle"), Nothing},
+        // nine by nine, each with the fall that refills the board after. The pair goes off once unmeasured, so that
+        // its effects are loaded before the measured one, and the level starts again.
+        {"ball_pair", PairOnce("levels/examples/ColourBallPairs"), Steps(kPairSwipe), Nothing, true},
+        {"bomb_pair", PairOnce("levels/examples/BombPairs"), Steps(kPairSwipe), Nothing, true},
     };
 }
 
@@ -172,6 +184,10 @@ int RunBench(DriveSession& session, Clock::time_point started) {
     FrameMeter::Figures worst;
     for (const Scenario& scenario : Scenarios()) {
         FrameMeter::Figures figures;
+        if (scenario.newPlayer && !(session.StartNewPlayer(error) && Launched(session, error))) {
+            Log::Error("bench: {}: a new player's launch: {}", scenario.name, error);
+            return 1;
+        }
         if (!scenario.enter(session, error) || !Measure(session, scenario.run, figures, error) ||
             !scenario.leave(session, error)) {
             Log::Error("bench: {}: {}", scenario.name, error);

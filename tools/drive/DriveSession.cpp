@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <system_error>
 
 namespace vr {
 
@@ -20,6 +21,22 @@ DriveSession::DriveSession(AppOptions options) : options_(std::move(options)) { 
 
 bool DriveSession::Start(std::string& error) {
     app_ = App::Create(options_, error);
+    return app_ != nullptr;
+}
+
+bool DriveSession::StartNewPlayer(std::string& error) {
+    AppOptions fresh = options_;
+    fresh.dataDir = options_.dataDir / "new-player";
+    // Where the game keeps its pictures when it is given no folder for them.
+    if (fresh.cacheDir.empty() && app_) fresh.cacheDir = app_->GetEngine().DataFolder() / "cache";
+    Stop();
+    std::error_code failed;
+    std::filesystem::remove_all(fresh.dataDir, failed);
+    if (failed) {
+        error = fmt::format("cannot empty {}: {}", fresh.dataDir.string(), failed.message());
+        return false;
+    }
+    app_ = App::Create(fresh, error);
     return app_ != nullptr;
 }
 

@@ -24,6 +24,10 @@ public:
 
     explicit DriveSession(AppOptions options);
     bool Start(std::string& error);
+    // Ends the game and starts a new player's first launch in a folder of its own under the session's, emptied
+    // first: the same save, seed and virtual clock whatever the game did before. Pictures rasterised before are
+    // still found. A later Start starts the session's own player again.
+    bool StartNewPlayer(std::string& error);
     void Stop();
     App& GetApp() { return *app_; }
 
