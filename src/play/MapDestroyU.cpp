@@ -30,6 +30,16 @@ void MapDestroyU::DestroySurround(int tileIndex) {
     if (SurroundSprite* surround = TileMgr::GetSurround(tileIndex)) surround->BeAttacked(tileIndex, 0, true, false);
 }
 
+bool MapDestroyU::HitLayerUnreserved(int tileIndex) {
+    ElementSprite* layer = TileMgr::GetCover(tileIndex);
+    if (!layer) layer = TileMgr::GetSurround(tileIndex);
+    if (!layer) return false;
+    if (layer->Hp() <= 0) return true;
+    layer->SubHp();
+    layer->BeAttacked(tileIndex, 0, true, false);
+    return true;
+}
+
 void MapDestroyU::DestroyAppend(int tileIndex) {
     if (Bubble* bubble = AppendSpriteU::GetBubble(tileIndex)) bubble->BeAttacked(tileIndex, 0, true, false);
 }

@@ -10,6 +10,10 @@ struct MapDestroyU {
     static void DestroyCover(int tileIndex);
     static void DestroySurround(int tileIndex);
     static void DestroyAppend(int tileIndex);
+    // A hit that nothing reserved, on a cell whose element could not be reserved: its cover, else its surround,
+    // takes it only while one of its hit points is still free, and takes that point as it lands, so that the hits
+    // already on their way to the layer keep theirs. True when the cell has a cover or surround, hit or not.
+    static bool HitLayerUnreserved(int tileIndex);
     // The ground's own landing.
     static void DestroyGroundElement(int tileIndex);
     // A punch box's blast on one cell: blinds take a hit, a cloth or map stops it, and with isCarpet the cell

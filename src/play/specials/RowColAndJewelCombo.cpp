@@ -315,14 +315,7 @@ void RowColAndJewelCombo::Hit(int i, std::vector<ElementLife<>>& pieces, std::ve
         sky->Attacked();
         return;
     }
-    if (tile->coverSprite.IsSet()) {
-        MapDestroyU::DestroyCover(cell);
-        return;
-    }
-    if (tile->surroundSprite.IsSet()) {
-        MapDestroyU::DestroySurround(cell);
-        return;
-    }
+    if (MapDestroyU::HitLayerUnreserved(cell)) return;
     updateCarpet(cell);
     if (isCreateCarpet || createCarpet) logic->CreateCarpet(cell, cell);
     MapDestroyU::DestroyGroundElement(cell);

@@ -4,7 +4,9 @@
 #include "board/grid/SkyU.h"
 #include "board/grid/Tile.h"
 #include "elements/layers/Cloud.h"
+#include "elements/layers/IceCube.h"
 #include "engine/base/Log.h"
+#include "play/flow/LevelLogic.h"
 #include "play/specials/Booster.h"
 #include "play/specials/Combo.h"
 #include "play/specials/ComboBoard.h"
@@ -140,6 +142,33 @@ TEST_F(CombosTest, APieceTakenBeforeTheBeamComesIsNotHitInItsNextLife) {
     app_.Seconds(1);
     EXPECT_EQ(Picture(), (std::vector<std::string>{".........", "GBYPRGBYP", "....P...."}));
     EXPECT_EQ(again->ShowHp(), 1);
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+// A jewel in ice with every hit it can take already on its way: the beam passing over it leaves the ice to those
+// hits, so that the first breaks the ice and the second the jewel, and none lands on a jewel already broken.
+TEST_F(CombosTest, ARocketLeavesIceWhoseHitsAreAllOnTheirWay) {
+    Board({"RGBYPRGBY"});
+    SpecialSprite* rocket = PutSpecial(0, 0, SpecialElementType::SpecialRow);
+    IceCube* ice = Ice(0, 4);
+    ASSERT_NE(ice, nullptr);
+    ElementSprite* jewel = At(0, 4);
+    const int cell = jewel->tileIndex;
+    ASSERT_TRUE(jewel->PreSubHp(cell, false)) << "the first hit on its way takes the ice's point";
+    ASSERT_TRUE(jewel->PreSubHp(cell, false)) << "the second the jewel's";
+    const int64_t errors = Log::ErrorCount();
+    rocket->ActiveSpecial(false, false);
+    app_.Seconds(1);
+    EXPECT_EQ(TileMgr::GetSurround(cell), ice) << "the beam left the ice";
+    EXPECT_EQ(ice->ShowHp(), 1);
+    EXPECT_TRUE(Standing(0, 4));
+    EXPECT_FALSE(Standing(0, 3));
+
+    for (int hit = 0; hit < 2; ++hit)
+        logic_->ExplodeFiveColorElementSpriteWithAnim(cell, jewel, false, true, false, false);
+    app_.Seconds(1);
+    EXPECT_EQ(TileMgr::GetSurround(cell), nullptr);
+    EXPECT_FALSE(Standing(0, 4));
     EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
