@@ -2,6 +2,7 @@
 
 #include "DriveSession.h"
 #include "LevelSheet.h"
+#include "PlaySteps.h"
 #include "Script.h"
 #include "engine/Engine.h"
 #include "engine/anim/Clip.h"
@@ -46,6 +47,14 @@ wait 0.5
 tap StoryLaunchAlert/SkipBtn
 until StorySceneAlert/ContinueBtn
 tap StorySceneAlert/ContinueBtn
+until MainSceneUI
+wait 2
+)";
+
+// Back from a level to the main screen, as a player leaves one, and settled there as on the way in.
+constexpr std::string_view kBackToMainScreen = R"(
+scene MainScene
+settle
 until MainSceneUI
 wait 2
 )";
@@ -219,11 +228,13 @@ public:
             // Scenes are whole games of their own, not pictures.
             if (!IsTemplate(engine_.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
             if (!Wanted(address)) continue;
+            if (!EnterLevelOf(address)) continue;
             Show(address);
-            if (OpenWindows() != windows_)
-                Log::Error("gallery: '{}' left the windows {} open, where the main screen had {}", address,
-                           OpenWindows(), windows_);
+            if (OpenWindows() != ExpectedWindows())
+                Log::Error("gallery: '{}' left the windows {} open, where {} had {}", address, OpenWindows(),
+                           level_.empty() ? "the main screen" : level_, ExpectedWindows());
         }
+        LeaveLevel();
         std::printf("%d pictures in %s\n", shots_, plan_.dir.string().c_str());
         if (!blank_.empty()) std::printf("nothing to draw, so no picture: %s\n", Joined(blank_).c_str());
         if (plan_.only.empty() && !WriteLevelSheets(session_, plan_.dir)) return 1;
@@ -240,6 +251,35 @@ private:
     // The names of the open windows, as the state line lists them.
     static std::string OpenWindows() { return DriveRegistry::State()["windows"].Dump(); }
 
+    // The windows that stay open between pictures: the main screen's, or the level's own screen.
+    const std::string& ExpectedWindows() const { return level_.empty() ? windows_ : levelWindows_; }
+
+    // A template seen only in a level is pictured in a level freshly played for it, so that what one picture did
+    // to a level (a window's data, moves spent) shows in no other; a template seen anywhere is pictured from the
+    // main screen. False, with the error logged, when the level could not be played.
+    bool EnterLevelOf(const std::string& address) {
+        const std::string level = DriveRegistry::ShowcaseLevel(address);
+        LeaveLevel();
+        if (level.empty()) return true;
+        std::string error;
+        level_ = level;
+        if (!PlayLevel(session_, level, error)) {
+            Log::Error("gallery: '{}' is seen in level {}, which could not be played: {}", address, level, error);
+            LeaveLevel();
+            return false;
+        }
+        levelWindows_ = OpenWindows();
+        return true;
+    }
+
+    void LeaveLevel() {
+        if (level_.empty()) return;
+        std::istringstream back{std::string(kBackToMainScreen)};
+        if (RunScript(session_, back, "the gallery's way back to the main screen") != 0)
+            Log::Error("gallery: the main screen did not come back after level {}", level_);
+        level_.clear();
+    }
+
     bool Wanted(const std::string& address) const {
         return plan_.only.empty() || std::any_of(plan_.only.begin(), plan_.only.end(), [&](const std::string& part) {
                    return address.find(part) != std::string::npos;
@@ -247,9 +287,11 @@ private:
     }
 
     // Pieces and effects stand on a stage far from what the main scene keeps in the world, before a camera that
-    // draws after the screen's windows and clears them away. The camera is there only while a piece is shot.
+    // draws after the screen's windows and clears them away. The camera is there only while a piece is shot. The
+    // stage outlasts the scene switches of the levels that some templates are pictured in.
     void MakeStage() {
-        Node& stage = engine_.GetWorld().CreateNode("GalleryStage");
+        World& world = engine_.GetWorld();
+        Node& stage = world.CreateNode("GalleryStage", &world.PersistentRoot());
         stage.SetWorldPosition(glm::vec3(kStageX, 0.0f, 0.0f));
         stage_ = &stage;
     }
@@ -361,6 +403,9 @@ private:
     const GalleryPlan& plan_;
     BareScreen bare_;
     std::string windows_;
+    // The level being played for the current template, and the windows open in it before it was shown.
+    std::string level_;
+    std::string levelWindows_;
     Node* stage_ = nullptr;
     int shots_ = 0;
     std::vector<std::string> blank_;

@@ -72,6 +72,13 @@ const DriveRegistry::Showcase* DriveRegistry::OpenShowcase(const std::string& ad
     return nullptr;
 }
 
+std::string DriveRegistry::ShowcaseLevel(const std::string& address) {
+    for (const auto& [name, showcase] : R().showcases)
+        if (showcase.level)
+            if (std::string level = showcase.level(address); !level.empty()) return level;
+    return {};
+}
+
 void DriveRegistry::RegisterCommand(const std::string& name, std::string usage, Command command) {
     R().commands.Set(name, {std::move(usage), std::move(command)});
 }

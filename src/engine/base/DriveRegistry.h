@@ -37,13 +37,19 @@ public:
     // With settlesAlone the wait is ignored: the picture is taken as that of a template alone, after the same
     // settling frames and with none after it, so that the gallery's clock reads the same for every later picture.
     // A fallback (the plain opening of every window, say) is asked only when no other showcase takes the template.
+    // `level` names the level that a template is only ever seen in (a level's windows over its board, a piece that
+    // its level builds): a level number or a level file's address, which the gallery plays before `open` is asked
+    // and leaves for the main screen once a template wants none; empty for a template seen anywhere.
     struct Showcase {
         std::function<std::optional<double>(const std::string& address)> open;
         std::function<void()> close;
         bool settlesAlone = false;
         bool fallback = false;
+        std::function<std::string(const std::string& address)> level;
     };
     static void RegisterShowcase(const std::string& name, Showcase showcase);
+    // The level that the first showcase naming one wants the template shown in; empty when none does.
+    static std::string ShowcaseLevel(const std::string& address);
     // The first showcase that takes the template, the fallbacks last, with its wait; null when none does.
     static const Showcase* OpenShowcase(const std::string& address, double& wait);
 

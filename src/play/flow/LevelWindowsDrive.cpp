@@ -1,0 +1,146 @@
+// The gallery pictures the windows that only a level opens over the level's board, each in a level played for it
+// and opened as its opener in the level opens it, with what that opener hands it: the give-up window of the exit, the
+// booster window of a booster button that is pressed, the win's window over the emptied screen with the coins a win
+// pays, the out-of-moves banner and offer once the moves are spent, the award view, and the level's own screen as it
+// stands. Each is closed unpressed, so that nothing is given up, bought or paid.
+#include "engine/base/DriveRegistry.h"
+#include "play/flow/ItemUseAlert.h"
+#include "play/flow/LevelBoosterButton.h"
+#include "play/flow/LevelLogic.h"
+#include "play/flow/LevelRewardConfig.h"
+#include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
+#include "play/flow/windows/GiveUpAlert.h"
+#include "play/flow/windows/LevelSucessAlert.h"
+#include "play/flow/windows/OutOfStepAlert.h"
+#include "ui/AlertMgr.h"
+#include "ui/dialogs/CommonDialogs.h"
+
+#include <array>
+
+namespace vr {
+namespace {
+
+// A plain level of the first chapter, with no guide of its own; the out-of-moves windows come over a level of three
+// moves with its goal far off, once the three are spent.
+constexpr std::string_view kPlainLevel = "5";
+constexpr std::string_view kOutOfMovesLevel = "levels/examples/OutOfMoves";
+
+// The open animation and the dim's fade are over; the win's stars, title and buttons have come; the out-of-moves
+// banner has dropped in and not yet left; the offer has followed it in.
+constexpr double kSettled = 1.0;
+constexpr double kWinShown = 2.2;
+constexpr double kBannerIn = 1.0;
+constexpr double kOfferIn = 4.5;
+
+LevelSceneUI* Screen() { return LevelSceneUI::Instance(); }
+
+// The exit of the level screen.
+bool OpenGiveUp() {
+    GiveUpAlert::Open();
+    return true;
+}
+
+// A booster button pressed: its window names the booster and lifts the button over the board. The gallery's player
+// has unlocked none yet, so the hammer is shown unlocked, as it is from its level on.
+bool OpenItemUse() {
+    LevelSceneUI* screen = Screen();
+    LevelBoosterButton* button =
+        screen && !screen->levelBoosterList.empty() ? screen->levelBoosterList.front().Get() : nullptr;
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!button || !alerts) return false;
+    button->unlockLv = 0;
+    button->OnItemChange();
+    alerts->ShowAlert_Canvas(std::string(ItemUseAlert::kPath), CanvasType::SceneLevelAlert, AlertOpenAnim::None,
+                             AlertDim::Own,
+                             OpenedAs<ItemUseAlert>(*button, [button](ItemUseAlert& alert) { alert.SetData(*button); }),
+                             ItemUseAlert::PreLoad(button->itemId));
+    return true;
+}
+
+// A won level: the screen's bars and the board go, and the window shows the coins that a win of the level pays.
+bool OpenWin() {
+    LevelLogic* logic = LevelLogic::Instance();
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!logic || !logic->levelConfig || !alerts) return false;
+    logic->HideUIandChess();
+    const LevelDifficultyType difficulty = logic->levelConfig->levelDifficultyType;
+    const auto reward = LevelRewardConfig::Instance().GetLevelRewardVo(difficulty);
+    const int32_t coins = LevelSceneMgr::GetCollectCoinCount() + (reward ? reward->BaseCoins : 0);
+    alerts->ShowAlert(std::string(LevelSucessAlert::kPath),
+                      OpenedAs<LevelSucessAlert>(
+                          [difficulty, coins](LevelSucessAlert& alert) { alert.ShowSucessFlow(difficulty, coins); }),
+                      LevelSucessAlert::PreLoad(logic->levelConfig));
+    return true;
+}
+
+// The level's moves spent one by one, as moves spend them, so that its moves read 0 and the level is over.
+void SpendMoves() {
+    LevelLogic* logic = LevelLogic::Instance();
+    while (logic && LevelSceneMgr::getRemainStep_IncludeExtra() > 0) logic->PerformCostStep();
+}
+
+// The last move spent: the level itself drops in the banner and, as the banner leaves, opens the offer of more
+// moves.
+bool OpenOutOfMoves() {
+    SpendMoves();
+    return true;
+}
+
+bool OpenAward() {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts) return false;
+    alerts->ShowAlert(std::string(LevelResultAwardView::kPath));
+    return true;
+}
+
+// The level's own screen is open already.
+bool LevelScreenOpen() { return Screen() != nullptr; }
+
+struct LevelWindow {
+    std::string_view address;
+    std::string_view level;
+    bool (*open)();
+    double settled;
+};
+
+constexpr std::array kLevelWindows = {
+    LevelWindow{GiveUpAlert::kPath, kPlainLevel, &OpenGiveUp, kSettled},
+    LevelWindow{ItemUseAlert::kPath, kPlainLevel, &OpenItemUse, kSettled},
+    LevelWindow{LevelSucessAlert::kPath, kPlainLevel, &OpenWin, kWinShown},
+    LevelWindow{AlertMgr::kLevelSceneUI, kPlainLevel, &LevelScreenOpen, kSettled},
+    LevelWindow{OutOfStepTips::kPath, kOutOfMovesLevel, &OpenOutOfMoves, kBannerIn},
+    LevelWindow{OutOfStepAlert::kPath, kOutOfMovesLevel, &OpenOutOfMoves, kOfferIn},
+    LevelWindow{LevelResultAwardView::kPath, kPlainLevel, &OpenAward, kSettled},
+};
+
+const LevelWindow* Find(const std::string& address) {
+    for (const LevelWindow& window : kLevelWindows)
+        if (window.address == address) return &window;
+    return nullptr;
+}
+
+std::string LevelOf(const std::string& address) {
+    const LevelWindow* window = Find(address);
+    return window ? std::string(window->level) : std::string();
+}
+
+std::optional<double> OpenInLevel(const std::string& address) {
+    const LevelWindow* window = Find(address);
+    if (!window || !LevelLogic::Instance() || !window->open()) return std::nullopt;
+    return window->settled;
+}
+
+// Closed as a window is closed from outside, without its own close button, which would give the level up.
+void CloseInLevel() {
+    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("a level's windows over its board",
+                                    {.open = OpenInLevel, .close = CloseInLevel, .level = LevelOf});
+    return true;
+}();
+
+}  // namespace
+}  // namespace vr
