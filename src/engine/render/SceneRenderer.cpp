@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Masks.h"
 #include "engine/scene/TreeRevision.h"
@@ -92,10 +93,9 @@ void SceneRenderer::FindCameras(Node& node) {
     for (const auto& child : node.Children()) FindCameras(*child);
 }
 
-bool SceneRenderer::FlattenNode(Node& node) {
+uint32_t SceneRenderer::AddEntry(Node& node) {
     const auto at = static_cast<uint32_t>(entries_.size());
     const auto firstDrawn = static_cast<uint32_t>(drawn_.size());
-    const auto firstShape = static_cast<uint32_t>(shapes_.size());
     entries_.push_back({&node, 0, firstDrawn, 0, kNoShape});
     if (node.KindBits() & drawingBits_) {
         for (const auto& c : node.Components()) {
@@ -109,10 +109,17 @@ bool SceneRenderer::FlattenNode(Node& node) {
     }
     entries_[at].drawnCount = static_cast<uint32_t>(drawn_.size()) - firstDrawn;
     if (node.KindBits() & shapingBits_) {
-        entries_[at].shape = firstShape;
+        entries_[at].shape = static_cast<uint32_t>(shapes_.size());
         shapes_.push_back(
             {node.Get<SortingGroup>(), node.Get<SpriteMask>(), node.Get<RectMask>(), node.Get<CanvasGroup>()});
     }
+    return at;
+}
+
+bool SceneRenderer::FlattenNode(Node& node) {
+    const auto firstDrawn = static_cast<uint32_t>(drawn_.size());
+    const auto firstShape = static_cast<uint32_t>(shapes_.size());
+    const uint32_t at = AddEntry(node);
     bool keep = entries_[at].drawnCount > 0 || entries_[at].shape != kNoShape;
     for (const auto& child : node.Children())
         if (IsShown(*child) && FlattenNode(*child)) keep = true;
@@ -126,20 +133,200 @@ bool SceneRenderer::FlattenNode(Node& node) {
     return true;
 }
 
+void SceneRenderer::FlattenAll(Node* const (&roots)[2]) {
+    entries_.clear();
+    drawn_.clear();
+    shapes_.clear();
+    for (Node* root : roots)
+        if (IsShown(*root)) FlattenNode(*root);
+    FindRootEntries(roots);
+}
+
+void SceneRenderer::FindRootEntries(Node* const (&roots)[2]) {
+    // The persistent root's run comes first, then the scene root's; either may be absent.
+    uint32_t at = 0;
+    for (size_t i = 0; i < 2; ++i) {
+        rootEntries_[i] = kNoEntry;
+        if (at < entries_.size() && entries_[at].node == roots[i]) {
+            rootEntries_[i] = at;
+            at = entries_[at].end;
+        }
+    }
+}
+
 void SceneRenderer::Flatten(World& world) {
     Node* roots[2] = {&world.PersistentRoot(), &world.SceneRoot()};
     const Stamp stamp{&world, {roots[0], roots[1]}, TreeRevision::Current(), ShownRevision::Current(), drawingBits_};
     if (stamp == entriesStamp_) return;
+    Stamp sameShape = stamp;
+    sameShape.shown = entriesStamp_.shown;
+    const bool mended = sameShape == entriesStamp_ && Mend(roots);
     entriesStamp_ = stamp;
+    if (!mended) FlattenAll(roots);
+}
+
+bool SceneRenderer::Mend(Node* const (&roots)[2]) {
+    moved_.clear();
+    if (!ShownRevision::MovedSince(entriesStamp_.shown, moved_)) return false;
+    // A node that moved with one above it (a subtree that turned active moves each of its nodes) is mended with it.
+    movedNodes_.clear();
+    for (ObjectId id : moved_)
+        if (auto* node = static_cast<Node*>(ObjectTable::Lookup(id))) movedNodes_.push_back(node);
+    std::sort(movedNodes_.begin(), movedNodes_.end());
+    movedNodes_.erase(std::unique(movedNodes_.begin(), movedNodes_.end()), movedNodes_.end());
+    const auto movedToo = [this](const Node* node) {
+        return std::binary_search(movedNodes_.begin(), movedNodes_.end(), node);
+    };
+    for (Node* node : movedNodes_) {
+        bool under = false;
+        for (const Node* up = node->Parent(); up && !under; up = up->Parent()) under = movedToo(up);
+        if (!under) MendNode(*node, roots);
+    }
+    if constexpr (VELVETROW_DEV) CheckMended(roots);
+    return true;
+}
+
+void SceneRenderer::MendNode(Node& node, Node* const (&roots)[2]) {
+    path_.clear();
+    for (Node* n = &node; n; n = n->Parent()) path_.push_back(n);
+    std::reverse(path_.begin(), path_.end());
+    const size_t root = path_.front() == roots[0] ? 0 : path_.front() == roots[1] ? 1 : 2;
+    if (root == 2) return;  // another world's node
+    // Under a node that is not shown, its subtree has no run however it stands.
+    for (size_t i = 0; i + 1 < path_.size(); ++i)
+        if (!IsShown(*path_[i])) return;
+
+    // Follow the path down the entries as far as it has them: `at` ends as the node's own entry, or as the place
+    // where the first node of the path without one would go.
+    pathEntries_.clear();
+    auto at = static_cast<uint32_t>(root == 0 ? 0 : entries_.size());
+    if (rootEntries_[root] != kNoEntry) {
+        at = rootEntries_[root];
+        pathEntries_.push_back(at);
+        for (size_t i = 1; i < path_.size(); ++i) {
+            // A node's child entries are some of its children, in the same order.
+            const uint32_t parentEnd = entries_[at].end;
+            uint32_t child = at + 1;
+            for (const auto& sibling : path_[i - 1]->Children()) {
+                if (sibling.get() == path_[i]) break;
+                if (child < parentEnd && entries_[child].node == sibling.get()) child = entries_[child].end;
+            }
+            at = child;
+            if (child == parentEnd || entries_[child].node != path_[i]) break;
+            pathEntries_.push_back(child);
+        }
+    }
+    const bool present = pathEntries_.size() == path_.size();
+
+    // The node's new run, with the entries of the path above it that are missing (they draw nothing of their own,
+    // or they would have had entries already).
+    std::swap(entries_, spareEntries_);
+    std::swap(drawn_, spareDrawn_);
+    std::swap(shapes_, spareShapes_);
     entries_.clear();
     drawn_.clear();
     shapes_.clear();
-    for (size_t i = 0; i < 2; ++i) {
-        rootEntries_[i] = kNoEntry;
-        if (!IsShown(*roots[i])) continue;
-        const auto at = static_cast<uint32_t>(entries_.size());
-        if (FlattenNode(*roots[i])) rootEntries_[i] = at;
+    if (IsShown(node)) {
+        for (size_t i = pathEntries_.size(); i + 1 < path_.size(); ++i) AddEntry(*path_[i]);
+        if (FlattenNode(node)) {
+            for (Entry& above : entries_)
+                if (above.node != &node)
+                    above.end = static_cast<uint32_t>(entries_.size());
+                else
+                    break;
+        } else {
+            entries_.clear();
+            drawn_.clear();
+            shapes_.clear();
+        }
     }
+    std::swap(entries_, spareEntries_);
+    std::swap(drawn_, spareDrawn_);
+    std::swap(shapes_, spareShapes_);
+
+    const bool dropped = present && spareEntries_.empty();
+    if (present) pathEntries_.pop_back();
+    Splice(at, present ? entries_[at].end - at : 0, pathEntries_);
+    // Entries that were kept only for what the node's old run drew go with it, from the bottom up.
+    if (dropped) {
+        while (!pathEntries_.empty()) {
+            const uint32_t above = pathEntries_.back();
+            const Entry& e = entries_[above];
+            if (e.drawnCount > 0 || e.shape != kNoShape || e.end != above + 1) break;
+            pathEntries_.pop_back();
+            Splice(above, 1, pathEntries_);
+        }
+    }
+    FindRootEntries(roots);
+}
+
+void SceneRenderer::Splice(uint32_t at, uint32_t removed, const std::vector<uint32_t>& enclosing) {
+    const auto drawnAt = [this](uint32_t entry) {
+        return entry < entries_.size() ? entries_[entry].firstDrawn : static_cast<uint32_t>(drawn_.size());
+    };
+    const auto shapeAt = [this](uint32_t entry) {
+        for (; entry < entries_.size(); ++entry)
+            if (entries_[entry].shape != kNoShape) return entries_[entry].shape;
+        return static_cast<uint32_t>(shapes_.size());
+    };
+    const uint32_t firstDrawn = drawnAt(at);
+    const uint32_t firstShape = shapeAt(at);
+    const uint32_t drawnRemoved = drawnAt(at + removed) - firstDrawn;
+    const uint32_t shapesRemoved = shapeAt(at + removed) - firstShape;
+    const auto added = static_cast<uint32_t>(spareEntries_.size());
+    const auto drawnAdded = static_cast<uint32_t>(spareDrawn_.size());
+    const auto shapesAdded = static_cast<uint32_t>(spareShapes_.size());
+
+    for (Entry& e : spareEntries_) {
+        e.end += at;
+        e.firstDrawn += firstDrawn;
+        if (e.shape != kNoShape) e.shape += firstShape;
+    }
+    // The run overwrites what it replaces as far as both go, then the rest is taken out or put in.
+    const auto replace = [](auto& list, uint32_t from, uint32_t count, const auto& with) {
+        const auto common = static_cast<std::ptrdiff_t>(std::min<size_t>(count, with.size()));
+        const auto first = list.begin() + static_cast<std::ptrdiff_t>(from);
+        std::copy(with.begin(), with.begin() + common, first);
+        if (static_cast<std::ptrdiff_t>(count) > common)
+            list.erase(first + common, first + static_cast<std::ptrdiff_t>(count));
+        else
+            list.insert(first + common, with.begin() + common, with.end());
+    };
+    replace(entries_, at, removed, spareEntries_);
+    replace(drawn_, firstDrawn, drawnRemoved, spareDrawn_);
+    replace(shapes_, firstShape, shapesRemoved, spareShapes_);
+
+    // Everything after the run shifts by what it gained or lost, and the subtrees around it grow or shrink with it.
+    const uint32_t entryShift = added - removed;
+    const uint32_t drawnShift = drawnAdded - drawnRemoved;
+    const uint32_t shapeShift = shapesAdded - shapesRemoved;
+    for (uint32_t i : enclosing) entries_[i].end += entryShift;
+    for (auto e = entries_.begin() + static_cast<std::ptrdiff_t>(at + added); e != entries_.end(); ++e) {
+        e->end += entryShift;
+        e->firstDrawn += drawnShift;
+        if (e->shape != kNoShape) e->shape += shapeShift;
+    }
+    spareEntries_.clear();
+    spareDrawn_.clear();
+    spareShapes_.clear();
+}
+
+void SceneRenderer::CheckMended(Node* const (&roots)[2]) {
+    std::swap(entries_, spareEntries_);
+    std::swap(drawn_, spareDrawn_);
+    std::swap(shapes_, spareShapes_);
+    const uint32_t mendedRoots[2] = {rootEntries_[0], rootEntries_[1]};
+    FlattenAll(roots);
+    const bool same = entries_ == spareEntries_ && drawn_ == spareDrawn_ && shapes_ == spareShapes_ &&
+                      std::equal(std::begin(mendedRoots), std::end(mendedRoots), std::begin(rootEntries_));
+    if (!same)
+        Log::Error(
+            "scene renderer: the drawing list mended for {} moved nodes differs from the tree ({} entries, {} made "
+            "from scratch); drawing from the one made from scratch",
+            movedNodes_.size(), spareEntries_.size(), entries_.size());
+    spareEntries_.clear();
+    spareDrawn_.clear();
+    spareShapes_.clear();
 }
 
 void SceneRenderer::Collect(uint32_t entry) {

@@ -64,26 +64,30 @@ private:
     // The shown part of the tree as the walk reads it: the shown nodes that draw or shape a group, with every node
     // above them, in the tree's order, each with its drawing components beside it. A subtree that shows nothing that
     // can draw is left out, so the walk never visits it, and it reads no other components. It is made again when the
-    // tree changes shape or a node starts or stops being shown; what changes from frame to frame besides (enabled
-    // flags, orders, layers, alpha) is read as the walk passes.
+    // tree changes shape; when nodes only start or stop being shown (a pooled piece taken or put back), just their
+    // subtrees' runs are made again in place. What changes from frame to frame besides (enabled flags, orders,
+    // layers, alpha) is read as the walk passes.
     struct Entry {
         Node* node = nullptr;
         uint32_t end = 0;  // one past the last entry of its subtree
         uint32_t firstDrawn = 0;
         uint32_t drawnCount = 0;
         uint32_t shape = kNoShape;  // its place in shapes_, for a node that opens groups
+        bool operator==(const Entry&) const = default;
     };
     struct Drawn {
         Component* component = nullptr;
         // A kind that is not a Renderable draws through the drawer registered for it.
         Drawer drawer = nullptr;
         Order order = nullptr;
+        bool operator==(const Drawn&) const = default;
     };
     struct Shape {
         SortingGroup* sorting = nullptr;
         SpriteMask* mask = nullptr;
         RectMask* clip = nullptr;
         CanvasGroup* alpha = nullptr;
+        bool operator==(const Shape&) const = default;
     };
     // What the entries were made from.
     struct Stamp {
@@ -96,10 +100,25 @@ private:
     };
     static constexpr uint32_t kNoShape = ~0u;
     static constexpr uint32_t kNoEntry = ~0u;
-    // Makes the entries again unless nothing they were made from has changed.
+    // Brings the entries up to date with the tree: unchanged, mended or made again.
     void Flatten(World& world);
+    void FlattenAll(Node* const (&roots)[2]);
     // Adds a shown node and what below it draws; false, adding nothing, when it and its shown subtree draw nothing.
     bool FlattenNode(Node& node);
+    // Adds the node's own entry, with its drawing components and the groups it opens; its end is left to the caller.
+    uint32_t AddEntry(Node& node);
+    // Makes again the runs of the subtrees whose nodes started or stopped being shown since the entries were made;
+    // false when the moves since are no longer all known.
+    bool Mend(Node* const (&roots)[2]);
+    // Makes the run of one node's subtree again, adding the entries above it that its run now needs and dropping
+    // those that nothing keeps any more.
+    void MendNode(Node& node, Node* const (&roots)[2]);
+    // Replaces `removed` entries at `at` (with their drawn components and groups) by the spare run, whose indices
+    // count from its own start; `enclosing` are the entries whose subtrees hold `at`.
+    void Splice(uint32_t at, uint32_t removed, const std::vector<uint32_t>& enclosing);
+    void FindRootEntries(Node* const (&roots)[2]);
+    // Developer builds check every mended list against one made from scratch.
+    void CheckMended(Node* const (&roots)[2]);
     // Collects a shown node's subtree for the cameras of the batch, each into its target group of the walk.
     void Collect(uint32_t entry);
     // The same for a node that may open groups of its own (sorting, masks, canvas-group alpha) for its subtree.
@@ -126,6 +145,15 @@ private:
     std::vector<Shape> shapes_;
     uint32_t rootEntries_[2] = {kNoEntry, kNoEntry};  // the persistent root's and the scene root's
     Stamp entriesStamp_;
+    // Reused while mending: the moved nodes, the path down to one of them and the entries found along it, and the
+    // run made for its subtree.
+    std::vector<ObjectId> moved_;
+    std::vector<Node*> movedNodes_;
+    std::vector<Node*> path_;
+    std::vector<uint32_t> pathEntries_;
+    std::vector<Entry> spareEntries_;
+    std::vector<Drawn> spareDrawn_;
+    std::vector<Shape> spareShapes_;
     // The cameras in the tree's order, as last found, and what they were found in.
     std::vector<CameraView*> treeCameras_;
     const World* camerasWorld_ = nullptr;

@@ -166,7 +166,7 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
 
 void Node::Activate() {
     activeInHierarchy_ = true;
-    ShownRevision::Advance();
+    ShownRevision::Advance(Id());
     Ref<Node> self(this);
     for (size_t i = 0; i < components_.size() && self; ++i) {
         Component& c = *components_[i];
@@ -182,7 +182,7 @@ void Node::Activate() {
 
 void Node::Deactivate() {
     activeInHierarchy_ = false;
-    ShownRevision::Advance();
+    ShownRevision::Advance(Id());
     Ref<Node> self(this);
     for (size_t i = 0; i < components_.size() && self; ++i) DisableComponent(*components_[i]);
     world_->Routines().StopAllOn(*this);
@@ -254,7 +254,7 @@ void Node::CollectInChildren(const ComponentKind& kind, bool includeInactive,
 }
 
 void Node::SetLocalPosition(const glm::vec3& p) {
-    if (p.z != position_.z) ShownRevision::Advance();
+    if (p.z != position_.z) ShownRevision::Advance(Id());
     position_ = p;
     MarkTransformDirty();
 }

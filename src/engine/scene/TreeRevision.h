@@ -3,6 +3,9 @@
 // such as a stretched box's size, keeps its answer while the count stands still.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "engine/scene/Object.h"
 
 namespace vr {
 
@@ -19,13 +22,30 @@ private:
 // turned active or inactive in the hierarchy, or moved in depth (a node parked out of sight moves behind the
 // cameras). What is worked out from the shown part of the tree keeps its answer while this and the tree's revision
 // stand still.
+//
+// Each move names its node, and the last moves are kept, so that such an answer can be mended in the subtrees that
+// moved instead of being worked out again, as long as the tree's revision has stood still meanwhile (no node has
+// been freed, so every node named is still where it was).
 class ShownRevision {
 public:
     static uint64_t Current() { return value_; }
-    static void Advance() { ++value_; }
+    static void Advance(ObjectId node) {
+        ++value_;
+        moved_[value_ % kKept] = node;
+    }
+    // The nodes of the moves after `since` up to now, oldest first, into `nodes`; false, with `nodes` left as it
+    // was, when more moves than are kept have been made since.
+    static bool MovedSince(uint64_t since, std::vector<ObjectId>& nodes) {
+        if (since > value_ || value_ - since > kKept) return false;
+        for (uint64_t r = since + 1; r <= value_; ++r) nodes.push_back(moved_[r % kKept]);
+        return true;
+    }
 
 private:
+    // A pooled piece that comes or goes moves a handful of nodes; a window that opens moves hundreds, and is rare.
+    static constexpr uint64_t kKept = 512;
     inline static uint64_t value_ = 1;
+    inline static ObjectId moved_[kKept] = {};
 };
 
 }  // namespace vr

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include <unistd.h>
 
@@ -123,6 +124,71 @@ TEST_F(ScenePixels, EachChangeBetweenFramesShowsInTheNextFrame) {
     EXPECT_PIXEL(DrawScene(), 32, 32, kRed);
     world_.DestroyImmediate(drawer);
     EXPECT_PIXEL(DrawScene(), 32, 32, kBlack);
+}
+
+// Notes where it is drawn, so that a test can read the order of a whole frame.
+class Marker : public Renderable {
+    VR_COMPONENT(Marker, Renderable)
+public:
+    static std::vector<const Marker*>& Drawn() {
+        static std::vector<const Marker*> drawn;
+        return drawn;
+    }
+    void Draw(DrawContext&) override { Drawn().push_back(this); }
+};
+
+// Pieces taken from a pool and put back, effects that come and go, a window parked behind the cameras: between
+// frames, subtrees start and stop being shown in every way, and each frame draws what a renderer that meets the
+// tree for the first time draws, in the same order.
+TEST_F(ScenePixels, SubtreesThatComeAndGoDrawAsAFreshWalkOfTheTreeDraws) {
+    std::vector<Node*> nodes;
+    const auto add = [&](const std::string& name, Node* parent, int marks, int32_t order = 0) -> Node& {
+        Node& node = world_.CreateNode(name, parent);
+        for (int i = 0; i < marks; ++i) node.Add<Marker>().sortingOrder = order + i % 2;
+        nodes.push_back(&node);
+        return node;
+    };
+    Node& board = add("board", nullptr, 0);
+    board.Add<SortingGroup>().sortingOrder = 3;
+    Node& pool = add("pool", &board, 0);
+    for (int i = 0; i < 12; ++i) {
+        // Plain nodes between the pieces, some holding a mark deep down, some nothing.
+        Node& piece = add("piece", &pool, i % 3, i % 4 - 2);
+        Node& holder = add("holder", &piece, 0);
+        add("glint", &add("inner", &holder, 0), i % 2, 1);
+    }
+    Node& clip = add("clip", &board, 1, -1);
+    clip.Add<RectMask>().size = {1, 1};
+    for (int i = 0; i < 4; ++i) add("row", &add("row holder", &clip, 0), 1, 2 - i);
+    Node& effects = add("effects", nullptr, 0);
+    for (int i = 0; i < 3; ++i) add("spark", &add("burst", &effects, 0), 2, 5);
+    Node& window = add("window", nullptr, 1, 10);
+    for (int i = 0; i < 300; ++i) add("line", &window, i % 2);  // turning it over moves more nodes than are kept
+
+    World elsewhere;
+    Node& stranger = elsewhere.CreateNode("stranger");
+    stranger.Add<Marker>();
+
+    std::mt19937 random(7);
+    const auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    for (int frame = 0; frame < 300; ++frame) {
+        const size_t changes = 1 + pick(4);
+        for (size_t c = 0; c < changes; ++c) {
+            Node& node = *nodes[pick(nodes.size())];
+            if (&node == &window && frame % 50 != 0) continue;
+            if (pick(5) == 0)
+                node.SetLocalPosition(glm::vec3(0, 0, node.LocalPosition().z == 0 ? kBehindCamerasZ : 0));
+            else
+                node.SetActive(!node.ActiveSelf());
+        }
+        if (frame % 7 == 0) stranger.SetActive(!stranger.ActiveSelf());
+        Marker::Drawn().clear();
+        scene_->Draw(world_, kSize);
+        const std::vector<const Marker*> kept = Marker::Drawn();
+        Marker::Drawn().clear();
+        SceneRenderer(GetRenderer(), nullptr).Draw(world_, kSize);
+        ASSERT_EQ(kept, Marker::Drawn()) << "frame " << frame;
+    }
 }
 
 // Cameras are looked for only when one starts or stops drawing, and one walk of the tree serves them all.
