@@ -1,7 +1,7 @@
 // What the driver reads of a running level: the moves left, the goals with their counts, and the board as rows of
 // the main layer's kind names; and the level is busy for `settle` while its board moves or a swap plays. The gallery
-// pictures the start window as the start button opens it, for the first level, and the booster that a video won over
-// the start window of the first level that offers one.
+// pictures the start window as the start button opens it, for the first level (its goals with it), and the booster
+// that a video won, revealed over the start window of the first level that offers one.
 #include "app/ConfigMgr.h"
 #include "board/grid/MeshCombine.h"
 #include "board/grid/Tile.h"
@@ -9,6 +9,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelRecords.h"
+#include "core/PathU.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/base/DriveRegistry.h"
 #include "play/flow/CommonConfig.h"
@@ -65,10 +66,14 @@ Json Goals(const LevelConfig& level) {
 constexpr double kStartWindowOpen = 1.5;
 constexpr double kAdRewardShown = 2.0;
 
-// The start window of a level, as the start button opens it, and with a booster that a video won over it.
+constexpr std::string_view kGoalItem = "Prefabs/UI/LevelScene/Main/GoalItem";
+
+// The start window of a level, as the start button opens it, and with a booster that a video won over it. A goal of
+// the start window is pictured there, and the reveal's effect in its window.
 std::optional<double> OpenStartWindow(const std::string& address) {
-    const bool adReward = address == GameStartAdRewardAlert::kPath;
-    if (address != GameStartAlert::kPath && !adReward) return std::nullopt;
+    const bool adReward = address == GameStartAdRewardAlert::kPath ||
+                          address == PathU::GetResLowHighPath(GameStartAdRewardAlert::kEffectPath);
+    if (address != GameStartAlert::kPath && address != kGoalItem && !adReward) return std::nullopt;
     const int32_t level = adReward ? GameStartAlert::kAdOfferLevel : 1;
     ConfigMgr::Instance().GetLevelConfig(level, [adReward](std::shared_ptr<LevelConfig> config) {
         AlertMgr* mgr = AlertMgr::Instance();
