@@ -137,6 +137,39 @@ private:
     std::vector<bool> moving_;
 };
 
+// An image with no picture draws a flat rectangle of its colour. Dims and blockers are given a colour of their own,
+// and a caret or a rule is thinner than a square of this side, so a white one this big stands where a picture belongs
+// that nobody gave it.
+constexpr float kWhite = 0.98f;
+constexpr float kSeenAlpha = 0.1f;
+constexpr float kSquareSide = 16.0f;
+
+bool DrawsWhiteSquare(const Image& image) {
+    if (!image.Enabled() || !image.picture.empty() || !image.material.empty() || image.GetMaterial()) return false;
+    const glm::vec4& colour = image.color;
+    if (colour.r < kWhite || colour.g < kWhite || colour.b < kWhite) return false;
+    if (colour.a * CanvasGroup::AlphaOf(image.GetNode()) < kSeenAlpha) return false;
+    const glm::vec2 box = image.DrawnSize();
+    if (std::min(box.x, box.y) < kSquareSide) return false;
+    const glm::vec3 scale = image.GetNode().LossyScale();
+    return scale.x != 0 && scale.y != 0;
+}
+
+std::string PathOf(const Node& node) {
+    std::string path = node.Name();
+    for (const Node* up = node.Parent(); up && up->Parent(); up = up->Parent()) path = up->Name() + "/" + path;
+    return path;
+}
+
+// The images shown anywhere now that draw a white square.
+std::vector<std::string> WhiteSquares(World& world) {
+    std::vector<std::string> found;
+    for (const Node* root : {&world.SceneRoot(), &world.PersistentRoot()})
+        for (const Image* image : root->GetAllInChildren<Image>())
+            if (DrawsWhiteSquare(*image)) found.push_back(PathOf(image->GetNode()));
+    return found;
+}
+
 // A template with nothing in it that draws (a sound player, a manager) has no picture.
 bool DrawsNothing(const Node& prototype) { return !prototype.GetInChildren<Renderable>(true); }
 
@@ -392,6 +425,9 @@ private:
             return;
         }
         ++shots_;
+        if (const std::vector<std::string> white = WhiteSquares(engine_.GetWorld()); !white.empty())
+            Log::Error("gallery: the picture of '{}' shows white squares where pictures belong: {}", address,
+                       Joined(white));
         if (OneColour(picture))
             Log::Error("gallery: the picture of '{}' is one flat colour", address);
         else if (!OnMainScreen(address) && bare_.Shows(picture))

@@ -1,13 +1,21 @@
 // The story in the driver: `story launch`, `story start [CHAPTER]` and `story finish [CHAPTER]` play a story as the
 // game does (moving the dress-up to that chapter first), and the state line's "story" tells which story plays, the
-// line it has reached and which stories the player has seen.
+// line it has reached and which stories the player has seen. The gallery pictures a story's scene and its phone as a
+// chapter's start story opens them: the scene at the first line of the player's chapter, the phone at the first
+// message of the second chapter's, whose story opens on the phone; the chapter and the story are given back after.
 #include "app/player/PlayerData.h"
+#include "core/CoreState.h"
+#include "core/ObserverMgr.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
 #include "meta/dress/StoryData.h"
 #include "meta/dress/StoryLogic.h"
+#include "meta/dress/story/StoryPhoneAlert.h"
+#include "meta/dress/story/StorySceneAlert.h"
+#include "ui/AlertMgr.h"
 
 #include <string>
+#include <utility>
 
 namespace vr {
 
@@ -46,7 +54,42 @@ bool PlayStory(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+// The chapter whose start story opens on the phone.
+constexpr int32_t kPhoneChapter = 2;
+// The first line has come in: the scene has faded in, the phone's first message has popped up.
+constexpr double kStoryShown = 1.5;
+
+// The player's chapter while a story window is pictured; 0 when none is.
+struct ChapterBefore {
+    int32_t chapter = 0;
+};
+
+ChapterBefore& Before() { return CoreState::Current().Store<ChapterBefore>(); }
+
+std::optional<double> OpenStory(const std::string& address) {
+    const bool phone = address == StoryPhoneAlert::kPath;
+    if (!phone && address != StorySceneAlert::kPath) return std::nullopt;
+    PlayerData& player = PlayerData::Instance();
+    Before().chapter = player.DressChapterId();
+    if (phone) player.SetDressChapterId(kPhoneChapter);
+    StoryLogic::Instance().PlayDressStartStory();
+    return kStoryShown;
+}
+
+void CloseStory() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    StoryLogic& logic = StoryLogic::Instance();
+    logic.storyType = StoryType::None;
+    logic.nowEventIndex = 0;
+    const int32_t chapter = std::exchange(Before().chapter, 0);
+    if (chapter == 0) return;
+    PlayerData::Instance().SetDressChapterId(chapter);
+    // The story put her in the chapter's first look; she wears what the record says again.
+    ObserverMgr::Notify("Dress_RefreshFinishedDress");
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("a chapter's start story", {OpenStory, CloseStory});
     DriveRegistry::RegisterStep("story", "story launch | start [CHAPTER] | finish [CHAPTER]: plays a story", PlayStory);
     DriveRegistry::RegisterState("story", [](JsonValue state) {
         const StoryLogic* logic = StoryLogic::Live();
