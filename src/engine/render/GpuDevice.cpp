@@ -567,8 +567,11 @@ void GpuDevice::Clear(const Rect& pixels, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GpuDevice::Grab() {
+void GpuDevice::Grab(const Rect& pixels) {
     if (frameSize_.x <= 0 || frameSize_.y <= 0) return;
+    const glm::ivec2 lo = glm::max(glm::ivec2(glm::floor(pixels.min)), glm::ivec2(0));
+    const glm::ivec2 hi = glm::min(glm::ivec2(glm::ceil(pixels.max)), frameSize_);
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
     glActiveTexture(GL_TEXTURE0);
     if (!grab_ || grabSize_ != frameSize_) {
         if (!grab_) glGenTextures(1, &grab_);
@@ -581,7 +584,7 @@ void GpuDevice::Grab() {
         grabSize_ = frameSize_;
     }
     glBindTexture(GL_TEXTURE_2D, grab_);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, frameSize_.x, frameSize_.y);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, lo.x, lo.y, lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
 }
 
 void GpuDevice::Upload(std::span<const SpriteVertex> vertices, std::span<const uint32_t> indices) {

@@ -76,8 +76,9 @@ public:
     void SetView(const glm::mat4& viewProjection, const Rect& pixelViewport);
     // Clears a rectangle of the buffer (pixels from the bottom left), colour and stencil.
     void Clear(const Rect& pixels, Color color);
-    // Copies what has been drawn so far into the grab texture, which later draws may read.
-    void Grab();
+    // Copies what has been drawn so far within `pixels` (from the bottom left) into the grab texture, at the same
+    // place, for later draws to read; the rest of the grab keeps what it held.
+    void Grab(const Rect& pixels);
     uint32_t GrabTexture() const { return grab_; }
     // `second` is the texture a look reads besides its picture; 0 binds none. `features` picks the program.
     void Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef, float alphaCutoff,

@@ -4,7 +4,10 @@
 #include "engine/render/GpuDevice.h"
 #include "engine/render/SpriteLook.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -17,6 +20,95 @@ Rect UvFromPixels(Rect pixels, glm::ivec2 textureSize) {
 }
 
 Rect UvFromTopDown(float u0, float v0, float u1, float v1) { return {{u0, 1.0f - v1}, {u1, 1.0f - v0}}; }
+
+namespace {
+
+// Slack, in buffer pixels, that the ripple's bounds keep beyond what its program can reach: the program's rounding,
+// and the neighbour that linear filtering reads.
+constexpr float kRippleSlack = 2.0f;
+// The ripple program moves its reads by at most this share of the ring's width, in viewport heights (half the
+// profile's range, times the program's strength).
+constexpr float kRippleMostOffset = 0.5f * 0.16f;
+
+bool IsEmpty(const Rect& rect) { return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y; }
+
+// The world rectangle that `world` places `local` in (its plane part alone, as every draw's corners use it).
+Rect BoundsOf(const glm::mat4& world, const Rect& local) {
+    Rect bounds{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    for (glm::vec2 p :
+         {local.min, glm::vec2(local.max.x, local.min.y), local.max, glm::vec2(local.min.x, local.max.y)}) {
+        const glm::vec2 placed(world[0][0] * p.x + world[1][0] * p.y + world[3][0],
+                               world[0][1] * p.x + world[1][1] * p.y + world[3][1]);
+        bounds = {glm::min(bounds.min, placed), glm::max(bounds.max, placed)};
+    }
+    return bounds;
+}
+
+// Where a ripple's ring can show in the camera's view, in world units, or nothing when it lies wholly outside the
+// view. The ring keeps the points whose distance from its centre (in viewport heights, x scaled by the aspect) lies
+// between its front less its width and its front, and throws every other point away.
+std::optional<Rect> RingReach(const RippleLook& ripple, const Camera& camera, glm::ivec2 target) {
+    const float front = ripple.time * ripple.speed;
+    const float width = std::max(ripple.radius, 1e-4f);
+    const glm::vec2 stretch{std::max(ripple.aspect, 1e-4f), 1.0f};
+    const glm::vec2 slack = kRippleSlack / glm::max(camera.PixelViewport(target).Size(), glm::vec2(1.0f));
+    float farthest = 0.0f;
+    for (glm::vec2 corner : {glm::vec2(0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(0.0f, 1.0f), glm::vec2(1.0f)}) {
+        const glm::vec2 out = corner + (corner * 2.0f - 1.0f) * slack;
+        farthest = std::max(farthest, glm::length((out - ripple.center) * stretch));
+    }
+    if (front < 0.0f || front - width > farthest) return std::nullopt;
+    const glm::vec2 half = glm::vec2(front) / stretch + slack;
+    const Rect view = camera.ViewRect(target);
+    return Rect{view.min + (ripple.center - half) * view.Size(), view.min + (ripple.center + half) * view.Size()};
+}
+
+// How far, in world units, the ripple's reads may lie from the points it draws: its largest offset and the slack.
+glm::vec2 ReadMargin(const RippleLook& ripple, const Camera& camera, glm::ivec2 target) {
+    const Rect pixels = camera.PixelViewport(target);
+    const float most = kRippleMostOffset * std::max(ripple.radius, 1e-4f) * pixels.Size().y + kRippleSlack;
+    return most * camera.ViewSize(target) / glm::max(pixels.Size(), glm::vec2(1.0f));
+}
+
+// The part of `local` that `world` places inside `reach`, or an empty rectangle when none is. A draw that `world`
+// turns is kept whole.
+Rect CutTo(const glm::mat4& world, const Rect& local, const Rect& reach) {
+    const glm::vec2 scale{world[0][0], world[1][1]};
+    if (world[1][0] != 0.0f || world[0][1] != 0.0f || scale.x == 0.0f || scale.y == 0.0f) return local;
+    const glm::vec2 offset{world[3][0], world[3][1]};
+    const glm::vec2 a = (reach.min - offset) / scale;
+    const glm::vec2 b = (reach.max - offset) / scale;
+    const Rect cut{glm::max(local.min, glm::min(a, b)), glm::min(local.max, glm::max(a, b))};
+    return IsEmpty(cut) ? Rect{local.min, local.min} : cut;
+}
+
+// What a ripple's quad keeps of `local`, and what of the frame (in world units) the grab it reads must hold.
+struct RippleCut {
+    Rect shown;
+    Rect reads;
+};
+
+RippleCut CutRipple(const RippleLook& ripple, const Camera& camera, glm::ivec2 target, const glm::mat4& world,
+                    const Rect& local) {
+    const std::optional<Rect> ring = RingReach(ripple, camera, target);
+    RippleCut cut;
+    cut.shown = ring ? CutTo(world, local, *ring) : Rect{local.min, local.min};
+    if (IsEmpty(cut.shown)) return cut;
+    const glm::vec2 margin = ReadMargin(ripple, camera, target);
+    const Rect bounds = BoundsOf(world, cut.shown);
+    cut.reads = {bounds.min - margin, bounds.max + margin};
+    return cut;
+}
+
+// The buffer pixels, from the bottom left, that the camera shows a world rectangle in.
+Rect PixelsOf(const Rect& world, const Camera& camera, glm::ivec2 target) {
+    const Rect view = camera.ViewRect(target);
+    const Rect pixels = camera.PixelViewport(target);
+    const glm::vec2 scale = pixels.Size() / glm::max(view.Size(), glm::vec2(1e-6f));
+    return {pixels.min + (world.min - view.min) * scale, pixels.min + (world.max - view.min) * scale};
+}
+
+}  // namespace
 
 Renderer::Renderer(Window* window) {
     if (window) device_ = std::make_unique<GpuDevice>();
@@ -127,8 +219,11 @@ Renderer::State Renderer::LookState(uint32_t texture, const DrawStyle& style, ui
     State state = ContentState(texture, style.blend, style.mask, features);
     const ShaderLook& look = style.shader;
     if (look.kind == ShaderKind::Ripple) {
+        // A grab covers what the draws that read it can reach of the frame, and copies only that: by default,
+        // anywhere.
         Step grab;
         grab.kind = Step::Kind::Grab;
+        grab.anywhere = true;
         steps_.push_back(grab);
         state.texture = kGrabTexture;
         state.second = look.ripple.profile.IsNull() ? 0 : ResolveTexture(look.ripple.profile);
@@ -157,19 +252,47 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         ++current_.skippedDraws;
         return;
     }
+    const glm::mat4 world = Place(sprite.world);
     const bool glows = sprite.style.shader.kind == ShaderKind::OuterGlow;
+    const bool ripples = sprite.style.shader.kind == ShaderKind::Ripple;
     // The quad grows by a glow's reach, and so does its UV rectangle, past the picture it samples.
     const float reach = glows ? std::max(sprite.style.shader.glow.width, 0.0f) : 0.0f;
+    // A ripple shows only on its ring, and its quad is often the whole screen: the quad keeps to where the ring can
+    // show, and the grab it reads to what the ring can read. Outside them it would change no pixel.
+    Rect shown = sprite.rect;
+    std::optional<Rect> reads;
+    if (ripples) {
+        const auto camera = std::find_if(steps_.rbegin(), steps_.rend(),
+                                         [](const Step& step) { return step.kind == Step::Kind::Camera; });
+        if (camera != steps_.rend()) {
+            const RippleCut cut =
+                CutRipple(sprite.style.shader.ripple, camera->camera, targetSize_, world, sprite.rect);
+            shown = cut.shown;
+            reads = cut.reads;
+        }
+    }
+    // LookState puts a ripple's grab first.
+    const size_t grabAt = steps_.size();
+    auto keepGrab = [&] {
+        if (!reads) return;
+        steps_[grabAt].anywhere = false;
+        steps_[grabAt].covers = *reads;
+    };
     if (!builds_) {
         CountRun(LookState(texture, sprite.style, SpriteLook::FeaturesOf(sprite.style)), 1, true);
-        Cover(Place(sprite.world),
-              glows ? Rect{sprite.rect.min - glm::vec2(reach), sprite.rect.max + glm::vec2(reach)} : sprite.rect);
+        Cover(world, glows ? Rect{shown.min - glm::vec2(reach), shown.max + glm::vec2(reach)} : shown);
+        keepGrab();
         return;
     }
     SpriteLook look(sprite.style);
     look.SetFrameSize(sprite.rect.Size());
-    Rect rect = sprite.rect;
+    Rect rect = shown;
     Rect uv = sprite.uv;
+    if (ripples) {
+        const glm::vec2 size = glm::max(sprite.rect.Size(), glm::vec2(1e-6f));
+        const auto at = [&](glm::vec2 p) { return sprite.uv.min + (p - sprite.rect.min) / size * sprite.uv.Size(); };
+        uv = {at(shown.min), at(shown.max)};
+    }
     if (glows) {
         const glm::vec2 size = rect.Size();
         const glm::vec2 uvPerUnit = {size.x != 0.0f ? uv.Size().x / size.x : 0.0f,
@@ -179,8 +302,8 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         uv = {uv.min - uvPerUnit * reach, uv.max + uvPerUnit * reach};
     }
     const uint32_t base = Begin(LookState(texture, sprite.style, look.Features()));
-    const glm::mat4 world = Place(sprite.world);
-    AppendQuad(world, rect, uv, rect, look);
+    keepGrab();
+    AppendQuad(world, rect, uv, ripples ? sprite.rect : rect, look);
     AddIndices({0, 1, 2, 0, 2, 3}, base);
     Cover(world, rect);
 }
@@ -269,19 +392,11 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Cover(const glm::mat4& world, const Rect& local) {
-    // The plane's part of the matrix is all a draw's corners use. Worked out here alone, for frames built or only
-    // counted, a step covers the same rectangle in both; the margin that PlanCalls keeps takes in the rounding that
-    // sets the vertices a hair apart from it.
-    auto place = [&world](glm::vec2 p) {
-        return glm::vec2(world[0][0] * p.x + world[1][0] * p.y + world[3][0],
-                         world[0][1] * p.x + world[1][1] * p.y + world[3][1]);
-    };
+    // Worked out here alone, for frames built or only counted, a step covers the same rectangle in both; the margin
+    // that PlanCalls keeps takes in the rounding that sets the vertices a hair apart from it.
     Rect& covers = steps_.back().covers;
-    for (glm::vec2 corner :
-         {local.min, glm::vec2(local.max.x, local.min.y), local.max, glm::vec2(local.min.x, local.max.y)}) {
-        const glm::vec2 p = place(corner);
-        covers = {glm::min(covers.min, p), glm::max(covers.max, p)};
-    }
+    const Rect placed = BoundsOf(world, local);
+    covers = {glm::min(covers.min, placed.min), glm::max(covers.max, placed.max)};
 }
 
 namespace {
@@ -457,9 +572,11 @@ void Renderer::Submit() {
     device_->Upload(vertices_, callIndices_);
     device_->SetTime(time_);
     uint32_t firstIndex = 0;
+    const Camera* camera = nullptr;
     for (const Call& call : calls_) {
         const Step& step = steps_[call.first];
         if (step.kind == Step::Kind::Camera) {
+            camera = &step.camera;
             device_->SetView(step.camera.ViewProjection(targetSize_), step.camera.PixelViewport(targetSize_));
             continue;
         }
@@ -468,7 +585,10 @@ void Renderer::Submit() {
             continue;
         }
         if (step.kind == Step::Kind::Grab) {
-            device_->Grab();
+            const bool whole = step.anywhere || !camera;
+            if (!whole && IsEmpty(step.covers)) continue;
+            device_->Grab(whole ? Rect{{0.0f, 0.0f}, glm::vec2(targetSize_)}
+                                : PixelsOf(step.covers, *camera, targetSize_));
             continue;
         }
         static constexpr GpuDevice::Stencil kStencil[] = {GpuDevice::Stencil::Off, GpuDevice::Stencil::Test,

@@ -125,6 +125,80 @@ TEST_F(ShaderLooks, RippleBendsWhatWasDrawnBeneathItInsideItsRingOnly) {
     textures.Free(profile);
 }
 
+// A ripple drawn as a quad keeps to its ring and copies only what the ring reads; drawn as a mesh it covers its whole
+// quad and copies the whole frame. Both must give the same picture, however the ring sits against the frame.
+TEST_F(ShaderLooks, ARippleThatKeepsToItsRingDrawsWhatTheWholeScreenRippleDraws) {
+    const TextureId profile = Profile(GetRenderer());
+    // A profile at 0 everywhere pulls every read outwards, as far as the ring's width lets it.
+    Bitmap outwardBits(4, 1);
+    outwardBits.pixels.assign(4, Rgba8{0, 0, 0, 0});
+    const TextureId outward = GetRenderer().GetTextures().Create(outwardBits);
+    struct Case {
+        const char* name;
+        RippleLook ripple;
+        bool mirrored = false;
+        bool pullsOut = false;
+    };
+    const Case cases[] = {
+        {"a small ring near a corner", {.center = {0.2f, 0.3f}, .radius = 0.1f, .speed = 0.25f, .time = 1}},
+        {"a ring past the edges", {.center = {0.5f, 0.5f}, .radius = 0.2f, .speed = 0.6f, .time = 1}},
+        {"a ring on a narrow screen",
+         {.center = {0.4f, 0.6f}, .radius = 0.15f, .speed = 0.3f, .time = 1, .aspect = 0.5625f}},
+        // So wide that it is a disc, whose reads reach several pixels beyond it.
+        {"a wide ring that reads far", {.center = {0.35f, 0.35f}, .radius = 3, .speed = 0.25f, .time = 1}, false, true},
+        {"a mirrored quad", {.center = {0.7f, 0.4f}, .radius = 0.12f, .speed = 0.3f, .time = 1}, true},
+        {"a ring wholly beyond the frame", {.center = {0.5f, 0.5f}, .radius = 0.2f, .speed = 2, .time = 1}},
+    };
+    const Rect all{{0, 0}, {64, 64}};
+    const glm::vec2 corners[] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
+    const glm::vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    auto stripes = [](Renderer& r) {
+        for (int x = 0; x < 64; x += 4) {
+            r.DrawRect({{static_cast<float>(x), 0}, {static_cast<float>(x + 2), 64}}, {1, 0, 0, 1});
+            r.DrawRect({{static_cast<float>(x + 2), 0}, {static_cast<float>(x + 4), 64}}, {0, 1, 0, 1});
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawStyle style;
+        style.shader.kind = ShaderKind::Ripple;
+        style.shader.ripple = c.ripple;
+        style.shader.ripple.profile = c.pullsOut ? outward : profile;
+        auto wholeScreen = [&](Renderer& r) {
+            r.Draw(MeshDraw{.positions = corners, .uvs = uvs, .indices = indices, .style = style});
+        };
+        const Bitmap expected = Frame([&](Renderer& r) {
+            stripes(r);
+            wholeScreen(r);
+        });
+        const FrameStats expectedStats = GetRenderer().LastFrame();
+        // The grab holds blue before the frame, so that a read outside what the frame copied shows.
+        Frame([&](Renderer& r) {
+            r.DrawRect(all, {0, 0, 1, 1});
+            wholeScreen(r);
+        });
+        SpriteDraw quad = Quad({}, all, style);
+        if (c.mirrored) quad.world = glm::scale(glm::translate(glm::mat4(1.0f), {64, 0, 0}), {-1, 1, 1});
+        const Bitmap kept = Frame([&](Renderer& r) {
+            stripes(r);
+            r.Draw(quad);
+        });
+        const FrameStats keptStats = GetRenderer().LastFrame();
+        int differ = 0;
+        for (size_t i = 0; i < kept.pixels.size() && i < expected.pixels.size(); ++i)
+            differ += kept.pixels[i] == expected.pixels[i] ? 0 : 1;
+        EXPECT_EQ(differ, 0) << "pixels differ";
+        EXPECT_EQ(keptStats.drawCalls, expectedStats.drawCalls);
+        EXPECT_EQ(keptStats.triangles, expectedStats.triangles);
+        EXPECT_EQ(keptStats.effectDraws, expectedStats.effectDraws);
+    }
+    // A ring beyond the frame draws nothing: its quad covers no pixel.
+    EXPECT_DOUBLE_EQ(GetRenderer().CoveredPixels(), 64.0 * 64.0);
+    GetRenderer().GetTextures().Free(profile);
+    GetRenderer().GetTextures().Free(outward);
+}
+
 TEST_F(ShaderLooks, FlowLightLightsThePictureInsideItsShapeAndMovesWithTime) {
     auto& textures = GetRenderer().GetTextures();
     // The picture: its left half opaque grey, its right half empty.
