@@ -350,7 +350,6 @@ void SceneRenderer::CollectGroup(uint32_t entry) {
     Group* inner[kCamerasAtOnce];
     if (sorting || mask || clip) {
         const int32_t order = sorting ? sorting->sortingOrder : mask ? mask->sortingOrder : clip->sortingOrder;
-        const uint32_t sequence = sequence_++;
         for (size_t i = 0; i < walk_.count; ++i) {
             Group& group = NewGroup();
             group.mode = sorting ? sorting->mode : SortingMode::ByOrder;
@@ -358,7 +357,7 @@ void SceneRenderer::CollectGroup(uint32_t entry) {
             group.mask = mask;
             group.clip = clip;
             Group& owner = sorting && sorting->SortsAtTop() ? *tops_[i] : *walk_.targets[i];
-            owner.items.push_back({order, sequence, nullptr, nullptr, &group});
+            owner.items.push_back({order, 1.0f, nullptr, nullptr, &group});
             inner[i] = &group;
         }
         walk_.targets = inner;
@@ -379,28 +378,36 @@ void SceneRenderer::CollectItems(const Entry& entry) {
         const Drawn& drawn = drawn_[d];
         Component* c = drawn.component;
         if (!c->Enabled() || c->Destroying()) continue;
-        Item item{0, 0, c, drawn.drawer};
-        item.alpha = walk_.alpha;
+        Item item{0, walk_.alpha, c, drawn.drawer};
         if (drawn.drawer)
             item.order = drawn.order ? drawn.order(*c) : 0;
         else
             item.order = static_cast<Renderable&>(*c).sortingOrder;
-        item.sequence = sequence_++;
         for (size_t i = 0; i < walk_.count; ++i)
             if (batch_[i]->Draws(layer) && batch_[i]->ui == walk_.inCanvas) walk_.targets[i]->items.push_back(item);
     }
 }
 
-void SceneRenderer::Emit(Group& group, DrawContext& context) {
-    if (group.mode == SortingMode::ByOrder) {
-        // Ties keep the tree's order, which the sequence numbers are; a plain sort needs no buffer, so a steady
-        // frame allocates nothing. Items mostly come in order already, which one pass finds.
-        const auto before = [](const Item& a, const Item& b) {
-            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-        };
-        if (!std::is_sorted(group.items.begin(), group.items.end(), before))
-            std::sort(group.items.begin(), group.items.end(), before);
+void SceneRenderer::SortByOrder(std::vector<Item>& items) {
+    // Items mostly come in order already, which one pass finds.
+    const auto before = [](const Item& a, const Item& b) { return a.order < b.order; };
+    if (std::is_sorted(items.begin(), items.end(), before)) return;
+    // A group's items were collected in the tree's order, so ties keep their places. Sorting numbers that hold the
+    // order above the place moves eight bytes a step instead of a whole item, and needs no buffer but ones reused
+    // from frame to frame.
+    sortKeys_.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const uint64_t order = static_cast<uint32_t>(items[i].order) ^ 0x80000000u;  // so that they compare unsigned
+        sortKeys_.push_back(order << 32 | i);
     }
+    std::sort(sortKeys_.begin(), sortKeys_.end());
+    sortedItems_.clear();
+    for (uint64_t key : sortKeys_) sortedItems_.push_back(items[key & 0xFFFFFFFFu]);
+    items.swap(sortedItems_);
+}
+
+void SceneRenderer::Emit(Group& group, DrawContext& context) {
+    if (group.mode == SortingMode::ByOrder) SortByOrder(group.items);
     if (group.sorting) group.sorting->BeginGroup(context);
     if (group.clip) group.clip->Push(context);
     if (group.mask) group.mask->Push(context);
@@ -455,7 +462,6 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
     for (size_t first = 0; first < cameras_.size(); first += kCamerasAtOnce) {
         const size_t count = std::min(kCamerasAtOnce, cameras_.size() - first);
         groupsUsed_ = 0;
-        sequence_ = 0;
         Group* roots[kCamerasAtOnce];
         for (size_t i = 0; i < count; ++i) {
             batch_[i] = cameras_[first + i];

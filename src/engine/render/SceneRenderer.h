@@ -44,13 +44,14 @@ public:
 
 private:
     struct Group;
+    // What a group draws, in the tree's order as collected; a group's items are put in order of `order` before it
+    // draws, ties keeping the tree's order.
     struct Item {
         int32_t order = 0;
-        uint32_t sequence = 0;
+        float alpha = 1.0f;  // the canvas groups' alpha over the component's node
         Component* component = nullptr;
         Drawer drawer = nullptr;
         Group* group = nullptr;
-        float alpha = 1.0f;  // the canvas groups' alpha over the component's node
     };
     struct Group {
         std::vector<Item> items;
@@ -127,6 +128,7 @@ private:
     void CollectBelow(uint32_t entry);
     void CollectItems(const Entry& entry);
     void Emit(Group& group, DrawContext& context);
+    void SortByOrder(std::vector<Item>& items);
     Group& NewGroup();
     PageTextures& PagesFor(const void* owner, TextureKind kind);
 
@@ -173,7 +175,9 @@ private:
     // Reused from frame to frame so that a steady scene allocates nothing.
     std::vector<std::unique_ptr<Group>> groups_;
     size_t groupsUsed_ = 0;
-    uint32_t sequence_ = 0;
+    // Reused by the sort: each item's order and place as one number, and the items in their new order.
+    std::vector<uint64_t> sortKeys_;
+    std::vector<Item> sortedItems_;
 };
 
 }  // namespace vr

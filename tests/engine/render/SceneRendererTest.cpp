@@ -137,6 +137,23 @@ public:
     void Draw(DrawContext&) override { Drawn().push_back(this); }
 };
 
+// Enough items that the sort is no simple pass, on few orders: ties draw in the tree's order.
+TEST_F(ScenePixels, ManyItemsOnFewOrdersDrawByOrderThenByTheTree) {
+    std::vector<const Marker*> expected;
+    std::vector<Marker*> made;
+    for (int i = 0; i < 60; ++i) {
+        Marker& marker = world_.CreateNode("marker").Add<Marker>();
+        marker.sortingOrder = (i * 7) % 3 - 1;
+        made.push_back(&marker);
+    }
+    for (int32_t order = -1; order <= 1; ++order)
+        for (const Marker* marker : made)
+            if (marker->sortingOrder == order) expected.push_back(marker);
+    Marker::Drawn().clear();
+    scene_->Draw(world_, kSize);
+    EXPECT_EQ(Marker::Drawn(), expected);
+}
+
 // Pieces taken from a pool and put back, effects that come and go, a window parked behind the cameras: between
 // frames, subtrees start and stop being shown in every way, and each frame draws what a renderer that meets the
 // tree for the first time draws, in the same order.
