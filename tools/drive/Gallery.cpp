@@ -23,6 +23,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/AlertMgr.h"
+#include "ui/BaseAlert.h"
 #include "ui/ShowCanvas.h"
 
 #include <algorithm>
@@ -65,6 +66,8 @@ constexpr int32_t kOverWindows = 20;
 constexpr int kSettleFrames = 30;
 constexpr int kClosesOpeningMore = 3;
 constexpr std::string_view kEffects = "Effects/";
+// The level screen's windows, which only a level opens and which are seen over nothing else.
+constexpr std::string_view kLevelWindows = "Prefabs/UI/LevelScene/";
 // A template alone is watched this long for the moment it shows most of itself: a burst of sparks is gone in half
 // a second, a piece keeps still.
 constexpr int kWatchFrames = 60;
@@ -281,6 +284,12 @@ private:
         return windows && windows->GetAlert(address);
     }
 
+    bool LevelWindow(const std::string& address) const {
+        const Node* prototype =
+            address.starts_with(kLevelWindows) ? engine_.GetTemplates().Prototype(address) : nullptr;
+        return prototype && prototype->Get<BaseAlert>();
+    }
+
     // The names of the open windows, as the state line lists them.
     static std::string OpenWindows() { return DriveRegistry::State()["windows"].Dump(); }
 
@@ -430,6 +439,8 @@ private:
                        Joined(white));
         if (OneColour(picture))
             Log::Error("gallery: the picture of '{}' is one flat colour", address);
+        else if (level_.empty() && LevelWindow(address))
+            Log::Error("gallery: '{}' is a level's window, pictured with no level behind it", address);
         else if (!OnMainScreen(address) && bare_.Shows(picture))
             Log::Error("gallery: the picture of '{}' shows the bare main screen and nothing of it", address);
     }

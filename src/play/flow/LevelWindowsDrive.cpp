@@ -1,8 +1,9 @@
 // The gallery pictures the windows that only a level opens over the level's board, each in a level played for it
 // and opened as its opener in the level opens it, with what that opener hands it: the give-up window of the exit, the
-// booster window of a booster button that is pressed, the win's window over the emptied screen with the coins a win
-// pays, the out-of-moves banner and offer once the moves are spent, the award view, and the level's own screen as it
-// stands. Each is closed unpressed, so that nothing is given up, bought or paid.
+// booster window of a booster button that is pressed, a won level's celebration, the win's window over the emptied
+// screen with the coins a win pays, the out-of-moves banner and offer once the moves are spent, the award view, the
+// coin bar a level opens for coins flown to it, and the level's own screen as it stands. Each is closed unpressed, so
+// that nothing is given up, bought or paid.
 #include "engine/base/DriveRegistry.h"
 #include "play/flow/ItemUseAlert.h"
 #include "play/flow/LevelBoosterButton.h"
@@ -11,8 +12,10 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/GiveUpAlert.h"
+#include "play/flow/windows/LevelDoneCongratulateAlert.h"
 #include "play/flow/windows/LevelSucessAlert.h"
 #include "play/flow/windows/OutOfStepAlert.h"
+#include "play/flow/windows/TempGetFlyCoinAlert.h"
 #include "ui/AlertMgr.h"
 #include "ui/dialogs/CommonDialogs.h"
 
@@ -32,6 +35,9 @@ constexpr double kSettled = 1.0;
 constexpr double kWinShown = 2.2;
 constexpr double kBannerIn = 1.0;
 constexpr double kOfferIn = 4.5;
+constexpr double kCelebrating = 1.2;
+// The coins on their way to the level's coin bar.
+constexpr int32_t kFlownCoins = 50;
 
 LevelSceneUI* Screen() { return LevelSceneUI::Instance(); }
 
@@ -87,6 +93,28 @@ bool OpenOutOfMoves() {
     return true;
 }
 
+// A won level's celebration over the board, before the board empties for the win's window.
+bool OpenCelebration() {
+    LevelSceneUI* screen = Screen();
+    if (!screen) return false;
+    screen->ShowLevelDoneCongratulateAlert();
+    return true;
+}
+
+// The coin bar that a level, which has none of its own, opens for coins flown to it, told the counts to show as a
+// flight that knows them tells it: from none to the coins on their way.
+bool OpenCoinBar() {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts) return false;
+    alerts->ShowAlert(std::string(TempGetFlyCoinAlert::kPath), AlertOpenAnim::None, AlertDim::None,
+                      OpenedAs<TempGetFlyCoinAlert>([](TempGetFlyCoinAlert& bar) {
+                          bar.StartShowCoinCount = 0;
+                          bar.FinalShowCoinCount = kFlownCoins;
+                          bar.DoShow(kFlownCoins);
+                      }));
+    return true;
+}
+
 bool OpenAward() {
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) return false;
@@ -105,8 +133,10 @@ struct LevelWindow {
 };
 
 constexpr std::array kLevelWindows = {
+    LevelWindow{TempGetFlyCoinAlert::kPath, kPlainLevel, &OpenCoinBar, kSettled},
     LevelWindow{GiveUpAlert::kPath, kPlainLevel, &OpenGiveUp, kSettled},
     LevelWindow{ItemUseAlert::kPath, kPlainLevel, &OpenItemUse, kSettled},
+    LevelWindow{LevelDoneCongratulateAlert::kPath, kPlainLevel, &OpenCelebration, kCelebrating},
     LevelWindow{LevelSucessAlert::kPath, kPlainLevel, &OpenWin, kWinShown},
     LevelWindow{AlertMgr::kLevelSceneUI, kPlainLevel, &LevelScreenOpen, kSettled},
     LevelWindow{OutOfStepTips::kPath, kOutOfMovesLevel, &OpenOutOfMoves, kBannerIn},
