@@ -4,11 +4,13 @@
 // saved), `dress-model [SCALE]` dresses the model as the record says, in the dress-up room when it is open or else
 // on a canvas of her own over the screen, so that a script can take her picture, and `dress-put-on ID` puts an
 // outfit on her with the effect and sound of confirming it. The gallery pictures each part of an outfit worn by the
-// model of the main screen, on the holder that the part's layer goes on.
+// model of the main screen, on the holder that the part's layer goes on, and the outfit picker of the chapter's first
+// three-choice task as the task's dress button opens it.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/ObserverMgr.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
@@ -22,6 +24,7 @@
 #include "meta/dress/DressRole.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/scene/DressSceneUI.h"
+#include "ui/AlertMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -211,7 +214,31 @@ void State(JsonValue state) {
     state.Set("dress", dress);
 }
 
+// The outfit picker a three-choice task opens once its star has flown: the buttons of the main screen go, the room
+// zooms in on her and the tray of choices slides up. Closed unpicked, the room zooms out again.
+constexpr double kChoicesUp = 2.0;
+
+std::optional<double> OpenChoices(const std::string& address) {
+    if (address != DressSceneUI::kSelectAlertPath || !DressSceneUI::Instance()) return std::nullopt;
+    const DressChapterPtr chapter = DressConfig::CurrentChapter();
+    if (!chapter) return std::nullopt;
+    const auto choice = std::find_if(chapter->stepConfigList.begin(), chapter->stepConfigList.end(),
+                                     [](const DressStepPtr& step) { return step && step->IsNeedSelectBtn(); });
+    if (choice == chapter->stepConfigList.end()) return std::nullopt;
+    const DressStepPtr step = *choice;
+    ObserverMgr::Notify_WithArray("MainSceneUI_HideBtn", true, true);
+    ObserverMgr::Notify_Object("Dress_PreloadDressSelectAlert", step);
+    ObserverMgr::Notify_Object("Dress_EnterDressMode", step);
+    return kChoicesUp;
+}
+
+void CloseChoices() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    ObserverMgr::Notify("Dress_ExitDressMode");
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("the outfit picker of a three-choice task", {OpenChoices, CloseChoices});
     DriveRegistry::RegisterStep("dress-chapter",
                                 "dress-chapter N: moves the player to dress-up chapter N, with none of its tasks done",
                                 &Chapter);
