@@ -1,10 +1,16 @@
 // The gallery pictures the windows that only a level opens over the level's board, each in a level played for it
-// and opened as its opener in the level opens it, with what that opener hands it: the give-up window of the exit, the
-// booster window of a booster button that is pressed, a won level's celebration, the win's window over the emptied
-// screen with the coins a win pays, the out-of-moves banner and offer once the moves are spent, the award view, the
-// coin bar a level opens for coins flown to it, and the level's own screen as it stands. Each is closed unpressed, so
-// that nothing is given up, bought or paid.
+// and opened as its opener in the level opens it, with what that opener hands it: the give-up window of the exit and
+// the loss tip that a first press of its Give Up shows when a winning streak is at stake, the booster window of a
+// booster button that is pressed, a won level's celebration, the win's window over the emptied screen with the coins
+// a win pays, the out-of-moves banner and offer once the moves are spent, the award view, the coin bar a level opens
+// for coins flown to it, and the level's own screen as it stands. Each is closed from outside, so that nothing is
+// given up, bought or paid, and what a picture changed of the player (the streak at stake) is given back after it.
+#include "app/player/PlayerData.h"
+#include "core/CoreState.h"
+#include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
+#include "play/WinningStreakData.h"
+#include "play/WinningStreakLogic.h"
 #include "play/flow/ItemUseAlert.h"
 #include "play/flow/LevelBoosterButton.h"
 #include "play/flow/LevelLogic.h"
@@ -19,7 +25,9 @@
 #include "ui/AlertMgr.h"
 #include "ui/dialogs/CommonDialogs.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace vr {
 namespace {
@@ -39,12 +47,52 @@ constexpr double kCelebrating = 1.2;
 // The coins on their way to the level's coin bar.
 constexpr int32_t kFlownCoins = 50;
 
+// The loss tip of the give-up window, which names what leaving would lose: a player past the level that opens the
+// winning streak, playing on a streak of two.
+constexpr std::string_view kQuitTip = "Prefabs/UI/LevelScene/GiveUp/LevelQuitTip";
+constexpr int32_t kStreakPlayerLevel = 40;
+constexpr int32_t kStreakAtStake = 2;
+
+// What the loss tip's picture changed of the gallery's new player, given back after it.
+struct StreakBefore {
+    bool changed = false;
+    int32_t level = 0;
+    int32_t preCount = 0;
+};
+
+StreakBefore& Before() { return CoreState::Current().Store<StreakBefore>(); }
+
 LevelSceneUI* Screen() { return LevelSceneUI::Instance(); }
 
 // The exit of the level screen.
 bool OpenGiveUp() {
     GiveUpAlert::Open();
     return true;
+}
+
+// Give Up pressed once with a streak at stake: the window keeps the player and names the streak that leaving loses.
+bool OpenQuitTip() {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (!alerts) return false;
+    PlayerData& player = PlayerData::Instance();
+    WinningStreakData& streak = WinningStreakData::Instance();
+    Before() = {true, player.MaxUnlockLevelId(), streak.WinningStreakPreCount};
+    player.SetMaxUnlockLevelId(std::max(Before().level, kStreakPlayerLevel));
+    WinningStreakLogic::Instance().RefreshLogic(TimeU::Now());
+    streak.WinningStreakPreCount = kStreakAtStake;
+    alerts->ShowAlert(std::string(GiveUpAlert::kPath),
+                      OpenedAs<GiveUpAlert>([](GiveUpAlert& window) { window.OnExitButtonPressed(); }),
+                      GiveUpAlert::PreLoad());
+    return true;
+}
+
+void GiveBackStreak() {
+    const StreakBefore before = std::exchange(Before(), {});
+    if (!before.changed) return;
+    PlayerData::Instance().SetMaxUnlockLevelId(before.level);
+    WinningStreakData& streak = WinningStreakData::Instance();
+    streak.WinningStreakPreCount = before.preCount;
+    streak.SaveData();
 }
 
 // A booster button pressed: its window names the booster and lifts the button over the board. The gallery's player
@@ -135,6 +183,7 @@ struct LevelWindow {
 constexpr std::array kLevelWindows = {
     LevelWindow{TempGetFlyCoinAlert::kPath, kPlainLevel, &OpenCoinBar, kSettled},
     LevelWindow{GiveUpAlert::kPath, kPlainLevel, &OpenGiveUp, kSettled},
+    LevelWindow{kQuitTip, kPlainLevel, &OpenQuitTip, kSettled},
     LevelWindow{ItemUseAlert::kPath, kPlainLevel, &OpenItemUse, kSettled},
     LevelWindow{LevelDoneCongratulateAlert::kPath, kPlainLevel, &OpenCelebration, kCelebrating},
     LevelWindow{LevelSucessAlert::kPath, kPlainLevel, &OpenWin, kWinShown},
@@ -164,6 +213,7 @@ std::optional<double> OpenInLevel(const std::string& address) {
 // Closed as a window is closed from outside, without its own close button, which would give the level up.
 void CloseInLevel() {
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert();
+    GiveBackStreak();
 }
 
 [[maybe_unused]] const bool registered = [] {
