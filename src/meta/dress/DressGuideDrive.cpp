@@ -1,6 +1,8 @@
 // The dress guide in the driver: `dress-guide STEP NODE` shows a step of it pointing at a node, as the screens that
 // show it do (NODE a path of names, its first among the active nodes: DressTaskBtn); with "-" for the node it only
-// records the step as reached, as a skip or a chapter's unlock does, so that the screens go on from there.
+// records the step as reached, as a skip or a chapter's unlock does, so that the screens go on from there. The gallery
+// pictures the guide's first step as a new player's first star brings it: pointing at the main screen's dress button.
+// The step the player had reached is given back after.
 #include "core/CoreState.h"
 #include "engine/Engine.h"
 #include "engine/base/DriveRegistry.h"
@@ -8,9 +10,13 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "meta/dress/DressData.h"
+#include "meta/dress/DressGuideAlert.h"
 #include "meta/dress/DressU.h"
+#include "ui/AlertMgr.h"
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace vr {
 
@@ -22,7 +28,39 @@ Node* FindPath(World& world, std::string_view path) {
     return !first || slash == std::string_view::npos ? first : first->Find(path.substr(slash + 1));
 }
 
+constexpr std::string_view kDressButton = "DressTaskBtn";
+// The window is up and the arrow bobs over the button.
+constexpr double kGuideShown = 1.0;
+
+// The step the player had reached while the guide is pictured.
+struct StepBefore {
+    bool held = false;
+    DressGuideStep step = DressGuideStep::None;
+};
+
+StepBefore& Before() { return CoreState::Current().Store<StepBefore>(); }
+
+std::optional<double> OpenGuide(const std::string& address) {
+    Engine* engine = CoreState::Current().GetEngine();
+    if (address != DressGuideAlert::kPath || !engine) return std::nullopt;
+    Node* button = engine->GetWorld().FindActive(kDressButton);
+    if (!button) return std::nullopt;
+    Before() = {true, DressData::Instance().guideStep};
+    DressU::ShowDressGuide(DressGuideStep::Step1, button);
+    return kGuideShown;
+}
+
+void CloseGuide() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    const StepBefore before = std::exchange(Before(), {});
+    if (!before.held) return;
+    DressData& data = DressData::Instance();
+    data.guideStep = before.step;
+    data.SaveData();
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("the dress guide's first step", {OpenGuide, CloseGuide});
     DriveRegistry::RegisterStep(
         "dress-guide",
         "dress-guide STEP NODE: shows the dress guide's step (1 to 9) pointing at a node, or records it with -",
