@@ -1,7 +1,8 @@
 // The dress guide in the driver: `dress-guide STEP NODE` shows a step of it pointing at a node, as the screens that
 // show it do (NODE a path of names, its first among the active nodes: DressTaskBtn); with "-" for the node it only
 // records the step as reached, as a skip or a chapter's unlock does, so that the screens go on from there. The gallery
-// pictures the guide's first step as a new player's first star brings it: pointing at the main screen's dress button.
+// pictures the guide's first step as a new player's first star brings it: pointing at the main screen's dress button,
+// with its line in the stylist's speech box, which is pictured there too.
 // The step the player had reached is given back after.
 #include "core/CoreState.h"
 #include "engine/Engine.h"
@@ -29,6 +30,8 @@ Node* FindPath(World& world, std::string_view path) {
 }
 
 constexpr std::string_view kDressButton = "DressTaskBtn";
+// The stylist's speech box, which the guide's steps speak in.
+constexpr std::string_view kDialogBox = "Prefabs/UI/Story/UI/DressDialogBoxUI";
 // The window is up and the arrow bobs over the button.
 constexpr double kGuideShown = 1.0;
 
@@ -42,7 +45,7 @@ StepBefore& Before() { return CoreState::Current().Store<StepBefore>(); }
 
 std::optional<double> OpenGuide(const std::string& address) {
     Engine* engine = CoreState::Current().GetEngine();
-    if (address != DressGuideAlert::kPath || !engine) return std::nullopt;
+    if ((address != DressGuideAlert::kPath && address != kDialogBox) || !engine) return std::nullopt;
     Node* button = engine->GetWorld().FindActive(kDressButton);
     if (!button) return std::nullopt;
     Before() = {true, DressData::Instance().guideStep};

@@ -1,8 +1,9 @@
 // The story in the driver: `story launch`, `story start [CHAPTER]` and `story finish [CHAPTER]` play a story as the
 // game does (moving the dress-up to that chapter first), and the state line's "story" tells which story plays, the
 // line it has reached and which stories the player has seen. The gallery pictures a story's scene and its phone as a
-// chapter's start story opens them: the scene at the first line of the player's chapter, the phone at the first
-// message of the second chapter's, whose story opens on the phone; the chapter and the story are given back after.
+// chapter's start story opens them: the scene at the first line of the player's chapter (its narration box with it),
+// the scene of a chapter whose story opens on a talk for the dialog box, the phone at the first message of a chapter
+// whose story opens on the phone; the chapter, the story and her look are given back after.
 #include "app/player/PlayerData.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
@@ -15,6 +16,7 @@
 #include "ui/AlertMgr.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vr {
@@ -54,8 +56,9 @@ bool PlayStory(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// The chapter whose start story opens on the phone.
+// The chapters whose start stories open on the phone and on a talk in the scene.
 constexpr int32_t kPhoneChapter = 2;
+constexpr int32_t kTalkChapter = 5;
 // The first line has come in: the scene has faded in, the phone's first message has popped up.
 constexpr double kStoryShown = 1.5;
 
@@ -66,12 +69,19 @@ struct ChapterBefore {
 
 ChapterBefore& Before() { return CoreState::Current().Store<ChapterBefore>(); }
 
+// The scene's parts: its narration box, shown at the first line of the player's chapter, and its dialog box, at the
+// first line of a chapter whose story opens on a talk.
+constexpr std::string_view kAside = "Prefabs/UI/Story/UI/SceneAsideUI";
+constexpr std::string_view kDialogBox = "Prefabs/UI/Story/UI/StoryDialogBoxUI";
+
 std::optional<double> OpenStory(const std::string& address) {
     const bool phone = address == StoryPhoneAlert::kPath;
-    if (!phone && address != StorySceneAlert::kPath) return std::nullopt;
+    const bool talk = address == kDialogBox;
+    if (!phone && !talk && address != StorySceneAlert::kPath && address != kAside) return std::nullopt;
     PlayerData& player = PlayerData::Instance();
     Before().chapter = player.DressChapterId();
     if (phone) player.SetDressChapterId(kPhoneChapter);
+    if (talk) player.SetDressChapterId(kTalkChapter);
     StoryLogic::Instance().PlayDressStartStory();
     return kStoryShown;
 }
