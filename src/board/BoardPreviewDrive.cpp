@@ -123,6 +123,9 @@ bool LayBoard(const std::string& address, Terrain terrain, std::string& error) {
     Node& root = world.CreateNode(std::string(kPreviewName));
     auto& logic = root.Add<LevelLogic>();
     logic.levelConfig = level;
+    // With no level screen to centre it under, the board keeps the place a level played before left it at: it
+    // stands at the preview camera's middle instead.
+    MapU::recordOffY() = 0;
     Node& pools = root.AddChild("TilePool");
     pools.Add<TilePool>();
     // The cell backgrounds are laid out in the board's own units; on a short screen the board is drawn smaller,
