@@ -32,9 +32,9 @@
 namespace vr {
 namespace {
 
-// A plain level of the first chapter, with no guide of its own; the out-of-moves windows come over a level of three
+// A normal level of the first chapter, with no guide of its own; the out-of-moves windows come over a level of three
 // moves with its goal far off, once the three are spent.
-constexpr std::string_view kPlainLevel = "5";
+constexpr std::string_view kPlainLevel = "2";
 constexpr std::string_view kOutOfMovesLevel = "levels/examples/OutOfMoves";
 
 // The open animation and the dim's fade are over; the win's stars, title and buttons have come; the out-of-moves
