@@ -32,6 +32,7 @@ constexpr double kStreakLost = 2.5;
 
 // What the picture of the panel changed, given back after it; the gallery's player is new.
 struct StreakBefore {
+    bool held = false;
     int32_t level = 0;
     int32_t count = 0;
     int32_t preCount = 0;
@@ -43,7 +44,7 @@ std::optional<double> OpenPanel(const std::string& address) {
     if (address != kPanel) return std::nullopt;
     PlayerData& player = PlayerData::Instance();
     WinningStreakData& streak = WinningStreakData::Instance();
-    Before() = {player.MaxUnlockLevelId(), streak.WinningStreakCount, streak.WinningStreakPreCount};
+    Before() = {true, player.MaxUnlockLevelId(), streak.WinningStreakCount, streak.WinningStreakPreCount};
     player.SetMaxUnlockLevelId(std::max(Before().level, kStreakPlayerLevel));
     WinningStreakLogic::Instance().RefreshLogic(TimeU::Now());
     streak.WinningStreakPreCount = kLostStreak;
@@ -57,7 +58,7 @@ std::optional<double> OpenPanel(const std::string& address) {
 void ClosePanel() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
     const StreakBefore before = std::exchange(Before(), {});
-    if (before.level == 0) return;
+    if (!before.held) return;
     PlayerData::Instance().SetMaxUnlockLevelId(before.level);
     WinningStreakData& streak = WinningStreakData::Instance();
     streak.WinningStreakCount = before.count;

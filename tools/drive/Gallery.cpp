@@ -26,6 +26,8 @@
 #include "ui/BaseAlert.h"
 #include "ui/ShowCanvas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -265,10 +267,13 @@ public:
             if (!IsTemplate(engine_.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
             if (!Wanted(address)) continue;
             if (!EnterLevelOf(address)) continue;
+            const std::string player = PlayerMarks();
             Show(address);
             if (OpenWindows() != ExpectedWindows())
                 Log::Error("gallery: '{}' left the windows {} open, where {} had {}", address, OpenWindows(),
                            level_.empty() ? "the main screen" : level_, ExpectedWindows());
+            if (PlayerMarks() != player)
+                Log::Error("gallery: '{}' left the player at {}, where she was at {}", address, PlayerMarks(), player);
         }
         LeaveLevel();
         std::printf("%d pictures in %s\n", shots_, plan_.dir.string().c_str());
@@ -292,6 +297,16 @@ private:
 
     // The names of the open windows, as the state line lists them.
     static std::string OpenWindows() { return DriveRegistry::State()["windows"].Dump(); }
+
+    // What of the player decides what the main screen and later pictures show: her highest level (the start button,
+    // the banner, what is unlocked) and her dress-up chapter and guide's step (her look, the guide). A showcase that
+    // changes them for its picture gives them back.
+    static std::string PlayerMarks() {
+        const Json state = DriveRegistry::State();
+        const JsonValue dress = state["dress"];
+        return fmt::format("level {}, dress-up chapter {} at the guide's step {}", state["maxLevel"].Dump(),
+                           dress["chapter"].Dump(), dress["guideStep"].Dump());
+    }
 
     // The windows that stay open between pictures: the main screen's, or the level's own screen.
     const std::string& ExpectedWindows() const { return level_.empty() ? windows_ : levelWindows_; }

@@ -34,8 +34,9 @@ constexpr int32_t kBannerLevel = 4;
 // The local network has answered the banner's load and the strip is up.
 constexpr double kBannerShown = 1.0;
 
-// The player's highest level while the banner is pictured; 0 when it is not.
+// The player's highest level before the banner was pictured, while it is.
 struct BannerShown {
+    bool shown = false;
     int32_t levelBefore = 0;
 };
 
@@ -47,7 +48,7 @@ std::optional<double> ShowVideo(const std::string& address) {
     if (address == kBanner) {
         // A new player meets banners from the fourth level on; the gallery's player is new.
         PlayerData& player = PlayerData::Instance();
-        Banner().levelBefore = player.MaxUnlockLevelId();
+        Banner() = {true, player.MaxUnlockLevelId()};
         player.SetMaxUnlockLevelId(std::max(Banner().levelBefore, kBannerLevel));
         ADMgr::ShowBanner();
         return kBannerShown;
@@ -61,9 +62,9 @@ void CloseVideo() {
     ADMgr* manager = ADMgr::Instance();
     LocalAdPanel* panel = manager ? manager->adPanel.Get() : nullptr;
     if (panel && panel->GetNode().ActiveSelf()) panel->OnCloseTap();
-    if (const int32_t level = std::exchange(Banner().levelBefore, 0); level > 0) {
+    if (const BannerShown banner = std::exchange(Banner(), {}); banner.shown) {
         ADMgr::HideBanner();
-        PlayerData::Instance().SetMaxUnlockLevelId(level);
+        PlayerData::Instance().SetMaxUnlockLevelId(banner.levelBefore);
     }
 }
 

@@ -62,8 +62,9 @@ constexpr int32_t kTalkChapter = 5;
 // The first line has come in: the scene has faded in, the phone's first message has popped up.
 constexpr double kStoryShown = 1.5;
 
-// The player's chapter while a story window is pictured; 0 when none is.
+// The player's chapter before a story window was pictured, while one is.
 struct ChapterBefore {
+    bool held = false;
     int32_t chapter = 0;
 };
 
@@ -79,7 +80,7 @@ std::optional<double> OpenStory(const std::string& address) {
     const bool talk = address == kDialogBox;
     if (!phone && !talk && address != StorySceneAlert::kPath && address != kAside) return std::nullopt;
     PlayerData& player = PlayerData::Instance();
-    Before().chapter = player.DressChapterId();
+    Before() = {true, player.DressChapterId()};
     if (phone) player.SetDressChapterId(kPhoneChapter);
     if (talk) player.SetDressChapterId(kTalkChapter);
     StoryLogic::Instance().PlayDressStartStory();
@@ -91,9 +92,9 @@ void CloseStory() {
     StoryLogic& logic = StoryLogic::Instance();
     logic.storyType = StoryType::None;
     logic.nowEventIndex = 0;
-    const int32_t chapter = std::exchange(Before().chapter, 0);
-    if (chapter == 0) return;
-    PlayerData::Instance().SetDressChapterId(chapter);
+    const ChapterBefore before = std::exchange(Before(), {});
+    if (!before.held) return;
+    PlayerData::Instance().SetDressChapterId(before.chapter);
     // The story put her in the chapter's first look; she wears what the record says again.
     ObserverMgr::Notify("Dress_RefreshFinishedDress");
 }
