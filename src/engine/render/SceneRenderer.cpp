@@ -156,11 +156,11 @@ void SceneRenderer::FindRootEntries(Node* const (&roots)[2]) {
 
 void SceneRenderer::Flatten(World& world) {
     Node* roots[2] = {&world.PersistentRoot(), &world.SceneRoot()};
-    const Stamp stamp{&world, {roots[0], roots[1]}, TreeRevision::Current(), ShownRevision::Current(), drawingBits_};
+    const Stamp stamp{&world, {roots[0]->Id(), roots[1]->Id()}, ShownRevision::Current(), drawingBits_};
     if (stamp == entriesStamp_) return;
-    Stamp sameShape = stamp;
-    sameShape.shown = entriesStamp_.shown;
-    const bool mended = sameShape == entriesStamp_ && Mend(roots);
+    Stamp sameWorld = stamp;
+    sameWorld.shown = entriesStamp_.shown;
+    const bool mended = sameWorld == entriesStamp_ && Mend(roots);
     entriesStamp_ = stamp;
     if (!mended) FlattenAll(roots);
 }
@@ -169,6 +169,8 @@ bool SceneRenderer::Mend(Node* const (&roots)[2]) {
     moved_.clear();
     if (!ShownRevision::MovedSince(entriesStamp_.shown, moved_)) return false;
     // A node that moved with one above it (a subtree that turned active moves each of its nodes) is mended with it.
+    // Gone ones are left out: the node that lost them, or one above it, moved too. Entries under a node that moved
+    // may name nodes that are gone, so the path down to a node that is mended never passes through one.
     movedNodes_.clear();
     for (ObjectId id : moved_)
         if (auto* node = static_cast<Node*>(ObjectTable::Lookup(id))) movedNodes_.push_back(node);
@@ -191,7 +193,7 @@ void SceneRenderer::MendNode(Node& node, Node* const (&roots)[2]) {
     for (Node* n = &node; n; n = n->Parent()) path_.push_back(n);
     std::reverse(path_.begin(), path_.end());
     const size_t root = path_.front() == roots[0] ? 0 : path_.front() == roots[1] ? 1 : 2;
-    if (root == 2) return;  // another world's node
+    if (root == 2) return;  // out of the tree, or in another world
     // Under a node that is not shown, its subtree has no run however it stands.
     for (size_t i = 0; i + 1 < path_.size(); ++i)
         if (!IsShown(*path_[i])) return;

@@ -64,10 +64,10 @@ private:
     void FindCameras(Node& node);
     // The shown part of the tree as the walk reads it: the shown nodes that draw or shape a group, with every node
     // above them, in the tree's order, each with its drawing components beside it. A subtree that shows nothing that
-    // can draw is left out, so the walk never visits it, and it reads no other components. It is made again when the
-    // tree changes shape; when nodes only start or stop being shown (a pooled piece taken or put back), just their
-    // subtrees' runs are made again in place. What changes from frame to frame besides (enabled flags, orders,
-    // layers, alpha) is read as the walk passes.
+    // can draw is left out, so the walk never visits it, and it reads no other components. When nodes start or stop
+    // being shown (a pooled piece taken or put back) or the tree changes shape under them (an effect made, a
+    // component added, a child taken away), just their subtrees' runs are made again in place. What changes from
+    // frame to frame besides (enabled flags, orders, layers, alpha) is read as the walk passes.
     struct Entry {
         Node* node = nullptr;
         uint32_t end = 0;  // one past the last entry of its subtree
@@ -90,11 +90,10 @@ private:
         CanvasGroup* alpha = nullptr;
         bool operator==(const Shape&) const = default;
     };
-    // What the entries were made from.
+    // What the entries were made from: the roots by their handles, so that a world made where another was is new.
     struct Stamp {
         const World* world = nullptr;
-        const Node* roots[2] = {};
-        uint64_t tree = 0;
+        ObjectId roots[2] = {};
         uint64_t shown = 0;
         uint64_t drawingBits = 0;
         bool operator==(const Stamp&) const = default;
@@ -108,8 +107,8 @@ private:
     bool FlattenNode(Node& node);
     // Adds the node's own entry, with its drawing components and the groups it opens; its end is left to the caller.
     uint32_t AddEntry(Node& node);
-    // Makes again the runs of the subtrees whose nodes started or stopped being shown since the entries were made;
-    // false when the moves since are no longer all known.
+    // Makes again the runs of the subtrees that moved since the entries were made; false when the moves since are
+    // no longer all known.
     bool Mend(Node* const (&roots)[2]);
     // Makes the run of one node's subtree again, adding the entries above it that its run now needs and dropping
     // those that nothing keeps any more.

@@ -70,7 +70,7 @@ Node& World::Instantiate(const Node& source, Node* parent) {
     Node& ref = *copy;
     ref.parent_ = parent;
     parent->children_.push_back(std::move(copy));
-    TreeRevision::Advance();
+    TreeRevision::Advance(ref.Id());
     ref.UpdateActiveInHierarchy(parent->activeInHierarchy_ && !parent->destroying_);
     return ref;
 }

@@ -25,8 +25,8 @@ std::unique_ptr<Node> Node::DetachFromParent() {
         if (it->get() != this) continue;
         auto self = std::move(*it);
         siblings.erase(it);
+        TreeRevision::Advance(parent_->Id());
         parent_ = nullptr;
-        TreeRevision::Advance();
         return self;
     }
     return nullptr;
@@ -47,7 +47,7 @@ void Node::SetParentInternal(Node* parent, bool keepWorld, bool notify) {
     parent_ = parent;
     parent->children_.push_back(std::move(self));
     if (leavesDoomedTree) Revive();
-    TreeRevision::Advance();
+    TreeRevision::Advance(Id());
 
     if (keepWorld) {
         glm::vec3 parentScale = parent->LossyScale();
@@ -107,7 +107,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
-    TreeRevision::Advance();
+    TreeRevision::Advance(parent_->Id());
 }
 
 bool Node::IsChildOf(const Node& ancestor) const {
@@ -219,7 +219,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     c.node_ = this;
     kindBits_ |= c.Kind().LineBits();
     components_.push_back(std::move(component));
-    TreeRevision::Advance();
+    TreeRevision::Advance(Id());
     world_->Track(c);
     if (activeInHierarchy_ && !destroying_) {
         c.awoken_ = true;

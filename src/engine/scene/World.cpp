@@ -85,7 +85,7 @@ void World::Doom(Node& node) {
         for (auto& c : n.components_) c->destroying_ = true;
     });
     node.destroying_ = true;
-    TreeRevision::Advance();
+    TreeRevision::Advance(node.Id());
     auto owned = node.DetachFromParent();
     if (!owned) return;
     // Out of the tree, it keeps its world pose and its activity until the frame ends.
@@ -99,7 +99,7 @@ void World::Doom(Node& node) {
 void World::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
-    TreeRevision::Advance();
+    TreeRevision::Advance(component.node_ ? component.node_->Id() : ObjectId{});
     doomedComponents_.emplace_back(&component);
 }
 
@@ -134,7 +134,7 @@ void World::DestroyImmediate(Node& node) {
 
 void World::DestroyImmediate(Component& component) {
     component.destroying_ = true;
-    TreeRevision::Advance();
+    TreeRevision::Advance(component.node_ ? component.node_->Id() : ObjectId{});
     FinishComponent(component);
 }
 
@@ -155,7 +155,7 @@ void World::FinishComponent(Component& c) {
     if (it != list.end()) {
         auto owned = std::move(*it);  // destroyed at the end of this scope, after leaving the list
         list.erase(it);
-        TreeRevision::Advance();
+        TreeRevision::Advance(node->Id());
         node->kindBits_ = 0;
         for (const auto& rest : list) node->kindBits_ |= rest->Kind().LineBits();
     }

@@ -33,7 +33,7 @@ bool RectTransform::IsBoxSetting(std::string_view name) {
 }
 
 void RectTransform::VisitFields(FieldVisitor& visitor) {
-    TreeRevision::Advance();
+    TreeRevision::AdvanceBoxes();
     Super::VisitFields(visitor);
     VR_FOR_EACH(VR_FIELD_VISIT, anchorMin, anchorMax, pivot, size)
 }
@@ -73,7 +73,7 @@ Rect RectTransform::LocalRect() const {
 
 void RectTransform::Refit() {
     // Every setting calls this once it has changed: boxes below this one, and this one, are sized again.
-    TreeRevision::Advance();
+    TreeRevision::AdvanceBoxes();
     Node& node = GetNode();
     glm::vec2 reference = ReferencePoint(ParentRect());
     if (reference != reference_) {
@@ -90,7 +90,7 @@ void RectTransform::Refit() {
 }
 
 void RectTransform::OnParentChanged() {
-    TreeRevision::Advance();
+    TreeRevision::AdvanceBoxes();
     Node& node = GetNode();
     if (node.Parent() && placedUnder_ == RefBase(node.Parent()->Id())) return;
     // Moved under another parent: the node keeps where it is, and its anchored position is measured anew.

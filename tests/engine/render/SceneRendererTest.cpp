@@ -154,15 +154,15 @@ TEST_F(ScenePixels, ManyItemsOnFewOrdersDrawByOrderThenByTheTree) {
     EXPECT_EQ(Marker::Drawn(), expected);
 }
 
-// Pieces taken from a pool and put back, effects that come and go, a window parked behind the cameras: between
-// frames, subtrees start and stop being shown in every way, and each frame draws what a renderer that meets the
-// tree for the first time draws, in the same order.
-TEST_F(ScenePixels, SubtreesThatComeAndGoDrawAsAFreshWalkOfTheTreeDraws) {
-    std::vector<Node*> nodes;
+// Pieces taken from a pool and put back, effects made and destroyed, children moved, components added and taken
+// away, a window parked behind the cameras: between frames, the tree changes in every way that decides what is
+// drawn, and each frame draws what a renderer that meets the tree for the first time draws, in the same order.
+TEST_F(ScenePixels, ATreeThatChangesEveryFrameDrawsAsAFreshWalkOfItDraws) {
+    std::vector<Ref<Node>> nodes;
     const auto add = [&](const std::string& name, Node* parent, int marks, int32_t order = 0) -> Node& {
         Node& node = world_.CreateNode(name, parent);
         for (int i = 0; i < marks; ++i) node.Add<Marker>().sortingOrder = order + i % 2;
-        nodes.push_back(&node);
+        nodes.emplace_back(&node);
         return node;
     };
     Node& board = add("board", nullptr, 0);
@@ -177,6 +177,7 @@ TEST_F(ScenePixels, SubtreesThatComeAndGoDrawAsAFreshWalkOfTheTreeDraws) {
     Node& clip = add("clip", &board, 1, -1);
     clip.Add<RectMask>().size = {1, 1};
     for (int i = 0; i < 4; ++i) add("row", &add("row holder", &clip, 0), 1, 2 - i);
+    // Never moved nor destroyed, so that some node is always there to pick.
     Node& effects = add("effects", nullptr, 0);
     for (int i = 0; i < 3; ++i) add("spark", &add("burst", &effects, 0), 2, 5);
     Node& window = add("window", nullptr, 1, 10);
@@ -188,17 +189,54 @@ TEST_F(ScenePixels, SubtreesThatComeAndGoDrawAsAFreshWalkOfTheTreeDraws) {
 
     std::mt19937 random(7);
     const auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
-    for (int frame = 0; frame < 300; ++frame) {
+    const auto anyNode = [&]() -> Node& {
+        for (;;)
+            if (Node* node = nodes[pick(nodes.size())].Get()) return *node;
+    };
+    for (int frame = 0; frame < 400; ++frame) {
         const size_t changes = 1 + pick(4);
         for (size_t c = 0; c < changes; ++c) {
-            Node& node = *nodes[pick(nodes.size())];
+            Node& node = anyNode();
             if (&node == &window && frame % 50 != 0) continue;
-            if (pick(5) == 0)
-                node.SetLocalPosition(glm::vec3(0, 0, node.LocalPosition().z == 0 ? kBehindCamerasZ : 0));
-            else
-                node.SetActive(!node.ActiveSelf());
+            const bool fixed = &node == &effects;
+            switch (pick(16)) {
+                case 0:
+                    node.SetLocalPosition(glm::vec3(0, 0, node.LocalPosition().z == 0 ? kBehindCamerasZ : 0));
+                    break;
+                case 1:
+                    if (!fixed) node.SetParent(&anyNode());
+                    break;
+                case 2:
+                    node.SetSiblingIndex(static_cast<int>(pick(8)));
+                    break;
+                case 3:
+                    node.Add<Marker>().sortingOrder = static_cast<int32_t>(pick(3));
+                    break;
+                case 4:
+                    if (auto* marker = node.Get<Marker>()) {
+                        if (pick(2))
+                            world_.Destroy(*marker);
+                        else
+                            world_.DestroyImmediate(*marker);
+                    }
+                    break;
+                case 5:
+                    if (!fixed && pick(2))
+                        world_.Destroy(node);
+                    else if (!fixed)
+                        world_.DestroyImmediate(node);
+                    break;
+                case 6:
+                    if (nodes.size() < 1000)
+                        world_.Instantiate(node, &anyNode()).ForEachInSubtree([&](Node& n) { nodes.emplace_back(&n); });
+                    break;
+                default:
+                    node.SetActive(!node.ActiveSelf());
+            }
         }
         if (frame % 7 == 0) stranger.SetActive(!stranger.ActiveSelf());
+        // Some frames draw before the destroys of the frame are done.
+        if (frame % 3 != 0) world_.Tick(1.0f / 60.0f);
         Marker::Drawn().clear();
         scene_->Draw(world_, kSize);
         const std::vector<const Marker*> kept = Marker::Drawn();
