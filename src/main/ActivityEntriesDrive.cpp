@@ -10,6 +10,7 @@
 #include "main/MainSceneUI.h"
 #include "main/activity/ActivityButton.h"
 #include "main/activity/ActivityNode.h"
+#include "main/activity/ActivityParts.h"
 #include "ui/AlertMgr.h"
 
 #include <array>
@@ -94,6 +95,11 @@ std::optional<double> Open(const std::string& address) {
         Node* faceNode = entry.Get<ActivityNode>() ? &entry : entry.Find(kInnerFace);
         if (auto* face = faceNode ? faceNode->Get<ActivityNode>() : nullptr)
             face->SetEndLessTime(TimeU::Now() + kEndsIn);
+        // The water challenge's entry counts its round down on a message plate of its own.
+        if (auto* message = entry.Get<MessageNode>()) {
+            message->SetTimeText();
+            message->SetEndTime_AllowOverTime(TimeU::Now() + kEndsIn);
+        }
         auto* loading = entry.Get<ActivityButton>();
         if (!loading || loads == ModuleType::None) return;
         loading->Init(loads, ActivityTheme::None, [button = Ref<ActivityButton>(*loading)] {

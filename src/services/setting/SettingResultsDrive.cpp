@@ -1,6 +1,9 @@
-// The gallery pictures the settings' outcome windows with the outcome their openers hand them: a sign-in with the
-// first provider that went through, and a save written to the account's document.
+// The gallery pictures the settings' windows that their openers fill with what those openers hand them: a sign-in
+// with the first provider that went through, a save written to the account's document, and the first warning of the
+// account's deletion, as the settings' delete button opens it. Each opens over its own dim, as it does over the
+// dim the family's window before it leaves.
 #include "engine/base/DriveRegistry.h"
+#include "services/setting/DeleteAccountAlert.h"
 #include "services/setting/SocialLoginResult.h"
 #include "services/setting/SocilaLogoutAlert.h"
 #include "ui/AlertMgr.h"
@@ -24,16 +27,20 @@ std::optional<double> Open(const std::string& address) {
                        OpenedAs<DataSyncResultAlert>([](DataSyncResultAlert& result) { result.SetData(true); }));
         return kShown;
     }
+    if (address == DeleteAccountAlert::kPath) {
+        mgr->ShowAlert(address, OpenedAs<DeleteAccountAlert>([](DeleteAccountAlert& warning) { warning.Init(0); }));
+        return kShown;
+    }
     return std::nullopt;
 }
 
-// Closed from outside: their own ways out lead back to the settings.
+// Closed from outside: their own ways out lead back to the settings or on to the next warning.
 void Close() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
 }
 
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterShowcase("the settings' outcome windows", {Open, Close});
+    DriveRegistry::RegisterShowcase("the settings' windows that their openers fill", {Open, Close});
     return true;
 }();
 
