@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A long seeded autoplay on a level rich in obstacles ends in one known board and save, whether the driver draws its
 # frames or not: a change in how pieces fall, match, spawn or draw at random shows here at once. When such a change
-# is meant, run this with --print and put the new hash below, saying why in the commit.
+# is meant, run this with --print and put the new hash below, saying why in the commit. The developer and release
+# drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
 expected=756f9ace4be85031f81d286dd013ef613041904aec073c4d9b98aa52afc80de9
