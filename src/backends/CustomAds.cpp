@@ -2,6 +2,7 @@
 
 #include "backends/AdNetwork.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace vr {
@@ -25,7 +26,7 @@ constexpr ClassInfo kClasses[] = {
     {"NativeAds_Main", AdFormat::Banner, kBannerListener, 1},
 };
 
-std::string Qualified(const char* name) { return std::string(LocalCustomAdClasses::kPackage) + "." + name; }
+std::string Qualified(const char* name) { return fmt::format("{}.{}", LocalCustomAdClasses::kPackage, name); }
 
 const ClassInfo* Find(const std::string& className) {
     for (const ClassInfo& info : kClasses)

@@ -325,8 +325,9 @@ std::string ScriptStepsHelp() {
         std::string what = colon == std::string::npos ? std::string() : usage.substr(colon + 2);
         constexpr size_t kFormWidth = 34;
         // A long form takes its own line, and what it does goes under it.
-        if (form.size() > kFormWidth) help += fmt::format("  {}\n", std::exchange(form, std::string()));
-        help += fmt::format("  {:<{}} {}\n", form, kFormWidth, what);
+        const bool ownLine = form.size() > kFormWidth;
+        if (ownLine) help += fmt::format("  {}\n", form);
+        help += fmt::format("  {:<{}} {}\n", ownLine ? std::string_view() : std::string_view(form), kFormWidth, what);
     }
     return help;
 }
