@@ -203,7 +203,7 @@ TEST_P(CloudStoreTest, AnAwayServerIsReportedOnceWhileTheListenerWaitsForIt) {
     std::vector<std::string> heard;
     other->Listen("/UserData", "f", [&](const Json& doc) { heard.push_back(doc["Player"]["A"].Text()); });
     Idle(*other);
-    // Only this server's lines count: a store of the test before may still be saying that its own server went.
+    // Only the lines about this test's server count.
     const std::string port = "port " + std::to_string(server->Port()) + " ";
     auto reported = [&port] {
         size_t lines = 0;
@@ -218,6 +218,32 @@ TEST_P(CloudStoreTest, AnAwayServerIsReportedOnceWhileTheListenerWaitsForIt) {
     ASSERT_TRUE(server->Start());
     EXPECT_TRUE(Merge(*mine, "f", R"({"Player": {"A": "back"}})"));
     ASSERT_TRUE(Until([&] { return !heard.empty() && heard.back() == "back"; }));
+}
+
+// A store that is gone tries its server no more: a listener waiting for a lost server stops with its store, so
+// that nothing of one install (or one test) goes on knocking at a server after it.
+TEST_P(CloudStoreTest, AGoneStoreStopsItsListenerAndItsRetries) {
+    if (!server) GTEST_SKIP() << "only a server can be retried";
+    other->Listen("/UserData", "g", [](const Json&) {});
+    Idle(*other);
+    const std::string port = "port " + std::to_string(server->Port()) + " ";
+    auto tries = [&port] {
+        size_t lines = 0;
+        for (const std::string& line : test::LoggedMessages())
+            lines += line.find("cannot be reached") != std::string::npos && line.find(port) != std::string::npos;
+        return lines;
+    };
+    // Every try is logged while this test looks, the quiet ones too.
+    Log::SetMinimumLevel(LogLevel::Debug);
+    server->Stop();
+    const bool waiting = Until([&] { return tries() >= 2; });
+    other.reset();
+    const size_t afterGone = tries();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    const size_t later = tries();
+    Log::SetMinimumLevel(LogLevel::Info);
+    ASSERT_TRUE(waiting) << "the listener did not try its lost server again";
+    EXPECT_EQ(later, afterGone) << "a store that is gone still tried its server";
 }
 
 // A file that cannot be read is a failure, not a store without the document: a launch would take the player for a new
