@@ -1,7 +1,8 @@
 // The gallery pictures what the level's own screen shows only in a level, in a level played for it: the first
 // level's guide over its board, as the level opens it for a new player; the new element's window of the level that
-// introduces one, as the level opens it when that level is the player's newest; and the heroine's head in the top
-// bar of the level screen, where the screen puts the variant that the device's tier picks.
+// introduces one, as the level opens it when that level is the player's newest; the heroine's head in the top bar of
+// the level screen, where the screen puts the variant that the device's tier picks; and the booster buttons in its
+// bottom bar, as a new player sees them, locked until their levels.
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
@@ -26,12 +27,13 @@ constexpr int32_t kNewElementLevel = 4;
 constexpr std::string_view kNewElementLevelName = "4";
 constexpr std::string_view kPlainLevel = "5";
 constexpr std::string_view kNewElementWindow = "Prefabs/UI/LevelScene/UnlockElement/UnlockElementAlert";
+constexpr std::string_view kBoosterButton = "Prefabs/UI/LevelScene/Main/LevelBoosterButton";
 
 // The guide's dark has come over the board and the glove has begun; the new element's window has popped in; the
-// head has swayed into its frame.
+// head has swayed into its frame in the top bar, the buttons stand in the bottom one.
 constexpr double kGuideShown = 1.0;
 constexpr double kWindowShown = 1.0;
-constexpr double kHeadShown = 0.5;
+constexpr double kBarsShown = 0.5;
 
 // The player's highest level while the new element's window is pictured (0 when it is not), and whether the picture
 // opened a window; the guide is the level's own.
@@ -78,8 +80,9 @@ struct LevelPart {
 constexpr std::array kLevelParts = {
     LevelPart{GuideMgr::kGuideView, kGuideLevel, kGuideShown},
     LevelPart{kNewElementWindow, kNewElementLevelName, kWindowShown},
-    LevelPart{LevelSceneUI::kRoleHeadHigh, kPlainLevel, kHeadShown},
-    LevelPart{LevelSceneUI::kRoleHeadLow, kPlainLevel, kHeadShown},
+    LevelPart{LevelSceneUI::kRoleHeadHigh, kPlainLevel, kBarsShown},
+    LevelPart{LevelSceneUI::kRoleHeadLow, kPlainLevel, kBarsShown},
+    LevelPart{kBoosterButton, kPlainLevel, kBarsShown},
 };
 
 const LevelPart* Find(const std::string& address) {
@@ -101,6 +104,8 @@ std::optional<double> Open(const std::string& address) {
         shown = GuideComing();
     else if (address == kNewElementWindow)
         shown = OpenNewElement();
+    else if (address == kBoosterButton)
+        shown = !LevelSceneUI::Instance()->levelBoosterList.empty();
     else
         shown = PutHead(address);
     if (!shown) return std::nullopt;
