@@ -1,8 +1,9 @@
 // The gallery pictures what the level's own screen shows only in a level, in a level played for it: the first
 // level's guide over its board, as the level opens it for a new player; the new element's window of the level that
 // introduces one, as the level opens it when that level is the player's newest; the heroine's head in the top bar of
-// the level screen, where the screen puts the variant that the device's tier picks; and the booster buttons in its
-// bottom bar, as a new player sees them, locked until their levels.
+// the level screen, where the screen puts the variant that the device's tier picks; the booster buttons in its
+// bottom bar, as a new player sees them, locked until their levels; and the game's name as a won level's celebration
+// brings it in over the board.
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
@@ -13,6 +14,7 @@
 #include "main/guide/GuideMgr.h"
 #include "play/flow/LevelScene.h"
 #include "play/flow/LevelSceneUI.h"
+#include "play/flow/windows/LevelDoneCongratulateAlert.h"
 #include "ui/AlertMgr.h"
 
 #include <array>
@@ -28,18 +30,22 @@ constexpr std::string_view kNewElementLevelName = "4";
 constexpr std::string_view kPlainLevel = "5";
 constexpr std::string_view kNewElementWindow = "Prefabs/UI/LevelScene/UnlockElement/UnlockElementAlert";
 constexpr std::string_view kBoosterButton = "Prefabs/UI/LevelScene/Main/LevelBoosterButton";
+constexpr std::string_view kWinLogo = LevelDoneCongratulateAlert::kLogoPath;
 
 // The guide's dark has come over the board and the glove has begun; the new element's window has popped in; the
 // head has swayed into its frame in the top bar, the buttons stand in the bottom one.
 constexpr double kGuideShown = 1.0;
 constexpr double kWindowShown = 1.0;
 constexpr double kBarsShown = 0.5;
+// The celebration's ribbons have come and the name has swung in.
+constexpr double kCelebrating = 1.2;
 
-// The player's highest level while the new element's window is pictured (0 when it is not), and whether the picture
-// opened a window; the guide is the level's own.
+// Whether the picture opened a window (the guide is the level's own), and the player's highest level before the new
+// element's window made the level hers.
 struct Opened {
-    int32_t levelBefore = 0;
     bool window = false;
+    bool levelHeld = false;
+    int32_t levelBefore = 0;
 };
 
 Opened& Current() { return CoreState::Current().Store<Opened>(); }
@@ -52,7 +58,7 @@ bool OpenNewElement() {
     LevelScene* scene = engine ? engine->GetWorld().SceneRoot().GetInChildren<LevelScene>() : nullptr;
     if (!scene) return false;
     PlayerData& player = PlayerData::Instance();
-    Current() = {player.MaxUnlockLevelId(), true};
+    Current() = {true, true, player.MaxUnlockLevelId()};
     player.SetMaxUnlockLevelId(kNewElementLevel);
     scene->ShowUnlockElementAlert();
     return true;
@@ -71,6 +77,15 @@ bool PutHead(const std::string& address) {
     return AddressU::GetTemplates().InstantiateNow(address, holder) != nullptr;
 }
 
+// A won level's celebration, which brings the game's name in over the board.
+bool Celebrate() {
+    LevelSceneUI* screen = LevelSceneUI::Instance();
+    if (!screen) return false;
+    screen->ShowLevelDoneCongratulateAlert();
+    Current().window = true;
+    return true;
+}
+
 struct LevelPart {
     std::string_view address;
     std::string_view level;
@@ -83,6 +98,7 @@ constexpr std::array kLevelParts = {
     LevelPart{LevelSceneUI::kRoleHeadHigh, kPlainLevel, kBarsShown},
     LevelPart{LevelSceneUI::kRoleHeadLow, kPlainLevel, kBarsShown},
     LevelPart{kBoosterButton, kPlainLevel, kBarsShown},
+    LevelPart{kWinLogo, kPlainLevel, kCelebrating},
 };
 
 const LevelPart* Find(const std::string& address) {
@@ -106,19 +122,21 @@ std::optional<double> Open(const std::string& address) {
         shown = OpenNewElement();
     else if (address == kBoosterButton)
         shown = !LevelSceneUI::Instance()->levelBoosterList.empty();
+    else if (address == kWinLogo)
+        shown = Celebrate();
     else
         shown = PutHead(address);
     if (!shown) return std::nullopt;
     return part->shown;
 }
 
-// The new element's window is closed from outside, as the level's windows are; the guide stays the level's, whose
-// leaving takes it away unfinished.
+// The new element's window and the celebration are closed from outside, as the level's windows are; the guide stays
+// the level's, whose leaving takes it away unfinished.
 void Close() {
     const Opened opened = std::exchange(Current(), {});
     if (!opened.window) return;
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert();
-    PlayerData::Instance().SetMaxUnlockLevelId(opened.levelBefore);
+    if (opened.levelHeld) PlayerData::Instance().SetMaxUnlockLevelId(opened.levelBefore);
 }
 
 [[maybe_unused]] const bool registered = [] {
