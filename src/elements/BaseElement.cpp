@@ -79,6 +79,13 @@ void BaseElement::Hp(int value) {
     if (_hp == value) return;
     _hp = value;
     TileMgr::NoteChange();
+    Wake();
+}
+
+void BaseElement::ShowHp(int value) {
+    if (_showhp == value) return;
+    _showhp = value;
+    Wake();
 }
 
 void BaseElement::SubHp() { Hp(Hp() - 1); }

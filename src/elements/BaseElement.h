@@ -76,7 +76,7 @@ public:
     virtual int Hp() const { return _hp; }
     virtual void Hp(int value);
     virtual int ShowHp() const { return _showhp; }
-    virtual void ShowHp(int value) { _showhp = value; }
+    virtual void ShowHp(int value);
     // Hp - 1, through the accessors; spawners replace it.
     virtual void SubHp();
     // Shows spriteList[ShowHp - 1] when there is one, and recomputes the UV bounds.

@@ -118,6 +118,7 @@ void ElementSprite::OnEnable() {
     ResetElementData();
     // The watchdog times this life only: a piece taken from the pool starts with no stretch behind it.
     debugLockSince_ = debugHpApartSince_ = debugMoveSince_ = debugOffBoardSince_ = 0;
+    Wake();
 }
 
 void ElementSprite::OnDisable() {
@@ -211,6 +212,7 @@ void ElementSprite::LockCount(int value) {
     if (kept == _lockCount) return;
     _lockCount = kept;
     TileMgr::NoteChange();
+    Wake();
 }
 
 // --- Damage ---------------------------------------------------------------------------------------------------------
@@ -417,6 +419,16 @@ void ElementSprite::PressUpClick(int clickIndex) {
 }
 
 // --- Developer watchdog ---------------------------------------------------------------------------------------------
+
+bool ElementSprite::HasNothingToUpdate() const {
+    if (isDropMoving) return false;
+    // The watchdog rests too once nothing it watches holds and it has timed nothing since its last look: a
+    // stretch that ended later in the same update is forgotten by the next update, not by a wake.
+    if constexpr (DebugMgr::IsDevMode())
+        return LockCount() == 0 && Hp() == ShowHp() && !IsMoving() && !(IsGuest() && !isDestory) &&
+               debugLockSince_ == 0 && debugHpApartSince_ == 0 && debugMoveSince_ == 0 && debugOffBoardSince_ == 0;
+    return true;
+}
 
 void ElementSprite::UpdateDebug() {
     if constexpr (!DebugMgr::IsDevMode()) return;

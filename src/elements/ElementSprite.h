@@ -112,7 +112,7 @@ public:
     // False once the level controller registered the element as its cell's; true when it was replaced or removed,
     // or taken off its cell for a while. A guest refuses reservations and its Destroyed leaves the cell alone.
     bool IsGuest() const { return _isGuest; }
-    void IsGuest(bool value) { _isGuest = value; }
+    void IsGuest(bool value);
     int Row() const;
     int Col() const;
     // A jewel (1 to 5) or a puzzle piece (10 to 14).
@@ -221,8 +221,12 @@ public:
     virtual void ChangeByDropBind(int /*dropingToIndex*/) {}
     virtual void OnSetHidden(bool hide);
 
-    // Developer builds, every frame: reports locks, hit points and moves that stay wrong for too long.
+    // Developer builds, every frame: reports locks, hit points and moves that stay wrong for too long. What it
+    // watches wakes a resting element.
     void UpdateDebug();
+    // Its Update would change nothing until something wakes it: it is not falling, and the watchdog has nothing to
+    // watch. A kind whose Update does nothing more may rest then.
+    bool HasNothingToUpdate() const;
 
 protected:
     void Awake() override;

@@ -66,7 +66,14 @@ void ElementSprite::IsMoving(bool value) {
     if (_isMoving == value) return;
     _isMoving = value;
     TileMgr::NoteChange();
+    Wake();
     if (!value) LevelLogic::isNeedCheckMatch() = true;
+}
+
+void ElementSprite::IsGuest(bool value) {
+    if (_isGuest == value) return;
+    _isGuest = value;
+    Wake();
 }
 
 void ElementSprite::IsHidden(bool value) {
@@ -147,6 +154,7 @@ void ElementSprite::AddTargetMovePoint(int target, bool, const std::vector<Ref<E
         if (Tile* tile = TileMgr::GetTile(target)) tile->AimingByElement = this;
     }
     isDropMoving = true;
+    Wake();
     IsMoving(true);
 }
 

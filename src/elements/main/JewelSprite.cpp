@@ -22,6 +22,7 @@ void JewelSprite::ResetSpriteRenderer() {
 
 void JewelSprite::OnPressDown() {
     isPressing = true;
+    Wake();
     pressingFrame = GetWorld().Clock().frame;
     SetHighLight(true, false, kPressLight);
 }
@@ -37,6 +38,8 @@ void JewelSprite::Update(float dt) {
     Super::Update(dt);
     // A release the input never reported: the press ends once a frame passes without a press or a hold.
     if (isPressing && GetWorld().Clock().frame - pressingFrame > 1) OnPressUp();
+    // A jewel at rest waits for a fall, a press or a change the watchdog sees.
+    if (!isPressing && HasNothingToUpdate()) Rest();
 }
 
 void JewelSprite::Destroyed() {

@@ -49,7 +49,10 @@ void ClipPlayer::AddClip(std::shared_ptr<const Clip> clip) {
     clips_.push_back(std::move(clip));
 }
 
-void ClipPlayer::AddTransition(ClipTransition transition) { transitions_.push_back(std::move(transition)); }
+void ClipPlayer::AddTransition(ClipTransition transition) {
+    transitions_.push_back(std::move(transition));
+    Wake();
+}
 
 void ClipPlayer::SetMix(std::string_view from, std::string_view to, float seconds) {
     for (Mix& m : mixes_)
@@ -178,6 +181,7 @@ void ClipPlayer::StartOnLayer(Layer& layer, std::shared_ptr<const Clip> clip, Cl
     layer.onComplete = std::move(options.onComplete);
     layer.completeEachLoop = options.completeEachLoop;
     ++layer.serial;
+    Wake();
     // Shown at once, so that a clip started after this frame's updates is not drawn a frame late; its events at
     // the start time still fire on the first advance.
     SampleLayer(layer);
@@ -237,11 +241,13 @@ float ClipPlayer::NormalizedTime(int layer) const {
 
 void ClipPlayer::SetTrigger(std::string_view name) {
     if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.emplace_back(name);
+    Wake();
 }
 
 void ClipPlayer::ResetTrigger(std::string_view name) { std::erase(triggers_, std::string(name)); }
 
 void ClipPlayer::SetBool(std::string_view name, bool value) {
+    Wake();
     for (auto& [n, v] : bools_)
         if (n == name) {
             v = value;
@@ -293,6 +299,7 @@ void ClipPlayer::OnEnable() {
 void ClipPlayer::Update(float dt) {
     const float seconds = unscaled ? GetWorld().Clock().unscaledDeltaTime : dt;
     Advance(seconds * speed);
+    if (HasNothingToPlay()) Rest();
 }
 
 void ClipPlayer::Advance(float seconds) {
@@ -319,6 +326,25 @@ void ClipPlayer::RunTransitions() {
             break;
         }
     }
+}
+
+bool ClipPlayer::HasNothingToPlay() const {
+    for (int i = 0; i < kLayers; ++i) {
+        const Layer& layer = layers_[static_cast<size_t>(i)];
+        if (layer.clip && (!layer.finished || layer.lastPose)) return false;
+        // As RunTransitions asks, without consuming a trigger.
+        const std::string_view current = layer.clip ? std::string_view(layer.clip->name) : std::string_view();
+        for (const auto& t : transitions_) {
+            if (t.layer != i || t.OnExit()) continue;
+            if (t.from != "*" && t.from != current) continue;
+            if (!t.trigger.empty()) {
+                if (std::find(triggers_.begin(), triggers_.end(), t.trigger) != triggers_.end()) return false;
+            } else if (GetBool(t.boolName) == t.boolValue && t.to != current) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void ClipPlayer::StepLayer(int index, float seconds) {

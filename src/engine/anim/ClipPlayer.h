@@ -9,7 +9,8 @@
 //
 // It advances in Update, on game time (or real time) times `speed`, so everything it calls runs with no renderer.
 // A clip's first pose is shown as it starts; Advance(0) shows the current pose at once. A clip that does not loop
-// writes its last pose as it ends and then leaves the nodes alone.
+// writes its last pose as it ends and then leaves the nodes alone; a player with nothing left to play rests until
+// it is given something.
 #pragma once
 #include "engine/anim/Clip.h"
 #include "engine/scene/Callback.h"
@@ -160,6 +161,9 @@ private:
     bool FireEvents(int index, float from, float to, bool inclusive);
     void FireEvent(const std::string& name);
     void RunTransitions();
+    // Every layer has ended or plays nothing, and no transition would fire: an advance would change nothing until
+    // a play, a trigger, a bool or a new transition.
+    bool HasNothingToPlay() const;
     void Sample();
     void SampleLayer(Layer& layer);
     size_t BindingIndex(const ClipTrack& track);

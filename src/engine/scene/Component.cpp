@@ -128,6 +128,18 @@ CallId Component::After(float seconds, std::function<void()> call, CallTime time
 
 void Component::Destroy() { GetWorld().Destroy(*this); }
 
+void Component::Rest() {
+    if (resting_) return;
+    resting_ = true;
+    if (enabledHooked_ && node_) GetWorld().SetHooked(*this, false);
+}
+
+void Component::Wake() {
+    if (!resting_) return;
+    resting_ = false;
+    if (enabledHooked_ && node_) GetWorld().SetHooked(*this, true);
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy() && !destroying_; }
 
 }  // namespace vr

@@ -98,6 +98,12 @@ public:
     bool IsActiveAndEnabled() const;
     bool Awoken() const { return awoken_; }
     bool Destroying() const { return destroying_; }
+    // Takes a component whose frame hooks have nothing to do out of the frame loop until it is woken, keeping its
+    // place in the loop's order: a resting jewel, a clip player whose clips have ended. Whatever changes what its
+    // hooks read wakes it, so that it runs again from the next place the loop reaches.
+    void Rest();
+    void Wake();
+    bool Resting() const { return resting_; }
 
     template <typename T>
     T* Get() const;
@@ -134,6 +140,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledHooked_ = false;  // OnEnable ran and OnDisable has not
+    bool resting_ = false;
     bool destroying_ = false;
 };
 

@@ -202,7 +202,7 @@ void Node::UpdateChildrenActivity(const Ref<Node>& self, bool active) {
 void Node::EnableComponent(Component& c) {
     if (c.enabledHooked_) return;
     c.enabledHooked_ = true;
-    world_->SetHooked(c, true);
+    world_->SetHooked(c, !c.resting_);
     World::Guard("OnEnable", [&c] { c.OnEnable(); });
     if (!c.started_) world_->QueueStart(c);
 }

@@ -43,11 +43,11 @@ void World::Track(Component& c) {
     TrackedAt& at = trackedAt_[id.index];
     at = {};
     if (hooks & Component::kUpdates) {
-        updates_.push_back({&c, id, c.enabledHooked_});
+        updates_.push_back({&c, id, c.enabledHooked_ && !c.resting_});
         at.update = static_cast<uint32_t>(updates_.size());
     }
     if (hooks & Component::kLateUpdates) {
-        lateUpdates_.push_back({&c, id, c.enabledHooked_});
+        lateUpdates_.push_back({&c, id, c.enabledHooked_ && !c.resting_});
         at.late = static_cast<uint32_t>(lateUpdates_.size());
     }
 }
@@ -221,7 +221,7 @@ void World::RunFrameHooks(std::vector<Tracked>& list, bool late, float dt) {
             sawDead = true;
             continue;
         }
-        // Hooked means enabled on an active node; what is left to ask is whether it has started and stays.
+        // Hooked means awake and enabled on an active node; what is left to ask is whether it has started and stays.
         Component& c = *t.component;
         if (!c.started_ || !c.enabled_ || c.destroying_) continue;
         if (late)

@@ -91,8 +91,8 @@ private:
     struct Tracked {
         Component* component;
         ObjectId id;
-        // Its enable hook is in force (enabled, on an active node). The frame loop passes over every other entry
-        // without a look at the component: most listed components sit idle on inactive nodes.
+        // Its enable hook is in force (enabled, on an active node) and it is not resting. The frame loop passes over
+        // every other entry without a look at the component: most listed components sit idle on inactive nodes.
         bool hooked = false;
     };
     // Where a component stands in the update and late-update lists, by its object slot: position + 1, or 0.

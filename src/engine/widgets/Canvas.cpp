@@ -71,6 +71,7 @@ void Canvas::Fit() {
 
 void Canvas::Update(float) {
     if (fittedSerial_ != UiScreen::Serial()) Fit();
+    UiScreen::RestUntilChanged(*this);
 }
 
 glm::vec2 Canvas::ScreenToWorld(glm::vec2 screen) {
@@ -111,6 +112,7 @@ void UiCamera::Fit() {
 
 void UiCamera::Update(float) {
     if (fittedSerial_ != UiScreen::Serial()) Fit();
+    UiScreen::RestUntilChanged(*this);
 }
 
 float CanvasGroup::AlphaOf(const Node& node) {
@@ -157,6 +159,7 @@ void SafeArea::Apply() {
 
 void SafeArea::Update(float) {
     if (appliedSerial_ != UiScreen::Serial()) Apply();
+    UiScreen::RestUntilChanged(*this);
 }
 
 }  // namespace vr

@@ -10,6 +10,8 @@
 
 namespace vr {
 
+class Component;
+
 class UiScreen {
 public:
     static glm::ivec2 Size() { return State().size; }
@@ -22,6 +24,8 @@ public:
     static void SetSafeArea(const Rect& pixels);
     // Grows each time the size or the safe area changes, so that fitters can tell cheaply.
     static uint64_t Serial() { return State().serial; }
+    // Takes a fitter that has fitted the screen as it is out of the frame loop until the screen next changes.
+    static void RestUntilChanged(Component& fitter);
 
     // The design height of the screen: h * 1080 / w, in whole pixels.
     static int DesignHeight();
@@ -39,6 +43,7 @@ private:
         uint64_t serial = 1;
     };
     static Values& State();
+    static void Changed();
 };
 
 }  // namespace vr

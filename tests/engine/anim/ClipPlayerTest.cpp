@@ -228,6 +228,48 @@ TEST_F(ClipTest, DestroyedOwnerInCompletionAndPlayFromCompletion) {
     EXPECT_EQ(world.SceneRoot().ChildCount(), 0u);
 }
 
+// A player whose clips have ended leaves the frame loop, and whatever could give it something to play brings it back
+// on time: a play, a trigger, a bool a transition waits for. A looping clip keeps it running.
+TEST_F(ClipTest, APlayerWithNothingToPlayRestsUntilGivenSomething) {
+    Node& win = Window();
+    auto& player = *win.Get<ClipPlayer>();
+    Node& btn = *win.Find("buyBtn");
+    player.Play("curved");
+    Frames(7);
+    EXPECT_FALSE(player.Resting());
+    Frames(1);
+    EXPECT_TRUE(player.Resting()) << "from the frame it ends in";
+    EXPECT_FLOAT_EQ(btn.LocalPosition().x, 10);
+
+    player.SetTrigger("back");
+    EXPECT_FALSE(player.Resting());
+    Frames(1);
+    EXPECT_EQ(player.Current(1), "hide");
+    Frames(2);
+    EXPECT_FLOAT_EQ(btn.LocalPosition().y, 2);
+    EXPECT_TRUE(player.Resting());
+
+    // Ended on a clip that a bool leads away from: resting while the bool says no, off at once when it says yes.
+    player.Play("idle", {.loop = false});
+    Frames(3);
+    EXPECT_TRUE(player.Resting());
+    player.SetBool("open", true);
+    Frames(1);
+    EXPECT_EQ(player.Current(), "show");
+    EXPECT_FALSE(player.Resting());
+
+    player.SetBool("open", false);
+    player.Play("idle");
+    Frames(12);
+    EXPECT_FALSE(player.Resting()) << "a loop plays on";
+    player.Stop(0);
+    Frames(1);
+    EXPECT_TRUE(player.Resting());
+    player.Play("curved", {.normalizedTime = 0.5f});
+    Frames(1);
+    EXPECT_FLOAT_EQ(btn.LocalPosition().x, 6.25f);
+}
+
 TEST_F(ClipTest, BrokenClipsAreReportedWithFileAndLine) {
     ExpectLoggedErrors(
         {"Win.xml:3", "Win.xml:4", "Win.xml:5", "Win.xml:6", "Win.xml:7: a clip track of 'Win' names no node 'ghost'"});

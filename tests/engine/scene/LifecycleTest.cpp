@@ -106,6 +106,67 @@ TEST_F(SceneTest, IdleComponentsArePassedOverAndWakeInTheirTurn) {
                             "d.LateUpdate", "late.LateUpdate"}));
 }
 
+// Wakes another component from its own Update, as a falling jewel's mover or a clip's play would.
+class Nudger : public Component {
+    VR_COMPONENT(Nudger, Component)
+public:
+    Component* target = nullptr;
+    void Update(float) override {
+        Journal().push_back("nudger.Update");
+        if (target) target->Wake();
+    }
+};
+
+// A resting component keeps its place in the order: it is passed over, and once woken runs from the next place the
+// loop reaches, in the same frame when that place is still ahead. Disabling and enabling do not wake it, nor does a
+// wake let a disabled one run.
+TEST_F(SceneTest, ARestingComponentIsPassedOverUntilWokenAndKeepsItsPlace) {
+    Node& a = world.CreateNode("a");
+    AddRecorder(a, "a");
+    Node& n = world.CreateNode("n");
+    auto& nudger = static_cast<Nudger&>(n.Attach(std::make_unique<Nudger>()));
+    Node& b = world.CreateNode("b");
+    Recorder& later = AddRecorder(b, "b");
+    Recorder& earlier = *a.Get<Recorder>();
+    Frame();
+    earlier.Rest();
+    later.Rest();
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"nudger.Update"}));
+
+    later.SetEnabled(false);
+    later.SetEnabled(true);
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"nudger.Update"})) << "enabling again does not wake it";
+
+    // Woken from ahead of its place: it runs in this frame; from behind it: from the next place, its late update.
+    nudger.target = &later;
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"nudger.Update", "b.Update", "b.LateUpdate"}));
+    nudger.target = &earlier;
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"nudger.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    nudger.target = nullptr;
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"a.Update", "nudger.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+
+    later.Rest();
+    later.SetEnabled(false);
+    later.Wake();
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"a.Update", "nudger.Update", "a.LateUpdate"})) << "woken while disabled";
+    later.SetEnabled(true);
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"a.Update", "nudger.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 // A handler that destroys its own window finishes its method; the window is gone after the frame.
 class SelfCloser : public Component {
     VR_COMPONENT(SelfCloser, Component)

@@ -54,6 +54,8 @@ TEST_F(RectTest, CanvasFillsTheDesignSizeAtAHundredPixelsAUnit) {
     for (Case c : {Case{{720, 1280}, 1920}, Case{{1080, 2400}, 2400}, Case{{1000, 1777}, 1919}}) {
         UiScreen::Set(c.screen);
         world.Tick(0.016f);
+        // Out of the frame loop between changes of the screen, and woken by each.
+        EXPECT_TRUE(canvasNode->Get<Canvas>()->Resting());
         auto* rect = canvasNode->Get<RectTransform>();
         EXPECT_EQ(rect->Size(), glm::vec2(1080.0f, static_cast<float>(c.height)));
         EXPECT_FLOAT_EQ(canvasNode->LossyScale().x, 0.01f);
