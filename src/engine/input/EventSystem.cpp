@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Masks.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/TreeRevision.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -80,6 +81,12 @@ const T* EnabledOn(const Node& node) {
     if (!(node.KindBits() & T::StaticKind().Bit())) return nullptr;
     const T* c = node.Get<T>();
     return c && c->Enabled() ? c : nullptr;
+}
+
+// Holds one, enabled or not.
+template <typename T>
+bool Holds(const Node& node) {
+    return (node.KindBits() & T::StaticKind().Bit()) && node.Get<T>();
 }
 
 }  // namespace
@@ -167,13 +174,63 @@ void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCan
         Collect(*child, order, canvas, inCanvas, alpha, world, ignore, out, sequence, canvases);
 }
 
+void EventSystem::FindCanvasStarts(Node& node, std::vector<Node*>& above) const {
+    if (!node.ActiveInHierarchy() || node.Destroying() || node.LocalPosition().z <= kHiddenZ) return;
+    const bool canvas = Holds<Canvas>(node);
+    if (canvas) {
+        canvasStarts_.push_back(
+            {&node, static_cast<uint32_t>(aboveStarts_.size()), static_cast<uint32_t>(above.size())});
+        aboveStarts_.insert(aboveStarts_.end(), above.begin(), above.end());
+    }
+    const bool governs = canvas || Holds<CanvasGroup>(node) || Holds<RectMask>(node);
+    if (governs) above.push_back(&node);
+    for (const auto& child : node.Children()) FindCanvasStarts(*child, above);
+    if (governs) above.pop_back();
+}
+
+const std::vector<EventSystem::CanvasStart>& EventSystem::CanvasStarts() const {
+    if (startsTree_ == TreeRevision::Current() && startsShown_ == ShownRevision::Current()) return canvasStarts_;
+    canvasStarts_.clear();
+    aboveStarts_.clear();
+    std::vector<Node*> above;
+    FindCanvasStarts(world_.PersistentRoot(), above);
+    FindCanvasStarts(world_.SceneRoot(), above);
+    startsTree_ = TreeRevision::Current();
+    startsShown_ = ShownRevision::Current();
+    return canvasStarts_;
+}
+
+// As the walk from the roots would decide on the way down: a group that lets rays through or fades to nothing, or a
+// mask that clips the point away, shuts off what is below; an enabled canvas above takes this one into its own walk;
+// a canvas switched off is walked through by the canvases below it.
+bool EventSystem::Reaches(const CanvasStart& start, glm::vec2 world, const Node* ignore, float& alpha) const {
+    if (!EnabledOn<Canvas>(*start.node)) return false;
+    for (uint32_t i = 0; i < start.aboveCount; ++i) {
+        const Node& node = *aboveStarts_[start.above + i];
+        if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {
+            if (!group->blocksRaycasts) return false;
+            alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        }
+        if (alpha <= 0.0f) return false;
+        if (const RectMask* mask = EnabledOn<RectMask>(node); mask && !mask->WorldRect().Contains(world)) return false;
+        if (EnabledOn<Canvas>(node)) return false;
+    }
+    if (ignore)
+        for (const Node* n = start.node->Parent(); n; n = n->Parent())
+            if (n == ignore) return false;
+    return true;
+}
+
 std::vector<Node*> EventSystem::RaycastAll(glm::vec2 screen, const Node* ignore) const {
     const glm::vec2 world = Canvas::ScreenToWorld(screen);
     std::vector<Candidate> found;
     uint32_t sequence = 0;
     uint32_t canvases = 0;
-    Collect(world_.PersistentRoot(), 0, 0, false, 1.0f, world, ignore, found, sequence, canvases);
-    Collect(world_.SceneRoot(), 0, 0, false, 1.0f, world, ignore, found, sequence, canvases);
+    for (const CanvasStart& start : CanvasStarts()) {
+        float alpha = 1.0f;
+        if (Reaches(start, world, ignore, alpha))
+            Collect(*start.node, 0, 0, false, alpha, world, ignore, found, sequence, canvases);
+    }
     std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         if (a.order != b.order) return a.order > b.order;
         if (a.canvas != b.canvas) return a.canvas > b.canvas;

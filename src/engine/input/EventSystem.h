@@ -91,8 +91,22 @@ private:
         uint32_t canvas;
         uint32_t sequence;
     };
+    // A node that holds a canvas, where a raycast's walk may start: nothing outside every canvas can be hit, so the
+    // world's pieces are never walked. With it, the nodes above it that hold a group, a mask or a canvas, from the
+    // top down, whose settings may shut it off.
+    struct CanvasStart {
+        Node* node;
+        uint32_t above;  // the first of them in aboveStarts_
+        uint32_t aboveCount;
+    };
     void Collect(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, glm::vec2 world,
                  const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence, uint32_t& canvases) const;
+    // The shown nodes that hold a canvas, in the order a walk of the tree meets them; found again only when the
+    // tree changes shape or what is shown changes.
+    const std::vector<CanvasStart>& CanvasStarts() const;
+    void FindCanvasStarts(Node& node, std::vector<Node*>& above) const;
+    // Whether the walk of the tree would reach this canvas as a canvas of its own, and with what group alpha.
+    bool Reaches(const CanvasStart& start, glm::vec2 world, const Node* ignore, float& alpha) const;
     bool Hits(Node& node, glm::vec2 world) const;
     void OnDown(PointerState& state, glm::vec2 position, double now);
     void OnMove(PointerState& state, glm::vec2 position);
@@ -110,6 +124,10 @@ private:
     bool backThisFrame_ = false;
     uint64_t answered_ = 0;
     std::function<void(std::string_view)> sounds_;
+    mutable std::vector<CanvasStart> canvasStarts_;
+    mutable std::vector<Node*> aboveStarts_;
+    mutable uint64_t startsTree_ = 0;
+    mutable uint64_t startsShown_ = 0;
 };
 
 }  // namespace vr

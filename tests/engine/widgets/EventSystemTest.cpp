@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace vr::test {
 namespace {
@@ -28,6 +29,59 @@ TEST_F(UiTest, RaycastTakesTheTopCanvasThenTheLastSibling) {
     nested.overrideSorting = true;
     nested.sortingOrder = 0;
     EXPECT_EQ(TopAt({0, 0}), "raised");  // a canvas of its own comes after its parent's at the same order
+}
+
+// A raycast starts its walk at the canvases and never walks the world's pieces, yet the nodes above a canvas still
+// decide whether it is reached, each change counting at the next raycast with no frame between.
+TEST_F(UiTest, ACanvasAmongTheWorldsNodesIsReachedAsTheNodesAboveItDecide) {
+    Node& board = world.CreateNode("Board");
+    for (int i = 0; i < 3; ++i) board.AddChild("piece").AddChild("pose");
+    Node& holder = board.AddChild("holder");
+    Node& popup = holder.AddChild("Popup");
+    popup.Add<Canvas>().sortingOrder = 10;
+    Box(popup, "score", {0, 0}, {100, 100});
+    Node& inner = popup.AddChild("Inner");
+    inner.Add<Canvas>();
+    Box(inner, "badge", {300, 0}, {100, 100});
+    Box(*canvas, "under", {0, 0}, {1000, 1000});
+    ASSERT_EQ(TopAt({0, 0}), "score");
+
+    auto* group = &holder.Add<CanvasGroup>();
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    const Case cases[] = {
+        {"above it inactive", [&] { holder.SetActive(false); }, [&] { holder.SetActive(true); }},
+        {"above it parked far behind", [&] { holder.SetLocalPosition(glm::vec3(0, 0, -100000)); },
+         [&] { holder.SetLocalPosition(glm::vec3(0)); }},
+        {"a group above at zero alpha", [&] { group->alpha = 0; }, [&] { group->alpha = 1; }},
+        {"a group above lets rays through", [&] { group->blocksRaycasts = false; },
+         [&] { group->blocksRaycasts = true; }},
+        {"moved under a node that is off",
+         [&] {
+             Node& shelf = board.AddChild("shelf");
+             shelf.SetActive(false);
+             popup.SetParent(&shelf);
+         },
+         [&] { popup.SetParent(&holder); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(TopAt({0, 0}), "under") << c.what;
+        EXPECT_EQ(TopAt({300, 0}), "under") << c.what;
+        c.undo();
+        EXPECT_EQ(TopAt({0, 0}), "score") << c.what;
+        EXPECT_EQ(TopAt({300, 0}), "badge") << c.what;
+        board.Child(0)->SetActive(!board.Child(0)->ActiveSelf());  // what is shown changes between the cases too
+    }
+    // A canvas switched off is walked through: the canvas inside it takes rays as a canvas of its own.
+    popup.Get<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(TopAt({0, 0}), "under");
+    EXPECT_EQ(TopAt({300, 0}), "badge");
+    popup.Get<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(TopAt({0, 0}), "score");
+    EXPECT_TRUE(events.RaycastAll(Screen({0, 0}), &holder).size() == 1u) << "only what is outside the ignored node";
 }
 
 TEST_F(UiTest, HiddenFadedAndPassThroughObjectsAreNotHit) {
