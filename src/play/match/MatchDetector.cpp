@@ -84,6 +84,12 @@ bool CanStartRun(const Tile* tile) {
     return element && element->Excel_IsMatchable() && tile->IsCanMatch_Status(element->Excel_MatchType());
 }
 
+// Whether a run started at tile would hold more than its first piece. A run of one matches nothing and crosses
+// nothing that the passes look at (they ask for pairs and longer), so it is not made and its piece keeps no link.
+bool RunGoesOn(const Tile* tile, Tile* Tile::*next) {
+    return CanJoin(tile->*next, tile->elementSprite.Get()->Excel_MatchType());
+}
+
 MatchInfoPtr NewInfo(MatchLinePtr h, MatchLinePtr v, MatchLinePtr tianH, MatchLinePtr tianV, MatchType type) {
     MatchInfoPtr info = MatchDetector::matchPool().Get();
     info->hMatch = std::move(h);
@@ -382,7 +388,7 @@ void MatchDetector::CreateHVMatchLineList() {
     for (int row = 0; row < QMC::kRowMax; ++row) {
         for (int col = 0; col < QMC::kColMax;) {
             Tile* tile = CellAt(row, col);
-            if (!CanStartRun(tile)) {
+            if (!CanStartRun(tile) || !RunGoesOn(tile, &Tile::rightTile)) {
                 ++col;
                 continue;
             }
@@ -397,7 +403,7 @@ void MatchDetector::CreateHVMatchLineList() {
     for (int col = 0; col < cols; ++col) {
         for (int row = 0; row < rows;) {
             Tile* tile = CellAt(row, col);
-            if (!CanStartRun(tile)) {
+            if (!CanStartRun(tile) || !RunGoesOn(tile, &Tile::downTile)) {
                 ++row;
                 continue;
             }
