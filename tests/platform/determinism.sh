@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=756f9ace4be85031f81d286dd013ef613041904aec073c4d9b98aa52afc80de9
+expected=94e4bbfea1dcc06a554df38239e9f0eabcbf55f17c88c44bef8819c6cdbe271f
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
@@ -25,7 +25,7 @@ hash_of() {  # run name
 import hashlib, json, sqlite3, sys
 state = [l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("{")][-1]
 board = json.loads(state)
-digest = hashlib.sha256(json.dumps([board.get("board"), board.get("steps"), board.get("goals")]).encode())
+digest = hashlib.sha256(json.dumps([board.get("board"), board.get("steps"), board.get("goals"), board.get("random")]).encode())
 db = sqlite3.connect(sys.argv[2])
 for table, in db.execute("select name from sqlite_master where type='table' order by name"):
     for row in db.execute(f'select * from "{table}" order by 1'):
