@@ -343,6 +343,8 @@ void LevelLogic::HandInput() {
     TouchAtPosition(at.x, at.y);
 }
 
+// The frame's first change sets the calm time; the later ones of the same frame find the mark (which the level loop
+// clears as each frame begins) and leave it.
 void LevelLogic::SetMapChanged() {
     if (mapChanged()) return;
     mapChanged() = true;
