@@ -2,11 +2,16 @@
 
 #include "board/BoardFixture.h"
 #include "core/QMC.h"
+#include "debug/DebugMgr.h"
 #include "elements/layers/ChainLock.h"
 #include "elements/layers/Cloud.h"
 #include "elements/main/JewelSprite.h"
 #include "play/PlayBoard.h"
 #include "support/TestLog.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -175,6 +180,36 @@ TEST_F(ElementSpriteTest, ASettledPieceAsksForAMatchCheckOnce) {
     LevelLogic::isNeedCheckMatch() = false;
     piece->IsMoving(false);
     EXPECT_FALSE(LevelLogic::isNeedCheckMatch());
+}
+
+// A jewel at rest leaves the frame loop, yet its watchdog still speaks up: each field it watches wakes the jewel.
+TEST_F(ElementSpriteTest, ARestingJewelsWatchdogStillReportsWhatStaysWrong) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "a developer build's watchdog";
+    LevelLogic& logic = Board({"RGB"});
+    logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = true;
+    logic.gameStatus(LevelGameStatus::Over);
+    app_.Frames(2);
+    struct Case {
+        const char* report;
+        void (*spoil)(ElementSprite&);
+    };
+    const Case cases[] = {
+        {"locked 1 for over 10 s", [](ElementSprite& e) { e.LockCount(1); }},
+        {"ShowHp", [](ElementSprite& e) { e.Hp(e.ShowHp() + 1); }},
+        {"off the board for over 5 s", [](ElementSprite& e) { e.IsGuest(true); }},
+    };
+    for (int col = 0; col < 3; ++col) {
+        ElementSprite& jewel = *At(0, col);
+        ASSERT_TRUE(jewel.Resting()) << cases[col].report;
+        cases[col].spoil(jewel);
+    }
+    test::ExpectLoggedErrors({cases[0].report, cases[1].report, cases[2].report});
+    app_.Seconds(11);
+    for (const Case& c : cases) {
+        const std::vector<std::string> logged = test::LoggedMessages();
+        EXPECT_TRUE(std::ranges::any_of(logged, [&](const std::string& m) { return m.find(c.report) != m.npos; }))
+            << c.report;
+    }
 }
 
 TEST_F(ElementSpriteTest, APieceFallsThroughQueuedCellsAndLandsOnce) {
