@@ -9,8 +9,12 @@
 #include "play/FallPlan.h"
 #include "support/TestLog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -273,8 +277,11 @@ TEST_F(FallTest, DeveloperBuildsReportABoardChangedBehindTheRefillsBack) {
     if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "only developer builds check the kept findings";
     SettledFullBoard();
     At(1, 1).lockedByOther = true;
-    test::ExpectLoggedErrors({"the refill kept findings that no longer held"});
+    constexpr std::string_view kReport = "the refill kept findings that no longer held";
+    test::ExpectLoggedErrors({std::string(kReport)});
     EXPECT_TRUE(logic_->CheckGenAndMove()) << "the pass itself walks the board and sees the lock";
+    const std::vector<std::string> logged = test::LoggedMessages();
+    EXPECT_TRUE(std::ranges::any_of(logged, [&](const std::string& m) { return m.find(kReport) != m.npos; }));
 }
 
 TEST_F(FallTest, TheBusyFlagHoldsTheEndCheckBackForATenthOfASecondAfterTheBoardSettles) {
