@@ -39,7 +39,10 @@ struct GlyphSlot {
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    // Large enough for the texts of every window and a level together: a label whose glyphs were placed at
+    // different times (its digits on the first screen, its letters after many others) then still lies on one page
+    // and draws in one call, where smaller pages split it once the first had filled.
+    static constexpr int kPageSize = 2048;
 
     // Paints a reserved glyph: a picture (white, coverage in alpha) of the size it was reserved at.
     using Painter = std::function<Bitmap(const GlyphKey& key)>;
