@@ -38,13 +38,18 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
     const int cellW = picture.width + 2 * margin + options_.padding;
     const int cellH = picture.height + 2 * margin + options_.padding;
     int x = 0, y = 0;
+    if (open_ >= 0 && packers_[static_cast<size_t>(open_)]->Pack(cellW, cellH, x, y)) {
+        Blit(pages_[static_cast<size_t>(open_)], picture, x + margin, y + margin);
+        return {open_, x + margin, y + margin};
+    }
     for (size_t i = 0; i < packers_.size(); ++i) {
-        if (!packers_[i] || !packers_[i]->Pack(cellW, cellH, x, y)) continue;
+        if (static_cast<int>(i) == open_ || !packers_[i] || !packers_[i]->Pack(cellW, cellH, x, y)) continue;
         Blit(pages_[i], picture, x + margin, y + margin);
         return {static_cast<int>(i), x + margin, y + margin};
     }
     const int size = options_.pageSize;
     auto& page = pages_.emplace_back();
+    const int index = static_cast<int>(pages_.size()) - 1;
     if (cellW > size || cellH > size) {
         page.bitmap = Bitmap(cellW, cellH);
         packers_.push_back(nullptr);
@@ -52,14 +57,16 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
         page.bitmap = Bitmap(size, size);
         packers_.push_back(std::make_unique<Packer>(size));
         packers_.back()->Pack(cellW, cellH, x, y);
+        open_ = index;
     }
     Blit(page, picture, x + margin, y + margin);
-    return {static_cast<int>(pages_.size()) - 1, x + margin, y + margin};
+    return {index, x + margin, y + margin};
 }
 
 void Atlas::Clear() {
     pages_.clear();
     packers_.clear();
+    open_ = -1;
 }
 
 void Atlas::Blit(AtlasPage& page, const Bitmap& picture, int x, int y) {

@@ -35,8 +35,10 @@ public:
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    // Copies the picture into the first page with room, opening a new page when none has. A picture larger than a
-    // page gets a page of its own, sized to fit.
+    // Copies the picture into the newest page if it has room, else into the first page with room, opening a new
+    // page when none has. Pictures come in the order screens first show them, so a screen's new pictures keep to
+    // the newest page and draw in few batches, where filling the gaps that earlier screens left on every older page
+    // would scatter them. A picture larger than a page gets a page of its own, sized to fit.
     AtlasPlacement Add(const Bitmap& picture);
     // Forgets every picture and page (a change of scale repacks everything).
     void Clear();
@@ -51,8 +53,9 @@ private:
 
     Options options_;
     std::vector<AtlasPage> pages_;
-    std::vector<std::unique_ptr<Packer>> packers_;
-    uint64_t lastRevision_ = 0;  // one per page; null for a page made for one oversized picture
+    std::vector<std::unique_ptr<Packer>> packers_;  // one per page; null for a page made for one oversized picture
+    int open_ = -1;  // the newest page that takes pictures, tried first; -1 before the first
+    uint64_t lastRevision_ = 0;
 };
 
 }  // namespace vr

@@ -250,6 +250,22 @@ TEST_F(Pictures, RecordsSpeakTheRenderersUnits) {
     EXPECT_EQ(target.At(105, 20), (Rgba8{0, 0, 255, 255}));
 }
 
+// The pictures of a screen opened later keep to the newest page, not into the gaps that earlier screens left on
+// older pages, so that they draw in one batch.
+TEST(Atlas, LaterPicturesKeepToTheNewestPage) {
+    Atlas atlas({.pageSize = 128, .extrude = 0, .padding = 0});
+    // An earlier screen: a picture that leaves strips on the first page, and one too large for them.
+    EXPECT_EQ(atlas.Add(Bitmap(100, 100)).page, 0);
+    EXPECT_EQ(atlas.Add(Bitmap(60, 60)).page, 1);
+    // A later screen's small pictures would fit the first page's strips.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(atlas.Add(Bitmap(10, 10)).page, 1) << i;
+    // Once the newest page is full, the gaps on older pages are filled before a page is opened.
+    EXPECT_EQ(atlas.Add(Bitmap(120, 80)).page, 2);
+    EXPECT_EQ(atlas.Add(Bitmap(20, 20)).page, 2);
+    EXPECT_EQ(atlas.Add(Bitmap(20, 110)).page, 0);
+    EXPECT_EQ(atlas.Pages().size(), 3u);
+}
+
 TEST(Atlas, PacksWithoutOverlapKeepingPaddingAndExtrusion) {
     Atlas atlas({.pageSize = 128, .extrude = 2, .padding = 3});
     std::mt19937 random(7);
