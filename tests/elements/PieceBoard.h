@@ -49,7 +49,7 @@ protected:
 
     static std::string Picture(const ElementSprite& piece) {
         const SpriteRenderer* renderer = piece.spriteRenderer.Get();
-        return renderer ? renderer->picture : std::string();
+        return renderer ? renderer->picture.str() : std::string();
     }
 };
 

@@ -75,7 +75,7 @@ TEST_F(SettingAlertTest, EverySwitchStartsOnAndFlipsItsStoredValueAndIcon) {
         c.toggle->SetIsOn(false);
         app.Frames(2);
         EXPECT_FALSE(c.stored()) << c.offIcon;
-        EXPECT_NE(c.icon->picture.find(c.offIcon), std::string::npos) << c.icon->picture;
+        EXPECT_NE(c.icon->picture.str().find(c.offIcon), std::string::npos) << c.icon->picture;
         c.toggle->SetIsOn(true);
         app.Frames(2);
         EXPECT_TRUE(c.stored()) << c.offIcon;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vr {
 
@@ -14,23 +15,35 @@ VR_REGISTER_COMPONENT(ClipPlayer)
 
 namespace {
 
-// Finds a text field by name on a component: how a clip swaps a sprite's or an image's picture.
-class TextFieldFinder final : public FieldVisitor {
+// Finds a component's "picture" field, plain text or an address: how a clip swaps a sprite's or an image's picture.
+class PictureFieldFinder final : public FieldVisitor {
 public:
-    explicit TextFieldFinder(std::string_view name) : name_(name) {}
     void Visit(std::string_view name, const FieldRef& field) override {
-        if (!found && name == name_ && field.type == FieldType::String) found = static_cast<std::string*>(field.data);
+        if (!found && name == "picture" && (field.type == FieldType::String || field.type == FieldType::Custom))
+            found = field;
     }
-    std::string* found = nullptr;
-
-private:
-    std::string_view name_;
+    std::optional<FieldRef> found;
 };
 
-std::string* PictureField(Component& c) {
-    TextFieldFinder finder("picture");
+std::optional<FieldRef> PictureField(Component& c) {
+    PictureFieldFinder finder;
     c.VisitFields(finder);
     return finder.found;
+}
+
+std::string ReadText(const FieldRef& field) {
+    return field.type == FieldType::String ? *static_cast<const std::string*>(field.data)
+                                           : field.customPrint(field.data);
+}
+
+// An address field keeps its stamp, and with it what was looked up for it, when given the text it holds.
+void WriteText(const FieldRef& field, const std::string& text) {
+    if (field.type == FieldType::Custom) {
+        field.customParse(field.data, text);
+        return;
+    }
+    auto& value = *static_cast<std::string*>(field.data);
+    if (value != text) value = text;
 }
 
 bool IsStep(ClipProperty p) { return p == ClipProperty::Active || p == ClipProperty::Picture; }
@@ -425,7 +438,7 @@ size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
         for (const auto& c : target->Components()) {
             const bool fits = (b.property == ClipProperty::Alpha && FindAlphaAccess(c->Kind())) ||
                               (b.property == ClipProperty::Colour && FindColorAccess(c->Kind())) ||
-                              (b.property == ClipProperty::Picture && PictureField(*c));
+                              (b.property == ClipProperty::Picture && PictureField(*c).has_value());
             if (fits) {
                 b.component = c.get();
                 break;
@@ -439,7 +452,7 @@ size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
         b.setupValue = Read(b);
         b.setupActive = target->ActiveSelf();
         if (b.property == ClipProperty::Picture && b.component)
-            if (std::string* p = PictureField(*b.component)) b.setupPicture = *p;
+            if (const auto field = PictureField(*b.component)) b.setupPicture = ReadText(*field);
     }
     list.push_back(std::move(b));
     return list.size() - 1;
@@ -520,7 +533,7 @@ void ClipPlayer::SampleLayer(Layer& layer) {
             if (track.property == ClipProperty::Active) {
                 b.target->SetActive(*step == "true" || *step == "1");
             } else if (Component* c = b.component.Get()) {
-                if (std::string* p = PictureField(*c); p && *p != *step) *p = *step;
+                if (const auto field = PictureField(*c)) WriteText(*field, *step);
             }
             continue;
         }
@@ -544,7 +557,7 @@ void ClipPlayer::SetupPose() {
             n->SetActive(b.setupActive);
         } else if (b.property == ClipProperty::Picture) {
             if (Component* c = b.component.Get())
-                if (std::string* p = PictureField(*c)) *p = b.setupPicture;
+                if (const auto field = PictureField(*c)) WriteText(*field, b.setupPicture);
         } else {
             Write(b, b.setupValue);
         }

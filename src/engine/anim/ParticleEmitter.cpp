@@ -194,9 +194,9 @@ void ParticleEmitter::BuildQuads(const Rect& uv, glm::vec2 aspect, std::vector<T
 
 void ParticleEmitter::Draw(DrawContext& context) {
     if (particles_.empty()) return;
-    if (resolvedAddress_ != picture) {
+    if (resolvedStamp_ != picture.Stamp()) {
         resolved_ = context.FindPicture(picture);
-        resolvedAddress_ = picture;
+        resolvedStamp_ = picture.Stamp();
     }
     const Picture* p = resolved_;
     if (!p || !p->Ready()) return;

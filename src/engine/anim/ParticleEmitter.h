@@ -52,7 +52,7 @@ struct Particle {
 class ParticleEmitter : public Renderable {
     VR_COMPONENT(ParticleEmitter, Renderable)
 public:
-    std::string picture;
+    AssetAddress picture;
     float duration = 1;  // seconds of one emission cycle
     bool loop = false;
     bool playOnEnable = true;
@@ -114,9 +114,10 @@ private:
 
     std::vector<Particle> particles_;
     std::vector<TexturedQuad> quads_;  // kept between frames so that drawing allocates nothing
-    // The picture as last found, and the address it was found for: looked up again only when `picture` changes.
+    // The picture as last found, and the stamp of the address it was found for: looked up again only when `picture`
+    // changes.
     const Picture* resolved_ = nullptr;
-    std::string resolvedAddress_;
+    uint64_t resolvedStamp_ = 0;
     OwnedCallback<ParticleEmitter&> onFinished_;
     uint64_t random_ = 0;
     float cycleTime_ = 0;

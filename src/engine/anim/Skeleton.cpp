@@ -16,7 +16,7 @@ VR_REGISTER_COMPONENT(Skeleton)
 namespace {
 
 // The picture field of the part's renderer: a sprite's, or an image's on a canvas.
-Renderable* PartRenderer(Node& node, std::string** picture) {
+Renderable* PartRenderer(Node& node, AssetAddress** picture) {
     if (auto* sprite = node.Get<SpriteRenderer>()) {
         *picture = &sprite->picture;
         return sprite;
@@ -65,7 +65,7 @@ bool SkeletonSlot::HasAttachment(std::string_view name) const {
 }
 
 bool SkeletonSlot::SetAttachment(std::string_view name) {
-    std::string* picture = nullptr;
+    AssetAddress* picture = nullptr;
     Renderable* renderer = PartRenderer(GetNode(), &picture);
     if (name.empty()) {
         attachment.clear();
@@ -98,14 +98,14 @@ bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
 
 void Skeleton::SetMaterial(MaterialPtr value) {
     material = value ? value->Name() : std::string();
-    materialAddress_ = material;
+    materialStamp_ = material.Stamp();
     material_ = std::move(value);
 }
 
 const MaterialPtr& Skeleton::MaterialFor(const DrawContext& context) const {
-    if (materialAddress_ != material) {
+    if (materialStamp_ != material.Stamp()) {
         material_ = context.FindMaterial(material);
-        materialAddress_ = material;
+        materialStamp_ = material.Stamp();
     }
     return material_;
 }

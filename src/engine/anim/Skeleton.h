@@ -20,6 +20,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
+#include "engine/scene/AssetAddress.h"
 
 namespace vr {
 
@@ -53,7 +54,7 @@ public:
     // Multiplies every part's colour; its alpha is the skeleton's own, apart from any canvas group.
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     // The address of a material every part draws with; empty leaves each part its own.
-    std::string material;
+    AssetAddress material;
     VR_FIELDS(flipX, flipY, color, material)
 
 public:
@@ -79,7 +80,7 @@ public:
 
 private:
     mutable MaterialPtr material_;
-    mutable std::string materialAddress_;
+    mutable uint64_t materialStamp_ = 0;
 };
 
 }  // namespace vr

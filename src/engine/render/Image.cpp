@@ -14,13 +14,13 @@ VR_REGISTER_COMPONENT(RawImage)
 void Image::SetPicture(const Picture* p, std::string address) {
     resolved_ = p;
     picture = std::move(address);
-    resolvedAddress_ = picture;
+    resolvedStamp_ = picture.Stamp();
 }
 
 const Picture* Image::Resolve(DrawContext& context) {
-    if (resolvedAddress_ != picture) {
+    if (resolvedStamp_ != picture.Stamp()) {
         resolved_ = context.FindPicture(picture);
-        resolvedAddress_ = picture;
+        resolvedStamp_ = picture.Stamp();
     }
     return resolved_;
 }

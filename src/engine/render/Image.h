@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Renderable.h"
+#include "engine/scene/AssetAddress.h"
 
 namespace vr {
 
@@ -12,7 +13,7 @@ VR_ENUM(ImageType, int32_t, Simple = 0, Sliced = 1, Filled = 2)
 class Image : public Renderable {
     VR_COMPONENT(Image, Renderable)
 public:
-    std::string picture;
+    AssetAddress picture;
     // In design pixels; zero takes the picture's native size. On a node with a RectTransform (every node on a
     // canvas) the box and pivot are the RectTransform's, and these two are unused.
     glm::vec2 size{0.0f, 0.0f};
@@ -45,7 +46,7 @@ private:
     Rect AspectKept(const Rect& box, const Picture& picture) const;
 
     const Picture* resolved_ = nullptr;
-    std::string resolvedAddress_;
+    uint64_t resolvedStamp_ = 0;  // the stamp of the address resolved_ was found for
 };
 
 // A texture shown as it is, not a picture from the library: a capture, a render of something drawn at run time.

@@ -11,9 +11,9 @@ VR_REGISTER_COMPONENT(SpriteMask)
 VR_REGISTER_COMPONENT(RectMask)
 
 void SpriteMask::Push(DrawContext& context) {
-    if (resolvedAddress_ != picture) {
+    if (resolvedStamp_ != picture.Stamp()) {
         resolved_ = context.FindPicture(picture);
-        resolvedAddress_ = picture;
+        resolvedStamp_ = picture.Stamp();
     }
     MaskShape shape;
     shape.world = GetNode().WorldMatrix();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Renderable.h"
+#include "engine/scene/AssetAddress.h"
 
 namespace vr {
 
@@ -13,7 +14,7 @@ class SpriteMask : public Component {
 public:
     int32_t sortingOrder = 0;
     // Without a picture, the mask is the rectangle of `size`.
-    std::string picture;
+    AssetAddress picture;
     // In world units; zero takes the picture's native size.
     glm::vec2 size{0.0f, 0.0f};
     glm::vec2 pivot{0.5f, 0.5f};
@@ -26,7 +27,7 @@ public:
 
 private:
     const Picture* resolved_ = nullptr;
-    std::string resolvedAddress_;
+    uint64_t resolvedStamp_ = 0;
 };
 
 class RectMask : public Component {

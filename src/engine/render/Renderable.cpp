@@ -105,7 +105,7 @@ Rect Renderable::WorldBounds() const {
 
 void Renderable::SetMaterial(MaterialPtr value) {
     material = value ? value->Name() : std::string();
-    materialAddress_ = material;
+    materialStamp_ = material.Stamp();
     material_ = std::move(value);
 }
 
@@ -116,9 +116,9 @@ MaskMode Renderable::Mask() const {
 }
 
 const MaterialPtr& Renderable::DrawnMaterial(const DrawContext& context) const {
-    if (materialAddress_ != material) {
+    if (materialStamp_ != material.Stamp()) {
         material_ = context.FindMaterial(material);
-        materialAddress_ = material;
+        materialStamp_ = material.Stamp();
     }
     const DrawContext::PartLook* part = context.CurrentPartLook();
     return part && part->material ? part->material : material_;

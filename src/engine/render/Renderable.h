@@ -13,6 +13,7 @@
 #include "engine/render/PageTextures.h"
 #include "engine/render/RenderProperties.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/AssetAddress.h"
 #include "engine/scene/Component.h"
 
 namespace vr {
@@ -103,10 +104,10 @@ public:
     MaskInteraction maskInteraction = MaskInteraction::VisibleInside;
     BlendMode blend = BlendMode::Normal;
     // The address of a shared material; empty draws with the plain sprite look.
-    std::string material;
+    AssetAddress material;
     VR_FIELDS(sortingOrder, color, maskInteraction, blend, material)
     // Shader values and a material that code gave it.
-    VR_COPIED(properties_, material_, materialAddress_)
+    VR_COPIED(properties_, material_, materialStamp_)
 
 public:
     // Draws with this material from now on (shared: changes to it show on every renderer that has it); none gives
@@ -143,7 +144,7 @@ private:
 
     RenderProperties properties_;
     mutable MaterialPtr material_;
-    mutable std::string materialAddress_;
+    mutable uint64_t materialStamp_ = 0;  // the stamp of the address material_ was found for
 };
 
 VR_ENUM(SortingMode, int32_t, ByOrder = 0, ByHierarchy = 1)

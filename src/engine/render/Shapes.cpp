@@ -35,7 +35,11 @@ void MeshRenderer::Draw(DrawContext& context) {
     TextureId texture;
     std::span<const glm::vec2> drawnUvs = uvs;
     if (!picture.empty()) {
-        const Picture* p = context.FindPicture(picture);
+        if (resolvedStamp_ != picture.Stamp()) {
+            resolved_ = context.FindPicture(picture);
+            resolvedStamp_ = picture.Stamp();
+        }
+        const Picture* p = resolved_;
         if (!p || !p->Ready()) return;
         texture = context.TextureOf(*p);
         const Rect uv = DrawContext::UvOf(*p);

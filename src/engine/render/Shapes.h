@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Renderable.h"
+#include "engine/scene/AssetAddress.h"
 
 namespace vr {
 
@@ -29,7 +30,7 @@ public:
 class MeshRenderer : public Renderable {
     VR_COMPONENT(MeshRenderer, Renderable)
 public:
-    std::string picture;  // the texture; empty draws the vertex colours alone
+    AssetAddress picture;  // the texture; empty draws the vertex colours alone
     VR_FIELDS(picture)
     VR_COPIED(positions, uvs, colors, triangles)
 
@@ -45,6 +46,8 @@ public:
 
 private:
     std::vector<glm::vec2> atlasUvs_;
+    const Picture* resolved_ = nullptr;
+    uint64_t resolvedStamp_ = 0;
 };
 
 }  // namespace vr

@@ -13,13 +13,13 @@ VR_REGISTER_COMPONENT(SpriteRenderer)
 void SpriteRenderer::SetPicture(const Picture* p, std::string address) {
     resolved_ = p;
     picture = std::move(address);
-    resolvedAddress_ = picture;
+    resolvedStamp_ = picture.Stamp();
 }
 
 const Picture* SpriteRenderer::Resolve(DrawContext& context) {
-    if (resolvedAddress_ != picture) {
+    if (resolvedStamp_ != picture.Stamp()) {
         resolved_ = context.FindPicture(picture);
-        resolvedAddress_ = picture;
+        resolvedStamp_ = picture.Stamp();
     }
     return resolved_;
 }

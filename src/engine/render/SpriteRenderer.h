@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/Renderable.h"
+#include "engine/scene/AssetAddress.h"
 
 namespace vr {
 
@@ -14,7 +15,7 @@ VR_ENUM(SpriteDrawMode, int32_t, Simple = 0, Sliced = 1)
 class SpriteRenderer : public Renderable {
     VR_COMPONENT(SpriteRenderer, Renderable)
 public:
-    std::string picture;  // the picture's address
+    AssetAddress picture;
     // In world units; zero takes the picture's native size.
     glm::vec2 size{0.0f, 0.0f};
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
@@ -54,7 +55,7 @@ private:
     const Picture* Resolve(DrawContext& context);
 
     const Picture* resolved_ = nullptr;
-    std::string resolvedAddress_;
+    uint64_t resolvedStamp_ = 0;  // the stamp of the address resolved_ was found for
 };
 
 }  // namespace vr

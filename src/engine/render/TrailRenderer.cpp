@@ -38,7 +38,11 @@ void TrailRenderer::Draw(DrawContext& context) {
     TextureId texture;
     Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
     if (!picture.empty()) {
-        const Picture* p = context.FindPicture(picture);
+        if (resolvedStamp_ != picture.Stamp()) {
+            resolved_ = context.FindPicture(picture);
+            resolvedStamp_ = picture.Stamp();
+        }
+        const Picture* p = resolved_;
         if (!p || !p->Ready()) return;
         texture = context.TextureOf(*p);
         uv = DrawContext::UvOf(*p);

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "engine/render/Renderable.h"
+#include "engine/scene/AssetAddress.h"
 
 namespace vr {
 
 class TrailRenderer : public Renderable {
     VR_COMPONENT(TrailRenderer, Renderable)
 public:
-    std::string picture;  // stretched along the ribbon; none draws flat colour
-    float time = 0.5f;    // seconds a point of the trail lasts
+    AssetAddress picture;  // stretched along the ribbon; none draws flat colour
+    float time = 0.5f;     // seconds a point of the trail lasts
     float startWidth = 0.1f;
     float endWidth = 0.0f;
     glm::vec4 startColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -45,6 +46,8 @@ private:
     std::vector<glm::vec2> uvs_;
     std::vector<Color> colors_;
     std::vector<uint32_t> indices_;
+    const Picture* resolved_ = nullptr;
+    uint64_t resolvedStamp_ = 0;
 };
 
 }  // namespace vr

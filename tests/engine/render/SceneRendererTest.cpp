@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include <unistd.h>
@@ -425,6 +426,53 @@ TEST_F(ScenePictures, SpriteTakesThePicturesSizeAndWipesByItsProperties) {
     RenderProperties saved;
     std::swap(saved, sprite.Properties());
     EXPECT_PIXEL(DrawScene(), 32, 24, kBlue);
+}
+
+// Two pictures whose addresses are as long as each other, so that one set over the other lands in its buffer:
+// "art/Red", red over blue, and "art/Grn", all green.
+class SceneTwoPictures : public ScenePictures {
+protected:
+    void SetUp() override {
+        ScenePictures::SetUp();
+        std::ofstream(folder_ / "assets/art/Grn.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+               R"(<rect width="100" height="100" fill="#00ff00"/></svg>)";
+        library_ = RedOverBluePictures(folder_, "Red");
+        scene_ = std::make_unique<SceneRenderer>(GetRenderer(), library_.get());
+    }
+};
+
+// A renderer looks its picture up again only when its address is set anew: every way of setting it must show.
+TEST_F(SceneTwoPictures, APictureSetAnewShowsInTheNextFrameHoweverItIsSet) {
+    SpriteRenderer& sprite = world_.CreateNode("piece").Add<SpriteRenderer>();
+    sprite.picture = "art/Red";
+    EXPECT_PIXEL(DrawScene(), 32, 40, kRed);
+    sprite.picture = std::string("art/Grn");
+    EXPECT_PIXEL(DrawScene(), 32, 40, kGreen);
+
+    // As a template's loader or a clip gives it: through the field.
+    struct Setter final : FieldVisitor {
+        void Visit(std::string_view name, const FieldRef& field) override {
+            if (name == "picture") field.customParse(field.data, "art/Red");
+        }
+    } setter;
+    static_cast<Component&>(sprite).VisitFields(setter);
+    EXPECT_PIXEL(DrawScene(), 32, 40, kRed);
+
+    // A copy draws its own picture, and changing it leaves the original as it was.
+    std::unique_ptr<Component> made = sprite.Clone();
+    auto& copy = static_cast<SpriteRenderer&>(world_.CreateNode("copy").Attach(std::move(made)));
+    copy.sortingOrder = 1;
+    EXPECT_PIXEL(DrawScene(), 32, 40, kRed);
+    copy.picture = "art/Grn";
+    EXPECT_PIXEL(DrawScene(), 32, 40, kGreen);
+    copy.SetEnabled(false);
+    EXPECT_PIXEL(DrawScene(), 32, 40, kRed);
+
+    sprite.picture.clear();
+    EXPECT_PIXEL(DrawScene(), 32, 40, kBlack);
+    sprite.SetPicture(library_->Find("art/Grn"), "art/Grn");
+    EXPECT_PIXEL(DrawScene(), 32, 40, kGreen);
 }
 
 // The red-over-blue picture drew here.

@@ -148,7 +148,7 @@ TEST_F(GameStartAlertTest, AStandAloneUnlockClipShowsTheBoosterAndUnlocksItAfter
     EXPECT_NE(clip.animator->Current(), BoosterInStartUnlockClip::kClip) << "not before its fifteen frames";
     app.Seconds(2.0 / 60);
     EXPECT_EQ(clip.animator->Current(), BoosterInStartUnlockClip::kClip);
-    EXPECT_NE(clip.itemIcon->picture.find("Icon_SpecialBomb"), std::string::npos) << clip.itemIcon->picture;
+    EXPECT_NE(clip.itemIcon->picture.str().find("Icon_SpecialBomb"), std::string::npos) << clip.itemIcon->picture;
 }
 
 }  // namespace

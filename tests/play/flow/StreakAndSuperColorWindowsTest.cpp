@@ -102,13 +102,13 @@ TEST_F(StreakAndSuperColorWindowsTest, TheRetryWindowShowsTheLostStreakFallingTo
     EXPECT_TRUE(retry.RestartWinningStreak->ActiveSelf());
     EXPECT_FALSE(retry.AreaWinningStreak->ActiveSelf()) << "the normal start's box belongs to a normal start";
     EXPECT_EQ(retry.RestartWinningStreakProgress->curValue, 2);
-    EXPECT_NE(retry.RestartWinningStreakGift->picture.find("box2"), std::string::npos);
+    EXPECT_NE(retry.RestartWinningStreakGift->picture.str().find("box2"), std::string::npos);
     EXPECT_FALSE(retry.RestartWinningStreakEff->ActiveSelf());
     app.Seconds(1.6);
     EXPECT_EQ(retry.RestartWinningStreakProgress->curValue, 0);
     EXPECT_TRUE(retry.RestartWinningStreakEff->ActiveSelf());
-    EXPECT_NE(retry.RestartWinningStreakGift->picture.find("box0"), std::string::npos);
-    EXPECT_NE(retry.RestartWinningStreakGiftShadow->picture.find("shadow_0"), std::string::npos);
+    EXPECT_NE(retry.RestartWinningStreakGift->picture.str().find("box0"), std::string::npos);
+    EXPECT_NE(retry.RestartWinningStreakGiftShadow->picture.str().find("shadow_0"), std::string::npos);
 }
 
 TEST_F(StreakAndSuperColorWindowsTest, TheLevelsStillToWinAreCountedInEachLanguagesWords) {
