@@ -99,7 +99,8 @@ public:
     void ReturnObject(Node& obj);
     // Gives back every active instance still below the pool's node.
     void ReturnAllObject();
-    // Makes a template that plays clips ready a frame ahead: one idle instance after one frame.
+    // Loads the pictures the template names, and makes a template that plays clips ready a frame ahead: one idle
+    // instance after one frame.
     void PreWarm();
     // count groups named "Group0"...: new empty nodes without an address, instances of the group template with one
     // (they arrive in a later frame; one that fails leaves no group).

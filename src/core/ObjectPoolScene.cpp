@@ -1,8 +1,11 @@
 #include "core/AddressU.h"
 #include "core/AssetQueue.h"
+#include "core/CoreState.h"
 #include "core/ObjectPool.h"
+#include "engine/Engine.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/TemplatePictures.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
@@ -87,6 +90,9 @@ Routine ObjectPool::ASyncPreWarm() {
     // A template that arrives as its pool is torn down (the scene closing mid-load) warms nothing.
     if (!prefab || Destroying() || GetNode().Destroying()) co_return;
     const Node* prototype = AddressU::GetTemplates().Prototype(prefab->Address());
+    // The pictures an instance shows, or swaps to as it plays, are ready before the first one is handed out.
+    if (Engine* engine = CoreState::Current().GetEngine(); engine && prototype)
+        PreloadPicturesOf(*prototype, engine->Pictures());
     // Only templates that play clips need a frame's head start.
     if (!prototype || (!prototype->Get<ClipPlayer>() && !prototype->GetInChildren<ClipPlayer>(true))) co_return;
     Node* obj = CreatePoolObject(true);

@@ -11,6 +11,7 @@
 #include "core/ScreenU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/TemplatePictures.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/CameraView.h"
@@ -376,6 +377,8 @@ void LevelSceneUI::InitLevelTargetUI() {
         slot->SetCountBeside(n >= kCountsBesideFrom);
         slot->Fill(this, goals[i]);
         slot->SetOriginScale(scale);
+        // A goal's tick and its other hidden looks show mid-level, the moment the goal is met.
+        if (Engine* engine = CoreState::Current().GetEngine()) PreloadPicturesOf(slot->GetNode(), engine->Pictures());
     }
     if (n == 3 && uiGoalItems.size() > 2)
         if (GoalItem* third = uiGoalItems[2].Get()) {
