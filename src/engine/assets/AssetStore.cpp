@@ -121,6 +121,8 @@ size_t AssetStore::UnloadUnused() {
 
 void AssetStore::Tick() {
     ++frame_;
+    // Most frames ask for nothing.
+    if (pending_.empty()) return;
     // Loads asked for during this pass (by a callback) finish in a later one.
     std::vector<Pending> ready;
     for (auto it = pending_.begin(); it != pending_.end();) {

@@ -22,6 +22,39 @@ float VerticalFactor(TextVerticalAlign align) {
     return 0.5f;
 }
 
+// The style's members beside what a label fills each with, listed once for making a style and for telling, on every
+// draw, whether the one shown still matches without making another.
+template <typename Style, typename Each>
+void EachStyleMember(Style& style, const Label& label, glm::vec2 box, Each&& each) {
+    each(style.font, label.font);
+    each(style.size, label.fontSize);
+    each(style.bold, label.bold);
+    each(style.maxWidth, std::max(box.x, 0.0f));
+    each(style.maxHeight, std::max(box.y, 0.0f));
+    each(style.align, label.align);
+    each(style.wrap, label.wrap);
+    each(style.lineSpacing, label.lineSpacing);
+    each(style.characterSpacing, label.characterSpacing);
+    each(style.richText, label.richText);
+    each(style.color, label.color);
+    each(style.outlineWidth, label.outlineWidth);
+    each(style.outlineColor, label.outlineColor);
+    each(style.shadow, label.shadow);
+    each(style.shadowColor, label.shadowColor);
+    each(style.shadowOffset, label.shadowOffset);
+    each(style.gradient, label.gradient);
+    each(style.gradientTop, label.gradientTop);
+    each(style.gradientBottom, label.gradientBottom);
+}
+
+// Whether `shown` is the style the label makes now in a box of that size.
+bool SameStyle(const TextStyle& shown, const Label& label, glm::vec2 box) {
+    bool same = true;
+    EachStyleMember(shown, label, box,
+                    [&same](const auto& member, const auto& value) { same = same && member == value; });
+    return same;
+}
+
 }  // namespace
 
 void Label::SetText(std::string value) {
@@ -51,39 +84,19 @@ TextStyle Label::Style() const { return StyleIn(FrameNow()); }
 
 TextStyle Label::StyleIn(const Frame& frame) const {
     TextStyle style;
-    style.font = font;
-    style.size = fontSize;
-    style.bold = bold;
-    const glm::vec2 box = frame.box;
-    style.maxWidth = std::max(box.x, 0.0f);
-    style.maxHeight = std::max(box.y, 0.0f);
-    style.align = align;
-    style.wrap = wrap;
-    style.lineSpacing = lineSpacing;
-    style.characterSpacing = characterSpacing;
-    style.richText = richText;
-    style.color = color;
-    style.outlineWidth = outlineWidth;
-    style.outlineColor = outlineColor;
-    style.shadow = shadow;
-    style.shadowColor = shadowColor;
-    style.shadowOffset = shadowOffset;
-    style.gradient = gradient;
-    style.gradientTop = gradientTop;
-    style.gradientBottom = gradientBottom;
+    EachStyleMember(style, *this, frame.box, [](auto& member, const auto& value) { member = value; });
     return style;
 }
 
 void Label::Refresh(const Frame& frame) const {
     TextEngine& engine = TextEngine::Shared();
-    TextStyle style = StyleIn(frame);
     Shown& shown = shown_;
     if (shown.layout && shown.engine == engine.Serial() && shown.text == text && shown.bestFit == bestFit &&
-        (!bestFit || shown.minSize == minSize) && shown.style == style)
+        (!bestFit || shown.minSize == minSize) && SameStyle(shown.style, *this, frame.box))
         return;
     shown.engine = engine.Serial();
     shown.text = text;
-    shown.style = std::move(style);
+    shown.style = StyleIn(frame);
     shown.bestFit = bestFit;
     shown.minSize = minSize;
     shown.layout = bestFit ? engine.LayoutBestFit(text, shown.style, std::min(minSize, fontSize))
