@@ -219,9 +219,15 @@ ElementSprite* FindSquareCorner(const MatchLine& h, const MatchLine& v, const El
 
 // --- Pools ------------------------------------------------------------------------------------------------------
 
+// The pool is filled to its capacity at once, so that a scan takes its lines and infos without allocating unless it
+// needs more than a board can hold at a time.
 template <typename T>
 MatchPool<T>::MatchPool(size_t capacity) {
     free_.reserve(capacity);
+    for (size_t i = 0; i < capacity; ++i) {
+        free_.push_back(std::make_shared<T>());
+        free_.back()->release = true;
+    }
 }
 
 template <typename T>

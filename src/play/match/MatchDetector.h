@@ -78,7 +78,8 @@ struct MatchInfo : std::enable_shared_from_this<MatchInfo> {
 
 using MatchInfoPtr = std::shared_ptr<MatchInfo>;
 
-// Free lines and infos. Get makes a new one only when none is free; Release ignores an object already returned.
+// Free lines and infos, made up front to the pool's capacity. Get makes a new one only when none is free; Release
+// ignores an object already returned.
 template <typename T>
 class MatchPool {
 public:
