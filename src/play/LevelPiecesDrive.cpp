@@ -73,16 +73,9 @@ constexpr std::array kPiecesInLevels = {
     PieceInLevel{"Prefabs/UI/CollectTarget/CollectShadow", kCatBoxes, &FreeCat, kGoalFlying},
 };
 
-const PieceInLevel* Find(const std::string& address) {
-    for (const PieceInLevel& piece : kPiecesInLevels)
-        if (piece.address == address) return &piece;
-    return nullptr;
-}
+const PieceInLevel* Find(const std::string& address) { return DriveRegistry::RowOf(kPiecesInLevels, address); }
 
-std::string LevelOf(const std::string& address) {
-    const PieceInLevel* piece = Find(address);
-    return piece ? std::string(piece->level) : std::string();
-}
+std::string LevelOf(const std::string& address) { return DriveRegistry::LevelOfRow(kPiecesInLevels, address); }
 
 std::optional<double> ShowInLevel(const std::string& address) {
     const PieceInLevel* piece = Find(address);

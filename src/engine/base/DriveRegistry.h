@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/base/Json.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,19 @@ public:
         std::function<std::string(const std::string& address)> level;
     };
     static void RegisterShowcase(const std::string& name, Showcase showcase);
+    // For a showcase's table of templates shown in a level, each row with an `address` and a `level`: the row of
+    // a template, or null, and the level it names (empty when the table does not hold the template).
+    template <typename Row, size_t N>
+    static const Row* RowOf(const std::array<Row, N>& rows, std::string_view address) {
+        for (const Row& row : rows)
+            if (row.address == address) return &row;
+        return nullptr;
+    }
+    template <typename Row, size_t N>
+    static std::string LevelOfRow(const std::array<Row, N>& rows, std::string_view address) {
+        const Row* row = RowOf(rows, address);
+        return row ? std::string(row->level) : std::string();
+    }
     // The level that the first showcase naming one wants the template shown in; empty when none does.
     static std::string ShowcaseLevel(const std::string& address);
     // The first showcase that takes the template, the fallbacks last, with its wait; null when none does.

@@ -101,16 +101,9 @@ constexpr std::array kLevelParts = {
     LevelPart{kWinLogo, kPlainLevel, kCelebrating},
 };
 
-const LevelPart* Find(const std::string& address) {
-    for (const LevelPart& part : kLevelParts)
-        if (part.address == address) return &part;
-    return nullptr;
-}
+const LevelPart* Find(const std::string& address) { return DriveRegistry::RowOf(kLevelParts, address); }
 
-std::string LevelOf(const std::string& address) {
-    const LevelPart* part = Find(address);
-    return part ? std::string(part->level) : std::string();
-}
+std::string LevelOf(const std::string& address) { return DriveRegistry::LevelOfRow(kLevelParts, address); }
 
 std::optional<double> Open(const std::string& address) {
     const LevelPart* part = Find(address);
