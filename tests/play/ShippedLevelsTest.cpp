@@ -1,15 +1,26 @@
-// Every shipped level, in both layouts, starts with no line or square on its board and with a move to make, and a
-// goal of an obstacle that counts a part at a time asks for every part its board holds.
+// Every shipped level, in both layouts, starts with no line or square on its board and with a move to make, shows
+// each of its goals with its own picture and can meet it, and a goal of an obstacle that counts a part at a time asks
+// for every part its board holds.
 #include "board/grid/TileU.h"
 #include "board/level/FileDBU.h"
 #include "board/level/LevelConfig.h"
+#include "core/AddressU.h"
 #include "core/QMC.h"
+#include "elements/layers/AppendSprite.h"
+#include "elements/layers/AppendSpriteU.h"
+#include "elements/layers/CoverSprite.h"
+#include "elements/layers/GroundSprite.h"
+#include "elements/layers/SkySprite.h"
+#include "elements/layers/SurroundSprite.h"
+#include "elements/main/FlexSprite.h"
 #include "elements/obstacles/large/BottleBox.h"
 #include "elements/obstacles/large/CakeBomb.h"
 #include "elements/obstacles/large/NeonLight.h"
 #include "elements/obstacles/large/ShootingTargetBox.h"
 #include "elements/obstacles/large/Train.h"
+#include "main/bars/StartGameBtn.h"
 #include "play/PlayBoard.h"
+#include "play/flow/GoalItem.h"
 
 #include <map>
 #include <optional>
@@ -46,6 +57,7 @@ protected:
         EXPECT_TRUE(logic_->IsHaveExchageToMatch() || logic_->IsHaveSpecialElement_ToDoubleClick()) << "no move";
         // A cake counts a candle a hit, a crate a bottle, a neon box a sign, a booth a target and a train a car: a
         // goal below their parts is met before the obstacles are cleared, one above them never.
+        CheckGoals(*logic_->levelConfig);
         const std::map<LevelCollectType, int> parts = PartsOnBoard();
         for (const auto& target : logic_->levelConfig->levelTargetConfig->levelTargetList) {
             const auto found = parts.find(target->collectType);
@@ -56,6 +68,115 @@ protected:
         GetWorld().Destroy(scene);
         app_.Frames(1);
         TileMgr::Destroy();
+    }
+
+    // A goal shows its kind's picture and a count, and the board holds what meets it: on a coin level only coins
+    // count, so its goals are coins and its board or its entrances have some; elsewhere a coin is no goal, a jewel
+    // goal's colour drops, a layer goal asks for no more cells than can take it, and any other goal's kind stands on
+    // the board at the start or is made there as the level goes.
+    static void CheckGoals(const LevelConfig& level) {
+        const std::map<LevelCollectType, int> onBoard = GoalKindsOnBoard();
+        const bool coinLevel = level.levelDifficultyType == LevelDifficultyType::Coin;
+        int goals = 0;
+        for (const auto& target : level.levelTargetConfig->levelTargetList) {
+            if (target->targetType == LevelTargetType::None && target->collectType == LevelCollectType::None) continue;
+            ++goals;
+            const LevelCollectType type = target->collectType;
+            const std::string name(EnumName(type));
+            SCOPED_TRACE("goal " + name);
+            ASSERT_NE(type, LevelCollectType::None) << "a goal of no kind";
+            EXPECT_TRUE(FileDBU::Env().assets->Exists(AddressU::SpriteAddress(GoalItem::kIconFolder, name)))
+                << "no picture to show the goal";
+            if (coinLevel) {
+                EXPECT_EQ(type, LevelCollectType::Coin) << "a coin level counts only coins";
+                continue;
+            }
+            EXPECT_NE(type, LevelCollectType::Coin) << "only a coin level counts coins";
+            EXPECT_GT(target->collectCount, 0) << "a goal of nothing";
+            const int kind = static_cast<int>(type);
+            if (kind >= static_cast<int>(LevelCollectType::JewelRed) &&
+                kind <= static_cast<int>(LevelCollectType::JewelPink)) {
+                const int* weight = level.colorWeightDic.Find(kind);
+                EXPECT_TRUE(weight && *weight != 0) << "the goal's colour never drops";
+                continue;
+            }
+            const auto found = onBoard.find(type);
+            const int count = found == onBoard.end() ? 0 : found->second;
+            if (type == LevelCollectType::Carpet) {
+                EXPECT_LE(target->collectCount, CellsWithout(type)) << "more carpet than cells to spread it over";
+                continue;
+            }
+            if (MadeInPlay(type)) continue;
+            if (type == LevelCollectType::Blanket || type == LevelCollectType::Cloud) {
+                EXPECT_LE(target->collectCount, count) << "more cells to clear than the board has";
+                continue;
+            }
+            EXPECT_GT(count, 0) << "the goal's kind is not on the board and nothing makes it";
+        }
+        EXPECT_GT(goals, 0) << "a level with no goal";
+        if (coinLevel) {
+            EXPECT_TRUE(onBoard.contains(LevelCollectType::Coin) || OffersFlex(level, FlexElementType::Coin))
+                << "a coin level with no coin";
+        }
+    }
+
+    // Whether the board makes more of a goal's kind while it is played: cotton candy from its maker.
+    static bool MadeInPlay(LevelCollectType type) {
+        return type == LevelCollectType::Cloud && HasMainKind(FlexElementType::CloudSpawn);
+    }
+
+    static bool HasMainKind(FlexElementType kind) {
+        for (Tile* tile : TileMgr::TileList()) {
+            const ElementSprite* element = tile ? TileMgr::GetElementSprite(tile->tileIndex) : nullptr;
+            if (element && element->Kind().IsA(FlexSprite::StaticKind()) &&
+                static_cast<const FlexSprite*>(element)->flexType == kind)
+                return true;
+        }
+        return false;
+    }
+
+    // Whether any entrance's weights or script drop the kind.
+    static bool OffersFlex(const LevelConfig& level, FlexElementType kind) {
+        for (const auto& choice : level.entranceCommonChanceConfigList)
+            if (choice.flexType == kind && choice.weights > 0) return true;
+        for (const auto& [key, custom] : level.entranceCustomChanceConfigDic)
+            for (const auto& choice : custom->entranceConfigList)
+                if (choice.flexType == kind && choice.weights > 0) return true;
+        for (const auto& [key, preset] : level.entranceCustomPresetConfigDic)
+            for (const auto& step : preset->presetElementConfigList)
+                if (step.flexType == kind && step.count > 0) return true;
+        return false;
+    }
+
+    // The cells of the board that a layer goal's kind does not cover yet.
+    static int CellsWithout(LevelCollectType type) {
+        int cells = 0;
+        for (Tile* tile : TileMgr::TileList()) {
+            if (!tile) continue;
+            const GroundSprite* ground = TileMgr::GetGround(tile->tileIndex);
+            if (!ground || ground->collectType != type) ++cells;
+        }
+        return cells;
+    }
+
+    // The elements of every layer at the start, counted by the goal they count for.
+    static std::map<LevelCollectType, int> GoalKindsOnBoard() {
+        std::map<LevelCollectType, int> kinds;
+        std::set<const ElementSprite*> seen;
+        for (Tile* tile : TileMgr::TileList()) {
+            if (!tile) continue;
+            const int index = tile->tileIndex;
+            for (const ElementSprite* element : {static_cast<const ElementSprite*>(TileMgr::GetElementSprite(index)),
+                                                 static_cast<const ElementSprite*>(TileMgr::GetGround(index)),
+                                                 static_cast<const ElementSprite*>(TileMgr::GetSky(index)),
+                                                 static_cast<const ElementSprite*>(TileMgr::GetCover(index)),
+                                                 static_cast<const ElementSprite*>(TileMgr::GetSurround(index)),
+                                                 static_cast<const ElementSprite*>(AppendSpriteU::GetAppend(index))}) {
+                if (element && seen.insert(element).second && element->collectType != LevelCollectType::None)
+                    ++kinds[element->collectType];
+            }
+        }
+        return kinds;
     }
 
     // The goal items that the board's part-counting obstacles give, by their goal.
@@ -81,7 +202,9 @@ protected:
 
 TEST_F(ShippedLevelsTest, EveryLevelStartsWithNoMatchAndAMoveInBothLayouts) {
     int checked = 0;
-    for (int id = 1; id <= 100; ++id) {
+    for (int id = 1; id <= StartGameBtn::kLastLevel &&
+                     FileDBU::Env().assets->Exists(FileDBU::PackagedAddress("Configs/Level/" + std::to_string(id)));
+         ++id) {
         for (const std::string folder : {"Configs/Level/", "Configs/Level_B/"}) {
             const std::string path = folder + std::to_string(id);
             if (folder != "Configs/Level/" && !FileDBU::Env().assets->Exists(FileDBU::PackagedAddress(path))) continue;

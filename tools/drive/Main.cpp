@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
     soak->add_option("--seeds", soakPlan.seeds, "Seeds per level, from --seed up")
         ->default_val(1)
         ->check(CLI::Range(1, 1000));
+    soak->add_option("--moves", soakPlan.moves,
+                     "Play every level with this many moves instead of its own, to see how many each win takes")
+        ->check(CLI::Range(1, 150));
     vr::MonkeyPlan monkeyPlan;
     auto* monkey = cli.add_subcommand(
         "monkey", "Random taps, drags, Back, pauses, restarts and clock jumps; fails on an error or a deaf screen");

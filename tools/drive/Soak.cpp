@@ -6,6 +6,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "board/level/LevelConfig.h"
 #include "elements/ElementSprite.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/GroundSprite.h"
@@ -46,11 +47,15 @@ struct LevelTally {
     int wins = 0;
     int faults = 0;
     double movesLeft = 0;  // summed over wins
+    int difficulty = 0;    // the level's tag and moves, as its file gives them
+    int moves = 0;
+    std::vector<int> wonIn;  // by seed: the moves the win took, 0 for a play that was not won
 };
 
 class Soaker {
 public:
-    Soaker(DriveSession& session, int seed) : session_(session), seed_(seed), random_(static_cast<uint32_t>(seed)) {}
+    Soaker(DriveSession& session, int seed, int moves)
+        : session_(session), seed_(seed), moves_(moves), random_(static_cast<uint32_t>(seed)) {}
 
     // Plays the level from its start window to its end window; an error logged at any time of it is a fault of the
     // play, told once.
@@ -58,6 +63,7 @@ public:
         level_ = level;
         move_ = 0;
         ++tally.plays;
+        tally.wonIn.push_back(0);
         // Marks the log, so that what a play logs can be told apart from the plays before it.
         Log::Info("soak: level {}, seed {}", level, seed_);
         const int64_t errors = Log::ErrorCount();
@@ -84,6 +90,13 @@ private:
         // The level takes input while its start boosters may still be flying in: a player waits for them.
         if (!session_.Settle(kSettleLimit))
             return Fault(tally, "the board did not settle after it opened: " + BusyCells());
+        if (LevelLogic* logic = LevelLogic::Instance(); logic && logic->levelConfig) {
+            tally.difficulty = static_cast<int>(logic->levelConfig->levelDifficultyType);
+            tally.moves = logic->levelConfig->stepLimit;
+            // Before the first move nothing has read the moves but the counter, so the play goes on as one with
+            // that many moves in its file would.
+            if (moves_ > 0) logic->levelConfig->stepLimit = moves_;
+        }
         for (move_ = 1; move_ <= kMaxSwaps; ++move_) {
             LevelLogic* logic = LevelLogic::Instance();
             if (!logic || !logic->levelConfig) return;
@@ -115,6 +128,7 @@ private:
     void Won(LevelTally& tally) {
         ++tally.wins;
         tally.movesLeft += LevelSceneMgr::getRemainStep_IncludeExtra();
+        tally.wonIn.back() = LevelSceneMgr::usedStep();
     }
 
     void Fault(LevelTally& tally, const std::string& what) {
@@ -200,6 +214,7 @@ private:
 
     DriveSession& session_;
     int seed_;
+    int moves_;
     std::mt19937 random_;
     std::string level_;
     int move_ = 0;
@@ -269,7 +284,7 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
                 std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
                 return 1;
             }
-            Soaker soaker(session, seed);
+            Soaker soaker(session, seed, plan.moves);
             soaker.CountErrorsSince(errorsAtLaunch, plan.levels[i], "as it started", tallies[i]);
             soaker.Play(plan.levels[i], tallies[i]);
             const int64_t errorsAtClose = Log::ErrorCount();
@@ -287,10 +302,15 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
             line.Set("level", Json(number));
         else
             line.Set("level", Json(plan.levels[i]));
+        line.Set("difficulty", Json(tally.difficulty));
+        line.Set("moves", Json(tally.moves));
         line.Set("plays", Json(tally.plays));
         line.Set("wins", Json(tally.wins));
         line.Set("faults", Json(tally.faults));
         line.Set("moves_left_mean", Json(tally.wins == 0 ? 0.0 : tally.movesLeft / tally.wins));
+        Json wonIn = Json::Array();
+        for (int used : tally.wonIn) wonIn.Append(Json(used));
+        line.Set("won_in", std::move(wonIn));
         Print(line);
         plays += tally.plays;
         wins += tally.wins;

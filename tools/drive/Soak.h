@@ -12,13 +12,17 @@ struct SoakPlan {
     // Shipped level numbers and level file addresses, played in this order.
     std::vector<std::string> levels;
     int seeds = 1;
+    // Plays every level with this many moves in place of its own when above 0, so that how many moves each win took
+    // can be read off one run: a level tuned to N moves wins exactly the plays that won within N.
+    int moves = 0;
 
     // Reads "1-100", "7", "levels/examples/Coins" or a comma-separated list of them; false on anything else.
     bool ParseLevels(const std::string& text);
 };
 
-// Prints a JSON line per level (`level`, `plays`, `wins`, `faults`, `moves_left_mean`) and a last summary line;
-// each fault is also told on standard error. Returns 1 when there was any fault.
+// Prints a JSON line per level (`level`, `difficulty`, `moves`, `plays`, `wins`, `faults`, `moves_left_mean`, and
+// `won_in`: the moves each seed's win took, in seed order, 0 for a play that was lost) and a last summary line; each
+// fault is also told on standard error. Returns 1 when there was any fault.
 int RunSoak(const AppOptions& options, const SoakPlan& plan);
 
 }  // namespace vr
