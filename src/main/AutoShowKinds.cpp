@@ -48,8 +48,8 @@
 #include "meta/dress/StoryLogic.h"
 #include "meta/dress/story/StoryPhoneAlert.h"
 #include "meta/dress/story/StorySceneAlert.h"
-#include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassData.h"
+#include "meta/events/BattlePassFinishedAlert.h"
 #include "meta/events/BattlePassLogic.h"
 #include "meta/events/CupRankAlert.h"
 #include "meta/events/CupRankData.h"
@@ -428,7 +428,7 @@ bool AutoShowKinds::IsDue(AutoShowAlertType type) {
         case K::SuperColorActived:
             return SuperColorActivedDue();
         case K::BattlePassItems:
-            return BattlePassLogic::Instance().preBattlePassLv >= 0 &&
+            return BattlePassData::Instance().preBattlePassLv >= 0 &&
                    CDNMgr::IsDownloadFinish(HDModuleType::BattlePass);
         case K::BattlePassFinishAlert:
             return BattlePassData::Instance().status == 1 && BattlePassLogic::Instance().IsNeedAutoShowAlert();
@@ -516,8 +516,11 @@ bool AutoShowKinds::Show(AutoShowAlertType type, MainScene& scene) {
         case K::BattlePassItems:
             return ShowBattlePassItems();
         case K::BattlePassFinishAlert:
-            return Open(scene, NameAlert::Alert_BattlePassFinished(), AlertOpenAnim::Play, TouchesOnWhenOpen(scene, [] {
-                            BattlePassFinishedAlert::SetStart();
+            return Open(scene, NameAlert::Alert_BattlePassFinished(), AlertOpenAnim::Play,
+                        AlertOpened(scene, [&scene](BaseAlert& window) {
+                            TouchesOn(scene);
+                            if (window.Kind().IsA(BattlePassFinishedAlert::StaticKind()))
+                                static_cast<BattlePassFinishedAlert&>(window).SetStart();
                             BattlePassData::Instance().SaveData();
                         }));
         case K::NewFriendTaskAlert:

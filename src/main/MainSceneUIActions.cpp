@@ -65,7 +65,6 @@ constexpr float kDownloadFailDelay = 0.05f;
 constexpr float kSpinnerDelay = 1;
 constexpr int32_t kLastStoryChapter = 8;
 constexpr int32_t kStageCount = 7;
-constexpr int32_t kCoinItemId = 2;
 constexpr MainSceneUI::DownloadLogs kMergeLogs{"下载Merge活动成功", "下载Merge活动失败"};
 constexpr MainSceneUI::DownloadLogs kBattlePassLogs{"下载BP活动成功", "下载BP活动失败"};
 
@@ -240,7 +239,7 @@ void MainSceneUI::OnBattlePassButton() {
     DownloadThen(HDModuleType::BattlePass, kBattlePassLogs, [self = Ref<MainSceneUI>(*this)] {
         MainSceneUI* screen = self.Get();
         if (!screen) return;
-        if (BattlePassLogic::Instance().preBattlePassLv < 0)
+        if (BattlePassData::Instance().preBattlePassLv < 0)
             screen->OnBattlePassBtnOpen();
         else
             screen->OnBattlePassBtnFinished();
@@ -257,18 +256,8 @@ void MainSceneUI::OnBattlePassBtnOpen() {
 
 void MainSceneUI::OnBattlePassBtnFinished() {
     BattlePassLogic& pass = BattlePassLogic::Instance();
-    const int32_t bonus = pass.GetBattlePassUnClaimBonus();
-    const std::string rewards = pass.GetBattlePassUnClaimRewards();
-    if (bonus > 0) RewardU::PickReward(kCoinItemId, bonus, "BattlePass");
-    std::optional<RewardConfigSet> set;
-    if (!rewards.empty()) {
-        pass.FibUnClaimRewardsEvents();
-        set = RewardConfigSet::Create(rewards);
-        set->MergeDuplicate(true);
-        RewardU::PickReward(*set, "BattlePass");
-    }
-    pass.ShowBattlePassFinished(bonus, set);
-    pass.ResetLastBattlePass();
+    const BattlePassLogic::EndedSeasonPayout paid = pass.PayEndedSeason();
+    pass.ShowBattlePassFinished(paid.coins, paid.rewards, paid.hadTicket);
 }
 
 void MainSceneUI::OnCupRankButton() {

@@ -26,7 +26,7 @@
 #include "meta/daily/SpinLogic.h"
 #include "meta/daily/WeekendSaleData.h"
 #include "meta/daily/WeekendSaleLogic.h"
-#include "meta/events/BattlePassAlert.h"
+#include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
 #include "meta/events/CupRankData.h"
@@ -374,7 +374,7 @@ void MainSceneUI::UpdateBattlePassActivity() {
     if (!CDNMgr::IsDownloadFinish(HDModuleType::BattlePass)) return;
     DestoryBattlePassBtn();
     BattlePassLogic& pass = BattlePassLogic::Instance();
-    const bool finished = pass.preBattlePassLv >= 0;
+    const bool finished = BattlePassData::Instance().preBattlePassLv >= 0;
     if (!finished && !pass.IsModuleOpen()) return;
     battlePassBtnResPath = ButtonPath(BattlePassSkin(BattlePassData::Instance().Theme));
     BuildActivityBtn(battlePassBtnRoot.Get(), battlePassBtnResPath, false, [this, finished](Node& obj) {

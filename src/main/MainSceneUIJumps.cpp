@@ -14,7 +14,7 @@
 #include "main/activity/ActivityButton.h"
 #include "main/activity/ActivityNode.h"
 #include "meta/daily/NewFriendTaskLogic.h"
-#include "meta/events/BattlePassAlert.h"
+#include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
 #include "meta/events/CupRankData.h"

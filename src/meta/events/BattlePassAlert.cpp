@@ -1,6 +1,5 @@
 #include "meta/events/BattlePassAlert.h"
 
-#include "core/CoreState.h"
 #include "engine/base/Log.h"
 
 namespace vr {
@@ -9,10 +8,5 @@ AssetQueuePtr BattlePassAlert::PreLoad() {
     Unbuilt();
     return AssetQueueU::ApplyQueue();
 }
-
-void BattlePassFinishedAlert::SetStart() { Unbuilt(); }
-
-// No table yet: a pass with no levels.
-BattlePassConfig& BattlePassConfig::Instance() { return CoreState::Current().Store<BattlePassConfig>(); }
 
 }  // namespace vr

@@ -1,25 +1,227 @@
 #include "app/SaveFixture.h"
+#include "app/items/RewardConfig.h"
+#include "app/player/PlayerData.h"
+#include "app/save/DataMgr.h"
+#include "app/save/ServerData.h"
+#include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
+#include "services/OnlineConfigMgr.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
 
-using BattlePassLogicTest = test::SaveFixture;
+constexpr int64_t kDay = 86'400'000;
+
+BattlePassVo Row(int32_t id, int32_t goal, std::string free, std::string paid) {
+    BattlePassVo row;
+    row.Id = id;
+    row.Tyep = 1;
+    row.GoalNumber = goal;
+    row.FreeReward = std::move(free);
+    row.PaidReward = std::move(paid);
+    return row;
+}
+
+// A pass of four levels (goals 10, 20, 30, 40) whose bank fills in five steps of 10 points, 1000 coins each.
+class BattlePassLogicTest : public test::SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        Load();
+        PlayerData::Instance().SetMaxUnlockLevelId(1403);
+        OpenSeason(1, kStart - kDay, kStart + 7 * kDay);
+    }
+    void Load() {
+        ServerData::RegisterData();
+        DataMgr::LoadAll_FromLocal();
+        BattlePassConfig& config = BattlePassConfig::Instance();
+        config.battlePassRewards = {Row(1, 10, "2_1", "32_1"), Row(2, 20, "2_2", "2_20"), Row(3, 30, "2_3", "2_30"),
+                                    Row(4, 40, "2_4", "2_40")};
+        config.bpNormalMaxLevel = 4;
+        config.bpLastTargetNum = 10;
+        config.bpLastCoinNum = 1000;
+        config.bpBonusTargetNum = 50;
+    }
+    void Reload() {
+        Restart();
+        Load();
+    }
+    static void OpenSeason(int32_t number, int64_t start, int64_t end) {
+        OnlineConfigMgr& online = OnlineConfigMgr::Instance();
+        online.BattlePassOpenNo = number;
+        online.BattlePassOpenStartTime = start;
+        online.BattlePassOpenEndTime = end;
+        online.SaveData();
+    }
+    static BattlePassData& D() { return BattlePassData::Instance(); }
+    static BattlePassLogic& L() { return BattlePassLogic::Instance(); }
+    static int32_t Coins() { return PlayerData::Instance().CoinCount(); }
+    void AtLevel(int32_t level, int32_t points) {
+        L().CheckBattlePassActivity();
+        D().BattlePassLv = level;
+        D().BattlePassNum = points;
+    }
+};
+
+TEST_F(BattlePassLogicTest, ASeasonStartsAtLevelOneOnlyPastItsLevelOnlineAndInsideItsWindow) {
+    PlayerData::Instance().SetMaxUnlockLevelId(1402);
+    L().CheckBattlePassActivity();
+    EXPECT_FALSE(L().IsModuleOpen());
+    EXPECT_EQ(D().status, BattlePassData::kNoSeason);
+
+    PlayerData::Instance().SetMaxUnlockLevelId(1403);
+    core->SetSetting("device.offline", "1");
+    L().CheckBattlePassActivity();
+    EXPECT_EQ(D().status, BattlePassData::kNoSeason) << "a season does not start offline";
+
+    core->SetSetting("device.offline", "0");
+    L().CheckBattlePassActivity();
+    EXPECT_TRUE(L().IsModuleOpen());
+    Reload();
+    EXPECT_EQ(D().openNo, 1);
+    EXPECT_EQ(D().status, BattlePassData::kRunning);
+    EXPECT_EQ(D().BattlePassLv, 1);
+    EXPECT_EQ(D().BattlePassShowLv, 1);
+}
+
+TEST_F(BattlePassLogicTest, WonLevelsRaiseThePassLevelAndThenFillTheBank) {
+    struct Case {
+        const char* what;
+        int32_t level, points, won;
+        int32_t wantLevel, wantPoints, wantStatus;
+    };
+    const Case cases[] = {
+        {"short of the goal", 1, 0, 5, 1, 5, 1},
+        {"exactly the goal", 1, 15, 5, 2, 0, 1},
+        // The walk stops at the last row with its goal still in the points; the next win reaches the end.
+        {"past every row at once", 1, 0, 100, 3, 50, 1},
+        {"from the last row", 3, 50, 1, 4, 11, 1},
+        {"into the bank", 4, 11, 5, 4, 16, 1},
+        {"filling the bank exactly", 4, 45, 5, 5, 0, 2},
+        {"past a full bank", 5, 0, 5, 5, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AtLevel(c.level, c.points);
+        D().status = BattlePassData::kRunning;
+        L().AddBattlePassActivityItems(c.won);
+        EXPECT_EQ(D().BattlePassLv, c.wantLevel);
+        EXPECT_EQ(D().BattlePassNum, c.wantPoints);
+        EXPECT_EQ(D().status, c.wantStatus);
+        if (c.level <= 4) {
+            EXPECT_EQ(L().levelBpNum, c.won) << "the level's own points, undoubled";
+            EXPECT_EQ(L().lastBattlePassLv, c.level);
+        }
+    }
+}
+
+TEST_F(BattlePassLogicTest, ARewardIsCollectedOnceAndItsClaimIsSavedWithTheCoins) {
+    AtLevel(3, 0);
+    const int32_t before = Coins();
+    const BattlePassVo& row = *L().GetBattlePassVo(1);
+    EXPECT_TRUE(L().ClaimBattlePassRewards(row, false));
+    EXPECT_FALSE(L().ClaimBattlePassRewards(row, false));
+    Reload();
+    EXPECT_EQ(Coins(), before + 2);
+    EXPECT_TRUE(D().HasClaimed(2));
+    EXPECT_EQ(L().GetBattlePassVo(4), nullptr);
+    EXPECT_EQ(L().GetBattlePassVo(-1), nullptr);
+}
+
+TEST_F(BattlePassLogicTest, TheTicketHoldsAcrossUpkeepsUntilTheSeasonEndsAndOpensThePaidCount) {
+    L().BuyBattlePassActivitySale();
+    EXPECT_FALSE(L().isBpTicketActivated) << "no season, no ticket";
+    AtLevel(3, 0);
+    EXPECT_EQ(L().GetBattlePassUnClaimRewardsCount(3), 2) << "rows 1 and 2, free side";
+    L().BuyBattlePassActivitySale();
+    EXPECT_TRUE(D().HasClaimed(BattlePassLogic::kTicketKey));
+    Reload();
+    L().CheckBattlePassActivity();
+    EXPECT_TRUE(L().isBpTicketActivated);
+    EXPECT_EQ(L().GetBattlePassUnClaimRewardsCount(3), 4);
+    EXPECT_EQ(L().GetBattlePassUnClaimRewardsCount(1), 0);
+    EXPECT_EQ(L().GetBattlePassUnClaimRewardsCount(5), 7) << "every row of both sides and the full bank";
+}
+
+TEST_F(BattlePassLogicTest, AnEndedSeasonIsPaidOnceEvenAcrossARestart) {
+    AtLevel(5, 0);
+    L().BuyBattlePassActivitySale();
+    L().ClaimBattlePassRewards(*L().GetBattlePassVo(1), false);
+    D().SaveData();
+    clock.SetEpochMs(kStart + 8 * kDay);
+    L().CheckBattlePassActivity();
+    EXPECT_EQ(D().status, BattlePassData::kNoSeason);
+    EXPECT_EQ(D().BattlePassLv, 1);
+    EXPECT_FALSE(L().isBpTicketActivated);
+
+    Reload();
+    ASSERT_EQ(D().preBattlePassLv, 5) << "the payout waits in the record";
+    EXPECT_EQ(L().GetBattlePassUnClaimBonus(), 5000);
+    // Every reached row but the claimed free side of row 2 and the ticket's own paid side.
+    EXPECT_EQ(L().GetBattlePassUnClaimRewards(), "2_1|2_20|2_3|2_30|2_4|2_40");
+    const int32_t before = Coins();
+    const BattlePassLogic::EndedSeasonPayout paid = L().PayEndedSeason();
+    EXPECT_EQ(paid.coins, 5000);
+    EXPECT_TRUE(paid.hadTicket);
+    Reload();
+    EXPECT_EQ(Coins(), before + 5000 + 1 + 3 + 30 + 4 + 40 + 20);
+    EXPECT_EQ(D().preBattlePassLv, -1);
+    EXPECT_EQ(L().PayEndedSeason().coins, 0) << "paid once";
+    EXPECT_EQ(Coins(), before + 5098);
+}
+
+TEST_F(BattlePassLogicTest, TheBankPaysItsStepsAtTheLastLevelAndNothingWithoutTheTicket) {
+    AtLevel(4, 37);
+    L().BuyBattlePassActivitySale();
+    L().EndSeason();
+    EXPECT_EQ(L().GetBattlePassUnClaimBonus(), 3000);
+    L().PayEndedSeason();
+    OpenSeason(2, kStart, kStart + 7 * kDay);
+    AtLevel(5, 0);
+    L().EndSeason();
+    EXPECT_EQ(L().GetBattlePassUnClaimBonus(), 0);
+    EXPECT_EQ(L().GetBattlePassUnClaimRewards(), "2_1|2_2|2_3|2_4") << "free sides only";
+}
+
+TEST_F(BattlePassLogicTest, ANewSeasonArrivingWhileOneRunsEndsItFirstAndStartsAtLevelOne) {
+    AtLevel(3, 7);
+    D().SaveData();
+    OpenSeason(2, kStart - 1, kStart + 7 * kDay);
+    L().CheckBattlePassActivity();
+    EXPECT_EQ(D().openNo, 2);
+    EXPECT_EQ(D().status, BattlePassData::kRunning);
+    EXPECT_EQ(D().BattlePassLv, 1);
+    EXPECT_EQ(D().preBattlePassLv, 3) << "the old season waits for its payout";
+    EXPECT_EQ(D().preBattlePassEndTime, kStart + 7 * kDay);
+    Reload();
+    EXPECT_EQ(L().GetBattlePassUnClaimRewards(), "2_1|2_2|2_3");
+}
+
+TEST_F(BattlePassLogicTest, ASecondSeasonEndingBeforeTheFirstIsPaidPaysTheFirstRatherThanLosingIt) {
+    AtLevel(2, 0);
+    L().EndSeason();
+    const int32_t before = Coins();
+    L().CheckBattlePassActivity();
+    D().BattlePassLv = 3;
+    L().EndSeason();
+    EXPECT_EQ(Coins(), before + 1 + 2) << "the first season's rows 1 and 2";
+    EXPECT_EQ(D().preBattlePassLv, 3);
+}
 
 TEST_F(BattlePassLogicTest, ALevelStartsFromThePassAsItStandsAndWithNoPointsOfItsOwn) {
-    BattlePassData::Instance().BattlePassLv = 4;
-    BattlePassData::Instance().BattlePassNum = 35;
-    BattlePassLogic& pass = BattlePassLogic::Instance();
+    D().BattlePassLv = 4;
+    D().BattlePassNum = 35;
     for (bool entering : {false, true}) {
         SCOPED_TRACE(entering);
-        pass.levelBpNum = 6;
-        pass.lastBattlePassLv = 1;
-        pass.lastBattlePassNum = 2;
-        pass.ResetBattlePassActivity(entering);
-        EXPECT_EQ(pass.levelBpNum, 0);
-        EXPECT_EQ(pass.lastBattlePassLv, entering ? 4 : 1);
-        EXPECT_EQ(pass.lastBattlePassNum, entering ? 35 : 2);
+        L().levelBpNum = 6;
+        L().lastBattlePassLv = 1;
+        L().lastBattlePassNum = 2;
+        L().ResetBattlePassActivity(entering);
+        EXPECT_EQ(L().levelBpNum, 0);
+        EXPECT_EQ(L().lastBattlePassLv, entering ? 4 : 1);
+        EXPECT_EQ(L().lastBattlePassNum, entering ? 35 : 2);
     }
 }
 
