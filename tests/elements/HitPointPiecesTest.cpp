@@ -81,7 +81,7 @@ TEST_F(HitPointPiecesTest, ABrokenCarpetCrossFreesItsCellAtOnce) {
     // It bursts into two rockets that lay carpet: both must be in the game.
     for (const char* needed :
          {"Prefabs/Element/Special/Total/SpecialRow", "Prefabs/Element/Ground/GoldPiece/GoldPiece"})
-        if (!AddressU::IsAssetExist(needed)) GTEST_SKIP() << needed << " is not in the game yet";
+        ASSERT_TRUE(AddressU::IsAssetExist(needed)) << needed;
     Board({"RG.", "GR."});
     for (std::string_view name : {"Total/SpecialRowColSpreadEffect", "Total/SpecialRowColStripeEffect",
                                   "Total/SpecialRowColStripe2Effect", "Total/SpecialRowColHitEffect"})

@@ -64,8 +64,7 @@ TEST_F(SpecialBoxTest, ARandomBoxDrawsByItsCellsWeightsOrEvenly) {
 }
 
 TEST_F(SpecialBoxTest, AnOpenBoxWindsShutAfterAMoveWithoutAHit) {
-    if (!AddressU::IsAssetExist("Prefabs/Element/Special/Total/SpecialPlane"))
-        GTEST_SKIP() << "the specials are not in the game yet";
+    ASSERT_TRUE(AddressU::IsAssetExist("Prefabs/Element/Special/Total/SpecialPlane"));
     auto& box = Box(FlexElementType::SpecialBox_Plane);
     LevelSceneMgr::ResetLevelData(logic_->levelConfig);
     ++LevelSceneMgr::usedStep();
@@ -85,8 +84,7 @@ TEST_F(SpecialBoxTest, AnOpenBoxWindsShutAfterAMoveWithoutAHit) {
 }
 
 TEST_F(SpecialBoxTest, ASecondHitDropsTheSpecialOntoTheCell) {
-    if (!AddressU::IsAssetExist("Prefabs/Element/Special/Total/SpecialBomb"))
-        GTEST_SKIP() << "the specials are not in the game yet";
+    ASSERT_TRUE(AddressU::IsAssetExist("Prefabs/Element/Special/Total/SpecialBomb"));
     auto& box = Box(FlexElementType::SpecialBox_Bomb);
     Hit(box);
     ElementSprite* special = box.special.Get();
