@@ -9,7 +9,6 @@
 #include "core/ScreenU.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Templates.h"
-#include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "main/MainScene.h"
@@ -18,18 +17,6 @@
 #include "ui/dialogs/Loading_New.h"
 
 namespace vr {
-
-namespace {
-// The driver's state line names the open scene.
-[[maybe_unused]] const bool kSceneState =
-    (DriveRegistry::RegisterState("scene",
-                                  [](JsonValue state) {
-                                      SceneMgr* scenes = SceneMgr::Instance();
-                                      state.Set("scene", Json(scenes ? scenes->currentSceneName : std::string()));
-                                  }),
-     true);
-
-}  // namespace
 
 void SceneMgr::SetSceneName(const std::string& sceneName) {
     lastSceneName = currentSceneName;

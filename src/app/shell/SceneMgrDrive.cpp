@@ -1,6 +1,6 @@
 // Scene switches in the driver: `scene MainScene` and `scene LevelScene [LEVEL]` switch as the game's buttons do,
-// `settle` waits while a switch runs, and the state line shows the loading screen (`loading`: shown, background and
-// tip) so that a script can check what it showed.
+// `settle` waits while a switch runs, and the state line names the open scene (`scene`) and shows the loading screen
+// (`loading`: shown, background and tip) so that a script can check what it showed.
 #include "app/GameMgr.h"
 #include "app/shell/SceneMgr.h"
 #include "core/StrU.h"
@@ -29,6 +29,10 @@ constexpr const char* kUsage = "scene MainScene | LevelScene [LEVEL]";
     DriveRegistry::RegisterBusy("scene switch", [] {
         SceneMgr* scenes = SceneMgr::Instance();
         return scenes && scenes->isSceneLoading;
+    });
+    DriveRegistry::RegisterState("scene", [](JsonValue state) {
+        SceneMgr* scenes = SceneMgr::Instance();
+        state.Set("scene", Json(scenes ? scenes->currentSceneName : std::string()));
     });
     DriveRegistry::RegisterState("loading", [](JsonValue state) {
         Loading_New* screen = Loading_New::Instance();
