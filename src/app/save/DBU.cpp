@@ -7,6 +7,7 @@
 #include "core/TimeU.h"
 #include "engine/base/Json.h"
 #include "engine/storage/KeyValueStore.h"
+#include "ui/dialogs/SaveProblemNotice.h"
 
 #include <fmt/format.h>
 
@@ -88,16 +89,44 @@ SaveBatch::~SaveBatch() {
     --SaveState::Current().openBatches;
 }
 
+namespace {
+
+// A write reached the disk: the disk has come back, and its next failure is told again.
+void NoteWritten() { SaveState::Current().failedSaveTold = false; }
+
+void TellFailure() {
+    auto& state = SaveState::Current();
+    if (state.failedSaveTold) return;
+    state.failedSaveTold = true;
+    SaveProblemNotice::ShowFailedSave(state.Store().LastFailure());
+}
+
+}  // namespace
+
 bool SaveBatch::Commit() {
-    if (impl_->transaction->Commit()) return true;
+    auto& state = SaveState::Current();
+    if (impl_->transaction->Commit()) {
+        if (state.openBatches == 1) NoteWritten();
+        return true;
+    }
     // The store undoes the change when the transaction ends; an outer batch that is still open fails in turn and
     // reloads once, at its own end.
     impl_->transaction.reset();
-    auto& state = SaveState::Current();
     if (state.openBatches > 1) return false;
     Log::Error("A change to the save could not be written; the game goes on from the save as it was before it");
     DataMgr::ReloadFromStore();
+    TellFailure();
     return false;
+}
+
+void SaveBatch::NoteSingleWrite(bool written) {
+    auto& state = SaveState::Current();
+    // Inside a batch the batch's commit tells.
+    if (state.openBatches > 0) return;
+    if (written)
+        NoteWritten();
+    else
+        TellFailure();
 }
 
 }  // namespace vr

@@ -58,15 +58,21 @@ private:
 
 // Groups the save writes of one logical change (a grant and its record) so that they reach the disk together.
 // When the outermost batch cannot be written (a full or failing disk), the store keeps what it held before and the
-// save in memory is loaded again from it, so that no later write of a single key can store part of the change.
+// save in memory is loaded again from it, so that no later write of a single key can store part of the change; and
+// the player is told, with the "Progress Can't Be Saved" dialog, once until a write works again. How a feature saves
+// a reward with the record that earns it: app/items/OwedRewards.h.
 class SaveBatch {
 public:
     SaveBatch();
     ~SaveBatch();
     SaveBatch(const SaveBatch&) = delete;
     SaveBatch& operator=(const SaveBatch&) = delete;
-    // False when the change could not be written; the game then goes on from what the store holds.
+    // False when the change could not be written; the game then goes on from what the store holds, and the player
+    // has been told. The caller shows nothing of the change as done.
     [[nodiscard]] bool Commit();
+
+    // What a write outside any batch reports, so that its failure is told as a batch's is.
+    static void NoteSingleWrite(bool written);
 
 private:
     struct Impl;

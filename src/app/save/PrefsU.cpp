@@ -1,5 +1,6 @@
 #include "app/save/PrefsU.h"
 
+#include "app/save/DBU.h"
 #include "app/save/SaveState.h"
 #include "core/CoreState.h"
 #include "engine/base/Log.h"
@@ -53,7 +54,7 @@ void PrefsU::SetInt(const std::string& key, int32_t value) {
     if (Refused(key)) return;
     auto& s = S();
     s.catchIntDic[key] = value;
-    s.Store().SetInt(key, value);
+    SaveBatch::NoteSingleWrite(s.Store().SetInt(key, value));
     s.hasKeyDic[key] = true;
 }
 
@@ -61,7 +62,7 @@ void PrefsU::SetFloat(const std::string& key, float value) {
     if (Refused(key)) return;
     auto& s = S();
     s.catchFloatDic[key] = value;
-    s.Store().SetFloat(key, value);
+    SaveBatch::NoteSingleWrite(s.Store().SetFloat(key, value));
     s.hasKeyDic[key] = true;
 }
 
@@ -69,7 +70,7 @@ void PrefsU::SetString(const std::string& key, std::string_view value) {
     if (Refused(key)) return;
     auto& s = S();
     s.catchStringDic[key] = std::string(value);
-    s.Store().SetText(key, value);
+    SaveBatch::NoteSingleWrite(s.Store().SetText(key, value));
     s.hasKeyDic[key] = true;
 }
 
@@ -89,7 +90,7 @@ void PrefsU::DeleteKey(const std::string& key) {
     s.catchFloatDic.erase(key);
     s.catchStringDic.erase(key);
     s.hasKeyDic[key] = false;
-    s.Store().Remove(key);
+    SaveBatch::NoteSingleWrite(s.Store().Remove(key));
 }
 
 void PrefsU::DeleteAll() {

@@ -3,6 +3,7 @@
 #include "core/CoreState.h"
 
 #include "app/GameMgr.h"
+#include "app/items/OwedRewards.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DBU.h"
 #include "app/save/DataMgr.h"
@@ -88,6 +89,8 @@ void SaveStartup::Begin() {
     PrefsDB::Init();
     ServerData::RegisterData();
     DataMgr::LoadAll_FromLocal();
+    // A reward earned and not yet shown when the last game ended (a level won, killed during its bonus).
+    OwedRewards::PayLeftOver();
     auto& player = PlayerData::Instance();
     if (player.IsFirstOpen()) {
         SaveBatch batch;

@@ -1,7 +1,7 @@
-// The save's part of the launch: register the cloud keys, load the local save, then either send a new player's first
-// cloud save or fetch the cloud copy and settle it (the copy wins only with a strictly higher level). The launch
-// waits for the answer at most kCloudWaitFrames frames; an answer that comes after the launch has finished is
-// ignored, and the mirrors go back to the device's values.
+// The save's part of the launch: register the cloud keys, load the local save and pay what it still owes, then
+// either send a new player's first cloud save or fetch the cloud copy and settle it (the copy wins only with a strictly
+// higher level). The launch waits for the answer at most kCloudWaitFrames frames; an answer that comes after the
+// launch has finished is ignored, and the mirrors go back to the device's values.
 #pragma once
 #include <cstdint>
 #include <memory>

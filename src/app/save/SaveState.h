@@ -68,6 +68,9 @@ public:
     FolderProblem folderProblem = FolderProblem::None;
     // SaveBatches open now, the outermost counted too.
     int32_t openBatches = 0;
+    // The player has been told that a change could not be written, and no write has worked since: the next failure
+    // is not told again until one has.
+    bool failedSaveTold = false;
     // The objects of the last few loads that a failed save replaced. A member function of one may still be running
     // when its change fails and the save is loaded again, so they live on for a while.
     std::vector<std::shared_ptr<void>> replaced;

@@ -228,6 +228,7 @@ struct KeyValueStore::Impl {
     Statement get, set, has, remove, removeAll, keys;
     // One flag per open transaction: a change inside it failed, so it must not commit.
     std::vector<bool> failed;
+    FolderProblem lastFailure = FolderProblem::None;
     std::unique_ptr<Checkpointer> checkpointer;
 
     ~Impl() {
@@ -256,7 +257,21 @@ struct KeyValueStore::Impl {
         if (code == SQLITE_DONE) return true;
         Log::Error("store {}: cannot {} {}: {}", path, what, key, sqlite3_errmsg(db));
         failed.assign(failed.size(), true);
+        NoteFailure(code);
         return false;
+    }
+
+    void NoteFailure(int code) {
+        switch (code & 0xff) {
+            case SQLITE_FULL:
+                lastFailure = FolderProblem::Full;
+                break;
+            case SQLITE_READONLY:
+                lastFailure = FolderProblem::ReadOnly;
+                break;
+            default:
+                lastFailure = FolderProblem::Other;
+        }
     }
 
     // Steps a read to its row; false at no row. A read error is logged.
@@ -388,6 +403,7 @@ void KeyValueStore::Flush() {
 }
 
 bool KeyValueStore::InMemory() const { return impl_->inMemory; }
+FolderProblem KeyValueStore::LastFailure() const { return impl_->lastFailure; }
 const std::string& KeyValueStore::Path() const { return impl_->path; }
 
 KeyValueStore::Transaction::Transaction(KeyValueStore& store)
@@ -421,6 +437,7 @@ bool KeyValueStore::Transaction::Commit() {
     if (impl.failed.back()) return false;  // the destructor rolls it back; the failed change logged its error
     if (!impl.Exec("RELEASE t" + std::to_string(depth_))) {
         Log::Error("store {}: cannot commit: {}", impl.path, sqlite3_errmsg(impl.db));
+        impl.NoteFailure(sqlite3_extended_errcode(impl.db));
         return false;
     }
     done_ = true;

@@ -2,6 +2,7 @@
 // survives the process being killed at any moment; several changes that belong together go in one Transaction.
 // Main thread only.
 #pragma once
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
 
 #include <cstdint>
@@ -50,6 +51,9 @@ public:
 
     // True when this run's values are kept only in memory (no usable file).
     bool InMemory() const;
+    // Why the last write or commit that failed did (a full disk, a file that became read-only, anything else);
+    // None until one has failed.
+    FolderProblem LastFailure() const;
     const std::string& Path() const;
 
     // Groups changes so that they reach the disk together or not at all. Abandoning one (leaving its scope without

@@ -83,7 +83,10 @@ SpecialElementType DrawSpecialType(FixSeedRandom& random) {
 }  // namespace
 
 void LevelLogic::StartBonusTime() {
-    if (levelConfig) LevelLogicU::PreGetLevelNormalReward(*levelConfig);
+    if (levelConfig) {
+        LevelLogicU::PreGetLevelNormalReward(*levelConfig);
+        LevelLogicU::OweLevelReward(*levelConfig);
+    }
     StopRoutine(bonusTimeCoroutine);
     bonusTimeCoroutine = StartRoutine(AwardSpecialCandiesAsync());
 }

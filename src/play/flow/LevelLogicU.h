@@ -44,12 +44,16 @@ struct LevelLogicU {
     // A won level's stars are granted and its coins previewed when the bonus phase starts: the difficulty's base,
     // one a special on the board and one a move left. Nothing on a coin level.
     static void PreGetLevelNormalReward(const LevelConfig& config);
+    // What the win owes until the end of its bonus, written with the win's own records: the coin preview, or on a
+    // coin level its star and the coins collected so far.
+    static void OweLevelReward(const LevelConfig& config);
     // Counts the specials on the board; with the moves left, and then a new seed for the bonus phase's draws.
     static int GetPreExtraRewardCoin(bool getRemainStepReward);
     // The coins a special fired in the bonus phase brings: one for every kind; none for no piece.
     static int GetSpecialSpriteToCoinCount(const ElementSprite* specialSprite);
     // At the end of the bonus phase, in this order: a coin level's coins and star; the coins of the preview and
-    // of the bonus cascades; the success window, the activities' points and the cloud save.
+    // of the bonus cascades; the success window, the activities' points and the cloud save. The coins and the coin
+    // level's star are paid from what the win owed, and nothing when the win was never saved.
     static void GetCoinLevelReward(LevelDifficultyType type);
     static void EndGetMoreReward(LevelDifficultyType type);
     static void GetLevelReward(bool isFinal);

@@ -5,6 +5,7 @@
 #include "app/GameMgr.h"
 #include "app/modules/StatisData.h"
 #include "app/player/PlayerData.h"
+#include "app/save/DBU.h"
 #include "board/level/LevelConfig.h"
 #include "core/CDNMgr.h"
 #include "core/ObserverMgr.h"
@@ -99,6 +100,8 @@ void RecordWaterChallenge() {
 }
 
 void WinLevel(LevelLogic& logic) {
+    // The win is one change: its records, the unlock, the stars and what the result will pay.
+    SaveBatch batch;
     StatisData& statis = StatisData::Instance();
     ++statis.totalLevelSuccessCount;
     ++statis.todayLevelSuccessCount;
@@ -111,6 +114,7 @@ void WinLevel(LevelLogic& logic) {
     RecordSuperColor();
     RecordWaterChallenge();
     logic.StartBonusTime();
+    if (!batch.Commit()) Log::Warn("level {} was won but the win could not be saved", levelId);
 }
 
 void LogOpenGoals(const LevelLogic& logic) {

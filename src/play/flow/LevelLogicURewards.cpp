@@ -1,8 +1,11 @@
 // What a won level pays: the stars and the coin preview when the bonus phase starts, the coins and the hand-off
-// to the success window, the activities and the cloud save when it ends.
+// to the success window, the activities and the cloud save when it ends. The coins are owed from the start, in the
+// win's own save, so that a game ended during the bonus still has them once.
 #include "app/GameMgr.h"
+#include "app/items/OwedRewards.h"
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
+#include "app/save/DBU.h"
 #include "app/save/ServerData.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
@@ -34,10 +37,23 @@ namespace {
 
 constexpr int32_t kCoinItem = 2;
 constexpr int32_t kStarItem = 3;
+// The debts of a won level, paid at the end of its bonus: its coins, and on a coin level its star, which has always
+// been added quietly (no analytics: the source "Skip").
+constexpr std::string_view kCoinsDebt = "LevelCoins";
+constexpr std::string_view kStarDebt = "LevelStar";
+constexpr std::string_view kQuiet = "Skip";
 // The bonus phase's seed is drawn from 1 to this.
 constexpr int32_t kSeedTop = 32766;
 
 bool IsCoinLevel(LevelDifficultyType type) { return type == LevelDifficultyType::Coin; }
+
+int32_t OwedCoins() {
+    for (const auto& reward : OwedRewards::Owed(kCoinsDebt).rewardConfigList)
+        if (reward.itemId == kCoinItem) return reward.rewardCount;
+    return 0;
+}
+
+RewardConfigSet Coins(int32_t count) { return RewardConfigSet{{RewardConfig(kCoinItem, count)}}; }
 
 const LevelConfig* RunningLevel() {
     LevelLogic* logic = LevelLogic::Instance();
@@ -66,6 +82,19 @@ void LevelLogicU::PreGetLevelNormalReward(const LevelConfig& config) {
     GameMgr::lastLevelHadGetCoinCount() = GetPreExtraRewardCoin(true) + baseCoins;
 }
 
+void LevelLogicU::OweLevelReward(const LevelConfig& config) {
+    int32_t coins = GameMgr::lastLevelHadGetCoinCount();
+    if (!IsCoinLevel(config.levelDifficultyType)) {
+        OwedRewards::Owe(kCoinsDebt, Coins(coins), "LevelSuccess");
+    } else {
+        auto row = LevelRewardConfig::Instance().GetLevelRewardVo(LevelDifficultyType::Coin);
+        coins = LevelSceneMgr::GetCollectCoinCount() + (row ? row->BaseCoins : 0);
+        OwedRewards::Owe(kStarDebt, RewardConfigSet{{RewardConfig(kStarItem, row ? row->Stars : 0)}}, kQuiet);
+        OwedRewards::Owe(kCoinsDebt, Coins(coins), "CoinLevel");
+    }
+    Log::Info("level {} won: {} coins owed until its bonus ends", config.levelId, coins);
+}
+
 int LevelLogicU::GetPreExtraRewardCoin(bool getRemainStepReward) {
     LevelSceneMgr::resetCompoundSpecialElementCount();
     for (int small = 0; small < QMC::kTileCount; ++small) {
@@ -87,19 +116,22 @@ void LevelLogicU::GetCoinLevelReward(LevelDifficultyType type) {
     if (!IsCoinLevel(type)) return;
     auto row = LevelRewardConfig::Instance().GetLevelRewardVo(LevelDifficultyType::Coin);
     GameMgr::isNeedFlyCoinOrStar() = true;
-    const int32_t stars = row ? row->Stars : 0;
-    GameMgr::mLastLevelWinStarCount() = stars;
-    PlayerData& player = PlayerData::Instance();
-    player.SetStarCount(CountU::Add(player.StarCount(), stars));
+    GameMgr::mLastLevelWinStarCount() = row ? row->Stars : 0;
+    // The win owes the star and the coins collected until it; the coins its bonus collected come with them.
     const int32_t coins = LevelSceneMgr::GetCollectCoinCount() + (row ? row->BaseCoins : 0);
-    RewardU::PickReward(kCoinItem, coins, "CoinLevel");
+    SaveBatch batch;
+    OwedRewards::Pay(kStarDebt);
+    OwedRewards::Pay(kCoinsDebt, Coins(std::max(0, coins - OwedCoins())));
+    if (!batch.Commit()) Log::Warn("the coin level's star and {} coins could not be saved", coins);
     GameMgr::lastLevelHadGetCoinCount() = coins;
 }
 
 void LevelLogicU::EndGetMoreReward(LevelDifficultyType type) {
     if (IsCoinLevel(type)) return;
-    GameMgr::lastLevelHadGetCoinCount() += LevelSceneMgr::GetMoreExtraCoinCount();
-    RewardU::PickReward(kCoinItem, GameMgr::lastLevelHadGetCoinCount(), "LevelSuccess");
+    const int32_t extra = LevelSceneMgr::GetMoreExtraCoinCount();
+    GameMgr::lastLevelHadGetCoinCount() += extra;
+    // The preview was owed when the bonus started; what the bonus's cascades added is paid with it.
+    OwedRewards::Pay(kCoinsDebt, Coins(extra));
 }
 
 void LevelLogicU::GetLevelReward(bool) {

@@ -30,12 +30,16 @@ struct Told {
     bool done = false;
 };
 
+void Open(FolderProblem cause) {
+    if (AlertMgr* alerts = AlertMgr::Instance())
+        alerts->ShowCommonAlert(TextU::GetText(MessageOf(cause)), TextU::GetText(kTitle));
+}
+
 void Show() {
-    AlertMgr* alerts = AlertMgr::Instance();
     Told& told = CoreState::Current().Store<Told>();
-    if (!alerts || told.done) return;
+    if (!AlertMgr::Instance() || told.done) return;
     told.done = true;
-    alerts->ShowCommonAlert(TextU::GetText(MessageOf(SaveState::Current().folderProblem)), TextU::GetText(kTitle));
+    Open(SaveState::Current().folderProblem);
 }
 
 }  // namespace
@@ -45,6 +49,16 @@ void SaveProblemNotice::ShowIfAny() {
     if (CoreState::Current().Store<Told>().done) return;
     // After the scene switch's last frame, when ordinary windows may open again.
     AddressU::GetWorld().Calls().After(0, [] { Show(); });
+}
+
+void SaveProblemNotice::ShowFailedSave(FolderProblem cause) {
+    // With no windows (a game without its screens) there is no one to tell.
+    if (!AlertMgr::Instance()) return;
+    CallOptions options;
+    options.time = CallTime::Real;
+    options.life = CallLife::Global;
+    AddressU::GetWorld().Calls().After(
+        0, [cause] { Open(cause); }, options);
 }
 
 }  // namespace vr

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# A won level is saved whole. The driver plays a level to its win, through the bonus and the result window back to
+# the main screen, and is killed with SIGKILL at a random instant, run after run. The next launch of each killed game
+# must find the level either not won, or won with its star and every coin the win owed, and never more: a launch that
+# finds the coins owed and not yet shown pays them (and says so), without the few the bonus itself adds.
+#
+#   kill_level_win.sh DRIVE [RUNS] [JOBS]
+#
+# CTest kills a few dozen runs; the long run is `kill_level_win.sh build/dev/velvetrow-drive 240 3`. KILL_LEVEL and
+# KILL_SEED choose the level and the seed (the driver's bot must win it). Prints a line of figures; exits 1 on a loss.
+set -uo pipefail
+drive=$1
+runs=${2:-24}
+jobs=${3:-1}
+level=${KILL_LEVEL:-3}
+seed=${KILL_SEED:-5}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+
+drive_in() {  # data folder, script
+    "$drive" --seed "$seed" --data-dir "$1" script "$2"
+}
+# The last state line of a run's output, as "maxLevel coins stars".
+figures() {
+    python3 -c '
+import json, sys
+lines = [l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("{")]
+if not lines: sys.exit(1)
+s = json.loads(lines[-1])
+print(s["maxLevel"], s["coins"], s["stars"])' "$1"
+}
+fail() {
+    echo "$1" >&2
+    [ -n "${2:-}" ] && tail -20 "$2" >&2
+    exit 1
+}
+
+echo state >"$work/look.drive"
+cat >"$work/win.drive" <<EOF
+play $level
+autoplay
+until LevelSucessAlert
+wait 3
+tap LevelSucessAlert/Root/Buttons/ContinueBtn
+until MainSceneUI
+wait 6
+state
+EOF
+
+# The player before the level: launched once, with the level as the newest unlocked. A launch of it is "not won".
+mkdir "$work/base"
+printf 'reach %s\nstate\n' "$level" >"$work/base.drive"
+drive_in "$work/base" "$work/base.drive" >"$work/base.out" 2>&1 || fail "the first launch failed:" "$work/base.out"
+cp -r "$work/base" "$work/again"
+drive_in "$work/again" "$work/look.drive" >"$work/again.out" 2>&1 || fail "a launch failed:" "$work/again.out"
+read -r level0 coins0 stars0 < <(figures "$work/again.out") || fail "a launch printed no state" "$work/again.out"
+
+# One run to the end: what the win pays in all, and what it owed when the bonus started.
+cp -r "$work/base" "$work/whole"
+start=$(date +%s.%N)
+drive_in "$work/whole" "$work/win.drive" >"$work/whole.out" 2>&1 || fail "the run to the win failed:" "$work/whole.out"
+length=$(echo "$(date +%s.%N) - $start" | bc)
+read -r level1 coins1 stars1 < <(figures "$work/whole.out") || fail "the whole run printed no state" "$work/whole.out"
+[ "$level1" -eq $((level0 + 1)) ] || fail "the bot did not win level $level with seed $seed" "$work/whole.out"
+owed=$(grep -o "level $level won: [0-9]* coins owed" "$work/whole.out" | grep -o '[0-9]* coins' | grep -o '[0-9]*')
+[ -n "$owed" ] || fail "the win did not log what it owes" "$work/whole.out"
+
+# One killed run and the launch after it; prints what the launch found.
+kill_one() {  # run number
+    local data="$work/run$1" at
+    cp -r "$work/base" "$data"
+    at=$(python3 -c "import random; print(f'{random.uniform(0, $length):.3f}')")
+    drive_in "$data" "$work/win.drive" >"$data.play" 2>&1 &
+    local pid=$!
+    sleep "$at"
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    if ! drive_in "$data" "$work/look.drive" >"$data.look" 2>&1; then
+        echo "run $1 (killed at $at s): the launch after the kill failed" >"$data.result"
+        return
+    fi
+    local found paid=no
+    found=$(figures "$data.look")
+    grep -q "LevelCoins was owed .* paid now" "$data.look" && paid=yes
+    local verdict
+    case "$found" in
+        "$level0 $coins0 $stars0") verdict=not-won ;;
+        "$level1 $((coins0 + owed)) $stars1") [ "$paid" = yes ] && verdict=owed-paid-at-launch ;;&
+        "$level1 $coins1 $stars1") [ "$paid" = no ] && verdict=paid ;;
+    esac
+    echo "${verdict:-LOST} run $1 killed at $at s of $length: level coins stars $found (owed paid at launch: $paid)" \
+        >"$data.result"
+}
+
+for run in $(seq 1 "$runs"); do
+    kill_one "$run" &
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+done
+wait
+
+cat "$work"/run*.result >"$work/results"
+count() { grep -c "^$1 " "$work/results"; }
+lost=$(grep -vcE '^(not-won|owed-paid-at-launch|paid) ' "$work/results")
+echo "level $level, seed $seed: $runs runs killed at random, $(count not-won) before the win was saved," \
+    "$(count owed-paid-at-launch) during its bonus (its $owed owed coins paid at the next launch)," \
+    "$(count paid) after the coins were paid; $lost lost or paid more"
+[ "$lost" -eq 0 ] || { grep -vE '^(not-won|owed-paid-at-launch|paid) ' "$work/results" >&2; exit 1; }
