@@ -12,12 +12,20 @@ set -uo pipefail
 drive=$1
 runs=${2:-24}
 jobs=${3:-1}
-level=${KILL_LEVEL:-3}
-seed=${KILL_SEED:-5}
+level=${KILL_LEVEL:-2}
+seed=${KILL_SEED:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
+# A copy of a data folder. The picture cache is shared through hard links (its files are replaced whole, never
+# written again), so that a run costs no copy of it.
+clone() {  # from, to
+    mkdir "$2"
+    for item in "$1"/*; do
+        if [ -d "$item" ]; then cp -al "$item" "$2/"; else cp "$item" "$2/"; fi
+    done
+}
 drive_in() {  # data folder, script
     "$drive" --seed "$seed" --data-dir "$1" script "$2"
 }
@@ -52,12 +60,12 @@ EOF
 mkdir "$work/base"
 printf 'reach %s\nstate\n' "$level" >"$work/base.drive"
 drive_in "$work/base" "$work/base.drive" >"$work/base.out" 2>&1 || fail "the first launch failed:" "$work/base.out"
-cp -r "$work/base" "$work/again"
+clone "$work/base" "$work/again"
 drive_in "$work/again" "$work/look.drive" >"$work/again.out" 2>&1 || fail "a launch failed:" "$work/again.out"
 read -r level0 coins0 stars0 < <(figures "$work/again.out") || fail "a launch printed no state" "$work/again.out"
 
 # One run to the end: what the win pays in all, and what it owed when the bonus started.
-cp -r "$work/base" "$work/whole"
+clone "$work/base" "$work/whole"
 start=$(date +%s.%N)
 drive_in "$work/whole" "$work/win.drive" >"$work/whole.out" 2>&1 || fail "the run to the win failed:" "$work/whole.out"
 length=$(echo "$(date +%s.%N) - $start" | bc)
@@ -69,17 +77,20 @@ owed=$(grep -o "level $level won: [0-9]* coins owed" "$work/whole.out" | grep -o
 # One killed run and the launch after it; prints what the launch found.
 kill_one() {  # run number
     local data="$work/run$1" at
-    cp -r "$work/base" "$data"
+    clone "$work/base" "$data"
     at=$(python3 -c "import random; print(f'{random.uniform(0, $length):.3f}')")
-    drive_in "$data" "$work/win.drive" >"$data.play" 2>&1 &
+    # Started directly, so that the pid is the driver's own.
+    "$drive" --seed "$seed" --data-dir "$data" script "$work/win.drive" >"$data.play" 2>&1 &
     local pid=$!
     sleep "$at"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     if ! drive_in "$data" "$work/look.drive" >"$data.look" 2>&1; then
         echo "run $1 (killed at $at s): the launch after the kill failed" >"$data.result"
+        rm -rf "$data"
         return
     fi
+    rm -rf "$data"
     local found paid=no
     found=$(figures "$data.look")
     grep -q "LevelCoins was owed .* paid now" "$data.look" && paid=yes
