@@ -160,6 +160,7 @@ void App::OpenSave() {
 
 // settings.json in the data folder: one object of text values, such as {"timeServer": "https://..."}.
 void App::LoadSettings() {
+    for (const auto& [name, value] : options_.baseSettings) core_->SetSetting(name, value);
     auto file = engine_->DataFolder() / "settings.json";
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {

@@ -36,6 +36,8 @@ struct AppOptions {
     std::string firstScene = "LaunchScene";
     // Settings given by the caller, over those of the data folder's settings.json.
     std::vector<std::pair<std::string, std::string>> settings;
+    // Settings that stand until the data folder's settings.json or `settings` name them otherwise.
+    std::vector<std::pair<std::string, std::string>> baseSettings;
 };
 
 class App {

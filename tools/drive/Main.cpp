@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
     cli.require_subcommand(1);
     vr::AppOptions options;
     options.program = argv[0];
+    // The driver plays one phone whatever machine it runs on, so that a script sees the same game everywhere: the
+    // device's tier (measured from its memory, clock and cores) decides which switches a window shows and which
+    // pictures load. A data folder's settings.json may still name another phone.
+    options.baseSettings = {{"device.memoryMB", "6144"}, {"device.cpuMHz", "2400"}, {"device.cpuCount", "8"}};
     std::string size = "1080x1920";
     cli.add_option("--data-dir", options.dataDir, "Folder of the save (default: a fresh temporary folder)");
     cli.add_option("--cloud", options.cloudFile, "File of the local cloud store");
