@@ -86,7 +86,6 @@ void MainScene::Start() {
     }
     // The level opens once the launch screen has gone, so that the launch's own close is not cut short.
     if (StartLevel() > 0) ObserverMgr::Add_WithArray("LaunchScene_Close", this, &MainScene::OpenStartLevel);
-    SaveProblemNotice::ShowIfAny();
 }
 
 void MainScene::OpenDressSceneUI() {
@@ -145,6 +144,18 @@ void MainScene::SetScreenReady(bool isDressScene) {
 }
 
 void MainScene::CheckLaunchStory() {
+    // A save that cannot be kept is told before anything else: the launch screen goes so that the dialog is seen,
+    // and the launch story waits for it to close.
+    if (SaveProblemNotice::ShowIfAny([self = Ref<MainScene>(this)] {
+            if (MainScene* scene = self.Get()) scene->PlayLaunchStory();
+        })) {
+        SetSceneReady();
+        return;
+    }
+    PlayLaunchStory();
+}
+
+void MainScene::PlayLaunchStory() {
     if (StoryData::Instance().hasShowLaunchStory) {
         SetSceneReady();
         return;

@@ -88,6 +88,7 @@ private:
     void MarkScreenReady(bool isDressScene);
     void SetScreenReady(bool isDressScene);
     void CheckLaunchStory();
+    void PlayLaunchStory();
     void SetSceneReady();
     void CheckDayRefresh();
 

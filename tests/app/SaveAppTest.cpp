@@ -6,7 +6,10 @@
 #include "app/save/DataMgr.h"
 #include "app/save/PrefsU.h"
 #include "app/save/SaveState.h"
+#include "meta/dress/story/StoryLaunchAlert.h"
 #include "support/TempFolder.h"
+#include "ui/AlertMgr.h"
+#include "ui/dialogs/CommonDialogs.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -16,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace vr {
 namespace {
@@ -108,6 +112,25 @@ TEST(SaveAppTest, AReadOnlyDataFolderPlaysInMemoryAndLeavesTheSaveAlone) {
     EXPECT_EQ(game->Save().folderProblem, FolderProblem::None);
     EXPECT_EQ(PlayerData::Instance().CoinCount(), 100);
     EXPECT_FALSE(PlayerData::Instance().IsFirstOpen());
+}
+
+// A save that cannot be kept is told before the launch story begins, which waits for the dialog to close.
+TEST(SaveAppTest, AFolderThatCannotBeWrittenIsToldBeforeTheLaunchStory) {
+    test::TempFolder folder;
+    auto game = StartGame(folder);
+    ASSERT_TRUE(game);
+    game->Save().folderProblem = FolderProblem::Full;  // as the folder check finds a full disk
+    const std::string dialog(CommonAlert::kPath), story(StoryLaunchAlert::kPath);
+    auto open = [](const std::string& path) { return AlertMgr::Instance()->GetAlert(path) != nullptr; };
+    auto frames = [&](double seconds, const std::function<bool()>& until) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !until(); ++i) game->Frame(1.0f / 60);
+        return until();
+    };
+    ASSERT_TRUE(frames(30, [&] { return open(dialog) || open(story); }));
+    EXPECT_TRUE(open(dialog));
+    EXPECT_FALSE(frames(5, [&] { return open(story); }));
+    AlertMgr::Instance()->GetAlert<CommonAlert>(dialog)->OnSureClick();
+    EXPECT_TRUE(frames(10, [&] { return open(story); }));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/scene/World.h"
 #include "ui/AlertMgr.h"
 
+#include <memory>
+#include <utility>
+
 namespace vr {
 namespace {
 
@@ -30,25 +33,27 @@ struct Told {
     bool done = false;
 };
 
-void Open(FolderProblem cause) {
+void Open(FolderProblem cause, const std::function<void()>& closed = {}) {
     if (AlertMgr* alerts = AlertMgr::Instance())
-        alerts->ShowCommonAlert(TextU::GetText(MessageOf(cause)), TextU::GetText(kTitle));
-}
-
-void Show() {
-    Told& told = CoreState::Current().Store<Told>();
-    if (!AlertMgr::Instance() || told.done) return;
-    told.done = true;
-    Open(SaveState::Current().folderProblem);
+        alerts->ShowCommonAlert(TextU::GetText(MessageOf(cause)), TextU::GetText(kTitle), "", {}, closed, closed);
 }
 
 }  // namespace
 
-void SaveProblemNotice::ShowIfAny() {
-    if (!SaveState::HasCurrent() || SaveState::Current().folderProblem == FolderProblem::None) return;
-    if (CoreState::Current().Store<Told>().done) return;
-    // After the scene switch's last frame, when ordinary windows may open again.
-    AddressU::GetWorld().Calls().After(0, [] { Show(); });
+bool SaveProblemNotice::ShowIfAny(std::function<void()> then) {
+    if (!SaveState::HasCurrent() || SaveState::Current().folderProblem == FolderProblem::None) return false;
+    Told& told = CoreState::Current().Store<Told>();
+    AlertMgr* alerts = AlertMgr::Instance();
+    // The window manager opens nothing while a scene's assets load.
+    if (told.done || !alerts || (alerts->gates.isSceneAssetLoading && alerts->gates.isSceneAssetLoading()))
+        return false;
+    told.done = true;
+    // Either button closes it; what follows runs once.
+    auto next = std::make_shared<std::function<void()>>(std::move(then));
+    Open(SaveState::Current().folderProblem, [next] {
+        if (auto call = std::exchange(*next, {})) call();
+    });
+    return true;
 }
 
 void SaveProblemNotice::ShowFailedSave(FolderProblem cause) {

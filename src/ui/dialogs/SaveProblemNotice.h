@@ -4,11 +4,14 @@
 #pragma once
 #include "engine/storage/DataFolder.h"
 
+#include <functional>
+
 namespace vr {
 
 struct SaveProblemNotice {
-    // Opens the message dialog when the save lives in memory and the player has not been told yet.
-    static void ShowIfAny();
+    // Opens the message dialog when the save lives in memory and the player has not been told yet, and runs `then`
+    // once the player has closed it. False, running nothing, when there is nothing to tell or no window can open.
+    static bool ShowIfAny(std::function<void()> then = {});
     // Opens the same dialog for a change that could not be written, giving the store's cause, in the next frame
     // (whatever scene it is), so that the code whose save failed ends first.
     static void ShowFailedSave(FolderProblem cause);
