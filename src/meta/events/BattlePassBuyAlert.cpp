@@ -1,0 +1,65 @@
+#include "meta/events/BattlePassBuyAlert.h"
+
+#include "app/player/PlayerData.h"
+#include "app/shell/SceneMgr.h"
+#include "app/text/TextU.h"
+#include "core/NameAlert.h"
+#include "core/TimeU.h"
+#include "engine/base/Log.h"
+#include "engine/widgets/RectTransform.h"
+#include "meta/events/BattlePassData.h"
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(BattlePassBuyAlert)
+
+namespace {
+
+constexpr float kShowDelay = 0.1f;
+constexpr float kDescInLevel = 640.0f;
+constexpr float kDescOutside = 830.0f;
+
+void SetLabel(const Ref<Label>& label, const std::string& text) {
+    if (Label* l = label.Get()) l->SetText(text);
+}
+
+}  // namespace
+
+void BattlePassBuyAlert::Open(int32_t state) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return;
+    mgr->ShowAlert(NameAlert::Alert_BattlePassBuy(), AlertOpenAnim::Play, AlertDim::Own,
+                   OpenedAs<BattlePassBuyAlert>([state](BattlePassBuyAlert& offer) { offer.SetData(state); }));
+}
+
+void BattlePassBuyAlert::Start() {
+    Super::Start();
+    if (ButtonEx* b = closeBtn.Get()) b->AddListener(OwnedCallback<>(*this, [this] { OnCloseBtn(); }));
+    if (ButtonEx* b = buyBtn.Get()) b->AddListener(OwnedCallback<>(*this, [this] { OnBuyClick(); }));
+}
+
+void BattlePassBuyAlert::SetData(int32_t state) {
+    viewState = state;
+    SetLabel(rewardLivesTxt, TextU::GetFormatText("2012015", std::vector<std::string>{"5", "8"}));
+    SetLabel(rewardMovesTxt, TextU::GetFormatText("2012028", std::vector<std::string>{"2"}));
+    SetLabel(rewardAdTxt, TextU::GetText("2012029"));
+    if (Text_Time* cd = cdTime.Get())
+        cd->SetEndTime(std::max<int64_t>(BattlePassData::Instance().endTime, TimeU::Now()));
+    if (Node* ads = removeAdRewardObj.Get()) ads->SetActive(!PlayerData::Instance().IsRemoveAdBySomeWay());
+    const SceneMgr* scenes = SceneMgr::Instance();
+    const bool inLevel = scenes && scenes->IsInLevelScene();
+    if (Node* note = levelFreeMovesObj.Get()) note->SetActive(inLevel);
+    if (Label* desc = desc1.Get()) {
+        RectTransform& box = RectTransform::Of(desc->GetNode());
+        box.SetSizeDelta({box.SizeDelta().x, inLevel ? kDescInLevel : kDescOutside});
+    }
+    if (inLevel)
+        DelayedCall(kShowDelay, [this] {
+            if (ClipPlayer* a = animator.Get()) a->SetTrigger("show");
+        });
+}
+
+// The ticket is sold through the shop's purchase path, which is not in the game yet.
+void BattlePassBuyAlert::OnBuyClick() { Unbuilt(); }
+
+}  // namespace vr

@@ -1,0 +1,66 @@
+// Seasons in the driver: `season ACTIVITY NUMBER START END` gives an activity (pass, cup, water, merge, collect) the
+// online season NUMBER from START to END seconds from now, as a new answer of the configuration server would, so
+// that a script can end a season and open the next on the virtual clock.
+#include "core/TimeU.h"
+#include "engine/base/DriveRegistry.h"
+#include "services/OnlineConfigMgr.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace vr {
+namespace {
+
+template <typename T>
+bool Number(const std::string& word, T& out) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+struct SeasonFields {
+    const char* name;
+    int32_t OnlineConfigMgr::*number;
+    int64_t OnlineConfigMgr::*start;
+    int64_t OnlineConfigMgr::*end;
+};
+
+using M = OnlineConfigMgr;
+constexpr SeasonFields kSeasons[] = {
+    {"pass", &M::BattlePassOpenNo, &M::BattlePassOpenStartTime, &M::BattlePassOpenEndTime},
+    {"cup", &M::CupRankOpenNo, &M::CupRankOpenStartTime, &M::CupRankOpenEndTime},
+    {"water", &M::WaterChalegenOpenNo, &M::WaterChallegeStartTime, &M::WaterChalegeEndTime},
+    {"merge", &M::MergeOpenNo, &M::MergeOpenStartTime, &M::MergeOpenEndTime},
+    {"collect", &M::CollectOpenNo, &M::CollectOpenStartTime, &M::CollectOpenEndTime},
+};
+
+[[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterStep(
+        "season",
+        "season ACTIVITY NUMBER START END: the online season of pass, cup, water, merge or collect, from START to END "
+        "seconds from now",
+        [](const std::vector<std::string>& args, std::string& error) {
+            int32_t number = 0;
+            int64_t start = 0, end = 0;
+            if (args.size() != 4 || !Number(args[1], number) || !Number(args[2], start) || !Number(args[3], end)) {
+                error = "season needs an activity, a number and two times in seconds from now";
+                return false;
+            }
+            for (const SeasonFields& season : kSeasons) {
+                if (args[0] != season.name) continue;
+                OnlineConfigMgr& online = OnlineConfigMgr::Instance();
+                const int64_t now = TimeU::Now();
+                online.*season.number = number;
+                online.*season.start = now + start * 1000;
+                online.*season.end = now + end * 1000;
+                online.SaveData();
+                return true;
+            }
+            error = "no activity " + args[0] + " (pass, cup, water, merge, collect)";
+            return false;
+        });
+    return true;
+}();
+
+}  // namespace
+}  // namespace vr
