@@ -82,7 +82,6 @@ namespace {
 using K = AutoShowAlertType;
 
 constexpr int32_t kUnlockBoosterCount = 3;
-constexpr int32_t kCoinItemId = 2;
 constexpr int32_t kSuperColorItemId = 25;
 constexpr int32_t kBattlePassGuideModule = 107;
 constexpr int32_t kLastStoryChapter = 8;

@@ -26,7 +26,6 @@ VR_REGISTER_COMPONENT(Origami)
 namespace {
 
 constexpr int kCells = OrigamiU::kSide * OrigamiU::kSide;
-constexpr int kLastCell = kCells - 1;
 constexpr std::string_view kFoldSound = "LevelScene/Origami_Fold";
 constexpr std::string_view kFinishSound = "LevelScene/Origami_Finish";
 constexpr std::string_view kCollectClip = "collect";

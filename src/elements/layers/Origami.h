@@ -33,7 +33,8 @@ public:
 
     // Takes the square, its unlock order and its turn from the record, and becomes the ground of its 16 cells.
     void Init(std::shared_ptr<OrigamiConfig> origamiConfig);
-    // The level editor's preview: the direction and the turn only.
+    // The level editor's preview: the direction and the turn only. A cell's own preview stays as every piece has it.
+    using GroundSprite::Init_Edit;
     void Init_Edit(const OrigamiConfig& record);
     // The cell is still under the paper.
     bool Contains(int tileIndex) const;

@@ -49,10 +49,10 @@ void Subscribe(const std::shared_ptr<Ad>& ad, bool rewarded) {
         if (mine(self, a)) rewarded ? self.OnRV_Close() : self.OnInter_Close();
     }));
     // Revenue is reported even when the ad has gone by the time it arrives.
-    const ADChannel channel = ADChannel::NativeMain;
-    ad->OnPaidEvent.Add([rewarded, channel](const AdPaidValue& value) {
+    constexpr ADChannel channel = ADChannel::NativeMain;
+    ad->OnPaidEvent.Add([rewarded](const AdPaidValue& value) {
         ActionMgr::AddMTAction(
-            [rewarded, channel, value] {
+            [rewarded, value] {
                 rewarded ? ADNativeMgr::OnRV_Paid(channel, value) : ADNativeMgr::OnInter_Paid(channel, value);
             },
             kPaidDelay);

@@ -315,7 +315,7 @@ void StorySceneAlert::TakePhoto() {
         flash->GetNode().SetActive(true);
         flash->color.a = 0;
         Ref<Image> target(flash);
-        TweenEx::FadeToU(flash, 1, kPhotoFlashTime).SetDelay(kPhotoFlashDelay).OnComplete(*this, [this, target] {
+        TweenEx::FadeToU(flash, 1, kPhotoFlashTime).SetDelay(kPhotoFlashDelay).OnComplete(*this, [target] {
             AudioMgr::PlaySound(kPhotoSound, kPhotoSoundVolume);
             TweenEx::FadeToU(target.Get(), 0, kPhotoFlashTime).SetDelay(kPhotoFlashBackDelay);
         });
