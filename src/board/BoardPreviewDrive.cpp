@@ -1,6 +1,8 @@
 // The driver's look at a board: `board LEVEL` lays out a level file's board as play does (its background mesh,
 // wooden walls, conveyor belts and magic boxes, and its coloured pieces made as play makes them) on a camera of its own
-// over the current screen, so that a script can take a picture of it before the level scene is there to play it. The
+// over the current screen, so that a script can take a picture of it before the level scene is there to play it, and
+// the state line shows what it laid out (`preview`: how many pieces of each kind, and how many wall joints, belt
+// pieces and magic boxes stand on it). The
 // gallery shows the board's own templates on such a board: the background grid and its cell stamp, the walls' joints
 // and the belts as a level shows them, and the editor's planks along the same walls.
 #include "board/grid/MapU.h"
@@ -28,6 +30,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace vr {
 namespace {
@@ -115,6 +119,25 @@ void AddPlanks(Node& root, const LevelConfig& level) {
 
 enum class Terrain { AsPlayed, AsEdited };
 
+// What the preview laid out, for the state line: its rows of pieces and its terrain.
+void PreviewState(JsonValue state) {
+    World& world = AddressU::GetWorld();
+    Node* root = world.FindActive(std::string(kPreviewName));
+    LevelLogic* logic = root ? root->Get<LevelLogic>() : nullptr;
+    if (!logic || !logic->levelConfig) return;
+    // The pieces by kind: a puzzle piece's kind tells its colour too.
+    std::map<std::string, int> kinds;
+    for (const FlexSprite* piece : root->GetAllInChildren<FlexSprite>()) ++kinds[EnumName(piece->flexType)];
+    Json pieces = Json::Object();
+    for (const auto& [kind, count] : kinds) pieces.Set(kind, Json(count));
+    Json preview = Json::Object();
+    preview.Set("pieces", pieces);
+    preview.Set("walls", Json(static_cast<int>(root->GetAllInChildren<ObstructCell>().size())));
+    preview.Set("belts", Json(static_cast<int>(root->GetAllInChildren<ConveyorCell>().size())));
+    preview.Set("magicBoxes", Json(static_cast<int>(root->GetAllInChildren<MagicBox>().size())));
+    state.Set("preview", preview);
+}
+
 bool LayBoard(const std::string& address, Terrain terrain, std::string& error) {
     auto level = ReadLevel(address, error);
     if (!level) return false;
@@ -191,6 +214,7 @@ void CloseBoard() {
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterStep("board", "board LEVEL: lays out a level file's board and its terrain for a look",
                                 &ShowBoard);
+    DriveRegistry::RegisterState("preview", &PreviewState);
     DriveRegistry::RegisterShowcase("the board's templates on a board", {OpenOnBoard, CloseBoard, true});
     DriveRegistry::RegisterBusy("board", [] {
         LevelLogic* logic = LevelLogic::Instance();

@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "DriveSession.h"
+#include "NodeProbe.h"
 #include "PlaySteps.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
@@ -209,6 +210,12 @@ private:
         return have == want || Fail(error, fmt::format("{} is {}, not {}", args[0], have, want));
     }
 
+    bool ExpectNode(const std::string&, const Args& args, std::string& error) {
+        std::string want;
+        for (size_t i = 2; i < args.size(); ++i) want += (i > 2 ? " " : "") + args[i];
+        return ProbeNode(s_, args[0], args[1], want, error);
+    }
+
     bool Show(const std::string&, const Args& args, std::string& error) {
         Engine& engine = s_.GetApp().GetEngine();
         Node& canvas = ShowCanvas(engine.GetWorld()).GetNode();
@@ -270,6 +277,10 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
     {"calls", 0, "calls: plays a frame and prints its draw calls, a line each, with what set each apart",
      &Runner::Calls},
     {"expect", 2, "expect POINTER VALUE: fails unless the state line holds VALUE at the JSON pointer", &Runner::Expect},
+    {"expect-node", 3,
+     "expect-node NODE WHAT VALUE: fails unless the node shows VALUE; WHAT is shown, text (a label at or under it), "
+     "x or y (on the screen, in pixels), scale or Kind.field (a field of its component)",
+     &Runner::ExpectNode},
     {"show", 1, "show TEMPLATE: puts a template on the screen canvas", &Runner::Show},
     {"shot", 1, "shot FILE.png: draws the frame and writes it as a picture", &Runner::Shot},
 };
