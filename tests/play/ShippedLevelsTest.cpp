@@ -13,6 +13,7 @@
 #include "elements/layers/SkySprite.h"
 #include "elements/layers/SurroundSprite.h"
 #include "elements/main/FlexSprite.h"
+#include "elements/obstacles/barriers/BarrierSprite.h"
 #include "elements/obstacles/large/BottleBox.h"
 #include "elements/obstacles/large/CakeBomb.h"
 #include "elements/obstacles/large/NeonLight.h"
@@ -106,7 +107,7 @@ protected:
                 EXPECT_LE(target->collectCount, CellsWithout(type)) << "more carpet than cells to spread it over";
                 continue;
             }
-            if (MadeInPlay(type)) continue;
+            if (MadeInPlay(level, type)) continue;
             if (type == LevelCollectType::Blanket || type == LevelCollectType::Cloud) {
                 EXPECT_LE(target->collectCount, count) << "more cells to clear than the board has";
                 continue;
@@ -120,16 +121,26 @@ protected:
         }
     }
 
-    // Whether the board makes more of a goal's kind while it is played: cotton candy from its maker.
-    static bool MadeInPlay(LevelCollectType type) {
-        return type == LevelCollectType::Cloud && HasMainKind(FlexElementType::CloudSpawn);
+    // Whether the board makes a goal's kind while it is played: cotton candy from its maker, flowers from a magic
+    // hat, the hamster that runs from the box it starts in, the small candies a big one breaks into and the photo
+    // that its glass shows once the blankets over it are cleared.
+    static bool MadeInPlay(const LevelConfig& level, LevelCollectType type) {
+        using C = LevelCollectType;
+        return (type == C::Cloud && HasKind<FlexSprite>(&FlexSprite::flexType, FlexElementType::CloudSpawn)) ||
+               (type == C::TopHatFlower &&
+                HasKind<BarrierSprite>(&BarrierSprite::barrierType, BarrierElementType::FlowerSpawn)) ||
+               (type == C::MovingHamster && !level.hamsterConfigList.empty()) ||
+               (type == C::SmallCandy && !(level.bigCandyConfigDic.Empty() && level.midCandyConfigDic.Empty())) ||
+               (type == C::ZhaoPian && !level.glassPaperConfigDic.Empty());
     }
 
-    static bool HasMainKind(FlexElementType kind) {
+    // Whether a piece of the main layer of that kind stands on the board.
+    template <typename Sprite, typename Kind>
+    static bool HasKind(Kind Sprite::*field, Kind kind) {
         for (Tile* tile : TileMgr::TileList()) {
             const ElementSprite* element = tile ? TileMgr::GetElementSprite(tile->tileIndex) : nullptr;
-            if (element && element->Kind().IsA(FlexSprite::StaticKind()) &&
-                static_cast<const FlexSprite*>(element)->flexType == kind)
+            if (element && element->Kind().IsA(Sprite::StaticKind()) &&
+                static_cast<const Sprite*>(element)->*field == kind)
                 return true;
         }
         return false;

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Sets each level's moves from a soak, and writes the table and the curve of the win rates.
+
+The soak, run with `--moves N`, plays every level with N moves and says how many moves each seed's win took
+(`won_in`, 0 for a play that N moves did not win). A level given M moves then wins exactly the seeds that won within
+M, so its win rate at any number of moves can be read off that one run. This picks, for each level, the moves whose
+win rate lies nearest the middle of the band its difficulty asks for:
+
+    levels 1 to 10      at least 90%
+    normal              50 to 90%
+    hard                25 to 50%
+    super hard          10 to 30%
+    coin                every play is won (the level ends when the moves do), so the moves are left alone
+
+    velvetrow-drive soak --levels 1-1000 --seeds 20 --moves 60 > soak.jsonl
+    tools/levels/tune_moves.py soak.jsonl --set          # writes the moves into the level files
+    tools/levels/tune_moves.py soak.jsonl --report docs  # the table and the curve, at the moves the files hold
+
+A plain soak (without `--moves`) can be reported too: its wins are then the plays themselves.
+"""
+import argparse
+import json
+import sys
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets" / "levels"
+NAMES = {1: "normal", 2: "hard", 3: "super hard", 4: "coin"}
+# (lowest, highest, aim) of the win rate, by difficulty; levels 1 to 10 teach and are nearly always won.
+BANDS = {"teach": (0.90, 1.00, 0.97), 1: (0.50, 0.90, 0.70), 2: (0.25, 0.50, 0.38), 3: (0.10, 0.30, 0.20)}
+FEWEST_MOVES = 5
+
+
+def read_lines(paths):
+    lines = {}
+    for path in paths:
+        for text in Path(path).read_text().splitlines():
+            if not text.startswith("{"):
+                continue
+            line = json.loads(text)
+            if isinstance(line.get("level"), int) and "won_in" in line:
+                lines[line["level"]] = line
+    return lines
+
+
+def band_of(level, difficulty):
+    if difficulty == 4:
+        return None
+    return BANDS["teach"] if level <= 10 else BANDS.get(difficulty, BANDS[1])
+
+
+def rate_at(won_in, moves):
+    return sum(1 for used in won_in if 0 < used <= moves) / len(won_in)
+
+
+def choose(level, line):
+    """The moves to give the level, and the win rate they give."""
+    band = band_of(level, line["difficulty"])
+    cap = line["moves_cap"]
+    if band is None:
+        return line["moves"], rate_at(line["won_in"], cap)
+    low, high, aim = band
+    best = None
+    for moves in range(FEWEST_MOVES, cap + 1):
+        rate = rate_at(line["won_in"], moves)
+        miss = 0 if low <= rate <= high else min(abs(rate - low), abs(rate - high))
+        key = (miss, abs(rate - aim), moves)
+        if best is None or key < best[0]:
+            best = (key, moves, rate)
+    return best[1], best[2]
+
+
+def file_moves(level):
+    return json.loads((ASSETS / f"{level}.json").read_text())["stepLimit"]
+
+
+def set_moves(level, moves):
+    path = ASSETS / f"{level}.json"
+    text = path.read_text()
+    document = json.loads(text)
+    if document["stepLimit"] == moves:
+        return
+    document["stepLimit"] = moves
+    path.write_text(json.dumps(document, indent=4, ensure_ascii=False) + "\n")
+
+
+def rate_of(level, line):
+    """The win rate of the level at the moves its file holds now."""
+    if line.get("moves_cap"):
+        if line["difficulty"] == 4:
+            return line["wins"] / line["plays"]
+        return rate_at(line["won_in"], file_moves(level))
+    return line["wins"] / line["plays"]
+
+
+def in_band(level, difficulty, rate):
+    band = band_of(level, difficulty)
+    return band is None or band[0] <= rate <= band[1]
+
+
+def curve_svg(levels, rates, difficulties):
+    width, height, left, bottom, top = 1200, 420, 50, 30, 20
+    plot_w, plot_h = width - left - 20, height - bottom - top
+    last = max(levels)
+
+    def x(level):
+        return left + plot_w * (level - 1) / max(1, last - 1)
+
+    def y(rate):
+        return top + plot_h * (1 - rate)
+
+    colours = {1: "#6a3d7a", 2: "#d9822b", 3: "#c0392b", 4: "#c9a227"}
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
+           f'<rect width="{width}" height="{height}" fill="#fff8f2"/>']
+    for rate in (0.1, 0.25, 0.3, 0.5, 0.9):
+        out.append(f'<line x1="{left}" x2="{width - 20}" y1="{y(rate):.1f}" y2="{y(rate):.1f}" stroke="#e6d3dc"/>')
+        out.append(f'<text x="{left - 6}" y="{y(rate) + 4:.1f}" font-size="11" text-anchor="end" '
+                   f'font-family="sans-serif">{int(rate * 100)}%</text>')
+    for level in range(100, last + 1, 100):
+        out.append(f'<text x="{x(level):.1f}" y="{height - 10}" font-size="11" text-anchor="middle" '
+                   f'font-family="sans-serif">{level}</text>')
+    # A running mean over ten levels of the same kind shows the trend through the scatter.
+    for difficulty, colour in colours.items():
+        points = [(lv, r) for lv, r, d in zip(levels, rates, difficulties) if d == difficulty]
+        for lv, r in points:
+            out.append(f'<circle cx="{x(lv):.1f}" cy="{y(r):.1f}" r="2" fill="{colour}" fill-opacity="0.6"/>')
+        if difficulty == 4 or len(points) < 10:
+            continue
+        trend = []
+        for i in range(len(points)):
+            window = points[max(0, i - 5):i + 5]
+            trend.append(f"{x(points[i][0]):.1f},{y(sum(r for _, r in window) / len(window)):.1f}")
+        out.append(f'<polyline points="{" ".join(trend)}" fill="none" stroke="{colour}" stroke-width="2"/>')
+    for i, (difficulty, colour) in enumerate(colours.items()):
+        out.append(f'<circle cx="{left + 20 + i * 110}" cy="{top + 8}" r="5" fill="{colour}"/>')
+        out.append(f'<text x="{left + 30 + i * 110}" y="{top + 12}" font-size="12" '
+                   f'font-family="sans-serif">{NAMES[difficulty]}</text>')
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
+def report(lines, folder, note):
+    levels = sorted(lines)
+    rates = [rate_of(level, lines[level]) for level in levels]
+    difficulties = [lines[level]["difficulty"] for level in levels]
+    folder = Path(folder)
+    (folder / "level-win-rates.svg").write_text(curve_svg(levels, rates, difficulties))
+    rows = []
+    summary = {}
+    outside = []
+    for level, rate, difficulty in zip(levels, rates, difficulties):
+        line = lines[level]
+        kind = "1-10" if level <= 10 else NAMES[difficulty]
+        summary.setdefault(kind, []).append(rate)
+        ok = in_band(level, difficulty, rate)
+        if not ok:
+            outside.append(level)
+        rows.append(f"| {level} | {NAMES[difficulty]} | {file_moves(level)} | {line['plays']} | "
+                    f"{round(rate * line['plays'])} | {rate * 100:.0f}% | {line['faults']} |{'' if ok else ' outside'}")
+    text = ["# Level win rates", "",
+            "What the soak's bot wins of every level with no boosters, at the moves its file gives it. Made by",
+            "`tools/levels/tune_moves.py` from the soak's lines; the curve is [level-win-rates.svg](level-win-rates.svg).",
+            "", note, "", "| Levels | Count | Mean win rate | Lowest | Highest |", "|---|---|---|---|---|"]
+    for kind in ["1-10", "normal", "hard", "super hard", "coin"]:
+        if kind in summary:
+            values = summary[kind]
+            text.append(f"| {kind} | {len(values)} | {sum(values) / len(values) * 100:.0f}% | "
+                        f"{min(values) * 100:.0f}% | {max(values) * 100:.0f}% |")
+    never = [level for level, rate in zip(levels, rates) if rate == 0]
+    faults = [level for level in levels if lines[level]["faults"]]
+    text += ["", f"Levels outside their band: {len(outside)}" + (f" ({', '.join(map(str, outside))})." if outside else "."),
+             f"Levels never won: {len(never)}" + (f" ({', '.join(map(str, never))})." if never else "."),
+             f"Levels with a fault: {len(faults)}" + (f" ({', '.join(map(str, faults))})." if faults else "."),
+             "", "![Win rate by level](level-win-rates.svg)", "",
+             "| Level | Difficulty | Moves | Plays | Wins | Win rate | Faults |", "|---|---|---|---|---|---|---|"]
+    text += rows
+    (folder / "level-win-rates.md").write_text("\n".join(text) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("soak", nargs="+", help="files of the soak's JSON lines")
+    parser.add_argument("--set", action="store_true", help="write the chosen moves into the level files")
+    parser.add_argument("--cap", type=int, default=60, help="the --moves the soak was run with")
+    parser.add_argument("--report", metavar="FOLDER", help="write level-win-rates.md and .svg there")
+    parser.add_argument("--note", default="", help="a line for the report on how the figures were made")
+    args = parser.parse_args()
+    lines = read_lines(args.soak)
+    for line in lines.values():
+        line["moves_cap"] = args.cap
+    if args.set:
+        for level, line in sorted(lines.items()):
+            moves, rate = choose(level, line)
+            set_moves(level, moves)
+            print(f"{level}: {line['moves']} -> {moves} moves, {rate * 100:.0f}%", file=sys.stderr)
+    if args.report:
+        report(lines, args.report, args.note)
+
+
+if __name__ == "__main__":
+    main()
