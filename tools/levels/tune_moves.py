@@ -24,6 +24,8 @@ import sys
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets" / "levels"
+# The second layouts of the level A/B test, which the soak plays by their file's address.
+LAYOUT_B = "levels/Level_B/"
 NAMES = {1: "normal", 2: "hard", 3: "super hard", 4: "coin"}
 # (lowest, highest, aim) of the win rate, by difficulty; levels 1 to 10 teach and are nearly always won.
 BANDS = {"teach": (0.90, 1.00, 0.97), 1: (0.50, 0.90, 0.70), 2: (0.25, 0.50, 0.38), 3: (0.10, 0.30, 0.20)}
@@ -37,15 +39,32 @@ def read_lines(paths):
             if not text.startswith("{"):
                 continue
             line = json.loads(text)
-            if isinstance(line.get("level"), int) and "won_in" in line:
-                lines[line["level"]] = line
+            level = line.get("level")
+            if isinstance(level, str) and level.startswith(LAYOUT_B):
+                level = (int(level[len(LAYOUT_B):]), "B")
+            elif isinstance(level, int):
+                level = (level, "")
+            else:
+                continue
+            if "won_in" in line:
+                lines[level] = line
     return lines
 
 
 def band_of(level, difficulty):
     if difficulty == 4:
         return None
-    return BANDS["teach"] if level <= 10 else BANDS.get(difficulty, BANDS[1])
+    return BANDS["teach"] if level[0] <= 10 else BANDS.get(difficulty, BANDS[1])
+
+
+def path_of(level):
+    number, layout = level
+    return ASSETS / ("Level_B" if layout else "") / f"{number}.json"
+
+
+def name_of(level):
+    number, layout = level
+    return f"{number} ({layout})" if layout else str(number)
 
 
 def rate_at(won_in, moves):
@@ -56,7 +75,8 @@ def choose(level, line):
     """The moves to give the level, and the win rate they give."""
     band = band_of(level, line["difficulty"])
     cap = line["moves_cap"]
-    if band is None:
+    if band is None or not any(line["won_in"]):
+        # A coin level is won whenever its moves run out; a level no seed won keeps its moves for its designer.
         return line["moves"], rate_at(line["won_in"], cap)
     low, high, aim = band
     best = None
@@ -70,11 +90,11 @@ def choose(level, line):
 
 
 def file_moves(level):
-    return json.loads((ASSETS / f"{level}.json").read_text())["stepLimit"]
+    return json.loads(path_of(level).read_text())["stepLimit"]
 
 
 def set_moves(level, moves):
-    path = ASSETS / f"{level}.json"
+    path = path_of(level)
     text = path.read_text()
     document = json.loads(text)
     if document["stepLimit"] == moves:
@@ -98,6 +118,7 @@ def in_band(level, difficulty, rate):
 
 
 def curve_svg(levels, rates, difficulties):
+    levels = [level[0] for level in levels]
     width, height, left, bottom, top = 1200, 420, 50, 30, 20
     plot_w, plot_h = width - left - 20, height - bottom - top
     last = max(levels)
@@ -120,7 +141,7 @@ def curve_svg(levels, rates, difficulties):
                    f'font-family="sans-serif">{level}</text>')
     # A running mean over ten levels of the same kind shows the trend through the scatter.
     for difficulty, colour in colours.items():
-        points = [(lv, r) for lv, r, d in zip(levels, rates, difficulties) if d == difficulty]
+        points = sorted((lv, r) for lv, r, d in zip(levels, rates, difficulties) if d == difficulty)
         for lv, r in points:
             out.append(f'<circle cx="{x(lv):.1f}" cy="{y(r):.1f}" r="2" fill="{colour}" fill-opacity="0.6"/>')
         if difficulty == 4 or len(points) < 10:
@@ -149,13 +170,13 @@ def report(lines, folder, note):
     outside = []
     for level, rate, difficulty in zip(levels, rates, difficulties):
         line = lines[level]
-        kind = "1-10" if level <= 10 else NAMES[difficulty]
+        kind = "1-10" if level[0] <= 10 else NAMES[difficulty]
         summary.setdefault(kind, []).append(rate)
         ok = in_band(level, difficulty, rate)
         if not ok:
             outside.append(level)
-        rows.append(f"| {level} | {NAMES[difficulty]} | {file_moves(level)} | {line['plays']} | "
-                    f"{round(rate * line['plays'])} | {rate * 100:.0f}% | {line['faults']} |{'' if ok else ' outside'}")
+        rows.append(f"| {name_of(level)} | {NAMES[difficulty]} | {file_moves(level)} | {line['plays']} | "
+                    f"{round(rate * line['plays'])} | {rate * 100:.0f}% | {line['faults']} | {'yes' if ok else 'no'} |")
     text = ["# Level win rates", "",
             "What the soak's bot wins of every level with no boosters, at the moves its file gives it. Made by",
             "`tools/levels/tune_moves.py` from the soak's lines; the curve is [level-win-rates.svg](level-win-rates.svg).",
@@ -167,13 +188,18 @@ def report(lines, folder, note):
                         f"{min(values) * 100:.0f}% | {max(values) * 100:.0f}% |")
     never = [level for level, rate in zip(levels, rates) if rate == 0]
     faults = [level for level in levels if lines[level]["faults"]]
-    text += ["", f"Levels outside their band: {len(outside)}" + (f" ({', '.join(map(str, outside))})." if outside else "."),
-             f"Levels never won: {len(never)}" + (f" ({', '.join(map(str, never))})." if never else "."),
-             f"Levels with a fault: {len(faults)}" + (f" ({', '.join(map(str, faults))})." if faults else "."),
+    text += ["", f"Levels outside their band: {len(outside)}" + listed(outside),
+             f"Levels never won: {len(never)}" + listed(never),
+             f"Levels with a fault: {len(faults)}" + listed(faults),
              "", "![Win rate by level](level-win-rates.svg)", "",
-             "| Level | Difficulty | Moves | Plays | Wins | Win rate | Faults |", "|---|---|---|---|---|---|---|"]
+             "| Level | Difficulty | Moves | Plays | Wins | Win rate | Faults | In its band |",
+             "|---|---|---|---|---|---|---|---|"]
     text += rows
     (folder / "level-win-rates.md").write_text("\n".join(text) + "\n")
+
+
+def listed(levels):
+    return f" ({', '.join(name_of(level) for level in levels)})." if levels else "."
 
 
 def main():
@@ -191,7 +217,7 @@ def main():
         for level, line in sorted(lines.items()):
             moves, rate = choose(level, line)
             set_moves(level, moves)
-            print(f"{level}: {line['moves']} -> {moves} moves, {rate * 100:.0f}%", file=sys.stderr)
+            print(f"{name_of(level)}: {line['moves']} -> {moves} moves, {rate * 100:.0f}%", file=sys.stderr)
     if args.report:
         report(lines, args.report, args.note)
 
