@@ -212,10 +212,9 @@ protected:
 };
 
 TEST_F(ShippedLevelsTest, EveryLevelStartsWithNoMatchAndAMoveInBothLayouts) {
+    // The start button offers every level up to the last, so none of them may be missing.
     int checked = 0;
-    for (int id = 1; id <= StartGameBtn::kLastLevel &&
-                     FileDBU::Env().assets->Exists(FileDBU::PackagedAddress("Configs/Level/" + std::to_string(id)));
-         ++id) {
+    for (int id = 1; id <= StartGameBtn::kLastLevel; ++id) {
         for (const std::string folder : {"Configs/Level/", "Configs/Level_B/"}) {
             const std::string path = folder + std::to_string(id);
             if (folder != "Configs/Level/" && !FileDBU::Env().assets->Exists(FileDBU::PackagedAddress(path))) continue;
@@ -225,7 +224,7 @@ TEST_F(ShippedLevelsTest, EveryLevelStartsWithNoMatchAndAMoveInBothLayouts) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(checked, StartGameBtn::kLastLevel);
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ SEED = 20261231
 ASSETS = Path(__file__).resolve().parents[2] / "assets" / "levels"
 
 NORMAL, HARD, SUPER_HARD, COIN = 1, 2, 3, 4
+# Hand-made levels that are not taken: the soak's bot had not won them at 45 moves when the made levels were drawn
+# (birds that have to reach the bottom, wide carpets, ghosts, portals and the levels still being remade), and one whose
+# surprise box left a rocket off the board.
+NOT_SOURCES = {12, 14, 26, 43, 46, 51, 52, 53, 55, 60, 63, 72, 75, 77, 80, 93, 94, 105, 107, 110, 111, 114, 120, 121,
+               134, 135, 136, 137, 149, 150, 154, 155, 160, 168, 170, 171, 172, 180, 194, 200}
 
 # Row-string layers: one string per board row, cells joined by ",".
 LAYERS = ["tileConfigs", "tileConfigsExt", "FlexConfig", "SpecialConfig", "BarrierConfig", "LargeConfig",
@@ -199,6 +204,8 @@ def main():
     rng = random.Random(args.seed)
     sources, coin_sources = [], []
     for level in range(args.since, args.first):
+        if level in NOT_SOURCES:
+            continue
         document = load(level)
         (coin_sources if document["levelDifficultyType"] == COIN else sources).append(level)
     if not coin_sources:
