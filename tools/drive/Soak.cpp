@@ -262,9 +262,12 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
     const auto started = std::chrono::steady_clock::now();
     std::vector<LevelTally> tallies(plan.levels.size());
     int faults = 0;
-    for (int n = 0; n < plan.seeds; ++n) {
-        const int seed = static_cast<int>(options.seed) + n;
-        for (size_t i = 0; i < plan.levels.size(); ++i) {
+    int plays = 0, wins = 0;
+    // Level by level, each under every seed, so that a level's line comes out as soon as its plays are done and a
+    // long run that is stopped keeps what it measured.
+    for (size_t i = 0; i < plan.levels.size(); ++i) {
+        for (int n = 0; n < plan.seeds; ++n) {
+            const int seed = static_cast<int>(options.seed) + n;
             // Every play starts from a new player on a fresh launch with its own seed, so that what a level gives
             // does not hang on the levels played before it: no winning streak, progress, boosters or random draws
             // carry from one level to the next, and a fault is counted once, by its own level.
@@ -292,9 +295,6 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
             if (tallies[i].faults == faultsBefore)
                 soaker.CountErrorsSince(errorsAtClose, plan.levels[i], "as it closed", tallies[i]);
         }
-    }
-    int plays = 0, wins = 0;
-    for (size_t i = 0; i < plan.levels.size(); ++i) {
         const LevelTally& tally = tallies[i];
         Json line = Json::Object();
         int number = 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The small levels that show one kind each play clean under the soak's bot on two seeds: every swap it makes is
-# taken, the board keeps a swap, and nothing is left off its cell or logs an error.
+# The levels named play clean under the soak's bot on two seeds: every swap it makes is taken, the board keeps a
+# swap, and nothing is left off its cell or logs an error.
 set -uo pipefail
 drive=$1
 shift

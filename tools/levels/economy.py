@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Plays a player through the first levels on paper, to see that stars, chapter costs, prices and rewards fit.
+
+The player wins the levels in order. Each try at a level wins with the level's win rate from the soak (the bot's, with
+no boosters; a level it never won counts as one win in twenty), so a level takes on average 1 / rate tries. A win pays
+what the level's reward table pays: one star, its difficulty's base coins (normal 10, hard 50, super hard 80) and a
+coin for every move left (the soak's mean at the level's moves), and on a coin level the coins on its board. What the
+bonus sweep adds for the specials on the board, and what the activities pay, are left out, so the coins are a floor.
+Stars go to the dress-up chapters in order (their costs from DressStep.table); coins buy boosters at the item shop's
+prices (Item.table).
+
+    tools/levels/economy.py soak.jsonl --cap 45 --levels 300 > docs/economy.md
+"""
+import argparse
+import json
+from pathlib import Path
+
+import tune_moves
+
+ROOT = Path(__file__).resolve().parents[2]
+BASE_COINS = {1: 10, 2: 50, 3: 80, 4: 0}
+STARS_PER_WIN = 1
+FLOOR_RATE = 0.05
+
+
+def table_rows(name):
+    rows, header = [], None
+    for text in (ROOT / "assets" / "tables" / f"{name}.table").read_text().splitlines():
+        if not text or text.startswith("#"):
+            continue
+        cells = text.split("^")
+        if header is None:
+            header = cells
+            continue
+        rows.append(dict(zip(header, cells)))
+    return rows
+
+
+def chapter_costs():
+    return [sum(int(x) for x in row["CostStar"].split("_") if x) for row in table_rows("DressStep")]
+
+
+def booster_prices():
+    names = {"11": "hammer", "12": "row arrow", "13": "column cannon", "14": "swap glove"}
+    return {names[row["Id"]]: (int(row["CostNum"]), int(row["GetNum"])) for row in table_rows("Item") if row["Id"] in names}
+
+
+def coins_on_board(level):
+    document = json.loads(tune_moves.path_of(level).read_text())
+    return sum(row.split(",").count("281") for row in document.get("FlexConfig", []))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("soak", nargs="+")
+    parser.add_argument("--cap", type=int, default=45)
+    parser.add_argument("--levels", type=int, default=300)
+    args = parser.parse_args()
+    lines = tune_moves.read_lines(args.soak)
+    for line in lines.values():
+        line["moves_cap"] = args.cap
+    costs = chapter_costs()
+    prices = booster_prices()
+    cheapest = min(price for price, _ in prices.values())
+    stars = coins = tries = 0
+    chapter, chapter_stars = 0, 0
+    finished_at = []
+    rows = []
+    for number in range(1, args.levels + 1):
+        level = (number, "")
+        line = lines.get(level)
+        if line is None:
+            continue
+        rate = max(FLOOR_RATE, tune_moves.rate_of(level, line))
+        tries += 1 / rate
+        moves = tune_moves.file_moves(level)
+        used = [u for u in line["won_in"] if 0 < u <= moves]
+        left = moves - sum(used) / len(used) if used else 0
+        coins += BASE_COINS.get(line["difficulty"], 0) + (coins_on_board(level) if line["difficulty"] == 4 else left)
+        stars += STARS_PER_WIN
+        chapter_stars += STARS_PER_WIN
+        while chapter < len(costs) and chapter_stars >= costs[chapter]:
+            chapter_stars -= costs[chapter]
+            finished_at.append(number)
+            chapter += 1
+        if number % 25 == 0:
+            rows.append(f"| {number} | {tries:.0f} | {stars} | {chapter} | {coins:.0f} | {coins / cheapest:.1f} |")
+    out = ["# The economy over the first levels", "",
+           f"Made by `tools/levels/economy.py` from the soak behind docs/level-win-rates.md, over levels 1 to {args.levels}:",
+           "a player who wins the levels in order, at the bot's win rates with no boosters. Coins count the base reward",
+           "and the moves left; the bonus sweep's specials and the activities pay more on top.", "",
+           f"Chapter costs in stars: {', '.join(map(str, costs))} ({sum(costs)} in all); a win pays {STARS_PER_WIN} star.",
+           "Booster prices: " + ", ".join(f"{name} {price} coins for {count}" for name, (price, count) in prices.items())
+           + ".", "",
+           "| After level | Tries | Stars | Chapters done | Coins earned | Cheapest boosters they buy |",
+           "|---|---|---|---|---|---|"] + rows + [""]
+    done = ", ".join(f"chapter {i + 1} at level {lv}" for i, lv in enumerate(finished_at))
+    out.append(f"Chapters finished: {done or 'none'}.")
+    left = sum(costs) - stars
+    if left > 0:
+        out.append(f"After level {args.levels} the last chapters still want {left} stars, {left} more levels won.")
+    out.append(f"The costliest dress-up step asks {max(max(int(x) for x in row['CostStar'].split('_') if x) for row in table_rows('DressStep'))} "
+               "stars, so a player with no stars left is never more than that many wins from the next step.")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
