@@ -170,9 +170,15 @@ private:
         return true;
     }
 
+    // The device's clock runs on through the restart, as a phone's does while the game is closed.
     bool Restart(const std::string&, const Args&, std::string& error) {
+        const ManualClock* before = s_.GetApp().GetEngine().VirtualClock();
+        const int64_t epochMs = before ? before->NowEpochMs() : 0;
         s_.Stop();
-        return s_.Start(error);
+        if (!s_.Start(error)) return false;
+        if (ManualClock* clock = s_.GetApp().GetEngine().VirtualClock(); clock && epochMs > 0)
+            clock->SetEpochMs(epochMs);
+        return true;
     }
 
     bool State(const std::string&, const Args&, std::string&) {
@@ -272,7 +278,8 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
     {"key", 1, "key NAME: presses and releases a key (Escape is Back)", &Runner::Key},
     {"type", 0, "type TEXT: types the text into the focused field", &Runner::Type},
     {"clock", 1, "clock +SECONDS: moves the device's clock forward", &Runner::Clock},
-    {"restart", 0, "restart: ends the game and starts it again on the same data folder", &Runner::Restart},
+    {"restart", 0, "restart: ends the game and starts it again on the same data folder, the clock running on",
+     &Runner::Restart},
     {"state", 0, "state: prints the state line (scene, windows, level, coins, stars, lives...)", &Runner::State},
     {"calls", 0, "calls: plays a frame and prints its draw calls, a line each, with what set each apart",
      &Runner::Calls},

@@ -104,7 +104,9 @@ void BattlePassFinishedAlert::OnCloseBtn() {
         return;
     }
     if (unClaimRewards && !unClaimRewards->rewardConfigList.empty()) {
-        Super::OnCloseBtn_KeepBlackBg();
+        // The fly-in takes over the dim: closing keeps it.
+        blackBgShowHideType = AlertDim::None;
+        Super::OnCloseBtn();
         ObserverMgr::Notify_WithArray("UpdateActivityBtn_WithoutCheck", kModule);
         const std::optional<RewardConfigSet> rewards = unClaimRewards;
         mgr->ShowAlert(std::string(FlyRewardCollectActivity::kPath), AlertOpenAnim::None, AlertDim::None,
