@@ -35,6 +35,8 @@ Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, con
     apple_ = std::make_unique<LocalSignIn>(
         thread_, LocalSignIn::Options{"Apple", setting("signin.apple"), file("signin-apple.id"), signInDelay});
     store_ = std::make_unique<LocalStore>(thread_);
+    // "store.outcome": pay (the default), fail or cancel, for every purchase.
+    store_->SetOutcome(LocalStore::OutcomeNamed(setting("store.outcome")).value_or(LocalStore::Outcome::Pay));
     platform_.SetHeadless(options.headless);
 }
 

@@ -27,7 +27,7 @@ public:
         Json remoteConfig = Json::Object();  // the shipped answer
         std::string onlineConfig;            // the online configuration's shipped answer
         // Reads a setting by name; empty when unset ("signin.google", "signin.apple", "signin.delay_ms", "ads.mode",
-        // "consent.purposes", "consent.fail").
+        // "consent.purposes", "consent.fail", "store.outcome").
         std::function<std::string(std::string_view)> setting;
     };
     Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, const Options& options);

@@ -7,6 +7,7 @@
 #include "app/tables/BoardTables.h"
 #include "board/level/LevelConfig.h"
 #include "main/ItemBuyAlert.h"
+#include "meta/daily/CoinStoreAlert.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(ItemBuyAlertTest, SpentCoinsShowOnTheWindowsCounterAtOnce) {
     EXPECT_EQ(window->coinBar->coinCountText->Text(), "400");
 }
 
-TEST(ItemBuyAlertTest, ShortOfCoinsWithoutTheCoinStoreTheWindowStaysAndNothingIsSpent) {
+TEST(ItemBuyAlertTest, ShortOfCoinsTheCoinStoreTakesTheWindowsPlaceAndNothingIsSpent) {
     test::TestApp app;
     test::LoadDesignTables(app);
     AlertMgr& mgr = *AlertMgr::Instance();
@@ -66,14 +67,12 @@ TEST(ItemBuyAlertTest, ShortOfCoinsWithoutTheCoinStoreTheWindowStaysAndNothingIs
     const size_t dims = mgr.blackBgStack.size();
     window->BuyItem();
     app.Seconds(0.5);
-    EXPECT_EQ(mgr.GetAlert(path), window);
-    EXPECT_EQ(mgr.openNameList, std::vector<std::string>{path}) << "neither the store nor the start window opened";
-    EXPECT_EQ(mgr.blackBgStack.size(), dims);
+    EXPECT_FALSE(mgr.GetAlert(path));
+    EXPECT_EQ(mgr.openNameList, std::vector<std::string>{std::string(CoinStoreAlert::kPath)});
+    EXPECT_EQ(mgr.blackBgStack.size(), dims) << "the store takes the window's dim over";
+    EXPECT_TRUE(GameMgr::isLinkCointStore());
     EXPECT_EQ(player.CoinCount(), 10);
     EXPECT_EQ(ItemData::Instance().GetItemInfo(kBomb).itemCount, bombs);
-    bool said = false;
-    for (const std::string& line : test::LoggedMessages()) said |= line.find("coin store") != std::string::npos;
-    EXPECT_TRUE(said);
 }
 
 // A disk that fills partway through a purchase: from no room at all to room for all of it, the coins are taken and

@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Label.h"
 #include "main/LifeStoreAlert.h"
+#include "meta/daily/CoinStoreAlert.h"
 #include "rewards/RewardFlyAlert.h"
 #include "services/ads/ADData.h"
 #include "services/ads/ADMgr.h"
@@ -81,16 +82,19 @@ TEST_F(LifeStore, ThreeLivesAndAThousandCoinsRefillToFiveForNineHundred) {
                 !mgr.waitingAlertConfigQueue.empty());  // two lives fly to the life bar
 }
 
-// The shop gives way to the coin store; an install without the store keeps the shop open instead.
-TEST_F(LifeStore, TooFewCoinsTakeNothingAndKeepTheShopWithoutTheCoinStore) {
+// The shop gives way to the coin store, marked as reached for want of coins.
+TEST_F(LifeStore, TooFewCoinsTakeNothingAndOpenTheCoinStore) {
     Lives(3, 899);
     LifeStoreAlert* shop = Open();
     ASSERT_TRUE(shop);
     shop->BuyFull();
     EXPECT_EQ(player.CoinCount(), 899);
     EXPECT_EQ(player.LifeCount(), 3);
+    const std::string store(CoinStoreAlert::kPath);
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(store) != nullptr; }));
     app.Frames(3);
-    EXPECT_EQ(mgr.GetAlert(kShop), shop);
+    EXPECT_FALSE(mgr.GetAlert(kShop));
+    EXPECT_TRUE(GameMgr::isLinkCointStore());
 }
 
 TEST_F(LifeStore, FullLivesGreyBothOffersAndUnlimitedLivesCountDownToTheirEnd) {

@@ -21,6 +21,7 @@ namespace vr {
 
 class AssetQueue;
 class BaseMono;
+class IapProduct;
 class Node;
 class RewardFlyConfigSet;
 struct BattlePassVo;
@@ -40,6 +41,11 @@ struct RewardU {
     static bool PickReward(const RewardConfig& rewardConfig, std::string_view eventName);
     static bool PickReward(const std::vector<RewardConfig>& rewardConfigs, std::string_view eventName);
     static bool PickReward(const RewardConfigSet& rewardConfigSet, std::string_view eventName);
+    // Credits a bought product, in one save: the sales it ends are marked bought, a product that removes ads
+    // removes them, and its coins, boosters, further rewards and lives are granted (a gift-chain card's product
+    // grants nothing here: its card grants the gift). The ticket's perks bought inside a level wait for the main
+    // screen instead. False when it could not be written, and then nothing of it was credited.
+    static bool PickIapProduct(IapProduct& product);
     // Callers check that the player can pay; coins or stars short of the price are refused with a logged error.
     // False, and nothing taken, when the cost is refused or could not be saved.
     static bool CostItem(int32_t itemId, int32_t count, std::string_view eventName);

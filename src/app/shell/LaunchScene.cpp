@@ -26,6 +26,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "meta/daily/shop/IapMgr.h"
 #include "services/AttributionMgr.h"
 #include "services/CloudMgr.h"
 #include "services/OnlineConfigMgr.h"
@@ -294,6 +295,7 @@ Routine LaunchScene::LoadConfig() {
     ExcelFiles::Init();
     ExcelFiles::LoadAll(OwnedCallback<>(*this, [this] {
         ConfigMgr::Init();
+        IapMgr::Instance().InitProducts();
         CfgInitReady = true;
     }));
     while (!CfgInitReady) co_await NextFrame();

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/RectTransform.h"
+#include "meta/daily/CoinStoreAlert.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAlert.h"
@@ -99,27 +100,21 @@ TEST_F(LevelLeaveTest, ANewPlayerContinuesForFreeAndTheBannerHandsOverToTheOffer
     EXPECT_EQ(PlayerData::Instance().CoinCount(), 0);
 }
 
-// An install without the coin store answers a purchase short of coins by keeping the offer as it was.
-TEST_F(LevelLeaveTest, ShortOfCoinsWithoutTheCoinStoreTheOfferStaysAndNothingIsSpent) {
+// A purchase short of coins opens the coin store over the offer, which stays for when the player comes back.
+TEST_F(LevelLeaveTest, ShortOfCoinsTheCoinStoreOpensOverTheOfferAndNothingIsSpent) {
     PlayerData::Instance().SetMaxUnlockLevelId(40);
     PlayerData::Instance().SetCoinCount(300);
     mgr.ShowAlert(std::string(OutOfStepAlert::kPath), AlertOpenAnim::None, AlertDim::Own);
     OutOfStepAlert* offer = OpenNow<OutOfStepAlert>(OutOfStepAlert::kPath);
     ASSERT_NE(offer, nullptr);
-    const size_t dims = mgr.blackBgStack.size();
     offer->OnCoinContinueBtn();
-    offer->OnCoinStorylicked();
     app.Seconds(0.5);
     EXPECT_EQ(mgr.GetAlert(std::string(OutOfStepAlert::kPath)), offer);
-    EXPECT_EQ(mgr.openNameList, std::vector<std::string>{std::string(OutOfStepAlert::kPath)});
-    EXPECT_EQ(mgr.blackBgStack.size(), dims);
+    EXPECT_TRUE(mgr.GetAlert(std::string(CoinStoreAlert::kPath)));
+    EXPECT_TRUE(GameMgr::isLinkCointStore()) << "reached for want of coins";
     EXPECT_EQ(PlayerData::Instance().CoinCount(), 300);
     EXPECT_EQ(LevelSceneMgr::extraStep(), 0);
     EXPECT_EQ(LevelSceneMgr::coinAddStepCount(), 0);
-    EXPECT_FALSE(GameMgr::isLinkCointStore());
-    int said = 0;
-    for (const std::string& line : test::LoggedMessages()) said += line.find("coin store") != std::string::npos;
-    EXPECT_EQ(said, 2) << "each press says why nothing happens";
 }
 
 TEST_F(LevelLeaveTest, GivingUpTwiceQuicklyTakesOneLifeAndOpensTheRetryWindow) {

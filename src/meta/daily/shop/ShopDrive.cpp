@@ -1,0 +1,45 @@
+// What the driver asks of the shop. The `store` step tells the local store how the purchases offered from now on
+// end (bought, failed, or cancelled by the player), as `ads` steers the ad networks; `settle` waits for a purchase on
+// its way; the state line says what was bought and how often.
+#include "backends/Backends.h"
+#include "engine/base/DriveRegistry.h"
+#include "meta/daily/shop/IapMgr.h"
+#include "services/IapData.h"
+#include "services/OnlineServices.h"
+
+namespace vr {
+namespace {
+
+constexpr const char* kUsage = "store pay | fail | cancel";
+
+bool SetOutcome(const std::vector<std::string>& args, std::string& error) {
+    Backends* services = OnlineServices::Get();
+    const auto outcome = args.size() == 1 ? LocalStore::OutcomeNamed(args[0]) : std::nullopt;
+    if (!outcome || !services) {
+        error = kUsage;
+        return false;
+    }
+    services->GetStore().SetOutcome(*outcome);
+    return true;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterStep("store",
+                                std::string(kUsage) +
+                                    ": how the local store ends the purchases offered from now on (bought at no "
+                                    "cost, failed, or cancelled by the player)",
+                                SetOutcome);
+    DriveRegistry::RegisterBusy("a purchase on its way", [] { return IapMgr::Instance().IsPurchasing(); });
+    DriveRegistry::RegisterState("shop", [](JsonValue state) {
+        Json bought = Json::Object();
+        for (const auto& [name, count] : IapData::Instance().nameCountDic) bought.Set(name, Json(count));
+        Json shop = Json::Object();
+        shop.Set("bought", bought);
+        shop.Set("purchasing", Json(IapMgr::Instance().IsPurchasing()));
+        state.Set("shop", shop);
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace vr
