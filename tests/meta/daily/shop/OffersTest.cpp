@@ -1,0 +1,205 @@
+// The three offers' rules, what the coin store lists and in which order, the texts of its cards, and the windows that
+// close when a purchase goes through.
+#include "app/player/PlayerData.h"
+#include "core/ObserverMgr.h"
+#include "core/TimeU.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "meta/daily/CoinStoreAlert.h"
+#include "meta/daily/NewbieSaleData.h"
+#include "meta/daily/NewbieSaleLogic.h"
+#include "meta/daily/RemoveAdData.h"
+#include "meta/daily/RemoveAdLogic.h"
+#include "meta/daily/RemoveAds2Alert.h"
+#include "meta/daily/WeekendSaleData.h"
+#include "meta/daily/WeekendSaleLogic.h"
+#include "meta/daily/shop/CoinStoreCardItemType.h"
+#include "meta/daily/shop/CoinStoreU.h"
+#include "meta/daily/shop/IapMgr.h"
+#include "meta/daily/shop/PayLoadingAlert.h"
+#include "meta/daily/shop/PayResultAlert.h"
+#include "services/IapData.h"
+#include "services/OnlineConfigMgr.h"
+#include "ui/AlertMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/DesignTables.h"
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+constexpr int64_t kNoon = 1'767'096'000'000;  // 2025-12-30 12:00:00 UTC
+constexpr int64_t kHour = 3'600'000;
+
+struct Offers : testing::Test {
+    test::TestApp app;
+    PlayerData& player = PlayerData::Instance();
+
+    void SetUp() override {
+        test::LoadDesignTables(app);
+        IapMgr::Instance().InitProducts();
+        SetNow(kNoon);
+    }
+    void SetNow(int64_t ms) { app.GetEngine().VirtualClock()->SetEpochMs(ms); }
+    static std::vector<std::string> Names(const std::vector<IapProductPtr>& list) {
+        std::vector<std::string> names;
+        for (const auto& product : list) names.push_back(product->productName);
+        return names;
+    }
+};
+
+TEST_F(Offers, TheStarterPackRunsFortyEightHoursOnceFromTheFirstRefreshPastLevelTwentyFive) {
+    NewbieSaleLogic& offer = NewbieSaleLogic::Instance();
+    player.SetMaxUnlockLevelId(25);
+    offer.RefreshLogic(TimeU::Now());
+    EXPECT_EQ(NewbieSaleData::Instance().startTime, -1);
+    EXPECT_FALSE(offer.IsModuleOpen());
+
+    player.SetMaxUnlockLevelId(26);
+    offer.RefreshLogic(0);
+    EXPECT_EQ(NewbieSaleData::Instance().startTime, -1) << "no clock, no start";
+    offer.RefreshLogic(TimeU::Now());
+    EXPECT_EQ(NewbieSaleData::Instance().startTime, kNoon);
+    EXPECT_EQ(NewbieSaleData::Instance().endTime, kNoon + 48 * kHour);
+    SetNow(kNoon + 1);
+    EXPECT_TRUE(offer.IsModuleOpen());
+
+    OnlineConfigMgr::Instance().NewbieGiftForceClose = true;
+    EXPECT_FALSE(offer.IsModuleOpen());
+    OnlineConfigMgr::Instance().NewbieGiftForceClose = false;
+    SetNow(kNoon + 30 * kHour);
+    offer.RefreshLogic(TimeU::Now());
+    EXPECT_EQ(NewbieSaleData::Instance().endTime, kNoon + 48 * kHour) << "the window never starts again";
+    EXPECT_TRUE(offer.IsModuleOpen());
+    SetNow(kNoon + 48 * kHour);
+    EXPECT_FALSE(offer.IsModuleOpen()) << "the end itself is closed";
+
+    SetNow(kNoon + kHour);
+    offer.BuyNewbieSale();
+    EXPECT_FALSE(offer.IsModuleOpen());
+    test::TestApp again({1080, 1920}, {}, app.Folder().path());
+    EXPECT_TRUE(NewbieSaleData::Instance().isAlreadyBuy);
+}
+
+TEST_F(Offers, TheRemoveAdsOfferPopsUpOnceForAPlayerWhoHasPlayedToday) {
+    struct Case {
+        int32_t level;
+        int32_t playedToday;
+        int32_t shown;
+        bool bought;
+        bool pops;
+    };
+    for (const Case& c : {Case{9, 1, 0, false, true}, Case{9, 0, 0, false, false}, Case{8, 1, 0, false, false},
+                          Case{9, 1, 1, false, false}, Case{30, 3, 0, true, false}}) {
+        player.SetMaxUnlockLevelId(c.level);
+        player.SetTodayLevelPlayCount(c.playedToday);
+        RemoveAdData::Instance().autoShowAlertCount = c.shown;
+        RemoveAdData::Instance().isHadBuy = c.bought;
+        EXPECT_EQ(RemoveAdLogic::Instance().IsNeedAutoShowAlert(), c.pops) << c.level << " " << c.playedToday;
+    }
+    player.SetMaxUnlockLevelId(3);
+    EXPECT_FALSE(RemoveAdLogic::Instance().IsModuleOpen());
+    player.SetMaxUnlockLevelId(8);
+    EXPECT_TRUE(RemoveAdLogic::Instance().IsModuleOpen());
+}
+
+TEST_F(Offers, TheStruckOutPriceIsTwiceThePriceWithTwoDecimals) {
+    struct Case {
+        const char* price;
+        const char* doubled;
+    };
+    for (const Case& c : {Case{"$ 4.99", "$ 9.98"}, Case{"4,99 €", "9,98 €"}, Case{"US$3", "US$6.00"},
+                          Case{"¥ 0.005", "¥ 0.01"}, Case{"Free", "Free"}, Case{"", ""}})
+        EXPECT_EQ(RemoveAds2Alert::DoublePriceText(c.price), c.doubled) << c.price;
+    EXPECT_EQ(RemoveAds2Alert::ProductName(0), "RemoveAds");
+    EXPECT_EQ(RemoveAds2Alert::ProductName(1), "RemoveAds2");
+}
+
+TEST_F(Offers, TheWeekendPackOpensPastLevel1402AndForgetsItsPurchaseWhenItCloses) {
+    WeekendSaleLogic& weekend = WeekendSaleLogic::Instance();
+    player.SetMaxUnlockLevelId(1402);
+    weekend.CheckWeekendActivity(ModuleType::None);
+    EXPECT_EQ(weekend.weekendType, 0);
+    player.SetMaxUnlockLevelId(1403);
+    weekend.CheckWeekendActivity(ModuleType::None);
+    EXPECT_EQ(weekend.weekendType, static_cast<int32_t>(ModuleType::WeekendSale));
+
+    WeekendSaleData& data = WeekendSaleData::Instance();
+    data.Theme = ActivityTheme::BlackFriday;
+    weekend.BuyCurWeekendActivitySale();
+    EXPECT_EQ(data.status, WeekendSaleData::kStatusBought);
+    weekend.CheckWeekendActivity(ModuleType::None);
+    EXPECT_EQ(data.Theme, ActivityTheme::None) << "a bought offer takes the normal look";
+    EXPECT_EQ(data.status, WeekendSaleData::kStatusBought) << "still open: still bought";
+
+    OnlineConfigMgr::Instance().WeekendGiftForceClose = true;
+    weekend.CheckWeekendActivity(ModuleType::None);
+    EXPECT_EQ(data.status, WeekendSaleData::kStatusNone);
+    EXPECT_EQ(weekend.weekendType, 0);
+}
+
+TEST_F(Offers, TheStoreListsOffersAndCoinPacksInTheirOrder) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Names(CoinStoreU::DefaultList(1800, {})), (Names{"SpecialOffer_1", "Coin_1", "Coin_2"}));
+    EXPECT_EQ(Names(CoinStoreU::DefaultList(1801, {})), (Names{"SpecialOffer_1", "SpecialOffer_3", "Coin_1", "Coin_2"}));
+    EXPECT_EQ(Names(CoinStoreU::DefaultList(1801, {"NewbieSale"})),
+              (Names{"NewbieSale", "SpecialOffer_1", "Coin_1", "Coin_2"}));
+    const Names coins = {"Coin_1", "Coin_2", "Coin_3", "Coin_4", "Coin_5", "Coin_6"};
+    Names neverPaid = {"BattlePass"};
+    for (int i = 1; i <= 7; ++i) neverPaid.push_back("SpecialOffer_" + std::to_string(i));
+    neverPaid.insert(neverPaid.end(), coins.begin(), coins.end());
+    EXPECT_EQ(Names(CoinStoreU::AllList(0, {"BattlePass"})), neverPaid);
+
+    IapData::Instance().RecordPurchase("SpecialOffer_1", TimeU::Now());  // bought once: its limit
+    EXPECT_EQ(Names(CoinStoreU::DefaultList(1801, {})), (Names{"SpecialOffer_3", "SpecialOffer_2", "Coin_1", "Coin_2"}));
+    Names paid;
+    for (int i = 7; i >= 2; --i) paid.push_back("SpecialOffer_" + std::to_string(i));
+    paid.insert(paid.end(), coins.begin(), coins.end());
+    EXPECT_EQ(Names(CoinStoreU::AllList(2.99f, {})), paid);
+    EXPECT_EQ(Names(CoinStoreU::AllList(2.99f, {"NoSuchSale"})), paid) << "a sale the shop does not sell is left out";
+}
+
+TEST(CoinStoreCardTest, ABundleShowsCountsAndHoursOfUnlimitedUse) {
+    EXPECT_EQ(CoinStoreCardItemType::CountText(RewardConfig(21, 3)), "x3");
+    EXPECT_EQ(CoinStoreCardItemType::CountText(RewardConfig(21, 0, 1800)), "0.5h");
+    EXPECT_EQ(CoinStoreCardItemType::CountText(RewardConfig(1, 0, 86400)), "24h");
+    EXPECT_EQ(CoinStoreCardItemType::HoursText(5400), "1.5h");
+}
+
+TEST_F(Offers, TheStoreOpensWithItsShortListSwapsToTheFullOneAndClosesOnAPurchase) {
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path(CoinStoreAlert::kPath);
+    int afterClose = 0;
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::Own, OpenedAs<CoinStoreAlert>([&afterClose](CoinStoreAlert& s) {
+                      s.AddCloseCallback([&afterClose] { ++afterClose; });
+                  }),
+                  CoinStoreAlert::PreLoad());
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; }));
+    app.Seconds(0.5);
+    auto* store = mgr.GetAlert<CoinStoreAlert>(path);
+    ASSERT_TRUE(store);
+    // Two offers on a tall screen, two coin packs and the card for more.
+    EXPECT_EQ(store->productGoList.size(), 5u);
+    ObserverMgr::Notify("CoinStore_MoreOffer");
+    app.Seconds(0.5);
+    EXPECT_EQ(store->productGoList.size(), 13u);
+    EXPECT_FALSE(store->defaultScrollRectGo->ActiveSelf());
+    EXPECT_TRUE(store->showAllScrollRectGo->ActiveSelf());
+
+    PayLoadingAlert::Buy("Coin_4");
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(std::string(PayResultAlert::kPath)) != nullptr; }));
+    app.Seconds(0.5);
+    EXPECT_TRUE(mgr.GetAlert(path)) << "the store stays until the player has seen the purchase";
+    mgr.GetAlert<PayResultAlert>(std::string(PayResultAlert::kPath))->OnContinueOrCloseClick();
+    app.Seconds(0.5);
+    EXPECT_FALSE(mgr.GetAlert(path));
+    EXPECT_EQ(afterClose, 1);
+}
+
+}  // namespace
+}  // namespace vr
