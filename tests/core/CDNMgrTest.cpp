@@ -479,12 +479,15 @@ TEST_F(Downloads, ADamagedOrHostileKeptCatalogueIsRefusedWithOneErrorAndReplaced
         Open(folder.path());
         EXPECT_EQ(CountLogged("the kept catalogue") - before, 1u);
         EXPECT_FALSE(AddressU::IsAssetExist("Secret/Address"));
-        // As with no copy kept: the server's is asked for at once, and kept in its place.
-        ASSERT_TRUE(app->FramesUntilInRealTime([] { return AddressU::IsAssetExist(kAlert); }));
-        std::ifstream in(folder / "catalog.json");
+        // As with no copy kept: the server's is asked for at once, and kept in its place (the offer's window ships
+        // with the game too, so its address tells nothing of the answer).
         std::string error;
-        EXPECT_TRUE(RemoteCatalog::Parse(std::string(std::istreambuf_iterator<char>(in), {}), folder.path(), error))
-            << error;
+        const auto keptParses = [&] {
+            std::ifstream in(folder / "catalog.json");
+            return static_cast<bool>(
+                RemoteCatalog::Parse(std::string(std::istreambuf_iterator<char>(in), {}), folder.path(), error));
+        };
+        EXPECT_TRUE(app->FramesUntilInRealTime(keptParses)) << error;
         app.reset();
     }
 }

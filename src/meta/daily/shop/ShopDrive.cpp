@@ -1,8 +1,13 @@
 // What the driver asks of the shop. The `store` step tells the local store how the purchases offered from now on
 // end (bought, failed, or cancelled by the player), as `ads` steers the ad networks; `settle` waits for a purchase on
-// its way; the state line says what was bought and how often.
+// its way; the state line says what was bought and how often, and where the three offers stand.
 #include "backends/Backends.h"
 #include "engine/base/DriveRegistry.h"
+#include "meta/daily/NewbieSaleData.h"
+#include "meta/daily/NewbieSaleLogic.h"
+#include "meta/daily/RemoveAdData.h"
+#include "meta/daily/WeekendSaleData.h"
+#include "meta/daily/WeekendSaleLogic.h"
 #include "meta/daily/shop/IapMgr.h"
 #include "services/IapData.h"
 #include "services/OnlineServices.h"
@@ -36,6 +41,20 @@ bool SetOutcome(const std::vector<std::string>& args, std::string& error) {
         Json shop = Json::Object();
         shop.Set("bought", bought);
         shop.Set("purchasing", Json(IapMgr::Instance().IsPurchasing()));
+        Json newbie = Json::Object();
+        newbie.Set("open", Json(NewbieSaleLogic::Instance().IsModuleOpen()));
+        newbie.Set("startTime", Json(NewbieSaleData::Instance().startTime));
+        newbie.Set("endTime", Json(NewbieSaleData::Instance().endTime));
+        newbie.Set("bought", Json(NewbieSaleData::Instance().isAlreadyBuy));
+        shop.Set("newbie", newbie);
+        Json removeAds = Json::Object();
+        removeAds.Set("bought", Json(RemoveAdData::Instance().isHadBuy));
+        removeAds.Set("popUps", Json(RemoveAdData::Instance().autoShowAlertCount));
+        shop.Set("removeAds", removeAds);
+        Json weekend = Json::Object();
+        weekend.Set("open", Json(WeekendSaleLogic::Instance().IsModuleOpen()));
+        weekend.Set("status", Json(WeekendSaleData::Instance().status));
+        shop.Set("weekend", weekend);
         state.Set("shop", shop);
     });
     return true;

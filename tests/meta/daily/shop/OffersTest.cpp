@@ -144,20 +144,20 @@ TEST_F(Offers, TheWeekendPackOpensPastLevel1402AndForgetsItsPurchaseWhenItCloses
 }
 
 TEST_F(Offers, TheStoreListsOffersAndCoinPacksInTheirOrder) {
-    using Names = std::vector<std::string>;
-    EXPECT_EQ(Names(CoinStoreU::DefaultList(1800, {})), (Names{"SpecialOffer_1", "Coin_1", "Coin_2"}));
-    EXPECT_EQ(Names(CoinStoreU::DefaultList(1801, {})), (Names{"SpecialOffer_1", "SpecialOffer_3", "Coin_1", "Coin_2"}));
+    using List = std::vector<std::string>;
+    EXPECT_EQ(Names(CoinStoreU::DefaultList(1800, {})), (List{"SpecialOffer_1", "Coin_1", "Coin_2"}));
+    EXPECT_EQ(Names(CoinStoreU::DefaultList(1801, {})), (List{"SpecialOffer_1", "SpecialOffer_3", "Coin_1", "Coin_2"}));
     EXPECT_EQ(Names(CoinStoreU::DefaultList(1801, {"NewbieSale"})),
-              (Names{"NewbieSale", "SpecialOffer_1", "Coin_1", "Coin_2"}));
-    const Names coins = {"Coin_1", "Coin_2", "Coin_3", "Coin_4", "Coin_5", "Coin_6"};
-    Names neverPaid = {"BattlePass"};
+              (List{"NewbieSale", "SpecialOffer_1", "Coin_1", "Coin_2"}));
+    const List coins = {"Coin_1", "Coin_2", "Coin_3", "Coin_4", "Coin_5", "Coin_6"};
+    List neverPaid = {"BattlePass"};
     for (int i = 1; i <= 7; ++i) neverPaid.push_back("SpecialOffer_" + std::to_string(i));
     neverPaid.insert(neverPaid.end(), coins.begin(), coins.end());
     EXPECT_EQ(Names(CoinStoreU::AllList(0, {"BattlePass"})), neverPaid);
 
     IapData::Instance().RecordPurchase("SpecialOffer_1", TimeU::Now());  // bought once: its limit
-    EXPECT_EQ(Names(CoinStoreU::DefaultList(1801, {})), (Names{"SpecialOffer_3", "SpecialOffer_2", "Coin_1", "Coin_2"}));
-    Names paid;
+    EXPECT_EQ(Names(CoinStoreU::DefaultList(1801, {})), (List{"SpecialOffer_3", "SpecialOffer_2", "Coin_1", "Coin_2"}));
+    List paid;
     for (int i = 7; i >= 2; --i) paid.push_back("SpecialOffer_" + std::to_string(i));
     paid.insert(paid.end(), coins.begin(), coins.end());
     EXPECT_EQ(Names(CoinStoreU::AllList(2.99f, {})), paid);
