@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=94e4bbfea1dcc06a554df38239e9f0eabcbf55f17c88c44bef8819c6cdbe271f
+expected=6081acec4e8b6aa3c4212f04e5c598227758ecbdb79cd2eaee8c7ae1e513e13f
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -32,8 +32,8 @@ void WeekendGiftAlert::OnEnable() {
     Super::OnEnable();
     if (Node* root = roleRoot.Get(); root && !role_)
         AssetUEx::Instantiate(*this, RolePath(), root, InstanceCallback(*this, [this](const std::string&, Node* made) {
-                                  if (made) role_ = Ref<Node>(*made);
-                              }));
+            if (made) role_ = Ref<Node>(*made);
+        }));
     WeekendSaleLogic::Instance().CheckWeekendActivity(ModuleType::None);
     iapProduct = IapMgr::Instance().GetProductByName(WeekendSaleLogic::kProductName);
 }

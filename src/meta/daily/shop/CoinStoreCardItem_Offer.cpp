@@ -4,7 +4,6 @@
 #include "app/text/FontMgr.h"
 #include "app/text/TextU.h"
 #include "core/AssetQueue.h"
-#include "core/NameAlert.h"
 #include "core/StrU.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
@@ -12,7 +11,7 @@
 #include "meta/daily/NewbieSaleLogic.h"
 #include "meta/daily/WeekendSaleData.h"
 #include "meta/daily/shop/PayLoadingAlert.h"
-#include "ui/AlertMgr.h"
+#include "meta/events/BattlePassBuyAlert.h"
 
 #include <array>
 
@@ -51,6 +50,7 @@ constexpr std::array<BannerLook, 4> kBannerLooks = {{
 }};
 constexpr int32_t kLastBanner = 4;
 constexpr std::string_view kTicket = "BattlePass";
+constexpr int32_t kTicketWindowFromStore = 1;
 // This one offer's title wears an outline of its own.
 constexpr std::string_view kOutlinedTitle = "Bundle_1_Once";
 
@@ -177,9 +177,8 @@ void CoinStoreCardItem_Offer::OnBuyClick() {
         PayLoadingAlert::Buy(iapProduct->productName);
         return;
     }
-    // The ticket is sold by its own window, which the store's card opens in its store state.
-    if (AlertMgr* alerts = AlertMgr::Instance())
-        alerts->ShowAlert(NameAlert::Alert_BattlePassBuy(), AlertOpenAnim::Play, AlertDim::Own);
+    // The ticket is sold by its own window, opened in the state of the store's card.
+    BattlePassBuyAlert::Open(kTicketWindowFromStore);
 }
 
 }  // namespace vr
