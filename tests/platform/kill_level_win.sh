@@ -2,7 +2,8 @@
 # A won level is saved whole. The driver plays a level to its win, through the bonus and the result window back to
 # the main screen, and is killed with SIGKILL at a random instant, run after run. The next launch of each killed game
 # must find the level either not won, or won with its star and every coin the win owed, and never more: a launch that
-# finds the coins owed and not yet shown pays them (and says so), without the few the bonus itself adds.
+# finds the coins owed and not yet shown pays them (and says so), without the few the bonus itself adds. Half the runs
+# are killed anywhere in the run, half in what follows the win, where there is most to lose.
 #
 #   kill_level_win.sh DRIVE [RUNS] [JOBS]
 #
@@ -64,24 +65,41 @@ clone "$work/base" "$work/again"
 drive_in "$work/again" "$work/look.drive" >"$work/again.out" 2>&1 || fail "a launch failed:" "$work/again.out"
 read -r level0 coins0 stars0 < <(figures "$work/again.out") || fail "a launch printed no state" "$work/again.out"
 
-# One run to the end: what the win pays in all, and what it owed when the bonus started.
+# Waits until the run's output says that the level was won, or the run has ended; false then.
+until_won() {  # output, pid
+    until grep -q "level $level won:" "$1" 2>/dev/null; do
+        kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.02
+    done
+}
+now() { date +%s.%N; }
+since() { python3 -c "import sys; print(f'{float(sys.argv[2]) - float(sys.argv[1]):.3f}')" "$1" "$(now)"; }
+
+# One run to the end: what the win pays in all, what it owed when the bonus started, and how long the rest took.
 clone "$work/base" "$work/whole"
-start=$(date +%s.%N)
-drive_in "$work/whole" "$work/win.drive" >"$work/whole.out" 2>&1 || fail "the run to the win failed:" "$work/whole.out"
-length=$(echo "$(date +%s.%N) - $start" | bc)
+start=$(now)
+"$drive" --seed "$seed" --data-dir "$work/whole" script "$work/win.drive" >"$work/whole.out" 2>&1 &
+whole=$!
+until_won "$work/whole.out" "$whole" && won_at=$(now)
+wait "$whole" || fail "the run to the win failed:" "$work/whole.out"
+length=$(since "$start")
+after_win=$(since "${won_at:-$start}")
 read -r level1 coins1 stars1 < <(figures "$work/whole.out") || fail "the whole run printed no state" "$work/whole.out"
 [ "$level1" -eq $((level0 + 1)) ] || fail "the bot did not win level $level with seed $seed" "$work/whole.out"
 owed=$(grep -o "level $level won: [0-9]* coins owed" "$work/whole.out" | grep -o '[0-9]* coins' | grep -o '[0-9]*')
 [ -n "$owed" ] || fail "the win did not log what it owes" "$work/whole.out"
 
-# One killed run and the launch after it; prints what the launch found.
+# One killed run and the launch after it; prints what the launch found. Odd runs are killed at a random instant of
+# the whole run, even ones at a random instant after the win, where there is most to lose.
 kill_one() {  # run number
-    local data="$work/run$1" at
+    local data="$work/run$1" at span=$length from=start
     clone "$work/base" "$data"
-    at=$(python3 -c "import random; print(f'{random.uniform(0, $length):.3f}')")
+    if [ $(($1 % 2)) -eq 0 ]; then span=$after_win from=win; fi
+    at=$(python3 -c "import random; print(f'{random.uniform(0, $span):.3f}')")
     # Started directly, so that the pid is the driver's own.
     "$drive" --seed "$seed" --data-dir "$data" script "$work/win.drive" >"$data.play" 2>&1 &
     local pid=$!
+    [ "$from" = win ] && until_won "$data.play" "$pid"
     sleep "$at"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
@@ -100,7 +118,7 @@ kill_one() {  # run number
         "$level1 $((coins0 + owed)) $stars1") [ "$paid" = yes ] && verdict=owed-paid-at-launch ;;&
         "$level1 $coins1 $stars1") [ "$paid" = no ] && verdict=paid ;;
     esac
-    echo "${verdict:-LOST} run $1 killed at $at s of $length: level coins stars $found (owed paid at launch: $paid)" \
+    echo "${verdict:-LOST} run $1 killed $at s after its $from: level coins stars $found (owed paid at launch: $paid)" \
         >"$data.result"
 }
 
