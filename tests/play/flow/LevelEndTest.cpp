@@ -2,6 +2,7 @@
 // specials one after another; the level's stars come at once and its coins when the phase is over, once whichever
 // way it ends; a level out of moves counts one loss however often it runs out again.
 #include "app/GameMgr.h"
+#include "app/items/OwedRewards.h"
 #include "app/modules/StatisData.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
@@ -178,6 +179,33 @@ TEST_F(LevelEndTest, TappingToSkipTheBonusGrantsTheRewardsExactlyOnce) {
     logic.CheckLevelReward();
     app_.Seconds(2);
     EXPECT_EQ(player.CoinCount(), coins + 10 + 5);
+    EXPECT_EQ(player.StarCount(), stars + 1);
+}
+
+// The win owes what the end pays, in the win's own save: a game ended between them is paid by its next launch.
+TEST_F(LevelEndTest, ACoinLevelOwesItsStarAndCoinsFromTheWinAndPaysThemOnceAtTheEnd) {
+    PlayerData& player = PlayerData::Instance();
+    player.SetMaxUnlockLevelId(25);
+    const int coins = player.CoinCount(), stars = player.StarCount();
+    LevelLogic& logic = Level(4, 2);
+    for (int i = 0; i < 23; ++i) LevelSceneMgr::AddCollectCoinCount();
+    ASSERT_TRUE(Win());
+    EXPECT_EQ(player.MaxUnlockLevelId(), 26);
+    // Nothing is shown yet, all of it is owed.
+    EXPECT_EQ(player.StarCount(), stars);
+    EXPECT_EQ(player.CoinCount(), coins);
+    EXPECT_EQ(OwedRewards::Owed("LevelStar").rewardConfigList, RewardConfigSet::Create("3_1").rewardConfigList);
+    EXPECT_EQ(OwedRewards::Owed("LevelCoins").rewardConfigList, RewardConfigSet::Create("2_23").rewardConfigList);
+
+    ASSERT_TRUE(
+        app_.FramesUntil([&] { return logic.isChessHided && player.CoinCount() != coins; }, std::chrono::seconds(20)));
+    EXPECT_EQ(player.CoinCount(), coins + LevelSceneMgr::GetCollectCoinCount());
+    EXPECT_EQ(player.StarCount(), stars + 1);
+    EXPECT_FALSE(OwedRewards::IsOwed("LevelStar"));
+    EXPECT_FALSE(OwedRewards::IsOwed("LevelCoins"));
+    // A second hand-off pays nothing more.
+    LevelLogicU::GetCoinLevelReward(LevelDifficultyType::Coin);
+    EXPECT_EQ(player.CoinCount(), coins + LevelSceneMgr::GetCollectCoinCount());
     EXPECT_EQ(player.StarCount(), stars + 1);
 }
 
