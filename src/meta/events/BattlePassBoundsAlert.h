@@ -33,7 +33,7 @@ public:
     Ref<ButtonEx> closeBtn;
     VR_FIELDS(blackBg, title, coinObj, coinTxt, safe, boxEff1, boxEff2, tapToContinue, closeBtn)
     VR_HANDLERS(OnContinue)
-
+public:
     int32_t coinNum = 0;
     std::optional<RewardConfigSet> nextRewards;
     glm::vec3 boxStartPos{410.0f, 640.0f, 0.0f};

@@ -28,7 +28,7 @@ public:
     Ref<Node> finishedImg;
     Ref<Node> startImg;
     VR_FIELDS(closeBtn, sureBtn, descTxt, tipTxt, cdObj, cdTime, finishedImg, startImg)
-
+public:
     // Bank coins to present (-1 until set), the start face, and the ended season's unclaimed rewards.
     int32_t bonusReward = -1;
     bool isStart = false;
