@@ -1,6 +1,7 @@
 #include "meta/events/BattlePassGuideAlert.h"
 
 #include "app/GameMgr.h"
+#include "app/save/SaveState.h"
 #include "app/text/TextU.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
@@ -41,7 +42,8 @@ void BattlePassGuideAlert::Start() {
 
 void BattlePassGuideAlert::OnDisable() {
     Super::OnDisable();
-    ObserverMgr::Notify_WithArray("MainSceneUI_HideBtn", false, false);
+    // While the game shuts down there is no main screen to give its buttons back to.
+    if (SaveState::HasCurrent()) ObserverMgr::Notify_WithArray("MainSceneUI_HideBtn", false, false);
 }
 
 void BattlePassGuideAlert::OnDestroy() {
