@@ -2,8 +2,10 @@
 
 #include "app/player/PlayerData.h"
 #include "app/shell/SceneMgr.h"
+#include "app/tables/MetaTables.h"
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
+#include "core/StrU.h"
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/RectTransform.h"
@@ -16,11 +18,19 @@ VR_REGISTER_COMPONENT(BattlePassBuyAlert)
 namespace {
 
 constexpr float kShowDelay = 0.1f;
+constexpr int32_t kTicketProductType = 4;
 constexpr float kDescInLevel = 640.0f;
 constexpr float kDescOutside = 830.0f;
 
 void SetLabel(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);
+}
+
+// The ticket's price as the product table gives it, until the store answers with the local one.
+std::string TicketPrice() {
+    for (const auto& [name, row] : IapProductExcel::Instance().items)
+        if (row && row->ProductType == kTicketProductType) return "$ " + StrU::ToString_Better(row->PriceUSD);
+    return {};
 }
 
 }  // namespace
@@ -40,6 +50,7 @@ void BattlePassBuyAlert::Start() {
 
 void BattlePassBuyAlert::SetData(int32_t state) {
     viewState = state;
+    SetLabel(priceTxt, TicketPrice());
     SetLabel(rewardLivesTxt, TextU::GetFormatText("2012015", std::vector<std::string>{"5", "8"}));
     SetLabel(rewardMovesTxt, TextU::GetFormatText("2012028", std::vector<std::string>{"2"}));
     SetLabel(rewardAdTxt, TextU::GetText("2012029"));
