@@ -622,9 +622,9 @@ void BattlePassAlert::ShowUnlock() {
         AudioMgr::PlaySound("Common/Lock_Open");
     }
     ForEachCell([](BattlePassCell& c) { c.SetState(1); });
-    DelayedCall(kUnlockDone, [this, atBank] {
+    DelayedCall(kUnlockDone, [this] {
         isUnlockTicket = false;
-        if (atBank) Show(bonusLockAni, false);
+        Show(bonusLockAni, !BattlePassLogic::Instance().isBpTicketActivated);
         SetMask(false);
     });
 }

@@ -9,7 +9,12 @@
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/RectTransform.h"
+#include "meta/daily/shop/IapMgr.h"
+#include "meta/daily/shop/PayLoadingAlert.h"
+#include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassData.h"
+#include "meta/events/BattlePassLogic.h"
+#include "play/flow/LevelSceneMgr.h"
 
 namespace vr {
 
@@ -19,6 +24,8 @@ namespace {
 
 constexpr float kShowDelay = 0.1f;
 constexpr int32_t kTicketProductType = 4;
+// A ticket bought in a level adds these moves to it at once.
+constexpr int kMovesBoughtInLevel = 7;
 constexpr float kDescInLevel = 640.0f;
 constexpr float kDescOutside = 830.0f;
 
@@ -50,7 +57,8 @@ void BattlePassBuyAlert::Start() {
 
 void BattlePassBuyAlert::SetData(int32_t state) {
     viewState = state;
-    SetLabel(priceTxt, TicketPrice());
+    IapProductPtr product = IapMgr::Instance().GetProductByName(kProductName);
+    SetLabel(priceTxt, product ? product->GetLocalPriceStr() : TicketPrice());
     SetLabel(rewardLivesTxt, TextU::GetFormatText("2012015", std::vector<std::string>{"5", "8"}));
     SetLabel(rewardMovesTxt, TextU::GetFormatText("2012028", std::vector<std::string>{"2"}));
     SetLabel(rewardAdTxt, TextU::GetText("2012029"));
@@ -70,7 +78,26 @@ void BattlePassBuyAlert::SetData(int32_t state) {
         });
 }
 
-// The ticket is sold through the shop's purchase path, which is not in the game yet.
-void BattlePassBuyAlert::OnBuyClick() { Unbuilt(); }
+void BattlePassBuyAlert::OnBuyClick() {
+    if (!IapMgr::Instance().GetProductByName(kProductName)) return;
+    PurchaseSteps steps;
+    // The ticket is recorded in the save that credits the product's perks.
+    steps.record = [](IapProduct&) { BattlePassLogic::Instance().BuyBattlePassActivitySale(); };
+    steps.show = [](const IapProductPtr&, IapResultType result) {
+        if (result != IapResultType::Success) return;
+        AlertMgr* mgr = AlertMgr::Instance();
+        if (!mgr) return;
+        const SceneMgr* scenes = SceneMgr::Instance();
+        mgr->CloseAllAlert();
+        if (scenes && scenes->IsInLevelScene()) {
+            LevelSceneMgr::AddExtraStep(kMovesBoughtInLevel);
+            return;
+        }
+        mgr->ShowAlert(NameAlert::Alert_BattlePass(), AlertOpenAnim::Play, AlertDim::Own,
+                       OpenedAs<BattlePassAlert>([](BattlePassAlert& pass) { pass.ShowUnlockTicket(); }),
+                       BattlePassAlert::PreLoad());
+    };
+    PayLoadingAlert::Buy(std::string(kProductName), std::move(steps));
+}
 
 }  // namespace vr
