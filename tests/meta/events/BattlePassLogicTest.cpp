@@ -227,3 +227,27 @@ TEST_F(BattlePassLogicTest, ALevelStartsFromThePassAsItStandsAndWithNoPointsOfIt
 
 }  // namespace
 }  // namespace vr
+
+namespace vr {
+namespace {
+
+using BattlePassConfigTest = test::SaveFixture;
+
+TEST_F(BattlePassConfigTest, ATableWithAGapOrABankWithoutStepsIsReportedAndFillsNoBank) {
+    test::ExpectLoggedErrors({"no row 3 of 4", "the bank row 2 needs positive points and coins per step (0 and 250)"});
+    BattlePassExcel& table = BattlePassExcel::Instance();
+    BattlePassConfig& config = BattlePassConfig::Instance();
+    table.Read("1^Lv0^1^1^2_50^^^\n2^Bank^2^0^^^2_250^\n4^Lv3^1^6^2_5^^^\n5^Lv4^1^8^2_5^^^\n");
+    config.ReloadConfig();
+    EXPECT_EQ(config.bpNormalMaxLevel, 1) << "the rows stop before the gap";
+    EXPECT_EQ(config.bpBonusTargetNum, 0);
+    // At the last level points are kept, and the bank never fills.
+    BattlePassData::Instance().BattlePassLv = 1;
+    BattlePassData::Instance().status = BattlePassData::kRunning;
+    BattlePassLogic::Instance().AddBattlePassActivityItems(5);
+    EXPECT_EQ(BattlePassData::Instance().BattlePassLv, 1);
+    EXPECT_EQ(BattlePassData::Instance().BattlePassNum, 5);
+}
+
+}  // namespace
+}  // namespace vr
