@@ -62,7 +62,9 @@ read -r coins1 claims1 < <(figures "$work/whole.out") || fail "the whole run pri
 kill_one() {  # run number
     local data="$work/run$1" at
     clone "$work/base" "$data"
-    at=$(python3 -c "import random; print(f'{random.uniform(0, $length):.3f}')")
+    # Mostly after the launch, where the pass opens and the reward is collected; runs side by side go slower than
+    # the one that was timed, so the range reaches past its end.
+    at=$(python3 -c "import random; print(f'{random.uniform(0.6 * $length, 1.5 * $length):.3f}')")
     # Started directly, so that the pid is the driver's own.
     "$drive" --seed 1 --data-dir "$data" script "$work/claim.drive" >"$data.play" 2>&1 &
     local pid=$!
