@@ -3,6 +3,9 @@
 # the files beside this script; the dev build replays their corpora instead.
 #
 #   tests/fuzz/fuzz.sh build                     build every target (installs clang-19 and its libFuzzer if missing)
+#   tests/fuzz/fuzz.sh check                     compile and link every target with clang-19, unoptimised and without
+#                                                the sanitisers, in build/fuzz-check: what CI runs, so that the game
+#                                                keeps compiling under clang-19's warnings
 #   tests/fuzz/fuzz.sh run TARGET [MINUTES]      fuzz one target from its corpus (10 minutes unless told)
 #   tests/fuzz/fuzz.sh min TARGET FILE OUT       shrink an input that fails to the least that still fails
 #
@@ -38,6 +41,15 @@ build() {
     cmake --build "$BUILD" -j "${VELVETROW_JOBS:-3}" --target "${@:-fuzz_targets}"
 }
 
+# The same sources, warnings and libFuzzer main as the fuzzing build, at a fraction of its compile time.
+check() {
+    install_missing
+    cmake -S "$ROOT" -B "$ROOT/build/fuzz-check" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
+        -DCMAKE_C_FLAGS_DEBUG="-O0 -g0" -DVELVETROW_DEV=ON -DVELVETROW_BENCH=OFF \
+        -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DVELVETROW_LIBFUZZER=ON >/dev/null
+    cmake --build "$ROOT/build/fuzz-check" -j "${VELVETROW_JOBS:-3}" --target fuzz_targets
+}
+
 run() {
     local target=$1 minutes=${2:-10}
     local queue="$BUILD/queue/$target" findings="$BUILD/findings/$target" dict=()
@@ -56,7 +68,8 @@ minimise() {
 
 case "${1:-}" in
     build) shift; build "$@" ;;
+    check) check ;;
     run) shift; run "$@" ;;
     min) shift; minimise "$@" ;;
-    *) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac
