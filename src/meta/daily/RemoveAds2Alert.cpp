@@ -1,5 +1,6 @@
 #include "meta/daily/RemoveAds2Alert.h"
 
+#include "app/text/TextU.h"
 #include "core/ObserverMgr.h"
 #include "meta/daily/shop/IapMgr.h"
 #include "meta/daily/shop/PayLoadingAlert.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr std::string_view kFirstProduct = "RemoveAds";
 constexpr std::string_view kSecondProduct = "RemoveAds2";
 constexpr int32_t kSecondGroup = 1;
+constexpr std::string_view kTitleTextId = "2003028";
 // The struck-out price is the price over this.
 constexpr double kShownShare = 0.5;
 
@@ -75,6 +77,11 @@ void RemoveAds2Alert::OnDisable() {
     ADMgr::ShowBanner();
     ObserverMgr::Remove_Object("CoinStore_PaySuccess", this, &RemoveAds2Alert::OnPaySuccess);
     Super::OnDisable();
+}
+
+void RemoveAds2Alert::Start() {
+    Super::Start();
+    UpdateAlertTitle_Text(TextU::GetText(kTitleTextId));
 }
 
 void RemoveAds2Alert::OnBuyClick() {

@@ -43,6 +43,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
 
 private:
     void OnPaySuccess(const std::any&);
