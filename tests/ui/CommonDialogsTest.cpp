@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -194,6 +195,27 @@ TEST_F(CommonDialogs, APictureForAToastThatHasGoneIsNotShown) {
     tip->tipImg->SetEnabled(false);
     tip->SetTipImg("Languages/EN/EN_Tip", nullptr);
     EXPECT_FALSE(tip->tipImg->Enabled());
+}
+
+// Every window closing at once (a scene switch) takes the toast too, and the frame after may be the one in which its
+// motion ends: at every frame of the motion, closing all leaves nothing that closes it a second time.
+TEST_F(CommonDialogs, AToastClosedWithEveryWindowIsClosedOnce) {
+    const std::string path(TipAlert::kPath);
+    const auto twice = [] {
+        int count = 0;
+        for (const std::string& line : test::LoggedMessages())
+            if (line.find(BaseAlert::kAlreadyDestroyedLog) != std::string::npos) ++count;
+        return count;
+    };
+    for (int frames = 0; frames <= 66; ++frames) {
+        mgr.ShowTipAlert("x");
+        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<TipAlert>(path) != nullptr; }));
+        app.Frames(frames);
+        mgr.CloseAllAlert();
+        app.Frames(3);
+        ASSERT_FALSE(mgr.GetAlert(path));
+        EXPECT_EQ(twice(), 0) << "closed with every window " << frames << " frames after it opened";
+    }
 }
 
 TEST_F(CommonDialogs, TheGuideLayerLiftsTheButtonPopsItsBoxAndPutsTheButtonBack) {

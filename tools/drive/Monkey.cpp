@@ -9,13 +9,16 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "ui/BaseAlert.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -31,6 +34,47 @@ constexpr int kGridColumns = 12;
 constexpr int kGridRows = 20;
 // Steps told with a fault.
 constexpr size_t kHistory = 12;
+// Lines that the game logs as warnings, since a player sees nothing of them, but that only a fault of the game's own
+// makes: a window closed a second time.
+constexpr std::string_view kFaultWarnings[] = {BaseAlert::kAlreadyDestroyedLog};
+
+// Counts the fault warnings logged while it lives, and passes every line on as before. The log calls its sink under
+// its own lock, from any thread; the sink it replaced is held under this one's.
+class FaultWarnings {
+public:
+    FaultWarnings() {
+        Log::Sink previous = Log::SetSink([this](LogLevel level, std::string_view message) { Write(level, message); });
+        std::lock_guard lock(mutex_);
+        previous_ = std::move(previous);
+    }
+    ~FaultWarnings() {
+        Log::Sink previous;
+        {
+            std::lock_guard lock(mutex_);
+            previous = previous_;
+        }
+        Log::SetSink(std::move(previous));
+    }
+    FaultWarnings(const FaultWarnings&) = delete;
+    FaultWarnings& operator=(const FaultWarnings&) = delete;
+
+    int64_t Count() const { return count_.load(); }
+
+private:
+    void Write(LogLevel level, std::string_view message) {
+        for (std::string_view fault : kFaultWarnings)
+            if (message.find(fault) != std::string_view::npos) count_.fetch_add(1);
+        std::lock_guard lock(mutex_);
+        if (previous_) return previous_(level, message);
+        static constexpr const char* kNames[] = {"debug", "info", "warning", "error"};
+        std::fprintf(stderr, "[%s] %.*s\n", kNames[static_cast<int>(level)], static_cast<int>(message.size()),
+                     message.data());
+    }
+
+    std::mutex mutex_;
+    Log::Sink previous_;
+    std::atomic<int64_t> count_{0};
+};
 
 class Monkey {
 public:
@@ -50,6 +94,8 @@ public:
             Look();
             if (Log::ErrorCount() != errorsBefore_)
                 fault = fmt::format("step {} logged an error (told above)", step);
+            else if (faultWarnings_.Count() != 0)
+                fault = fmt::format("step {} logged a warning that only a fault makes (told above)", step);
             else if (GameSeconds() - lastHeard_ > kDeafLimit)
                 fault = fmt::format("step {}: the screen took no input for {:.0f} game seconds", step, kDeafLimit);
             if (plan_.reportEvery > 0 && (step + 1) % plan_.reportEvery == 0)
@@ -215,6 +261,7 @@ private:
     MonkeyPlan plan_;
     std::mt19937 random_;
     int64_t errorsBefore_ = 0;
+    FaultWarnings faultWarnings_;
     uint64_t heardCount_ = 0;
     double lastHeard_ = 0;
     int restarts_ = 0;

@@ -113,9 +113,14 @@ void TipAlert::SetTipImg(const std::string& path, const AssetPtr& sprite) {
 void TipAlert::OnCloseBtn() {
     UnloadAssets();
     Super::OnCloseBtn();
-    // The close may run inside the sequence's own completion: killing it there is a no-op.
+}
+
+void TipAlert::CloseBaseAlert() {
+    // A close by the manager (every window closing for a scene switch) comes past OnCloseBtn. The close may run
+    // inside the sequence's own completion: killing it there is a no-op.
     if (sequence.IsActive()) sequence.Kill();
     sequence = {};
+    Super::CloseBaseAlert();
 }
 
 void CommonAlert::SetData(const std::string& contentStr, const std::string& titleStr, const std::string& buttonStr,

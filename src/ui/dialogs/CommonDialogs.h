@@ -40,6 +40,8 @@ public:
     void SetTipImg(const std::string& path, const AssetPtr& sprite);
     void UnloadAssets();
     void OnCloseBtn() override;
+    // However the toast is closed, its motion ends with it: the motion's end closes it, and would close it again.
+    void CloseBaseAlert() override;
     bool IsPlaying() const { return sequence.IsActive(); }
 
 private:
