@@ -114,15 +114,17 @@ void Loading_New::ShowLoading(const std::string&, bool isFade) {
         // player's eyes.
         Ref<Loading_New> self(this);
         auto inCall = std::make_shared<bool>(true);
-        ConfigMgr::Instance().GetLevelConfig(
-            GameMgr::LastSelectLevelId(), [self, inCall](const std::shared_ptr<LevelConfig>& config) {
-                Loading_New* screen = self.Get();
-                if (!screen || !*inCall) return;
-                int32_t count = static_cast<int32_t>(Backgrounds(screen->bgSpriteList).size());
-                int32_t index = config ? BackgroundIndexFor(static_cast<int32_t>(config->levelDifficultyType))
-                                       : RandomU::RandomInt(0, std::max(1, count) - 1);
-                screen->SetBackground(index);
-            });
+        // A player who has unlocked no level yet (a new save, or a cloud save taken before its first level) is on
+        // the way to level 1: there is no level 0 to read.
+        const int32_t levelId = std::max(1, GameMgr::LastSelectLevelId());
+        ConfigMgr::Instance().GetLevelConfig(levelId, [self, inCall](const std::shared_ptr<LevelConfig>& config) {
+            Loading_New* screen = self.Get();
+            if (!screen || !*inCall) return;
+            int32_t count = static_cast<int32_t>(Backgrounds(screen->bgSpriteList).size());
+            int32_t index = config ? BackgroundIndexFor(static_cast<int32_t>(config->levelDifficultyType))
+                                   : RandomU::RandomInt(0, std::max(1, count) - 1);
+            screen->SetBackground(index);
+        });
         *inCall = false;
     }
 

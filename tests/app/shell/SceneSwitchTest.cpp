@@ -1,11 +1,13 @@
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
 #include "app/demo/DemoLogic.h"
+#include "app/player/PlayerData.h"
 #include "app/save/DataMgr.h"
 #include "app/shell/ApplicationMgr.h"
 #include "app/shell/LoadU.h"
 #include "app/shell/SceneMgr.h"
 #include "app/shell/WaitingAlert.h"
+#include "app/text/TextU.h"
 #include "board/level/LevelConfig.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
@@ -15,6 +17,7 @@
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 #include "ui/AlertMgr.h"
+#include "ui/dialogs/CommonDialogs.h"
 #include "ui/dialogs/Loading_New.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,20 @@ TEST(SceneSwitchTest, ALevelWithNoConfigurationLeavesThePlayerWhereTheyAre) {
     EXPECT_EQ(scenes->currentSceneName, "MainScene");
     EXPECT_TRUE(scenes->IsInMainScene());
     EXPECT_FALSE(Loading_New::Instance()->IsOnShow());
+}
+
+// A player who has unlocked no level yet (a new save, or a cloud save taken before its first level) is shown the
+// loading screen of the main scene without a level 0 being read: there is none.
+TEST(SceneSwitchTest, TheLoadingScreenOfAPlayerWithNoLevelUnlockedReadsNoLevelZero) {
+    test::TestApp app(kSmallScreen);
+    app.Frames(1);
+    ASSERT_EQ(PlayerData::Instance().MaxUnlockLevelId(), 0);
+    Loading_New* loading = Loading_New::Instance();
+    loading->ShowLoading("MainScene", true);
+    app.FramesUntil([] { return ConfigMgr::Instance().GetLevelConfig_FromCache(1) != nullptr; });
+    app.Frames(2);
+    EXPECT_FALSE(ConfigMgr::Instance().levelConfigDic.contains(0));
+    for (const std::string& line : test::LoggedMessages()) EXPECT_EQ(line.find("Configs/Level/0"), std::string::npos);
 }
 
 TEST(SceneSwitchTest, EverySceneTypeHasASceneToSwitchTo) {
