@@ -23,14 +23,18 @@ namespace vr {
 namespace {
 
 constexpr std::string_view kAllDoneTipId = "1002020";
+// "This level couldn't be opened"
+constexpr std::string_view kCannotOpenTipId = "2003050";
 constexpr int32_t kLastLevel = 1000;
 // The finger over the start button leads the first levels only.
 constexpr int32_t kFingerLastLevel = 3;
 constexpr int32_t kFreeBoostersLevel = 6;
 
-void ShowAllDoneTip() {
-    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->ShowTipAlert(TextU::GetText(kAllDoneTipId));
+void ShowTip(std::string_view textId) {
+    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->ShowTipAlert(TextU::GetText(textId));
 }
+
+void ShowAllDoneTip() { ShowTip(kAllDoneTipId); }
 
 }  // namespace
 
@@ -82,7 +86,11 @@ void MainSceneUI::OnLevelStartButton() {
     }
     ConfigMgr::Instance().GetMaxUnlockLevelConfig([](std::shared_ptr<LevelConfig> config) {
         if (!config) {
-            if (PlayerData::Instance().MaxUnlockLevelId() > kLastLevel) ShowAllDoneTip();
+            // Past the last level there is none to play; before it, a level file that was refused (and logged).
+            if (PlayerData::Instance().MaxUnlockLevelId() > kLastLevel)
+                ShowAllDoneTip();
+            else
+                ShowTip(kCannotOpenTipId);
             return;
         }
         if (config->levelId > kLastLevel) {

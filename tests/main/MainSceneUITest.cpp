@@ -3,6 +3,7 @@
 // dress button's two roads.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
+#include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
@@ -26,11 +27,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/DesignTables.h"
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -84,6 +88,24 @@ TEST_F(MainSceneUITest, AfterTheLastLevelTheButtonIsGreyAndAPressShowsTheTipAlon
     EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<TipAlert>(std::string(TipAlert::kPath)) != nullptr; }));
     app.Frames(5);
     EXPECT_FALSE(mgr.IsAlertOpening(std::string(GameStartAlert::kPath))) << "no level is left to start";
+}
+
+// A level file that cannot be played is refused (and logged with its file); the player is told so, and the button
+// stays as it was, so that a second press tries again.
+TEST_F(MainSceneUITest, ALevelThatIsRefusedIsToldAndTheButtonStaysUsable) {
+    std::filesystem::create_directories(app.Folder() / "Configs/Level");
+    std::ofstream(app.Folder() / "Configs/Level/13.json") << R"({"stepLimit": 0, "mapRow": 9, "mapCol": 9})";
+    test::ExpectLoggedErrors({"Configs/Level/13"});
+    PlayerData::Instance().SetMaxUnlockLevelId(13);
+    MainSceneUI& screen = Open();
+    const std::string tipPath(TipAlert::kPath);
+    for (int press = 0; press < 2; ++press) {
+        screen.OnLevelStartButton();
+        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<TipAlert>(tipPath) != nullptr; })) << press;
+        EXPECT_EQ(mgr.GetAlert<TipAlert>(tipPath)->txtTip->Text(), TextU::GetText("2003050"));
+        EXPECT_FALSE(mgr.IsAlertOpening(std::string(GameStartAlert::kPath)));
+        app.FramesUntil([&] { return mgr.GetAlert(tipPath) == nullptr; });
+    }
 }
 
 TEST_F(MainSceneUITest, AWonLevelsStarAndCoinsFlyInBeforeTouchesComeBack) {

@@ -4,6 +4,7 @@
 #include "app/ConfigMgr.h"
 #include "app/GameMgr.h"
 #include "app/shell/WaitingAlert.h"
+#include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/ScreenU.h"
@@ -17,6 +18,11 @@
 #include "ui/dialogs/Loading_New.h"
 
 namespace vr {
+
+namespace {
+// "This level couldn't be opened"
+constexpr std::string_view kCannotOpenTipId = "2003050";
+}  // namespace
 
 void SceneMgr::SetSceneName(const std::string& sceneName) {
     lastSceneName = currentSceneName;
@@ -35,6 +41,7 @@ void SceneMgr::LoadScene(SceneType sceneType) {
         // A level scene with no level would wait for its board for ever behind the loading screen.
         if (!config) {
             Log::Warn("level {} has no configuration; staying in {}", levelId, scenes->currentSceneName);
+            if (AlertMgr* alerts = AlertMgr::Instance()) alerts->ShowTipAlert(TextU::GetText(kCannotOpenTipId));
             return;
         }
         scenes->LoadScene(std::string(EnumName(SceneType::LevelScene)));

@@ -59,6 +59,19 @@ TEST(SceneSwitchTest, ALevelWithNoConfigurationLeavesThePlayerWhereTheyAre) {
     EXPECT_FALSE(Loading_New::Instance()->IsOnShow());
 }
 
+// The level the player chose cannot be opened: they are told, on the screen they stay on.
+TEST(SceneSwitchTest, ALevelWithNoConfigurationIsToldToThePlayer) {
+    test::TestApp app(kSmallScreen);
+    app.Frames(1);
+    CacheLevel(77, nullptr);
+    GameMgr::SetLastSelectLevelId(77);
+    SceneMgr::Instance()->LoadScene(SceneType::LevelScene);
+    AlertMgr& alerts = *AlertMgr::Instance();
+    const std::string tip(TipAlert::kPath);
+    ASSERT_TRUE(app.FramesUntil([&] { return alerts.GetAlert<TipAlert>(tip) != nullptr; }));
+    EXPECT_EQ(alerts.GetAlert<TipAlert>(tip)->txtTip->Text(), TextU::GetText("2003050"));
+}
+
 // A player who has unlocked no level yet (a new save, or a cloud save taken before its first level) is shown the
 // loading screen of the main scene without a level 0 being read: there is none.
 TEST(SceneSwitchTest, TheLoadingScreenOfAPlayerWithNoLevelUnlockedReadsNoLevelZero) {
