@@ -5,6 +5,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelConfigU.h"
 #include "board/spawn/ElementGenU.h"
 #include "board/terrain/MagicBox.h"
 #include "core/AddressU.h"
@@ -161,7 +162,8 @@ ElementSprite* LevelLogic::CreateElementSprite_Entrance(int tileIndex) {
         piece = preset->CreateElementSprite_ByEntrance_Preset();
         surround = preset->CreateSurroundSprite_ByEntrance_Preset();
         // A scripted entry that names no piece is spent; the entrance draws from its chances instead.
-        if (!piece) Log::Error("入口 {} 的预设掉落没有可生成的元素，改用概率生成", tileIndex);
+        if (!piece)
+            Log::Error("入口 {} 的预设掉落没有可生成的元素，改用概率生成{}", tileIndex, LevelConfigU::FileNote());
     }
     if (!piece) {
         if (auto custom = levelConfig->GetEntrance_CustomChanceConfig_ByElementIndex(tileIndex))
@@ -171,7 +173,7 @@ ElementSprite* LevelLogic::CreateElementSprite_Entrance(int tileIndex) {
     }
     if (!piece) {
         if (surround) surround->MarkDestryAndReturnPool();
-        Log::Error("入口 {} 没有生成元素", tileIndex);
+        Log::Error("入口 {} 没有生成元素{}", tileIndex, LevelConfigU::FileNote());
         return nullptr;
     }
     if constexpr (DebugMgr::IsDevMode())

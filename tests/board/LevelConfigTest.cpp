@@ -243,6 +243,8 @@ TEST(LevelDocument, LevelsThatCannotBePlayedAreRefusedWithFileAndReason) {
         {"mapRow", "0", "no cells"},
         {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 1, "collectType": 1, "count": -4}]})",
          "goal 1 counts -4"},
+        {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 1, "collectType": 100000, "count": 4}]})",
+         "goal 1 collects kind 100000"},
         {"levelDifficultyType", R"("hard")", "not a whole number"},
         {"levelDifficultyType", "2.5", "not a whole number"},
         {"levelDifficultyType", "9", "no difficulty the game knows"},

@@ -167,6 +167,25 @@ TEST_F(BoardBuildTest, ABoardThatCannotBeWarmedIsNotBuiltAndTheLevelIsLeft) {
     EXPECT_EQ(TileMgr::GetTile(0), nullptr) << "no grid";
 }
 
+// A level file may hold records that the reader leaves out, and what the reader takes and the board cannot: the
+// errors of both say which file, the reader's while another level is the current one.
+TEST_F(BoardBuildTest, AnErrorAboutALevelFilesContentNamesTheFile) {
+    auto parsed = Json::Parse(R"({"stepLimit": 20, "mapRow": 1, "mapCol": 2, "tileConfigs": ["1,9"],
+        "levelTargetConfig": {"levelTargetList": [{"targetType": 1, "collectType": 1, "count": 5}]},
+        "safeBoxConfigDic": [{"tileIndex": 0, "largeType": -4}]})");
+    ASSERT_TRUE(parsed);
+    LevelLogic& logic = Level(test::BoardLevel({"NN"}));
+    logic.levelConfig->file = "Configs/Level/12";
+    test::ExpectLoggedErrors(
+        {"A safe at tile 0 names kind -4, which is none of its kinds; it is left out "
+         "(Configs/Level/77)",
+         "IsBareTile 存在类型未定义！ (Configs/Level/77)"});
+    auto read = LevelConfig::TryLoadLevelConfig(*parsed.value, 77, "Configs/Level/77");
+    ASSERT_TRUE(read);
+    logic.levelConfig = read;
+    EXPECT_TRUE(read->GetTileConfig(0, 1)->IsBareTile());
+}
+
 TEST_F(BoardBuildTest, AKindWhoseTemplateTheGameLacksIsRefusedWithAnError) {
     // Small fish tanks are a kind of the level file that the game has never made.
     ElementConfig tank;

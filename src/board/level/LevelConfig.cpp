@@ -1,6 +1,7 @@
 #include "board/level/LevelConfig.h"
 
 #include "board/grid/TileU.h"
+#include "board/level/LevelConfigU.h"
 #include "core/DictionaryEx.h"
 #include "elements/DropConfigs.h"
 #include "engine/base/Log.h"
@@ -21,7 +22,7 @@ bool TileConfig::IsBareTile() const {
         case TileType::MagicBox:
             return false;
     }
-    Log::Error("IsBareTile 存在类型未定义！");
+    Log::Error("IsBareTile 存在类型未定义！{}", LevelConfigU::FileNote());
     return true;
 }
 

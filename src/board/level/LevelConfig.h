@@ -158,6 +158,8 @@ public:
     std::vector<int> hamsterConfigList;
 
     // Kept while a level is edited or played but not stored in the level file.
+    // The file the level was read from, which errors about its content name; empty for a level made in memory.
+    std::string file;
     Dic<SpecialBoxConfig> clockworkBoxConfigDic;
     Dic<PunchBoxConfig> punchBoxConfigDic;
     Dic<TargetArea> topHatTargetAreaDic;
@@ -167,7 +169,8 @@ public:
 
     // The level file. LoadLevelConfig throws JsonError for a file it cannot read and returns no partial level.
     // TryLoadLevelConfig reads a level to be played: it also refuses one that cannot be played (no moves or too many,
-    // a board of no cells, a negative goal, a difficulty of the wrong kind or unknown), and logs why with the file.
+    // a board of no cells, a negative goal or one of an unknown kind, a difficulty of the wrong kind or unknown), and
+    // logs why with the file.
     static std::shared_ptr<LevelConfig> LoadLevelConfig(JsonValue document, int levelId);
     static std::shared_ptr<LevelConfig> TryLoadLevelConfig(JsonValue document, int levelId, std::string_view file);
     // Not const: writing drops count-control groups that limit nothing, from the level too.

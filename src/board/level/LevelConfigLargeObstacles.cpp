@@ -2,6 +2,7 @@
 // kind's settings. An older key of a section is read after the current one into the same map.
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelConfigU.h"
 #include "board/level/LevelDocU.h"
 #include "elements/obstacles/LargeConfigs.h"
 #include "engine/base/Log.h"
@@ -30,7 +31,8 @@ std::optional<LargeElementType> KindIn(int value, LargeElementType first, LargeE
                                        int anchor) {
     if (value >= static_cast<int>(first) && value <= static_cast<int>(last))
         return static_cast<LargeElementType>(value);
-    Log::Error("{} at tile {} names kind {}, which is none of its kinds; it is left out", what, anchor, value);
+    Log::Error("{} at tile {} names kind {}, which is none of its kinds; it is left out{}", what, anchor, value,
+               LevelConfigU::FileNote());
     return std::nullopt;
 }
 
@@ -90,8 +92,8 @@ const BlockSection<ExplodeUmbrellaConfig> kExplodeUmbrella{
         const int kind = JsonU::GetInt(item, "umbrellaType");
         if (kind != static_cast<int>(LargeElementType::ExplodeUmbrella4) &&
             kind != static_cast<int>(LargeElementType::ExplodeUmbrella6)) {
-            Log::Error("An umbrella at tile {} names kind {}, which is none of its kinds; it is left out", anchor,
-                       kind);
+            Log::Error("An umbrella at tile {} names kind {}, which is none of its kinds; it is left out{}", anchor,
+                       kind, LevelConfigU::FileNote());
             return nullptr;
         }
         auto config = std::make_shared<ExplodeUmbrellaConfig>(anchor);
@@ -167,7 +169,8 @@ const BlockSection<MidCandyConfig> kMidCandy{
             second = TileU::GetIndex_ByDirection(anchor, DirectionType::Down);
         else {
             // Without a direction it has no second cell to stand on.
-            Log::Error("A middle candy at tile {} lies neither across nor upright; it is left out", anchor);
+            Log::Error("A middle candy at tile {} lies neither across nor upright; it is left out{}", anchor,
+                       LevelConfigU::FileNote());
             return nullptr;
         }
         return std::make_shared<MidCandyConfig>(direction, *type, anchor, second);

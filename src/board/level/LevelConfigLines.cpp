@@ -2,6 +2,7 @@
 // punch boxes.
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelConfigU.h"
 #include "board/level/LevelDocU.h"
 #include "elements/obstacles/LargeConfigs.h"
 #include "engine/base/Log.h"
@@ -33,7 +34,8 @@ void ReadLines(JsonValue document, std::string_view key, Members members, LevelC
         LevelDocU::RequireSpan(start, end, key);
         // A line runs along one row or one column; any other pair of cells has no head to stand on.
         if (TileU::GetDirection4(start, end) == DirectionType::None) {
-            Log::Error("{}: tiles {} and {} share neither a row nor a column; the line is left out", key, start, end);
+            Log::Error("{}: tiles {} and {} share neither a row nor a column; the line is left out{}", key, start, end,
+                       LevelConfigU::FileNote());
             return;
         }
         LevelDocU::AddUnique(dic, start, std::make_shared<Config>(start, end), key);
@@ -101,8 +103,8 @@ void LevelConfig::LoadConfig_Train(JsonValue document, LevelConfig& level) {
         // rail has nowhere sound to run, so it is left out.
         for (size_t i = 1; i < corners.size(); ++i) {
             if (TileU::GetDirection4(corners[i - 1], corners[i]) != DirectionType::None) continue;
-            Log::Error("trainConfigDic: corners {} and {} share neither a row nor a column; the train is left out",
-                       corners[i - 1], corners[i]);
+            Log::Error("trainConfigDic: corners {} and {} share neither a row nor a column; the train is left out{}",
+                       corners[i - 1], corners[i], LevelConfigU::FileNote());
             return;
         }
         auto train = std::make_shared<TrainConfig>(corners[0], corners[1]);
@@ -111,7 +113,8 @@ void LevelConfig::LoadConfig_Train(JsonValue document, LevelConfig& level) {
         std::vector<int> cells = train->areaIndexList;
         std::ranges::sort(cells);
         if (std::ranges::adjacent_find(cells) != cells.end()) {
-            Log::Error("trainConfigDic: the rail from {} passes a cell twice; the train is left out", corners[0]);
+            Log::Error("trainConfigDic: the rail from {} passes a cell twice; the train is left out{}", corners[0],
+                       LevelConfigU::FileNote());
             return;
         }
         train->tileIndex = JsonU::GetInt(item, "tileIndex");
@@ -119,8 +122,8 @@ void LevelConfig::LoadConfig_Train(JsonValue document, LevelConfig& level) {
         // Its hit points are the hidden cars and the rail's cells together, and must be countable.
         const auto railCells = static_cast<int>(train->areaIndexList.size());
         if (train->hideLen < 0 || train->hideLen > std::numeric_limits<int>::max() - railCells) {
-            Log::Error("trainConfigDic: the train at {} hides {} cars; the train is left out", corners[0],
-                       train->hideLen);
+            Log::Error("trainConfigDic: the train at {} hides {} cars; the train is left out{}", corners[0],
+                       train->hideLen, LevelConfigU::FileNote());
             return;
         }
         train->layer = JsonU::GetInt(item, "layer");
@@ -148,22 +151,23 @@ void LevelConfig::LoadConfig_PunchBox(JsonValue document, LevelConfig& level) {
         const int start = JsonU::GetInt(item, "StartIndex"), end = JsonU::GetInt(item, "EndIndex");
         LevelDocU::RequireSpan(start, end, kPunchBox);
         if (TileU::GetDirection4(start, end) == DirectionType::None || TileU::GetDistance(start, end) != 1) {
-            Log::Error("punchBoxConfigDic: tiles {} and {} are not neighbours; the box is left out", start, end);
+            Log::Error("punchBoxConfigDic: tiles {} and {} are not neighbours; the box is left out{}", start, end,
+                       LevelConfigU::FileNote());
             return;
         }
         auto box = std::make_shared<PunchBoxConfig>(start, end);
         const int colour = JsonU::GetInt(item, "collectType");
         if (colour < static_cast<int>(LevelCollectType::JewelRed) ||
             colour > static_cast<int>(LevelCollectType::JewelPink)) {
-            Log::Error("punchBoxConfigDic: the box at {} wants colour {}, no jewel's; the box is left out", start,
-                       colour);
+            Log::Error("punchBoxConfigDic: the box at {} wants colour {}, no jewel's; the box is left out{}", start,
+                       colour, LevelConfigU::FileNote());
             return;
         }
         box->collectType = static_cast<LevelCollectType>(colour);
         if (item["collectCount"].Exists()) box->collectCount = JsonU::GetInt(item, "collectCount");
         if (box->collectCount < 1) {
-            Log::Error("punchBoxConfigDic: the box at {} wants {} jewels; the box is left out", start,
-                       box->collectCount);
+            Log::Error("punchBoxConfigDic: the box at {} wants {} jewels; the box is left out{}", start,
+                       box->collectCount, LevelConfigU::FileNote());
             return;
         }
         box->collectPriority = JsonU::GetInt(item, "collectPriority");

@@ -21,6 +21,21 @@ std::shared_ptr<LevelConfig> LevelConfigU::GetCurrentLevelConfig() {
     return editor ? editor->levelConfig : nullptr;
 }
 
+namespace {
+// A read takes no frames, so the file it reads is the thread's alone for as long as the read lasts.
+thread_local std::string_view readingFile;
+}  // namespace
+
+LevelConfigU::Reading::Reading(std::string_view file) : previous_(readingFile) { readingFile = file; }
+
+LevelConfigU::Reading::~Reading() { readingFile = previous_; }
+
+std::string LevelConfigU::FileNote() {
+    if (!readingFile.empty()) return " (" + std::string(readingFile) + ")";
+    auto level = GetCurrentLevelConfig();
+    return level && !level->file.empty() ? " (" + level->file + ")" : std::string();
+}
+
 std::shared_ptr<ElementConfig> LevelConfigU::GetElementConfig(int tileIndex) {
     auto level = GetCurrentLevelConfig();
     return level ? level->GetElementConfig(tileIndex) : nullptr;

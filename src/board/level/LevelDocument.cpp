@@ -1,5 +1,6 @@
 // The level file as a whole: its header and the order in which the sections are read and written.
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelConfigU.h"
 #include "board/level/LevelDocU.h"
 #include "board/level/LevelStepLimit.h"
 #include "core/TimeU.h"
@@ -92,8 +93,9 @@ void CheckSize(const char* key, int value) {
         LevelDocU::Fail(fmt::format("\"{}\" is {}; a board side must lie in 0..{}", key, value, kMaxMapSide));
 }
 
-// What a level needs before anyone can play it: moves to play with, a board with cells, goals that count from
-// nothing up and a difficulty the game knows. A file that lacks one is refused with the reason, never mended.
+// What a level needs before anyone can play it: moves to play with, a board with cells, goals of kinds the game
+// knows that count from nothing up, and a difficulty the game knows. A file that lacks one is refused with the reason,
+// never mended.
 void CheckPlayable(JsonValue document, const LevelConfig& level) {
     if (level.stepLimit < kMinStepLimit || level.stepLimit > kMaxStepLimit)
         LevelDocU::Fail(fmt::format("\"stepLimit\" is {}; a level is played in {}..{} moves",
@@ -103,10 +105,17 @@ void CheckPlayable(JsonValue document, const LevelConfig& level) {
         LevelDocU::Fail(
             fmt::format("the board has no cells (\"mapRow\" {}, \"mapCol\" {})", level.mapRow, level.mapCol));
     const auto& goals = level.levelTargetConfig->levelTargetList;
-    for (size_t at = 0; at < goals.size(); ++at)
-        if (goals[at] && goals[at]->collectCount < 0)
+    const auto kinds = EnumValues<LevelCollectType>();
+    for (size_t at = 0; at < goals.size(); ++at) {
+        if (!goals[at]) continue;
+        if (goals[at]->collectCount < 0)
             LevelDocU::Fail(fmt::format("goal {} counts {}; a goal cannot ask for less than nothing", at + 1,
                                         goals[at]->collectCount));
+        // A kind the game does not know has no picture to show and nothing on the board that counts for it.
+        if (std::find(kinds.begin(), kinds.end(), goals[at]->collectType) == kinds.end())
+            LevelDocU::Fail(fmt::format("goal {} collects kind {}, which the game does not know", at + 1,
+                                        static_cast<int>(goals[at]->collectType)));
+    }
     JsonValue difficulty = document["levelDifficultyType"];
     if (difficulty.Exists() && !difficulty.IsInteger())
         LevelDocU::Fail(fmt::format("\"levelDifficultyType\" is {}, not a whole number", difficulty.Dump()));
@@ -139,9 +148,13 @@ std::shared_ptr<LevelConfig> LevelConfig::LoadLevelConfig(JsonValue document, in
 }
 
 std::shared_ptr<LevelConfig> LevelConfig::TryLoadLevelConfig(JsonValue document, int levelId, std::string_view file) {
+    const LevelConfigU::Reading reading(file);
     try {
         auto level = LoadLevelConfig(document, levelId);
-        if (level) CheckPlayable(document, *level);
+        if (level) {
+            level->file = file;
+            CheckPlayable(document, *level);
+        }
         return level;
     } catch (const JsonError& error) {
         Log::Error("关卡配置读取错误：{} {}: {}", levelId, file, error.what());

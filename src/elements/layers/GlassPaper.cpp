@@ -2,6 +2,7 @@
 
 #include "board/grid/GroundU.h"
 #include "board/grid/TileU.h"
+#include "board/level/LevelConfigU.h"
 #include "core/BoardOrder.h"
 #include "core/ObserverMgr.h"
 #include "engine/anim/Tweens.h"
@@ -64,7 +65,7 @@ void GlassPaper::Init(const std::shared_ptr<GlassPaperConfig>& photoConfig, glm:
         Init(*photoConfig, position);
         return;
     }
-    Log::Error("A photo at {} {} has no record; it stays hidden", position.x, position.y);
+    Log::Error("A photo at {} {} has no record; it stays hidden{}", position.x, position.y, LevelConfigU::FileNote());
     Init(GlassPaperConfig{.Type = static_cast<ZhaoPianType>(-1), .Direction = DirectionType::None}, position);
 }
 

@@ -15,6 +15,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelConfigU.h"
 #include "core/CollectionPool.h"
 #include "core/CoreState.h"
 #include "core/CountU.h"
@@ -247,7 +248,7 @@ Routine LevelLogic::CreateLevelMap_() {
         SetMapReady();
         HideLoadingScreen();
     } else if (RegenerateLevel()) {
-        Log::Error("没有匹配 重新生成关卡:{}", levelConfig->levelId);
+        Log::Error("没有匹配 重新生成关卡:{}{}", levelConfig->levelId, LevelConfigU::FileNote());
         SetMapReady();
         Log::Info("isMapReady");
         HideLoadingScreen();
@@ -388,7 +389,8 @@ void LevelLogic::SetMapReady() {
 }
 
 void LevelLogic::LeaveUnbuiltLevel() {
-    Log::Error("level {}: its board could not be built; back to the main scene", levelConfig->levelId);
+    Log::Error("level {}: its board could not be built; back to the main scene{}", levelConfig->levelId,
+               LevelConfigU::FileNote());
     TipU::ShowTip(TextU::GetText(kCannotOpenText));
     // Ready in the scene switch's eyes, so that it can finish and the player is taken back.
     isMapReady = true;

@@ -5,6 +5,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelConfigU.h"
 #include "core/NamePrefab.h"
 #include "core/ObjectPool.h"
 #include "elements/obstacles/LargeConfigs.h"
@@ -79,13 +80,14 @@ bool ClearFooting(LevelLogic& logic, const std::vector<int>& area, int key) {
     for (int cell : area) {
         const Tile* tile = TileMgr::GetTile(cell);
         if (TileEx::IsNullOrBare(tile)) {
-            Log::Error("the large obstacle at tile {} reaches tile {}, which is no cell of the board; it is left out",
-                       key, cell);
+            Log::Error("the large obstacle at tile {} reaches tile {}, which is no cell of the board; it is left out{}",
+                       key, cell, LevelConfigU::FileNote());
             return false;
         }
         const ElementSprite* there = tile->elementSprite.Get();
         if (there && there->Kind().IsA(LargeSprite::StaticKind())) {
-            Log::Error("the large obstacle at tile {} overlaps the one on tile {}; it is left out", key, cell);
+            Log::Error("the large obstacle at tile {} overlaps the one on tile {}; it is left out{}", key, cell,
+                       LevelConfigU::FileNote());
             return false;
         }
     }
