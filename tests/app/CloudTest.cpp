@@ -106,6 +106,48 @@ TEST_F(CloudTest, AfterAFailedLoadNothingIsUploaded) {
     EXPECT_EQ(Document()["Player"]["A_MaxLevelId"].Int(), 31);
 }
 
+// A document whose values no save could hold is not taken: the device keeps its save, the log names the value, and
+// the next cloud save puts the device's save in its place. A level one past the last (the last won) is a save's.
+TEST_F(CloudTest, ACloudCopyOutOfRangeIsRefusedAndTheDeviceKeepsItsSave) {
+    struct Case {
+        const char* key;
+        Json value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"B_CoinCount", Json(-5), "B_CoinCount is -5"},
+        {"B_StarCount", Json("-3"), "B_StarCount is -3"},
+        {"A_MaxLevelId", Json(999999999), "A_MaxLevelId is 999999999"},
+        {"E_LastPlayLevelId", Json(-1), "E_LastPlayLevelId is -1"},
+        {"C_FireLastSyncTime", Json("2999-01-01 00:00:00 +08:00"), "C_FireLastSyncTime is 2999-01-01"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.key);
+        PlayerData::Instance().SetMaxUnlockLevelId(30);
+        PlayerData::Instance().SetCoinCount(10);
+        Json fields = PlayerField("A_MaxLevelId", 31);
+        fields["Player"].Set(bad.key, bad.value);
+        SetInCloud(fields);
+        Relaunch();
+        SettleCloud();
+        EXPECT_FALSE(startup->CloudReplacedLocal());
+        EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), 30);
+        EXPECT_EQ(PlayerData::Instance().CoinCount(), 10);
+        bool named = false;
+        for (const auto& line : test::LoggedMessages())
+            named = named || (line.find("refused") != std::string::npos && line.find(bad.logged) != std::string::npos);
+        EXPECT_TRUE(named);
+        ServerData::SaveData_Player_ToCloud();
+        EXPECT_EQ(Document()["Player"]["B_CoinCount"].Int(), 10);
+        EXPECT_EQ(Document()["Player"]["A_MaxLevelId"].Int(), 30);
+    }
+    SetInCloud(PlayerField("A_MaxLevelId", ServerData::kLastLevelId + 1));
+    Relaunch();
+    SettleCloud();
+    EXPECT_TRUE(startup->CloudReplacedLocal());
+    EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), ServerData::kLastLevelId + 1);
+}
+
 TEST_F(CloudTest, ALateAnswerIsIgnoredAndTheMirrorsStayLocal) {
     PlayerData::Instance().SetMaxUnlockLevelId(30);
     SetInCloud(PlayerField("A_MaxLevelId", 31));

@@ -241,6 +241,29 @@ TEST_F(SocialLoginTest, TheChoiceWindowShowsNoDateForASyncTimeBeyondTheCalendar)
     EXPECT_EQ(Text(choice->cloudTime).substr(0, 8), "2026/03/");
 }
 
+// A found cloud save that no save could hold (negative coins) is not taken over the device's: the choice fails.
+TEST_F(SocialLoginTest, TakingACloudSaveOutOfRangeIsRefusedAndTheDeviceKeepsItsOwn) {
+    auto app = Install();
+    Progress(3, 50, 1);
+    const std::string account = PlayerData::Instance().AccountId();
+    AlertMgr::Instance()->ShowAlert(std::string(SocialLoginSelectAlert::kPath), AlertOpenAnim::Play, AlertDim::Own);
+    auto* choice = Window<SocialLoginSelectAlert>(*app, SocialLoginSelectAlert::kPath);
+    ASSERT_NE(choice, nullptr);
+    const Json cloudMap =
+        *Json::Parse(
+             R"({"A_AccountId":"found","A_MaxLevelId":"40","B_CoinCount":"-5","C_FireLastSyncTime":"2025-03-01T10:00:00Z"})")
+             .value;
+    choice->SetFireData("found", 5, std::string("1_") + kGoogleUser, cloudMap);
+    choice->OnClickUseRemote();
+    auto* result = Window<SocialLoginResult>(*app, SocialLoginResult::kPath);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Shown(result->failIcon));
+    const PlayerData& player = PlayerData::Instance();
+    EXPECT_EQ(player.AccountId(), account);
+    EXPECT_EQ(player.MaxUnlockLevelId(), 3);
+    EXPECT_EQ(player.CoinCount(), 50);
+}
+
 TEST_F(SocialLoginTest, ABindingTheStoreRefusesIsAFailureAndBindsNothing) {
     auto app = Install();
     // An id that could name another document is refused by the store, so the binding cannot be written.

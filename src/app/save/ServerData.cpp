@@ -15,6 +15,8 @@
 #include "services/CloudMgr.h"
 
 #include <array>
+#include <exception>
+#include <optional>
 
 namespace vr {
 
@@ -63,6 +65,28 @@ std::string ScreenText() {
 std::string AppLanguageName() { return EnumName(LangMgr::CurrentLangType()); }
 
 bool CanSave() { return !ServerData::AccountId().empty() && S().isLoadFromCloudSuccess; }
+
+// The counts and level ids a save holds, none below zero; the levels at most one past the last.
+struct Bounded {
+    const char* key;
+    bool isLevel;
+};
+constexpr std::array kBounded = {
+    Bounded{"A_ChapterId", false},
+    Bounded{"A_MaxLevelId", true},
+    Bounded{"A_MaxLevelIdTryCount", false},
+    Bounded{"B_LifeCount", false},
+    Bounded{"B_CoinCount", false},
+    Bounded{"B_StarCount", false},
+    Bounded{"E_LastPlayLevelId", true},
+    Bounded{"F_Item_MaxLevelId_PickItemUnlockReward", true},
+    Bounded{"F_Item_MaxLevelId_CheckLevelItem", true},
+    Bounded{"F_Item_MaxLevelId_CheckStartItem", true},
+    Bounded{"F_Item_HadPickFreeStarItem", false},
+};
+// Times that record something that has happened; end times of grants may lie ahead and are not among them.
+constexpr std::array kRecordedTimes = {"C_FireLastSyncTime", "F_FirstOpenTime", "F_LastOpenTime",
+                                       "F_LifeRecoverStartTime"};
 
 }  // namespace
 
@@ -180,10 +204,49 @@ void ServerData::SaveData_GM_ToCloud() {
     if (gmMap.Size() > 0) CloudMgr::SaveToServer(AccountId(), Json::Object(), gmMap, nullptr);
 }
 
+std::string ServerData::OutOfRange(JsonValue map) {
+    if (!map.IsObject()) return {};
+    // Read as the mirrors read them, so that a count sent as text is bounded too; values the mirrors cannot take
+    // are the reader's to refuse.
+    auto read = [&](const std::string& key) -> std::optional<Json> {
+        JsonValue value = map[key];
+        const auto* mirror = S().dataSyncDic_Player.Find(key);
+        if (!value.Exists() || !mirror) return std::nullopt;
+        auto copy = (*mirror)->Copy();
+        try {
+            copy->SetByCloud(value);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        return copy->GetForCloud();
+    };
+    for (const Bounded& bounded : kBounded) {
+        const auto value = read(bounded.key);
+        const int64_t number = value ? value->Int().value_or(0) : 0;
+        if (number < 0) return fmt::format("{} is {}, below zero", bounded.key, number);
+        if (bounded.isLevel && number > kLastLevelId + 1)
+            return fmt::format("{} is {}, past the last level {}", bounded.key, number, kLastLevelId);
+    }
+    const int64_t latest = TimeU::Now() + kFutureSlackMs;
+    for (const char* key : kRecordedTimes) {
+        const auto value = read(key);
+        const std::string text = value ? value->Text() : std::string();
+        if (text.empty()) continue;
+        if (TimeU::FromIsoDate(text) > latest) return fmt::format("{} is {}, far in the future", key, text);
+    }
+    return {};
+}
+
 void ServerData::LoadData_FromCloud(std::function<void(bool, bool)> complete) {
     CloudMgr::LoadFromServer(AccountId(), [complete = std::move(complete)](bool ok, const Json& map) {
         bool hasData = ok && map.Size() > 0;
         if (hasData) {
+            if (std::string refused = OutOfRange(map); !refused.empty()) {
+                // The device's save stands, and the next cloud save puts it in the document's place.
+                Log::Warn("the cloud copy is refused: {}; the device keeps its own save", refused);
+                complete(true, false);
+                return;
+            }
             try {
                 LoadData_FromDic(map);
             } catch (const std::exception& error) {

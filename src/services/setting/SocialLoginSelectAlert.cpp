@@ -104,6 +104,10 @@ void SocialLoginSelectAlert::OnClickUseRemote() {
     Log::Info("SocialLoginLog:cloud AccountId: {}   ShowId: {}", accountId_, showId_);
     // The dim goes with this window: the restart closes every window.
     blackBgShowHideType = AlertDim::Own;
+    if (std::string refused = ServerData::OutOfRange(cloudMap_); !refused.empty()) {
+        Log::Warn("the cloud copy is refused: {}; the device keeps its own save", refused);
+        return SocialLoginResult::Show(*this, SocialU::GetSocialType(socialTypeId_), false);
+    }
     try {
         ServerData::LoadData_FromDic(cloudMap_);
     } catch (const std::exception& error) {
