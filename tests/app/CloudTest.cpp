@@ -106,6 +106,34 @@ TEST_F(CloudTest, AfterAFailedLoadNothingIsUploaded) {
     EXPECT_EQ(Document()["Player"]["A_MaxLevelId"].Int(), 31);
 }
 
+// A launch that could not reach the cloud asks again later, and then settles the copy as the launch would have: the
+// higher level wins whole, and the device's save goes up in either case, since nothing went up meanwhile.
+TEST_F(CloudTest, ACopyTheLaunchCouldNotFetchIsFetchedAgainAndSettledAsAtALaunch) {
+    for (const auto& [cloudLevel, settledLevel] : {std::pair{20, 30}, std::pair{31, 31}}) {
+        SCOPED_TRACE(cloudLevel);
+        PlayerData::Instance().SetMaxUnlockLevelId(30);
+        SetInCloud(PlayerField("A_MaxLevelId", cloudLevel));
+        cloud->SetFailing(true);
+        Relaunch();
+        SettleCloud();
+        startup->Finish();
+        EXPECT_TRUE(startup->CloudUnsettled());
+        startup->LoadCloudAgain();  // still away
+        SettleCloud();
+        EXPECT_TRUE(startup->CloudUnsettled());
+        cloud->SetFailing(false);
+        ServerData::SaveData_Player_ToCloud();
+        EXPECT_EQ(Document()["Player"]["A_MaxLevelId"].Int(), cloudLevel)
+            << "nothing goes up before the copy is settled";
+        startup->LoadCloudAgain();
+        SettleCloud();
+        EXPECT_FALSE(startup->CloudUnsettled());
+        EXPECT_TRUE(ServerData::IsLoadFromCloudSuccess());
+        EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), settledLevel);
+        EXPECT_EQ(Document()["Player"]["A_MaxLevelId"].Int(), settledLevel);
+    }
+}
+
 // A document whose values no save could hold is not taken: the device keeps its save, the log names the value, and
 // the next cloud save puts the device's save in its place. A level one past the last (the last won) is a save's.
 TEST_F(CloudTest, ACloudCopyOutOfRangeIsRefusedAndTheDeviceKeepsItsSave) {

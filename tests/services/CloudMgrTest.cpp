@@ -1,6 +1,8 @@
 #include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
 #include "app/save/PrefsU.h"
+#include "app/save/SaveStartup.h"
+#include "app/save/ServerData.h"
 #include "backends/LocalCloudStore.h"
 #include "engine/base/MainThreadQueue.h"
 #include "services/CloudMgr.h"
@@ -239,6 +241,38 @@ TEST(CloudMgrOnServer, SavesListensAndFailsOverPostgres) {
     EXPECT_FALSE(*saved);
     EXPECT_FALSE(CloudMgr::localUpdate_ForListen());
     app.Seconds(1);
+}
+
+// A launch with the server away plays on with no cloud saves; once the server is back the copy is fetched again,
+// and what was played meanwhile goes up.
+TEST(CloudMgrOnServer, ALaunchWithTheServerAwayLoadsAndSavesOnceItIsBack) {
+    test::PostgresServer server;
+    if (!server.Available()) GTEST_SKIP() << "no PostgreSQL server can be had here: " << server.Why();
+    test::TempFolder folder;
+    const std::vector<std::pair<std::string, std::string>> settings = {{"cloudServer", server.Connection()}};
+    {
+        test::TestApp first({270, 480}, settings, folder.path());
+        ASSERT_TRUE(first.FramesUntilInRealTime([] { return PrefsU::GetBool("kIsPlayerDataSyncEverSuccess"); }));
+    }
+    server.Stop();
+    test::TestApp app({270, 480}, settings, folder.path());
+    ASSERT_TRUE(
+        app.FramesUntilInRealTime([] { return SaveStartup::Current()->CloudUnsettled(); }, std::chrono::seconds(8)));
+    PlayerData::Instance().SetCoinCount(77);
+    ServerData::SaveData_Player_ToCloud();
+    ASSERT_TRUE(server.Start());
+    app.Seconds(SaveStartup::kCloudRetrySeconds + 1);
+    ASSERT_TRUE(
+        app.FramesUntilInRealTime([] { return !SaveStartup::Current()->CloudUnsettled(); }, std::chrono::seconds(8)));
+    EXPECT_TRUE(ServerData::IsLoadFromCloudSuccess());
+    auto coins = std::make_shared<std::optional<int64_t>>();
+    const auto fetched = [&] {
+        *coins = std::nullopt;
+        CloudMgr::LoadFromServer(PlayerData::Instance().AccountId(),
+                                 [coins](bool ok, Json data) { *coins = ok ? data["B_CoinCount"].Int() : -1; });
+        return app.FramesUntilInRealTime([&] { return coins->has_value(); });
+    };
+    ASSERT_TRUE(app.FramesUntilInRealTime([&] { return fetched() && **coins == 77; }, std::chrono::seconds(8)));
 }
 
 TEST(LocalCloudStoreIds, OnlyPlainIdsAreSafe) {

@@ -2,6 +2,7 @@
 
 #include "core/CoreState.h"
 
+#include "app/ActionMgr.h"
 #include "app/GameMgr.h"
 #include "app/items/OwedRewards.h"
 #include "app/player/PlayerData.h"
@@ -9,6 +10,9 @@
 #include "app/save/DataMgr.h"
 #include "app/save/PrefsDB.h"
 #include "app/save/ServerData.h"
+#include "app/shell/LaunchScene.h"
+#include "app/shell/SceneMgr.h"
+#include "core/DelayCallU.h"
 #include "core/StrU.h"
 #include "debug/GMU.h"
 #include "engine/base/Log.h"
@@ -23,6 +27,10 @@ struct SaveStartup::State {
     bool finished = false;
     bool replaced = false;
     int32_t framesWaited = 0;
+    // The launch's cloud copy was not settled, so cloud saves are off until it is fetched again.
+    bool unsettled = false;
+    // A fetch after the launch is on its way.
+    bool asking = false;
 };
 
 namespace {
@@ -38,16 +46,15 @@ void RunSupportCommand() {
     ServerData::SaveData_Player_ToCloud();
 }
 
-void Settle(SaveStartup::State& state, bool loadSuccess, bool hasAnyData) {
-    if (state.finished) {
-        Log::Info("前面加载超时，已经跳过，且进入游戏成功了，不能再接收，下次启动再同步");
-        ServerData::LoadData_FromLocal();
-        return;
-    }
-    state.waiting = false;
-    if (!loadSuccess) return ServerData::LoadData_FromLocal();
+// A fetched copy settled as the launch settles it: cloud saves are on from now, and a copy with a strictly higher
+// level replaces the local save whole. True when it did.
+bool Apply(bool hasAnyData) {
     ServerData::SetLoadFromCloudSuccess(true);
-    if (!hasAnyData) return ServerData::LoadData_FromLocal();
+    if (!hasAnyData) {
+        ServerData::LoadData_FromLocal();
+        return false;
+    }
+    bool replaced = false;
     int64_t cloudLevel = ServerData::GetFireData("A_MaxLevelId").Int().value_or(0);
     if (PlayerData::Instance().MaxUnlockLevelId() < cloudLevel) {
         Log::Info("Fire DB: Server MaxUnlockLevelId Higher,Server Replace Local!!!");
@@ -57,13 +64,86 @@ void Settle(SaveStartup::State& state, bool loadSuccess, bool hasAnyData) {
         DataMgr::LoadAll_FromLocal();
         if (batch.Commit()) {
             GameMgr::RecordItemNumber();
-            state.replaced = true;
+            replaced = true;
         }  // else the device keeps its own save, in memory too, and the next launch takes the cloud copy
     } else {
         ServerData::LoadData_FromLocal();
     }
     RunSupportCommand();
     CloudMgr::ListenAccount();
+    return replaced;
+}
+
+bool InLevel() {
+    SceneMgr* scenes = SceneMgr::Instance();
+    return scenes && scenes->IsInLevelScene();
+}
+
+void AskAgain(const std::shared_ptr<SaveStartup::State>& state);
+
+// The next fetch of an unsettled copy, on the queue's node, which outlives every scene.
+void ScheduleAgain(const std::shared_ptr<SaveStartup::State>& state) {
+    ActionMgr* host = ActionMgr::Instance();
+    if (!host || !state->unsettled) return;
+    std::weak_ptr<SaveStartup::State> weak = state;
+    DelayCallU::DelayCall(&host->GetNode(), SaveStartup::kCloudRetrySeconds, [weak] {
+        if (auto held = weak.lock()) AskAgain(held);
+    });
+}
+
+void MarkUnsettled(const std::shared_ptr<SaveStartup::State>& state) {
+    if (state->unsettled) return;
+    state->unsettled = true;
+    // Before the launch has finished, its finish schedules the first fetch.
+    if (state->finished) ScheduleAgain(state);
+}
+
+void Settle(const std::shared_ptr<SaveStartup::State>& state, bool loadSuccess, bool hasAnyData) {
+    if (state->finished) {
+        Log::Info("前面加载超时，已经跳过，且进入游戏成功了，不能再接收，下次启动再同步");
+        ServerData::LoadData_FromLocal();
+        MarkUnsettled(state);
+        return;
+    }
+    state->waiting = false;
+    if (!loadSuccess) {
+        ServerData::LoadData_FromLocal();
+        MarkUnsettled(state);
+        return;
+    }
+    state->replaced = Apply(hasAnyData);
+}
+
+// The answer of a fetch after the launch. A copy that may replace the save is not taken in a level; the player
+// meets it once out of the level, with the next fetch.
+void SettleAgain(const std::shared_ptr<SaveStartup::State>& state, bool loadSuccess, bool hasAnyData) {
+    state->asking = false;
+    if (!loadSuccess || InLevel()) {
+        ServerData::LoadData_FromLocal();
+        ScheduleAgain(state);
+        return;
+    }
+    state->unsettled = false;
+    Log::Info("the cloud copy is settled after the launch");
+    const bool replaced = Apply(hasAnyData);
+    // What was played while the cloud was away goes up now, as the launch's next save would have sent it.
+    ServerData::SaveData_Player_ToCloud();
+    if (!replaced) return;
+    Log::Info("the cloud copy replaced the local save; the game starts again from the main screen");
+    if (LaunchScene* launch = LaunchScene::Instance()) launch->StartRoutine(launch->RestartGame());
+}
+
+void AskAgain(const std::shared_ptr<SaveStartup::State>& state) {
+    if (!state->unsettled || state->asking) return;
+    if (InLevel()) return ScheduleAgain(state);
+    state->asking = true;
+    std::weak_ptr<SaveStartup::State> weak = state;
+    ServerData::LoadData_FromCloud([weak](bool loadSuccess, bool hasAnyData) {
+        if (auto held = weak.lock())
+            SettleAgain(held, loadSuccess, hasAnyData);
+        else
+            ServerData::LoadData_FromLocal();
+    });
 }
 
 }  // namespace
@@ -110,7 +190,7 @@ void SaveStartup::Begin() {
     std::weak_ptr<State> weak = state_;
     ServerData::LoadData_FromCloud([weak](bool loadSuccess, bool hasAnyData) {
         if (auto state = weak.lock())
-            Settle(*state, loadSuccess, hasAnyData);
+            Settle(state, loadSuccess, hasAnyData);
         else
             ServerData::LoadData_FromLocal();
     });
@@ -131,11 +211,17 @@ bool SaveStartup::WaitFrame() {
 
 void SaveStartup::Finish() {
     state_->waiting = false;
+    if (state_->finished) return;
     state_->finished = true;
+    if (state_->unsettled) ScheduleAgain(state_);
 }
 
 bool SaveStartup::Waiting() const { return state_->waiting; }
 
 bool SaveStartup::CloudReplacedLocal() const { return state_->replaced; }
+
+bool SaveStartup::CloudUnsettled() const { return state_->unsettled; }
+
+void SaveStartup::LoadCloudAgain() { AskAgain(state_); }
 
 }  // namespace vr

@@ -1,7 +1,10 @@
 // The save's part of the launch: register the cloud keys, load the local save and pay what it still owes, then
 // either send a new player's first cloud save or fetch the cloud copy and settle it (the copy wins only with a strictly
 // higher level). The launch waits for the answer at most kCloudWaitFrames frames; an answer that comes after the
-// launch has finished is ignored, and the mirrors go back to the device's values.
+// launch has finished is ignored, and the mirrors go back to the device's values. A launch whose cloud copy was not
+// settled (the server could not be reached, or answered too late) has no cloud saves until the copy is fetched again:
+// every kCloudRetrySeconds outside a level, until the server answers, and then it is settled as at a launch and the
+// device's save sent.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -11,6 +14,7 @@ namespace vr {
 class SaveStartup {
 public:
     static constexpr int32_t kCloudWaitFrames = 120;
+    static constexpr float kCloudRetrySeconds = 30.0f;
 
     SaveStartup();
     ~SaveStartup();
@@ -28,6 +32,10 @@ public:
     bool Waiting() const;
     // The launch settled a cloud copy that replaced the local save.
     bool CloudReplacedLocal() const;
+    // The launch's cloud copy is not settled yet, and is asked for again after the launch.
+    bool CloudUnsettled() const;
+    // Asks for the cloud copy again now, when it is unsettled and no ask is on its way; the timer's call.
+    void LoadCloudAgain();
 
     struct State;
 
