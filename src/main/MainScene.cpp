@@ -29,6 +29,7 @@
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 #include "ui/DifficultyUIU.h"
+#include "ui/dialogs/DamagedSaveNotice.h"
 #include "ui/dialogs/SaveProblemNotice.h"
 
 #include <charconv>
@@ -144,11 +145,12 @@ void MainScene::SetScreenReady(bool isDressScene) {
 }
 
 void MainScene::CheckLaunchStory() {
-    // A save that cannot be kept is told before anything else: the launch screen goes so that the dialog is seen,
-    // and the launch story waits for it to close.
-    if (SaveProblemNotice::ShowIfAny([self = Ref<MainScene>(this)] {
-            if (MainScene* scene = self.Get()) scene->PlayLaunchStory();
-        })) {
+    // A save that cannot be kept, or one found damaged and set aside, is told before anything else: the launch
+    // screen goes so that the dialog is seen, and the launch story waits for it to close.
+    const auto story = [self = Ref<MainScene>(this)] {
+        if (MainScene* scene = self.Get()) scene->PlayLaunchStory();
+    };
+    if (SaveProblemNotice::ShowIfAny(story) || DamagedSaveNotice::ShowIfAny(story)) {
         SetSceneReady();
         return;
     }

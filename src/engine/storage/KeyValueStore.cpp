@@ -223,6 +223,7 @@ int OnWalCommit(void* checkpointer, sqlite3* db, const char*, int pages) {
 
 struct KeyValueStore::Impl {
     std::string path;
+    std::string setAside;
     bool inMemory = false;
     sqlite3* db = nullptr;
     Statement get, set, has, remove, removeAll, keys;
@@ -296,6 +297,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, File
                        opened.error, status.error());
         } else {
             Log::Error("store {} was damaged ({}); set aside as {}, starting afresh", path, opened.error, aside);
+            impl->setAside = aside;
             opened = OpenConnection(path, false);
             if (!opened.db)
                 Log::Error("store {} cannot be made afresh: {}; nothing will be kept this run", path, opened.error);
@@ -405,6 +407,7 @@ void KeyValueStore::Flush() {
 bool KeyValueStore::InMemory() const { return impl_->inMemory; }
 FolderProblem KeyValueStore::LastFailure() const { return impl_->lastFailure; }
 const std::string& KeyValueStore::Path() const { return impl_->path; }
+const std::string& KeyValueStore::SetAsidePath() const { return impl_->setAside; }
 
 KeyValueStore::Transaction::Transaction(KeyValueStore& store)
     : store_(store), depth_(static_cast<int32_t>(store.impl_->failed.size()) + 1) {

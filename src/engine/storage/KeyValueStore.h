@@ -55,6 +55,8 @@ public:
     // None until one has failed.
     FolderProblem LastFailure() const;
     const std::string& Path() const;
+    // Where the damaged file found at the open was set aside; empty when the file was sound.
+    const std::string& SetAsidePath() const;
 
     // Groups changes so that they reach the disk together or not at all. Abandoning one (leaving its scope without
     // Commit) rolls it back. Transactions nest; an inner one's changes are kept only if the outer one commits.
