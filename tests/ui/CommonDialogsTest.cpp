@@ -218,6 +218,20 @@ TEST_F(CommonDialogs, AToastClosedWithEveryWindowIsClosedOnce) {
     }
 }
 
+// A game that ends (a restart) while a toast is in motion takes the toast with it, once.
+TEST(CommonDialogsGone, AToastInMotionWhenTheGameEndsIsClosedOnce) {
+    for (int frames : {1, 20, 40, 58}) {
+        auto app = std::make_unique<test::TestApp>();
+        AlertMgr& mgr = *AlertMgr::Instance();
+        mgr.ShowTipAlert("x");
+        ASSERT_TRUE(app->FramesUntil([&] { return mgr.GetAlert<TipAlert>(std::string(TipAlert::kPath)) != nullptr; }));
+        app->Frames(frames);
+        app.reset();
+    }
+    for (const std::string& line : test::LoggedMessages())
+        EXPECT_EQ(line.find(BaseAlert::kAlreadyDestroyedLog), std::string::npos) << line;
+}
+
 TEST_F(CommonDialogs, TheGuideLayerLiftsTheButtonPopsItsBoxAndPutsTheButtonBack) {
     Node& bar = ScreenNode("Bar");
     bar.SetLocalPosition({100, -300, 0});

@@ -65,7 +65,7 @@ void TipAlert::ShowTip(const std::string& str, float startY, float endY, float d
         .Join(TweenEx::ScaleToU(&node, 1.0f, kPopInTime))
         .Insert(duration * 0.5f, TweenEx::FadeToU(label, 0.0f, fadeDuration));
     sequence.SetTarget(GetNode());
-    sequence.OnComplete(*this, [this] { OnCloseBtn(); });
+    sequence.OnComplete(*this, [this] { CloseAtMotionEnd(); });
 }
 
 std::string TipAlert::resPath() const {
@@ -98,7 +98,7 @@ void TipAlert::TempShowImgTip(float startY, float endY, float duration, float fa
         .Join(TweenEx::ScaleToU(&node, 1.0f, kPicturePopInTime))
         .Append(TweenEx::FadeToU(image, 0.0f, fadeDuration));
     sequence.SetTarget(GetNode());
-    sequence.OnComplete(*this, [this] { OnCloseBtn(); });
+    sequence.OnComplete(*this, [this] { CloseAtMotionEnd(); });
 }
 
 void TipAlert::SetTipImg(const std::string& path, const AssetPtr& sprite) {
@@ -108,6 +108,12 @@ void TipAlert::SetTipImg(const std::string& path, const AssetPtr& sprite) {
     image->SetPicture(asset->picture, path);
     image->SetNativeSize();
     image->SetEnabled(true);
+}
+
+void TipAlert::CloseAtMotionEnd() {
+    // The game going (a restart takes every window with it) may let the motion end while the toast goes too.
+    if (IsDestroyed() || Destroying() || GetNode().Destroying()) return;
+    OnCloseBtn();
 }
 
 void TipAlert::OnCloseBtn() {

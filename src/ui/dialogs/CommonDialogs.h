@@ -45,6 +45,7 @@ public:
     bool IsPlaying() const { return sequence.IsActive(); }
 
 private:
+    void CloseAtMotionEnd();
     Sequence sequence;
 };
 
