@@ -152,7 +152,7 @@ bool Measure(DriveSession& session, const Part& part, FrameMeter::Figures& figur
 // The main screen is up once its scene is on, its screen window shows and nothing is busy: the scene comes a few
 // frames before its window, which loads the screen's art and opens the first visit's pop-ups.
 bool MainScreenUp() {
-    const Json state = DriveRegistry::State();
+    const Json state = DriveRegistry::State({"scene", "windows"});
     if (state["scene"].Text() != "MainScene" || !DriveRegistry::Busy().empty()) return false;
     const auto windows = state["windows"];
     for (size_t i = 0; i < windows.Size(); ++i)

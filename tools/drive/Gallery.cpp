@@ -296,7 +296,7 @@ private:
     }
 
     // The names of the open windows, as the state line lists them.
-    static std::string OpenWindows() { return DriveRegistry::State()["windows"].Dump(); }
+    static std::string OpenWindows() { return DriveRegistry::State({"windows"})["windows"].Dump(); }
 
     // What of the player decides what the main screen and later pictures show: her highest level (the start button,
     // the banner, what is unlocked) and her dress-up chapter and guide's step (her look, the guide). A showcase that

@@ -89,7 +89,7 @@ private:
     }
 
     bool Matches(const std::string& name) {
-        Json state = DriveRegistry::State();
+        Json state = DriveRegistry::State({"scene", "windows"});
         if (state["scene"].Text() == name) return true;
         bool inWindows = false;
         state["windows"].ForEachItem([&](size_t, JsonValue w) { inWindows = inWindows || w.Text() == name; });

@@ -45,6 +45,13 @@ Json DriveRegistry::State() {
     return state;
 }
 
+Json DriveRegistry::State(std::initializer_list<std::string_view> pieces) {
+    Json state = Json::Object();
+    for (std::string_view piece : pieces)
+        if (const auto* provider = R().state.Find(std::string(piece))) (*provider)(state);
+    return state;
+}
+
 void DriveRegistry::RegisterBusy(const std::string& name, std::function<bool()> busy) {
     R().busy.Set(name, std::move(busy));
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
     // Adds members to the `state` line: the provider writes into the object it is given.
     static void RegisterState(const std::string& name, std::function<void(JsonValue state)> provider);
     static Json State();
+    // Only the named pieces of the line, for a caller that waits on one of them every frame: the rest (the board,
+    // the save) are not made.
+    static Json State(std::initializer_list<std::string_view> pieces);
 
     // `settle` runs frames until none of these answers true.
     static void RegisterBusy(const std::string& name, std::function<bool()> busy);

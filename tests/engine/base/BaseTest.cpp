@@ -1,4 +1,5 @@
 #include "engine/base/Clock.h"
+#include "engine/base/DriveRegistry.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Json.h"
@@ -153,6 +154,30 @@ TEST(Random, SeededAndRangeRules) {
         EXPECT_GE(v, -2);
         EXPECT_LT(v, 3);
     }
+}
+
+// A caller that waits on one piece of the state line every frame gets that piece and makes no other.
+TEST(DriveRegistry, StateOfNamedPiecesMakesOnlyThose) {
+    int made[2] = {0, 0};
+    DriveRegistry::RegisterState("test.cheap", [&made](JsonValue state) {
+        ++made[0];
+        state.Set("cheap", Json(1));
+    });
+    DriveRegistry::RegisterState("test.dear", [&made](JsonValue state) {
+        ++made[1];
+        state.Set("dear", Json(2));
+    });
+    const Json some = DriveRegistry::State({"test.cheap", "no such piece"});
+    EXPECT_EQ(some["cheap"].Dump(), "1");
+    EXPECT_TRUE(some["dear"].IsNull());
+    EXPECT_EQ(made[0], 1);
+    EXPECT_EQ(made[1], 0);
+    const Json all = DriveRegistry::State();
+    EXPECT_EQ(all["dear"].Dump(), "2");
+    EXPECT_EQ(made[1], 1);
+    // The registry outlives the test: leave pieces that ask for nothing of it.
+    DriveRegistry::RegisterState("test.cheap", [](JsonValue) {});
+    DriveRegistry::RegisterState("test.dear", [](JsonValue) {});
 }
 
 }  // namespace
