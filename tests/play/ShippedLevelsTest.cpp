@@ -107,6 +107,9 @@ protected:
                 EXPECT_LE(target->collectCount, CellsWithout(type)) << "more carpet than cells to spread it over";
                 continue;
             }
+            if (type == LevelCollectType::Bird || type == LevelCollectType::Ghost) {
+                EXPECT_TRUE(HasExit()) << "a penguin or a ghost is collected only through an exit, and none is there";
+            }
             if (MadeInPlay(level, type)) continue;
             if (type == LevelCollectType::Blanket || type == LevelCollectType::Cloud) {
                 EXPECT_LE(target->collectCount, count) << "more cells to clear than the board has";
@@ -144,6 +147,10 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    static bool HasExit() {
+        return std::ranges::any_of(TileMgr::TileList(), [](const Tile* tile) { return tile && tile->isTileExit; });
     }
 
     // Whether any entrance's weights or script drop the kind.

@@ -32,8 +32,24 @@ BANDS = {"teach": (0.90, 1.00, 0.97), 1: (0.50, 0.90, 0.70), 2: (0.25, 0.50, 0.3
 FEWEST_MOVES = 5
 
 
-def read_lines(paths):
+def read_lines(paths, more=()):
+    """The soak's lines by level; a later file's line for a level replaces an earlier one's, and the lines of `more`
+    (runs of the same levels under further seeds) add their plays to it."""
     lines = {}
+    for line in parse(paths):
+        lines[line["key"]] = line
+    for line in parse(more):
+        first = lines.get(line["key"])
+        if first is None:
+            lines[line["key"]] = line
+            continue
+        for field in ("plays", "wins", "faults"):
+            first[field] += line[field]
+        first["won_in"] = first["won_in"] + line["won_in"]
+    return lines
+
+
+def parse(paths):
     for path in paths:
         for text in Path(path).read_text().splitlines():
             if not text.startswith("{"):
@@ -47,8 +63,8 @@ def read_lines(paths):
             else:
                 continue
             if "won_in" in line:
-                lines[level] = line
-    return lines
+                line["key"] = level
+                yield line
 
 
 def band_of(level, difficulty):
@@ -82,6 +98,8 @@ def choose(level, line):
     best = None
     for moves in range(FEWEST_MOVES, cap + 1):
         rate = rate_at(line["won_in"], moves)
+        if rate == 0:
+            continue  # every level keeps a winning seed
         miss = 0 if low <= rate <= high else min(abs(rate - low), abs(rate - high))
         key = (miss, abs(rate - aim), moves)
         if best is None or key < best[0]:
@@ -205,12 +223,13 @@ def listed(levels):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("soak", nargs="+", help="files of the soak's JSON lines")
+    parser.add_argument("--more", nargs="*", default=[], help="files of the same levels' plays under further seeds")
     parser.add_argument("--set", action="store_true", help="write the chosen moves into the level files")
     parser.add_argument("--cap", type=int, default=60, help="the --moves the soak was run with")
     parser.add_argument("--report", metavar="FOLDER", help="write level-win-rates.md and .svg there")
     parser.add_argument("--note", default="", help="a line for the report on how the figures were made")
     args = parser.parse_args()
-    lines = read_lines(args.soak)
+    lines = read_lines(args.soak, args.more)
     for line in lines.values():
         line["moves_cap"] = args.cap
     if args.set:
