@@ -6,7 +6,7 @@ The soak, run with `--moves N`, plays every level with N moves and says how many
 M, so its win rate at any number of moves can be read off that one run. This picks, for each level, the moves whose
 win rate lies nearest the middle of the band its difficulty asks for:
 
-    levels 1 to 10      at least 90%
+    levels 1 to 10      at least 90% (when the bot wins every seed, half as many moves again as its longest win)
     normal              50 to 90%
     hard                25 to 50%
     super hard          10 to 30%
@@ -95,6 +95,9 @@ def choose(level, line):
         # A coin level is won whenever its moves run out; a level no seed won keeps its moves for its designer.
         return line["moves"], rate_at(line["won_in"], cap)
     low, high, aim = band
+    if band is BANDS["teach"] and all(line["won_in"]):
+        # A teaching level is won on every seed, and a new player gets half as many moves again as the bot needed.
+        return min(line["moves"], max(FEWEST_MOVES, (max(line["won_in"]) * 3 + 1) // 2)), 1.0
     best = None
     for moves in range(FEWEST_MOVES, cap + 1):
         rate = rate_at(line["won_in"], moves)
