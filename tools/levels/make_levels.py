@@ -53,6 +53,12 @@ COLOUR_FIXED = {"neonLightConfigDic", "oilBoxConfigDic", "bedsideTableConfigDic"
                 "tinCanConfigDic", "snowConfig", "snowConfigDic", "customEntrancePresetConfigDic"}
 
 
+# Made levels drawn again: the soak's bot never won the first draw, or a play of it met a fault of the game. Each
+# such level is drawn from a generator of its own (the seed, the level and the draw's number), so that the other
+# levels stay as they were.
+REDRAW = {level: 1 for level in (216, 246, 252, 303, 424, 527, 548, 639, 676, 702, 744, 786, 810, 814, 881, 897)}
+
+
 def tag_of(level):
     """The difficulty a place on the road calls for: in every ten, two hard levels and a super-hard one to end it,
     and a coin level to rest at in every fifty."""
@@ -214,6 +220,9 @@ def main():
     for level in range(args.first, args.last + 1):
         source, mirrored, document = make(level, sources, coin_sources, rng, last)
         last = source
+        if level in REDRAW:
+            own = random.Random(f"{args.seed}:{level}:{REDRAW[level]}")
+            source, mirrored, document = make(level, sources, coin_sources, own, source)
         save(level, document)
         print(f"{level}: from {source}{', mirrored' if mirrored else ''}")
 
