@@ -116,6 +116,9 @@ protected:
                 continue;
             }
             EXPECT_GT(count, 0) << "the goal's kind is not on the board and nothing makes it";
+            if (!CountsByPart(type)) {
+                EXPECT_LE(target->collectCount, count) << "the goal asks for more than the board holds";
+            }
         }
         EXPECT_GT(goals, 0) << "a level with no goal";
         if (coinLevel) {
@@ -124,17 +127,32 @@ protected:
         }
     }
 
-    // Whether the board makes a goal's kind while it is played: cotton candy from its maker, flowers from a magic
-    // hat, the hamster that runs from the box it starts in, the small candies a big one breaks into and the photo
-    // that its glass shows once the blankets over it are cleared.
+    // Whether the board makes a goal's kind while it is played: cotton candy from its maker; flowers, sweets, cans,
+    // photos and pizzas from the hats, jars, machines, cameras and ovens that hold them; puzzle pieces from the
+    // entrances; the hamster that runs from the box it starts in; the small candies a big one breaks into and the
+    // photo that its glass shows once the blankets over it are cleared.
     static bool MadeInPlay(const LevelConfig& level, LevelCollectType type) {
         using C = LevelCollectType;
+        using B = BarrierElementType;
+        const auto barrier = [](B kind) { return HasKind<BarrierSprite>(&BarrierSprite::barrierType, kind); };
+        const int kind = static_cast<int>(type);
+        const bool puzzle = kind >= static_cast<int>(C::PuzzleRed) && kind <= static_cast<int>(C::PuzzlePink);
         return (type == C::Cloud && HasKind<FlexSprite>(&FlexSprite::flexType, FlexElementType::CloudSpawn)) ||
-               (type == C::TopHatFlower &&
-                HasKind<BarrierSprite>(&BarrierSprite::barrierType, BarrierElementType::FlowerSpawn)) ||
+               (type == C::TopHatFlower && barrier(B::FlowerSpawn)) ||
+               (type == C::CandyJar && barrier(B::CandySpawn)) || (type == C::CannedSoda && barrier(B::SodaSpawn)) ||
+               (type == C::Photo && barrier(B::PhotoSpawn)) ||
+               (type == C::Pizza && (barrier(B::PizzaSpawn1) || barrier(B::PizzaSpawn2) || barrier(B::PizzaSpawn3))) ||
+               (puzzle && OffersFlex(level, static_cast<FlexElementType>(kind + 4))) ||
                (type == C::MovingHamster && !level.hamsterConfigList.empty()) ||
                (type == C::SmallCandy && !(level.bigCandyConfigDic.Empty() && level.midCandyConfigDic.Empty())) ||
                (type == C::ZhaoPian && !level.glassPaperConfigDic.Empty());
+    }
+
+    // Kinds whose goal counts a piece more than once, a part or a cell of it at a time.
+    static bool CountsByPart(LevelCollectType type) {
+        using C = LevelCollectType;
+        return type == C::BottleBox || type == C::TNT || type == C::NeonLight || type == C::ShootingTarget ||
+               type == C::Train || type == C::GopherBox || type == C::OilBox;
     }
 
     // Whether a piece of the main layer of that kind stands on the board.

@@ -107,6 +107,10 @@ def choose(level, line):
         key = (miss, abs(rate - aim), moves)
         if best is None or key < best[0]:
             best = (key, moves, rate)
+    if best is None:
+        # Won only beyond the moves looked at: give it the fewest that won.
+        moves = min(used for used in line["won_in"] if used > 0)
+        return moves, rate_at(line["won_in"], moves)
     return best[1], best[2]
 
 
