@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=6081acec4e8b6aa3c4212f04e5c598227758ecbdb79cd2eaee8c7ae1e513e13f
+expected=3c46e9c4ff9655ea3eb137695df2efc8fb8e8e631fba26c5cc5e8564a12cc196
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -57,6 +57,7 @@ COLOUR_FIXED = {"neonLightConfigDic", "oilBoxConfigDic", "bedsideTableConfigDic"
 # such level is drawn from a generator of its own (the seed, the level and the draw's number), so that the other
 # levels stay as they were.
 REDRAW = {level: 1 for level in (216, 246, 252, 303, 424, 527, 548, 639, 676, 702, 744, 786, 810, 814, 881, 897)}
+REDRAW.update({386: 1, 397: 1, 942: 1})
 
 
 def tag_of(level):
