@@ -6,7 +6,8 @@ The soak, run with `--moves N`, plays every level with N moves and says how many
 M, so its win rate at any number of moves can be read off that one run. This picks, for each level, the moves whose
 win rate lies nearest the middle of the band its difficulty asks for:
 
-    levels 1 to 10      at least 90% (when the bot wins every seed, half as many moves again as its longest win)
+    levels 1 to 10      at least 90% (when the bot wins every seed, half as many moves again as its longest
+                        win, and never fewer than 12)
     normal              50 to 90%
     hard                25 to 50%
     super hard          10 to 30%
@@ -30,6 +31,10 @@ NAMES = {1: "normal", 2: "hard", 3: "super hard", 4: "coin"}
 # (lowest, highest, aim) of the win rate, by difficulty; levels 1 to 10 teach and are nearly always won.
 BANDS = {"teach": (0.90, 1.00, 0.97), 1: (0.50, 0.90, 0.70), 2: (0.25, 0.50, 0.38), 3: (0.10, 0.30, 0.20)}
 FEWEST_MOVES = 5
+# A new player is still finding the board: no teaching level is shorter than this.
+FEWEST_TEACHING_MOVES = 12
+# The first level is played under the tutorial's hand, step by step, and keeps the moves it was made with.
+TUTORIAL_LEVELS = {1}
 
 
 def read_lines(paths, more=()):
@@ -91,13 +96,14 @@ def choose(level, line):
     """The moves to give the level, and the win rate they give."""
     band = band_of(level, line["difficulty"])
     cap = line["moves_cap"]
-    if band is None or not any(line["won_in"]):
-        # A coin level is won whenever its moves run out; a level no seed won keeps its moves for its designer.
+    if level[0] in TUTORIAL_LEVELS or band is None or not any(line["won_in"]):
+        # A coin level is won whenever its moves run out; the tutorial's level, and a level no seed won, keep their
+        # moves for their designer.
         return line["moves"], rate_at(line["won_in"], cap)
     low, high, aim = band
     if band is BANDS["teach"] and all(line["won_in"]):
         # A teaching level is won on every seed, and a new player gets half as many moves again as the bot needed.
-        return min(line["moves"], max(FEWEST_MOVES, (max(line["won_in"]) * 3 + 1) // 2)), 1.0
+        return min(line["moves"], max(FEWEST_TEACHING_MOVES, (max(line["won_in"]) * 3 + 1) // 2)), 1.0
     best = None
     for moves in range(FEWEST_MOVES, cap + 1):
         rate = rate_at(line["won_in"], moves)
