@@ -383,7 +383,9 @@ void AlertMgr::CloseAllAlert(const std::string& except, bool closeSceneUI) {
 
 void AlertMgr::CallBaseAlert_OnCloseBtn(const std::string& alertName, bool keepBlackBg) {
     BaseAlert* alert = GetAlert(alertName);
-    if (!alert) return;
+    // A window that goes with the whole scene or game (the settings window closing its toast as both go) is not
+    // closed again on its way.
+    if (!alert || alert->IsDestroyed() || alert->Destroying() || alert->GetNode().Destroying()) return;
     if (keepBlackBg) alert->blackBgShowHideType = AlertDim::None;
     alert->OnCloseBtn();
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "main/guide/GuideMgr.h"
+#include "services/setting/SettingAlert.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 #include "ui/dialogs/CommonDialogs.h"
@@ -218,11 +219,15 @@ TEST_F(CommonDialogs, AToastClosedWithEveryWindowIsClosedOnce) {
     }
 }
 
-// A game that ends (a restart) while a toast is in motion takes the toast with it, once.
+// A game that ends (a restart) while a toast is in motion takes the toast with it, once, also when the settings
+// window that showed it closes it as both go.
 TEST(CommonDialogsGone, AToastInMotionWhenTheGameEndsIsClosedOnce) {
     for (int frames : {1, 20, 40, 58}) {
         auto app = std::make_unique<test::TestApp>();
         AlertMgr& mgr = *AlertMgr::Instance();
+        // The settings window shows its toasts and closes any left when it goes.
+        mgr.ShowAlert(std::string(SettingAlert::kPath));
+        ASSERT_TRUE(app->FramesUntil([&] { return mgr.GetAlert(std::string(SettingAlert::kPath)) != nullptr; }));
         mgr.ShowTipAlert("x");
         ASSERT_TRUE(app->FramesUntil([&] { return mgr.GetAlert<TipAlert>(std::string(TipAlert::kPath)) != nullptr; }));
         app->Frames(frames);
