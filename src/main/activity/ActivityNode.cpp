@@ -83,14 +83,13 @@ void ActivityNode::OnLanguageChange() {
 }
 
 void ActivityNode::SetProgress(int32_t current, int32_t total, float progressAnimTime, bool isNeedComplete,
-                               Callback callback) {
+                               const Callback& callback) {
     if (total == 0) {
         Log::Info("错误,Progtress Total 0");
         return;
     }
     SetProgressTxt(current, total);
-    SetProgress(static_cast<float>(current) / static_cast<float>(total), progressAnimTime, isNeedComplete,
-                std::move(callback));
+    SetProgress(static_cast<float>(current) / static_cast<float>(total), progressAnimTime, isNeedComplete, callback);
 }
 
 void ActivityNode::SetProgressTxt(int32_t current, int32_t total) {
@@ -98,7 +97,7 @@ void ActivityNode::SetProgressTxt(int32_t current, int32_t total) {
         text->SetText(std::to_string(std::min(current, total)) + "/" + std::to_string(total));
 }
 
-void ActivityNode::SetProgress(float progress, float progressAnimTime, bool needComplete, Callback callback) {
+void ActivityNode::SetProgress(float progress, float progressAnimTime, bool needComplete, const Callback& callback) {
     progress = std::min(progress, 1.0f);
     const bool full = progress >= 1.0f;
     SetActive(fullObj, full);
@@ -190,7 +189,7 @@ void ActivityNode::_SetEnd() {
     SetActive(normalTitleBg, false);
 }
 
-void ActivityNode::SetEndLessTime(int64_t endTime, Callback finishCB, Callback) {
+void ActivityNode::SetEndLessTime(int64_t endTime, const Callback& finishCB, const Callback&) {
     if (endTime < TimeU::Now()) {
         _SetEnd();
         SetActive(endlessTimeText, false);
@@ -244,11 +243,12 @@ void ActivityNode::WritePreview() {
 
 void ActivityNode::PlayJumpItems(int32_t count, bool isDouble, Callback lastJumpHitEndCallback,
                                  Callback lastJumpHitCallback) {
-    StartRoutine(_PlayJumpItems(count, isDouble, std::move(lastJumpHitEndCallback), std::move(lastJumpHitCallback)));
+    StartRoutine(
+        PlayJumpItemsInTurn(count, isDouble, std::move(lastJumpHitEndCallback), std::move(lastJumpHitCallback)));
 }
 
-Routine ActivityNode::_PlayJumpItems(int32_t count, bool isDouble, Callback lastJumpHitEndCallback,
-                                     Callback lastJumpHitCallback) {
+Routine ActivityNode::PlayJumpItemsInTurn(int32_t count, bool isDouble, Callback lastJumpHitEndCallback,
+                                          Callback lastJumpHitCallback) {
     Label* label = jumpNumTex.Get();
     const bool showCount = label && (isDouble || count > 1);
     glm::vec3 labelHome{0};

@@ -84,16 +84,17 @@ public:
 
     // current of total: the count text and the gauge; a total of 0 is logged and changes nothing. A time of 0 sets
     // the gauge at once, a negative one takes half a second. needComplete opens the face when the gauge fills.
-    void SetProgress(int32_t current, int32_t total, float progressAnimTime, bool isNeedComplete, Callback callback);
+    void SetProgress(int32_t current, int32_t total, float progressAnimTime, bool isNeedComplete,
+                     const Callback& callback);
     void SetProgressTxt(int32_t current, int32_t total);
-    void SetProgress(float progress, float progressAnimTime, bool needComplete, Callback callback);
+    void SetProgress(float progress, float progressAnimTime, bool needComplete, const Callback& callback);
     // The gauge is full: with isAni a pulse, a sparkle and a sound; with needComplete the open look.
     void SetOpen(bool isAni, bool needComplete);
     void _SetOpen();
     void SetEnd();
     void _SetEnd();
     // Counts down to endTime (epoch ms), then runs finishCB and shows the ended look; a past end shows it at once.
-    void SetEndLessTime(int64_t endTime, Callback finishCB = {}, Callback updateFunc = {});
+    void SetEndLessTime(int64_t endTime, const Callback& finishCB = {}, const Callback& updateFunc = {});
     void SetMsg(const std::string& msg);
     void ShowRedCount(int32_t count);
     void ShowRed();
@@ -111,7 +112,8 @@ protected:
     void OnDisable() override;
 
 private:
-    Routine _PlayJumpItems(int32_t count, bool isDouble, Callback lastJumpHitEndCallback, Callback lastJumpHitCallback);
+    Routine PlayJumpItemsInTurn(int32_t count, bool isDouble, Callback lastJumpHitEndCallback,
+                                Callback lastJumpHitCallback);
     void _PlayJumpItemOnce(int32_t index);
     void PlayDouble(int32_t count);
     void Complete(bool isAni, bool needComplete, const Callback& callback);
