@@ -101,7 +101,7 @@ constexpr std::string_view kDressGuidePath = "Prefabs/UI/Dress/DressGuideAlert";
 // What the pop-up asks of the main screen once it is open: the touches come back.
 void TouchesOn(MainScene& scene) { MainSceneUIEx::SetTouchEnable(scene.mainSceneUI.Get(), true); }
 
-AlertOpened TouchesOnWhenOpen(MainScene& scene, std::function<void()> also = {}) {
+AlertOpened TouchesOnWhenOpen(MainScene& scene, const std::function<void()>& also = {}) {
     return AlertOpened(scene, [&scene, also](BaseAlert&) {
         TouchesOn(scene);
         if (also) also();
@@ -321,7 +321,7 @@ bool ShowCupRankJoinReward(MainScene& scene) {
             RewardU::PickReward(*reward, "CupRank");
             obj->SetLocalPosition(glm::vec3(0));
             obj->SetLocalScale(0.0f);
-            icon->SetData(*reward, SingleRewardType::CupRank, {}, 0, true, ShowCoinBarType::ShowCoinBarType_None);
+            icon->SetData(reward, SingleRewardType::CupRank, {}, 0, true, ShowCoinBarType::ShowCoinBarType_None);
             obj->SetActive(true);
             Ref<Node> shown(*obj);
             AutoShowKinds::Open(scene, std::string(FlyRewardCollectActivity::kPath), AlertOpenAnim::None,
@@ -346,7 +346,7 @@ bool ShowAutoStartLevel(MainScene& scene) {
         return false;
     Ref<MainScene> self(scene);
     ConfigMgr::Instance().GetMaxUnlockLevelConfig(
-        [self](std::shared_ptr<LevelConfig> config) {
+        [self](const std::shared_ptr<LevelConfig>& config) {
             MainScene* owner = self.Get();
             if (!owner) return;
             if (!config) {
@@ -365,7 +365,7 @@ bool ShowAutoStartLevel(MainScene& scene) {
 
 }  // namespace
 
-bool AutoShowKinds::Open(MainScene& scene, const std::string& path, AlertOpenAnim anim, AlertOpened onOpened,
+bool AutoShowKinds::Open(MainScene& scene, const std::string& path, AlertOpenAnim anim, const AlertOpened& onOpened,
                          AssetQueuePtr queue, CanvasType canvas, bool queued) {
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts || !AddressU::IsAssetExist(path)) {

@@ -19,7 +19,7 @@ struct AutoShowKinds {
 
     // Opens a pop-up of the queue; false, and nothing asked, when the window is not among the game's assets. Should
     // it still not open, the queue is told and goes on.
-    static bool Open(MainScene& scene, const std::string& path, AlertOpenAnim anim, AlertOpened onOpened = {},
+    static bool Open(MainScene& scene, const std::string& path, AlertOpenAnim anim, const AlertOpened& onOpened = {},
                      AssetQueuePtr queue = {}, CanvasType canvas = CanvasType::Alert1, bool queued = false);
 };
 

@@ -69,9 +69,10 @@ void MainScene::Start() {
     isDressSceneReady = false;
     isMainSceneUIReady = false;
     OpenDressSceneUI();
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self = Ref<MainScene>(this)](std::shared_ptr<LevelConfig> config) {
-        if (MainScene* scene = self.Get()) scene->OpenMainSceneUI(config);
-    });
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig(
+        [self = Ref<MainScene>(this)](const std::shared_ptr<LevelConfig>& config) {
+            if (MainScene* scene = self.Get()) scene->OpenMainSceneUI(config);
+        });
     StageRewardLogic::Instance().CheckStatus();
     InitAutoShowQueue();
     GuideMgr::CheckGuide(1);
@@ -219,7 +220,7 @@ void MainScene::OpenStartLevel(const EventArgs&) {
     CoreState::Current().SetSetting(std::string(kStartLevelSetting), "");
     if (level <= 0) return;
     Log::Info("opening the start window of level {} straight after the launch", level);
-    ConfigMgr::Instance().GetLevelConfig(level, [](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetLevelConfig(level, [](const std::shared_ptr<LevelConfig>& config) {
         if (config) GameStartAlert::Open(config, false);
     });
 }

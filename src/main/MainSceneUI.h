@@ -239,7 +239,7 @@ public:
     enum class WaterLook { Running, RewardReady, Finished, Cooling, Joinable };
     void ShowWaterLook(WaterLook look);
     void BuildSuperColorBtn();
-    void BuildActivityBtn(Node* root, const std::string& path, bool leftColumn, std::function<void(Node&)> fill);
+    void BuildActivityBtn(Node* root, const std::string& path, bool leftColumn, const std::function<void(Node&)>& fill);
     void DestroyActivityBtn(Node* root, Node* obj, const std::string& path, bool leftColumn);
     void ShowRedPointLater(const Ref<Node>& redPoint, bool isStart);
     void SetBattlePassGauge(ActivityNode& face, int32_t level, int32_t points);
@@ -279,7 +279,7 @@ public:
         std::string_view succeeded;
         std::string_view failed;
     };
-    void DownloadThen(HDModuleType pack, const DownloadLogs& logs, std::function<void()> then);
+    void DownloadThen(HDModuleType pack, const DownloadLogs& logs, const std::function<void()>& then);
 
     // The activities' gains of the last level jumping onto their buttons (MainSceneUIJumps.cpp).
     void PlayActivityRewards();

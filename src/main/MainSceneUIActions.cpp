@@ -180,7 +180,7 @@ void MainSceneUI::OnNewFriendTaskButton() {
 
 // A feature whose pack is not here yet is fetched first behind the spinner; a failure says so in the disconnect
 // dialog, and the button stays for another try.
-void MainSceneUI::DownloadThen(HDModuleType pack, const DownloadLogs& logs, std::function<void()> then) {
+void MainSceneUI::DownloadThen(HDModuleType pack, const DownloadLogs& logs, const std::function<void()>& then) {
     if (CDNMgr::IsDownloadFinish(pack)) {
         then();
         return;

@@ -135,7 +135,7 @@ ModuleType MainSceneUI::GetModuleType(HDModuleType hdModule) {
 
 // Builds a button from its template under its root, the window holding the asset; fill runs once it stands.
 void MainSceneUI::BuildActivityBtn(Node* root, const std::string& path, bool leftColumn,
-                                   std::function<void(Node&)> fill) {
+                                   const std::function<void(Node&)>& fill) {
     if (!root) return;
     if (!AddressU::IsAssetExist(path)) {
         Log::Info("activity button {} is not among the game's assets", path);
