@@ -61,7 +61,7 @@ private:
         const std::string* unit = args.size() == info_.loadArgs ? std::get_if<std::string>(&args[0]) : nullptr;
         unitId_ = unit ? *unit : std::string();
         std::weak_ptr<BridgeProxy> listener = listener_;
-        auto tell = [listener](const char* method, std::vector<BridgeValue> values = {}) {
+        auto tell = [listener](const char* method, const std::vector<BridgeValue>& values = {}) {
             if (auto l = listener.lock()) l->Invoke(method, values);
         };
         AdEvents events;

@@ -49,7 +49,7 @@ std::optional<double> OpenPanel(const std::string& address) {
     WinningStreakLogic::Instance().RefreshLogic(TimeU::Now());
     streak.WinningStreakPreCount = kLostStreak;
     streak.WinningStreakCount = 0;
-    ConfigMgr::Instance().GetLevelConfig(kRetriedLevel, [](std::shared_ptr<LevelConfig> level) {
+    ConfigMgr::Instance().GetLevelConfig(kRetriedLevel, [](const std::shared_ptr<LevelConfig>& level) {
         if (level) GameStartAlert::Open(level, true);
     });
     return kStreakLost;

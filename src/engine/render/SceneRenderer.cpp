@@ -303,7 +303,8 @@ void SceneRenderer::Splice(uint32_t at, uint32_t removed, const std::vector<uint
     const uint32_t drawnShift = drawnAdded - drawnRemoved;
     const uint32_t shapeShift = shapesAdded - shapesRemoved;
     for (uint32_t i : enclosing) entries_[i].end += entryShift;
-    for (auto e = entries_.begin() + static_cast<std::ptrdiff_t>(at + added); e != entries_.end(); ++e) {
+    for (auto e = entries_.begin() + static_cast<std::ptrdiff_t>(at) + static_cast<std::ptrdiff_t>(added);
+         e != entries_.end(); ++e) {
         e->end += entryShift;
         e->firstDrawn += drawnShift;
         if (e->shape != kNoShape) e->shape += shapeShift;

@@ -498,8 +498,8 @@ Routine BattlePassAlert::PlayMoreFullProgressMax(int32_t addLv, int32_t num) {
     HideEffects();
 }
 
-void BattlePassAlert::FlyTrail(glm::vec3 to, float dur, std::function<void(float)> onStep,
-                               std::function<void()> onEnd) {
+void BattlePassAlert::FlyTrail(glm::vec3 to, float dur, const std::function<void(float)>& onStep,
+                               const std::function<void()>& onEnd) {
     Node* badge = lvObj.Get() && lvObj->ActiveInHierarchy() ? lvObj.Get() : coinObj.Get();
     Node* root = rootObj.Get() ? rootObj.Get() : &GetNode();
     if (!badge) return;

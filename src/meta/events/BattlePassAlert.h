@@ -127,7 +127,8 @@ private:
     void Punch(Node* badge);
     void FlyUnlockLvTrial(int32_t idx, float dur);
     void FlyUnlockBonusTrial(float dur);
-    void FlyTrail(glm::vec3 to, float dur, std::function<void(float)> onStep, std::function<void()> onEnd);
+    void FlyTrail(glm::vec3 to, float dur, const std::function<void(float)>& onStep,
+                  const std::function<void()>& onEnd);
     void ResetBgFrontOffset(int32_t idx, bool isMove);
     void StartUnlockTicket();
     void ShowUnlock();

@@ -669,7 +669,7 @@ private:
     // conversions counts the lights still flying and the specials still growing; it drops once the special has
     // grown (or the light found its piece gone).
     void ConvertToSpecial(Ref<ElementSprite> piece, SpecialElementType type, glm::vec3 from, int collectValue,
-                          std::shared_ptr<int> conversions);
+                          const std::shared_ptr<int>& conversions);
     bool hadCheckLevelReward_ = false;
     Routine MoveToUIGoalItem_(Ref<Node> icon, LevelCollectType collectType, int index, bool isLeft,
                               bool needUpdateFlyingCountDic);

@@ -189,7 +189,7 @@ Routine LevelLogic::AwardSpecialCandiesAsync() {
 }
 
 void LevelLogic::ConvertToSpecial(Ref<ElementSprite> pieceRef, SpecialElementType type, glm::vec3 from,
-                                  int collectValue, std::shared_ptr<int> conversions) {
+                                  int collectValue, const std::shared_ptr<int>& conversions) {
     ElementSprite* piece = pieceRef.Get();
     EffectPool* effects = EffectPool::Instance();
     ObjectPool* pool = effects ? effects->mapRewardFlyToGridEffect.Get() : nullptr;

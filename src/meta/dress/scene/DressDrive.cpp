@@ -225,7 +225,7 @@ std::optional<double> OpenChoices(const std::string& address) {
     const auto choice = std::find_if(chapter->stepConfigList.begin(), chapter->stepConfigList.end(),
                                      [](const DressStepPtr& step) { return step && step->IsNeedSelectBtn(); });
     if (choice == chapter->stepConfigList.end()) return std::nullopt;
-    const DressStepPtr step = *choice;
+    const DressStepPtr& step = *choice;
     ObserverMgr::Notify_WithArray("MainSceneUI_HideBtn", true, true);
     ObserverMgr::Notify_Object("Dress_PreloadDressSelectAlert", step);
     ObserverMgr::Notify_Object("Dress_EnterDressMode", step);
