@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=3c46e9c4ff9655ea3eb137695df2efc8fb8e8e631fba26c5cc5e8564a12cc196
+expected=32c9c2c8f22c2330d902ec3f265e600d26b342c126ce9adeac70b352eeef5526
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -1,7 +1,9 @@
 #include "meta/merge/MergeData.h"
 
+#include "app/save/DBU.h"
 #include "core/NameAlert.h"
-#include "engine/base/Log.h"
+#include "core/TimeU.h"
+#include "meta/merge/MergeLogic.h"
 
 namespace vr {
 
@@ -10,6 +12,50 @@ VR_DATA_BLOCK(MergeData, 23, Device)
 // The season's windows come from its theme's folder.
 VR_ANSWER(NameAlert::runningTheme, ModuleType::Merge, [] { return MergeData::Instance().Theme; })
 
-void MergeData::DayRefresh(int64_t) { Unbuilt(); }
+void MergeData::SetMergeAdDailyTimes(int32_t value) {
+    if (value == mergeAdDailyTimes) return;
+    mergeAdDailyTimes = value;
+    SaveData();
+}
+
+void MergeData::RefreshData(int64_t now) {
+    if (now < 1) return;
+    SaveBatch batch;
+    const SeasonWindow online = SeasonWindow::Online(ModuleType::Merge);
+    TakeSeason(online, now, [this, now] {
+        // A board and stock still on record belong to the season before: they are paid before the reset clears
+        // them, in the reset's own save.
+        if (status != 0) MergeLogic::Instance().PayOutOldSeason();
+        ResetData(now);
+    });
+    if (online.IsNamed()) SaveData();
+    if (TimeUE::isNeedRefreshDay(lastDayRefreshTime, now, TimeUE::kRefreshOrigin)) DayRefresh(now);
+    (void)batch.Commit();
+}
+
+void MergeData::ResetData(int64_t now) {
+    Theme = ActivityTheme::None;
+    lastDayRefreshTime = now;
+    todayOpenAlertCount = 0;
+    endlessSaleAutoShowCount = 0;
+    endlessSaleState = 0;
+    MergeShowLevel = 1;
+    autoShowAlertCount = 0;
+    status = 1;
+    MergeGetBigReward = false;
+    MergeSaveID.clear();
+    MergeItemNum = 0;
+    MergeShowScore.clear();
+    MergeMaxQiPaoNum = 0;
+    MergeEndlessGiftCount = 0;
+    SaveData();
+}
+
+void MergeData::DayRefresh(int64_t now) {
+    lastDayRefreshTime = now;
+    todayOpenAlertCount = 0;
+    mergeAdDailyTimes = 0;
+    SaveData();
+}
 
 }  // namespace vr
