@@ -72,9 +72,10 @@ double FixSeedRandom::NextDouble() {
 }
 
 int64_t FixSeedRandom::RandomLong(int64_t start, int64_t end) {
+    // The offset is truncated on its own and then added in whole numbers, so no rounding of a large start can
+    // carry into it.
     double u = NextDouble();
-    return static_cast<int64_t>(static_cast<double>(start) +
-                                u * (static_cast<double>(end) - static_cast<double>(start)));
+    return start + static_cast<int64_t>(u * static_cast<double>(end - start));
 }
 
 }  // namespace vr

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "app/save/BaseData.h"
+#include "meta/events/Robot.h"
 
 #include <cstdint>
 
@@ -10,7 +11,7 @@ namespace vr {
 
 struct CupRankData : BaseData<CupRankData> {
     static constexpr const char* kKey = "R_CupRankData2";
-    std::vector<std::string> robotList{};
+    std::vector<Robot> robotList{};
     std::vector<int32_t> robotCupNumList{};
     std::vector<int64_t> robotGetCupTimeList{};
     // None, waiting to join, joined, waiting to pick the prize, picked.
