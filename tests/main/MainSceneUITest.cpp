@@ -1,8 +1,10 @@
 // The main screen: its counters follow the player, a won level's stars and coins fly into them before touches come
 // back, the touch blocker is a switch, the dress-up hiding of the hubs, the button columns that fit the room, and the
-// dress button's two roads.
+// dress button's two roads; the start button's word is outlined to match a hard level's button.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
@@ -26,6 +28,7 @@
 #include "ui/dialogs/CommonDialogs.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +109,35 @@ TEST_F(MainSceneUITest, ALevelThatIsRefusedIsToldAndTheButtonStaysUsable) {
         EXPECT_FALSE(mgr.IsAlertOpening(std::string(GameStartAlert::kPath)));
         app.FramesUntil([&] { return mgr.GetAlert(tipPath) == nullptr; });
     }
+}
+
+// The button's word takes the outline of the background that a hard or super-hard level gives the button.
+struct StartButtonLookTest : MainSceneUITest {
+    void ExpectPlayOutlined(int32_t level, size_t background, glm::vec3 outline) {
+        FontMgr::Instance().Init();  // the named outlines come with the fonts
+        LangMgr::Init();
+        ASSERT_TRUE(
+            app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+        PlayerData::Instance().SetMaxUnlockLevelId(level);
+        MainSceneUI& screen = Open();
+        ASSERT_TRUE(screen.startGameBtn);
+        StartGameBtn& button = *screen.startGameBtn;
+        ASSERT_TRUE(button.txtCaption);
+        ASSERT_TRUE(app.FramesUntil([&] {
+            return button.startLevelBtn->picture == button.btnBgSpriteList[background] &&
+                   glm::all(glm::epsilonEqual(glm::vec3(button.txtCaption->outlineColor), outline, 0.01f));
+        })) << "the caption's outline is "
+            << button.txtCaption->outlineColor.r << " " << button.txtCaption->outlineColor.g << " "
+            << button.txtCaption->outlineColor.b;
+    }
+};
+
+TEST_F(StartButtonLookTest, PlayIsOutlinedInPurpleOnAHardLevelsButton) {
+    ExpectPlayOutlined(14, 1, glm::vec3(140, 30, 240) / 255.0f);
+}
+
+TEST_F(StartButtonLookTest, PlayIsOutlinedInRedOnASuperHardLevelsButton) {
+    ExpectPlayOutlined(10, 2, glm::vec3(160, 0, 0) / 255.0f);
 }
 
 TEST_F(MainSceneUITest, AWonLevelsStarAndCoinsFlyInBeforeTouchesComeBack) {

@@ -1,7 +1,8 @@
 // The settings window: the switches start on and flip their stored values and icons, the vibration switch follows
 // its variant, the account row shows the bound provider's badge in place of the save button, the close button and
 // the Back key differ in resuming the main screen's queue, the language window keeps exactly one language lit, the
-// support mail can't be bent by what it carries, and the support mailbox and the legal pages are settings.
+// support mail can't be bent by what it carries, the support mailbox and the legal pages are settings, and the
+// version line keeps its word and number apart.
 #include "app/DeviceU.h"
 #include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
@@ -10,6 +11,7 @@
 #include "backends/Platform.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
+#include "core/PlatformU.h"
 #include "debug/ReleaseTestData.h"
 #include "engine/scene/Node.h"
 #include "services/setting/AboutAlert.h"
@@ -188,6 +190,26 @@ TEST_F(SettingAlertTest, TheSupportMailIsEncodedWholeAndEndsWithTheAccountId) {
     ASSERT_NE(platform, nullptr);
     ASSERT_FALSE(platform->OpenedUrls().empty());
     EXPECT_EQ(platform->OpenedUrls().back(), link);
+}
+
+// Each language's word for the version ends without its space once compiled: the line puts one back, once.
+TEST_F(SettingAlertTest, TheAboutWindowsVersionLinePartsTheWordFromTheNumberInEveryLanguage) {
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady(); }));
+    const std::string version = CrossU::GetClientVersionStr();
+    for (LangType lang : EnumValues<LangType>()) {
+        if (lang == LangType::None) continue;
+        SCOPED_TRACE(EnumName(lang));
+        LangMgr::SetCurrentLangType(lang);
+        ASSERT_TRUE(
+            app.FramesUntil([lang] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == lang; }));
+        const std::string line = AboutAlert::VersionLine();
+        ASSERT_TRUE(line.ends_with(" " + version)) << line;
+        const std::string word = line.substr(0, line.size() - version.size() - 1);
+        EXPECT_FALSE(word.empty());
+        EXPECT_NE(word.back(), ' ') << line;
+    }
 }
 
 TEST_F(SettingAlertTest, TheSupportMailboxAndTheLegalPagesAreSettingsWithOursByDefault) {

@@ -69,8 +69,9 @@ void StartGameBtn::ShowLook(int32_t difficulty) {
     if (!look) return;
     if (Image* background = startLevelBtn.Get(); background && look->background < btnBgSpriteList.size())
         background->picture = btnBgSpriteList[look->background];
-    if (Label* text = txtLevel.Get())
-        if (RichTextEx* rich = text->GetNode().Get<RichTextEx>()) rich->SetOutlineColorType2(look->outline, true);
+    for (Label* text : {txtLevel.Get(), txtCaption.Get()})
+        if (RichTextEx* rich = text ? text->GetNode().Get<RichTextEx>() : nullptr)
+            rich->SetOutlineColorType2(look->outline, true);
 }
 
 void StartGameBtn::RefreshLevelId() {

@@ -34,11 +34,14 @@ public:
     Ref<Label> txtLevel;
     Ref<Text_Time> txtCountdown;
     Ref<Label> levelDesc;
+    // The button's word ("Play"), outlined in the colour of the background it stands on.
+    Ref<Label> txtCaption;
     // The button's own picture unless the template names another.
     Ref<Image> startLevelBtn;
     // The backgrounds by index: 1 hard, 2 super hard, 3 every level done; normal keeps the template's own.
     std::vector<std::string> btnBgSpriteList;
-    VR_FIELDS(doubleBgEff, doubleTips, tipAnimator, txtLevel, txtCountdown, levelDesc, btnBgSpriteList, startLevelBtn)
+    VR_FIELDS(doubleBgEff, doubleTips, tipAnimator, txtLevel, txtCountdown, levelDesc, txtCaption, btnBgSpriteList,
+              startLevelBtn)
 
     // The layout of the highest unlocked level, once known.
     std::shared_ptr<LevelConfig> levelConfig;

@@ -26,6 +26,7 @@
 #include "play/flow/BombWavesControll.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
+#include "play/flow/LevelScene.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/pools/EffectPool.h"
@@ -58,7 +59,7 @@ constexpr float kGiveUpAfter = 10.0f;
 constexpr float kRewardDelay = 0.2f;
 constexpr float kInterstitialDelay = 0.3f;
 constexpr int32_t kInterstitialPoints = 100;
-// While the board is hidden the camera draws only the flying goal items' layer.
+// While the board is hidden the camera draws only the flying goal items' layer and the room behind the board.
 constexpr int kFlyingLayer = 13;
 // Red jewels count five in the weekly collection.
 constexpr int kRedCollectValue = 5;
@@ -287,7 +288,8 @@ void LevelLogic::HideUIandChess() {
 }
 
 void LevelLogic::HideChess() {
-    if (CameraView* camera = boardCamera.Get()) camera->cullingMask = int64_t{1} << kFlyingLayer;
+    if (CameraView* camera = boardCamera.Get())
+        camera->cullingMask = (int64_t{1} << kFlyingLayer) | (int64_t{1} << LevelScene::kBackdropLayer);
     BombWavesControll::SetWaveState(true);
     isChessHided = true;
     AudioMgr::StopAllSound();

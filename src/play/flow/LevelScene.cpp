@@ -48,6 +48,7 @@ void LevelScene::Start() {
         if (Node* camera = GetNode().Find("Camera"))
             if (auto* view = camera->Get<CameraView>()) view->clearColor = *plain;
     } else if (SpriteRenderer* backdrop = background.Get()) {
+        backdrop->GetNode().SetLayer(kBackdropLayer);
         backdrop->GetNode().SetActive(true);
         AssetUEx::LoadSprite(*backdrop, *this, kBackgroundFolder, GetLevelSceneBgName());
     }

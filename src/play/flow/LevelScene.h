@@ -15,6 +15,10 @@ namespace vr {
 class LevelScene : public BaseMono {
     VR_COMPONENT(LevelScene, BaseMono)
 public:
+    // The backdrop's layer of its own, which the board's camera keeps drawing once the board is put away: the room
+    // stays behind the result window.
+    static constexpr int kBackdropLayer = 14;
+
     Ref<SpriteRenderer> background;
     VR_FIELDS(background)
 

@@ -61,8 +61,9 @@ std::optional<bool> BoolArg(const EventArgs& args, size_t at) {
     return std::nullopt;
 }
 
-// A full panel of four goals puts each count beside its icon: two rows of icon and count under them do not fit.
-constexpr size_t kCountsBesideFrom = 4;
+// Two rows of goals (three or four) put each count beside its icon: two rows of icon and count under them do not
+// fit the panel.
+constexpr size_t kCountsBesideFrom = 3;
 
 // The goal panel's grid: one goal in the middle, two side by side, more in two rows of two. With the counts beside
 // the icons each slot stands left of its column's middle, so that icon and count together are centred in it.
@@ -380,10 +381,11 @@ void LevelSceneUI::InitLevelTargetUI() {
         // A goal's tick and its other hidden looks show mid-level, the moment the goal is met.
         if (Engine* engine = CoreState::Current().GetEngine()) PreloadPicturesOf(slot->GetNode(), engine->Pictures());
     }
+    // The third of three goals stands under the middle of the two above it.
     if (n == 3 && uiGoalItems.size() > 2)
         if (GoalItem* third = uiGoalItems[2].Get()) {
             glm::vec3 at = third->GetNode().LocalPosition();
-            third->GetNode().SetLocalPosition({0.0f, at.y, at.z});
+            third->GetNode().SetLocalPosition({(SlotPosition(0, n).x + SlotPosition(1, n).x) / 2, at.y, at.z});
         }
     if (logic) logic->UpdateGoalChanged(LevelTargetMgr::IsAllLevelTargetFinish(false));
 }
@@ -429,7 +431,7 @@ void LevelSceneUI::OnBackKey() {
         BaseAlert* alert = it->Get();
         if (!alert || !alert->GetNode().ActiveInHierarchy()) continue;
         if (alert == this) {
-            OnExitButtonPressed(false);
+            OnExitButtonPressed(true);
         } else if (alert->supportEscapeClose) {
             alert->OnEscape();
         }
@@ -437,11 +439,13 @@ void LevelSceneUI::OnBackKey() {
     }
 }
 
-void LevelSceneUI::OnExitButtonPressed(bool isEsc) {
+void LevelSceneUI::OnExitButtonPressed(bool /*isEsc*/) {
     // A won level, or one whose moves have run out, is decided: leaving it then would cost a life for nothing.
     LevelLogic* logic = LevelLogic::Instance();
     if (isAllLevelTargetFinish || !logic || logic->gameStatus() == LevelGameStatus::Over) return;
-    if (!isEsc) OpenSettingButton();
+    // The give-up window opens over a folded settings panel, whether its exit button or the Back key asked: the
+    // Back key leaves a folded panel folded, and "Play On" comes back to the board rather than to the panel.
+    if (logic->isOpenSetting) OpenSettingButton();
     ADMgr::LoadITRV();
     GiveUpAlert::Open();
 }

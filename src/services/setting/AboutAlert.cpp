@@ -10,11 +10,18 @@
 #include "services/setting/DeleteAccountAlert.h"
 #include "services/setting/SettingAlert.h"
 
+#include <cctype>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(AboutAlert)
 
-std::string AboutAlert::VersionLine() { return TextU::GetText(kVersionText) + CrossU::GetClientVersionStr(); }
+// The word and the number stand apart in every language; the texts' trailing spaces do not survive their tables.
+std::string AboutAlert::VersionLine() {
+    std::string word = TextU::GetText(kVersionText);
+    while (!word.empty() && std::isspace(static_cast<unsigned char>(word.back()))) word.pop_back();
+    return word + " " + CrossU::GetClientVersionStr();
+}
 
 void AboutAlert::Start() {
     Super::Start();

@@ -1,8 +1,10 @@
 // Out of moves and giving up: the continue's price ladder, its one-time discount and the free continues of new
-// players; the banner that hands over to the offer; and the give-up that costs one life however often it is pressed.
+// players, each button saying what it costs; the banner that hands over to the offer; and the give-up that costs one
+// life however often it is pressed.
 #include "app/GameMgr.h"
 #include "app/modules/StatisData.h"
 #include "app/player/PlayerData.h"
+#include "app/text/TextU.h"
 #include "board/level/LevelConfig.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
@@ -29,6 +31,10 @@
 namespace vr {
 namespace {
 
+// "Play On" and "Free".
+constexpr std::string_view kPlayOn = "1001012";
+constexpr std::string_view kFree = "2006101";
+
 struct LevelLeaveTest : testing::Test {
     test::TestApp app;
     AlertMgr& mgr = *AlertMgr::Instance();
@@ -39,6 +45,13 @@ struct LevelLeaveTest : testing::Test {
         level->levelId = 40;
         level->stepLimit = 20;
         LevelSceneMgr::ResetLevelData(level);
+    }
+
+    // The words a button shows on one of its labels; "<hidden>" when that label is not on the screen.
+    static std::string Words(const ButtonEx& button, std::string_view label) {
+        const Node* node = button.GetNode().Find(std::string(label));
+        const Label* text = node ? node->Get<Label>() : nullptr;
+        return text && node->ActiveInHierarchy() ? text->Text() : "<hidden>";
     }
 
     template <typename T>
@@ -93,6 +106,10 @@ TEST_F(LevelLeaveTest, ANewPlayerContinuesForFreeAndTheBannerHandsOverToTheOffer
     EXPECT_EQ(mgr.GetAlert(std::string(OutOfStepTips::kPath)), nullptr);
     EXPECT_TRUE(offer->freeBtn->GetNode().ActiveSelf());
     EXPECT_FALSE(offer->playBtn->GetNode().ActiveSelf());
+    app.Seconds(0.5);
+    EXPECT_EQ(Words(*offer->freeBtn, "Label"), TextU::GetText(kPlayOn));
+    EXPECT_EQ(Words(*offer->freeBtn, "Free"), TextU::GetText(kFree))
+        << "a free continue says so where the price would be";
     offer->OnCoinContinueBtn();
     EXPECT_EQ(LevelSceneMgr::extraStep(), 5);
     EXPECT_EQ(LevelSceneMgr::coinAddStepCount(), 1);
@@ -107,6 +124,9 @@ TEST_F(LevelLeaveTest, ShortOfCoinsTheCoinStoreOpensOverTheOfferAndNothingIsSpen
     mgr.ShowAlert(std::string(OutOfStepAlert::kPath), AlertOpenAnim::None, AlertDim::Own);
     OutOfStepAlert* offer = OpenNow<OutOfStepAlert>(OutOfStepAlert::kPath);
     ASSERT_NE(offer, nullptr);
+    app.Seconds(0.5);
+    EXPECT_EQ(Words(*offer->playBtn, "Label"), TextU::GetText(kPlayOn));
+    EXPECT_EQ(Words(*offer->playBtn, "Price"), "900");
     offer->OnCoinContinueBtn();
     app.Seconds(0.5);
     EXPECT_EQ(mgr.GetAlert(std::string(OutOfStepAlert::kPath)), offer);

@@ -1,7 +1,7 @@
 // The level screen's settings and its end: the gear's panel holds the board while it is open, no longer opens with
 // no moves left and puts its buttons away when folded; "tap to continue" over a won level hands out the rewards
-// once, and the goal panel has become the coin counter. Extra moves count up one by one with their effects, and
-// the screen wears the level's difficulty.
+// once, and the goal panel has become the coin counter; every goal fits the goal panel. Extra moves count up one by one
+// with their effects, and the screen wears the level's difficulty.
 #include "app/GameMgr.h"
 #include "app/items/RewardConfig.h"
 #include "app/player/PlayerData.h"
@@ -158,6 +158,29 @@ TEST_F(LevelScreenTest, NoGoalCountCoversAnotherGoalsIconAndTheCoinCounterHasIts
         GoalItem& counter = *screen.uiGoalItems[0];
         EXPECT_LT(counter.goalNum->GetNode().LocalPosition().y, counter.content->LocalPosition().y)
             << "the coin counter's count stands under its coin again";
+        GetWorld().Destroy(screen.GetNode());
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+    }
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+TEST_F(LevelScreenTest, EveryGoalsIconAndCountLieInsideTheGoalPanel) {
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        LevelSceneUI& screen = Screen(10, 1, n);
+        const Rect panel = RectTransform::Of(*screen.uiGoalTran).WorldRect();
+        for (int i = 0; i < n; ++i) {
+            GoalItem& slot = *screen.uiGoalItems[static_cast<size_t>(i)];
+            const Rect box = RectTransform::Of(slot.goalIcon->GetNode()).WorldRect();
+            const glm::vec2 shrink = box.Size() * (1.0f - slot.content->LocalScale().x) / 2.0f;
+            EXPECT_TRUE(Inside({box.min + shrink, box.max - shrink}, panel)) << "icon " << i;
+            EXPECT_TRUE(Inside(InkOf(*slot.goalNum), panel)) << "count " << i;
+        }
         GetWorld().Destroy(screen.GetNode());
         GetWorld().Destroy(logic_->GetNode());
         app_.Frames(1);
