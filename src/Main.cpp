@@ -19,7 +19,9 @@ int Run(int argc, char** argv) {
     int level = 0;
     cli.add_option("--data-dir", options.dataDir, "Folder of the save (default: the user's data folder)");
     cli.add_option("--cloud", options.cloudFile, "File of the local cloud store, shared between installs");
-    cli.add_option("--language", options.language, "Language code, such as en or ru");
+    cli.add_option(
+        "--language", options.language,
+        "Language for this run, over the saved one: en, ja, zh-Hans, zh-Hant... or a file suffix such as RU or ZHT");
     cli.add_option("--size", size, "Window size in pixels, WxH");
     if constexpr (vr::DebugMgr::IsDevMode())
         cli.add_option("--level", level, "Developer builds: open this level straight after the launch")

@@ -36,6 +36,7 @@
 #include "ui/dialogs/Loading_New.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace vr {
@@ -197,16 +198,26 @@ void App::StartAssetLoader() {
     manager.Add<AddressDelayUnloadMgr>();
 }
 
-// The language starts from the saved choice, else the device's (or the one the options name, for the driver).
+// The language starts from the saved choice, else the device's. A language that the options name wins over both
+// for the run and leaves the saved choice as it was: only a language the player picks in the game is saved.
 void App::StartLanguages() {
     LangHost host;
     host.savedLanguage = [] { return PrefsDB::Language(); };
     host.saveLanguage = [](std::string_view lang) { PrefsDB::SetLanguage(lang); };
     if (!options_.language.empty()) {
         auto named = LangU::LangTypeOfCode(options_.language);
-        if (!named) Log::Error("--language {} names no language", options_.language);
-        LangType lang = named.value_or(LangType::EN);
-        host.deviceLanguage = [lang] { return lang; };
+        if (named) {
+            const std::string flag(EnumName(*named));
+            host.savedLanguage = [flag] { return flag; };
+            // The launch's own load of the named language is not the player's choice.
+            host.saveLanguage = [flag, launching = std::make_shared<bool>(true)](std::string_view lang) {
+                const bool ownLoad = *launching && lang == flag;
+                *launching = false;
+                if (!ownLoad) PrefsDB::SetLanguage(lang);
+            };
+        } else {
+            Log::Error("--language {} names no language", options_.language);
+        }
     }
     LangMgr::SetHost(std::move(host));
 }

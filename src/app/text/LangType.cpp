@@ -3,6 +3,7 @@
 #include "core/CoreState.h"
 #include "engine/base/Device.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -29,12 +30,16 @@ LangTypeConfig LangConfig::GetLanguageTypeConfig(LangType langType) {
     return it != langTypeConfigDic.end() ? it->second : LangTypeConfig{};
 }
 
-LangType LangU::LangTypeOfSystem(std::string_view language, std::string_view region) {
-    struct System {
+namespace {
+
+// The game language of a two-letter ISO 639-1 code in lower case, with the script or region that tells the two
+// Chinese apart ("Hant", "TW", "HK" and "MO" write traditional characters); none for a language the game lacks.
+std::optional<LangType> IsoLanguage(std::string_view language, std::string_view subtag) {
+    struct Iso {
         std::string_view code;
         LangType lang;
     };
-    static constexpr std::array<System, 14> kSystems{{
+    static constexpr std::array<Iso, 14> kCodes{{
         {"ru", LangType::RU},
         {"de", LangType::DE},
         {"es", LangType::ES},
@@ -51,24 +56,50 @@ LangType LangU::LangTypeOfSystem(std::string_view language, std::string_view reg
         {"en", LangType::EN},
     }};
     if (language == "zh") {
-        // Traditional characters are written in Taiwan, Hong Kong and Macau.
-        bool traditional = region == "TW" || region == "HK" || region == "MO";
+        const bool traditional = subtag == "hant" || subtag == "tw" || subtag == "hk" || subtag == "mo";
         return traditional ? LangType::ZHT : LangType::ZHS;
     }
-    for (const auto& system : kSystems)
-        if (system.code == language) return system.lang;
-    return LangType::EN;
+    for (const auto& iso : kCodes)
+        if (iso.code == language) return iso.lang;
+    return std::nullopt;
 }
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+}  // namespace
+
+LangType LangU::LangTypeOfSystem(std::string_view language, std::string_view region) {
+    return IsoLanguage(Lower(language), Lower(region)).value_or(LangType::EN);
+}
+
+// Besides the name that a language's files carry ("RU", "ZHT", "IND"), a language tag of ISO 639-1 names it: "ja",
+// "zh-Hans", "zh-Hant", "pt_BR"; the first subtag after the language tells the two Chinese apart. A language the game
+// lacks names none.
 std::optional<LangType> LangU::LangTypeOfCode(std::string_view code) {
-    std::string upper(code);
-    for (char& c : upper) {
+    const size_t split = code.find_first_of("-_");
+    const std::string_view language = code.substr(0, split);
+    const std::string_view rest = split == std::string_view::npos ? std::string_view() : code.substr(split + 1);
+    const std::string_view subtag = rest.substr(0, rest.find_first_of("-_"));
+    auto letters = [](std::string_view part) {
+        return !part.empty() &&
+               std::ranges::all_of(part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    };
+    if (!letters(language) || (split != std::string_view::npos && !letters(subtag))) return std::nullopt;
+    for (char c : language)
         if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (split == std::string_view::npos) {
+        // The name the language's files carry: "RU", "ZHT", "IND".
+        std::string upper(language);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        auto lang = EnumParse<LangType>(upper);
+        if (lang && *lang != LangType::None) return lang;
     }
-    auto lang = EnumParse<LangType>(upper);
-    if (!lang || *lang == LangType::None) return std::nullopt;
-    return lang;
+    if (language.size() != 2) return std::nullopt;
+    return IsoLanguage(Lower(language), Lower(subtag));
 }
 
 LangType LangU::GetDeviceLangType() {

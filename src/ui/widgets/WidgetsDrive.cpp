@@ -1,6 +1,9 @@
 // The display widgets in the driver: `bar NODE VALUE [MAX]` moves a progress bar (with MAX: sets it at once),
 // `countdown NODE SECONDS` starts a countdown label that many seconds from now, and `language CODE` switches the
-// game's language, so that a script can watch bars fill, clocks run and open texts change.
+// game's language, so that a script can watch bars fill, clocks run and open texts change; the state line names the
+// language shown and the one saved.
+#include "app/save/PrefsDB.h"
+#include "app/save/SaveState.h"
 #include "app/text/LangMgr.h"
 #include "app/text/LangType.h"
 #include "core/TimeU.h"
@@ -89,6 +92,12 @@ bool SwitchLanguage(const std::vector<std::string>& args, std::string& error) {
     DriveRegistry::RegisterStep("countdown", "countdown NODE SECONDS: a countdown label ends SECONDS from now",
                                 StartCountdown);
     DriveRegistry::RegisterStep("language", "language CODE: switches the game's language", SwitchLanguage);
+    // The language shown, and the one saved for the next launch ("" while none is).
+    DriveRegistry::RegisterState("language", [](JsonValue state) {
+        if (LangMgr::CurrentLangType() == LangType::None) return;
+        state.Set("language", Json(std::string(EnumName(LangMgr::CurrentLangType()))));
+        if (SaveState::HasCurrent()) state.Set("savedLanguage", Json(PrefsDB::Language()));
+    });
     return true;
 }();
 

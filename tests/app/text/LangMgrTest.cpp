@@ -148,12 +148,16 @@ TEST(LangU, SystemLanguagesMapToGameLanguages) {
     EXPECT_EQ(LangU::LangTypeOfSystem("pt", "BR"), LangType::PT);
 }
 
-TEST(LangU, CodesAreReadInAnyCaseAndOnlyNameLanguages) {
-    EXPECT_EQ(LangU::LangTypeOfCode("ru"), LangType::RU);
-    EXPECT_EQ(LangU::LangTypeOfCode("RU"), LangType::RU);
-    EXPECT_EQ(LangU::LangTypeOfCode("zhT"), LangType::ZHT);
-    EXPECT_EQ(LangU::LangTypeOfCode("ind"), LangType::IND);
-    for (const char* code : {"", "none", "None", "2", "ja", "r u", "Klingon"})
+TEST(LangU, CodesAreReadInAnyCaseAsFileSuffixesOrLanguageTagsAndOnlyNameLanguages) {
+    const std::pair<const char*, LangType> named[] = {
+        {"ru", LangType::RU},          {"RU", LangType::RU},       {"zhT", LangType::ZHT},     {"ind", LangType::IND},
+        {"ja", LangType::JP},          {"JP", LangType::JP},       {"ko", LangType::KO},       {"id", LangType::IND},
+        {"zh", LangType::ZHS},         {"zh-Hans", LangType::ZHS}, {"zh-Hant", LangType::ZHT}, {"zh_TW", LangType::ZHT},
+        {"zh-Hant-HK", LangType::ZHT}, {"zh-CN", LangType::ZHS},   {"pt-BR", LangType::PT},    {"vi", LangType::VI},
+        {"th", LangType::TH},          {"en-GB", LangType::EN},
+    };
+    for (const auto& [code, lang] : named) EXPECT_EQ(LangU::LangTypeOfCode(code), lang) << code;
+    for (const char* code : {"", "none", "None", "2", "r u", "Klingon", "nl", "zh-", "-ja", "ja-", "j4", "jap"})
         EXPECT_EQ(LangU::LangTypeOfCode(code), std::nullopt) << code;
 }
 
