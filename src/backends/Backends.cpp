@@ -30,10 +30,10 @@ Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, con
     attribution_ = std::make_unique<LocalAnalytics>("attribution", file("attribution.log"));
     // "signin.delay_ms": how long the sign-ins take to answer (400 ms unless set), to play a slow provider.
     const int64_t signInDelay = std::max<int64_t>(0, StrU::TryParseLong(setting("signin.delay_ms")).value_or(400));
-    google_ = std::make_unique<LocalSignIn>(
-        thread_, LocalSignIn::Options{"Google", setting("signin.google"), file("signin-google.id"), signInDelay});
-    apple_ = std::make_unique<LocalSignIn>(
-        thread_, LocalSignIn::Options{"Apple", setting("signin.apple"), file("signin-apple.id"), signInDelay});
+    google_ =
+        std::make_unique<LocalSignIn>(thread_, LocalSignIn::Options{"Google", setting("signin.google"), signInDelay});
+    apple_ =
+        std::make_unique<LocalSignIn>(thread_, LocalSignIn::Options{"Apple", setting("signin.apple"), signInDelay});
     store_ = std::make_unique<LocalStore>(thread_);
     // "store.outcome": pay (the default), fail or cancel, for every purchase.
     store_->SetOutcome(LocalStore::OutcomeNamed(setting("store.outcome")).value_or(LocalStore::Outcome::Pay));

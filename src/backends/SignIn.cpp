@@ -1,29 +1,49 @@
 #include "backends/SignIn.h"
 
 #include "backends/ServiceThread.h"
-#include "engine/base/Log.h"
-#include "engine/base/Uuid.h"
-#include "engine/storage/FileSystem.h"
 
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
+#include <pwd.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
 
 namespace vr {
+namespace {
+
+std::string LoginName() {
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_name && *entry->pw_name) return entry->pw_name;
+    const char* user = std::getenv("USER");
+    return user ? user : "";
+}
+
+std::string HostName() {
+    std::array<char, 256> name{};
+    if (::gethostname(name.data(), name.size() - 1) != 0) return {};
+    return name.data();
+}
+
+}  // namespace
 
 LocalSignIn::LocalSignIn(ServiceThread& thread, Options options) : thread_(thread), options_(std::move(options)) {}
 
-std::string LocalSignIn::Account() {
-    if (!options_.account.empty()) return options_.account;
-    if (options_.keptIn.empty()) return {};
-    std::ifstream in(options_.keptIn);
-    std::stringstream kept;
-    kept << in.rdbuf();
-    std::string id = kept.str();
-    if (!id.empty()) return id;
-    id = Uuid::New().Compact();
-    if (!WriteFileAtomically(RealFileSystem(), options_.keptIn.string(), id))
-        Log::Warn("sign-in: cannot keep the account");
+std::string LocalSignIn::DesktopUserId(const std::string& provider) {
+    const std::string user = LoginName();
+    if (user.empty() || sodium_init() < 0) return {};
+    // A digest, so that the id says nothing of the user's name, as a provider's ids do not.
+    const std::string who = provider + "\n" + user + "\n" + HostName();
+    std::array<unsigned char, 16> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(who.data()), who.size(),
+                       nullptr, 0);
+    std::string id;
+    for (unsigned char byte : digest) id += fmt::format("{:02x}", byte);
     return id;
+}
+
+std::string LocalSignIn::Account() const {
+    return options_.account.empty() ? DesktopUserId(options_.name) : options_.account;
 }
 
 void LocalSignIn::SignIn(std::function<void(SignInResult)> done) {

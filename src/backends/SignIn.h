@@ -1,8 +1,7 @@
 // A platform sign-in service: it answers, on its own thread, with the player's user id at that provider. The local
-// stand-in signs in as the account named by a setting, or as one it makes once and keeps in the data folder, so
-// that installs given the same account find the same cloud document.
+// stand-in signs in as the account named by a setting, or else as the desktop's user, whose id at a provider is the
+// same in every install, as a real account is: a second install that signs in finds the first one's cloud save.
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -28,9 +27,8 @@ public:
 class LocalSignIn final : public SignInProvider {
 public:
     struct Options {
-        std::string name;              // "Google", "Apple"
-        std::string account;           // the user id to sign in as; empty makes one
-        std::filesystem::path keptIn;  // where a made account is kept
+        std::string name;     // "Google", "Apple"
+        std::string account;  // the user id to sign in as; empty signs in as the desktop's user
         int64_t latencyMs = 400;
         bool cancel = false;  // the player cancels, for tests
     };
@@ -39,8 +37,12 @@ public:
     void SignIn(std::function<void(SignInResult)> done) override;
     void SignOut() override {}
 
+    // The desktop user's id at a provider: the same for one user on one machine whatever the data folder, and
+    // different for another user, machine or provider; empty when the system names no user.
+    static std::string DesktopUserId(const std::string& provider);
+
 private:
-    std::string Account();
+    std::string Account() const;
 
     ServiceThread& thread_;
     Options options_;

@@ -2,10 +2,12 @@
 
 #include "core/CoreState.h"
 #include "core/StrU.h"
+#include "engine/base/Uuid.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -72,8 +74,16 @@ std::string FileU::GetDirPath(std::string_view filePath) {
 }
 
 std::string GuidU::GenGuidShort() {
+    // The seeded source is drawn as it always was, so that a seeded game's later draws stay where they were; the
+    // device's own entropy goes in too, since two installs started on one seed must never share an identifier.
     Random& random = CoreState::Current().GlobalRandom();
     uint64_t high = random.Next(), low = random.Next();
+    const Uuid device = Uuid::New();
+    uint64_t deviceHigh = 0, deviceLow = 0;
+    std::memcpy(&deviceHigh, device.bytes.data(), sizeof deviceHigh);
+    std::memcpy(&deviceLow, device.bytes.data() + sizeof deviceHigh, sizeof deviceLow);
+    high ^= deviceHigh;
+    low ^= deviceLow;
     high = (high & ~0xF000ull) | 0x4000ull;            // version 4
     low = (low & ~(0xC0ull << 56)) | (0x80ull << 56);  // the RFC variant
     return fmt::format("{:016x}{:016x}", high, low);

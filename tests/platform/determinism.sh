@@ -27,8 +27,12 @@ state = [l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("{")][-1
 board = json.loads(state)
 digest = hashlib.sha256(json.dumps([board.get("board"), board.get("steps"), board.get("goals"), board.get("random")]).encode())
 db = sqlite3.connect(sys.argv[2])
+# An install's account id is its own whatever the seed, so that two installs never share a cloud document.
+install_own = {"AccountId", "A_AccountId"}
 for table, in db.execute("select name from sqlite_master where type='table' order by name"):
     for row in db.execute(f'select * from "{table}" order by 1'):
+        if table == "entries" and row[0] in install_own:
+            continue
         digest.update(repr(row).encode())
 print(digest.hexdigest())
 PY

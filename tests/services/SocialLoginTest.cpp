@@ -2,10 +2,11 @@
 // user: the first binds its own account, the second finds it and chooses; signing out moves the device to an
 // account of its own, and the support-command listener with it; a binding the store refuses is reported as the
 // failure it is; an Apple sign-in asked for again while one runs turns the second caller away and leaves the first
-// to finish.
+// to finish. With no account named, the sign-in is the desktop's user, the same from every install.
 #include "app/player/PlayerData.h"
 #include "app/save/ServerData.h"
 #include "backends/LocalCloudStore.h"
+#include "backends/SignIn.h"
 #include "engine/scene/Node.h"
 #include "services/CloudMgr.h"
 #include "services/CloudU.h"
@@ -137,6 +138,40 @@ TEST_F(SocialLoginTest, TwoInstallsOnOneCloudFindOneSaveAndTheCloudChoiceTakesIt
     second->Get().Cloud().Merge(CloudMgr::DBDataPath(), firstAccount, *Json::Parse(R"({"Z_GM":{"x":"1"}})").value,
                                 nullptr);
     ASSERT_TRUE(second->FramesUntil([] { return !CloudMgr::localUpdate_ForListen(); }));
+}
+
+// As a player tries it: two data folders on one cloud file, no account named in the settings, one seed. The
+// sign-in is the desktop's user in both, and each install has an account of its own until the second signs in.
+TEST_F(SocialLoginTest, TheDesktopUserSignsInAsOneAccountFromEveryInstallAndInstallsShareNoAccountId) {
+    const std::string cloudFile = cloud.path() + "/cloud.db";
+    const std::string user = LocalSignIn::DesktopUserId("Google");
+    ASSERT_FALSE(user.empty());
+    EXPECT_EQ(LocalSignIn::DesktopUserId("Google"), user);
+    EXPECT_NE(LocalSignIn::DesktopUserId("Apple"), user) << "a provider's id is its own";
+    std::string firstAccount;
+    {
+        test::TestApp first(glm::ivec2{540, 960}, {}, {}, cloudFile);
+        Settle(first);
+        firstAccount = PlayerData::Instance().AccountId();
+        Progress(9, 300, 5);
+        SignIn(first);
+        auto* result = Window<SocialLoginResult>(first, SocialLoginResult::kPath);
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(Shown(result->successIcon));
+        EXPECT_EQ(PlayerData::Instance().SocialTypeId(), "1_" + user);
+    }
+    test::TestApp second(glm::ivec2{540, 960}, {}, {}, cloudFile);
+    Settle(second);
+    EXPECT_NE(PlayerData::Instance().AccountId(), firstAccount) << "two installs on one seed made one account id";
+    Progress(2, 40, 1);
+    SignIn(second);
+    auto* choice = Window<SocialLoginSelectAlert>(second, SocialLoginSelectAlert::kPath);
+    ASSERT_NE(choice, nullptr) << "the second install finds the first one's save";
+    EXPECT_EQ(Text(choice->cloudLevel), "9");
+    EXPECT_EQ(Text(choice->localLevel), "2");
+    choice->OnClickUseRemote();
+    EXPECT_EQ(PlayerData::Instance().AccountId(), firstAccount);
+    EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), 9);
 }
 
 TEST_F(SocialLoginTest, KeepingTheLocalSaveWritesItOverTheFoundDocumentAndTakesItsAccount) {
