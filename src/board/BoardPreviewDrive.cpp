@@ -5,6 +5,8 @@
 // pieces and magic boxes stand on it). The
 // gallery shows the board's own templates on such a board: the background grid and its cell stamp, the walls' joints
 // and the belts as a level shows them, and the editor's planks along the same walls.
+#include "app/GameMgr.h"
+#include "app/shell/SceneMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/MeshCombine.h"
 #include "board/grid/TileBg.h"
@@ -212,8 +214,14 @@ void CloseBoard() {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterStep("board", "board LEVEL: lays out a level file's board and its terrain for a look",
-                                &ShowBoard);
+    // The launch's switch to the main scene would take the board away under it: it waits for the launch, as play
+    // does.
+    DriveRegistry::RegisterStep(
+        "board", "board LEVEL: lays out a level file's board and its terrain for a look, once the launch is over",
+        &ShowBoard, [] {
+            const SceneMgr* scenes = SceneMgr::Instance();
+            return scenes && !scenes->isSceneLoading && GameMgr::isLaunchScene_Closed();
+        });
     DriveRegistry::RegisterState("preview", &PreviewState);
     DriveRegistry::RegisterShowcase("the board's templates on a board", {OpenOnBoard, CloseBoard, true});
     DriveRegistry::RegisterBusy("board", [] {

@@ -1,7 +1,10 @@
 // Draws every picture under a prefix of the asset folder onto one PNG, named, on a cream or deep plum ground; a
 // nine-sliced picture is shown a second time, stretched, to check its borders.
 //
-//     velvetrow-artsheet --assets assets --prefix art/ --background plum --out sheet.png
+//     velvetrow-artsheet --prefix art/ --background plum --out sheet.png
+//
+// It reads the asset folder and the data folder beside its own build unless told others, so it works from any
+// folder.
 #include "engine/assets/ContactSheet.h"
 #include "engine/base/Log.h"
 
@@ -9,6 +12,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -33,23 +38,39 @@ cairo_surface_t* ToSurface(const vr::Bitmap& bitmap) {
     return surface;
 }
 
+// The folder this program was built into, which holds "assets" and "data".
+std::filesystem::path BuildFolder(const char* argv0) {
+    std::error_code failed;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) self = std::filesystem::absolute(argv0, failed);
+    return self.parent_path();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Lays pictures out on one PNG"};
-    std::string assets = "assets", prefix = "art/", out = "artsheet.png", background = "cream", cache, data;
+    const std::filesystem::path build = BuildFolder(argv[0]);
+    std::string assets = (build / "assets").string(), prefix = "art/", out = "artsheet.png", background = "cream",
+                cache, data = (build / "data").string();
     float scale = 1;
-    app.add_option("--assets", assets, "the asset folder");
+    app.add_option("--assets", assets, "the asset folder (the one beside this program's build)");
     app.add_option("--prefix", prefix, "only addresses that start with this");
     app.add_option("--out", out, "the PNG to write");
     app.add_option("--background", background, "cream, plum or #rrggbb");
     app.add_option("--scale", scale, "pixels per design pixel")->check(CLI::Range(0.25f, 4.0f));
     app.add_option("--cache", cache, "keep rasterised pictures here");
-    app.add_option("--data", data, "a build's data folder, for the pictures it writes (the dress-up's outfits)");
+    app.add_option("--data", data,
+                   "a build's data folder, for the pictures it writes (the dress-up's outfits; the one beside this "
+                   "program's build)");
     CLI11_PARSE(app, argc, argv);
 
+    if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "no asset folder %s (--assets names one)\n", assets.c_str());
+        return 2;
+    }
     std::vector<std::filesystem::path> generated;
-    if (!data.empty()) generated.emplace_back(data);
+    if (!data.empty() && std::filesystem::is_directory(data)) generated.emplace_back(data);
     vr::PictureLibrary library({.root = assets, .generated = generated, .cache = cache, .scale = scale});
     const vr::Palette named{{"cream", {0xfb, 0xf1, 0xe4, 255}}, {"plum", {0x2e, 0x12, 0x30, 255}}};
     auto ground = vr::ParseColour(background, named);

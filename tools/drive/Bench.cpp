@@ -181,7 +181,10 @@ int RunBench(DriveSession& session, Clock::time_point started) {
     const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     Print(Line("launch", launch));
 
+    // The launch has its own line and is timed whole in startup_ms; the last line is the worst of the screens after
+    // it, and names them.
     FrameMeter::Figures worst;
+    Json worstOf = Json::Array();
     for (const Scenario& scenario : Scenarios()) {
         FrameMeter::Figures figures;
         if (scenario.newPlayer && !(session.StartNewPlayer(error) && Launched(session, error))) {
@@ -195,8 +198,10 @@ int RunBench(DriveSession& session, Clock::time_point started) {
         }
         Print(Line(scenario.name, figures));
         worst = Worse(worst, figures);
+        worstOf.Append(Json(scenario.name));
     }
     Json summary = Line(nullptr, worst);
+    summary.Set("worst_of", std::move(worstOf));
     summary.Set("startup_ms", Json(Rounded(startupMs)));
     summary.Set("peak_mb", Json(Rounded(static_cast<double>(ProcessMemory::Now().peakBytes) / (1 << 20))));
     Print(summary);

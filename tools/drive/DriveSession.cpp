@@ -20,6 +20,7 @@ bool IsTemplate(const std::filesystem::path& file, const std::string& address) {
 DriveSession::DriveSession(AppOptions options) : options_(std::move(options)) { options_.headless = true; }
 
 bool DriveSession::Start(std::string& error) {
+    botRandom_.seed(static_cast<uint32_t>(options_.seed));
     app_ = App::Create(options_, error);
     return app_ != nullptr;
 }
@@ -36,6 +37,7 @@ bool DriveSession::StartNewPlayer(std::string& error) {
         error = fmt::format("cannot empty {}: {}", fresh.dataDir.string(), failed.message());
         return false;
     }
+    botRandom_.seed(static_cast<uint32_t>(options_.seed));
     app_ = App::Create(fresh, error);
     return app_ != nullptr;
 }

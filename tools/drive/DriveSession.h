@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace vr {
@@ -40,6 +41,10 @@ public:
     // Frames until nothing is busy, at most `limit` game seconds; false when it never settled.
     bool Settle(double limit = 30);
 
+    // What `autoplay` draws from to choose among equal moves, seeded from the session's seed whenever a game starts,
+    // as the soak's bot is: one seed plays one game.
+    std::mt19937& BotRandom() { return botRandom_; }
+
     // A node by a path of names from an active node: "LifeStoreAlert/buyBtn".
     Node* FindNode(std::string_view path);
     // Presses and releases at a point of the screen, a frame apart.
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<App> app_;
     FrameMeter* meter_ = nullptr;
     int64_t framesRun_ = 0;
+    std::mt19937 botRandom_;
 };
 
 }  // namespace vr

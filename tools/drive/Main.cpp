@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
     cli.add_option("--cloud", options.cloudFile, "File of the local cloud store");
     cli.add_option("--seed", options.seed, "Random seed")->default_val(1);
     cli.add_option("--size", size, "Screen size in pixels, WxH")->default_val("1080x1920");
-    cli.add_option("--language", options.language, "Language code");
+    cli.add_option(
+        "--language", options.language,
+        "Language for this run, over the saved one: en, ja, zh-Hans, zh-Hant... or a file suffix such as RU or ZHT");
 
     std::string scriptFile;
     vr::GalleryPlan galleryPlan;

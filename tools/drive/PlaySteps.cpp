@@ -224,8 +224,9 @@ bool CellPoint(DriveSession& session, const std::string& rowText, const std::str
     return CellScreenPoint(session, row, col, out, error);
 }
 
-// Plays swaps that line up pieces until the level is over, none is left, or the moves are made; a tutorial step on
-// the board has its own move made, as a player following it would.
+// Plays the bot's moves until the level is over, none is left, or the moves are made: the move that does most for
+// the open goals, a special when nothing else is left; a tutorial step on the board has its own move made, as a
+// player following it would.
 bool Autoplay(DriveSession& session, const std::vector<std::string>& args, std::string& error) {
     LevelLogic* logic = LevelLogic::Instance();
     if (!logic || !logic->levelConfig || !logic->isPlayable()) return Fail(error, "no level is being played");
@@ -236,50 +237,75 @@ bool Autoplay(DriveSession& session, const std::vector<std::string>& args, std::
         logic = LevelLogic::Instance();
         if (!logic || logic->gameStatus() != LevelGameStatus::Start) return true;
         if (!WaitForGuideStep(session)) return Fail(error, "a guide step was chosen but never came up");
-        BotSwap guided;
-        if (GuidedMove(guided)) {
-            if (!(guided.tap ? TapCell(session, guided.row, guided.col, error) : SwipeCells(session, guided, error)))
-                return false;
-        } else {
-            const std::vector<BotSwap> swaps = LineSwaps(*logic->levelConfig);
-            if (swaps.empty()) return true;
-            if (!SwipeCells(session, swaps.front(), error)) return false;
-        }
+        BotSwap move;
+        if (!GuidedMove(move) && !ChooseSwap(*logic->levelConfig, session.BotRandom(), move)) return true;
+        if (!(move.tap ? TapCell(session, move.row, move.col, error) : SwipeCells(session, move, error))) return false;
         if (!session.Settle()) return Fail(error, fmt::format("the board did not settle after move {}", made + 1));
     }
     return true;
 }
 
+bool StartStep(DriveSession& session, const std::vector<std::string>& args, std::string& error) {
+    int levelId = 0;
+    if (args.size() != 1 || !ToInt(args[0], levelId) || levelId < 1) return Fail(error, "start LEVEL");
+    WaitForLaunch(session);
+    return OpenStartWindow(session, levelId, error) != nullptr;
+}
+
+bool TapTile(DriveSession& session, const std::vector<std::string>& args, std::string& error) {
+    glm::vec2 at;
+    if (args.size() != 2) return Fail(error, "tap-tile R C");
+    if (!CellPoint(session, args[0], args[1], at, error)) return false;
+    session.Tap(at);
+    return true;
+}
+
+bool Swipe(DriveSession& session, const std::vector<std::string>& args, std::string& error) {
+    glm::vec2 from, to;
+    if (args.size() != 4) return Fail(error, "swipe R C R C");
+    if (!CellPoint(session, args[0], args[1], from, error) || !CellPoint(session, args[2], args[3], to, error))
+        return false;
+    session.Drag(from, to, kSwipeFrames);
+    return true;
+}
+
+struct PlayStep {
+    const char* name;
+    const char* usage;
+    bool (*run)(DriveSession& session, const std::vector<std::string>& args, std::string& error);
+};
+
+constexpr PlayStep kPlaySteps[] = {
+    {"play",
+     "play LEVEL-OR-FILE: opens a level (a number, or a level file's address) through its start window "
+     "once the launch is over, and returns when its board takes input",
+     &Play},
+    {"start", "start LEVEL: opens a level's start window and returns once it can be pressed", &StartStep},
+    {"tap-tile", "tap-tile R C: taps a cell of the board, counted from the top left", &TapTile},
+    {"swipe", "swipe R C R C: swipes from one cell of the board to another", &Swipe},
+    {"autoplay",
+     "autoplay [MOVES]: plays the bot's moves (the one that does most for the open goals, a special when "
+     "nothing else is left) until the level is over, none is left or MOVES are made",
+     &Autoplay},
+};
+
 }  // namespace
 
 bool RunPlayStep(DriveSession& session, const std::string& step, const std::vector<std::string>& args,
                  std::string& error, bool& handled) {
-    handled = true;
-    if (step == "play") return Play(session, args, error);
-    if (step == "start") {
-        int levelId = 0;
-        if (args.size() != 1 || !ToInt(args[0], levelId) || levelId < 1) return Fail(error, "start LEVEL");
-        WaitForLaunch(session);
-        return OpenStartWindow(session, levelId, error) != nullptr;
+    for (const PlayStep& play : kPlaySteps) {
+        if (step != play.name) continue;
+        handled = true;
+        return play.run(session, args, error);
     }
-    if (step == "tap-tile") {
-        glm::vec2 at;
-        if (args.size() != 2) return Fail(error, "tap-tile R C");
-        if (!CellPoint(session, args[0], args[1], at, error)) return false;
-        session.Tap(at);
-        return true;
-    }
-    if (step == "swipe") {
-        glm::vec2 from, to;
-        if (args.size() != 4) return Fail(error, "swipe R C R C");
-        if (!CellPoint(session, args[0], args[1], from, error) || !CellPoint(session, args[2], args[3], to, error))
-            return false;
-        session.Drag(from, to, kSwipeFrames);
-        return true;
-    }
-    if (step == "autoplay") return Autoplay(session, args, error);
     handled = false;
     return false;
+}
+
+std::vector<std::pair<std::string, std::string>> PlayStepUsages() {
+    std::vector<std::pair<std::string, std::string>> usages;
+    for (const PlayStep& play : kPlaySteps) usages.emplace_back(play.name, play.usage);
+    return usages;
 }
 
 }  // namespace vr

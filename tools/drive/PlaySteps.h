@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vr {
@@ -29,5 +30,7 @@ bool SwipeCells(DriveSession& session, const BotSwap& swap, std::string& error);
 // Runs the step when it is one of play's; false with a message when it failed. `handled` says whether it was.
 bool RunPlayStep(DriveSession& session, const std::string& step, const std::vector<std::string>& args,
                  std::string& error, bool& handled);
+// Play's steps as the help lists them: (name, "form: what it does").
+std::vector<std::pair<std::string, std::string>> PlayStepUsages();
 
 }  // namespace vr

@@ -105,6 +105,15 @@ private:
         return Fail(error, fmt::format("'{}' did not appear in {} s", args[0], kLimit));
     }
 
+    static constexpr double kReadyLimit = 60;
+    bool WaitUntil(const DriveRegistry::StepReady& ready) {
+        for (int i = 0; i < static_cast<int>(kReadyLimit / DriveSession::kFrame); ++i) {
+            if (ready()) return true;
+            s_.Frames(1);
+        }
+        return ready();
+    }
+
     bool PointOf(const std::string& path, glm::vec2& point, std::string& error) {
         Node* node = s_.FindNode(path);
         if (!node) return Fail(error, fmt::format("no active node '{}'", path));
@@ -230,6 +239,18 @@ private:
         return true;
     }
 
+    bool Hide(const std::string&, const Args&, std::string&) {
+        HideShown();
+        s_.Frames(1);
+        return true;
+    }
+
+    // Takes down what `show` put over every window, which would otherwise take every touch meant for the game.
+    void HideShown() {
+        World& world = s_.GetApp().GetEngine().GetWorld();
+        for (const auto& child : ShowCanvas(world).GetNode().Children()) world.Destroy(*child);
+    }
+
     bool Shot(const std::string&, const Args& args, std::string& error) {
         Bitmap picture = s_.GetApp().GetEngine().CaptureScreen();
         if (picture.Empty()) return Fail(error, "nothing was drawn to capture");
@@ -288,7 +309,8 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
      "expect-node NODE WHAT VALUE: fails unless the node shows VALUE; WHAT is shown, text (a label at or under it), "
      "x or y (on the screen, in pixels), scale or Kind.field (a field of its component)",
      &Runner::ExpectNode},
-    {"show", 1, "show TEMPLATE: puts a template on the screen canvas", &Runner::Show},
+    {"show", 1, "show TEMPLATE: puts a template over every window, until hide, play or start", &Runner::Show},
+    {"hide", 0, "hide: takes down the templates that show put up", &Runner::Hide},
     {"shot", 1, "shot FILE.png: draws the frame and writes it as a picture", &Runner::Shot},
 };
 
@@ -300,7 +322,13 @@ bool Runner::Run(const std::vector<std::string>& w, std::string& error) {
         if (args.size() >= builtin.arguments) return (this->*builtin.run)(step, args, error);
         return Fail(error, fmt::format("'{}' needs {} argument(s): {}", step, builtin.arguments, builtin.usage));
     }
-    if (const auto* registered = DriveRegistry::FindStep(step)) return (*registered)(args, error);
+    if (const auto* registered = DriveRegistry::FindStep(step)) {
+        if (const auto* ready = DriveRegistry::ReadyOf(step); ready && !WaitUntil(*ready))
+            return Fail(error, fmt::format("the game was not ready for it in {} s", kReadyLimit));
+        return (*registered)(args, error);
+    }
+    // A level is played on the game's own screen: what `show` put over it would take its touches.
+    if (step == "play" || step == "start") HideShown();
     bool handled = false;
     const bool played = RunPlayStep(s_, step, args, error, handled);
     if (handled) return played;
@@ -331,6 +359,7 @@ int RunScript(DriveSession& session, std::istream& in, const std::string& name) 
 std::vector<std::pair<std::string, std::string>> ScriptSteps() {
     std::vector<std::pair<std::string, std::string>> steps;
     for (const auto& step : Runner::kBuiltinSteps) steps.emplace_back(step.name, step.usage);
+    for (auto& play : PlayStepUsages()) steps.push_back(std::move(play));
     for (auto& registered : DriveRegistry::Steps()) steps.push_back(std::move(registered));
     return steps;
 }

@@ -10,10 +10,10 @@
 #include "engine/text/TextEngine.h"
 #include "engine/text/TextPreview.h"
 
+#include <CLI/CLI.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,16 +46,14 @@ struct Row {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: velvetrow-textsheet OUT.png [--scale S] [--cpu]\n");
-        return 2;
-    }
+    CLI::App app{"Draws a line of every script the game ships, outlined and graded as its titles are, to a PNG"};
+    std::string out;
     float scale = 1.0f;
     bool cpu = false;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--cpu") == 0) cpu = true;
-        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) scale = std::stof(argv[++i]);
-    }
+    app.add_option("out", out, "the PNG to write")->required();
+    app.add_option("--scale", scale, "pixels per design pixel")->check(CLI::Range(0.25f, 4.0f));
+    app.add_flag("--cpu", cpu, "draw through the preview compositor, with no GPU");
+    CLI11_PARSE(app, argc, argv);
 
     vr::TextEngine engine;
     vr::TextStyle style;
@@ -109,11 +107,11 @@ int main(int argc, char** argv) {
         sheet = renderer.Capture();
         std::printf("%d draw calls\n", renderer.LastFrame().drawCalls);
     }
-    if (!vr::WritePngFile(sheet, argv[1])) {
-        std::fprintf(stderr, "could not write %s\n", argv[1]);
+    if (!vr::WritePngFile(sheet, out)) {
+        std::fprintf(stderr, "could not write %s\n", out.c_str());
         return 1;
     }
-    std::printf("%s: %zu scripts, %d atlas pages, %zu glyphs, %d missing\n", argv[1], rows.size(),
+    std::printf("%s: %zu scripts, %d atlas pages, %zu glyphs, %d missing\n", out.c_str(), rows.size(),
                 engine.Atlas().PageCount(), engine.Atlas().GlyphCount(), missing);
     return missing == 0 ? 0 : 1;
 }

@@ -6,7 +6,12 @@ namespace vr {
 namespace {
 
 struct Registry {
-    OrderedMap<std::string, std::pair<std::string, DriveRegistry::Step>> steps;
+    struct Step {
+        std::string usage;
+        DriveRegistry::Step run;
+        DriveRegistry::StepReady ready;
+    };
+    OrderedMap<std::string, Step> steps;
     OrderedMap<std::string, std::function<void(JsonValue)>> state;
     OrderedMap<std::string, std::function<bool()>> busy;
     OrderedMap<std::string, std::pair<std::string, DriveRegistry::Command>> commands;
@@ -20,18 +25,23 @@ Registry& R() {
 
 }  // namespace
 
-void DriveRegistry::RegisterStep(const std::string& name, std::string usage, Step step) {
-    R().steps.Set(name, {std::move(usage), std::move(step)});
+void DriveRegistry::RegisterStep(const std::string& name, std::string usage, Step step, StepReady ready) {
+    R().steps.Set(name, {std::move(usage), std::move(step), std::move(ready)});
 }
 
 const DriveRegistry::Step* DriveRegistry::FindStep(std::string_view name) {
     auto* entry = R().steps.Find(std::string(name));
-    return entry ? &entry->second : nullptr;
+    return entry ? &entry->run : nullptr;
+}
+
+const DriveRegistry::StepReady* DriveRegistry::ReadyOf(std::string_view name) {
+    auto* entry = R().steps.Find(std::string(name));
+    return entry && entry->ready ? &entry->ready : nullptr;
 }
 
 std::vector<std::pair<std::string, std::string>> DriveRegistry::Steps() {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& [name, entry] : R().steps) out.emplace_back(name, entry.first);
+    for (const auto& [name, entry] : R().steps) out.emplace_back(name, entry.usage);
     return out;
 }
 

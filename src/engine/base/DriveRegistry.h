@@ -17,11 +17,13 @@ class DriveRegistry {
 public:
     // A step gets the words after its name; it returns false with a message on failure.
     using Step = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
-    // Frames the step needs before the next one runs (0: none). Queried after the step ran.
-    using StepWait = std::function<bool()>;
+    // What a step waits for before it runs (the launch being over, say): the driver plays frames until it holds.
+    using StepReady = std::function<bool()>;
 
-    static void RegisterStep(const std::string& name, std::string usage, Step step);
+    static void RegisterStep(const std::string& name, std::string usage, Step step, StepReady ready = {});
     static const Step* FindStep(std::string_view name);
+    // What the step waits for; null when it runs at once.
+    static const StepReady* ReadyOf(std::string_view name);
     static std::vector<std::pair<std::string, std::string>> Steps();  // name, usage
 
     // Adds members to the `state` line: the provider writes into the object it is given.

@@ -1,7 +1,8 @@
-// What the driver reads of a running level: the moves left, the goals with their counts, and the board as rows of
-// the main layer's kind names; and the level is busy for `settle` while its board moves or a swap plays. The gallery
-// pictures the start window as the start button opens it, for the first level (its goals with it), and the booster
-// that a video won, revealed over the start window of the first level that offers one.
+// What the driver reads of a running level: the moves left, the goals with their counts, the board as rows of the
+// main layer's kind names, and each cell's layers with the hits they have left; and the level is busy for `settle`
+// while its board moves or a swap plays. The gallery pictures the start window as the start button opens it, for the
+// first level (its goals with it), and the booster that a video won, revealed over the start window of the first level
+// that offers one.
 #include "app/ConfigMgr.h"
 #include "board/grid/MeshCombine.h"
 #include "board/grid/Tile.h"
@@ -10,6 +11,10 @@
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelRecords.h"
 #include "core/PathU.h"
+#include "elements/layers/CoverSprite.h"
+#include "elements/layers/GroundSprite.h"
+#include "elements/layers/SkySprite.h"
+#include "elements/layers/SurroundSprite.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/base/DriveRegistry.h"
 #include "play/flow/CommonConfig.h"
@@ -44,6 +49,40 @@ Json Board(const LevelConfig& level) {
     for (int row = 0; row < level.mapRow; ++row) {
         Json cells = Json::Array();
         for (int col = 0; col < level.mapCol; ++col) cells.Append(CellName(level, row, col));
+        rows.Append(cells);
+    }
+    return rows;
+}
+
+// The layers over, around and under a cell's resident, each by its class with the hits it has left, and the
+// resident's own hits when it takes more than one: {"surround": {"kind": "IceCube", "hp": 2}}. Null for a cell with
+// none of them, and where the board has no cell.
+Json CellLayers(const LevelConfig& level, int row, int col) {
+    const int index = TileU::GetIndex(row, col);
+    auto tile = level.GetTileConfig(index);
+    if (!tile || tile->IsBareTile()) return Json();
+    Json layers = Json::Object();
+    auto add = [&](const char* name, const ElementSprite* layer) {
+        if (!layer) return;
+        Json entry = Json::Object();
+        entry.Set("kind", Json(layer->Kind().Name()));
+        entry.Set("hp", Json(static_cast<int64_t>(layer->Hp())));
+        layers.Set(name, std::move(entry));
+    };
+    add("sky", TileMgr::GetSky(index));
+    add("cover", TileMgr::GetCover(index));
+    add("surround", TileMgr::GetSurround(index));
+    add("ground", TileMgr::GetGround(index));
+    if (const ElementSprite* resident = TileMgr::GetElementSprite(index); resident && resident->Excel_MaxHp() > 1)
+        add("main", resident);
+    return layers.Size() > 0 ? std::move(layers) : Json();
+}
+
+Json Layers(const LevelConfig& level) {
+    Json rows = Json::Array();
+    for (int row = 0; row < level.mapRow; ++row) {
+        Json cells = Json::Array();
+        for (int col = 0; col < level.mapCol; ++col) cells.Append(CellLayers(level, row, col));
         rows.Append(cells);
     }
     return rows;
@@ -101,8 +140,10 @@ void CloseStartWindow() {
         LevelLogic* logic = LevelLogic::Instance();
         if (!logic || !logic->levelConfig || !logic->isMapCreated || !logic->isMapReady) return;
         state.Set("steps", Json(LevelSceneMgr::getRemainStep_IncludeExtra()));
+        state.Set("settingsOpen", Json(logic->isOpenSetting));
         state.Set("goals", Goals(*logic->levelConfig));
         state.Set("board", Board(*logic->levelConfig));
+        state.Set("layers", Layers(*logic->levelConfig));
     });
     DriveRegistry::RegisterBusy("level", [] {
         LevelLogic* logic = LevelLogic::Instance();
