@@ -1,5 +1,6 @@
 // Two runs of the game from a fresh install with one seed end in the same save, value for value: nothing it does on
 // the way (the launch, the cloud round trip, the services' answers) depends on the machine's clock or thread timing.
+// Only the account id is each install's own.
 #include "app/App.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TempFolder.h"
@@ -36,10 +37,17 @@ std::map<std::string, std::string> PlayFromFreshInstall(uint64_t seed) {
     return values;
 }
 
-TEST(SameSeedTest, TwoRunsWithOneSeedEndInTheSameSave) {
-    const auto first = PlayFromFreshInstall(7);
-    const auto second = PlayFromFreshInstall(7);
+TEST(SameSeedTest, TwoRunsWithOneSeedEndInTheSameSaveWithAccountsOfTheirOwn) {
+    auto first = PlayFromFreshInstall(7);
+    auto second = PlayFromFreshInstall(7);
     ASSERT_GT(first.size(), 30u);  // the launch stored the new player and every block
+    // Two installs never share an account, or the second's first save would overwrite the first's cloud document.
+    for (const char* key : {"AccountId", "A_AccountId"}) {
+        ASSERT_TRUE(first.contains(key) && second.contains(key)) << key;
+        EXPECT_NE(first[key], second[key]) << key;
+        first.erase(key);
+        second.erase(key);
+    }
     EXPECT_EQ(first, second);
 }
 

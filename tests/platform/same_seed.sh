@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Two runs of the driver with one seed, each from a fresh save, go through the same states step for step.
+# Two runs of the driver with one seed, each from a fresh save, go through the same states step for step, with
+# account ids of their own.
 set -uo pipefail
 drive=$1
 script=$2
@@ -15,5 +16,10 @@ play 7 first
 play 7 second
 grep -q . "$work/first" || { echo "the script printed no state"; exit 1; }
 cmp -s "$work/first.png" "$work/second.png" || { echo "one seed, two different pictures"; exit 1; }
-diff "$work/first" "$work/second" >"$work/diff" || { echo "one seed, two different runs:"; cat "$work/diff"; exit 1; }
+# Each install makes an account id of its own, whatever the seed, and logs it.
+own_id='Gen New AccountId:'
+diff <(grep -v "$own_id" "$work/first") <(grep -v "$own_id" "$work/second") >"$work/diff" ||
+    { echo "one seed, two different runs:"; cat "$work/diff"; exit 1; }
+ids=$(grep -h "$own_id" "$work/first" "$work/second" | sort | uniq -d)
+[ -z "$ids" ] || { echo "two installs on one seed made one account id: $ids"; exit 1; }
 echo "same seed, same $(wc -l <"$work/first") lines of state"

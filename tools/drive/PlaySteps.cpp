@@ -74,8 +74,6 @@ bool Play(DriveSession& session, const std::vector<std::string>& args, std::stri
 bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error) {
     int levelId = 0;
     WaitForLaunch(session);
-    // A level that is over plays its end first: its win reads the level cache, which the file would then lose.
-    if (!WaitForLevelEnd(session, error)) return false;
     if (!ToInt(levelOrFile, levelId)) {
         if (!CacheLevelFile(levelOrFile, error)) return false;
         levelId = kFileLevelId;

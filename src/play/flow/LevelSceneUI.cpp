@@ -381,11 +381,10 @@ void LevelSceneUI::InitLevelTargetUI() {
         // A goal's tick and its other hidden looks show mid-level, the moment the goal is met.
         if (Engine* engine = CoreState::Current().GetEngine()) PreloadPicturesOf(slot->GetNode(), engine->Pictures());
     }
-    // The third of three goals stands under the middle of the two above it.
     if (n == 3 && uiGoalItems.size() > 2)
         if (GoalItem* third = uiGoalItems[2].Get()) {
             glm::vec3 at = third->GetNode().LocalPosition();
-            third->GetNode().SetLocalPosition({(SlotPosition(0, n).x + SlotPosition(1, n).x) / 2, at.y, at.z});
+            third->GetNode().SetLocalPosition({0.0f, at.y, at.z});
         }
     if (logic) logic->UpdateGoalChanged(LevelTargetMgr::IsAllLevelTargetFinish(false));
 }
