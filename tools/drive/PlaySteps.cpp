@@ -30,8 +30,10 @@
 namespace vr {
 namespace {
 
-// A level read from a file is played under this id, which no shipped level has.
-constexpr int32_t kFileLevelId = 0;
+// A level read from a file is played under this id, which no shipped level has. It is a real choice of level: the game
+// reads 0 as none chosen and plays the highest unlocked level instead, and a level won under an id other than the
+// highest unlocked one unlocks nothing, so a file played for a look leaves the player's progress as it was.
+constexpr int32_t kFileLevelId = 9999;
 constexpr double kOpenLimit = 60;
 // Frames over which a swipe moves the pointer.
 constexpr int kSwipeFrames = 8;

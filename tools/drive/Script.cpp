@@ -248,7 +248,11 @@ private:
     // Takes down what `show` put over every window, which would otherwise take every touch meant for the game.
     void HideShown() {
         World& world = s_.GetApp().GetEngine().GetWorld();
-        for (const auto& child : ShowCanvas(world).GetNode().Children()) world.Destroy(*child);
+        // Only a canvas that show made: making one here would put a new canvas over the screen of a step that
+        // showed nothing.
+        Node* canvas = world.FindActive(kShowCanvasName);
+        if (!canvas) return;
+        for (const auto& child : canvas->Children()) world.Destroy(*child);
     }
 
     bool Shot(const std::string&, const Args& args, std::string& error) {
