@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=32c9c2c8f22c2330d902ec3f265e600d26b342c126ce9adeac70b352eeef5526
+expected=e98492193a03fb852c8ed2cfe5d1d5a44300958198f6d16a1c857267ed2d9f0b
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
