@@ -2,14 +2,12 @@
 // end; its continue action is set by whoever opens it.
 #pragma once
 #include "core/AssetQueue.h"
-#include "engine/base/Enum.h"
+#include "meta/events/WaterChallengeOpenType.h"
 
 #include <functional>
 #include <string_view>
 
 namespace vr {
-
-VR_ENUM(WaterChallengeOpenType, int32_t, Normal = 0, StaticProcess = 1, WinStepAnim = 2, LoseAnim = 3, TimeOutLose = 4)
 
 struct WaterChallendeAlert {
     static constexpr std::string_view kName = "WaterChallengeAlert";

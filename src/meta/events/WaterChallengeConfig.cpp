@@ -13,6 +13,11 @@ VR_FEATURE_CONFIG(WaterChallengeConfig)
 WaterChallengeConfig& WaterChallengeConfig::Instance() { return CoreState::Current().Store<WaterChallengeConfig>(); }
 
 void WaterChallengeConfig::ReloadConfig() {
+    constexpr int32_t kLastRising = 10, kLastTarget = 19;
+    targetPlayerCountRandomMaker.Clear();
+    for (int32_t count = 1; count <= kLastRising; ++count) targetPlayerCountRandomMaker.addKeyWeight(count, count);
+    for (int32_t count = kLastRising + 1; count <= kLastTarget; ++count)
+        targetPlayerCountRandomMaker.addKeyWeight(count, 2 * kLastRising - count);
     resList = {"WaterChallengeBigBG", "WaterChallengeImgBg", "WaterChallengeIcon1", "WaterChallengeIcon2",
                "WaterChallengeIcon3", "WaterChallengeIcon4", "WaterChallengeImgBg4"};
     prefebList = {"WaterChallengeAlert", "WaterChallengeJoinAlert", "WaterChallengeEntranceEffect"};
