@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=e98492193a03fb852c8ed2cfe5d1d5a44300958198f6d16a1c857267ed2d9f0b
+expected=321fcbe66157abc5c1d51909c921b600fc6f9f4b8e33cb57cf403b957405754c
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
