@@ -1,7 +1,8 @@
 // Moves and goals of a running level: a move is spent once per call, play stops on the last one (a coin level is
-// won there), and a goal is open until its count is collected.
+// won there), each move is told to whoever listens, and a goal is open until its count is collected.
 #include "board/BoardFixture.h"
 #include "board/level/LevelRecords.h"
+#include "core/ObserverMgr.h"
 #include "core/PlatformU.h"
 #include "core/TimeU.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -13,6 +14,12 @@
 
 namespace vr::test {
 namespace {
+
+// Hears each move the level tells, with the empty argument list the event carries.
+struct MoveListener : Object {
+    int moves = 0;
+    void OnMove(const EventArgs& args) { moves += args.empty() ? 1 : 0; }
+};
 
 class LevelStepsTest : public BoardTest {
 protected:
@@ -34,7 +41,10 @@ TEST_F(LevelStepsTest, TheLastMoveStopsPlayAndOnlyACoinLevelIsWonThere) {
     for (Case c : {Case{1, LevelGameOverType::None}, Case{4, LevelGameOverType::Success}}) {
         SCOPED_TRACE(c.difficulty);
         LevelLogic& logic = Start(2, c.difficulty);
+        MoveListener listener;
+        ObserverMgr::Add_WithArray("MoveNextStep", &listener, &MoveListener::OnMove);
         logic.PerformCostStep();
+        EXPECT_EQ(listener.moves, 1);
         EXPECT_EQ(LevelSceneMgr::getRemainStep_IncludeExtra(), 1);
         EXPECT_EQ(logic.gameStatus(), LevelGameStatus::Start);
         logic.PerformCostStep();
@@ -42,6 +52,8 @@ TEST_F(LevelStepsTest, TheLastMoveStopsPlayAndOnlyACoinLevelIsWonThere) {
         EXPECT_EQ(LevelSceneMgr::usedStep(), 2);
         EXPECT_EQ(logic.gameStatus(), LevelGameStatus::Over);
         EXPECT_EQ(logic.overType, c.outcome);
+        EXPECT_EQ(listener.moves, 2);
+        ObserverMgr::Remove_WithArray("MoveNextStep", &listener, &MoveListener::OnMove);
         TileMgr::Destroy();
     }
 }

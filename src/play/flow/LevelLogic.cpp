@@ -376,7 +376,7 @@ void LevelLogic::PerformCostStep() {
             overType = LevelGameOverType::Success;
         UpdateHandleInput();
     }
-    ObserverMgr::Notify("MoveNextStep");
+    ObserverMgr::Notify_WithArray("MoveNextStep");
     if (LevelSceneUI* screen = LevelSceneUI::Instance()) screen->UpdateStep_Change(left);
 }
 

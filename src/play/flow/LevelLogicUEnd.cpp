@@ -130,7 +130,7 @@ void LogOpenGoals(const LevelLogic& logic) {
 }
 
 void LoseLevel(LevelLogic& logic) {
-    ObserverMgr::Notify("LevelFailed");
+    ObserverMgr::Notify_WithArray("LevelFailed");
     if (!DeviceU::IsLowDevice()) ADMgr::LoadITRV();
     AlertMgr* alerts = AlertMgr::Instance();
     if (alerts) alerts->CloseAllAlert("", false);

@@ -101,7 +101,7 @@ void LevelSceneUI::OnEnable() {
     ObserverMgr::Add_WithArray("LevelFinalRewardCoin", this, &LevelSceneUI::OnLevelFinalRewardCoin);
     ObserverMgr::Add("LevelDone_ShowTapToCointiue", this, &LevelSceneUI::ShowTapToContinueText);
     ObserverMgr::Add("LevelDone_HideTapToCointiue", this, &LevelSceneUI::HideTapToContinueText);
-    ObserverMgr::Add("LevelFailed", this, &LevelSceneUI::OnFailed);
+    ObserverMgr::Add_WithArray("LevelFailed", this, &LevelSceneUI::OnFailed);
 }
 
 void LevelSceneUI::OnDisable() {
@@ -112,7 +112,7 @@ void LevelSceneUI::OnDisable() {
     ObserverMgr::Remove_WithArray("LevelFinalRewardCoin", this, &LevelSceneUI::OnLevelFinalRewardCoin);
     ObserverMgr::Remove("LevelDone_ShowTapToCointiue", this, &LevelSceneUI::ShowTapToContinueText);
     ObserverMgr::Remove("LevelDone_HideTapToCointiue", this, &LevelSceneUI::HideTapToContinueText);
-    ObserverMgr::Remove("LevelFailed", this, &LevelSceneUI::OnFailed);
+    ObserverMgr::Remove_WithArray("LevelFailed", this, &LevelSceneUI::OnFailed);
     Super::OnDisable();
 }
 

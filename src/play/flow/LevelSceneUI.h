@@ -207,7 +207,7 @@ public:
     // The coins the level paid, once counted ([coins]).
     void OnLevelFinalRewardCoin(const EventArgs& args);
     // The moves ran out with goals open.
-    void OnFailed();
+    void OnFailed(const EventArgs&);
     // The bottom bar slides in (true) or away, after delay seconds.
     void ShowBottomUI(bool isShow, float delay);
     // Ends the level as won at once, with its rewards (a developer's shortcut).

@@ -112,7 +112,7 @@ void LevelSceneUI::OnLevelFinalRewardCoin(const EventArgs& args) {
     if (Label* text = stepText.Get()) text->SetText("0");
 }
 
-void LevelSceneUI::OnFailed() {
+void LevelSceneUI::OnFailed(const EventArgs&) {
     // The screen has no character to cry; a guide step may ask for one all the same.
     if (LevelSceneMgr::getRemainStep_IncludeExtra() <= 0 && !LevelTargetMgr::IsAllLevelTargetFinish(false))
         PlayAvatarAnimation("active_Cry");

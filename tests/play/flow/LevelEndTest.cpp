@@ -31,7 +31,7 @@ namespace {
 
 struct FailCounter : Object {
     int calls = 0;
-    void OnFailed() { ++calls; }
+    void OnFailed(const EventArgs&) { ++calls; }
 };
 
 class LevelEndTest : public PlayBoardTest {
@@ -258,7 +258,7 @@ TEST_F(LevelEndTest, ALevelOutOfMovesCountsOneLossHoweverOftenItRunsOut) {
     const int losses = statis.todayLevelFailCount;
     LevelLogic& logic = Level(1, 0);
     FailCounter listener;
-    ObserverMgr::Add("LevelFailed", &listener, &FailCounter::OnFailed);
+    ObserverMgr::Add_WithArray("LevelFailed", &listener, &FailCounter::OnFailed);
     logic.gameStatus(LevelGameStatus::Over);
     EXPECT_TRUE(LevelLogicU::CheckToEndGame());
     // Five more moves bought and spent, and out again.
@@ -268,7 +268,7 @@ TEST_F(LevelEndTest, ALevelOutOfMovesCountsOneLossHoweverOftenItRunsOut) {
     LevelSceneMgr::CostStep(5);
     logic.gameStatus(LevelGameStatus::Over);
     EXPECT_TRUE(LevelLogicU::CheckToEndGame());
-    ObserverMgr::Remove("LevelFailed", &listener, &FailCounter::OnFailed);
+    ObserverMgr::Remove_WithArray("LevelFailed", &listener, &FailCounter::OnFailed);
     EXPECT_EQ(listener.calls, 2);
     EXPECT_EQ(statis.todayLevelFailCount, losses + 1);
 }

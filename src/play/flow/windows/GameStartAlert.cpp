@@ -496,7 +496,7 @@ void GameStartAlert::OnStartGameButton() {
 void GameStartAlert::StartGame_(bool isAds) {
     // A start is made once: a second tap of the reveal's close, or of play while the scene loads, changes nothing.
     if (isChoiceGoInLevelScene) return;
-    ObserverMgr::Notify("HelpGame_StopAllDecorationSound");
+    ObserverMgr::Notify_WithArray("HelpGame_StopAllDecorationSound");
     if (HasNoLife()) {
         OpenLifeStore(isAds);
         return;
