@@ -48,7 +48,6 @@ constexpr float kBarSquash = 0.85f;
 constexpr int32_t kStars = 3;
 constexpr int32_t kCoins = 2;
 constexpr int32_t kDoubleRewardItem = 31;
-constexpr int32_t kLastLevel = 1000;
 constexpr std::string_view kCollectItemShowAlertPath = "Prefabs/UI/MainScene/CollectActivity/CollectItemShowAlert";
 constexpr float kCollectItemsSettle = 0.5f;
 
@@ -83,7 +82,8 @@ void MainSceneUI::PrepareFlyBack() {
     GameMgr::currShowCoinCount() = CountU::Subtract(player.CoinCount(), GameMgr::lastLevelHadGetCoinCount());
     if (CoinBar* coins = coinBar.Get()) coins->Refresh();
     const int32_t maxLevel = player.MaxUnlockLevelId();
-    if (maxLevel <= kLastLevel || (maxLevel == kLastLevel + 1 && GameMgr::unlockedNextLevelId()))
+    if (maxLevel <= PlayerData::kLastLevelId ||
+        (maxLevel == PlayerData::kLastLevelId + 1 && GameMgr::unlockedNextLevelId()))
         if (StarBar* stars = starBar.Get())
             stars->SetStarCountTextStr(CountU::Subtract(player.StarCount(), GameMgr::mLastLevelWinStarCount()));
     StartRoutine(CheckNeedFlyCoinAndStarToTopBar());
@@ -95,7 +95,7 @@ Routine MainSceneUI::CheckNeedFlyCoinAndStarToTopBar() {
     GameMgr::currShowCoinCount() = CountU::Subtract(player.CoinCount(), GameMgr::lastLevelHadGetCoinCount());
     if (CoinBar* coins = coinBar.Get()) coins->Refresh();
     std::vector<CommonRewardConfig> flyList;
-    if (player.MaxUnlockLevelId() <= kLastLevel) {
+    if (player.MaxUnlockLevelId() <= PlayerData::kLastLevelId) {
         if (StarBar* stars = starBar.Get())
             stars->SetStarCountTextStr(CountU::Subtract(player.StarCount(), GameMgr::mLastLevelWinStarCount()));
         flyList.push_back({.itemId = kStars, .rewardCount = GameMgr::mLastLevelWinStarCount()});

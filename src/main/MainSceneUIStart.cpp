@@ -25,7 +25,6 @@ namespace {
 constexpr std::string_view kAllDoneTipId = "1002020";
 // "This level couldn't be opened"
 constexpr std::string_view kCannotOpenTipId = "2003050";
-constexpr int32_t kLastLevel = 1000;
 // The finger over the start button leads the first levels only.
 constexpr int32_t kFingerLastLevel = 3;
 constexpr int32_t kFreeBoostersLevel = 6;
@@ -41,7 +40,7 @@ void ShowAllDoneTip() { ShowTip(kAllDoneTipId); }
 void MainSceneUI::CreateLevelStartButton() {
     if (StartGameBtn* old = startGameBtn.Get()) GetWorld().Destroy(old->GetNode());
     startGameBtn = {};
-    if (PlayerData::Instance().MaxUnlockLevelId() > kLastLevel) {
+    if (PlayerData::Instance().MaxUnlockLevelId() > PlayerData::kLastLevelId) {
         SetLevelStartButtonDifficulty(static_cast<int32_t>(LevelDifficultyType::Normal));
         return;
     }
@@ -87,13 +86,13 @@ void MainSceneUI::OnLevelStartButton() {
     ConfigMgr::Instance().GetMaxUnlockLevelConfig([](std::shared_ptr<LevelConfig> config) {
         if (!config) {
             // Past the last level there is none to play; before it, a level file that was refused (and logged).
-            if (PlayerData::Instance().MaxUnlockLevelId() > kLastLevel)
+            if (PlayerData::Instance().MaxUnlockLevelId() > PlayerData::kLastLevelId)
                 ShowAllDoneTip();
             else
                 ShowTip(kCannotOpenTipId);
             return;
         }
-        if (config->levelId > kLastLevel) {
+        if (config->levelId > PlayerData::kLastLevelId) {
             ShowAllDoneTip();
             return;
         }

@@ -169,11 +169,11 @@ TEST_F(CloudTest, ACloudCopyOutOfRangeIsRefusedAndTheDeviceKeepsItsSave) {
         EXPECT_EQ(Document()["Player"]["B_CoinCount"].Int(), 10);
         EXPECT_EQ(Document()["Player"]["A_MaxLevelId"].Int(), 30);
     }
-    SetInCloud(PlayerField("A_MaxLevelId", ServerData::kLastLevelId + 1));
+    SetInCloud(PlayerField("A_MaxLevelId", PlayerData::kLastLevelId + 1));
     Relaunch();
     SettleCloud();
     EXPECT_TRUE(startup->CloudReplacedLocal());
-    EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), ServerData::kLastLevelId + 1);
+    EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), PlayerData::kLastLevelId + 1);
 }
 
 TEST_F(CloudTest, ALateAnswerIsIgnoredAndTheMirrorsStayLocal) {

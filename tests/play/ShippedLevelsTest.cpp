@@ -1,6 +1,7 @@
 // Every shipped level, in both layouts, starts with no line or square on its board and with a move to make, shows
 // each of its goals with its own picture and can meet it, and a goal of an obstacle that counts a part at a time asks
 // for every part its board holds.
+#include "app/player/PlayerData.h"
 #include "board/grid/TileU.h"
 #include "board/level/FileDBU.h"
 #include "board/level/LevelConfig.h"
@@ -19,7 +20,6 @@
 #include "elements/obstacles/large/NeonLight.h"
 #include "elements/obstacles/large/ShootingTargetBox.h"
 #include "elements/obstacles/large/Train.h"
-#include "main/bars/StartGameBtn.h"
 #include "play/PlayBoard.h"
 #include "play/flow/GoalItem.h"
 
@@ -239,7 +239,7 @@ protected:
 TEST_F(ShippedLevelsTest, EveryLevelStartsWithNoMatchAndAMoveInBothLayouts) {
     // The start button offers every level up to the last, so none of them may be missing.
     int checked = 0;
-    for (int id = 1; id <= StartGameBtn::kLastLevel; ++id) {
+    for (int id = 1; id <= PlayerData::kLastLevelId; ++id) {
         for (const std::string folder : {"Configs/Level/", "Configs/Level_B/"}) {
             const std::string path = folder + std::to_string(id);
             if (folder != "Configs/Level/" && !FileDBU::Env().assets->Exists(FileDBU::PackagedAddress(path))) continue;
@@ -249,7 +249,7 @@ TEST_F(ShippedLevelsTest, EveryLevelStartsWithNoMatchAndAMoveInBothLayouts) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, StartGameBtn::kLastLevel);
+    EXPECT_GT(checked, PlayerData::kLastLevelId);
 }
 
 }  // namespace

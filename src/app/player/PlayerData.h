@@ -36,6 +36,8 @@ public:
     void SetAppVersion(const std::string& value);
     int32_t DressChapterId() const { return dressChapterId_; }
     void SetDressChapterId(int32_t value);
+    // The last level the game ships: a highest unlocked level past it means the game has been played through.
+    static constexpr int32_t kLastLevelId = 1000;
     int32_t MaxUnlockLevelId() const { return maxUnlockLevelId_; }
     // A new highest level starts its try count again.
     void SetMaxUnlockLevelId(int32_t value);

@@ -224,8 +224,8 @@ std::string ServerData::OutOfRange(JsonValue map) {
         const auto value = read(bounded.key);
         const int64_t number = value ? value->Int().value_or(0) : 0;
         if (number < 0) return fmt::format("{} is {}, below zero", bounded.key, number);
-        if (bounded.isLevel && number > kLastLevelId + 1)
-            return fmt::format("{} is {}, past the last level {}", bounded.key, number, kLastLevelId);
+        if (bounded.isLevel && number > PlayerData::kLastLevelId + 1)
+            return fmt::format("{} is {}, past the last level {}", bounded.key, number, PlayerData::kLastLevelId);
     }
     const int64_t latest = TimeU::Now() + kFutureSlackMs;
     for (const char* key : kRecordedTimes) {

@@ -61,8 +61,6 @@ struct ServerData {
     // The player map as the cloud save sends it (every registered key in order).
     static Json BuildPlayerMap();
 
-    // The last level of the game; a save stands one past it once the last is won.
-    static constexpr int32_t kLastLevelId = 1000;
     // A recorded time further ahead of now than this was not recorded by any clock the player could have set.
     static constexpr int64_t kFutureSlackMs = 366LL * 86'400'000;
     // Why a loaded flat map cannot stand for the player's save, naming the first value that is plainly out of range

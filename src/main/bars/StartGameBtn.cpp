@@ -46,7 +46,7 @@ void StartGameBtn::InitUI() {
     GetNode().SetLocalPosition({kLocalX, 0, 0});
     GetNode().SetLocalScale(glm::vec3(1));
     RefreshLevelId();
-    if (PlayerData::Instance().MaxUnlockLevelId() > kLastLevel) {
+    if (PlayerData::Instance().MaxUnlockLevelId() > PlayerData::kLastLevelId) {
         ShowLook(-1);
         return;
     }

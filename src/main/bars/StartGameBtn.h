@@ -24,9 +24,8 @@ public:
     static constexpr std::string_view kFlyTargetName = "FlyTarget_StartGameBtn";
     static constexpr std::string_view kSuperHardTextId = "1002016";
     static constexpr std::string_view kHardTextId = "1002015";
-    // The place and the last level the button is built for.
+    // The button's place.
     static constexpr float kLocalX = 420;
-    static constexpr int32_t kLastLevel = 1000;
 
     Ref<Node> doubleBgEff;
     Ref<Node> doubleTips;
