@@ -1,6 +1,7 @@
 // The save as the game reads it back from the device store at launch. Each line of the input puts one entry in the
 // store, as "t KEY=TEXT", "i KEY=INTEGER" or "f KEY=NUMBER"; then the game loads, and must leave a save that loads
-// again the same way.
+// again the same way. With FUZZ_SOUND_SAVE set, the input is a save the game wrote itself and its first load must
+// not complain either: samples of sound saves that the game no longer reads as such would only fuzz its repairs.
 #include "fuzz/common/SaveCheck.h"
 
 #include <cstdlib>
@@ -39,7 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PutEntry(game.Store(), line);
         rest = after;
     }
+    const int64_t errors = vr::Log::ErrorCount();
     vr::fuzz::LoadSave();
+    if (std::getenv("FUZZ_SOUND_SAVE") && vr::Log::ErrorCount() != errors)
+        vr::fuzz::Fail("a save in the game's own format was read as a damaged one");
     vr::fuzz::ExpectStableReload(game);
     return 0;
 }
