@@ -9,9 +9,25 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <system_error>
 
 namespace vr {
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+}  // namespace
+
+void DriveSession::CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
 
 bool IsTemplate(const std::filesystem::path& file, const std::string& address) {
     return file.extension() == ".xml" && !address.starts_with("styles/");
@@ -47,6 +63,7 @@ void DriveSession::Stop() { app_.reset(); }
 void DriveSession::Frames(int count) {
     framesRun_ += count > 0 ? count : 0;
     for (int i = 0; i < count; ++i) {
+        if (stopSignal != 0) throw DriveStopped{stopSignal};
         if (!meter_) {
             app_->Frame(kFrame);
             continue;

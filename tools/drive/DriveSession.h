@@ -19,9 +19,19 @@ class Node;
 // Whether an asset at `file` is a template to build, not a file of shared styles.
 bool IsTemplate(const std::filesystem::path& file, const std::string& address);
 
+// Thrown between two frames once the driver was asked to stop (SIGINT or SIGTERM): whatever it was doing ends there,
+// its sessions close their games as a player closing the window would, and the run exits with 128 + the signal.
+struct DriveStopped {
+    int signal = 0;
+};
+
 class DriveSession {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
+
+    // Has SIGINT and SIGTERM stop the driver at its next frame. Called before anything starts, so that the platform
+    // layer leaves the two signals to the driver: its own handlers would only pause a game nobody resumes.
+    static void CatchStopSignals();
 
     explicit DriveSession(AppOptions options);
     bool Start(std::string& error);

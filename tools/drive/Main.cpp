@@ -62,9 +62,19 @@ int CheckAssets(DriveSession& session) {
     return Log::ErrorCount() == 0 ? 0 : 1;
 }
 
-}  // namespace
+// The driver's own data folder when it was given none, removed however the run ends.
+struct TempFolder {
+    fs::path path;
+    TempFolder() = default;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+    }
+};
 
-int main(int argc, char** argv) {
+int Drive(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     CLI::App cli{"velvetrow-drive: the game with no window, on a virtual clock"};
     cli.require_subcommand(1);
@@ -122,10 +132,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--size wants WxH\n");
         return 2;
     }
-    fs::path temp;
+    TempFolder temp;
     if (options.dataDir.empty()) {
-        temp = fs::temp_directory_path() / fmt::format("velvetrow-drive-{}", ::getpid());
-        options.dataDir = temp;
+        temp.path = fs::temp_directory_path() / fmt::format("velvetrow-drive-{}", ::getpid());
+        options.dataDir = temp.path;
     }
     fs::create_directories(options.dataDir);
 
@@ -135,7 +145,6 @@ int main(int argc, char** argv) {
             return 2;
         }
         const int code = vr::RunSoak(options, soakPlan);
-        if (!temp.empty()) fs::remove_all(temp);
         return code != 0 || Log::ErrorCount() != 0 ? 1 : 0;
     }
 
@@ -171,7 +180,18 @@ int main(int argc, char** argv) {
     for (auto& [sub, name] : registered)
         if (sub->parsed()) code = (*vr::DriveRegistry::FindCommand(name))(sub->remaining());
     session.Stop();
-    if (!temp.empty()) fs::remove_all(temp);
     if (Log::ErrorCount() != 0) code = 1;
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DriveSession::CatchStopSignals();
+    try {
+        return Drive(argc, argv);
+    } catch (const vr::DriveStopped& stop) {
+        std::fprintf(stderr, "velvetrow-drive: stopped by signal %d\n", stop.signal);
+        return 128 + stop.signal;
+    }
 }
