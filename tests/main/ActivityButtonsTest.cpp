@@ -1,9 +1,10 @@
 // The main screen's activity buttons: a button asked for again before the first one has come leaves one button, and
 // a level's gains jump onto the entry of the season's skin once, the entry's count then spent, and the window of
-// jumping items lets the pop-ups go on once it has closed.
+// jumping items lets the pop-ups go on once it has closed; an entry's countdown reads in days.
 #include "app/player/PlayerData.h"
 #include "app/tables/ExcelFiles.h"
 #include "core/ObserverMgr.h"
+#include "core/TimeU.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
@@ -83,6 +84,31 @@ TEST_F(ActivityButtons, ALevelsPassPointsJumpOntoTheSeasonsSkinOnce) {
 
 // The task the gauge aims at is the one whose id is the first not yet reached, the last task included, measured from
 // the level of the task before it.
+// A season's countdown on its entry reads in days beyond a day, however far away the end is, and as a clock within
+// the last day.
+TEST_F(ActivityButtons, AnEntrysCountdownShowsDaysBeyondADay) {
+    Node& root = screenNode.AddChild("BattlePassBtn");
+    ActivityNode* face = nullptr;
+    screen.BuildActivityBtn(&root, "Prefabs/UI/MainScene/ActivityButton/BattlePassBtn", false,
+                            [&face](Node& obj) { face = obj.Get<ActivityNode>(); });
+    ASSERT_TRUE(app.FramesUntil([&] { return face != nullptr; }));
+    ASSERT_TRUE(face->endlessTimeText);
+    constexpr int64_t kHour = 3'600'000;
+    struct Case {
+        int64_t left;
+        std::string shown;
+    };
+    for (const Case& c : {Case{343'457 * kHour + 19 * 60'000, "14310d 17h"}, Case{3 * 24 * kHour, "3days"},
+                          Case{5 * kHour + 30 * 60'000, "05:30:00"}}) {
+        SCOPED_TRACE(c.shown);
+        face->SetEndLessTime(TimeU::Now() + c.left, {});
+        app.Frames(2);
+        Label* text = face->endlessTimeText->GetNode().Get<Label>();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text, c.shown);
+    }
+}
+
 TEST_F(ActivityButtons, TheNewPlayerTaskGaugeRunsFromThePreviousTaskToTheCurrentOne) {
     Node* button = app.GetEngine().GetTemplates().InstantiateNow("Prefabs_remote/UI/NewFriendTask/NewFriendTaskBtn",
                                                                  &AlertMgr::Instance()->canvas_MainUI->GetNode());
