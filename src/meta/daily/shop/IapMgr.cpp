@@ -114,6 +114,7 @@ void IapMgr::OnStoreAnswer(const std::string& productName, const PurchaseResult&
     purchasing_ = false;
     IapProductPtr product = GetProductByName(productName);
     IapResultType outcome = IapResultType::Fail_Common;
+    bool saveFailed = false;
     if (result.cancelled) {
         outcome = IapResultType::None;
         Log::Info("the purchase of {} was cancelled", productName);
@@ -127,9 +128,14 @@ void IapMgr::OnStoreAnswer(const std::string& productName, const PurchaseResult&
     } else if (CreditPurchase(*product, steps)) {
         outcome = IapResultType::Success;
         Log::Info("bought {}: credited and counted", productName);
+    } else {
+        // Only the save can refuse a credit, and its own dialog has told the player: a failed purchase's window
+        // over it would tell the same thing twice.
+        saveFailed = true;
+        Log::Info("the purchase of {} could not be saved; nothing is credited", productName);
     }
     // The result takes the waiting window's dim over; with no waiting window left it brings its own.
-    const bool resultFollows = !steps.show && outcome != IapResultType::None;
+    const bool resultFollows = !steps.show && outcome != IapResultType::None && !saveFailed;
     const bool dimLeft = resultFollows && WaitingOpen();
     CloseWaiting(dimLeft);
     if (steps.show) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -182,8 +183,8 @@ TEST_F(Shop, AFailedOrCancelledPurchaseCreditsNothing) {
     }
 }
 
-// With no room on the disk the credit and its count are not written: the player gets nothing, sees a failure and the
-// product stays as often bought as before.
+// With no room on the disk the credit and its count are not written: the player gets nothing, is told once, by the
+// dialog of a save that failed, and the product stays as often bought as before.
 TEST(ShopSaveTest, APurchaseThatCannotBeSavedCreditsNothing) {
     test::FullDisk disk;
     test::TestApp app;
@@ -191,6 +192,12 @@ TEST(ShopSaveTest, APurchaseThatCannotBeSavedCreditsNothing) {
     IapMgr::Instance().InitProducts();
     PlayerData::Instance().SetCoinCount(100);
     test::ExpectLoggedErrors({"could not be written", "disk is full"});
+    std::vector<std::string> opened;
+    AlertMgr& alerts = *AlertMgr::Instance();
+    alerts.gates.onAlertOpen = [&opened, before = alerts.gates.onAlertOpen](const std::string& name) {
+        opened.push_back(name);
+        if (before) before(name);
+    };
     disk.LeaveRoom(0);
     PayLoadingAlert::Buy("Coin_3");
     ASSERT_TRUE(app.FramesUntil([&] { return AlertMgr::Instance()->GetAlert(kWaiting) != nullptr; }));
@@ -199,9 +206,10 @@ TEST(ShopSaveTest, APurchaseThatCannotBeSavedCreditsNothing) {
     app.Seconds(0.5);
     EXPECT_EQ(PlayerData::Instance().CoinCount(), 100);
     EXPECT_EQ(IapData::Instance().GetIapPurchaseCount("Coin_3"), 0);
-    auto* result = AlertMgr::Instance()->GetAlert<PayResultAlert>(kResult);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->isPurchaseSuccess, IapResultType::Fail_Common);
+    EXPECT_FALSE(alerts.GetAlert(kResult));
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "CommonAlert"), 1) << "the save's dialog, once";
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "PayResultAlert"), 0);
+    EXPECT_FALSE(alerts.GetAlert(kWaiting));
 }
 
 TEST_F(Shop, RemovingAdsIsToldAfterTheResultHasClosedWithAnEmptyPayload) {
