@@ -233,6 +233,7 @@ struct PostgresCloudStore::Impl {
         PGconn* conn = Open(db, false);
         if (!conn) return nullptr;
         std::vector<const char*> values;
+        values.reserve(params.size());
         for (const auto& param : params) values.push_back(param.c_str());
         auto result = std::make_unique<Result>(
             PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
