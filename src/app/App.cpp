@@ -208,7 +208,7 @@ void App::StartLanguages() {
         auto named = LangU::LangTypeOfCode(options_.language);
         if (named) {
             const std::string flag(EnumName(*named));
-            host.savedLanguage = [flag] { return flag; };
+            host.savedLanguage = [flag]() -> const std::string& { return flag; };
             // The launch's own load of the named language is not the player's choice.
             host.saveLanguage = [flag, launching = std::make_shared<bool>(true)](std::string_view lang) {
                 const bool ownLoad = *launching && lang == flag;

@@ -7,8 +7,6 @@
 #include "services/setting/SettingAlert.h"
 #include "ui/AlertMgr.h"
 
-#include <utility>
-
 namespace vr {
 namespace {
 
@@ -29,7 +27,7 @@ void OpenSignIn() {
 
 }  // namespace
 
-bool DamagedSaveNotice::ShowIfAny(std::function<void()> then) {
+bool DamagedSaveNotice::ShowIfAny(const std::function<void()>& then) {
     if (!SetAside()) return false;
     Told& told = CoreState::Current().Store<Told>();
     AlertMgr* alerts = AlertMgr::Instance();
@@ -40,8 +38,7 @@ bool DamagedSaveNotice::ShowIfAny(std::function<void()> then) {
     // Signing in may bring the account's save, and the game starts again with it; what follows the notice is for a
     // player who goes on with the new game.
     alerts->ShowCommonAlert(
-        TextU::GetText(kMessage), TextU::GetText(kTitle), TextU::GetText(kSignIn), {}, [] { OpenSignIn(); },
-        std::move(then));
+        TextU::GetText(kMessage), TextU::GetText(kTitle), TextU::GetText(kSignIn), {}, [] { OpenSignIn(); }, then);
     return true;
 }
 

@@ -9,7 +9,7 @@ struct DamagedSaveNotice {
     // Opens the notice when this run set a damaged save aside and the player has not been told yet, and runs `then`
     // when the player closes it without signing in. False, running nothing, when there is nothing to tell or no
     // window can open.
-    static bool ShowIfAny(std::function<void()> then = {});
+    static bool ShowIfAny(const std::function<void()>& then = {});
 };
 
 }  // namespace vr
