@@ -41,6 +41,7 @@
 #include "meta/events/WaterChallengeLogic.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeLogic.h"
+#include "meta/merge/MergeView.h"
 #include "meta/merge/MergeWindows.h"
 #include "play/SuperColorLogic.h"
 #include "services/EventMgr.h"

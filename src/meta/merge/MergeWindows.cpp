@@ -4,11 +4,6 @@
 
 namespace vr {
 
-AssetQueuePtr MergeView::PreLoad() {
-    Unbuilt();
-    return AssetQueueU::ApplyQueue();
-}
-
 AssetQueuePtr MergeEndlessGiftAlert::PreLoad() {
     Unbuilt();
     return AssetQueueU::ApplyQueue();

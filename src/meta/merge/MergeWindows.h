@@ -1,12 +1,8 @@
-// The merge mini-game's windows as the main screen opens them: the board and the endless gifts.
+// The merge mini-game's endless gifts as the main screen opens them.
 #pragma once
 #include "core/AssetQueue.h"
 
 namespace vr {
-
-struct MergeView {
-    static AssetQueuePtr PreLoad();
-};
 
 struct MergeEndlessGiftAlert {
     static AssetQueuePtr PreLoad();
