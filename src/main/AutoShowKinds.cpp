@@ -48,6 +48,7 @@
 #include "meta/dress/StoryLogic.h"
 #include "meta/dress/story/StoryPhoneAlert.h"
 #include "meta/dress/story/StorySceneAlert.h"
+#include "meta/events/BattlePassBuyRewardsAlert.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassFinishedAlert.h"
 #include "meta/events/BattlePassLogic.h"
@@ -83,6 +84,7 @@ using K = AutoShowAlertType;
 
 constexpr int32_t kUnlockBoosterCount = 3;
 constexpr int32_t kSuperColorItemId = 25;
+constexpr int32_t kNoAdsItem = 34;
 constexpr int32_t kBattlePassGuideModule = 107;
 constexpr int32_t kLastStoryChapter = 8;
 constexpr int32_t kStarReminderLastChapter = 4;
@@ -303,6 +305,33 @@ bool ShowSuperColorActived(MainScene& scene) {
         FlyOneRewardAlert::PreLoad(kSuperColorItemId));
 }
 
+// The perks of a ticket bought in a level wait for the main screen, which grants them and presents them.
+bool BattlePassPaidRewardsDue() {
+    const auto& pending = RewardMgr::Instance().cacheRewardDic;
+    const auto found = pending.find(static_cast<int32_t>(ModuleType::BattlePass));
+    return found != pending.end() && !found->second.rewardStr.empty();
+}
+
+bool ShowBattlePassPaidRewards(MainScene& scene) {
+    auto& pending = RewardMgr::Instance().cacheRewardDic;
+    const auto found = pending.find(static_cast<int32_t>(ModuleType::BattlePass));
+    if (found == pending.end()) return false;
+    bool removeAds = false;
+    for (const RewardConfig& reward : RewardConfigSet::Create(found->second.rewardStr).rewardConfigList)
+        removeAds = removeAds || reward.itemId == kNoAdsItem;
+    // A grant that could not be saved stays pending for the next visit, and the failed save is told.
+    if (!RewardMgr::Instance().PickCacheRewards(ModuleType::BattlePass)) return false;
+    return AutoShowKinds::Open(scene, NameAlert::Alert_BattlePassBuyRewards(), AlertOpenAnim::Play,
+                               AlertOpened(scene,
+                                           [&scene, removeAds](BaseAlert& window) {
+                                               TouchesOn(scene);
+                                               if (window.Kind().IsA(BattlePassBuyRewardsAlert::StaticKind()))
+                                                   static_cast<BattlePassBuyRewardsAlert&>(window).InitUI(nullptr, true,
+                                                                                                          removeAds);
+                                           }),
+                               BattlePassBuyRewardsAlert::PreLoad());
+}
+
 // The pass's leftovers are granted as the pass button grants them once its season has ended.
 bool ShowBattlePassItems() {
     MainSceneUI::OnBattlePassBtnFinished();
@@ -426,6 +455,8 @@ bool AutoShowKinds::IsDue(AutoShowAlertType type) {
             return SuperColorReady() && SuperColorLogic::Instance().IsNeedAutoShowAlert();
         case K::SuperColorActived:
             return SuperColorActivedDue();
+        case K::BattlePassPaidRewards:
+            return BattlePassPaidRewardsDue();
         case K::BattlePassItems:
             return BattlePassData::Instance().preBattlePassLv >= 0 &&
                    CDNMgr::IsDownloadFinish(HDModuleType::BattlePass);
@@ -512,6 +543,8 @@ bool AutoShowKinds::Show(AutoShowAlertType type, MainScene& scene) {
                         TouchesOnWhenOpen(scene, [] { CountShown(&SuperColorData::autoShowAlertCount); }));
         case K::SuperColorActived:
             return ShowSuperColorActived(scene);
+        case K::BattlePassPaidRewards:
+            return ShowBattlePassPaidRewards(scene);
         case K::BattlePassItems:
             return ShowBattlePassItems();
         case K::BattlePassFinishAlert:

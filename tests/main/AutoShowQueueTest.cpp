@@ -2,12 +2,16 @@
 // it is granted (also across a quit), and a pop-up that never opens not holding the chain up.
 #include "app/GameMgr.h"
 #include "app/items/ItemData.h"
+#include "app/items/RewardMgr.h"
 #include "app/player/PlayerData.h"
+#include "core/NameAlert.h"
+#include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "main/AutoShowKinds.h"
 #include "main/MainScene.h"
 #include "meta/dress/StoryData.h"
+#include "meta/events/BattlePassBuyRewardsAlert.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "rewards/overlays/FlyRewardActivity.h"
 #include "ui/AlertMgr.h"
@@ -27,6 +31,14 @@ namespace {
 constexpr int32_t kHammer = 11;
 const std::string kBoosterWindow(FlyRewardActivity::kPath);
 const std::string kLevelStart(GameStartAlert::kPath);
+
+// What "CoinStore_PaySuccess" carried.
+struct PaidEars : Object {
+    std::vector<std::any> heard;
+    PaidEars() { ObserverMgr::Add_Object("CoinStore_PaySuccess", this, &PaidEars::OnPaid); }
+    ~PaidEars() override { ObserverMgr::Remove_Object("CoinStore_PaySuccess", this, &PaidEars::OnPaid); }
+    void OnPaid(const std::any& payload) { heard.push_back(payload); }
+};
 
 struct AutoShowQueue : testing::Test {
     test::TempFolder folder;
@@ -169,6 +181,42 @@ TEST_F(AutoShowQueue, AnAutomaticLevelStartBelowLevelTwoIsNeverDue) {
         EXPECT_FALSE(AutoShowKinds::IsDue(AutoShowAlertType::AutoStartLevel)) << id;
         EXPECT_EQ(GameMgr::autoStartLevelId(), id);
     }
+}
+
+// The perks of a ticket bought in a level wait for the main screen: granted once with the record that held them,
+// then presented; their continue acts once, and only at the presentation's end, and leads to the pass.
+TEST_F(AutoShowQueue, ATicketsPerksBoughtInALevelAreGrantedOnceAndPresented) {
+    PlayerData::Instance().SetLifeCount(2);
+    RewardMgr::Instance().AddCacheRewards(ModuleType::BattlePass, "32_1|33_1|34_0_0");
+    MainScene& scene = Visit();
+    scene.Check_AutoShowAlert();
+    ASSERT_TRUE(scene.IsNeedAutoShow(AutoShowAlertType::BattlePassPaidRewards));
+    ASSERT_TRUE(AutoShowKinds::Show(AutoShowAlertType::BattlePassPaidRewards, scene));
+    EXPECT_FALSE(AutoShowKinds::IsDue(AutoShowAlertType::BattlePassPaidRewards)) << "granted with its record";
+    EXPECT_EQ(PlayerData::Instance().LifeCount(), 8) << "the ticket's lives";
+
+    AlertMgr& alerts = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_BattlePassBuyRewards();
+    ASSERT_TRUE(app->FramesUntil([&] { return alerts.GetAlert<BattlePassBuyRewardsAlert>(path) != nullptr; }));
+    BattlePassBuyRewardsAlert& window = *alerts.GetAlert<BattlePassBuyRewardsAlert>(path);
+    EXPECT_TRUE(window.isRevmoveAds) << "the no-ads perk came with the ticket";
+    EXPECT_TRUE(window.removeAdObj->ActiveSelf());
+    EXPECT_FALSE(window.closeBtn->IsInteractable()) << "continue waits for the presentation";
+    app->Seconds(6);
+    EXPECT_TRUE(window.closeBtn->IsInteractable());
+    PaidEars ears;
+    Ref<BattlePassBuyRewardsAlert> held(window);
+    window.OnCloseBtn();
+    window.OnCloseBtn();
+    ASSERT_EQ(ears.heard.size(), 1u) << "continue acts once";
+    EXPECT_FALSE(ears.heard[0].has_value()) << "no product: the ticket was bought in a level";
+    app->Seconds(3.5);
+    EXPECT_EQ(held.Get(), nullptr) << "the perks flew and the window went";
+    EXPECT_TRUE(app->FramesUntil([&] { return alerts.GetAlert(NameAlert::Alert_BattlePass()) != nullptr; },
+                                 std::chrono::seconds(20)));
+
+    Restart();
+    EXPECT_FALSE(AutoShowKinds::IsDue(AutoShowAlertType::BattlePassPaidRewards)) << "nothing is owed twice";
 }
 
 }  // namespace

@@ -11,10 +11,9 @@
 #include "engine/widgets/RectTransform.h"
 #include "meta/daily/shop/IapMgr.h"
 #include "meta/daily/shop/PayLoadingAlert.h"
-#include "meta/events/BattlePassAlert.h"
+#include "meta/events/BattlePassBuySuccessAlert.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
-#include "play/flow/LevelSceneMgr.h"
 
 namespace vr {
 
@@ -24,8 +23,6 @@ namespace {
 
 constexpr float kShowDelay = 0.1f;
 constexpr int32_t kTicketProductType = 4;
-// A ticket bought in a level adds these moves to it at once.
-constexpr int kMovesBoughtInLevel = 7;
 constexpr float kDescInLevel = 640.0f;
 constexpr float kDescOutside = 830.0f;
 
@@ -80,22 +77,14 @@ void BattlePassBuyAlert::SetData(int32_t state) {
 
 void BattlePassBuyAlert::OnBuyClick() {
     if (!IapMgr::Instance().GetProductByName(kProductName)) return;
+    // Whether the ticket brings the no-ads perk as news is known only before it is bought.
+    const bool wasAdFree = PlayerData::Instance().IsRemoveAdBySomeWay();
     PurchaseSteps steps;
     // The ticket is recorded in the save that credits the product's perks.
     steps.record = [](IapProduct&) { BattlePassLogic::Instance().BuyBattlePassActivitySale(); };
-    steps.show = [](const IapProductPtr&, IapResultType result) {
-        if (result != IapResultType::Success) return;
-        AlertMgr* mgr = AlertMgr::Instance();
-        if (!mgr) return;
-        const SceneMgr* scenes = SceneMgr::Instance();
-        mgr->CloseAllAlert();
-        if (scenes && scenes->IsInLevelScene()) {
-            LevelSceneMgr::AddExtraStep(kMovesBoughtInLevel);
-            return;
-        }
-        mgr->ShowAlert(NameAlert::Alert_BattlePass(), AlertOpenAnim::Play, AlertDim::Own,
-                       OpenedAs<BattlePassAlert>([](BattlePassAlert& pass) { pass.ShowUnlockTicket(); }),
-                       BattlePassAlert::PreLoad());
+    steps.show = [wasAdFree](const IapProductPtr& product, IapResultType result) {
+        if (result != IapResultType::Success || !product) return;
+        BattlePassBuySuccessAlert::Open(product, product->isRemoveAds && !wasAdFree);
     };
     PayLoadingAlert::Buy(std::string(kProductName), std::move(steps));
 }

@@ -1,11 +1,15 @@
-// The battle pass's windows on a headless game: the season-finished window tells the ended season's ticket, and
-// the pass window gives the player back the screen whatever the points it last showed.
+// The battle pass's windows on a headless game: the season-finished window tells the ended season's ticket, the
+// pass window gives the player back the screen whatever the points it last showed, and the ticket's thanks in a
+// level adds its moves once.
+#include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
 #include "meta/events/BattlePassAlert.h"
+#include "meta/events/BattlePassBuySuccessAlert.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassFinishedAlert.h"
 #include "meta/events/BattlePassLogic.h"
+#include "play/flow/LevelSceneMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 
@@ -58,6 +62,30 @@ TEST(BattlePassWindowsTest, ThePassWindowLetsGoOfTheScreenWhenItShowedMorePoints
     BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(path);
     EXPECT_FALSE(window.mask->ActiveSelf()) << "the mask was left over the window";
     EXPECT_EQ(pass.BattlePassShowNum, 5) << "what was shown is now what there is";
+}
+
+// Bought in a level, the ticket's thanks adds its seven moves when it closes, once however it is closed, and the
+// perks wait for the main screen.
+TEST(BattlePassWindowsTest, TheThanksInALevelAddsSevenMovesOnce) {
+    test::TestApp app;
+    SceneMgr::Instance()->targetSceneName = "LevelScene";
+    const int movesBefore = LevelSceneMgr::extraStep();
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_BattlePassBuySuccess();
+    // The level's own window canvas is not there headless: the thanks opens on the main one.
+    mgr.ShowAlert_Canvas(path, CanvasType::Alert1, AlertOpenAnim::None, AlertDim::Own,
+                         OpenedAs<BattlePassBuySuccessAlert>(
+                             [](BattlePassBuySuccessAlert& thanks) { thanks.InitUI(nullptr, true, false); }));
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassBuySuccessAlert>(path) != nullptr; }));
+    app.Seconds(0.5);
+    BattlePassBuySuccessAlert& window = *mgr.GetAlert<BattlePassBuySuccessAlert>(path);
+    EXPECT_TRUE(window.levelFreeMovesObj->ActiveSelf()) << "the note on the moves shows in a level";
+    window.sureBtn->Click();
+    window.OnCloseBtn();
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr; }));
+    app.Seconds(0.5);
+    EXPECT_EQ(LevelSceneMgr::extraStep(), movesBefore + BattlePassBuySuccessAlert::kMovesBoughtInLevel);
+    EXPECT_EQ(mgr.GetAlert(NameAlert::Alert_BattlePassBuyRewards()), nullptr) << "the perks come on the main screen";
 }
 
 }  // namespace
