@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -228,6 +229,10 @@ TEST(OnlineConfig, ASlowServerTimesOutAndTheNextHourAsksAgain) {
     server.Hold(true);
     server.Answer(200, R"({"data": {"configs": {"MergeOpenNo202501": 9}}})");
     OnlineConfigMgr::RequestServerConfig();
+    // The client's time-out runs on game time, which the frames below pass in a moment: the request is on the
+    // server first, however slow the machine.
+    for (int i = 0; i < 5000 && server.Posts() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(server.Posts(), 1);
     app.Seconds(9);
     EXPECT_FALSE(Answered()) << "still waiting";
     app.Seconds(1.5);
