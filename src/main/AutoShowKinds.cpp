@@ -56,8 +56,9 @@
 #include "meta/events/CupRankData.h"
 #include "meta/events/CupRankLogic.h"
 #include "meta/events/WaterChallegeData.h"
-#include "meta/events/WaterChallendeAlert.h"
 #include "meta/events/WaterChallengeLogic.h"
+#include "meta/events/water/WaterChallendeAlert.h"
+#include "meta/events/water/WaterChallengeJoinAlert.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeLogic.h"
 #include "meta/merge/MergeWindows.h"
@@ -280,10 +281,10 @@ bool ShowWaterChallengeResult(MainScene& scene) {
                                         : water.roundEndTime < TimeU::Now() ? WaterChallengeOpenType::TimeOutLose
                                                                             : WaterChallengeOpenType::LoseAnim;
     const std::string path = PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false);
-    const bool opened =
-        AutoShowKinds::Open(scene, path, result == 1 ? AlertOpenAnim::Play : AlertOpenAnim::None,
-                            AlertOpened(scene, [type](BaseAlert&) { WaterChallendeAlert::SetOpenType(type); }),
-                            WaterChallendeAlert::Preload(type));
+    const bool opened = AutoShowKinds::Open(
+        scene, path, result == 1 ? AlertOpenAnim::Play : AlertOpenAnim::None,
+        OpenedAs<WaterChallendeAlert>(scene, [type](WaterChallendeAlert& window) { window.SetOpenType(type); }),
+        WaterChallendeAlert::Preload(type));
     if (result == 2) water.LevelFail(false);
     water.isNeedShowResult = 0;
     water.SaveData();

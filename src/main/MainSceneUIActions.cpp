@@ -37,8 +37,10 @@
 #include "meta/events/CupRankData.h"
 #include "meta/events/CupRankLogic.h"
 #include "meta/events/WaterChallegeData.h"
-#include "meta/events/WaterChallendeAlert.h"
 #include "meta/events/WaterChallengeLogic.h"
+#include "meta/events/water/WaterChallendeAlert.h"
+#include "meta/events/water/WaterChallengeJoinAlert.h"
+#include "meta/events/water/WaterChallengeRewardsAlert.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeLogic.h"
 #include "meta/merge/MergeView.h"
@@ -300,8 +302,8 @@ void MainSceneUI::OnWaterChanlengeButton() {
     if (water.status != 0 && water.currentStageId < kStageCount) {
         OpenWindow(
             PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false), AlertOpenAnim::None,
-            AlertOpened(*this,
-                        [](BaseAlert&) { WaterChallendeAlert::SetOpenType(WaterChallengeOpenType::StaticProcess); }),
+            OpenedAs<WaterChallendeAlert>(
+                *this, [](WaterChallendeAlert& window) { window.SetOpenType(WaterChallengeOpenType::StaticProcess); }),
             WaterChallendeAlert::Preload(WaterChallengeOpenType::StaticProcess));
         return;
     }
@@ -315,10 +317,10 @@ void MainSceneUI::OnWaterChanlengeButton() {
     }
     const bool cooling = water.IsInGameCoolingStatus();
     OpenWindow(PathU::GetWaterChallengePrefebPath(WaterChallengeJoinAlert::kName, false), AlertOpenAnim::Play,
-               AlertOpened(*this,
-                           [cooling](BaseAlert&) {
-                               if (cooling) WaterChallengeJoinAlert::SetCDState();
-                           }),
+               OpenedAs<WaterChallengeJoinAlert>(*this,
+                                                 [cooling](WaterChallengeJoinAlert& window) {
+                                                     if (cooling) window.SetCDState();
+                                                 }),
                WaterChallengeJoinAlert::Preload());
 }
 
