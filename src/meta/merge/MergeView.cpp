@@ -981,8 +981,10 @@ void MergeView::OnClickClose() { OnCloseBtn(); }
 void MergeView::OnEscape() { OnCloseBtn(); }
 
 void MergeView::OnCloseBtn() {
-    if (!canClose) return;
-    OnCloseBtn_RemoveBlackBg();
+    if (!canClose || closing_) return;
+    closing_ = true;
+    blackBgShowHideType = AlertDim::Own;
+    BaseAlert::OnCloseBtn();
     ObserverMgr::Notify_WithArray("Coin_ShowChange");
     PlayerData::Instance().SaveCoinAndItem();
     ShowMainUI(true);

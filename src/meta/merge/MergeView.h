@@ -253,6 +253,7 @@ private:
     EffectStock lightPool;
     Ref<Node> boxAni;
     bool handlersAdded_ = false;
+    bool closing_ = false;
     uint64_t frame_ = 0;
     RoutineHandle newPiece_;
 };

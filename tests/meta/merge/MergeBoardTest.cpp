@@ -124,6 +124,9 @@ TEST_F(MergeBoardWindowTest, BuildingTheBoardBurstsExpiredBubblesAndRestoresWhat
     for (int grid = 0; grid < 30; ++grid)
         if (Cell(grid) == "13" || Cell(grid) == "17") ++pieces;
     EXPECT_EQ(pieces, 3) << "the burst bubble's pouch and the two pieces that came out";
+    view.OnCloseBtn();
+    AlertMgr& mgr = *AlertMgr::Instance();
+    EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(NameAlert::Alert_MergeView()) == nullptr; }));
 }
 
 TEST_F(MergeBoardWindowTest, DropsMergeTwinsSwapOthersAndLeaveTopPiecesAndBubblesAlone) {
