@@ -1,0 +1,239 @@
+// The water challenge's windows on a headless game: the join window refuses a run or a cool-down, the race shows
+// as many heads as there are survivors and builds only the piers and the obstacle its animation can use, its
+// continue prompt runs what its opener left, the guide saves each step as it shows, and the prize window counts
+// the share of the pot and the other survivors.
+#include "app/player/PlayerData.h"
+#include "app/text/TextU.h"
+#include "core/PathU.h"
+#include "core/TimeU.h"
+#include "meta/events/WaterChallegeData.h"
+#include "meta/events/water/WaterChallendeAlert.h"
+#include "meta/events/water/WaterChallengeGuideAlert.h"
+#include "meta/events/water/WaterChallengeInfoAlert.h"
+#include "meta/events/water/WaterChallengeJoinAlert.h"
+#include "meta/events/water/WaterChallengeJoinAnimAlert.h"
+#include "meta/events/water/WaterChallengeRewardsAlert.h"
+#include "ui/AlertMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+using Type = WaterChallengeOpenType;
+
+class WaterChallengeWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerData::Instance().SetMaxUnlockLevelId(30);
+        WaterChallegeData& water = D();
+        water.StartNewRound();
+        water.guideStep = ActivityGuideStep::ActivityGuideStep_3;
+        water.roundEndTime = TimeU::Now() + 3'600'000;
+    }
+    static WaterChallegeData& D() { return WaterChallegeData::Instance(); }
+    static AlertMgr& Mgr() { return *AlertMgr::Instance(); }
+    static std::string MainPath() { return PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false); }
+
+    // A run at `stage` whose curve is given whole.
+    static void AtStage(int32_t stage, std::vector<int32_t> curve) {
+        D()._waterChallengeStepWinPlayerCountList = std::move(curve);
+        D().currentStageId = stage;
+    }
+    WaterChallendeAlert& OpenMain(Type type) {
+        WaterChallendeAlert::Open(type);
+        EXPECT_TRUE(app.FramesUntil([&] { return Mgr().GetAlert<WaterChallendeAlert>(MainPath()) != nullptr; }));
+        app.Frames(2);
+        return *Mgr().GetAlert<WaterChallendeAlert>(MainPath());
+    }
+    void CloseAll() {
+        Mgr().CloseAllAlert();
+        app.Frames(3);
+    }
+    static int32_t HeadsShown(const WaterChallendeAlert& window) {
+        int32_t shown = 0;
+        for (const Ref<HeadItem>& head : window.heads)
+            if (head.Get() && head->root.Get() && head->root->ActiveSelf()) ++shown;
+        return shown;
+    }
+
+    test::TestApp app;
+};
+
+TEST_F(WaterChallengeWindowsTest, TheJoinWindowRefusesARunningRunAndACoolDown) {
+    const std::string path = PathU::GetWaterChallengePrefebPath(WaterChallengeJoinAlert::kName, false);
+    auto open = [&]() -> WaterChallengeJoinAlert& {
+        Mgr().ShowAlert(path, AlertOpenAnim::None, AlertDim::Own, {}, WaterChallengeJoinAlert::Preload());
+        EXPECT_TRUE(app.FramesUntil([&] { return Mgr().GetAlert<WaterChallengeJoinAlert>(path) != nullptr; }));
+        app.Frames(2);
+        return *Mgr().GetAlert<WaterChallengeJoinAlert>(path);
+    };
+    // The start page popped up over a run two stages in: joining would throw the run away.
+    D().currentStageId = 2;
+    const std::string firstOpponent = D().robotList.front().name;
+    open().OnJoinClick();
+    app.Frames(3);
+    EXPECT_EQ(Mgr().GetAlert(path), nullptr) << "the window goes";
+    EXPECT_EQ(D().currentStageId, 2);
+    EXPECT_EQ(D().robotList.front().name, firstOpponent);
+
+    // After a lost level the cool-down runs: the start page turns to the cool-down page.
+    D().LevelFail(false);
+    WaterChallengeJoinAlert& cooling = open();
+    cooling.OnJoinClick();
+    app.Frames(2);
+    EXPECT_EQ(D().status, WaterChallegeData::kNoRun);
+    EXPECT_TRUE(cooling.pageCD->ActiveSelf());
+    EXPECT_FALSE(cooling.pageStart->ActiveSelf());
+    CloseAll();
+
+    // Once it is over a join starts a run at stage 0 and plays the matchmaking.
+    D().gameCoolOverTime = TimeU::Now() - 1;
+    open().OnJoinClick();
+    EXPECT_TRUE(app.FramesUntil(
+        [&] { return Mgr().GetAlert<WaterChallengeJoinAnimAlert>(std::string(WaterChallengeJoinAnimAlert::kPath)); }));
+    EXPECT_EQ(D().status, WaterChallegeData::kRunning);
+    EXPECT_EQ(D().currentStageId, 0);
+    CloseAll();
+}
+
+TEST_F(WaterChallengeWindowsTest, TheRaceShowsAsManyHeadsAsThereAreSurvivorsAndTheStagesLeft) {
+    const std::vector<int32_t> curve{100, 60, 30, 15, 9, 5, 4, 3};
+    const struct {
+        int32_t stage;
+        int32_t heads;
+        std::string message;
+    } cases[] = {
+        {0, 11, TextU::GetText("2016037")},
+        {4, 9, TextU::GetFormatText("2016052", 3)},
+        {6, 4, TextU::GetText("2016050")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        AtStage(c.stage, curve);
+        WaterChallendeAlert& window = OpenMain(Type::StaticProcess);
+        EXPECT_EQ(HeadsShown(window), c.heads) << "the player's and the opponents' among the survivors";
+        EXPECT_TRUE(window.heads.front()->root->ActiveSelf()) << "the player is always there";
+        EXPECT_EQ(window.playerTex->Text(), fmt::format("{}/100", curve[static_cast<size_t>(c.stage)]));
+        EXPECT_EQ(window.stepTex->Text(), fmt::format("{}/7", c.stage));
+        EXPECT_EQ(window.winMsgTex->Text(), c.message);
+        for (int32_t i = 0; i < 8; ++i)
+            EXPECT_EQ(window.platforms[static_cast<size_t>(i)]->root->ActiveSelf(), i >= c.stage) << i;
+        CloseAll();
+    }
+}
+
+TEST_F(WaterChallengeWindowsTest, AnAnimatedOpeningMakesOnlyThePiersAndTheObstacleItCanUse) {
+    AtStage(3, {100, 60, 30, 15, 9, 5, 4, 3});
+    WaterChallendeAlert& lost = OpenMain(Type::LoseAnim);
+    EXPECT_EQ(lost.bridgePierSpinList.size(), 4u) << "piers 3 to 6";
+    EXPECT_NE(lost.ChainHammerSpine_Left.Get(), nullptr) << "the hammer that strikes stage 3";
+    EXPECT_FALSE(lost.ChainHammerSpine_Left->GetNode().ActiveSelf()) << "hidden until it strikes";
+    EXPECT_TRUE(lost.losePage->ActiveSelf());
+    EXPECT_FALSE(lost.winPage->ActiveSelf());
+    CloseAll();
+
+    WaterChallendeAlert& won = OpenMain(Type::WinStepAnim);
+    EXPECT_EQ(won.bridgePierSpinList.size(), 5u) << "piers 2 to 6: the heads leave stage 2";
+    EXPECT_EQ(won.ChainHammerSpine_Left.Get(), nullptr);
+    EXPECT_EQ(won.stepTex->Text(), "2/7") << "the counter starts a stage lower";
+    // The stage turns after about 1.6 s, then the survivors count down over a second.
+    app.Seconds(4);
+    EXPECT_EQ(won.stepTex->Text(), "3/7");
+    EXPECT_EQ(won.playerTex->Text(), "15/100") << "the count ends exactly at the stage's survivors";
+    CloseAll();
+}
+
+TEST_F(WaterChallengeWindowsTest, AnUnknownOpenTypeLeavesThePagesAsTheLayoutHasThem) {
+    AtStage(2, {100, 60, 30, 15, 9, 5, 4, 3});
+    for (auto type : {Type::None, static_cast<Type>(8)}) {
+        WaterChallendeAlert& window = OpenMain(type);
+        EXPECT_EQ(window.CurStep(), 2);
+        EXPECT_TRUE(window.winPage->ActiveSelf());
+        EXPECT_FALSE(window.losePage->ActiveSelf());
+        EXPECT_EQ(HeadsShown(window), 0);
+        CloseAll();
+    }
+}
+
+TEST_F(WaterChallengeWindowsTest, TheContinuePromptRunsWhatItsOpenerLeftOnceAndOtherwiseCloses) {
+    AtStage(1, {100, 60, 30, 15, 9, 5, 4, 3});
+    int runs = 0;
+    WaterChallendeAlert::staticCallback() = [&runs] { ++runs; };
+    WaterChallendeAlert& window = OpenMain(Type::TimeOutLose);
+    window.OnContinueClick();
+    app.Frames(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(WaterChallendeAlert::staticCallback()) << "cleared when it ran";
+    ASSERT_NE(Mgr().GetAlert(MainPath()), nullptr) << "the window stays under what the action opened";
+    window.OnContinueClick();
+    app.Frames(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Mgr().GetAlert(MainPath()), nullptr);
+}
+
+TEST_F(WaterChallengeWindowsTest, TheGuideSavesEachStepAsItShowsAndEndsWithTheContinuePrompt) {
+    AtStage(0, {100, 60, 30, 15, 9, 5, 4, 3});
+    D().guideStep = ActivityGuideStep::ActivityGuideStep_None;
+    WaterChallendeAlert& window = OpenMain(Type::StaticProcess);
+    const std::string guidePath(WaterChallendeAlert::kGuidePath);
+    ASSERT_TRUE(app.FramesUntil([&] { return D().guideStep == ActivityGuideStep::ActivityGuideStep_1; }))
+        << "the first step counts as soon as it shows";
+    WaterChallengeGuideAlert* guide = Mgr().GetAlert<WaterChallengeGuideAlert>(guidePath);
+    ASSERT_NE(guide, nullptr);
+    for (auto next : {ActivityGuideStep::ActivityGuideStep_2, ActivityGuideStep::ActivityGuideStep_3}) {
+        app.Seconds(0.5);
+        guide->bgButton->Click();
+        ASSERT_TRUE(app.FramesUntil([&] { return D().guideStep == next; }));
+    }
+    app.Seconds(0.5);
+    guide->bgButton->Click();
+    app.Seconds(1.2);
+    EXPECT_EQ(Mgr().GetAlert(guidePath), nullptr);
+    EXPECT_TRUE(window.tapToContinue->ActiveSelf()) << "the race's prompt follows the guide";
+    CloseAll();
+
+    // Opened again at step 2, only the last step shows; a skip finishes the guide.
+    D().guideStep = ActivityGuideStep::ActivityGuideStep_1;
+    OpenMain(Type::StaticProcess);
+    ASSERT_TRUE(app.FramesUntil([&] { return D().guideStep == ActivityGuideStep::ActivityGuideStep_2; }));
+    Mgr().GetAlert<WaterChallengeGuideAlert>(guidePath)->OnSkipButton();
+    app.Frames(3);
+    EXPECT_EQ(D().guideStep, ActivityGuideStep::ActivityGuideStep_3);
+    CloseAll();
+}
+
+TEST_F(WaterChallengeWindowsTest, ThePrizeCountsTheShareAndTheOtherSurvivors) {
+    const std::string path(WaterChallengeRewardsAlert::kPath);
+    const struct {
+        int32_t survivors;
+        std::string share;
+    } cases[] = {{3, "3334"}, {100, "100"}, {1, "10000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.survivors);
+        AtStage(7, {100, 60, 30, 15, 9, 5, 4, c.survivors});
+        Mgr().ShowAlert(path, AlertOpenAnim::None, AlertDim::Own, {}, WaterChallengeRewardsAlert::PreLoad());
+        ASSERT_TRUE(app.FramesUntil([&] { return Mgr().GetAlert<WaterChallengeRewardsAlert>(path) != nullptr; }));
+        app.Seconds(4);
+        WaterChallengeRewardsAlert& window = *Mgr().GetAlert<WaterChallengeRewardsAlert>(path);
+        EXPECT_EQ(window.rewardsCoinCountTex->Text(), c.share);
+        EXPECT_EQ(window.rewardsPlayerCountTex->Text(), TextU::GetFormatText("2016043", c.survivors - 1));
+        EXPECT_FALSE(window.mask->ActiveSelf());
+        CloseAll();
+    }
+}
+
+TEST(WaterChallengeInfoAlertTest, TheRuleBlocksSpreadWithTheScreenAndLessWithABanner) {
+    const struct {
+        float height;
+        bool banner;
+        float spacing;
+    } cases[] = {{2400, true, 120}, {2160, false, 90}, {2160, true, 60}, {1920, true, 20}, {1800, false, 60}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(WaterChallengeInfoAlert::SpacingFor(c.height, c.banner), c.spacing) << c.height << c.banner;
+}
+
+}  // namespace
+}  // namespace vr
