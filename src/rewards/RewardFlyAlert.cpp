@@ -197,6 +197,11 @@ void RewardFlyAlert::CloseIfDone() {
 }
 
 void RewardFlyAlert::CloseBaseAlert() {
+    // Closed by the back key, the overlay calls nothing more on itself: the window goes at the end of the frame, and
+    // what was still due in it (a take-off, or its own close once the last reward had landed) would copy a reward
+    // into a window on its way out or close it a second time.
+    CancelAllTween();
+    rewardFlyConfigList.clear();
     BaseAlert::CloseBaseAlert();
     OwnedCallback<> done = std::move(finishCallback);
     finishCallback = {};

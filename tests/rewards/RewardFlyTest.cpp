@@ -3,6 +3,7 @@
 // overlay that closes when its rewards have nothing to fly to.
 #include "app/items/RewardU.h"
 #include "app/tables/ExcelFiles.h"
+#include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -149,6 +151,26 @@ TEST_F(RewardFly, GroupsFlyStarsCoinsItemsLivesWhateverTheOrderAndSurviveClosing
     EXPECT_EQ(landings.coinShares, std::vector<int32_t>(9, 0));
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(OverlayOpen());
+}
+
+TEST_F(RewardFly, TheBackKeyAsTheOverlayClosesItselfClosesItOnceAndCallsNothingOnItAfterwards) {
+    ShowBars();
+    Fly("3_1|21_1");
+    BaseAlert* overlay = nullptr;
+    // Until the last reward has landed and the overlay has asked to close at the end of the frame's callbacks.
+    ASSERT_TRUE(app.FramesUntil([&] {
+        overlay = mgr.GetAlert(std::string(RewardFlyAlert::kPath));
+        return overlay && landings.heard.size() == 2 && DelayCallU::IsPending(overlay->DelayedCalls().back());
+    }));
+    const std::vector<DelayCallHandle> pending = overlay->DelayedCalls();
+    overlay->OnEscape();
+    // What was still due falls due in the frame of the back key, before the window is gone.
+    for (const DelayCallHandle& call : pending) DelayCallU::CancelCall(call, true);
+    app.Seconds(1);
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_EQ(finished, 1);
+    for (const std::string& line : test::LoggedMessages())
+        EXPECT_EQ(line.find(BaseAlert::kAlreadyDestroyedLog), std::string::npos) << line;
 }
 
 TEST_F(RewardFly, ASecondRequestWhileFlyingIsShownOnceAfterTheFirstAndEachFinishesOnce) {
