@@ -61,8 +61,7 @@ std::shared_ptr<BowTieLine> LineBetween(const BowTieGraphLine& lines, const Grap
 template <typename Test, typename Act>
 void RingWalk(const GraphNode& start, bool markFirst, Test test, Act act) {
     std::vector<const GraphNode*> visited = {&start};
-    std::vector<const GraphNode*> frontier;
-    for (const GraphNode* node : start.Neighbors) frontier.push_back(node);
+    std::vector<const GraphNode*> frontier(start.Neighbors.begin(), start.Neighbors.end());
     for (int ring = 1; !frontier.empty() && ring <= BowTie::kMaxRings; ++ring) {
         std::vector<const GraphNode*> next;
         for (const GraphNode* node : frontier) {
@@ -229,7 +228,7 @@ void BowTie::DestructionWave() {
         });
 }
 
-void BowTie::TakeOffByWave(std::shared_ptr<BowTieGraphLine> graphLine, std::shared_ptr<Graph> graph,
+void BowTie::TakeOffByWave(const std::shared_ptr<BowTieGraphLine>& graphLine, std::shared_ptr<Graph> graph,
                            const GraphNode* node, float wait) {
     isInClearing = true;
     // The wave's group is this bow's own; holding it keeps the node alive until the bow has left.
@@ -244,7 +243,8 @@ void BowTie::TakeOffByWave(std::shared_ptr<BowTieGraphLine> graphLine, std::shar
     });
 }
 
-void BowTie::DestoryedByOtherBowTie(std::shared_ptr<BowTieGraphLine> graphLine, const GraphNode* waitVisitNeighbor) {
+void BowTie::DestoryedByOtherBowTie(const std::shared_ptr<BowTieGraphLine>& graphLine,
+                                    const GraphNode* waitVisitNeighbor) {
     PlaySpine(LayerName("Disappear", ShowHp()), false, false);
     const int life = returnToPoolTimes;
     After(kDisappearSeconds, [this, life, graphLine, graph = currentGraph, waitVisitNeighbor] {
@@ -252,7 +252,7 @@ void BowTie::DestoryedByOtherBowTie(std::shared_ptr<BowTieGraphLine> graphLine, 
     });
 }
 
-void BowTie::LeaveAfterWave(std::shared_ptr<BowTieGraphLine> graphLine, const GraphNode* node) {
+void BowTie::LeaveAfterWave(const std::shared_ptr<BowTieGraphLine>& graphLine, const GraphNode* node) {
     AudioMgr::PlaySound("LevelScene/SFX_Elements_BowEliminate");
     if (Tile* tile = TileMgr::GetTile(tileIndex)) tile->UnlockTile(TileLockType::ClearElement);
     MarkDestryAndReturnPool();

@@ -57,7 +57,7 @@ public:
     // A break animation has ended: the picture and idle of the layers left.
     void BreakCompleted();
     // The disappearance of a bow taken by a wave: its animation, and 0.334 s later its leaving.
-    void DestoryedByOtherBowTie(std::shared_ptr<BowTieGraphLine> graphLine, const GraphNode* waitVisitNeighbor);
+    void DestoryedByOtherBowTie(const std::shared_ptr<BowTieGraphLine>& graphLine, const GraphNode* waitVisitNeighbor);
 
 protected:
     void OnEnable() override;
@@ -72,9 +72,9 @@ private:
     // Every bow joined to this one through standing bows is taken off the board, ring after ring.
     void DestructionWave();
     // Takes a linked bow off the board at once; it disappears after wait.
-    void TakeOffByWave(std::shared_ptr<BowTieGraphLine> graphLine, std::shared_ptr<Graph> graph, const GraphNode* node,
-                       float wait);
-    void LeaveAfterWave(std::shared_ptr<BowTieGraphLine> graphLine, const GraphNode* node);
+    void TakeOffByWave(const std::shared_ptr<BowTieGraphLine>& graphLine, std::shared_ptr<Graph> graph,
+                       const GraphNode* node, float wait);
+    void LeaveAfterWave(const std::shared_ptr<BowTieGraphLine>& graphLine, const GraphNode* node);
 };
 
 struct BowTieU {

@@ -48,7 +48,7 @@ void SafeBox::PlaySound_BeAttacked() {
 }
 
 void SafeBox::Preload() {
-    ElementSprite::Preload();
+    Super::Preload();
     LargeKindU::WarmNumberedEffects(kBreak, Excel_MaxHp());
 }
 
