@@ -1,7 +1,7 @@
 #include "meta/merge/MergeIcon.h"
 
 #include "app/AudioMgr.h"
-#include "core/StrU.h"
+#include "core/CoroutineU.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
 #include "meta/merge/MergeBoardU.h"
@@ -45,8 +45,9 @@ void MergeIcon::Init(MergeItem* item, bool isShowAD, int64_t time) {
         endTime = time;
         isStartTimeDown = true;
         PlayAni("rewardIdle");
-        StopRoutine(timeDown_);
-        timeDown_ = StartRoutine(TimeDown());
+        // On the shared runner: a piece of a board that is still being built is not active yet.
+        CoroutineU::StopCoroutine(timeDown_);
+        timeDown_ = CoroutineU::StartCoroutine(TimeDown(Ref<MergeIcon>(*this)));
     } else {
         StopTimeDown();
         // A bubble bursting keeps its picture until its fade is over.
@@ -144,16 +145,16 @@ std::string MergeIcon::GetSaveItemStr() const {
     return MergeBoardU::SaveEntry(cell ? cell->gridID : 0, saveItems, saveMaxItems);
 }
 
-Routine MergeIcon::TimeDown() {
-    while (isStartTimeDown) {
-        UpdateTime();
+Routine MergeIcon::TimeDown(Ref<MergeIcon> icon) {
+    for (MergeIcon* live = icon.Get(); live && live->isStartTimeDown; live = icon.Get()) {
+        live->UpdateTime();
         co_await Seconds(kTimeCheck);
     }
 }
 
 void MergeIcon::StopTimeDown() {
     isStartTimeDown = false;
-    StopRoutine(timeDown_);
+    CoroutineU::StopCoroutine(timeDown_);
     timeDown_ = {};
     Show(timeObj, false);
 }
@@ -231,6 +232,7 @@ void MergeIcon::OnCloseTip() {
 
 void MergeIcon::OnDestroy() {
     isStartTimeDown = false;
+    CoroutineU::StopCoroutine(timeDown_);
     Super::OnDestroy();
 }
 

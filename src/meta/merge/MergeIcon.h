@@ -72,7 +72,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine TimeDown();
+    static Routine TimeDown(Ref<MergeIcon> icon);
     void StopTimeDown();
     void PlayBurst();
     void RefreshMarks();

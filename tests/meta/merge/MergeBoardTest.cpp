@@ -7,6 +7,7 @@
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeItem.h"
 #include "meta/merge/MergeView.h"
+#include "meta/merge/MergeWindowView.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 
@@ -204,5 +205,69 @@ TEST_F(MergeBoardWindowTest, ABoxShowsItsContentsOnTheFirstTapAndPaysOnTheSecond
     EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 10) << "the coin pouch paid its 10 coins";
 }
 
+TEST_F(MergeBoardWindowTest, ABubbleWaitsForItsDialogThenBurstsIntoAPouch) {
+    MergeView& view = Open(Layout({{8, MergeBoardU::BubbleText(6, MergeBoardU::BubbleDeadline(TimeU::Now()))}}));
+    MergeItem& cell = *view.Cell(8);
+    EXPECT_TRUE(cell.isHaveAD);
+    cell.isShowTip = true;
+    // Its time runs out while the board is open.
+    cell.mergeIcon->endTime = MergeBoardU::ToTicks(TimeU::Now() - 1000);
+    app.Seconds(2);
+    EXPECT_EQ(MergeBoardU::CellId(Cell(8)), 6) << "a bubble whose dialog is open waits for the answer";
+    cell.mergeIcon->OnCloseTip();
+    app.Seconds(1.5);
+    EXPECT_EQ(Cell(8), "13");
+    EXPECT_EQ(view.haveQiPaoNum, 0);
+}
+
+TEST_F(MergeBoardWindowTest, PayingExactlyTheBubblesPriceKeepsThePiece) {
+    MergeView& view = Open(Layout({{8, MergeBoardU::BubbleText(6, MergeBoardU::BubbleDeadline(TimeU::Now()))}}));
+    const int32_t price = view.Cell(8)->mergeItemVo->Gold;
+    PlayerData::Instance().SetCoinCount(price);
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_MergeWindowView();
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None,
+                  OpenedAs<MergeWindowView>([&view](MergeWindowView& dialog) {
+                      dialog.OpenGetPaoView(2, view.Cell(8), OwnedCallback<>([] {}));
+                  }));
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeWindowView>(path) != nullptr; }));
+    app.Frames(2);
+    EXPECT_TRUE(view.Cell(8)->isShowTip);
+    mgr.GetAlert<MergeWindowView>(path)->OnClickGetPao_buy();
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), 0);
+    EXPECT_EQ(Cell(8), "6") << "the piece stays, free of its bubble";
+    EXPECT_EQ(view.haveQiPaoNum, 0);
+    EXPECT_FALSE(view.Cell(8)->isHaveAD);
+}
+
+TEST_F(MergeBoardWindowTest, AGownMadeInABoardThatClosedUnpaidIsPaidOnceAtTheNextOpening) {
+    MergeData& d = MergeData::Instance();
+    d.MergeShowLevel = 11;
+    d.MergeGetBigReward = false;
+    const int32_t coins = PlayerData::Instance().CoinCount();
+    MergeView& view = Open(Layout({{0, "11"}}));
+    EXPECT_TRUE(d.MergeGetBigReward);
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 1000) << "row 22 pays 1000 coins among its rewards";
+    view.OnCloseBtn();
+    AlertMgr& mgr = *AlertMgr::Instance();
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(NameAlert::Alert_MergeView()) == nullptr; }));
+    mgr.CloseAllAlert();
+    app.Frames(2);
+    Open(Layout({{0, "11"}}));
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 1000);
+}
+
+TEST_F(MergeBoardWindowTest, ClosingTheBoardAfterItsSeasonPaysWhatItLeftOnce) {
+    MergeData& d = MergeData::Instance();
+    d.endTime = TimeU::Now() - 1000;
+    const int32_t coins = PlayerData::Instance().CoinCount();
+    MergeView& view = Open(Layout({{2, "13"}, {3, "14"}, {4, "5"}}));
+    EXPECT_TRUE(view.isFinished);
+    view.OnCloseBtn();
+    app.Seconds(1);
+    EXPECT_EQ(d.status, 0);
+    EXPECT_EQ(d.MergeShowScore, "") << "the closed season's board is gone";
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 40) << "a pouch (10) and a purse (30); the bow pays nothing";
+}
 }  // namespace
 }  // namespace vr
