@@ -25,6 +25,7 @@
 #include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeGuideAlert.h"
+#include "meta/merge/MergeHelpAlert.h"
 #include "meta/merge/MergeLogic.h"
 #include "meta/merge/MergeNewItem.h"
 #include "meta/merge/MergeWindowView.h"
@@ -901,7 +902,9 @@ void MergeView::OnClickHelp() {
     ShowMainUI(true);
     Show(Bg, false);
     Show(rootObj, false);
-    mgr->ShowAlert(NameAlert::Alert_MergeHelpView(), AlertOpenAnim::Play, AlertDim::None);
+    mgr->ShowAlert(NameAlert::Alert_MergeHelpView(), AlertOpenAnim::Play, AlertDim::None,
+                   OpenedAs<MergeHelpAlert>(*this, [this](MergeHelpAlert& help) { help.ShowNormal(*this); }),
+                   MergeHelpAlert::PreLoad());
 }
 
 void MergeView::OnTalkClick() {

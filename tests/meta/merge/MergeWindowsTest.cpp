@@ -1,0 +1,109 @@
+// The merge season's small windows on a headless game: the rules page's column and the timing of its panels, the
+// count-down's time text and its closing after the season, and the start window's way to the board.
+#include "app/player/PlayerData.h"
+#include "core/NameAlert.h"
+#include "core/TimeU.h"
+#include "meta/merge/MergeData.h"
+#include "meta/merge/MergeHelpAlert.h"
+#include "meta/merge/MergeLogic.h"
+#include "meta/merge/MergeStartAlert.h"
+#include "meta/merge/MergeView.h"
+#include "ui/AlertMgr.h"
+#include "ui/BaseAlert.h"
+
+#include <gtest/gtest.h>
+
+#include "support/DesignTables.h"
+#include "support/TestApp.h"
+
+namespace vr {
+namespace {
+
+TEST(MergeHelpAlertTest, TheColumnSpacesItsPanelsByTheScreensHeight) {
+    const std::pair<float, float> cases[] = {{1600, 40}, {1920, 40}, {2160, 90}, {2040, 75}, {2400, 120}, {2800, 120}};
+    for (const auto& [height, spacing] : cases)
+        EXPECT_FLOAT_EQ(MergeHelpAlert::ColumnSpacing(height), spacing) << height;
+}
+
+TEST(MergeHelpAlertTest, ThePanelsWaitLongerBeforeTheThirdAndTheLast) {
+    const std::vector<std::vector<double>> cases = {{0.1, 0.1, 0.3}, {0.1, 0.1, 0.3, 0.2}, {0.1, 0.2}};
+    for (const std::vector<double>& waits : cases)
+        for (size_t i = 0; i < waits.size(); ++i)
+            EXPECT_NEAR(MergeHelpAlert::WaitBefore(i, waits.size()), waits[i], 1e-9) << i << " of " << waits.size();
+}
+
+TEST(MergeCountDownAlertTest, TheTimeReadsInHoursMinutesAndSeconds) {
+    const std::pair<int64_t, const char*> cases[] = {{3'600'000, "01:00:00"},    {3'599'999, "00:59:59"},
+                                                     {360'000'000, "100:00:00"}, {0, "00:00:00"},
+                                                     {61'000, "00:01:01"},       {86'399'000, "23:59:59"}};
+    for (const auto& [remain, text] : cases) EXPECT_EQ(MergeCountDownAlert::FormatRemain(remain), text) << remain;
+}
+
+// With the season over the count-down shows nothing left and goes a second later; a running one counts down.
+TEST(MergeCountDownAlertTest, AfterTheSeasonItShowsNothingLeftAndClosesASecondLater) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    MergeData& season = MergeData::Instance();
+    season.status = 1;
+    season.startTime = TimeU::Now() - 2000;
+    season.endTime = TimeU::Now() - 1000;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = "Prefabs_remote/UI/Merge/MergeCountDownAlert";
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None);
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeCountDownAlert>(path) != nullptr; }));
+    MergeCountDownAlert& window = *mgr.GetAlert<MergeCountDownAlert>(path);
+    EXPECT_FALSE(window.isCdStart);
+    EXPECT_EQ(window.cdTxt1->Text() + ":" + window.cdTxt2->Text() + ":" + window.cdTxt3->Text(), "00:00:00");
+    app.Seconds(0.5);
+    EXPECT_NE(mgr.GetAlert(path), nullptr) << "still up half a second on";
+    app.Seconds(1.0);
+    EXPECT_EQ(mgr.GetAlert(path), nullptr);
+
+    season.endTime = TimeU::Now() + 3'600'000 + 500;
+    PlayerData::Instance().SetMaxUnlockLevelId(MergeLogic::kOpenAboveLevel + 1);
+    ASSERT_TRUE(MergeLogic::Instance().IsModuleOpen());
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None);
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeCountDownAlert>(path) != nullptr; }));
+    MergeCountDownAlert& running = *mgr.GetAlert<MergeCountDownAlert>(path);
+    EXPECT_TRUE(running.isCdStart);
+    EXPECT_EQ(running.cdTxt1->Text(), "01");
+    app.Seconds(2.0);
+    // The label moves once a whole second has gone since it last did.
+    EXPECT_EQ(running.cdTxt1->Text() + ":" + running.cdTxt2->Text(), "00:59");
+    EXPECT_TRUE(running.cdTxt3->Text() == "58" || running.cdTxt3->Text() == "59") << running.cdTxt3->Text();
+}
+
+// The rules page holds taps off until its panels are in, and its closing shows the board again.
+TEST(MergeHelpAlertTest, TapsWaitForThePanelsAndClosingGivesTheBoardBack) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    MergeData& season = MergeData::Instance();
+    season.status = 1;
+    season.startTime = TimeU::Now() - 1000;
+    season.endTime = TimeU::Now() + 86'400'000;
+    season.guideStatus = 3;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    mgr.ShowAlert(NameAlert::Alert_MergeView(), AlertOpenAnim::None, AlertDim::None, {}, MergeView::PreLoad());
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView()) != nullptr; }));
+    app.Frames(2);
+    MergeView& board = *mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView());
+    board.OnClickHelp();
+    const std::string path = NameAlert::Alert_MergeHelpView();
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeHelpAlert>(path) != nullptr; }));
+    MergeHelpAlert& help = *mgr.GetAlert<MergeHelpAlert>(path);
+    EXPECT_EQ(help.mergeView.Get(), &board) << "the page knows the board that opened it";
+    EXPECT_TRUE(help.mask->ActiveSelf());
+    help.OnEscape();
+    app.Frames(2);
+    EXPECT_NE(mgr.GetAlert(path), nullptr) << "Back waits for the panels";
+    app.Seconds(2.0);
+    EXPECT_FALSE(help.mask->ActiveSelf());
+    for (const Ref<Node>& panel : help.aniObjs) EXPECT_FLOAT_EQ(panel->LocalScale().x, 1.0f);
+    EXPECT_FALSE(board.rootObj->ActiveSelf()) << "the board hides behind its rules";
+    help.OnEscape();
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr; }));
+    EXPECT_TRUE(board.rootObj->ActiveSelf()) << "and shows again when they close";
+}
+
+}  // namespace
+}  // namespace vr
