@@ -49,6 +49,7 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
     }
     const int size = options_.pageSize;
     auto& page = pages_.emplace_back();
+    page.changes = PageChanges(lastRevision_);
     const int index = static_cast<int>(pages_.size()) - 1;
     if (cellW > size || cellH > size) {
         page.bitmap = Bitmap(cellW, cellH);
@@ -79,6 +80,7 @@ void Atlas::Blit(AtlasPage& page, const Bitmap& picture, int x, int y) {
         }
     }
     page.revision = ++lastRevision_;
+    page.changes.Note(page.revision, {x - e, y - e, picture.width + 2 * e, picture.height + 2 * e});
 }
 
 }  // namespace vr

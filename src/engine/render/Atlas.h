@@ -3,6 +3,7 @@
 // neighbour, and then by transparent padding.
 #pragma once
 #include "engine/render/Bitmap.h"
+#include "engine/render/PageChanges.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@ struct AtlasPage {
     Bitmap bitmap;
     uint64_t revision = 0;  // changes on every write, never repeating, even across Clear: the renderer uploads a page
                             // whose revision it has not seen
+    PageChanges changes;    // where each revision wrote, so that an upload sends only what changed
 };
 
 struct AtlasPlacement {

@@ -395,15 +395,20 @@ const Attribute kAttributes[] = {
     {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookC)},
 };
 
-std::vector<uint8_t> Premultiplied(const Bitmap& bitmap) {
-    std::vector<uint8_t> out(bitmap.pixels.size() * 4);
-    for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
-        const Rgba8& p = bitmap.pixels[i];
-        auto mul = [a = p.a](uint8_t c) { return static_cast<uint8_t>((c * a + 127) / 255); };
-        out[i * 4 + 0] = mul(p.r);
-        out[i * 4 + 1] = mul(p.g);
-        out[i * 4 + 2] = mul(p.b);
-        out[i * 4 + 3] = p.a;
+// The box of the picture, its rows packed one after another.
+std::vector<uint8_t> Premultiplied(const Bitmap& bitmap, PixelBox box) {
+    std::vector<uint8_t> out(static_cast<size_t>(box.width) * static_cast<size_t>(box.height) * 4);
+    size_t o = 0;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        const Rgba8* row = &bitmap.At(box.x, y);
+        for (int x = 0; x < box.width; ++x, o += 4) {
+            const Rgba8& p = row[x];
+            auto mul = [a = p.a](uint8_t c) { return static_cast<uint8_t>((c * a + 127) / 255); };
+            out[o + 0] = mul(p.r);
+            out[o + 1] = mul(p.g);
+            out[o + 2] = mul(p.b);
+            out[o + 3] = p.a;
+        }
     }
     return out;
 }
@@ -519,15 +524,24 @@ uint32_t GpuDevice::CreateTexture(const Bitmap& bitmap, const TextureOptions& op
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-    auto data = Premultiplied(bitmap);
+    auto data = Premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return name;
 }
 
+void GpuDevice::UpdateTexturePart(uint32_t texture, const Bitmap& whole, PixelBox box) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    auto data = Premultiplied(whole, box);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+    GLint min = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+    if (min != GL_LINEAR && min != GL_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void GpuDevice::UpdateTexture(uint32_t texture, glm::ivec2 at, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    auto data = Premultiplied(bitmap);
+    auto data = Premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
     GLint min = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);

@@ -11,6 +11,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawStyle.h"
+#include "engine/render/PageChanges.h"
 
 namespace vr {
 
@@ -67,6 +68,8 @@ public:
 
     uint32_t CreateTexture(const Bitmap& bitmap, const TextureOptions& options);
     void UpdateTexture(uint32_t texture, glm::ivec2 at, const Bitmap& bitmap);
+    // Sends one box of `whole` to the same box of the texture.
+    void UpdateTexturePart(uint32_t texture, const Bitmap& whole, PixelBox box);
     void DeleteTexture(uint32_t texture);
 
     void BeginFrame(glm::ivec2 size, Color clear);

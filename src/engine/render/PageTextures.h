@@ -1,12 +1,14 @@
 // GPU copies of atlas pages (pictures, glyphs) kept current: a page is uploaded when first asked for and again
 // whenever its revision moves on, so rasterising more pictures or glyphs into a page shows on the next frame that is
-// drawn (a frame recorded only for its counts leaves a changed page to the next drawn one).
+// drawn (a frame recorded only for its counts leaves a changed page to the next drawn one). A page whose owner says
+// where it wrote sends only that part again.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PageChanges.h"
 #include "engine/render/Textures.h"
 
 namespace vr {
@@ -18,8 +20,9 @@ public:
     PageTextures(const PageTextures&) = delete;
     PageTextures& operator=(const PageTextures&) = delete;
 
-    // The texture of a page, uploading it first if it is new or has changed.
-    TextureId Get(int page, const Bitmap& bitmap, uint64_t revision);
+    // The texture of a page, uploading it first if it is new or has changed: with `changes`, only the part written
+    // since the revision the texture holds.
+    TextureId Get(int page, const Bitmap& bitmap, uint64_t revision, const PageChanges* changes = nullptr);
     // Frees every page (a change of scale repacks them all).
     void Clear();
     int Uploads() const { return uploads_; }

@@ -33,7 +33,7 @@ TextureId DrawContext::TextureOf(const Picture& picture) const {
     const auto& pages = pictures_->Pages();
     if (picture.page < 0 || static_cast<size_t>(picture.page) >= pages.size()) return {};
     const AtlasPage& page = pages[static_cast<size_t>(picture.page)];
-    return pictureTextures_->Get(picture.page, page.bitmap, page.revision);
+    return pictureTextures_->Get(picture.page, page.bitmap, page.revision, &page.changes);
 }
 
 MaterialPtr DrawContext::FindMaterial(std::string_view address) const {

@@ -61,6 +61,19 @@ TextureId Textures::Create(const Bitmap& bitmap, const TextureOptions& options) 
     return {index, slot.generation};
 }
 
+bool Textures::UpdatePart(TextureId id, const Bitmap& whole, PixelBox box) {
+    Slot* slot = Find(id);
+    if (!slot || whole.width != slot->info.size.x || whole.height != slot->info.size.y) return false;
+    if (box.x < 0 || box.y < 0 || box.x + box.width > whole.width || box.y + box.height > whole.height) {
+        Log::Error("texture '{}': a {}x{} box at {},{} does not fit its {}x{}", slot->info.name, box.width, box.height,
+                   box.x, box.y, whole.width, whole.height);
+        return false;
+    }
+    ++revision_;
+    if (device_) device_->UpdateTexturePart(slot->gpuName, whole, box);
+    return true;
+}
+
 bool Textures::Replace(TextureId id, const Bitmap& bitmap) {
     Slot* slot = Find(id);
     if (!slot || bitmap.Empty()) return false;

@@ -10,6 +10,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PageChanges.h"
 
 namespace vr {
 
@@ -56,6 +57,8 @@ public:
     bool Replace(TextureId id, const Bitmap& bitmap);
     // Writes a picture into part of the texture: new glyphs or pictures on an atlas page.
     bool UpdateRegion(TextureId id, glm::ivec2 at, const Bitmap& bitmap);
+    // Writes one box of `whole`, a picture of the texture's size, into the same box of the texture.
+    bool UpdatePart(TextureId id, const Bitmap& whole, PixelBox box);
     void Free(TextureId id);
 
     bool Alive(TextureId id) const { return Find(id) != nullptr; }

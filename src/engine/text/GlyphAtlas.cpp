@@ -62,13 +62,14 @@ GlyphSlot GlyphAtlas::Reserve(const GlyphKey& key, int32_t width, int32_t height
     } else {
         while (pageIndex < pages_.size() && !Place(pages_[pageIndex], w, h, x, y)) ++pageIndex;
         if (pageIndex == pages_.size()) {
-            pages_.push_back(AtlasPage{Bitmap(kPageSize, kPageSize), {}, 0, {}});
+            pages_.push_back(AtlasPage{Bitmap(kPageSize, kPageSize), {}, 0, {}, PageChanges()});
             Place(pages_.back(), w, h, x, y);
         }
     }
     stylePages_[style] = pageIndex;
     AtlasPage& page = pages_[pageIndex];
     ++page.revision;
+    page.changes.Note(page.revision, {x, y, width, height});
     slot.page = static_cast<int32_t>(pageIndex);
     slot.x = x;
     slot.y = y;

@@ -6,6 +6,7 @@
 // frame shows is never painted. Whoever reads a page gets it whole.
 #pragma once
 #include "engine/render/Bitmap.h"
+#include "engine/render/PageChanges.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,8 @@ public:
     const Bitmap& Page(int32_t page) const;
     // Grows each time a glyph is added to the page.
     uint64_t PageRevision(int32_t page) const { return pages_[static_cast<size_t>(page)].revision; }
+    // Where the page's glyphs were placed at each of its recent revisions.
+    const PageChanges& ChangesOf(int32_t page) const { return pages_[static_cast<size_t>(page)].changes; }
     size_t GlyphCount() const { return slots_.size(); }
 
 private:
@@ -75,6 +78,7 @@ private:
         uint64_t revision = 0;
         // Placed glyphs whose pixels the bitmap does not hold yet.
         std::vector<Unpainted> unpainted;
+        PageChanges changes;
     };
 
     bool Place(AtlasPage& page, int32_t w, int32_t h, int32_t& x, int32_t& y);

@@ -38,7 +38,7 @@ TextureId TextDrawer::Page(const TextEngine& engine, int32_t page) {
         (sent_[at].revision == revision || textures.ContentDeferred()))
         return sent_[at].texture;
     // Here pages_ sends the page (or has no texture for it).
-    const TextureId texture = pages_.Get(page, atlas.Page(page), revision);
+    const TextureId texture = pages_.Get(page, atlas.Page(page), revision, &atlas.ChangesOf(page));
     if (at >= sent_.size()) sent_.resize(at + 1);
     sent_[at] = {texture, revision};
     return texture;

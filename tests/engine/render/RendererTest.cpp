@@ -598,6 +598,65 @@ TEST_F(RendererPixels, QuadListsDrawFromAPageThatIsUploadedAgainWhenItChanges) {
     EXPECT_EQ(pages.Uploads(), 2);
 }
 
+class PageUploads : public RenderFixture {
+protected:
+    // A page of four boxes of two pixels in a row, each box shown over a quarter of the screen's width.
+    Bitmap DrawPageQuarters(PageTextures& pages, const Bitmap& page, uint64_t revision, const PageChanges* changes) {
+        return Frame([&](Renderer& r) {
+            TexturedQuad quads[4];
+            for (int i = 0; i < 4; ++i) {
+                const auto x0 = static_cast<float>(16 * i), x1 = static_cast<float>(16 * (i + 1));
+                const float u0 = 0.25f * static_cast<float>(i);
+                quads[i].corners = {glm::vec2{x0, 0}, {x0, 64}, {x1, 64}, {x1, 0}};
+                quads[i].uv = UvFromTopDown(u0, 0.0f, u0 + 0.25f, 1.0f);
+            }
+            r.Draw(QuadListDraw{.texture = pages.Get(0, page, revision, changes), .quads = quads});
+        });
+    }
+    static void Paint(Bitmap& page, int box, Rgba8 color) {
+        page.At(2 * box, 0) = color;
+        page.At(2 * box + 1, 0) = color;
+    }
+};
+
+TEST_F(PageUploads, APageSendsOnlyWhatItsOwnerWroteSinceTheTextureHeldIt) {
+    Bitmap page(8, 1);
+    for (int box = 0; box < 4; ++box) Paint(page, box, kRed);
+    PageChanges changes;
+    changes.Note(1, {0, 0, 8, 1});
+    PageTextures pages(GetRenderer().GetTextures(), TextureKind::Atlas, "pictures");
+    DrawPageQuarters(pages, page, 1, &changes);
+    // The third box is written and noted; the first changes without a note, as no owner would, to show that only
+    // the noted box goes, to its own place.
+    Paint(page, 2, kGreen);
+    changes.Note(2, {4, 0, 2, 1});
+    Paint(page, 0, kBlue);
+    Bitmap shot = DrawPageQuarters(pages, page, 2, &changes);
+    EXPECT_PIXEL(shot, 8, 32, kRed);
+    EXPECT_PIXEL(shot, 24, 32, kRed);
+    EXPECT_PIXEL(shot, 40, 32, kGreen);
+    EXPECT_PIXEL(shot, 56, 32, kRed);
+    EXPECT_EQ(pages.Uploads(), 2);
+    // A page born after the revision the texture holds stands in another's place: it goes whole.
+    const PageChanges reborn(5);
+    EXPECT_PIXEL(DrawPageQuarters(pages, page, 6, &reborn), 8, 32, kBlue);
+}
+
+TEST(PageChanges, BoundsWhatWasWrittenAfterARevisionWhileItsLogReachesBack) {
+    PageChanges changes(10);
+    changes.Note(11, {4, 4, 2, 2});
+    changes.Note(12, {0, 8, 1, 1});
+    changes.Note(13, PixelBox{});
+    EXPECT_EQ(changes.Since(11), (PixelBox{0, 8, 1, 1}));
+    EXPECT_EQ(changes.Since(12), PixelBox{});
+    EXPECT_EQ(changes.Since(13), PixelBox{});
+    EXPECT_EQ(changes.Since(10), std::nullopt) << "what is held is of a page before this one";
+    // A long-lived page forgets its oldest writes: a copy that old takes the whole page, a recent one its part.
+    for (uint64_t revision = 14; revision < 2000; ++revision) changes.Note(revision, {1, 1, 1, 1});
+    EXPECT_EQ(changes.Since(11), std::nullopt);
+    EXPECT_EQ(changes.Since(1998), (PixelBox{1, 1, 1, 1}));
+}
+
 TEST_F(RendererPixels, CaptureOfAFreshFrameIsTheClearColour) {
     Bitmap shot = Frame([](Renderer&) {}, {0, 0, 1, 1});
     EXPECT_PIXEL(shot, 0, 0, kBlue);
