@@ -2,12 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/CoverageBitmap.h"
 #include "engine/render/Textures.h"
 
 namespace vr {
@@ -395,22 +397,53 @@ const Attribute kAttributes[] = {
     {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookC)},
 };
 
-// The box of the picture, its rows packed one after another.
-std::vector<uint8_t> Premultiplied(const Bitmap& bitmap, PixelBox box) {
-    std::vector<uint8_t> out(static_cast<size_t>(box.width) * static_cast<size_t>(box.height) * 4);
-    size_t o = 0;
-    for (int y = box.y; y < box.y + box.height; ++y) {
-        const Rgba8* row = &bitmap.At(box.x, y);
-        for (int x = 0; x < box.width; ++x, o += 4) {
-            const Rgba8& p = row[x];
-            auto mul = [a = p.a](uint8_t c) { return static_cast<uint8_t>((c * a + 127) / 255); };
-            out[o + 0] = mul(p.r);
-            out[o + 1] = mul(p.g);
-            out[o + 2] = mul(p.b);
-            out[o + 3] = p.a;
+// Rows premultiplied and sent at a time: a copy of a whole page would cost as much memory again as the page.
+constexpr int kBandRows = 64;
+
+// Sends the box of the picture, premultiplied band by band, to the bound texture with its top left at `to`.
+void SendPremultiplied(const Bitmap& bitmap, PixelBox box, glm::ivec2 to) {
+    std::vector<uint8_t> band(static_cast<size_t>(box.width) * static_cast<size_t>(std::min(kBandRows, box.height)) *
+                              4);
+    for (int top = box.y; top < box.y + box.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, box.y + box.height - top);
+        size_t o = 0;
+        for (int y = top; y < top + rows; ++y) {
+            const Rgba8* row = &bitmap.At(box.x, y);
+            for (int x = 0; x < box.width; ++x, o += 4) {
+                const Rgba8& p = row[x];
+                auto mul = [a = p.a](uint8_t c) { return static_cast<uint8_t>((c * a + 127) / 255); };
+                band[o + 0] = mul(p.r);
+                band[o + 1] = mul(p.g);
+                band[o + 2] = mul(p.b);
+                band[o + 3] = p.a;
+            }
         }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y + top - box.y, box.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
     }
-    return out;
+}
+
+// A new bound texture with the options' sampling.
+GLuint NewTexture(const TextureOptions& options) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (options.mipmaps) min = options.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    return name;
+}
+
+// Mipmaps made again after a change, for a bound texture that has them.
+void RefreshMipmaps() {
+    GLint min = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+    if (min != GL_LINEAR && min != GL_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void SetBlend(BlendMode blend) {
@@ -513,39 +546,48 @@ void GpuDevice::Use(Program& program) {
 }
 
 uint32_t GpuDevice::CreateTexture(const Bitmap& bitmap, const TextureOptions& options) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const GLint mag = options.linear ? GL_LINEAR : GL_NEAREST;
-    GLint min = mag;
-    if (options.mipmaps) min = options.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-    auto data = Premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+    const GLuint name = NewTexture(options);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SendPremultiplied(bitmap, {0, 0, bitmap.width, bitmap.height}, {0, 0});
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return name;
 }
 
 void GpuDevice::UpdateTexturePart(uint32_t texture, const Bitmap& whole, PixelBox box) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    auto data = Premultiplied(whole, box);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
-    GLint min = 0;
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
-    if (min != GL_LINEAR && min != GL_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
+    SendPremultiplied(whole, box, {box.x, box.y});
+    RefreshMipmaps();
 }
 
 void GpuDevice::UpdateTexture(uint32_t texture, glm::ivec2 at, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    auto data = Premultiplied(bitmap, {0, 0, bitmap.width, bitmap.height});
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
-    GLint min = 0;
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
-    if (min != GL_LINEAR && min != GL_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
+    SendPremultiplied(bitmap, {0, 0, bitmap.width, bitmap.height}, at);
+    RefreshMipmaps();
+}
+
+uint32_t GpuDevice::CreateCoverageTexture(const CoverageBitmap& coverage, const TextureOptions& options) {
+    const GLuint name = NewTexture(options);
+    // White at the coverage's alpha, premultiplied, is the coverage in every channel.
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, coverage.width, coverage.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 coverage.pixels.data());
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return name;
+}
+
+void GpuDevice::UpdateCoveragePart(uint32_t texture, const CoverageBitmap& whole, PixelBox box) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // The box is read straight out of the whole page's rows.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, whole.width);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, box.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, box.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, box.width, box.height, GL_RED, GL_UNSIGNED_BYTE,
+                    whole.pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    RefreshMipmaps();
 }
 
 void GpuDevice::DeleteTexture(uint32_t texture) { glDeleteTextures(1, &texture); }

@@ -15,6 +15,7 @@
 
 namespace vr {
 
+struct CoverageBitmap;
 struct TextureOptions;
 
 // What a batch's program does beyond texture times tint and light, as bits. A batch of ordinary sprites and text has
@@ -70,6 +71,9 @@ public:
     void UpdateTexture(uint32_t texture, glm::ivec2 at, const Bitmap& bitmap);
     // Sends one box of `whole` to the same box of the texture.
     void UpdateTexturePart(uint32_t texture, const Bitmap& whole, PixelBox box);
+    // A texture of one channel that samples as white at that alpha (premultiplied: the channel in all four).
+    uint32_t CreateCoverageTexture(const CoverageBitmap& coverage, const TextureOptions& options);
+    void UpdateCoveragePart(uint32_t texture, const CoverageBitmap& whole, PixelBox box);
     void DeleteTexture(uint32_t texture);
 
     void BeginFrame(glm::ivec2 size, Color clear);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/CoverageBitmap.h"
+
 namespace vr {
 
 PageTextures::PageTextures(Textures& textures, TextureKind kind, std::string name)
@@ -9,8 +11,9 @@ PageTextures::PageTextures(Textures& textures, TextureKind kind, std::string nam
 
 PageTextures::~PageTextures() { Clear(); }
 
-TextureId PageTextures::Get(int page, const Bitmap& bitmap, uint64_t revision, const PageChanges* changes) {
-    if (page < 0 || bitmap.Empty()) return {};
+template <typename Pixels>
+TextureId PageTextures::GetOf(int page, const Pixels& pixels, uint64_t revision, const PageChanges* changes) {
+    if (page < 0 || pixels.Empty()) return {};
     if (static_cast<size_t>(page) >= pages_.size()) pages_.resize(static_cast<size_t>(page) + 1);
     Page& p = pages_[static_cast<size_t>(page)];
     const bool alive = textures_.Alive(p.texture);
@@ -18,16 +21,26 @@ TextureId PageTextures::Get(int page, const Bitmap& bitmap, uint64_t revision, c
     ++uploads_;
     const uint64_t held = p.revision;
     p.revision = revision;
-    if (!alive) {
-        p.texture = textures_.Create(bitmap, {.kind = kind_, .name = fmt::format("{} page {}", name_, page)});
-    } else if (textures_.Size(p.texture) != glm::ivec2(bitmap.width, bitmap.height)) {
-        textures_.Replace(p.texture, bitmap);
-    } else if (const std::optional<PixelBox> changed = changes ? changes->Since(held) : std::nullopt) {
-        if (!changed->Empty()) textures_.UpdatePart(p.texture, bitmap, *changed);
-    } else {
-        textures_.UpdateRegion(p.texture, {0, 0}, bitmap);
+    const PixelBox whole{0, 0, pixels.width, pixels.height};
+    if (alive && textures_.Size(p.texture) != glm::ivec2(pixels.width, pixels.height)) {
+        // Another page stands where this one was: made again at its size.
+        textures_.Free(p.texture);
+    } else if (alive) {
+        const std::optional<PixelBox> changed = changes ? changes->Since(held) : std::nullopt;
+        const PixelBox box = changed.value_or(whole);
+        if (!box.Empty()) textures_.UpdatePart(p.texture, pixels, box);
+        return p.texture;
     }
+    p.texture = textures_.Create(pixels, {.kind = kind_, .name = fmt::format("{} page {}", name_, page)});
     return p.texture;
+}
+
+TextureId PageTextures::Get(int page, const Bitmap& bitmap, uint64_t revision, const PageChanges* changes) {
+    return GetOf(page, bitmap, revision, changes);
+}
+
+TextureId PageTextures::Get(int page, const CoverageBitmap& coverage, uint64_t revision, const PageChanges* changes) {
+    return GetOf(page, coverage, revision, changes);
 }
 
 void PageTextures::Clear() {

@@ -23,6 +23,8 @@ public:
     // The texture of a page, uploading it first if it is new or has changed: with `changes`, only the part written
     // since the revision the texture holds.
     TextureId Get(int page, const Bitmap& bitmap, uint64_t revision, const PageChanges* changes = nullptr);
+    // The same for a page of glyph coverage, kept in one channel.
+    TextureId Get(int page, const CoverageBitmap& coverage, uint64_t revision, const PageChanges* changes = nullptr);
     // Frees every page (a change of scale repacks them all).
     void Clear();
     int Uploads() const { return uploads_; }
@@ -32,6 +34,8 @@ private:
         TextureId texture;
         uint64_t revision = 0;
     };
+    template <typename Pixels>
+    TextureId GetOf(int page, const Pixels& pixels, uint64_t revision, const PageChanges* changes);
 
     Textures& textures_;
     TextureKind kind_;

@@ -3,15 +3,23 @@
 #include <numeric>
 
 #include "engine/base/Log.h"
+#include "engine/render/CoverageBitmap.h"
 #include "engine/render/GpuDevice.h"
 
 namespace vr {
 
 namespace {
 
-int64_t BytesOf(glm::ivec2 size, bool mipmaps) {
-    int64_t base = int64_t{size.x} * size.y * 4;
+int64_t BytesOf(glm::ivec2 size, int bytesPerPixel, bool mipmaps) {
+    int64_t base = int64_t{size.x} * size.y * bytesPerPixel;
     return mipmaps ? base * 4 / 3 : base;
+}
+
+template <typename Pixels>
+bool WellFormed(const Pixels& pixels, const TextureOptions& options) {
+    if (!pixels.Empty() && pixels.pixels.size() == static_cast<size_t>(pixels.width) * pixels.height) return true;
+    Log::Error("texture '{}': the picture is empty or malformed ({}x{})", options.name, pixels.width, pixels.height);
+    return false;
 }
 
 }  // namespace
@@ -33,16 +41,27 @@ const Textures::Slot* Textures::Find(TextureId id) const {
 Textures::Slot* Textures::Find(TextureId id) { return const_cast<Slot*>(std::as_const(*this).Find(id)); }
 
 void Textures::Account(Slot& slot, int64_t sign) {
-    slot.info.bytes = BytesOf(slot.info.size, slot.options.mipmaps);
+    slot.info.bytes = BytesOf(slot.info.size, slot.bytesPerPixel, slot.options.mipmaps);
     memoryByKind_[static_cast<size_t>(slot.info.kind)] += sign * slot.info.bytes;
 }
 
 TextureId Textures::Create(const Bitmap& bitmap, const TextureOptions& options) {
-    if (bitmap.Empty() || bitmap.pixels.size() != static_cast<size_t>(bitmap.width) * bitmap.height) {
-        Log::Error("texture '{}': the picture is empty or malformed ({}x{})", options.name, bitmap.width,
-                   bitmap.height);
-        return {};
-    }
+    if (!WellFormed(bitmap, options)) return {};
+    TextureId id;
+    Slot& slot = NewSlot({bitmap.width, bitmap.height}, 4, options, id);
+    slot.gpuName = device_ ? device_->CreateTexture(bitmap, options) : 0;
+    return id;
+}
+
+TextureId Textures::Create(const CoverageBitmap& coverage, const TextureOptions& options) {
+    if (!WellFormed(coverage, options)) return {};
+    TextureId id;
+    Slot& slot = NewSlot({coverage.width, coverage.height}, 1, options, id);
+    slot.gpuName = device_ ? device_->CreateCoverageTexture(coverage, options) : 0;
+    return id;
+}
+
+Textures::Slot& Textures::NewSlot(glm::ivec2 size, int bytesPerPixel, const TextureOptions& options, TextureId& id) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -54,23 +73,38 @@ TextureId Textures::Create(const Bitmap& bitmap, const TextureOptions& options) 
     Slot& slot = slots_[index];
     slot.live = true;
     slot.options = options;
-    slot.info = {options.name, options.kind, {bitmap.width, bitmap.height}, 0};
-    slot.gpuName = device_ ? device_->CreateTexture(bitmap, options) : 0;
+    slot.bytesPerPixel = bytesPerPixel;
+    slot.info = {options.name, options.kind, size, 0};
+    slot.gpuName = 0;
     Account(slot, +1);
     ++liveCount_;
-    return {index, slot.generation};
+    id = {index, slot.generation};
+    return slot;
+}
+
+Textures::Slot* Textures::SlotForPart(TextureId id, glm::ivec2 size, PixelBox box) {
+    Slot* slot = Find(id);
+    if (!slot || size != slot->info.size) return nullptr;
+    if (box.x < 0 || box.y < 0 || box.x + box.width > size.x || box.y + box.height > size.y) {
+        Log::Error("texture '{}': a {}x{} box at {},{} does not fit its {}x{}", slot->info.name, box.width, box.height,
+                   box.x, box.y, size.x, size.y);
+        return nullptr;
+    }
+    ++revision_;
+    return slot;
 }
 
 bool Textures::UpdatePart(TextureId id, const Bitmap& whole, PixelBox box) {
-    Slot* slot = Find(id);
-    if (!slot || whole.width != slot->info.size.x || whole.height != slot->info.size.y) return false;
-    if (box.x < 0 || box.y < 0 || box.x + box.width > whole.width || box.y + box.height > whole.height) {
-        Log::Error("texture '{}': a {}x{} box at {},{} does not fit its {}x{}", slot->info.name, box.width, box.height,
-                   box.x, box.y, whole.width, whole.height);
-        return false;
-    }
-    ++revision_;
+    Slot* slot = SlotForPart(id, {whole.width, whole.height}, box);
+    if (!slot) return false;
     if (device_) device_->UpdateTexturePart(slot->gpuName, whole, box);
+    return true;
+}
+
+bool Textures::UpdatePart(TextureId id, const CoverageBitmap& whole, PixelBox box) {
+    Slot* slot = SlotForPart(id, {whole.width, whole.height}, box);
+    if (!slot) return false;
+    if (device_) device_->UpdateCoveragePart(slot->gpuName, whole, box);
     return true;
 }
 
@@ -83,6 +117,7 @@ bool Textures::Replace(TextureId id, const Bitmap& bitmap) {
         device_->DeleteTexture(slot->gpuName);
         slot->gpuName = device_->CreateTexture(bitmap, slot->options);
     }
+    slot->bytesPerPixel = 4;
     slot->info.size = {bitmap.width, bitmap.height};
     Account(*slot, +1);
     return true;

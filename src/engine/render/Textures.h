@@ -15,6 +15,7 @@
 namespace vr {
 
 class GpuDevice;
+struct CoverageBitmap;
 
 VR_ENUM(TextureKind, int32_t, Art = 0, Atlas = 1, Text = 2, Target = 3, Other = 4)
 
@@ -59,6 +60,10 @@ public:
     bool UpdateRegion(TextureId id, glm::ivec2 at, const Bitmap& bitmap);
     // Writes one box of `whole`, a picture of the texture's size, into the same box of the texture.
     bool UpdatePart(TextureId id, const Bitmap& whole, PixelBox box);
+    // A texture of one channel (glyph coverage), drawn as white at that alpha, in a quarter of a colour texture's
+    // memory; and a box of it written again.
+    TextureId Create(const CoverageBitmap& coverage, const TextureOptions& options = {});
+    bool UpdatePart(TextureId id, const CoverageBitmap& whole, PixelBox box);
     void Free(TextureId id);
 
     bool Alive(TextureId id) const { return Find(id) != nullptr; }
@@ -89,9 +94,14 @@ private:
         uint32_t generation = 1;
         bool live = false;
         uint32_t gpuName = 0;
+        int bytesPerPixel = 4;
         TextureOptions options;
         TextureInfo info;
     };
+    // A new live slot for a texture of this size, not yet made on the device.
+    Slot& NewSlot(glm::ivec2 size, int bytesPerPixel, const TextureOptions& options, TextureId& id);
+    // The slot of `id` if it is live and `box` lies within `size`, the size it must have; null, logged, otherwise.
+    Slot* SlotForPart(TextureId id, glm::ivec2 size, PixelBox box);
 
     const Slot* Find(TextureId id) const;
     Slot* Find(TextureId id);

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace vr {
 namespace {
 
@@ -62,7 +64,7 @@ GlyphSlot GlyphAtlas::Reserve(const GlyphKey& key, int32_t width, int32_t height
     } else {
         while (pageIndex < pages_.size() && !Place(pages_[pageIndex], w, h, x, y)) ++pageIndex;
         if (pageIndex == pages_.size()) {
-            pages_.push_back(AtlasPage{Bitmap(kPageSize, kPageSize), {}, 0, {}, PageChanges()});
+            pages_.push_back(AtlasPage{CoverageBitmap(kPageSize, kPageSize), {}, 0, {}, PageChanges()});
             Place(pages_.back(), w, h, x, y);
         }
     }
@@ -80,7 +82,7 @@ GlyphSlot GlyphAtlas::Reserve(const GlyphKey& key, int32_t width, int32_t height
     return slot;
 }
 
-const Bitmap& GlyphAtlas::Page(int32_t page) const {
+const CoverageBitmap& GlyphAtlas::Page(int32_t page) const {
     AtlasPage& atlasPage = pages_[static_cast<size_t>(page)];
     Paint(atlasPage);
     return atlasPage.bitmap;
@@ -88,7 +90,7 @@ const Bitmap& GlyphAtlas::Page(int32_t page) const {
 
 void GlyphAtlas::Paint(AtlasPage& page) const {
     for (const Unpainted& glyph : page.unpainted) {
-        const Bitmap picture = painter_ ? painter_(glyph.key) : Bitmap();
+        const CoverageBitmap picture = painter_ ? painter_(glyph.key) : CoverageBitmap();
         const GlyphSlot& slot = glyph.slot;
         if (picture.width != slot.width || picture.height != slot.height) {
             Log::Error("glyph {} of font {} was painted {}x{} in a place of {}x{}", glyph.key.glyph, glyph.key.font,
@@ -96,8 +98,8 @@ void GlyphAtlas::Paint(AtlasPage& page) const {
             continue;
         }
         for (int32_t row = 0; row < picture.height; ++row)
-            for (int32_t col = 0; col < picture.width; ++col)
-                page.bitmap.At(slot.x + col, slot.y + row) = picture.At(col, row);
+            std::copy_n(&picture.pixels[static_cast<size_t>(row) * static_cast<size_t>(picture.width)], picture.width,
+                        &page.bitmap.At(slot.x, slot.y + row));
     }
     page.unpainted.clear();
 }

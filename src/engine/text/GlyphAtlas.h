@@ -5,7 +5,7 @@
 // read after that: a frame that is only counted needs where glyphs lie, never their pixels, so text that no drawn
 // frame shows is never painted. Whoever reads a page gets it whole.
 #pragma once
-#include "engine/render/Bitmap.h"
+#include "engine/render/CoverageBitmap.h"
 #include "engine/render/PageChanges.h"
 
 #include <cstdint>
@@ -45,8 +45,8 @@ public:
     // and draws in one call, where smaller pages split it once the first had filled.
     static constexpr int kPageSize = 2048;
 
-    // Paints a reserved glyph: a picture (white, coverage in alpha) of the size it was reserved at.
-    using Painter = std::function<Bitmap(const GlyphKey& key)>;
+    // Paints a reserved glyph: its coverage, of the size it was reserved at.
+    using Painter = std::function<CoverageBitmap(const GlyphKey& key)>;
     explicit GlyphAtlas(Painter painter) : painter_(std::move(painter)) {}
 
     std::optional<GlyphSlot> Find(const GlyphKey& key) const;
@@ -55,8 +55,8 @@ public:
     GlyphSlot Reserve(const GlyphKey& key, int32_t width, int32_t height, int32_t left, int32_t top);
 
     int32_t PageCount() const { return static_cast<int32_t>(pages_.size()); }
-    // The page with every glyph placed on it painted.
-    const Bitmap& Page(int32_t page) const;
+    // The page with every glyph placed on it painted: the glyphs' coverage, one byte a pixel.
+    const CoverageBitmap& Page(int32_t page) const;
     // Grows each time a glyph is added to the page.
     uint64_t PageRevision(int32_t page) const { return pages_[static_cast<size_t>(page)].revision; }
     // Where the page's glyphs were placed at each of its recent revisions.
@@ -73,7 +73,7 @@ private:
         GlyphSlot slot;
     };
     struct AtlasPage {
-        Bitmap bitmap;
+        CoverageBitmap bitmap;
         std::vector<Shelf> shelves;
         uint64_t revision = 0;
         // Placed glyphs whose pixels the bitmap does not hold yet.

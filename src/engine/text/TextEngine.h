@@ -73,7 +73,7 @@ private:
                         const TextStyle& style, const PictureFont& font) const;
     // Takes the glyph's place in the atlas; Paint draws its pixels when the atlas asks.
     GlyphSlot Rasterise(const GlyphKey& key);
-    Bitmap Paint(const GlyphKey& key) const;
+    CoverageBitmap Paint(const GlyphKey& key) const;
 
     uint64_t serial_;
     FontTable fonts_;

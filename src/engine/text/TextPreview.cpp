@@ -23,7 +23,7 @@ void Blend(Rgba8& dst, glm::vec4 src) {
 void ComposeText(Bitmap& target, const TextQuads& text, const GlyphAtlas& atlas, glm::vec2 origin, float scale) {
     for (const GlyphQuad& quad : text.quads) {
         if (quad.picture >= 0 || quad.page < 0) continue;  // pictures live in the art's atlas
-        const Bitmap& page = atlas.Page(quad.page);
+        const CoverageBitmap& page = atlas.Page(quad.page);
         glm::vec2 bl = quad.corners[0], tr = quad.corners[2];
         int x0 = static_cast<int>(std::lround(origin.x + bl.x * scale));
         int x1 = static_cast<int>(std::lround(origin.x + tr.x * scale));
@@ -39,7 +39,7 @@ void ComposeText(Bitmap& target, const TextQuads& text, const GlyphAtlas& atlas,
                 float fx = (static_cast<float>(x - x0) + 0.5f) / static_cast<float>(x1 - x0);
                 int tx =
                     std::min(static_cast<int>((quad.uv.x + (quad.uv.z - quad.uv.x) * fx) * page.width), page.width - 1);
-                float coverage = page.At(tx, ty).a / 255.0f;
+                float coverage = page.At(tx, ty) / 255.0f;
                 if (coverage > 0.0f) Blend(target.At(x, y), glm::vec4(glm::vec3(color), color.a * coverage));
             }
         }

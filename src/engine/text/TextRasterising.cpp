@@ -3,6 +3,7 @@
 #include "engine/text/TextEngine.h"
 #include "engine/text/TextEnginePango.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vr {
@@ -54,7 +55,7 @@ GlyphSlot TextEngine::Rasterise(const GlyphKey& key) {
     return atlas_.Reserve(key, glyph.width, glyph.height, glyph.left, glyph.top);
 }
 
-Bitmap TextEngine::Paint(const GlyphKey& key) const {
+CoverageBitmap TextEngine::Paint(const GlyphKey& key) const {
     RasterGlyph measured = Measure(pango_->fonts[static_cast<size_t>(key.font)], key, pango_->options);
     const int32_t w = measured.width, h = measured.height;
     if (w <= 0 || h <= 0) return {};
@@ -75,11 +76,10 @@ Bitmap TextEngine::Paint(const GlyphKey& key) const {
     }
     cairo_surface_flush(surface.get());
 
-    Bitmap picture(w, h);
+    CoverageBitmap picture(w, h);
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     int stride = cairo_image_surface_get_stride(surface.get());
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) picture.At(x, y) = Rgba8{255, 255, 255, data[y * stride + x]};
+    for (int32_t y = 0; y < h; ++y) std::copy_n(data + y * stride, w, &picture.At(0, y));
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "RenderFixture.h"
+#include "engine/render/CoverageBitmap.h"
 #include "engine/render/PageTextures.h"
 #include "support/TestLog.h"
 
@@ -601,7 +602,8 @@ TEST_F(RendererPixels, QuadListsDrawFromAPageThatIsUploadedAgainWhenItChanges) {
 class PageUploads : public RenderFixture {
 protected:
     // A page of four boxes of two pixels in a row, each box shown over a quarter of the screen's width.
-    Bitmap DrawPageQuarters(PageTextures& pages, const Bitmap& page, uint64_t revision, const PageChanges* changes) {
+    template <typename Pixels>
+    Bitmap DrawPageQuarters(PageTextures& pages, const Pixels& page, uint64_t revision, const PageChanges* changes) {
         return Frame([&](Renderer& r) {
             TexturedQuad quads[4];
             for (int i = 0; i < 4; ++i) {
@@ -640,6 +642,29 @@ TEST_F(PageUploads, APageSendsOnlyWhatItsOwnerWroteSinceTheTextureHeldIt) {
     // A page born after the revision the texture holds stands in another's place: it goes whole.
     const PageChanges reborn(5);
     EXPECT_PIXEL(DrawPageQuarters(pages, page, 6, &reborn), 8, 32, kBlue);
+}
+
+// Glyph pages keep one channel: they draw as white at its alpha, and send only the box written, as colour pages do.
+TEST_F(PageUploads, ACoveragePageDrawsWhiteAtItsAlphaAndSendsWhatChanged) {
+    CoverageBitmap page(8, 1);
+    for (int x = 0; x < 8; ++x) page.At(x, 0) = 255;
+    page.At(6, 0) = page.At(7, 0) = 128;
+    PageChanges changes;
+    changes.Note(1, {0, 0, 8, 1});
+    PageTextures pages(GetRenderer().GetTextures(), TextureKind::Text, "glyphs");
+    const int64_t before = GetRenderer().GetTextures().MemoryBytes(TextureKind::Text);
+    Bitmap shot = DrawPageQuarters(pages, page, 1, &changes);
+    EXPECT_PIXEL(shot, 8, 32, kWhite);
+    EXPECT_PIXEL(shot, 56, 32, (Rgba8{128, 128, 128, 255}));
+    EXPECT_EQ(GetRenderer().GetTextures().MemoryBytes(TextureKind::Text) - before, 8) << "a byte a pixel";
+    page.At(4, 0) = page.At(5, 0) = 0;
+    changes.Note(2, {4, 0, 2, 1});
+    page.At(0, 0) = page.At(1, 0) = 0;  // unnoted: stays as it was sent
+    shot = DrawPageQuarters(pages, page, 2, &changes);
+    EXPECT_PIXEL(shot, 8, 32, kWhite);
+    EXPECT_PIXEL(shot, 24, 32, kWhite);
+    EXPECT_PIXEL(shot, 40, 32, kBlack);
+    EXPECT_PIXEL(shot, 56, 32, (Rgba8{128, 128, 128, 255}));
 }
 
 TEST(PageChanges, BoundsWhatWasWrittenAfterARevisionWhileItsLogReachesBack) {

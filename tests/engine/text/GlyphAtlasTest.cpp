@@ -7,7 +7,7 @@ namespace {
 
 // A painter for glyphs that are only placed: these tests never read a page.
 GlyphAtlas Atlas() {
-    return GlyphAtlas([](const GlyphKey&) { return Bitmap(); });
+    return GlyphAtlas([](const GlyphKey&) { return CoverageBitmap(); });
 }
 
 GlyphKey Key(int32_t font, uint32_t glyph, int32_t outline64 = 0) { return {font, glyph, outline64, 64}; }
