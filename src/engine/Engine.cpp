@@ -68,6 +68,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
         pictures.generated.assign(options.assetRoots.begin(), options.assetRoots.end() - 1);
     pictures.cache = options.cacheFolder;
     e->pictures_ = std::make_unique<PictureLibrary>(pictures);
+    PictureLibrary::Install(e->pictures_.get());
     RegisterPictureLoaders(*e->assets_, *e->pictures_);
     RegisterMaterialLoader(*e->assets_);
     e->sceneRenderer_ = std::make_unique<SceneRenderer>(*e->renderer_, e->pictures_.get());
@@ -174,6 +175,12 @@ Bitmap Engine::CaptureScreen() {
 
 void Engine::Draw() {
     if (!captures_.empty()) renderer_->KeepNextFrame();
+    // Nobody looks at a headless screen: a renderer told so makes no frame that nothing asked to see. Whatever game
+    // code reads of a drawing (a picture's size, a hit test) is found without one.
+    if (renderer_->SkipsUnwantedFrames() && !renderer_->WantsNextFrame()) {
+        renderer_->SkipFrame();
+        return;
+    }
     DrawWorld();
     if (!captures_.empty()) {
         Bitmap frame = renderer_->Capture();

@@ -20,6 +20,13 @@ volatile std::sig_atomic_t stopSignal = 0;
 
 extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
 
+// The driver's frames are seen only when a step or the bench asks for one: the others are not made at all.
+bool Launched(std::unique_ptr<App>& app) {
+    if (!app) return false;
+    app->GetEngine().GetRenderer().SetSkipsUnwantedFrames(true);
+    return true;
+}
+
 }  // namespace
 
 void DriveSession::CatchStopSignals() {
@@ -38,7 +45,7 @@ DriveSession::DriveSession(AppOptions options) : options_(std::move(options)) { 
 bool DriveSession::Start(std::string& error) {
     botRandom_.seed(static_cast<uint32_t>(options_.seed));
     app_ = App::Create(options_, error);
-    return app_ != nullptr;
+    return Launched(app_);
 }
 
 bool DriveSession::StartNewPlayer(std::string& error) {
@@ -55,7 +62,7 @@ bool DriveSession::StartNewPlayer(std::string& error) {
     }
     botRandom_.seed(static_cast<uint32_t>(options_.seed));
     app_ = App::Create(fresh, error);
-    return app_ != nullptr;
+    return Launched(app_);
 }
 
 void DriveSession::Stop() { app_.reset(); }

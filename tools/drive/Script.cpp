@@ -199,8 +199,9 @@ private:
     // One line per draw call of a frame: what it draws from, in which blend, program and mask, and what set it
     // apart from the call before it.
     bool Calls(const std::string&, const Args&, std::string&) {
+        Renderer& renderer = s_.GetApp().GetEngine().GetRenderer();
+        renderer.KeepNextFrame();
         s_.Frames(1);
-        const Renderer& renderer = s_.GetApp().GetEngine().GetRenderer();
         for (const DrawCallInfo& call : renderer.LastCalls()) {
             Json line = Json::Object();
             line.Set("texture", Json(call.texture));

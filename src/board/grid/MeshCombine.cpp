@@ -1,9 +1,6 @@
 #include "board/grid/MeshCombine.h"
 
 #include "core/AssetQueue.h"
-#include "core/CoreState.h"
-#include "engine/Engine.h"
-#include "engine/assets/PictureLibrary.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -16,26 +13,13 @@
 #include <cmath>
 
 namespace vr {
-namespace {
-
-// A piece in the background template is usually never drawn before it is merged, so its picture may not be
-// looked up yet: the mesh needs its size and its place on the sheet now.
-bool ResolvePicture(SpriteRenderer& sprite) {
-    if (sprite.GetPicture()) return true;
-    Engine* engine = CoreState::Current().GetEngine();
-    if (sprite.picture.empty() || !engine) return false;
-    const Picture* picture = engine->Pictures().Find(sprite.picture);
-    if (!picture) return false;
-    sprite.SetPicture(picture, sprite.picture);
-    return true;
-}
-
-}  // namespace
 
 MeshCombine::MeshCombine() : meshData(MeshData{}) {}
 
 void MeshCombine::SetData(const Node& parent, SpriteRenderer& sp2) {
-    if (!meshData || !ResolvePicture(sp2)) return;
+    // A piece in the background template is usually never drawn before it is merged: its picture is looked up
+    // here, and the mesh takes its size and its place on the sheet now.
+    if (!meshData || !sp2.GetPicture()) return;
     const Node& piece = sp2.GetNode();
     const glm::vec3 parentScale = parent.LocalScale();
     const glm::vec3 translation = parent.LocalPosition() + parentScale * piece.LocalPosition();

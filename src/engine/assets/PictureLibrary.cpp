@@ -17,14 +17,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
+PictureLibrary* installed = nullptr;
+
 }  // namespace
+
+PictureLibrary* PictureLibrary::Installed() { return installed; }
+void PictureLibrary::Install(PictureLibrary* library) { installed = library; }
 
 PictureLibrary::PictureLibrary(Options options)
     : options_(std::move(options)), cache_(options_.cache), atlas_(options_.atlas) {
     Scan();
 }
 
-PictureLibrary::~PictureLibrary() = default;
+PictureLibrary::~PictureLibrary() {
+    if (installed == this) installed = nullptr;
+}
 
 void PictureLibrary::Scan() {
     for (const auto& folder : options_.generated) {

@@ -41,6 +41,12 @@ public:
     PictureLibrary(const PictureLibrary&) = delete;
     PictureLibrary& operator=(const PictureLibrary&) = delete;
 
+    // The library that sprites and images look their pictures up in when code asks for their size or picture before
+    // a frame draws them (a frame that nobody looks at is not drawn at all): the engine's, while it runs. Null when
+    // none is installed (a library uninstalls itself as it goes); they then learn their picture as they are drawn.
+    static PictureLibrary* Installed();
+    static void Install(PictureLibrary* library);
+
     bool Has(std::string_view address) const;
     std::vector<std::string> Addresses() const;  // sorted
     // The picture, rasterised now if this is its first use. None for an unknown address, or for a broken source,

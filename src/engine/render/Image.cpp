@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/PictureLibrary.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
@@ -25,19 +26,30 @@ const Picture* Image::Resolve(DrawContext& context) {
     return resolved_;
 }
 
+const Picture* Image::Current() const {
+    if (resolvedStamp_ == picture.Stamp()) return resolved_;
+    PictureLibrary* library = PictureLibrary::Installed();
+    if (!library) return resolved_;
+    resolved_ = picture.empty() ? nullptr : library->Find(picture);
+    resolvedStamp_ = picture.Stamp();
+    return resolved_;
+}
+
 void Image::SetNativeSize() {
-    if (!resolved_) return;
+    const Picture* p = Current();
+    if (!p) return;
     if (auto* rect = Get<RectTransform>())
-        rect->SetSize(resolved_->size);
+        rect->SetSize(p->size);
     else
-        size = resolved_->size;
+        size = p->size;
 }
 
 glm::vec2 Image::DrawnSize() const {
     const RectTransform* rect = Get<RectTransform>();
     const glm::vec2 box = rect ? rect->Size() : size;
     if (box.x > 0.0f || box.y > 0.0f) return box;
-    return resolved_ ? resolved_->size : glm::vec2(0.0f);
+    const Picture* p = Current();
+    return p ? p->size : glm::vec2(0.0f);
 }
 
 Rect Image::AspectKept(const Rect& box, const Picture& p) const {

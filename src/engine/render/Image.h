@@ -30,8 +30,9 @@ public:
 
 public:
     void SetPicture(const Picture* picture, std::string address);
-    const Picture* GetPicture() const { return resolved_; }
-    // Sizes the box to the picture's own size.
+    // The picture of the address as it stands now, looked up when the address has changed since.
+    const Picture* GetPicture() const { return Current(); }
+    // Sizes the box to the own size of the picture the address names now.
     void SetNativeSize();
     glm::vec2 DrawnSize() const;
 
@@ -42,11 +43,13 @@ public:
 
 private:
     const Picture* Resolve(DrawContext& context);
+    // The picture for the address, found in the installed library when the address changed since the last lookup.
+    const Picture* Current() const;
     // The box, or with preserveAspect the largest rectangle of the picture's proportions centred in it.
     Rect AspectKept(const Rect& box, const Picture& picture) const;
 
-    const Picture* resolved_ = nullptr;
-    uint64_t resolvedStamp_ = 0;  // the stamp of the address resolved_ was found for
+    mutable const Picture* resolved_ = nullptr;
+    mutable uint64_t resolvedStamp_ = 0;  // the stamp of the address resolved_ was found for
 };
 
 // A texture shown as it is, not a picture from the library: a capture, a render of something drawn at run time.

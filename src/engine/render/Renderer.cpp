@@ -464,6 +464,21 @@ void Renderer::PlanCalls() {
     }
 }
 
+void Renderer::SkipFrame() {
+    if (inFrame_) {
+        Log::Error("renderer: a frame was skipped while one was being made");
+        return;
+    }
+    kept_ = false;
+    builds_ = false;
+    vertices_.clear();
+    indices_.clear();
+    steps_.clear();
+    calls_.clear();
+    current_ = {};
+    last_ = {};
+}
+
 bool Renderer::CanDrawLastFrame() const {
     if (!device_ || inFrame_ || !builds_) return false;
     return !kept_ || keptRevision_ == textures_->Revision();

@@ -191,6 +191,15 @@ public:
     // The next frame is built whole even when frames are drawn on demand: a capture asked for while it runs, a frame
     // someone times.
     void KeepNextFrame() { keepNext_ = true; }
+    // Whether anyone wants the next frame: every frame is drawn, or KeepNextFrame asked for it.
+    bool WantsNextFrame() const { return drawEveryFrame_ || keepNext_; }
+    // On: a frame that nobody wants is not made at all (SkipFrame), so that it costs no more than the game's own
+    // work, and its draw calls are not counted. Off (as it starts): such a frame is still batched and counted.
+    void SetSkipsUnwantedFrames(bool skips) { skipsUnwanted_ = skips; }
+    bool SkipsUnwantedFrames() const { return skipsUnwanted_; }
+    // Stands for a frame that was not made: the last frame is then one with nothing in it, which cannot be drawn,
+    // so that a capture asked for after it draws the scene again.
+    void SkipFrame();
     // Whether a draw may join an earlier call across draws that it does not overlap (on unless turned off). Off, only
     // consecutive draws merge: the frame as drawn in the order given, to check that joining changes no pixel.
     void SetJoinAcross(bool join) { joinAcross_ = join; }
@@ -312,6 +321,7 @@ private:
     bool drawEveryFrame_ = true;
     bool keepNext_ = false;
     bool joinAcross_ = true;
+    bool skipsUnwanted_ = false;
     // Whether this frame (or, between frames, the last one) has its vertices and indices, or only its batches and
     // counts.
     bool builds_ = true;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/PictureLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
@@ -21,6 +22,15 @@ const Picture* SpriteRenderer::Resolve(DrawContext& context) {
         resolved_ = context.FindPicture(picture);
         resolvedStamp_ = picture.Stamp();
     }
+    return resolved_;
+}
+
+const Picture* SpriteRenderer::Current() const {
+    if (resolvedStamp_ == picture.Stamp()) return resolved_;
+    PictureLibrary* library = PictureLibrary::Installed();
+    if (!library) return resolved_;
+    resolved_ = picture.empty() ? nullptr : library->Find(picture);
+    resolvedStamp_ = picture.Stamp();
     return resolved_;
 }
 
@@ -45,21 +55,24 @@ std::array<glm::vec2, 4> Corners(const Rect& r) {
 
 Rect SpriteRenderer::PictureUvBounds() const {
     const Rect whole{{0.0f, 0.0f}, {1.0f, 1.0f}};
-    if (!HasRegion() || !resolved_ || resolved_->size.x <= 0.0f || resolved_->size.y <= 0.0f) return whole;
-    const glm::vec2 s = resolved_->size;
+    const Picture* p = HasRegion() ? Current() : nullptr;
+    if (!p || p->size.x <= 0.0f || p->size.y <= 0.0f) return whole;
+    const glm::vec2 s = p->size;
     // The region counts down from the top; UVs count up from the bottom.
     return {{region.x / s.x, 1.0f - (region.y + region.w) / s.y}, {(region.x + region.z) / s.x, 1.0f - region.y / s.y}};
 }
 
 Rect SpriteRenderer::UvBounds() const {
-    if (!resolved_) return {{0.0f, 0.0f}, {1.0f, 1.0f}};
-    return Within(DrawContext::UvOf(*resolved_), PictureUvBounds());
+    const Picture* p = Current();
+    if (!p) return {{0.0f, 0.0f}, {1.0f, 1.0f}};
+    return Within(DrawContext::UvOf(*p), PictureUvBounds());
 }
 
 glm::vec2 SpriteRenderer::DrawnSize() const {
     if (size.x > 0.0f || size.y > 0.0f) return size;
     if (HasRegion()) return glm::vec2(region.z, region.w) / design::kPixelsPerUnit;
-    return resolved_ ? resolved_->size / design::kPixelsPerUnit : glm::vec2(0.0f);
+    const Picture* p = Current();
+    return p ? p->size / design::kPixelsPerUnit : glm::vec2(0.0f);
 }
 
 SpriteRenderer::Mesh SpriteRenderer::GetMesh() const {
@@ -71,7 +84,8 @@ SpriteRenderer::Mesh SpriteRenderer::GetMesh() const {
 
 Rect SpriteRenderer::LocalBounds() const {
     const glm::vec2 s = DrawnSize();
-    const glm::vec2 pivot = resolved_ && !HasRegion() ? resolved_->pivot : glm::vec2(0.5f);
+    const Picture* p = HasRegion() ? nullptr : Current();
+    const glm::vec2 pivot = p ? p->pivot : glm::vec2(0.5f);
     return Rect::FromCorner(-pivot * s, s);
 }
 

@@ -29,7 +29,8 @@ public:
 public:
     // Sets the picture record directly (already looked up); the address field is kept in step.
     void SetPicture(const Picture* picture, std::string address);
-    const Picture* GetPicture() const { return resolved_; }
+    // The picture of the address as it stands now, looked up when the address has changed since.
+    const Picture* GetPicture() const { return Current(); }
     bool HasRegion() const { return region.z > 0.0f && region.w > 0.0f; }
     // The picture's place on its texture (its region's, with one), v up: what wipe effects measure their amounts
     // against.
@@ -53,9 +54,11 @@ public:
 
 private:
     const Picture* Resolve(DrawContext& context);
+    // The picture for the address, found in the installed library when the address changed since the last lookup.
+    const Picture* Current() const;
 
-    const Picture* resolved_ = nullptr;
-    uint64_t resolvedStamp_ = 0;  // the stamp of the address resolved_ was found for
+    mutable const Picture* resolved_ = nullptr;
+    mutable uint64_t resolvedStamp_ = 0;  // the stamp of the address resolved_ was found for
 };
 
 }  // namespace vr

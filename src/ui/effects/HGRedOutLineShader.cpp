@@ -1,10 +1,7 @@
 #include "ui/effects/HGRedOutLineShader.h"
 
 #include "core/AssetQueue.h"
-#include "core/CoreState.h"
-#include "engine/Engine.h"
 #include "engine/assets/MaterialAsset.h"
-#include "engine/assets/PictureLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
@@ -54,10 +51,6 @@ void HGRedOutLineShader::SetImageMaterial(const std::string&, const AssetPtr& lo
     Image* target = image.Get();
     if (IsDestroyed || !shared || !target) return;
     // The picture may not have been drawn yet; its native size is known as soon as the library has it.
-    Engine* engine = CoreState::Current().GetEngine();
-    if (engine && !target->GetPicture() && !target->picture.empty())
-        if (const Picture* picture = engine->Pictures().Find(target->picture))
-            target->SetPicture(picture, target->picture);
     target->SetNativeSize();
     material = std::make_shared<Material>(*shared);
     material->Values().SetTexture("_MainTex", std::string_view(target->picture));

@@ -1,6 +1,7 @@
 #include "app/shell/SceneMgr.h"
 #include "core/ScreenU.h"
 #include "debug/DebugMgr.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
@@ -186,6 +187,27 @@ TEST_F(Layouts, SpriteSwitcherIgnoresIndicesAndNamesOutsideItsSet) {
     change.ChangeImageToName("Heart", false);
     EXPECT_EQ(image.picture, "art/icons/Heart");
     EXPECT_TRUE(image.Enabled());
+}
+
+// A switch that sizes the image to its picture takes the size of the picture it switched to, never of the one
+// it showed before, also before any frame has drawn the new one.
+TEST_F(Layouts, SpriteSwitcherSizesTheImageToThePictureItSwitchedTo) {
+    Node& node = Box("badge", {1, 1});
+    auto& image = node.Add<Image>();
+    image.picture = "art/ui/Banner";
+    node.SetActive(false);
+    auto& change = node.Add<ChangeSprite>();
+    change.sprites = "art/ui/Banner|art/ui/Clock";
+    node.SetActive(true);
+    PictureLibrary& pictures = app.GetEngine().Pictures();
+    const glm::vec2 banner = pictures.Find("art/ui/Banner")->size, clock = pictures.Find("art/ui/Clock")->size;
+    ASSERT_NE(banner, clock);
+    change.NativeSize();
+    EXPECT_EQ(node.Get<RectTransform>()->Size(), banner);
+    change.ChangeImageToName("Clock", true);
+    EXPECT_EQ(node.Get<RectTransform>()->Size(), clock);
+    change.ChangeImageToIndex(0, true);
+    EXPECT_EQ(node.Get<RectTransform>()->Size(), banner);
 }
 
 }  // namespace
