@@ -9,6 +9,7 @@
 #include "core/CoreState.h"
 #include "core/ScreenU.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -81,6 +82,8 @@ Routine SceneMgr::SwitchScene(std::string sceneName) {
     After(kUnusedUnloadDelay, [] {
         Log::Info("Resources.UnloadUnusedAssets GC.Collect");
         AddressU::Assets().UnloadUnused();
+        // The scene that went lets go of its pictures' atlas pages; what shows now reads its pictures back.
+        if (PictureLibrary* pictures = PictureLibrary::Installed()) pictures->Release();
     });
     co_await Seconds(kUnusedUnloadWait);
 

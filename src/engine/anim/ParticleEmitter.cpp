@@ -194,7 +194,7 @@ void ParticleEmitter::BuildQuads(const Rect& uv, glm::vec2 aspect, std::vector<T
 
 void ParticleEmitter::Draw(DrawContext& context) {
     if (particles_.empty()) return;
-    if (resolvedStamp_ != picture.Stamp()) {
+    if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
         resolved_ = context.FindPicture(picture);
         resolvedStamp_ = picture.Stamp();
     }

@@ -106,8 +106,19 @@ void PictureLibrary::SetScale(float scale) {
     if (scale == options_.scale) return;
     options_.scale = scale;
     atlas_.Clear();
+    ++generation_;
     for (auto& [address, entry] : entries_) {
         if (entry.state == State::Ready) Load(entry);
+    }
+}
+
+void PictureLibrary::Release() {
+    atlas_.Clear();
+    ++generation_;
+    for (auto& [address, entry] : entries_) {
+        if (entry.state != State::Ready) continue;
+        entry.state = State::Unused;
+        *entry.picture = Picture{};
     }
 }
 

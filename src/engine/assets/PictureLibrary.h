@@ -59,6 +59,13 @@ public:
 
     // Redraws every picture already used at the new scale, in the same records, and repacks the atlas.
     void SetScale(float scale);
+    // Lets go of every picture's pixels and of the atlas pages that hold them, keeping the records: a record is not
+    // Ready until its address is asked for again, which reads it back from the disk cache into a new page. For a
+    // scene switch, after which the pictures of the scene that went would otherwise keep their pages for good.
+    void Release();
+    // Moves on whenever the atlas is packed anew (a release, a change of scale): the pages of an earlier generation
+    // are gone, and so are their textures' contents.
+    uint64_t Generation() const { return generation_; }
     float Scale() const { return options_.scale; }
 
     const std::vector<AtlasPage>& Pages() const { return atlas_.Pages(); }
@@ -88,6 +95,7 @@ private:
     std::optional<Palette> palette_;
     std::string paletteText_;
     Stats stats_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace vr

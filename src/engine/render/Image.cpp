@@ -19,7 +19,7 @@ void Image::SetPicture(const Picture* p, std::string address) {
 }
 
 const Picture* Image::Resolve(DrawContext& context) {
-    if (resolvedStamp_ != picture.Stamp()) {
+    if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
         resolved_ = context.FindPicture(picture);
         resolvedStamp_ = picture.Stamp();
     }
@@ -27,7 +27,7 @@ const Picture* Image::Resolve(DrawContext& context) {
 }
 
 const Picture* Image::Current() const {
-    if (resolvedStamp_ == picture.Stamp()) return resolved_;
+    if (resolvedStamp_ == picture.Stamp() && (!resolved_ || resolved_->Ready())) return resolved_;
     PictureLibrary* library = PictureLibrary::Installed();
     if (!library) return resolved_;
     resolved_ = picture.empty() ? nullptr : library->Find(picture);

@@ -11,7 +11,7 @@ VR_REGISTER_COMPONENT(SpriteMask)
 VR_REGISTER_COMPONENT(RectMask)
 
 void SpriteMask::Push(DrawContext& context) {
-    if (resolvedStamp_ != picture.Stamp()) {
+    if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
         resolved_ = context.FindPicture(picture);
         resolvedStamp_ = picture.Stamp();
     }

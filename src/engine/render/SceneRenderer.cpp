@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/assets/PictureLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Masks.h"
@@ -455,6 +456,11 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
     // Wrapped, so that a long session keeps the shader's float time precise; a moving look jumps once in ten minutes.
     constexpr double kLookClockWrap = 600.0;
     renderer_.SetTime(static_cast<float>(std::fmod(world.Clock().time, kLookClockWrap)));
+    // An atlas packed anew holds other pictures on its pages, or has fewer: the old pages' textures go.
+    if (pictures_ && pictures_->Generation() != picturesGeneration_) {
+        pictureTextures_.Clear();
+        picturesGeneration_ = pictures_->Generation();
+    }
     const float pixelScale = target.x > 0 ? static_cast<float>(target.x) / static_cast<float>(design::kWidth) : 1.0f;
     DrawContext context(
         renderer_, pictures_, &pictureTextures_,

@@ -134,6 +134,8 @@ private:
     Renderer& renderer_;
     PictureLibrary* pictures_;
     PageTextures pictureTextures_;
+    // The picture library's generation that pictureTextures_ holds pages of.
+    uint64_t picturesGeneration_ = 0;
     std::map<const void*, std::unique_ptr<PageTextures>> otherPages_;
     std::map<std::type_index, std::shared_ptr<void>> kept_;
     DrawContext::MaterialSource materials_;

@@ -35,7 +35,7 @@ void MeshRenderer::Draw(DrawContext& context) {
     TextureId texture;
     std::span<const glm::vec2> drawnUvs = uvs;
     if (!picture.empty()) {
-        if (resolvedStamp_ != picture.Stamp()) {
+        if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
             resolved_ = context.FindPicture(picture);
             resolvedStamp_ = picture.Stamp();
         }

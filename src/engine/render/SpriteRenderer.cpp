@@ -18,7 +18,7 @@ void SpriteRenderer::SetPicture(const Picture* p, std::string address) {
 }
 
 const Picture* SpriteRenderer::Resolve(DrawContext& context) {
-    if (resolvedStamp_ != picture.Stamp()) {
+    if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
         resolved_ = context.FindPicture(picture);
         resolvedStamp_ = picture.Stamp();
     }
@@ -26,7 +26,7 @@ const Picture* SpriteRenderer::Resolve(DrawContext& context) {
 }
 
 const Picture* SpriteRenderer::Current() const {
-    if (resolvedStamp_ == picture.Stamp()) return resolved_;
+    if (resolvedStamp_ == picture.Stamp() && (!resolved_ || resolved_->Ready())) return resolved_;
     PictureLibrary* library = PictureLibrary::Installed();
     if (!library) return resolved_;
     resolved_ = picture.empty() ? nullptr : library->Find(picture);

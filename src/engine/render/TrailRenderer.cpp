@@ -38,7 +38,7 @@ void TrailRenderer::Draw(DrawContext& context) {
     TextureId texture;
     Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
     if (!picture.empty()) {
-        if (resolvedStamp_ != picture.Stamp()) {
+        if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
             resolved_ = context.FindPicture(picture);
             resolvedStamp_ = picture.Stamp();
         }

@@ -1,6 +1,9 @@
 #include "engine/assets/ContactSheet.h"
 #include "engine/assets/PictureAsset.h"
 #include "engine/assets/PictureLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +168,32 @@ TEST_F(Pictures, ChangingScaleRedrawsInTheSameRecords) {
     EXPECT_EQ(squares->pixelSize, glm::ivec2(60, 30));
     EXPECT_EQ(squares->size, glm::vec2(40, 20));
     EXPECT_NE(library.Pages()[0].revision, revision);
+}
+
+// A release lets go of every page; a record keeps its address and comes back, from the disk cache, when it is next
+// asked for, also by a sprite that held it, whose size and picture read again as they were.
+TEST_F(Pictures, ReleasedPicturesComeBackFromTheCacheInTheirRecords) {
+    Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20"/>)");
+    PictureLibrary library(Options());
+    PictureLibrary::Install(&library);
+    const Picture* squares = library.Find("art/Squares");
+    ASSERT_TRUE(squares && library.Find("art/Blue"));
+    World world;
+    auto& sprite = world.CreateNode("squares").Add<SpriteRenderer>();
+    sprite.picture = "art/Squares";
+    ASSERT_EQ(sprite.GetPicture(), squares);
+    const uint64_t generation = library.Generation();
+    library.Release();
+    EXPECT_NE(library.Generation(), generation);
+    EXPECT_TRUE(library.Pages().empty());
+    EXPECT_FALSE(squares->Ready());
+    EXPECT_EQ(sprite.GetPicture(), squares);
+    EXPECT_TRUE(squares->Ready());
+    EXPECT_EQ(sprite.DrawnSize(), glm::vec2(0.4f, 0.2f));
+    EXPECT_EQ(PixelOf(library, *squares, 30, 10), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(library.Pages().size(), 1u) << "only what was asked for again is packed";
+    EXPECT_EQ(library.GetStats().rasterised, 2);
+    EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
 // A broken picture logs where it is broken and gives none; the others still load.
