@@ -112,6 +112,7 @@ Json Line(const char* scenario, const FrameMeter::Figures& f) {
     line.Set("frame_ms", Json(Rounded(f.frameMs)));
     line.Set("floor_ms", Json(Rounded(f.floorMs)));
     line.Set("sim_speed", Json(Rounded(f.simSpeed)));
+    line.Set("sim_speed_cpu", Json(Rounded(f.simSpeedCpu)));
     if (scenario) {
         line.Set("quads_max", Json(f.quadsMax));
         line.Set("frames", Json(f.frames));
@@ -134,6 +135,7 @@ FrameMeter::Figures Worse(FrameMeter::Figures a, const FrameMeter::Figures& b) {
         a.floorMs = b.floorMs;
     }
     a.simSpeed = a.frames == 0 ? b.simSpeed : std::min(a.simSpeed, b.simSpeed);
+    a.simSpeedCpu = a.frames == 0 ? b.simSpeedCpu : std::min(a.simSpeedCpu, b.simSpeedCpu);
     a.frames += b.frames;
     return a;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <utility>
 
 namespace vr {
@@ -16,6 +17,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The CPU time this thread has used.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // The value below which the given share of the samples lie.
 double Percentile(std::vector<double> samples, double share) {
@@ -34,6 +42,7 @@ void FrameMeter::BeforeFrame() {
     Renderer& renderer = session_.GetApp().GetEngine().GetRenderer();
     sampling_ = renderer.HasGpu() && (frames_ + 1) % drawEvery_ == 0;
     if (sampling_) renderer.KeepNextFrame();
+    cpuAtFrameStart_ = ThreadCpuSeconds();
 }
 
 void FrameMeter::AfterFrame(double seconds) {
@@ -46,6 +55,7 @@ void FrameMeter::AfterFrame(double seconds) {
     const auto start = Clock::now();
     if (!sampled || !renderer.DrawLastFrame()) {
         updates_.push_back(seconds);
+        runningCpuSeconds_ += ThreadCpuSeconds() - cpuAtFrameStart_;
         return;
     }
     drawnFrames_.push_back(seconds + SecondsSince(start));
@@ -95,6 +105,7 @@ FrameMeter::Figures FrameMeter::Result(double wallSeconds) const {
     const double running = wallSeconds - sampledSeconds_;
     const double gameSeconds = static_cast<double>(updates_.size()) * DriveSession::kFrame;
     figures.simSpeed = running > 0 ? gameSeconds / running : 0;
+    figures.simSpeedCpu = runningCpuSeconds_ > 0 ? gameSeconds / runningCpuSeconds_ : 0;
     return figures;
 }
 

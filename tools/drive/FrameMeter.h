@@ -23,6 +23,9 @@ public:
         double frameMs = 0;
         double floorMs = 0;
         double simSpeed = 0;
+        // Game seconds per second of the main thread's own CPU time: the speed that a busy machine's other work does
+        // not move.
+        double simSpeedCpu = 0;
     };
 
     FrameMeter(DriveSession& session, int drawEvery);
@@ -47,6 +50,8 @@ private:
     int drawCallsMax_ = 0;
     int quadsMax_ = 0;
     double sampledSeconds_ = 0;
+    double cpuAtFrameStart_ = 0;
+    double runningCpuSeconds_ = 0;
     std::vector<glm::vec2> positions_;
     std::vector<glm::vec2> uvs_;
     std::vector<uint32_t> indices_;
