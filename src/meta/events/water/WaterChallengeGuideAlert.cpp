@@ -27,6 +27,8 @@ constexpr float kDimAlpha = 0.8f;
 constexpr float kDimFade = 0.3f;
 constexpr float kSkipAfter = 0.4f;
 constexpr int32_t kLastStep = 3;
+constexpr float kBubbleWidth = 620;
+constexpr float kEdgeMargin = 10;
 
 struct GuideStep {
     // Paths inside the main window, below its root node.
@@ -264,9 +266,18 @@ void WaterChallengeGuideAlert::ShowRoleAndArrow(Node& targetObj, std::string_vie
     Show(tipBg, false);
     roleNode.SetActive(true);
     role->SetTextId(tipsTextId);
-    roleNode.SetLocalPosition(glm::vec3(p.x + offset.x, p.y + offset.y, 0));
+    // The bubble stays on the screen; its arrow moves along it to keep pointing at the object, and the character
+    // stands on the side with room.
+    const float room = std::max(0.0f, (RectTransform::Of(*layer).Width() - kBubbleWidth) / 2 - kEdgeMargin);
+    const float wanted = p.x + offset.x;
+    const float x = std::clamp(wanted, -room, room);
+    roleNode.SetLocalPosition(glm::vec3(x, p.y + offset.y, 0));
+    if (Node* figure = roleNode.Find("Guide")) {
+        const glm::vec3 at = figure->LocalPosition();
+        figure->SetLocalPosition(glm::vec3(x > 0 ? -std::abs(at.x) : std::abs(at.x), at.y, at.z));
+    }
     role->FadeIn();
-    role->UpdateArrow(direction, Pos);
+    role->UpdateArrow(direction, glm::vec2(Pos.x + wanted - x, Pos.y));
     copy.SetLocalPosition(glm::vec3(p.x, p.y, 0));
     above->overrideSorting = true;
     above->SetSortingOrder(kCharacterOrder);
