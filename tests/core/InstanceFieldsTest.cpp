@@ -111,11 +111,11 @@ private:
             if (value != now) return f.enumSet(f.data, value);
         f.enumSet(f.data, now + 1);
     }
-    // Curves and bursts both read "time:value" pairs.
+    // Curves and bursts both read "time:value" pairs; lists of numbers read numbers.
     static void ChangeCustom(const NamedField& named) {
         const FieldRef& f = named.field;
         const std::string before = f.customPrint(f.data);
-        for (std::string_view text : {"0:3 0.5:7", "0:1 1:0"})
+        for (std::string_view text : {"0:3 0.5:7", "0:1 1:0", "0.25 1.5"})
             if (f.customParse(f.data, text) && f.customPrint(f.data) != before) return;
         ADD_FAILURE() << named.name << ": no sample text gives its type another value";
     }

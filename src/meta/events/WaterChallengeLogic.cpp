@@ -20,8 +20,9 @@ bool Downloaded() { return CDNMgr::IsDownloadFinish(HDModuleType::WaterChallenge
 bool WaterChallengeLogic::IsModuleOpen() {
     const WaterChallegeData& water = WaterChallegeData::Instance();
     const int64_t now = TimeU::Now();
-    return OpenMgr::IsWaterChallengeOpen() && PastLevel(kOpenAboveLevel) && Downloaded() && now > 0 &&
-           water.startTime <= now && now < water.endTime && water.roundStartTime <= now && now < water.roundEndTime;
+    // The record's own windows first: with no season or round there is nothing more to ask.
+    return now > 0 && water.startTime <= now && now < water.endTime && water.roundStartTime <= now &&
+           now < water.roundEndTime && OpenMgr::IsWaterChallengeOpen() && PastLevel(kOpenAboveLevel) && Downloaded();
 }
 
 bool WaterChallengeLogic::IsReady() {
