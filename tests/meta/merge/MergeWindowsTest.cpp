@@ -1,11 +1,12 @@
 // The merge season's small windows on a headless game: the rules page's column and the timing of its panels, the
-// count-down's time text and its closing after the season, and the start window's way to the board.
+// count-down's time text and its closing after the season, and the new piece's page handing its picture on once.
 #include "app/player/PlayerData.h"
 #include "core/NameAlert.h"
 #include "core/TimeU.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeHelpAlert.h"
 #include "meta/merge/MergeLogic.h"
+#include "meta/merge/MergeNewItem.h"
 #include "meta/merge/MergeStartAlert.h"
 #include "meta/merge/MergeView.h"
 #include "ui/AlertMgr.h"
@@ -103,6 +104,42 @@ TEST(MergeHelpAlertTest, TapsWaitForThePanelsAndClosingGivesTheBoardBack) {
     help.OnEscape();
     ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr; }));
     EXPECT_TRUE(board.rootObj->ActiveSelf()) << "and shows again when they close";
+}
+
+// The new piece's page: a tap before its banner is in does nothing; once it can close, a tap hands the board the
+// picture once and closes.
+TEST(MergeNewItemTest, ATapWaitsForThePresentationAndHandsThePictureOnOnce) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    MergeData::Instance().MergeShowLevel = 3;
+    EXPECT_EQ(MergeNewItem::PictureFolder(), "NotAtlas/Merge_remote") << "no theme: the plain folder";
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_MergeNewItem();
+    int handed = 0;
+    Node* picture = nullptr;
+    Object owner;
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::Own, OpenedAs<MergeNewItem>([&](MergeNewItem& page) {
+                      page.SetData(11, OwnedCallback<Node*>(owner, [&](Node* shown) {
+                                       ++handed;
+                                       picture = shown;
+                                   }));
+                  }));
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeNewItem>(path) != nullptr; }));
+    MergeNewItem& page = *mgr.GetAlert<MergeNewItem>(path);
+    page.OnCloseBtn();
+    app.Frames(2);
+    EXPECT_EQ(handed, 0);
+    EXPECT_NE(mgr.GetAlert(path), nullptr) << "too early to close";
+    EXPECT_FALSE(page.newPageBtn->IsInteractable());
+    app.Seconds(1.5);
+    EXPECT_TRUE(page.canClose);
+    EXPECT_TRUE(page.newPageBtn->IsInteractable());
+    EXPECT_TRUE(page.newIcon->GetNode().ActiveSelf()) << "the piece's picture loaded";
+    page.OnCloseBtn();
+    page.OnCloseBtn();
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(picture, &page.newIcon->GetNode());
+    EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr; }));
 }
 
 }  // namespace
