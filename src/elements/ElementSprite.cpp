@@ -430,6 +430,11 @@ bool ElementSprite::HasNothingToUpdate() const {
     return true;
 }
 
+bool ElementSprite::HeldByAnother() const {
+    const Node* holder = GetNode().Parent();
+    return holder && holder->GetInParent<ElementSprite>() != nullptr;
+}
+
 void ElementSprite::UpdateDebug() {
     if constexpr (!DebugMgr::IsDevMode()) return;
     constexpr float kLockSeconds = 10, kHpSeconds = 10, kMoveSeconds = 5, kOffBoardSeconds = 5;
@@ -452,7 +457,7 @@ void ElementSprite::UpdateDebug() {
     });
     watch(debugMoveSince_, IsMoving(), kMoveSeconds,
           [&] { Log::Error("element {} at {} moving for over 5 s", GetNode().Name(), tileIndex); });
-    watch(debugOffBoardSince_, IsGuest() && !isDestory, kOffBoardSeconds,
+    watch(debugOffBoardSince_, IsGuest() && !isDestory && !HeldByAnother(), kOffBoardSeconds,
           [&] { Log::Error("element {} off the board for over 5 s", GetNode().Name()); });
 }
 

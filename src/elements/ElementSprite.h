@@ -224,6 +224,9 @@ public:
     // Developer builds, every frame: reports locks, hit points and moves that stay wrong for too long. What it
     // watches wakes a resting element.
     void UpdateDebug();
+    // Shown inside another element (the special in an open clockwork box): a part of that element's picture, which
+    // belongs to no cell for as long as the holder keeps it, not a piece lost on its way between cells.
+    bool HeldByAnother() const;
     // Its Update would change nothing until something wakes it: it is not falling, and the watchdog has nothing to
     // watch. A kind whose Update does nothing more may rest then.
     bool HasNothingToUpdate() const;

@@ -1,9 +1,11 @@
-// The clockwork box: which special it shows, and its round of opening, winding shut and dropping its special.
+// The clockwork box: which special it shows, and its round of opening, winding shut and dropping its special; the
+// special it shows while open is the box's own picture, however long the box stays open.
 #include "board/level/SpecialBoxConfig.h"
 #include "core/AddressU.h"
 #include "elements/PieceBoard.h"
 #include "elements/main/SpecialBox.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "play/pools/TilePool.h"
 
 #include <map>
 
@@ -99,6 +101,26 @@ TEST_F(SpecialBoxTest, ASecondHitDropsTheSpecialOntoTheCell) {
     EXPECT_EQ(At(0, 2), special);
     EXPECT_FALSE(special->IsMoving());
     EXPECT_TRUE(box.isDestory);
+}
+
+// The special comes from its pool as it was put back. One that last flew off its cell (a fired rocket) is still marked
+// as no cell's piece: shown in a box left open while the player thinks, it is not a piece lost off the board.
+TEST_F(SpecialBoxTest, TheSpecialInABoxLeftOpenIsNoPieceLostOffTheBoard) {
+    Board({"RG.", "GRB"});
+    auto& box = PutKind<SpecialBox>(0, 2, FlexElementType::SpecialBox_Row, false);
+    logic_->isMapCreated = logic_->isMapReady = logic_->isMapPosReady = true;  // the level's clock runs
+    ObjectPool* rockets = TilePool::Instance()->GetSpecialSpritePool(SpecialElementType::SpecialRow);
+    ASSERT_TRUE(rockets);
+    auto* fired = rockets->ApplyObject(true)->Get<ElementSprite>();
+    ASSERT_TRUE(fired);
+    fired->IsGuest(true);
+    fired->MarkDestryAndReturnPool();
+    Hit(box);
+    ASSERT_EQ(box.special.Get(), fired) << "the box shows the rocket that flew last";
+    ASSERT_TRUE(fired->IsGuest());
+    app_.Seconds(8);
+    EXPECT_EQ(box.ShowHp(), 1) << "still open";
+    EXPECT_EQ(box.special.Get(), fired);
 }
 
 }  // namespace

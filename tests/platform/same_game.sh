@@ -6,9 +6,7 @@ set -uo pipefail
 dev=$1
 release=$2
 moves=12
-# levels/examples/ClockworkBoxes is out of the list until a fault of the board is mended: with the bot's goal-seeking
-# moves, seed 11 leaves a row special off the board there, which the developer build reports after 5 s.
-levels=(37 levels/examples/Candies levels/examples/Ghosts levels/examples/Phones
+levels=(37 levels/examples/ClockworkBoxes levels/examples/Candies levels/examples/Ghosts levels/examples/Phones
         levels/examples/Trains levels/examples/CatBoxes levels/examples/NeonLights levels/examples/Umbrellas
         levels/examples/Exits levels/examples/TopHats levels/examples/CottonCandy levels/examples/ShoeBoxes
         levels/examples/Photo levels/examples/FlowerFloor levels/examples/SpecialsBoard)
