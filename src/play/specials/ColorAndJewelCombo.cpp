@@ -74,7 +74,7 @@ bool SuperColorAndJewelCombo::TileFree(const ElementSprite& piece) const {
 void ColorAndJewelCombo::PreActiveSpecial(bool, int) {
     FiveColorSprite* piece = As<FiveColorSprite>(elementSpriteA.Get());
     if (!piece) piece = As<FiveColorSprite>(elementSpriteB.Get());
-    fiveColorSprite = piece ? Ref<FiveColorSprite>(*piece) : Ref<FiveColorSprite>();
+    fiveColorSprite = ElementLife<FiveColorSprite>(piece);
     if (piece) piece->cannotNormalMatch = true;
 }
 

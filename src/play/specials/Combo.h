@@ -184,10 +184,12 @@ private:
 class ColorAndJewelCombo : public Combo {
 public:
     // The ball that fires, the colour it clears (1 to 6, -1 while none is chosen), the plain piece it was swapped
-    // with, and whether that piece took its reserved hit.
+    // with, and whether that piece took its reserved hit. The piece is held for the life it had at the swap: one
+    // that another hit took meanwhile may come back from its pool as a new piece, which the ball's scan takes
+    // anew and must then clear.
     Ref<SpecialColor> color;
     int matchType = -1;
-    Ref<FiveColorSprite> fiveColorSprite;
+    ElementLife<FiveColorSprite> fiveColorSprite;
     bool isFiveColorElementSubHpSuccess = true;
 
     void PreActiveSpecial(bool IsCreateCarpet, int toIndex) override;

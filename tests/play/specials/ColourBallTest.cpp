@@ -131,6 +131,31 @@ TEST_F(ColourBallTest, ABallSwappedWithRedDrawsAtItsPaceTakesLateRedsAndBurstsAf
     EXPECT_FALSE(ball->GetNode().ActiveInHierarchy());
 }
 
+// The red swapped with the ball was already another blast's, so the ball holds no hit on it. That blast takes it, and
+// the same object comes back from its pool as a red that falls in while the ball draws: the ball takes the newcomer
+// like any late red and clears it, leaving no piece held for ever.
+TEST_F(ColourBallTest, ASwappedPieceTakenMeanwhileAndBackAsANewRedIsClearedLikeAnyLateRed) {
+    Board({"RGBRG", "G..GB", "BGRGB", "GBGRG"});
+    SpecialColor* ball = PutBall(1, 1);
+    ElementSprite* red = At(0, 0);
+    ASSERT_TRUE(red->PreSubHp(red->tileIndex, false)) << "another blast has it";
+    auto combo = std::make_shared<ColorAndJewelCombo>();
+    combo->elementSpriteA = Ref<ElementSprite>(*ball);
+    combo->elementSpriteB = Ref<ElementSprite>(*red);
+    combo->PreActiveSpecial(false, red->tileIndex);
+    combo->ActiveSpecial(false, red->tileIndex);
+    EXPECT_FALSE(combo->isFiveColorElementSubHpSuccess);
+
+    red->LockCount(red->LockCount() - 1);
+    red->BeAttacked(red->tileIndex, 0, true, false);
+    for (int frame = 0; frame < 30 && red->GetNode().ActiveSelf(); ++frame) app_.Frames(1);
+    ElementSprite* newcomer = Put(1, 2, 'R');
+    ASSERT_EQ(newcomer, red) << "the same object, in its next life";
+    app_.Seconds(3);
+    EXPECT_EQ(newcomer->LockCount(), 0);
+    EXPECT_EQ(Count(Picture(), 'R'), 0) << "every red cleared, the newcomer too";
+}
+
 TEST_F(ColourBallTest, APieceWhoseIceTookTheBallsHitStopsShakingOnItsCell) {
     Board({"RGBRG", "GBGBY", "BGYGB"});
     Ice(0, 3);
