@@ -1,6 +1,10 @@
 // The merge season in the driver: `state` adds `merge`, the record's season, status, stock, level of the chain,
-// big reward, guide, the day's videos, the board's 30 cells and the pieces waiting in them.
+// big reward, guide, the day's videos, the board's 30 cells and the pieces waiting in them; `merge-board` lays the
+// board out for a look at its pieces and bubbles.
+#include "core/StrU.h"
+#include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
+#include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
 
 namespace vr {
@@ -22,6 +26,25 @@ namespace {
         out.Set("waiting", Json(d.MergeSaveID));
         state.Set("merge", out);
     });
+    DriveRegistry::RegisterStep(
+        "merge-board",
+        "merge-board CELLS: lays out the merge board as the next opening shows it: cell texts joined by |, a piece "
+        "id, 0 for an empty cell, or ID_bubble for a bubble of that piece made now",
+        [](const std::vector<std::string>& args, std::string& error) {
+            if (args.size() != 1 || !MergeData::InstancePtr()) {
+                error = "merge-board needs the board's cells joined by |";
+                return false;
+            }
+            std::vector<std::string> cells = MergeBoardU::SplitLayout(args[0]);
+            for (std::string& cell : cells)
+                if (cell.ends_with("_bubble"))
+                    cell =
+                        MergeBoardU::BubbleText(MergeBoardU::CellId(cell), MergeBoardU::BubbleDeadline(TimeU::Now()));
+            MergeData& d = MergeData::Instance();
+            d.MergeShowScore = MergeBoardU::JoinLayout(cells);
+            d.SaveData();
+            return true;
+        });
     return true;
 }();
 
