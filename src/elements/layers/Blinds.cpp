@@ -58,7 +58,7 @@ void Blinds::OnEnable() {
     if (ClipPlayer* roller = topAnimator.Get()) roller->SetupPose();
 }
 
-void Blinds::Init(std::shared_ptr<BlindsConfig> config) {
+void Blinds::Init(const std::shared_ptr<BlindsConfig>& config) {
     if (!config) return;
     areaElementIndexList.insert(areaElementIndexList.end(), config->areaIndexList.begin(), config->areaIndexList.end());
     const int cells = static_cast<int>(areaElementIndexList.size());

@@ -38,7 +38,7 @@ public:
     static constexpr float kLeaveDelay = 1.45f;
 
     // Covers the strip: one hit point per cell, turned from the start cell towards the end cell.
-    void Init(std::shared_ptr<BlindsConfig> config);
+    void Init(const std::shared_ptr<BlindsConfig>& config);
     using SkySprite::Init;
     // Puts the body where the covered cells end; force stops any slide and places it at once.
     void UpdatePostion(bool force);

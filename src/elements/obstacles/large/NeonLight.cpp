@@ -77,7 +77,7 @@ std::string NeonLight::ShadowPicture(ElementColorType colorType) {
     return fmt::format("{}Light_{}_Shadow", kPictureFolder, QMEnumEx::ToString_Better(colorType));
 }
 
-void NeonLight::InitData(std::shared_ptr<NeonLightConfig> config) {
+void NeonLight::InitData(const std::shared_ptr<NeonLightConfig>& config) {
     Init(config);
     if (!config) return;
     circleColorType = config->circleColorType;

@@ -42,7 +42,7 @@ public:
     std::vector<Ref<Node>> shadowList_Copy;
 
     // Sets the box up from its record: its cells, its cycle and the colour it starts in.
-    void InitData(std::shared_ptr<NeonLightConfig> config);
+    void InitData(const std::shared_ptr<NeonLightConfig>& config);
     // Moves the signs still lit to the next colour of the cycle.
     void ChangedToNextColor();
     void SetNextColorTypeToChange();

@@ -259,7 +259,7 @@ void OilBox::OnTouchClick() {
 }
 
 void OilBox::Preload() {
-    ElementSprite::Preload();
+    Super::Preload();
     EffectPool* effects = EffectPool::Instance();
     if (!effects) return;
     effects->SetLargeParticlePool(kBreakParticle);
