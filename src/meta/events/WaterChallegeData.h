@@ -23,7 +23,7 @@ struct WaterChallegeData : BaseData<WaterChallegeData>, SeasonRecord {
     static constexpr int32_t kRobotCount = 30;
     // The pot the survivors of the last stage share.
     static constexpr int32_t kPotCoins = 10000;
-    static constexpr int64_t kCoolDownMs = 30 * 60'000;
+    static constexpr int64_t kCoolDownMs = int64_t{30} * 60'000;
 
     // 0 lets the join window pop up by itself again.
     int32_t autoShowAlertCount = 0;

@@ -109,7 +109,7 @@ void LevelScene::ShowUnlockElementAlert() {
     LevelLogic* logic = LevelLogic::Instance();
     LevelSceneUI* screen = LevelSceneUI::Instance();
     if (screen && logic && logic->isOpenSetting) screen->OpenSettingButton();
-    const ElementGuideVo vo = *row;
+    const ElementGuideVo& vo = *row;
     alerts->ShowAlert(std::string(UnlockElementAlert::kPath), AlertOpenAnim::Play, AlertDim::None,
                       OpenedAs<UnlockElementAlert>([vo](UnlockElementAlert& window) { window.CreateWithCfg(vo); }),
                       UnlockElementAlert::PreLoad(vo));

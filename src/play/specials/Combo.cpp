@@ -183,7 +183,7 @@ void Combo::ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* elem
 
 void Combo::ExchangeSpecialNormal(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                   int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                  std::function<void()> callback) {
+                                  const std::function<void()>& callback) {
     const float T = QMC::ExchangeTime;
     Tweens* tweens = TweensNow();
     if (!tweens || !curSelectElement || !element1) {
@@ -244,7 +244,7 @@ void Combo::ExchangeSpecialNormal(ElementSprite* curSelectElement, ElementSprite
 
 void Combo::ExchangeSpecialShowBig(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                    int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                   std::function<void()> callback) {
+                                   const std::function<void()>& callback) {
     Tweens* tweens = TweensNow();
     if (!tweens || !elementSpriteA || !elementSpriteB || !element1 || !element2 || !curSelectElement) {
         if (callback) callback();
@@ -342,7 +342,7 @@ void Combo::ExchangeSpecialShowBig(ElementSprite* curSelectElement, ElementSprit
 
 void Combo::ExchangeSpecialChangePos(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                      int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                     std::function<void()> callback) {
+                                     const std::function<void()>& callback) {
     const float T = QMC::ExchangeTime;
     Tweens* tweens = TweensNow();
     if (!tweens || !elementSpriteA || !elementSpriteB || !element1 || !element2 || !curSelectElement) {
@@ -398,7 +398,7 @@ void Combo::ExchangeSpecialChangePos(ElementSprite* curSelectElement, ElementSpr
 
 void Combo::ExchangeSpecialDoubleColor(ElementSprite* curSelectElement, ElementSprite* element1,
                                        ElementSprite* element2, int /*tileIndex1*/, int tileIndex2, Bubble* bubble1,
-                                       Bubble* bubble2, std::function<void()> callback) {
+                                       Bubble* bubble2, const std::function<void()>& callback) {
     const float T = QMC::ExchangeTime;
     Tweens* tweens = TweensNow();
     if (!tweens || !elementSpriteA || !elementSpriteB || !element1 || !element2 || !curSelectElement) {

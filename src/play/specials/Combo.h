@@ -62,16 +62,16 @@ public:
     // The swap animations.
     void ExchangeSpecialNormal(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                               std::function<void()> callback);
+                               const std::function<void()>& callback);
     void ExchangeSpecialShowBig(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                 int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                std::function<void()> callback);
+                                const std::function<void()>& callback);
     void ExchangeSpecialChangePos(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                   int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                  std::function<void()> callback);
+                                  const std::function<void()>& callback);
     void ExchangeSpecialDoubleColor(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                     int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                    std::function<void()> callback);
+                                    const std::function<void()>& callback);
     // A special carried off a carpet cell onto one without lays carpet there a moment later.
     static void SpecialCaptMoveWithCarpet(ElementSprite* element, int fromTileIndex, int aimTileIndex,
                                           float exchangeTime = 0);

@@ -106,7 +106,7 @@ void SuperColorAlert::OnInfoBtn() {
 }
 
 void SuperColorAlert::OnSureClick() {
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([](const std::shared_ptr<LevelConfig>& config) {
         if (!config) return;
         AlertMgr* mgr = AlertMgr::Instance();
         if (!mgr) return;
