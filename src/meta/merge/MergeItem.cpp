@@ -21,6 +21,8 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(MergeItem)
 
+MergeView* MergeItem::Board() const { return mergeView.Get(); }
+
 namespace {
 
 constexpr float kSettleTime = 0.1f;

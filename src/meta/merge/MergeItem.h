@@ -101,7 +101,7 @@ private:
     void ReadPiece(Node* piece);
     void LoadIcon();
     void RaiseForFlight(float seconds);
-    MergeView* Board() const { return mergeView.Get(); }
+    MergeView* Board() const;
 };
 
 }  // namespace vr
