@@ -19,31 +19,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-# A copy of a data folder. The picture cache is shared through hard links (its files are replaced whole, never
-# written again), so that a run costs no copy of it.
-clone() {  # from, to
-    mkdir "$2"
-    for item in "$1"/*; do
-        if [ -d "$item" ]; then cp -al "$item" "$2/"; else cp "$item" "$2/"; fi
-    done
-}
+source "$(dirname "$0")/kill_lib.sh"
 drive_in() {  # data folder, script
     "$drive" --seed "$seed" --data-dir "$1" script "$2"
 }
 # The last state line of a run's output, as "maxLevel coins stars".
-figures() {
-    python3 -c '
-import json, sys
-lines = [l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("{")]
-if not lines: sys.exit(1)
-s = json.loads(lines[-1])
-print(s["maxLevel"], s["coins"], s["stars"])' "$1"
-}
-fail() {
-    echo "$1" >&2
-    [ -n "${2:-}" ] && tail -20 "$2" >&2
-    exit 1
-}
+figures() { state_of "$1" '" ".join(str(s[k]) for k in ("maxLevel", "coins", "stars"))'; }
 
 echo state >"$work/look.drive"
 cat >"$work/win.drive" <<EOF
@@ -122,16 +103,9 @@ kill_one() {  # run number
         >"$data.result"
 }
 
-for run in $(seq 1 "$runs"); do
-    kill_one "$run" &
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
-done
-wait
-
-cat "$work"/run*.result >"$work/results"
-count() { grep -c "^$1 " "$work/results"; }
-lost=$(grep -vcE '^(not-won|owed-paid-at-launch|paid) ' "$work/results")
+kill_all
+lost=$(losses 'not-won|owed-paid-at-launch|paid' | wc -l)
 echo "level $level, seed $seed: $runs runs killed at random, $(count not-won) before the win was saved," \
     "$(count owed-paid-at-launch) during its bonus (its $owed owed coins paid at the next launch)," \
     "$(count paid) after the coins were paid; $lost lost or paid more"
-[ "$lost" -eq 0 ] || { grep -vE '^(not-won|owed-paid-at-launch|paid) ' "$work/results" >&2; exit 1; }
+[ "$lost" -eq 0 ] || { losses 'not-won|owed-paid-at-launch|paid' >&2; exit 1; }

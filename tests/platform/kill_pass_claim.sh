@@ -16,29 +16,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-clone() {  # from, to
-    mkdir "$2"
-    for item in "$1"/*; do
-        if [ -d "$item" ]; then cp -al "$item" "$2/"; else cp "$item" "$2/"; fi
-    done
-}
+source "$(dirname "$0")/kill_lib.sh"
 drive_in() {  # data folder, script
     "$drive" --seed 1 --data-dir "$1" script "$2"
 }
 # The last state line of a run's output, as "coins claims".
-figures() {
-    python3 -c '
-import json, sys
-lines = [l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("{")]
-if not lines: sys.exit(1)
-s = json.loads(lines[-1])
-print(s["coins"], ",".join(str(k) for k in s["pass"]["claims"]) or "-")' "$1"
-}
-fail() {
-    echo "$1" >&2
-    [ -n "${2:-}" ] && tail -20 "$2" >&2
-    exit 1
-}
+figures() { state_of "$1" 'str(s["coins"]) + " " + (",".join(str(k) for k in s["pass"]["claims"]) or "-")'; }
 
 printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 8 -' 'wait 0.5' \
     'tap StoryLaunchAlert/SkipBtn' 'until StorySceneAlert/ContinueBtn' 'tap StorySceneAlert/ContinueBtn' 'wait 3' \
@@ -87,15 +70,8 @@ kill_one() {  # run number
     echo "${verdict:-LOST} run $1 killed at $at s of $length: coins claims $found" >"$data.result"
 }
 
-for run in $(seq 1 "$runs"); do
-    kill_one "$run" &
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
-done
-wait
-
-cat "$work"/run*.result >"$work/results"
-count() { grep -c "^$1 " "$work/results"; }
-lost=$(grep -vcE '^(unclaimed|claimed) ' "$work/results")
+kill_all
+lost=$(losses 'unclaimed|claimed' | wc -l)
 echo "the pass's first reward: $runs runs killed at random, $(count unclaimed) before the claim was saved," \
     "$(count claimed) after it; $lost lost or paid twice"
-[ "$lost" -eq 0 ] || { grep -vE '^(unclaimed|claimed) ' "$work/results" >&2; exit 1; }
+[ "$lost" -eq 0 ] || { losses 'unclaimed|claimed' >&2; exit 1; }

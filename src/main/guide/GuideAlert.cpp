@@ -99,7 +99,7 @@ void GuideCommonUI::Awake() {
     group.blocksRaycasts = false;
 }
 
-void GuideCommonUI::SetTextId(const std::string& textId) {
+void GuideCommonUI::SetTextId(std::string_view textId) {
     if (Label* text = dialogText.Get()) text->SetText(TextU::GetText(textId));
 }
 

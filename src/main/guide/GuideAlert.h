@@ -30,7 +30,7 @@ public:
     Ref<CanvasGroup> canvasGroup;
     VR_FIELDS(dialogText, fadeDuration, canvasGroup)
 public:
-    void SetTextId(const std::string& textId);
+    void SetTextId(std::string_view textId);
     void FadeIn();
 
 protected:

@@ -123,20 +123,6 @@ bool BattlePassCell::HasTicket() const { return BattlePassLogic::Instance().isBp
 
 bool BattlePassCell::IsGuide() const { return GameMgr::isBpGuide(); }
 
-std::string_view BattlePassCell::ThemedText(std::string_view plain, std::string_view halloween,
-                                            std::string_view thanksgiving, std::string_view christmas) const {
-    switch (BattlePassData::Instance().Theme) {
-        case ActivityTheme::Halloween:
-            return halloween;
-        case ActivityTheme::ThanksgivingDay:
-            return thanksgiving;
-        case ActivityTheme::Christmas:
-            return christmas;
-        default:
-            return plain;
-    }
-}
-
 void BattlePassCell::InitView(bool isNeedBtnAni) {
     const bool low = DeviceU::IsLowDevice();
     Show(paidEff, !low);
@@ -285,7 +271,8 @@ void BattlePassCell::OnRewardBtn1Click() {
             Collect(false);
         } else if (!IsGuide()) {
             const std::string_view text =
-                reached ? kCollectedText : ThemedText("2012018", "2012042", "2012062", "2012082");
+                reached ? kCollectedText
+                        : BattlePassData::Instance().ThemedText("2012018", "2012042", "2012062", "2012082");
             ShowTextTip(text, at, 1, DirectionType::LeftUp, DirectionType::LeftDown);
         }
     } else if (!IsGuide()) {
@@ -327,11 +314,13 @@ void BattlePassCell::OnRewardBtn2Click() {
                 Collect(true);
             } else if (reached) {
                 const std::string_view text =
-                    ticket ? kCollectedText : ThemedText(kTicketNeededText, "2012044", "2012064", "2012084");
+                    ticket ? kCollectedText
+                           : BattlePassData::Instance().ThemedText(kTicketNeededText, "2012044", "2012064", "2012084");
                 ShowTextTip(text, at, 3, DirectionType::RightUp, DirectionType::RightDown);
             } else {
-                const std::string_view text = ticket ? ThemedText("2012018", "2012042", "2012062", "2012082")
-                                                     : ThemedText("2012020", "2012043", "2012063", "2012083");
+                const std::string_view text =
+                    ticket ? BattlePassData::Instance().ThemedText("2012018", "2012042", "2012062", "2012082")
+                           : BattlePassData::Instance().ThemedText("2012020", "2012043", "2012063", "2012083");
                 ShowTextTip(text, at, 3, DirectionType::RightUp, DirectionType::RightDown);
             }
         }
@@ -347,8 +336,8 @@ void BattlePassCell::OnRewardBtn2Click() {
 void BattlePassCell::OnLvBtnClick() {
     ButtonEx* button = lvBtn.Get();
     if (!button) return;
-    ShowTextTip(ThemedText("2012018", "2012042", "2012062", "2012082"), button->GetNode(), 5, DirectionType::Up,
-                DirectionType::Down, midleUpPos);
+    ShowTextTip(BattlePassData::Instance().ThemedText("2012018", "2012042", "2012062", "2012082"), button->GetNode(), 5,
+                DirectionType::Up, DirectionType::Down, midleUpPos);
 }
 
 void BattlePassCell::OnClaimBtn1Click() {

@@ -119,8 +119,6 @@ private:
                        DirectionType below);
     void Collect(bool isPaid);
     void OpenTicketOffer();
-    std::string_view ThemedText(std::string_view plain, std::string_view halloween, std::string_view thanksgiving,
-                                std::string_view christmas) const;
     bool skipNextOpen_ = false;
 };
 

@@ -45,4 +45,18 @@ bool BattlePassData::HasClaimed(int32_t key) const {
     return std::find(BattlePassGetRewards.begin(), BattlePassGetRewards.end(), key) != BattlePassGetRewards.end();
 }
 
+std::string_view BattlePassData::ThemedText(std::string_view plain, std::string_view halloween,
+                                            std::string_view thanksgiving, std::string_view christmas) const {
+    switch (Theme) {
+        case ActivityTheme::Halloween:
+            return halloween;
+        case ActivityTheme::ThanksgivingDay:
+            return thanksgiving;
+        case ActivityTheme::Christmas:
+            return christmas;
+        default:
+            return plain;
+    }
+}
+
 }  // namespace vr

@@ -6,6 +6,7 @@
 #include "services/SeasonRecord.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace vr {
@@ -48,6 +49,9 @@ struct BattlePassData : BaseData<BattlePassData>, SeasonRecord {
     // Clears the season's progress, claims, perks, ticket and theme, and saves.
     void ResetData(int64_t now);
     bool HasClaimed(int32_t key) const;
+    // The one of the four that fits the season's theme.
+    std::string_view ThemedText(std::string_view plain, std::string_view halloween, std::string_view thanksgiving,
+                                std::string_view christmas) const;
 
     VR_SAVED_FIELDS(openNo, startTime, endTime, autoShowAlertCount, status, guideStatus, Theme, ActivityStep2_EndTime,
                     ActivityMaxHp3_EndTime, BattlePassTicketEndTime, BattlePassNeedCheckEnd, BattlePassLv,

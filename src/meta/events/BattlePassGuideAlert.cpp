@@ -56,20 +56,6 @@ void BattlePassGuideAlert::OnEscape() {
     OnClose();
 }
 
-std::string_view BattlePassGuideAlert::ThemedText(std::string_view plain, std::string_view halloween,
-                                                  std::string_view thanksgiving, std::string_view christmas) const {
-    switch (BattlePassData::Instance().Theme) {
-        case ActivityTheme::Halloween:
-            return halloween;
-        case ActivityTheme::ThanksgivingDay:
-            return thanksgiving;
-        case ActivityTheme::Christmas:
-            return christmas;
-        default:
-            return plain;
-    }
-}
-
 void BattlePassGuideAlert::ShowNormal(BattlePassAlert& alert, bool inGuide) {
     if (!showAlert) showAlert = Ref<BattlePassAlert>(alert);
     isGuide = inGuide;
@@ -136,8 +122,8 @@ void BattlePassGuideAlert::ShowFirstGuide(BattlePassAlert& alert, Node* target1,
     guideObj3 = Ref<Node>(target3);
     if (!target1) return;
     Lift(target1);
-    Point(ThemedText("2012001", "2012032", "2012052", "2012072"), *target1, leftArrow.Get(), {0.0f, 460.0f},
-          {380.0f, 0.0f});
+    Point(BattlePassData::Instance().ThemedText("2012001", "2012032", "2012052", "2012072"), *target1, leftArrow.Get(),
+          {0.0f, 460.0f}, {380.0f, 0.0f});
 }
 
 void BattlePassGuideAlert::ShowSecondGuide() {
@@ -145,8 +131,8 @@ void BattlePassGuideAlert::ShowSecondGuide() {
     Node* bar = guideObj2.Get();
     if (!bar) return;
     Lift(bar);
-    Point(ThemedText("2012002", "2012033", "2012053", "2012073"), *bar, upArrow.Get(), {0.0f, -600.0f},
-          {0.0f, -200.0f});
+    Point(BattlePassData::Instance().ThemedText("2012002", "2012033", "2012053", "2012073"), *bar, upArrow.Get(),
+          {0.0f, -600.0f}, {0.0f, -200.0f});
 }
 
 void BattlePassGuideAlert::ShowThirdGuide() {
@@ -163,8 +149,8 @@ void BattlePassGuideAlert::ShowFourthGuide() {
     Node* paid = guideObj3.Get();
     if (!paid) return;
     Lift(paid);
-    Point(ThemedText("2012003", "2012034", "2012054", "2012074"), *paid, rightArrow.Get(), {0.0f, 460.0f},
-          {-380.0f, 0.0f});
+    Point(BattlePassData::Instance().ThemedText("2012003", "2012034", "2012054", "2012074"), *paid, rightArrow.Get(),
+          {0.0f, 460.0f}, {-380.0f, 0.0f});
 }
 
 void BattlePassGuideAlert::ShowGuideEnd() {

@@ -65,8 +65,6 @@ private:
     Routine PopItems();
     void Lift(Node* target);
     void Point(std::string_view textId, Node& target, Node* arrow, glm::vec2 bubbleOffset, glm::vec2 arrowOffset);
-    std::string_view ThemedText(std::string_view plain, std::string_view halloween, std::string_view thanksgiving,
-                                std::string_view christmas) const;
     BorrowedNodes lifted_;
 };
 

@@ -76,40 +76,6 @@ void Show(const Ref<Node>& node, bool shown) {
 // --- The character
 // ----------------------------------------------------------------------------------------------------
 
-void WaterChallengeGuideUI::Awake() {
-    Super::Awake();
-    CanvasGroup* group = canvasGroup.Get();
-    if (!group) group = GetNode().Get<CanvasGroup>();
-    if (!group) group = &GetNode().Add<CanvasGroup>();
-    canvasGroup = Ref<CanvasGroup>(*group);
-    group->alpha = 0;
-    group->interactable = false;
-    group->blocksRaycasts = false;
-}
-
-void WaterChallengeGuideUI::SetTextId(std::string_view textId) {
-    if (Label* text = dialogText.Get()) text->SetText(TextU::GetText(textId));
-}
-
-void WaterChallengeGuideUI::FadeIn() {
-    StopAllRoutines();
-    StartRoutine(Fade());
-}
-
-Routine WaterChallengeGuideUI::Fade() {
-    CanvasGroup* group = canvasGroup.Get();
-    if (!group) co_return;
-    group->interactable = true;
-    group->blocksRaycasts = true;
-    float elapsed = 0;
-    while (elapsed < fadeDuration) {
-        if (CanvasGroup* g = canvasGroup.Get()) g->alpha = std::clamp(elapsed / fadeDuration, 0.0f, 1.0f);
-        co_await NextFrame();
-        elapsed += GetNode().GetWorld().Clock().deltaTime;
-    }
-    if (CanvasGroup* g = canvasGroup.Get()) g->alpha = 1;
-}
-
 void WaterChallengeGuideUI::UpdateArrow(int32_t arrowDirection, glm::vec2 pos) {
     Image* up = ArrowUp.Get();
     Image* down = ArrowDown.Get();

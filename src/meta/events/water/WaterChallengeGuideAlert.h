@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "main/guide/GuideAlert.h"
 #include "ui/BaseAlert.h"
 
 #include <glm/glm.hpp>
@@ -15,28 +16,17 @@
 
 namespace vr {
 
-// The speaking character: a text bubble with an arrow above or below it, fading in.
-class WaterChallengeGuideUI : public Component {
-    VR_COMPONENT(WaterChallengeGuideUI, Component)
+// The speaking character: the guides' fading text bubble, with an arrow above or below it.
+class WaterChallengeGuideUI : public GuideCommonUI {
+    VR_COMPONENT(WaterChallengeGuideUI, GuideCommonUI)
 public:
-    Ref<Label> dialogText;
-    float fadeDuration = 0.4f;
     Ref<Image> ArrowUp;
     Ref<Image> ArrowDown;
-    Ref<CanvasGroup> canvasGroup;
-    VR_FIELDS(dialogText, fadeDuration, ArrowUp, ArrowDown, canvasGroup)
+    VR_FIELDS(ArrowUp, ArrowDown)
 
 public:
-    void SetTextId(std::string_view textId);
-    void FadeIn();
     // Up shows the upper arrow at x = pos.x; any other direction the lower one.
     void UpdateArrow(int32_t arrowDirection, glm::vec2 pos);
-
-protected:
-    void Awake() override;
-
-private:
-    Routine Fade();
 };
 
 class WaterChallengeGuideAlert : public BaseAlert {
