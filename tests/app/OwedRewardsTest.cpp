@@ -17,20 +17,8 @@
 namespace vr {
 namespace {
 
-class OwedRewardsTest : public test::SaveFixture {
+class OwedRewardsTest : public test::GameDataFixture {
 protected:
-    void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
-    }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
-    }
-    void Reload() {
-        Restart();
-        Load();
-    }
     PlayerData& P() { return PlayerData::Instance(); }
     static RewardConfigSet Set(std::string_view text) { return RewardConfigSet::Create(text); }
 

@@ -11,12 +11,10 @@
 namespace vr {
 namespace {
 
-class RewardShowTest : public test::SaveFixture {
+class RewardShowTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+        GameDataFixture::SetUp();
         ItemExcel::Instance().Read(std::string_view(
             "1^1^n^d^Icon_Life^2^900^5^0^0^0\n2^1^n^d^Icon_Coin^0^0^0^0^0^0\n3^1^n^d^Icon_Star^0^0^0^0^0^0\n"
             "21^2^n^d^Icon_SpecialRow^0^0^0^0^0^0\n24^2^n^d^Icon_SpecialPlane^0^0^0^0^0^0\n"

@@ -26,20 +26,8 @@
 namespace vr {
 namespace {
 
-class RewardTest : public test::SaveFixture {
+class RewardTest : public test::GameDataFixture {
 protected:
-    void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
-    }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
-    }
-    void Reload() {
-        Restart();
-        Load();
-    }
     PlayerData& P() { return PlayerData::Instance(); }
     ItemInfo& Item(int32_t id) { return ItemData::Instance().GetItemInfo(id); }
 };

@@ -2,7 +2,9 @@
 // a manual clock, and optionally a local cloud store. Kill() drops everything held in memory as a killed process
 // would, and Start() opens the same files again, with the clock going on where it was.
 #pragma once
+#include "app/save/DataMgr.h"
 #include "app/save/SaveState.h"
+#include "app/save/ServerData.h"
 #include "backends/LocalCloudStore.h"
 #include "core/CoreState.h"
 #include "engine/base/Clock.h"
@@ -64,6 +66,24 @@ protected:
     std::unique_ptr<CoreState> core;
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<SaveState> save;
+};
+
+// The save as a launch leaves it: every saved block registered and loaded from the device. A test that needs its own
+// tables or configuration after the load overrides Load() and calls this one first; Reload() is a restart of the game.
+class GameDataFixture : public SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        Load();
+    }
+    virtual void Load() {
+        ServerData::RegisterData();
+        DataMgr::LoadAll_FromLocal();
+    }
+    void Reload() {
+        Restart();
+        Load();
+    }
 };
 
 }  // namespace vr::test

@@ -33,17 +33,15 @@ void LoadTable(const std::vector<std::string>& rows) {
     DressConfig::ReloadConfig();
 }
 
-class DressTest : public test::SaveFixture {
+class DressTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
+        GameDataFixture::SetUp();
         PlayerData::Instance().SetDressChapterId(1);
     }
     // Chapters 1 to 8: a face task, a choice of three hairs and a dress in two unlock groups; 9 is shorter.
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+    void Load() override {
+        GameDataFixture::Load();
         std::vector<std::string> rows;
         for (int32_t id = 1; id <= 8; ++id)
             rows.push_back(Row(id, "1_1_2", "3_2_4", {"101001", "201001-201002-201003", "204001"}));
@@ -170,8 +168,7 @@ TEST_F(DressTest, ATaskTheStarsCannotPayForStaysOpen) {
 TEST_F(DressTest, APaidFaceTaskSurvivesARestart) {
     Player().SetStarCount(5);
     ASSERT_TRUE(DressLogic::FinishAndPayDressStep(*Step(1), 0));
-    Restart();
-    Load();
+    Reload();
     EXPECT_EQ(Player().StarCount(), 2);
     EXPECT_EQ(Data().finishedStepIdList, std::vector<int32_t>{1});
     EXPECT_EQ(*Data().selectedDressIndexDic.Find(1), 0);

@@ -25,17 +25,15 @@ BattlePassVo Row(int32_t id, int32_t goal, std::string free, std::string paid) {
 }
 
 // A pass of four levels (goals 10, 20, 30, 40) whose bank fills in five steps of 10 points, 1000 coins each.
-class BattlePassLogicTest : public test::SaveFixture {
+class BattlePassLogicTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
+        GameDataFixture::SetUp();
         PlayerData::Instance().SetMaxUnlockLevelId(1403);
         OpenSeason(1, kStart - kDay, kStart + 7 * kDay);
     }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+    void Load() override {
+        GameDataFixture::Load();
         BattlePassConfig& config = BattlePassConfig::Instance();
         config.battlePassRewards = {Row(1, 10, "2_1", "32_1"), Row(2, 20, "2_2", "2_20"), Row(3, 30, "2_3", "2_30"),
                                     Row(4, 40, "2_4", "2_40")};
@@ -43,10 +41,6 @@ protected:
         config.bpLastTargetNum = 10;
         config.bpLastCoinNum = 1000;
         config.bpBonusTargetNum = 50;
-    }
-    void Reload() {
-        Restart();
-        Load();
     }
     static void OpenSeason(int32_t number, int64_t start, int64_t end) {
         OnlineConfigMgr& online = OnlineConfigMgr::Instance();

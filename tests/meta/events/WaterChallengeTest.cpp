@@ -20,24 +20,18 @@ constexpr int64_t kHour = 3'600'000;
 constexpr int64_t kDay = 24 * kHour;
 
 // A player at level 25 one hour into a day's round of a season that began the day before.
-class WaterChallengeTest : public test::SaveFixture {
+class WaterChallengeTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
+        GameDataFixture::SetUp();
         PlayerData::Instance().SetMaxUnlockLevelId(25);
         OpenSeason(1, kStart - kDay, kStart + 30 * kDay);
         Advance(kHour);
         Refresh();
     }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+    void Load() override {
+        GameDataFixture::Load();
         WaterChallengeConfig::Instance().ReloadConfig();
-    }
-    void Reload() {
-        Restart();
-        Load();
     }
     static void OpenSeason(int32_t number, int64_t start, int64_t end) {
         OnlineConfigMgr& online = OnlineConfigMgr::Instance();
