@@ -28,8 +28,10 @@ struct DebugData : BaseData<DebugData> {
     // In the release-test mode, 1 or more introduces the new element of every level that the second layout's
     // introduction table lists, whether or not the level is the newest.
     int32_t ForeceOpen_ReleaseGuide = 0;
+    // A developer build's launch starts the memory report, repeated every few seconds in the log.
+    bool MemoryTestModeOpen = false;
     VR_SAVED_FIELDS(AD_ForceShowMode, ItemDoNotCost, randomLongMap, ABForceGroup, AD_UseTestId, LevelEditorOpen,
-                    ShowTopDebugBtn, ForeceOpen_ReleaseGuide)
+                    ShowTopDebugBtn, ForeceOpen_ReleaseGuide, MemoryTestModeOpen)
 
     // The player's group of an A/B test: a number below 1,000,000,000 drawn once per name and kept, read as group 1
     // when its remainder by 10,000 is above 4,999.

@@ -136,7 +136,8 @@ TEST_F(CloudMgrTest, TheListenerTakesTheEchoOfASaveAndLeavesARejectedCommandInPl
     CloudMgr::SaveToServer(id, Parsed(R"({"A": "1"})"), Json::Object(), nullptr);
     EXPECT_TRUE(CloudMgr::localUpdate_ForListen());
     ASSERT_TRUE(app->FramesUntil([] { return !CloudMgr::localUpdate_ForListen(); })) << "the echo is heard";
-    // Put in from outside; the interpreter does not take it, so it waits in the document for the next change.
+    // Put in from outside; the interpreter refuses it, so it waits in the document for the next change.
+    test::ExpectLoggedErrors({"coin GM Commands error!"});
     Put(id, R"({"Z_GM": {"A_CustomCMD": "coin"}})");
     app->Seconds(0.5);
     Settle();

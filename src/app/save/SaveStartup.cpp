@@ -14,6 +14,9 @@
 #include "app/shell/SceneMgr.h"
 #include "core/DelayCallU.h"
 #include "core/StrU.h"
+#include "debug/DebugAssetPrinter.h"
+#include "debug/DebugData.h"
+#include "debug/DebugMgr.h"
 #include "debug/GMU.h"
 #include "engine/base/Log.h"
 #include "services/CloudMgr.h"
@@ -171,6 +174,8 @@ void SaveStartup::Begin() {
     DataMgr::LoadAll_FromLocal();
     // A reward earned and not yet shown when the last game ended (a level won, killed during its bonus).
     OwedRewards::PayLeftOver();
+    if (DebugMgr::IsDevMode() && DebugData::Instance().MemoryTestModeOpen)
+        if (DebugAssetPrinter* printer = DebugAssetPrinter::Instance()) printer->StartPrintMemoryInfo();
     auto& player = PlayerData::Instance();
     if (player.IsFirstOpen()) {
         SaveBatch batch;

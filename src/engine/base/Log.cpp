@@ -1,7 +1,10 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/LogListeners.h"
+
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -14,6 +17,8 @@ struct LogState {
     LogLevel minimum = LogLevel::Info;
     std::atomic<int64_t> errors{0};
     std::set<std::pair<std::string, uint32_t>> unbuiltSeen;
+    std::map<int64_t, Log::Sink> listeners;
+    int64_t lastListener = 0;
 };
 
 LogState& State() {
@@ -30,12 +35,25 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (level == LogLevel::Error) s.errors.fetch_add(1);
     std::lock_guard lock(s.mutex);
     if (level < s.minimum) return;
-    if (s.sink) {
+    if (s.sink)
         s.sink(level, message);
-        return;
-    }
-    std::fprintf(stderr, "[%s] %.*s\n", kLevelNames[static_cast<int>(level)], static_cast<int>(message.size()),
-                 message.data());
+    else
+        std::fprintf(stderr, "[%s] %.*s\n", kLevelNames[static_cast<int>(level)], static_cast<int>(message.size()),
+                     message.data());
+    for (const auto& [id, listener] : s.listeners) listener(level, message);
+}
+
+int64_t LogListeners::Add(Log::Sink listener) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.listeners.emplace(++s.lastListener, std::move(listener));
+    return s.lastListener;
+}
+
+void LogListeners::Remove(int64_t id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.listeners.erase(id);
 }
 
 Log::Sink Log::SetSink(Sink sink) {

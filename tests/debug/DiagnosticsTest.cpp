@@ -1,0 +1,139 @@
+#include "debug/DebugAssetPrinter.h"
+#include "debug/RealDeviceLogMgr.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "support/TestApp.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogWriterTest : public ::testing::Test {
+protected:
+    fs::path Folder() { return fs::path(app.Folder().path()) / RealDeviceLogMgr::kFolder; }
+    void Touch(const std::string& name) {
+        fs::create_directories(Folder());
+        std::ofstream(Folder() / name) << "old\n";
+    }
+    RealDeviceLogMgr& Start(int32_t maxRecords = 10'000) {
+        Node& node = app.GetEngine().GetWorld().CreateNode("LogWriter");
+        node.SetActive(false);
+        auto& writer = node.Add<RealDeviceLogMgr>();
+        writer.maxInfoLen = maxRecords;
+        node.SetActive(true);
+        return writer;
+    }
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    test::TestApp app;
+};
+
+TEST_F(LogWriterTest, ALaunchWritesToTheHundredAboveTheHighestNumberedFile) {
+    struct Case {
+        std::vector<std::string> files;
+        const char* first;
+    };
+    const Case cases[] = {
+        {{}, "100.txt"},
+        {{"100.txt", "101.txt"}, "200.txt"},
+        // By number, not as text, and a stray name neither counts nor stops the writer.
+        {{"900.txt", "1000.txt", "notes.txt", "x9.txt"}, "1100.txt"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Folder());
+        for (const auto& file : c.files) Touch(file);
+        fs::create_directories(Folder());
+        EXPECT_EQ(RealDeviceLogMgr::FirstFileNumber(Folder()), std::stoi(c.first)) << c.first;
+    }
+    RealDeviceLogMgr& writer = Start();
+    EXPECT_EQ(writer.CurrentPath(), Folder() / "1100.txt");
+    EXPECT_TRUE(fs::exists(Folder() / "notes.txt"));
+}
+
+TEST_F(LogWriterTest, KeepsTheNewestThirtyFilesAtLaunch) {
+    for (int n = 1; n <= 35; ++n) Touch(std::to_string(n * 100) + ".txt");
+    Start();
+    for (int n = 1; n <= 35; ++n) EXPECT_EQ(fs::exists(Folder() / (std::to_string(n * 100) + ".txt")), n > 5) << n;
+}
+
+TEST_F(LogWriterTest, WritesEachRecordWholeLeavesWarningsOutAndMovesOnWhenAFileIsFull) {
+    RealDeviceLogMgr& writer = Start(3);
+    const fs::path first = writer.CurrentPath();
+    ASSERT_EQ(first, Folder() / "100.txt");  // the start's own line is its first record
+    Log::Warn("never written");
+    writer.OnRecieve(LogLevel::Error, "it broke", "at Foo\nat Bar");
+    Log::Info("one more");
+    EXPECT_EQ(writer.CurrentPath(), first) << "three records fill it";
+    Log::Info("the fourth");
+    EXPECT_EQ(writer.CurrentPath(), Folder() / "101.txt");
+    const std::string text = Read(first);
+    EXPECT_EQ(text.find("never written"), std::string::npos);
+    EXPECT_NE(text.find("LogType.Error:\nit broke\nat Foo\nat Bar\n\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("LogType.Log:\nthe fourth\n\n\n"), std::string::npos) << text;
+    Log::Info("in the next");
+    EXPECT_NE(Read(Folder() / "101.txt").find("in the next"), std::string::npos);
+}
+
+TEST_F(LogWriterTest, RecordsFromManyThreadsNeverInterleave) {
+    Start(1'000'000);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 200; ++i) Log::Info("thread {} record {} {}", t, i, std::string(40, 'x'));
+        });
+    for (auto& thread : threads) thread.join();
+    std::ifstream in(Folder() / "100.txt");
+    std::string line;
+    int records = 0;
+    while (std::getline(in, line)) {
+        if (line != "LogType.Log:") continue;
+        std::string message, stack, blank;
+        std::getline(in, message);
+        std::getline(in, stack);
+        std::getline(in, blank);
+        if (message.starts_with("thread ")) {
+            ++records;
+            EXPECT_TRUE(message.ends_with(std::string(40, 'x'))) << message;
+            EXPECT_TRUE(stack.empty() && blank.empty());
+        }
+    }
+    EXPECT_EQ(records, 800);
+}
+
+TEST(DebugAssetPrinterTest, EachReportStartsOnceAndRepeatsAcrossScenes) {
+    test::TestApp app;
+    DebugAssetPrinter* printer = DebugAssetPrinter::Instance();
+    ASSERT_TRUE(printer);
+    EXPECT_EQ(DebugAssetPrinter::Instance(), printer);
+    printer->StartPrintAssetInfo();
+    printer->StartPrintAssetInfo();
+    auto count = [] {
+        auto logged = test::LoggedMessages();
+        return std::ranges::count_if(logged, [](const std::string& line) {
+            return line.find("------------Assets Fonts------------") != std::string::npos;
+        });
+    };
+    app.Frames(2);
+    EXPECT_EQ(count(), 1) << "at once, once";
+    app.GetEngine().GetWorld().ClearScene();
+    app.Seconds(DebugAssetPrinter::kEverySeconds * 2);
+    EXPECT_EQ(count(), 3);
+    EXPECT_TRUE(printer->isPrintingAssetInfo);
+    EXPECT_FALSE(printer->isPrintingMemoryInfo);
+}
+
+}  // namespace
+}  // namespace vr
