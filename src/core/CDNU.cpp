@@ -1,11 +1,13 @@
 #include "core/CDNU.h"
 
+#include "core/BoardKinds.h"
 #include "core/CDNMgr.h"
 #include "core/CoreState.h"
 #include "core/QMC.h"
 #include "engine/assets/RemoteCatalog.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -163,13 +165,13 @@ List CDNU::GetModuleAssetPathList_SuperColor() {
 }
 
 List CDNU::GetModuleAssetPathList_UnlockElement() {
-    return InFolder(
-        "Textures/NotAtlas/UnlockElement_remote/",
-        {"BedTable",      "BigCandy", "Blinds",     "BrickTrain", "CakeBomb",  "CandleHolder",     "CandyJar",
-         "Carpet",        "Chain",    "ColorBox",   "Column",     "Cookie",    "CottonCandyMaker", "Diamand",
-         "DiskRack",      "IceCube",  "Incubator",  "Lamp",       "PuzzleMap", "FlowerPot",        "Locket",
-         "MagicBox",      "MagicHat", "SpecialBox", "Neon",       "Origami",   "PaintCan",         "PhoneCall",
-         "PicnicBlanket", "Portal",   "BowTie",     "RingBox",    "ShoeBox",   "Target",           "VendingMachine"});
+    constexpr std::string_view kFolder = "Textures/NotAtlas/UnlockElement_remote/";
+    // The new-element pictures of the board kinds, and of the two cell features that are no kind of their own.
+    List list = InFolder(kFolder, {"MagicBox", "Portal"});
+    for (const BoardKind& kind : BoardKinds::All())
+        if (!kind.unlockPicture.empty()) list.push_back(std::string(kFolder).append(kind.unlockPicture));
+    std::sort(list.begin(), list.end());
+    return list;
 }
 
 List CDNU::GetModuleAssetPathList_NewFriendTask() {

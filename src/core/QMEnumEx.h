@@ -13,12 +13,16 @@
 namespace vr {
 
 namespace enum_detail {
-// The art name of a member that is not its own name; null for the others.
+// The art name of a board kind's member that is not its own name (the kind's row says); null for the others.
 const std::string* FixedName(FlexElementType value);
+const std::string* FixedName(SpecialElementType value);
 const std::string* FixedName(BarrierElementType value);
 const std::string* FixedName(LargeElementType value);
 const std::string* FixedName(GroundType value);
+const std::string* FixedName(SurroundType value);
+const std::string* FixedName(CoverType value);
 const std::string* FixedName(SkyType value);
+const std::string* FixedName(AppendType value);
 template <typename E>
 const std::string* FixedName(E) {
     return nullptr;

@@ -4,6 +4,7 @@
 #include "board/grid/GroundU.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "elements/ElementSpliceU.h"
 #include "elements/layers/GlassPaper.h"
 #include "play/flow/LevelLogic.h"
@@ -14,6 +15,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Blanket)
+
+VR_BOARD_KIND(GroundType::Blanket1, GroundType::Blanket3, .folder = "Blanket/",
+              .art = {"Blanket1", "Blanket2", "Blanket2"}, .spineFolder = "Blanket/", .goal = LevelCollectType::Blanket,
+              .goalPicture = "Blanket1", .palette = "Glass")
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "board/grid/SkyU.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "elements/ElementSpriteU.h"
 #include "engine/anim/Clip.h"
@@ -13,6 +14,8 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Blinds)
+
+VR_BOARD_KIND(SkyType::Blinds, SkyType::Blinds, .folder = "Blinds/", .unlockPicture = "Blinds", .palette = "Blinds")
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "elements/layers/Bubble.h"
 
+#include "core/BoardKinds.h"
 #include "core/ObserverMgr.h"
 #include "elements/layers/AppendSpriteU.h"
 #include "engine/scene/Node.h"
@@ -10,6 +11,8 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Bubble)
+
+VR_BOARD_KIND(AppendType::Bubble, AppendType::Bubble, .goal = LevelCollectType::Bubble, .goalPicture = "Bubble")
 
 void Bubble::Destroyed() {
     MarkDestryAndReturnPool();

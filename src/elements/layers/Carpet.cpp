@@ -2,6 +2,7 @@
 
 #include "board/grid/GroundU.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/RandomU.h"
 #include "play/pools/EffectPool.h"
 
@@ -13,6 +14,10 @@ VR_REGISTER_COMPONENT(CarpetRightUp)
 VR_REGISTER_COMPONENT(CarpetRightDown)
 VR_REGISTER_COMPONENT(CarpetLeftDown)
 VR_REGISTER_COMPONENT(Carpet)
+
+VR_BOARD_KIND(GroundType::Carpet, GroundType::Carpet, .folder = "GoldPiece/", .art = {"GoldPiece"},
+              .spineFolder = "GoldPiece/", .goal = LevelCollectType::Carpet, .goalPicture = "CrossCarpet1",
+              .unlockPicture = "Carpet", .palette = "Carpet")
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(ChainLock)
+
+VR_BOARD_KIND(CoverType::ChainLock1, CoverType::ChainLock2, .folder = "ChainLock/", .particleFolder = "ChainLock/",
+              .unlockPicture = "Chain", .palette = "ChainLock")
 
 namespace {
 

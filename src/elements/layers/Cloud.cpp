@@ -4,6 +4,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/SkyU.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "elements/ElementSpliceU.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
@@ -17,6 +18,9 @@ VR_REGISTER_COMPONENT(CloudRightUp)
 VR_REGISTER_COMPONENT(CloudLeftDown)
 VR_REGISTER_COMPONENT(CloudRightDown)
 VR_REGISTER_COMPONENT(Cloud)
+
+VR_BOARD_KIND(SkyType::Cloud, SkyType::Cloud, .folder = "Cloud/", .goal = LevelCollectType::Cloud,
+              .goalPicture = "Cloud", .palette = "CottonCandy")
 
 namespace {
 

@@ -1,12 +1,15 @@
 #include "elements/layers/CoverSprite.h"
 
 #include "board/grid/MapU.h"
+#include "core/BoardKinds.h"
 #include "engine/scene/Node.h"
 #include "play/pools/TilePool.h"
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(CoverSprite)
+
+VR_BOARD_KIND(CoverType::TinCan1, CoverType::TinCan5, .palette = "TinCan")
 
 namespace {
 constexpr float kTapRaiseSeconds = 0.5f;

@@ -4,6 +4,7 @@
 #include "board/grid/GroundU.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "engine/scene/Node.h"
 #include "play/pools/EffectPool.h"
 
@@ -12,6 +13,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(FlowerFloor)
+
+VR_BOARD_KIND(GroundType::FlowerFloor, GroundType::FlowerFloor, .folder = "FlowerFloor/", .spineFolder = "Clover/",
+              .goal = LevelCollectType::FlowerFloor, .goalPicture = "FlowerFloor", .palette = "LuckyCloverLeaf")
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "board/grid/GroundU.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfigU.h"
+#include "core/BoardKinds.h"
 #include "core/BoardOrder.h"
 #include "core/ObserverMgr.h"
 #include "engine/anim/Tweens.h"
@@ -17,6 +18,8 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(GlassPaper)
+
+VR_BOARD_KIND(GroundType::ZhaoPian, GroundType::ZhaoPian, .goal = LevelCollectType::ZhaoPian, .palette = "ZhaoPian")
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/shell/SceneMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -15,6 +16,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(IceCube)
+
+VR_BOARD_KIND(SurroundType::IceCube1, SurroundType::IceCube3, .folder = "IceCube/", .particleFolder = "IceCube/",
+              .goal = LevelCollectType::IceCube, .goalPicture = "IceCube1", .unlockPicture = "IceCube",
+              .palette = "IceCube")
 
 namespace {
 

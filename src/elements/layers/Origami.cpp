@@ -4,6 +4,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/BoardOrder.h"
 #include "core/ObjectPool.h"
 #include "engine/anim/ParticleEmitter.h"
@@ -22,6 +23,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Origami)
+
+VR_BOARD_KIND(GroundType::Paper, GroundType::Paper, .folder = "Origami/", .art = {"Origami"}, .spineFolder = "Origami/",
+              .goal = LevelCollectType::Origami, .goalPicture = "Origami1", .unlockPicture = "Origami",
+              .palette = "Origami")
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/SkyU.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/RandomU.h"
 #include "elements/ElementSpriteU.h"
 #include "engine/anim/Tweens.h"
@@ -20,6 +21,9 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(PuzzleMapCell)
 VR_REGISTER_COMPONENT(PuzzleMap)
+
+VR_BOARD_KIND(SkyType::PuzzleMap, SkyType::PuzzleMap, .folder = "PuzzleMap/", .unlockPicture = "PuzzleMap",
+              .palette = "PuzzleMap")
 
 namespace {
 

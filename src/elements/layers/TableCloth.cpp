@@ -5,6 +5,7 @@
 #include "board/grid/SkyU.h"
 #include "board/grid/TileU.h"
 #include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "core/QMEnumEx.h"
 #include "core/ScreenU.h"
@@ -27,6 +28,9 @@ namespace vr {
 VR_REGISTER_COMPONENT(PicnicClothCell)
 VR_REGISTER_COMPONENT(PicnicClothDisappearBar)
 VR_REGISTER_COMPONENT(TableCloth)
+
+VR_BOARD_KIND(SkyType::TableCloth, SkyType::TableCloth, .folder = "TableCloth/", .unlockPicture = "PicnicBlanket",
+              .palette = "PicnicCloth")
 
 namespace {
 

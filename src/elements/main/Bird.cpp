@@ -4,6 +4,7 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
@@ -20,6 +21,11 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(Bird)
 VR_REGISTER_COMPONENT(Ghost)
+
+VR_BOARD_KIND(FlexElementType::Bird, FlexElementType::Bird, .folder = "Bird/", .goal = LevelCollectType::Bird,
+              .goalPicture = "Penguin", .palette = "Penguin")
+VR_BOARD_KIND(FlexElementType::Ghost, FlexElementType::Ghost, .folder = "Ghost/", .goal = LevelCollectType::Ghost,
+              .goalPicture = "Ghost", .palette = "Ghost")
 
 namespace {
 

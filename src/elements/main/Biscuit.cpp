@@ -1,11 +1,17 @@
 #include "elements/main/Biscuit.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "play/pools/EffectPool.h"
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(Biscuit)
+
+VR_BOARD_KIND(FlexElementType::Cookie1, FlexElementType::Cookie3, .folder = "Biscuit/",
+              .art = {"Biscuit1", "Biscuit2", "Biscuit3"}, .particleFolder = "Biscuit/",
+              .goal = LevelCollectType::Biscuit, .goalPicture = "Biscuit1", .unlockPicture = "Cookie",
+              .palette = "Biscuit")
 
 FlexElementType Biscuit::CrumbKind(int showHp) {
     return static_cast<FlexElementType>(static_cast<int>(FlexElementType::Cookie1) + showHp);

@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "elements/obstacles/large/CakeBombCandle.h"
 #include "engine/anim/Clip.h"
@@ -14,6 +15,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Candlestick)
+
+VR_BOARD_KIND(FlexElementType::Candlestick1, FlexElementType::Candlestick3, .folder = "Candlestick/",
+              .goal = LevelCollectType::Candlestick, .goalPicture = "CandleHolder", .unlockPicture = "CandleHolder",
+              .palette = "Candlestick")
 
 namespace {
 Node* ShowBarrierEffect(std::string_view name, glm::vec3 at) {

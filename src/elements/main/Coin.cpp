@@ -1,6 +1,7 @@
 #include "elements/main/Coin.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObserverMgr.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/pools/EffectPool.h"
@@ -8,6 +9,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Coin)
+
+VR_BOARD_KIND(FlexElementType::Coin, FlexElementType::Coin, .folder = "Coin/", .particleFolder = "Coin/",
+              .goal = LevelCollectType::Coin, .palette = "Coin")
 
 namespace {
 constexpr std::string_view kShakeClip = "GoldCoinClickClip";

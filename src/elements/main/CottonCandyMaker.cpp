@@ -4,6 +4,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
 #include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "elements/GenCommonAni.h"
@@ -18,6 +19,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(CottonCandyMaker)
+
+VR_BOARD_KIND(FlexElementType::CloudSpawn, FlexElementType::CloudSpawn, .folder = "CloudSpawn/",
+              .particleFolder = "CloudSpawn/", .goal = LevelCollectType::CloudSpawn,
+              .unlockPicture = "CottonCandyMaker", .palette = "CottonCandyMaker")
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "elements/main/CrossCarpet.h"
 
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "engine/scene/Node.h"
 #include "play/pools/EffectPool.h"
@@ -11,6 +12,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(CrossCarpet)
+
+VR_BOARD_KIND(FlexElementType::CrossCarpet1, FlexElementType::CrossCarpet5, .folder = "CrossCarpet/",
+              .palette = "CrossCarpet")
 
 void CrossCarpet::Preload() {
     Super::Preload();

@@ -4,6 +4,7 @@
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "elements/layers/SkySprite.h"
@@ -26,6 +27,18 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(FiveColorSprite)
+
+VR_BOARD_KIND(FlexElementType::Puzzle_Red, FlexElementType::Puzzle_Red, .folder = "Puzzle/",
+              .particleFolder = "Puzzle/", .goal = LevelCollectType::PuzzleRed)
+VR_BOARD_KIND(FlexElementType::Puzzle_Green, FlexElementType::Puzzle_Green, .folder = "Puzzle/",
+              .particleFolder = "Puzzle/", .goal = LevelCollectType::PuzzleGreen)
+VR_BOARD_KIND(FlexElementType::Puzzle_Blue, FlexElementType::Puzzle_Blue, .folder = "Puzzle/",
+              .particleFolder = "Puzzle/", .goal = LevelCollectType::PuzzleBlue)
+VR_BOARD_KIND(FlexElementType::Puzzle_Yellow, FlexElementType::Puzzle_Yellow, .folder = "Puzzle/",
+              .particleFolder = "Puzzle/", .goal = LevelCollectType::PuzzleYellow)
+VR_BOARD_KIND(FlexElementType::Puzzle_Pink, FlexElementType::Puzzle_Pink, .folder = "Puzzle/",
+              .particleFolder = "Puzzle/", .goal = LevelCollectType::PuzzlePink)
+VR_BOARD_KIND(FlexElementType::Puzzle_Random, FlexElementType::Puzzle_Random, .folder = "Puzzle/")
 
 namespace {
 

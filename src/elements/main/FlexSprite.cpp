@@ -1,5 +1,6 @@
 #include "elements/main/FlexSprite.h"
 
+#include "core/BoardKinds.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
@@ -9,6 +10,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(FlexSprite)
+
+VR_BOARD_KIND(FlexElementType::BubbleMachine_Red, FlexElementType::BubbleMachine_Random, .palette = "BubbleMachine")
+VR_BOARD_KIND(FlexElementType::SnowIceCream, FlexElementType::SnowIceCream)
+VR_BOARD_KIND(FlexElementType::Snow1, FlexElementType::Snow3, .palette = "Snow")
 
 namespace {
 // How long a tap lifts the piece.

@@ -5,6 +5,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
 #include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
 #include "core/ObserverMgr.h"
 #include "elements/main/GenFlowerFloorToDoAni.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(FlowerPot)
+
+VR_BOARD_KIND(FlexElementType::FlowerPot1, FlexElementType::FlowerPot2, .folder = "FlowerPot/",
+              .particleFolder = "FlowerPot/", .goal = LevelCollectType::FlowerPot, .goalPicture = "FlowerPot",
+              .unlockPicture = "FlowerPot", .palette = "LeafSpawn")
 
 namespace {
 

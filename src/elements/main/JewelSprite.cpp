@@ -1,10 +1,24 @@
 #include "elements/main/JewelSprite.h"
 
+#include "core/BoardKinds.h"
 #include "engine/scene/World.h"
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(JewelSprite)
+
+VR_BOARD_KIND(FlexElementType::Jewel_Red, FlexElementType::Jewel_Red, .folder = "Jewel/", .particleFolder = "Jewel/",
+              .goal = LevelCollectType::JewelRed, .goalPicture = "Jewel_Red", .palette = "Jewel")
+VR_BOARD_KIND(FlexElementType::Jewel_Green, FlexElementType::Jewel_Green, .folder = "Jewel/",
+              .particleFolder = "Jewel/", .goal = LevelCollectType::JewelGreen, .goalPicture = "Jewel_Green",
+              .palette = "Jewel")
+VR_BOARD_KIND(FlexElementType::Jewel_Blue, FlexElementType::Jewel_Blue, .folder = "Jewel/", .particleFolder = "Jewel/",
+              .goal = LevelCollectType::JewelBlue, .goalPicture = "Jewel_Blue", .palette = "Jewel")
+VR_BOARD_KIND(FlexElementType::Jewel_Yellow, FlexElementType::Jewel_Yellow, .folder = "Jewel/",
+              .particleFolder = "Jewel/", .goal = LevelCollectType::JewelYellow, .goalPicture = "Jewel_Yellow",
+              .palette = "Jewel")
+VR_BOARD_KIND(FlexElementType::Jewel_Pink, FlexElementType::Jewel_Pink, .folder = "Jewel/", .particleFolder = "Jewel/",
+              .goal = LevelCollectType::JewelPink, .goalPicture = "Jewel_Pink", .palette = "Jewel")
 
 namespace {
 constexpr float kPressLight = 1.1f;

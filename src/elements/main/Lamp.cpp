@@ -1,6 +1,7 @@
 #include "elements/main/Lamp.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "engine/anim/Clip.h"
 #include "engine/scene/DelayedCalls.h"
@@ -13,6 +14,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Lamp)
+
+VR_BOARD_KIND(FlexElementType::Lamp1, FlexElementType::Lamp2, .folder = "Lamp/", .particleFolder = "Lamp/",
+              .goal = LevelCollectType::Lamp, .goalPicture = "Lamp", .unlockPicture = "Lamp", .palette = "Lamp")
 
 namespace {
 // The glow draws over the board's pieces and effects.

@@ -1,11 +1,15 @@
 #include "elements/main/Locket.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "play/pools/EffectPool.h"
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(Locket)
+
+VR_BOARD_KIND(FlexElementType::Locket, FlexElementType::Locket, .folder = "Locket/", .particleFolder = "Locket/",
+              .goal = LevelCollectType::Locket, .goalPicture = "Locket", .unlockPicture = "Locket", .palette = "Locket")
 
 void Locket::PlaySound_BeAttacked() { AudioMgr::PlaySound("LevelScene/Locket_Break1"); }
 

@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogicU.h"
 #include "play/pools/EffectPool.h"
@@ -11,6 +12,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(PhoneCall)
+
+VR_BOARD_KIND(FlexElementType::PhoneCall_Open, FlexElementType::PhoneCall_Close, .folder = "PhoneCall/",
+              .particleFolder = "PhoneCall/", .goal = LevelCollectType::PhoneCall, .goalPicture = "PhoneCall",
+              .unlockPicture = "PhoneCall", .palette = "PhoneCall")
 
 namespace {
 constexpr int kFlipOrderLift = 400;

@@ -1,6 +1,7 @@
 #include "elements/main/RingBox.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ScreenU.h"
 #include "elements/main/RingBoxU.h"
 #include "engine/scene/Node.h"
@@ -8,6 +9,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(RingBox)
+
+VR_BOARD_KIND(FlexElementType::RingBox1, FlexElementType::RingBox3, .folder = "RingBox/", .particleFolder = "RingBox/",
+              .goal = LevelCollectType::RingBox, .goalPicture = "RingBox", .unlockPicture = "RingBox",
+              .palette = "RingBox")
 
 namespace {
 // The second layer's sparkle sits this far below the box, in board scales.

@@ -1,6 +1,7 @@
 #include "elements/main/Rozuz.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelSceneUI.h"
@@ -9,6 +10,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Rozuz)
+
+VR_BOARD_KIND(FlexElementType::Rozuz1, FlexElementType::Rozuz3, .folder = "Rozuz/", .goal = LevelCollectType::Rozuz,
+              .goalPicture = "Rozuz1", .palette = "Rozuz")
 
 void Rozuz::PlaySound_BeAttacked() { AudioMgr::PlaySound("LevelScene/SFX_Elements_DonutBreak"); }
 

@@ -1,6 +1,7 @@
 #include "elements/main/ShellPiece.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 
 namespace vr {
 
@@ -8,6 +9,14 @@ VR_REGISTER_COMPONENT(ShellPiece)
 VR_REGISTER_COMPONENT(Diamand)
 VR_REGISTER_COMPONENT(NutFruit)
 VR_REGISTER_COMPONENT(Pizza)
+
+VR_BOARD_KIND(FlexElementType::Diamand1, FlexElementType::Diamand3, .folder = "Diamand/", .particleFolder = "Diamand/",
+              .goal = LevelCollectType::Diamand, .goalPicture = "Nut1", .unlockPicture = "Diamand",
+              .palette = "Diamand1")
+VR_BOARD_KIND(FlexElementType::NutFruit1, FlexElementType::NutFruit2, .folder = "NutFruit/",
+              .particleFolder = "NutFruit/", .goal = LevelCollectType::NutFruit, .palette = "NutFruit2")
+VR_BOARD_KIND(FlexElementType::Pizza1, FlexElementType::Pizza2, .folder = "Pizza/", .particleFolder = "Pizza/",
+              .goal = LevelCollectType::Pizza)
 
 void ShellPiece::PlaySound_BeAttacked() {
     AudioMgr::PlaySound(ShowHp() > 0 ? "LevelScene/Nut_Crush" : "LevelScene/Nut_In_Collect");

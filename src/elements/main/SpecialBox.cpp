@@ -4,6 +4,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/level/LevelConfigU.h"
 #include "board/level/SpecialBoxConfig.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/RandomU.h"
 #include "engine/anim/Tweens.h"
@@ -19,6 +20,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(SpecialBox)
+
+VR_BOARD_KIND(FlexElementType::SpecialBox, FlexElementType::SpecialBox, .folder = "SpecialBox/",
+              .particleFolder = "SpecialBox/", .unlockPicture = "SpecialBox", .palette = "ClockworkBox")
+VR_BOARD_KIND(FlexElementType::SpecialBox_Row, FlexElementType::SpecialBox_Color, .folder = "SpecialBox/")
 
 namespace {
 // The shown special draws between the box's halves.

@@ -1,6 +1,7 @@
 #include "elements/main/TopHatFlower.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "engine/scene/Node.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
@@ -8,6 +9,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(TopHatFlower)
+
+VR_BOARD_KIND(FlexElementType::MagicFlower, FlexElementType::MagicFlower, .folder = "TopHatFlower/",
+              .art = {"TopHatFlower"}, .goal = LevelCollectType::TopHatFlower, .goalPicture = "MagicHat5_Flower1")
 
 void TopHatFlower::OnEnable() {
     Super::OnEnable();

@@ -4,6 +4,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelRecords.h"
+#include "core/BoardKinds.h"
 #include "core/CoreState.h"
 #include "core/TimeU.h"
 #include "debug/DebugMgr.h"
@@ -195,64 +196,11 @@ int LevelTargetUI::GetLevelTargetIndex(LevelCollectType collectType) {
 }
 
 bool LevelTargetUI::IsNeedTopAimTips(LevelCollectType collectType, std::string& voId) {
-    using T = LevelCollectType;
-    // The element whose picture stands for the goal in an aim hint.
-    static constexpr std::pair<LevelCollectType, std::string_view> kAimPictures[] = {
-        {T::JewelRed, "Jewel_Red"},
-        {T::JewelGreen, "Jewel_Green"},
-        {T::JewelBlue, "Jewel_Blue"},
-        {T::JewelYellow, "Jewel_Yellow"},
-        {T::JewelPink, "Jewel_Pink"},
-        {T::Bird, "Penguin"},
-        {T::Rozuz, "Rozuz1"},
-        {T::Biscuit, "Biscuit1"},
-        {T::Lamp, "Lamp"},
-        {T::Locket, "Locket"},
-        {T::FlowerPot, "FlowerPot"},
-        {T::Candlestick, "CandleHolder"},
-        {T::Diamand, "Nut1"},
-        {T::PhoneCall, "PhoneCall"},
-        {T::RingBox, "RingBox"},
-        {T::Ghost, "Ghost"},
-        {T::Shoe, "BearBox1"},
-        {T::StoneCat, "OwlStatue1"},
-        {T::BottleBox, "MilkBasket1"},
-        {T::Photo, "BreadMachine"},
-        {T::Bubble, "Bubble"},
-        {T::Origami, "Origami1"},
-        {T::BowTie, "BowTie1"},
-        {T::CandyJar, "CandyJar"},
-        {T::TNT, "TNT1"},
-        {T::SafeBox, "Safe1"},
-        {T::CatBox, "Snowman1"},
-        {T::SmallCandy, "SmallCandy"},
-        {T::NeonLight, "Neon1"},
-        {T::Incubator, "Incubator1"},
-        {T::StoneColumn, "Column"},
-        {T::Train, "BrickTrain"},
-        {T::ShootingTarget, "TARGETBOX1"},
-        {T::CannedSoda, "VendingMachine"},
-        {T::TopHatFlower, "MagicHat5_Flower1"},
-        {T::PaintCan, "PaintCan1"},
-        {T::GopherBox, "GopherBox4"},
-        {T::Blanket, "Blanket1"},
-        {T::Carpet, "CrossCarpet1"},
-        {T::FlowerFloor, "FlowerFloor"},
-        {T::Cloud, "Cloud"},
-        {T::IceCube, "IceCube1"},
-        {T::ColorBox, "ColorBox_Blue_1"},
-        {T::MovingHamster, "MovingHamster"},
-        {T::TapeMeasure, "TapeMeasure"},
-        {T::SmallFishTank, "SmallFishTank"},
-        {T::WoodBox, "WoodBox1"},
-        {T::OilBox, "Balloon1"},
-        {T::Key, "KeyCabinet"},
-    };
-    for (const auto& [type, id] : kAimPictures)
-        if (type == collectType) {
-            voId = id;
-            return true;
-        }
+    // The element whose picture stands for the goal in an aim hint, as the goal's kind says.
+    if (const BoardKind* kind = BoardKinds::PictureOfGoal(collectType)) {
+        voId = kind->goalPicture;
+        return true;
+    }
     voId.clear();
     return false;
 }

@@ -1,6 +1,7 @@
 #include "play/specials/SpecialSprite.h"
 
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/CoreState.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
@@ -17,6 +18,10 @@ namespace vr {
 VR_REGISTER_COMPONENT(SpecialSprite)
 VR_REGISTER_COMPONENT(SpecialRowCol)
 VR_REGISTER_COMPONENT(SpecialBomb)
+
+VR_BOARD_KIND(SpecialElementType::None, SpecialElementType::None, .folder = "Total/", .particleFolder = "Total/")
+VR_BOARD_KIND(SpecialElementType::SpecialRow, SpecialElementType::SpecialColor, .folder = "Total/",
+              .particleFolder = "Total/", .palette = "Special")
 
 namespace {
 

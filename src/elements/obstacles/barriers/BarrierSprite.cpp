@@ -1,10 +1,14 @@
 #include "elements/obstacles/barriers/BarrierSprite.h"
 
+#include "core/BoardKinds.h"
 #include "play/pools/TilePool.h"
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(BarrierSprite)
+
+VR_BOARD_KIND(BarrierElementType::SmallFishTank, BarrierElementType::SmallFishTank,
+              .goal = LevelCollectType::SmallFishTank, .goalPicture = "SmallFishTank", .palette = "SmallFishTank")
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/CoreState.h"
 #include "core/QMC.h"
 #include "editor/LEMgr.h"
@@ -17,6 +18,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(BedTable)
+
+VR_BOARD_KIND(BarrierElementType::BedTable1, BarrierElementType::BedTable3, .folder = "BedTable/",
+              .particleFolder = "BedTable/", .unlockPicture = "BedTable", .palette = "BedsideTable")
 
 namespace {
 constexpr float kClickRaiseSeconds = 0.5f;

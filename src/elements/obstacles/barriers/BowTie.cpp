@@ -6,6 +6,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelConfigU.h"
+#include "core/BoardKinds.h"
 #include "elements/obstacles/barriers/BarrierU.h"
 #include "elements/obstacles/barriers/BowTieLine.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(BowTie)
+
+VR_BOARD_KIND(BarrierElementType::BowTie1, BarrierElementType::BowTie5, .folder = "BowTie/",
+              .goal = LevelCollectType::BowTie, .goalPicture = "BowTie1", .unlockPicture = "BowTie",
+              .palette = "BowTie")
 
 namespace {
 using GraphNode = BowTie::GraphNode;

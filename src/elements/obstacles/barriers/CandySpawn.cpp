@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
 #include "elements/obstacles/barriers/BarrierU.h"
@@ -16,6 +17,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(CandySpawn)
+
+VR_BOARD_KIND(BarrierElementType::CandySpawn, BarrierElementType::CandySpawn, .folder = "CandySpawn/",
+              .goal = LevelCollectType::CandyJar, .goalPicture = "CandyJar", .unlockPicture = "CandyJar",
+              .palette = "CandyJar")
 
 namespace {
 // The candy's icon starts this far above the jar, in board scales.

@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
 #include "board/level/LevelConfig.h"
+#include "core/BoardKinds.h"
 #include "core/CollectionPool.h"
 #include "core/RandomU.h"
 #include "elements/ElementSpliceU.h"
@@ -18,6 +19,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(DishRack)
+
+VR_BOARD_KIND(BarrierElementType::DiskRack, BarrierElementType::DiskRack, .folder = "DiskRack/",
+              .particleFolder = "DiskRack/", .goal = LevelCollectType::Key, .goalPicture = "KeyCabinet",
+              .unlockPicture = "DiskRack", .palette = "DiskRack")
 
 namespace {
 constexpr float kClickRaiseSeconds = 0.5f;

@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
@@ -15,6 +16,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(PhotoSpawn)
+
+VR_BOARD_KIND(BarrierElementType::PhotoSpawn, BarrierElementType::PhotoSpawn, .folder = "PhotoSpawn/",
+              .particleFolder = "PhotoSpawn/", .goal = LevelCollectType::Photo, .goalPicture = "BreadMachine",
+              .palette = "PhotoSpawn")
 
 namespace {
 // The photo comes out of the booth's slot, left of and above its middle, in board scales.

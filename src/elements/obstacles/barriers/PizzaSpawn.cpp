@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "play/pools/EffectPool.h"
 
@@ -11,6 +12,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(PizzaSpawn)
+
+VR_BOARD_KIND(BarrierElementType::PizzaSpawn1, BarrierElementType::PizzaSpawn3, .folder = "PizzaSpawn/",
+              .particleFolder = "PizzaSpawn/", .goal = LevelCollectType::Pizza, .palette = "PizzaSpawn")
 
 namespace {
 constexpr float kClickRaiseSeconds = 0.5f;

@@ -5,6 +5,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/level/LevelConfigU.h"
 #include "board/level/LevelRecords.h"
+#include "core/BoardKinds.h"
 #include "core/TimeU.h"
 #include "elements/obstacles/barriers/BarrierU.h"
 #include "elements/obstacles/barriers/ShoeBoxU.h"
@@ -17,6 +18,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(ShoeBox)
+
+VR_BOARD_KIND(BarrierElementType::ShoeBox0, BarrierElementType::ShoeBox5, .folder = "ShoeBox/",
+              .particleFolder = "ShoeBox/", .goal = LevelCollectType::Shoe, .goalPicture = "BearBox1",
+              .unlockPicture = "ShoeBox", .palette = "ShoeBox")
 
 namespace {
 // The bear's goal icon leaves the box at this scale.

@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "elements/main/PieceU.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogicU.h"
@@ -10,6 +11,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(SmallCandy)
+
+VR_BOARD_KIND(BarrierElementType::SmallCandy, BarrierElementType::SmallCandy, .folder = "SmallCandy/",
+              .goal = LevelCollectType::SmallCandy, .goalPicture = "SmallCandy")
 
 void SmallCandy::OnEnable() {
     Super::OnEnable();

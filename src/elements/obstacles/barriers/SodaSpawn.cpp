@@ -1,6 +1,7 @@
 #include "elements/obstacles/barriers/SodaSpawn.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/ScreenU.h"
 #include "elements/obstacles/barriers/BarrierU.h"
@@ -19,6 +20,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(SodaSpawn)
+
+VR_BOARD_KIND(BarrierElementType::SodaSpawn, BarrierElementType::SodaSpawn, .folder = "SodaSpawn/",
+              .goal = LevelCollectType::CannedSoda, .goalPicture = "VendingMachine", .unlockPicture = "VendingMachine",
+              .palette = "VendingMachine")
 
 namespace {
 constexpr float kCanStartScale = 0.6f;

@@ -5,6 +5,7 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
@@ -25,6 +26,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(TopHat)
+
+VR_BOARD_KIND(BarrierElementType::FlowerSpawn, BarrierElementType::FlowerSpawn, .folder = "TopHat/", .art = {"TopHat"},
+              .particleFolder = "TopHat/", .unlockPicture = "MagicHat", .palette = "TopHat")
 
 namespace {
 constexpr float kClickRaiseSeconds = 0.5f;

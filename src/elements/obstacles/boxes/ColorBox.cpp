@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "app/tables/ExcelFiles.h"
 #include "board/level/LevelConfig.h"
+#include "core/BoardKinds.h"
 #include "editor/LEMgr.h"
 #include "editor/ThirdAreaBarrierColorBox.h"
 #include "elements/main/PieceU.h"
@@ -13,6 +14,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(ColorBox)
+
+VR_BOARD_KIND(BarrierElementType::ColorBoxBlue1, BarrierElementType::ColorBoxYellow3, .folder = "ColorBox/",
+              .particleFolder = "ColorBox/", .goal = LevelCollectType::ColorBox, .goalPicture = "ColorBox_Blue_1",
+              .unlockPicture = "ColorBox", .palette = "ColorBox")
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/RandomU.h"
 #include "elements/main/PieceU.h"
@@ -19,6 +20,10 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(HamsterBox)
 VR_REGISTER_COMPONENT(MovingHamster)
+
+VR_BOARD_KIND(BarrierElementType::HamsterBox1, BarrierElementType::HamsterBox3)
+VR_BOARD_KIND(BarrierElementType::MovingHamster, BarrierElementType::MovingHamster,
+              .goal = LevelCollectType::MovingHamster, .goalPicture = "MovingHamster", .palette = "MovingHamster")
 
 HamsterBox* MovingHamsterU::BoxAt(int tileIndex) {
     ElementSprite* element = TileMgr::GetElementSprite(tileIndex);

@@ -1,6 +1,7 @@
 #include "elements/obstacles/boxes/PaintCan.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObserverMgr.h"
 #include "elements/main/PieceU.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(PaintCan)
+
+VR_BOARD_KIND(BarrierElementType::PaintBottle, BarrierElementType::PaintBottle, .folder = "PaintCan/",
+              .art = {"PaintCan"}, .particleFolder = "PaintCan/", .goal = LevelCollectType::PaintCan,
+              .goalPicture = "PaintCan1", .unlockPicture = "PaintCan", .palette = "PaintCan")
 
 namespace {
 

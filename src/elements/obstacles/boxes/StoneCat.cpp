@@ -1,6 +1,7 @@
 #include "elements/obstacles/boxes/StoneCat.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "core/BoardOrder.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
@@ -15,6 +16,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(StoneCat)
+
+VR_BOARD_KIND(BarrierElementType::StoneCat1, BarrierElementType::StoneCat3, .folder = "StoneCat/",
+              .particleFolder = "StoneCat/", .goal = LevelCollectType::StoneCat, .goalPicture = "OwlStatue1",
+              .palette = "StoneCat")
 
 namespace {
 

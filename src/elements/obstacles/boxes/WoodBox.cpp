@@ -1,12 +1,17 @@
 #include "elements/obstacles/boxes/WoodBox.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "elements/main/PieceU.h"
 #include "play/pools/EffectPool.h"
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(WoodBox)
+
+VR_BOARD_KIND(BarrierElementType::WoodBox1, BarrierElementType::WoodBox5, .folder = "WoodBox/",
+              .particleFolder = "WoodBox/", .goal = LevelCollectType::WoodBox, .goalPicture = "WoodBox1",
+              .palette = "WoodBox")
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
 #include "elements/main/PieceU.h"
@@ -23,6 +24,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(BigCandy)
+
+VR_BOARD_KIND(LargeElementType::BigCandy1, LargeElementType::BigCandy4, .folder = "BigCandy/",
+              .unlockPicture = "BigCandy", .palette = "BigGummy")
 
 namespace {
 

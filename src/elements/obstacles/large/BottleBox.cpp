@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "board/grid/MapU.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeKindU.h"
@@ -15,6 +16,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(BottleBox)
+
+VR_BOARD_KIND(LargeElementType::BottleBox, LargeElementType::BottleBox, .folder = "BottleBox/",
+              .goal = LevelCollectType::BottleBox, .goalPicture = "MilkBasket1", .palette = "MilkBasket")
 
 namespace {
 

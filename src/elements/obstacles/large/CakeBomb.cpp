@@ -4,6 +4,7 @@
 #include "app/GameMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/BoardOrder.h"
 #include "core/CoreState.h"
 #include "core/ObjectPool.h"
@@ -27,6 +28,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(CakeBomb)
+
+VR_BOARD_KIND(LargeElementType::CakeBomb, LargeElementType::CakeBomb, .folder = "CakeBomb/",
+              .goal = LevelCollectType::TNT, .goalPicture = "TNT1", .unlockPicture = "CakeBomb", .palette = "TNT")
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "core/RandomU.h"
@@ -26,6 +27,9 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(CatBox)
 VR_REGISTER_COMPONENT(GenBgGlassToDoAni)
+
+VR_BOARD_KIND(LargeElementType::CatBox1, LargeElementType::CatBox5, .folder = "CatBox/",
+              .goal = LevelCollectType::CatBox, .goalPicture = "Snowman1", .palette = "SnowMan")
 
 namespace {
 

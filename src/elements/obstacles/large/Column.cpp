@@ -1,6 +1,7 @@
 #include "elements/obstacles/large/Column.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "elements/obstacles/large/LargeKindU.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -8,6 +9,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Column)
+
+VR_BOARD_KIND(LargeElementType::WoodColumn, LargeElementType::WoodColumn, .folder = "WoodColumn/",
+              .palette = "TapeMeasure")
 
 namespace {
 

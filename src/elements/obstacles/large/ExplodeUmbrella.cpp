@@ -1,5 +1,6 @@
 #include "elements/obstacles/large/ExplodeUmbrella.h"
 
+#include "core/BoardKinds.h"
 #include "elements/main/PieceU.h"
 #include "engine/scene/Node.h"
 #include "play/specials/MapBombU.h"
@@ -10,6 +11,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(ExplodeUmbrella)
+
+VR_BOARD_KIND(LargeElementType::ExplodeUmbrella4, LargeElementType::ExplodeUmbrella6, .folder = "ExplodeUmbrella/",
+              .palette = "ExplodeUmbrella")
 
 namespace {
 

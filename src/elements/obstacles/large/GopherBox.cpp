@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
@@ -23,6 +24,9 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(SingleGopher)
 VR_REGISTER_COMPONENT(GopherBox)
+
+VR_BOARD_KIND(LargeElementType::GopherBox, LargeElementType::GopherBox, .folder = "GopherBox/",
+              .goal = LevelCollectType::GopherBox, .goalPicture = "GopherBox4", .palette = "GopherBox")
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "elements/obstacles/large/IceCrusher.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "elements/obstacles/LargeConfigs.h"
 #include "elements/obstacles/large/LargeKindU.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +14,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(IceCrusher)
+
+VR_BOARD_KIND(LargeElementType::IceCrusher, LargeElementType::IceCrusher, .folder = "IceCrusher/",
+              .goal = LevelCollectType::IceCrusher, .palette = "IceCrusher")
 
 namespace {
 

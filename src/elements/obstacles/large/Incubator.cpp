@@ -4,6 +4,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/TargetArea.h"
+#include "core/BoardKinds.h"
 #include "core/RandomU.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeKindU.h"
@@ -20,6 +21,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Incubator)
+
+VR_BOARD_KIND(LargeElementType::BirdNest, LargeElementType::BirdNest, .folder = "Incubator/", .art = {"Incubator"},
+              .goal = LevelCollectType::Incubator, .goalPicture = "Incubator1", .unlockPicture = "Incubator",
+              .palette = "Incubator")
 
 namespace {
 

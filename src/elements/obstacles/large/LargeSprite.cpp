@@ -2,6 +2,7 @@
 
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "editor/LEMgr.h"
 #include "elements/layers/SkySprite.h"
 #include "engine/render/Masks.h"
@@ -11,6 +12,8 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(LargeSprite)
+
+VR_BOARD_KIND(LargeElementType::BigFishTank, LargeElementType::BigFishTank, .palette = "BigFishTank")
 
 namespace {
 

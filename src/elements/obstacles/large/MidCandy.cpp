@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
 #include "board/level/LevelConfig.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/RandomU.h"
 #include "debug/DebugMgr.h"
@@ -19,6 +20,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(MidCandy)
+
+VR_BOARD_KIND(LargeElementType::MidCandy1, LargeElementType::MidCandy2, .folder = "BigCandy/", .art = {"MidCandy"},
+              .palette = "MidCandy")
 
 namespace {
 

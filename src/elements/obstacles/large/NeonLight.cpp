@@ -1,6 +1,7 @@
 #include "elements/obstacles/large/NeonLight.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "core/QMEnumEx.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeKindU.h"
@@ -18,6 +19,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(NeonLight)
+
+VR_BOARD_KIND(LargeElementType::NeonLight, LargeElementType::NeonLight, .folder = "NeonLight/",
+              .goal = LevelCollectType::NeonLight, .goalPicture = "Neon1", .unlockPicture = "Neon",
+              .palette = "NeonLight")
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
 #include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
 #include "core/CoroutineU.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
@@ -27,6 +28,9 @@ namespace vr {
 
 VR_REGISTER_COMPONENT(SingleOilExplode)
 VR_REGISTER_COMPONENT(OilBox)
+
+VR_BOARD_KIND(LargeElementType::OilBox, LargeElementType::OilBox, .folder = "OilBox/", .goal = LevelCollectType::OilBox,
+              .goalPicture = "Balloon1", .palette = "BalloonBox")
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "board/grid/GroundU.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
 #include "elements/obstacles/LargeConfigs.h"
@@ -22,6 +23,8 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(PunchBox)
+
+VR_BOARD_KIND(LargeElementType::PunchBox, LargeElementType::PunchBox, .folder = "PunchBox/", .palette = "PunchBox")
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "elements/obstacles/large/SafeBox.h"
 
 #include "app/AudioMgr.h"
+#include "core/BoardKinds.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeKindU.h"
 #include "elements/obstacles/large/LargeSpriteU.h"
@@ -12,6 +13,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(SafeBox)
+
+VR_BOARD_KIND(LargeElementType::SafeBox1, LargeElementType::SafeBox5, .folder = "SafeBox/",
+              .goal = LevelCollectType::SafeBox, .goalPicture = "Safe1", .palette = "SafeBox")
 
 namespace {
 

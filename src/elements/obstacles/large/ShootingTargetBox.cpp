@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/ObserverMgr.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeKindU.h"
@@ -14,6 +15,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(ShootingTargetBox)
+
+VR_BOARD_KIND(LargeElementType::ShootingTargetBox, LargeElementType::ShootingTargetBox, .folder = "ShootingTargetBox/",
+              .goal = LevelCollectType::ShootingTarget, .goalPicture = "TARGETBOX1", .unlockPicture = "Target",
+              .palette = "ShootingTargetBox")
 
 namespace {
 

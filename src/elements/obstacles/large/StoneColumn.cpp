@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "elements/obstacles/large/LargeKindU.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,6 +12,10 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(StoneColumn)
+
+VR_BOARD_KIND(LargeElementType::StoneColumn, LargeElementType::StoneColumn, .folder = "StoneColumn/",
+              .goal = LevelCollectType::StoneColumn, .goalPicture = "Column", .unlockPicture = "Column",
+              .palette = "StoneColumn")
 
 namespace {
 

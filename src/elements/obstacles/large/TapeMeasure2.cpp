@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
+#include "core/BoardKinds.h"
 #include "core/QMC.h"
 #include "editor/LEMgr.h"
 #include "elements/main/PieceU.h"
@@ -17,6 +18,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(TapeMeasure2)
+
+VR_BOARD_KIND(LargeElementType::TapeMeasure2, LargeElementType::TapeMeasure2, .folder = "TapeMeasure2/",
+              .goal = LevelCollectType::TapeMeasure, .goalPicture = "TapeMeasure", .palette = "TapeMeasure2")
 
 namespace {
 

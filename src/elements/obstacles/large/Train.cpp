@@ -4,6 +4,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
+#include "core/BoardKinds.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
@@ -33,6 +34,9 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(Train)
+
+VR_BOARD_KIND(LargeElementType::Train, LargeElementType::Train, .folder = "Train/", .goal = LevelCollectType::Train,
+              .goalPicture = "BrickTrain", .unlockPicture = "BrickTrain", .palette = "Train")
 
 namespace {
 
