@@ -1,6 +1,6 @@
 // The merge season in the driver: `state` adds `merge`, the record's season, status, stock, level of the chain,
-// big reward, guide, the day's videos, the board's 30 cells and the pieces waiting in them; `merge-board` lays the
-// board out for a look at its pieces and bubbles.
+// big reward, guide, the day's videos, the board's 30 cells, the pieces waiting in them and the gifts of the chain
+// taken; `merge-board` lays the board out for a look at its pieces and bubbles.
 #include "core/StrU.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
@@ -24,6 +24,7 @@ namespace {
         out.Set("videos", Json(d.mergeAdDailyTimes));
         out.Set("board", Json(d.MergeShowScore));
         out.Set("waiting", Json(d.MergeSaveID));
+        out.Set("gifts", Json(d.MergeEndlessGiftCount));
         state.Set("merge", out);
     });
     DriveRegistry::RegisterStep(

@@ -24,6 +24,7 @@
 #include "main/MainScene.h"
 #include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
+#include "meta/merge/MergeEndlessGiftAlert.h"
 #include "meta/merge/MergeGuideAlert.h"
 #include "meta/merge/MergeHelpAlert.h"
 #include "meta/merge/MergeLogic.h"
@@ -893,7 +894,8 @@ void MergeView::OnClickPlay() {
 
 void MergeView::OnClickGift() {
     if (AlertMgr* mgr = AlertMgr::Instance(); mgr && AddressU::IsAssetExist(NameAlert::Alert_MergeEndlessGift()))
-        mgr->ShowAlert(NameAlert::Alert_MergeEndlessGift(), AlertOpenAnim::Play, AlertDim::Own);
+        mgr->ShowAlert(NameAlert::Alert_MergeEndlessGift(), AlertOpenAnim::Play, AlertDim::Own, {},
+                       MergeEndlessGiftAlert::PreLoad());
 }
 
 void MergeView::OnClickHelp() {
