@@ -53,6 +53,7 @@
 #include "meta/events/BattlePassFinishedAlert.h"
 #include "meta/events/BattlePassLogic.h"
 #include "meta/events/CupRankAlert.h"
+#include "meta/events/CupRankConfig.h"
 #include "meta/events/CupRankData.h"
 #include "meta/events/CupRankLogic.h"
 #include "meta/events/WaterChallegeData.h"
@@ -342,13 +343,21 @@ bool ShowBattlePassItems() {
 // The cup rank's welcome gift: a reward icon is made under the scene and flown in by the collection overlay.
 bool ShowCupRankJoinReward(MainScene& scene) {
     if (!CupRankJoinRewardDue()) return false;
+    const RewardConfig reward = CupRankConfig::Instance().reward_join;
+    {
+        // The gift and the mark that it was given are one save: a kill gives it once or not at all.
+        SaveBatch batch;
+        RewardU::PickReward(reward, "CupRank");
+        CupRankData& cup = CupRankData::Instance();
+        cup.hasGetJoinReward = true;
+        cup.SaveData();
+        if (!batch.Commit()) return false;
+    }
     AssetUEx::Instantiate(
         scene, SingleReward::kPrefabPath, &scene.GetNode(),
-        InstanceCallback(scene, [&scene](const std::string&, Node* obj) {
+        InstanceCallback(scene, [&scene, reward](const std::string&, Node* obj) {
             SingleReward* icon = obj ? obj->Get<SingleReward>() : nullptr;
-            std::optional<RewardConfig> reward = RewardConfig::Create(CupRankConfig::Instance().reward_join);
-            if (!icon || !reward) return;
-            RewardU::PickReward(*reward, "CupRank");
+            if (!icon) return;
             obj->SetLocalPosition(glm::vec3(0));
             obj->SetLocalScale(0.0f);
             icon->SetData(reward, SingleRewardType::CupRank, {}, 0, true, ShowCoinBarType::ShowCoinBarType_None);
@@ -364,9 +373,6 @@ bool ShowCupRankJoinReward(MainScene& scene) {
                                     window.closeViewDelayTime = kJoinRewardCloseDelay;
                                     window.ShowRewardLayer(shown.Get(), std::nullopt, false);
                                 }));
-            CupRankData& cup = CupRankData::Instance();
-            cup.hasGetJoinReward = true;
-            cup.SaveData();
         }));
     return true;
 }

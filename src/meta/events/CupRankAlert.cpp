@@ -1,6 +1,5 @@
 #include "meta/events/CupRankAlert.h"
 
-#include "core/CoreState.h"
 #include "engine/base/Log.h"
 
 namespace vr {
@@ -11,8 +10,5 @@ AssetQueuePtr CupRankAlert::PreLoad() {
 }
 
 void CupRankStartAlert::Init(int32_t) { Unbuilt(); }
-
-// No table yet: joining gives nothing.
-CupRankConfig& CupRankConfig::Instance() { return CoreState::Current().Store<CupRankConfig>(); }
 
 }  // namespace vr

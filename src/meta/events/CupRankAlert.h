@@ -3,7 +3,6 @@
 #include "core/AssetQueue.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace vr {
@@ -18,12 +17,6 @@ struct CupRankStartAlert {
     static constexpr int32_t kStart = 1, kPreview = 2;
     // The open window's look: the start of a round, or the preview before the cup rank opens.
     static void Init(int32_t startType);
-};
-
-// The cup rank's rewards: what joining a round gives.
-struct CupRankConfig {
-    static CupRankConfig& Instance();
-    std::string reward_join;
 };
 
 }  // namespace vr

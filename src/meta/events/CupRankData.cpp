@@ -1,10 +1,84 @@
 #include "meta/events/CupRankData.h"
+
+#include "core/ModuleTypes.h"
+#include "core/RandomU.h"
+#include "core/TimeU.h"
 #include "engine/base/Log.h"
+#include "meta/events/CupRankRobotU.h"
+
+#include <array>
 
 namespace vr {
 
 VR_DATA_BLOCK(CupRankData, 29, Cloud)
 
-void CupRankData::DoSomeThingAfterLoad() { Unbuilt(); }
+namespace {
+
+constexpr int kRoundZone = -8;
+// A week is cut into three rounds at UTC-8: Monday to Thursday, Thursday to Saturday, Saturday to Monday.
+constexpr std::array<int64_t, 3> kPeriodEnds{259'200'000, 432'000'000, 604'800'000};
+
+int64_t PeriodEnd(int64_t now) {
+    const int64_t week = TimeU::GetWeekStartTime(now, kRoundZone);
+    for (int64_t end : kPeriodEnds)
+        if (now < week + end) return week + end;
+    return week + kPeriodEnds.back();
+}
+
+template <typename T>
+void PadTo(std::vector<T>& list, size_t size, const char* name) {
+    if (list.size() >= size) return;
+    Log::Error("CupRank: {} holds {} entries for {} opponents; the missing ones start at 0", name, list.size(), size);
+    list.resize(size, T{});
+}
+
+}  // namespace
+
+void CupRankData::RefreshData(int64_t now) {
+    TakeSeason(SeasonWindow::Online(ModuleType::CupRank), now, [this, now] { ResetData(now); });
+    if (roundEndTime < now && status == kJoined) {
+        status = kWaitPick;
+        SaveData();
+        return;
+    }
+    // No new round starts before the ended one's reward has been collected.
+    if (status == kWaitPick) return;
+    const int64_t periodEnd = PeriodEnd(now);
+    // The clock went back past the round's period.
+    if (lastRoundRefreshTime > periodEnd) lastRoundRefreshTime = 0;
+    if (lastRoundRefreshTime != 0 && lastRoundRefreshTime >= now) return;
+    lastRoundRefreshTime = periodEnd;
+    roundStartTime = now;
+    roundEndTime = periodEnd;
+    ResetData(now);
+}
+
+void CupRankData::ResetData(int64_t) {
+    status = kWaitJoin;
+    cupNum = 0;
+    getCupTime = 0;
+    lastGetCupTime = 0;
+    joinLevel = 0;
+    hasAutoShowStartAlert = false;
+    hasAutoShowAlert = false;
+    hasGetJoinReward = false;
+    robotList.clear();
+    robotCupNumList.clear();
+    robotGetCupTimeList.clear();
+    robotLastRefreshTime = 0;
+    lastAddRobotTime = 0;
+    robotDebugTime = 0;
+    SaveData();
+}
+
+void CupRankData::DoSomeThingAfterLoad() {
+    for (Robot& robot : robotList) {
+        if (robot.robotId < 1) robot.robotId = CupRankRobotU::GetRandomLevel();
+        if (robot.passLevelTimeRandomSeed < 1) robot.passLevelTimeRandomSeed = RandomU::RandomInt(0, 2'147'483'646);
+        if (!robot.HadStart()) robot.Start();
+    }
+    PadTo(robotCupNumList, robotList.size(), "robotCupNumList");
+    PadTo(robotGetCupTimeList, robotList.size(), "robotGetCupTimeList");
+}
 
 }  // namespace vr
