@@ -56,6 +56,7 @@
 #include "meta/events/CupRankConfig.h"
 #include "meta/events/CupRankData.h"
 #include "meta/events/CupRankLogic.h"
+#include "meta/events/CupRankStartAlert.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/WaterChallengeLogic.h"
 #include "meta/events/water/WaterChallendeAlert.h"
@@ -575,8 +576,11 @@ bool AutoShowKinds::Show(AutoShowAlertType type, MainScene& scene) {
                         NewFriendTaskAlert::PreLoad());
         }
         case K::CupRankStartAlert:
-            return Open(scene, std::string(CupRankStartAlert::kPath), AlertOpenAnim::Play, TouchesOnWhenOpen(scene, [] {
-                            CupRankStartAlert::Init(CupRankStartAlert::kStart);
+            return Open(scene, std::string(CupRankStartAlert::kPath), AlertOpenAnim::Play,
+                        AlertOpened(scene, [&scene](BaseAlert& window) {
+                            TouchesOn(scene);
+                            if (auto* start = window.GetNode().Get<CupRankStartAlert>())
+                                start->Init(CupRankStartType::Start);
                             CupRankData& cup = CupRankData::Instance();
                             cup.hasAutoShowStartAlert = true;
                             cup.SaveData();

@@ -36,6 +36,7 @@
 #include "meta/events/CupRankAlert.h"
 #include "meta/events/CupRankData.h"
 #include "meta/events/CupRankLogic.h"
+#include "meta/events/CupRankStartAlert.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/WaterChallengeLogic.h"
 #include "meta/events/water/WaterChallendeAlert.h"
@@ -279,9 +280,9 @@ void MainSceneUI::OnCupRankButton() {
         OpenWindow(std::string(CupRankAlert::kPath), AlertOpenAnim::Play, {}, CupRankAlert::PreLoad());
         return;
     }
-    const int32_t startType = cup.IsModuleOpen() ? CupRankStartAlert::kStart : CupRankStartAlert::kPreview;
+    const CupRankStartType startType = cup.IsModuleOpen() ? CupRankStartType::Start : CupRankStartType::Preview;
     OpenWindow(std::string(CupRankStartAlert::kPath), AlertOpenAnim::Play,
-               AlertOpened(*this, [startType](BaseAlert&) { CupRankStartAlert::Init(startType); }));
+               OpenedAs<CupRankStartAlert>(*this, [startType](CupRankStartAlert& start) { start.Init(startType); }));
 }
 
 void MainSceneUI::OnWaterChanlengeButton() {

@@ -6,8 +6,8 @@
 #
 #   kill_pass_claim.sh DRIVE [RUNS] [JOBS]
 #
-# Prints a line of figures; exits 1 on a loss. The water challenge is out of season, so that its join window does
-# not pop up over the pass.
+# Prints a line of figures; exits 1 on a loss. The water challenge and the cup rank are out of season, so that their
+# windows do not pop up over the pass.
 set -uo pipefail
 drive=$1
 runs=${2:-12}
@@ -25,7 +25,7 @@ figures() { state_of "$1" 'str(s["coins"]) + " " + (",".join(str(k) for k in s["
 
 printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 8 -' 'wait 0.5' \
     'tap StoryLaunchAlert/SkipBtn' 'until StorySceneAlert/ContinueBtn' 'tap StorySceneAlert/ContinueBtn' 'wait 3' \
-    'reach 1403' 'season pass 7 -60 86400' 'season water 0 -7200 -3600' 'state' >"$work/base.drive"
+    'reach 1403' 'season pass 7 -60 86400' 'season water 0 -7200 -3600' 'season cup 2 -7200 -3600' 'state' >"$work/base.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 1' 'state' >"$work/look.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 3' 'tap BattlePassBtn' 'until BattlePassGuideAlert' 'wait 2.5' \
     'tap BattlePassGuideAlert/Guide/Left/Card' 'wait 1' 'state' >"$work/claim.drive"

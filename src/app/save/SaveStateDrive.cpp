@@ -1,7 +1,10 @@
-// The save's members of the driver's `state` line: highest level, coins, stars and lives.
+// The save's members of the driver's `state` line: highest level, coins, stars, lives and unlimited lives left.
 #include "app/player/PlayerData.h"
 #include "app/save/SaveState.h"
+#include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
+
+#include <algorithm>
 
 namespace vr {
 
@@ -15,6 +18,9 @@ namespace {
         state.Set("coins", Json(player.CoinCount()));
         state.Set("stars", Json(player.StarCount()));
         state.Set("lives", Json(player.LifeCount()));
+        // Whole seconds of unlimited lives left.
+        state.Set("livesEndless",
+                  Json((std::max<int64_t>(0, player.LifeEndlessEndTime() - TimeU::Now()) + 999) / 1000));
     });
     return true;
 }();
