@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=321fcbe66157abc5c1d51909c921b600fc6f9f4b8e33cb57cf403b957405754c
+expected=786c4324c064c7a20743e0287ad2e429290523f3a558e103034eeba4b83800fd
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

@@ -378,6 +378,8 @@ void CupRankAlert::OnEscape() {
 bool CupRankAlert::CheckFinish() {
     const bool finalPage = goFinish.Get() && goFinish->ActiveSelf();
     if (!finalPage) return false;
+    // Collected: the window is on its way out behind the reward's flight.
+    if (collected_) return true;
     if (!myReward) {
         CloseAndResume();
         return true;
@@ -394,6 +396,7 @@ bool CupRankAlert::CheckFinish() {
         if (!batch.Commit()) return true;
     }
     myReward.reset();
+    collected_ = true;
     NotifyButton();
     const int32_t index = CupRankLogic::Instance().GetSelfRankIndex();
     EventMgr::FibEvent("CupRank", RankKey(cup.joinLevel), std::to_string(index + 1));

@@ -113,6 +113,8 @@ private:
     void CloseKeepingDimNextFrame();
     // Where what outlives the window is put: the canvas the window stands on.
     Node* Stage() const;
+
+    bool collected_ = false;
 };
 
 }  // namespace vr
