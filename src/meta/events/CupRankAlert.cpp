@@ -468,7 +468,12 @@ void CupRankAlert::FlySingleReward(const RewardConfigSet& reward) {
 }
 
 void CupRankAlert::CloseKeepingDimNextFrame() {
-    DelayedCall(1.0f / 60.0f, [this] { OnCloseBtn_KeepBlackBg(); });
+    // Not through the base's close keeping the dim: that comes back through this window's own close, which finds the
+    // reward collected and stays open.
+    DelayedCall(1.0f / 60.0f, [this] {
+        blackBgShowHideType = AlertDim::None;
+        Super::OnCloseBtn();
+    });
 }
 
 }  // namespace vr

@@ -70,10 +70,17 @@ void CupRankStartAlert::OnCloseBtn() {
         ResumeMainQueue();
         return;
     }
-    OnCloseBtn_KeepBlackBg();
+    CloseKeepingDim();
     if (AlertMgr* mgr = AlertMgr::Instance())
         mgr->ShowAlert(std::string(CupRankAlert::kPath), AlertOpenAnim::None, AlertDim::TakeOver, {},
                        CupRankAlert::PreLoad());
+}
+
+// The base's close keeping the dim would come back through this window's own close, which goes on with the main
+// screen's queue (or, in guide mode, opens the table again): the next window takes the dim over instead.
+void CupRankStartAlert::CloseKeepingDim() {
+    blackBgShowHideType = AlertDim::None;
+    Super::OnCloseBtn();
 }
 
 void CupRankStartAlert::OnSureClick() {
@@ -92,7 +99,7 @@ void CupRankStartAlert::OnSureClick() {
             window->OnCloseBtn();
             return;
         }
-        window->OnCloseBtn_KeepBlackBg();
+        window->CloseKeepingDim();
         AlertMgr* mgr = AlertMgr::Instance();
         if (!mgr) return;
         mgr->ShowAlert(std::string(GameStartAlert::kPath), AlertOpenAnim::Play, AlertDim::TakeOver,

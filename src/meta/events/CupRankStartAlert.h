@@ -53,6 +53,9 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    void CloseKeepingDim();
 };
 
 }  // namespace vr

@@ -1,7 +1,11 @@
 // The cup rank's windows on a headless game: the final page's reward is granted once however often its button is
-// pressed, and above level 1000 the invitation's play button closes it and lets the main screen's pop-ups go on.
+// pressed, above level 1000 the invitation's play button closes it and lets the main screen's pop-ups go on, and in
+// the guide the invitation hands its dim over to the table.
 #include "app/items/ItemData.h"
 #include "app/player/PlayerData.h"
+#include "app/tables/ExcelFiles.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "meta/events/CupRankAlert.h"
@@ -31,6 +35,15 @@ struct CupRankWindows : testing::Test {
     AlertMgr& mgr = *AlertMgr::Instance();
     QueueWatch queue;
 
+    // The rewards' items and the windows' texts come from the tables.
+    void SetUp() override {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        FontMgr::Instance().Init();
+        LangMgr::Init();
+        ASSERT_TRUE(app.FramesUntil(
+            [&] { return loaded && LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    }
     template <typename T>
     T* Open(std::string_view path, std::function<void(T&)> fill = {}) {
         mgr.ShowAlert(std::string(path), AlertOpenAnim::None, AlertDim::Own, OpenedAs<T>([fill](T& window) {
@@ -92,6 +105,21 @@ TEST_F(CupRankWindows, AboveLevelOneThousandPlayClosesTheInvitationAndThePopUpsG
     app.Frames(2);
     EXPECT_EQ(queue.resumed, resumedBefore + 1);
     EXPECT_EQ(mgr.GetCurrentBlackBg(), nullptr) << "no dim is left behind";
+}
+
+TEST_F(CupRankWindows, TheGuidesInvitationHandsItsDimToTheTableOnClosing) {
+    CupRankStartAlert* window = Open<CupRankStartAlert>(CupRankStartAlert::kPath, [](CupRankStartAlert& w) {
+        w.ShowInGuide();
+        w.Init(CupRankStartType::Start);
+    });
+    ASSERT_NE(window, nullptr);
+    const int resumedBefore = queue.resumed;
+    window->OnCloseBtn();
+    ASSERT_TRUE(
+        app.FramesUntil([&] { return mgr.GetAlert<CupRankAlert>(std::string(CupRankAlert::kPath)) != nullptr; }));
+    EXPECT_EQ(mgr.GetAlert<CupRankStartAlert>(std::string(CupRankStartAlert::kPath)), nullptr);
+    EXPECT_EQ(queue.resumed, resumedBefore) << "the table, not the main screen, comes next";
+    EXPECT_NE(mgr.GetCurrentBlackBg(), nullptr);
 }
 
 TEST_F(CupRankWindows, ThePreviewShowsTheGreyedButtonWithTheOpeningLevel) {
