@@ -16,9 +16,10 @@ play 7 first
 play 7 second
 grep -q . "$work/first" || { echo "the script printed no state"; exit 1; }
 cmp -s "$work/first.png" "$work/second.png" || { echo "one seed, two different pictures"; exit 1; }
-# Each install makes an account id of its own, whatever the seed, and logs it.
+# Each install makes an account id of its own, whatever the seed, and logs it; each run logs its own data folder.
 own_id='Gen New AccountId:'
-diff <(grep -v "$own_id" "$work/first") <(grep -v "$own_id" "$work/second") >"$work/diff" ||
+same() { grep -v "$own_id" "$work/$1" | sed "s|$work/$1.data|DATA|g"; }
+diff <(same first) <(same second) >"$work/diff" ||
     { echo "one seed, two different runs:"; cat "$work/diff"; exit 1; }
 ids=$(grep -h "$own_id" "$work/first" "$work/second" | sort | uniq -d)
 [ -z "$ids" ] || { echo "two installs on one seed made one account id: $ids"; exit 1; }
