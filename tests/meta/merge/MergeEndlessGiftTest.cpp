@@ -141,6 +141,12 @@ TEST_F(MergeGiftWindowTest, AFreeGiftIsTakenAtOnceAndTheCardsSlideOn) {
     EXPECT_TRUE(At(window, 0).helpBtn->GetNode().ActiveSelf()) << "a gift that is only a box lists its contents";
     EXPECT_FALSE(At(window, 1).helpBtn->GetNode().ActiveSelf());
 
+    At(window, 0).OnHelpClick();
+    app.Seconds(0.5);
+    EXPECT_TRUE(window.rewardTip->isOnShow) << "the box's contents";
+    EXPECT_TRUE(window.rewardTip->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(window.rewardTip->directionType, DirectionType::Up);
+
     // A locked gift is refused and only shakes its lock.
     At(window, 2).OnBuyClick();
     app.Seconds(0.5);
