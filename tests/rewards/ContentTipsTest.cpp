@@ -143,6 +143,17 @@ TEST_F(ContentTips, AChestTipOfFiveShowsRowsOfThreeAndTwoOnceLoadedAndAPressElse
     EXPECT_FLOAT_EQ(Scale(*tip), 0);  // at once, without the shrink
 }
 
+// A window holds its tip hidden until it is first wanted: showing it brings it up.
+TEST_F(ContentTips, ATipHeldHiddenComesUpWhenShown) {
+    auto* tip = Make<RewardBoxContentTip>(kBoxTip);
+    ASSERT_TRUE(tip);
+    tip->GetNode().SetActive(false);
+    tip->Init(RewardConfigSet::Create("2_50|21_1"), true, DirectionType::Up, nullptr);
+    ASSERT_TRUE(app.FramesUntil([&] { return tip->m_isPreloadEnd; }));
+    EXPECT_TRUE(tip->isOnShow);
+    EXPECT_TRUE(tip->GetNode().ActiveInHierarchy());
+}
+
 TEST_F(ContentTips, AnAutoShownTipHidesAfterThreeSecondsAndTogglingHidesAtOnce) {
     auto* tip = Make<TxtContentTip>(kTextTip);
     ASSERT_TRUE(tip);

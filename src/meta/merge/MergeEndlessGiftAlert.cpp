@@ -179,7 +179,6 @@ Routine MergeEndlessGiftAlert::Slide() {
 void MergeEndlessGiftAlert::ShowBoxTip(glm::vec3 pos, const std::string& rewardStr, int32_t idx) {
     RewardBoxContentTip* tip = rewardTip.Get();
     if (rewardStr.empty() || !tip) return;
-    tip->GetNode().SetActive(true);
     tip->GetNode().SetWorldPosition(pos);
     tip->Init(RewardConfigSet::Create(rewardStr), true, MergeEndlessGiftCell::BoxTipDirection(idx), nullptr);
 }

@@ -121,6 +121,8 @@ void ContentBaseTip::PopIn(Node* go) {
     clickBtnObj = go ? Ref<Node>(*go) : Ref<Node>();
     isOnShow = true;
     Node& node = GetNode();
+    // Windows hold their tips hidden until first shown.
+    node.SetActive(true);
     GetTweens().KillTweensOf(node);
     node.SetLocalScale(0.0f);
     GetTweens().Scale(&node, 1.0f, kShowTime).SetEase(Ease::OutBack);
