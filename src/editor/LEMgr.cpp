@@ -1,16 +1,437 @@
 #include "editor/LEMgr.h"
 
+#include "app/ConfigMgr.h"
+#include "app/GameMgr.h"
+#include "app/shell/SceneMgr.h"
+#include "board/grid/TileU.h"
+#include "board/level/FileDBU.h"
 #include "board/level/LevelConfig.h"
+#include "board/terrain/MagicBox.h"
 #include "board/terrain/ObstructCell.h"
+#include "board/terrain/ObstructConfig.h"
+#include "core/ObserverMgr.h"
+#include "debug/DebugMgr.h"
+#include "editor/EditorBigChessBoardU.h"
+#include "editor/EditorDialog.h"
+#include "editor/EditorEntranceGroupU.h"
+#include "editor/EditorU.h"
 #include "editor/LEGridItem.h"
+#include "editor/authoring/AreaU.h"
+#include "editor/authoring/LargeElementU.h"
+#include "editor/authoring/TargetAreaU.h"
+#include "editor/authoring/TerrainU.h"
+#include "elements/AreaConfigs.h"
+#include "elements/layers/GlassPaper.h"
+#include "elements/main/RingBoxU.h"
+#include "elements/obstacles/barriers/BowTie.h"
+#include "elements/obstacles/barriers/DishRack.h"
+#include "elements/obstacles/barriers/ShoeBoxU.h"
+#include "elements/obstacles/barriers/SpawnerTargetLocks.h"
+#include "elements/obstacles/boxes/HamsterBox.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
+#include "services/ads/ADMgr.h"
+#include "ui/widgets/TipU.h"
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(LEMgr)
 
+namespace {
+
+constexpr std::string_view kLevelFolder = "Configs/Level/";
+constexpr std::string_view kDefaultLevel = "Configs/Level/LevelDefault";
+constexpr float kTipSeconds = 2.0f;
+constexpr glm::vec4 kTipColor{1.0f, 1.0f, 1.0f, 1.0f};
+// A board beyond 11 x 9 is scrolled a screen at a time and needs two screens at least.
+constexpr int kBigBoardMinScreens = 2;
+
+void Tip(const std::string& text) { TipU::ShowTip(text, kTipSeconds, kTipColor); }
+
+// The content of the grid's scroll view, whose position the portal links follow.
+Node* ScrollContent(Node* scrollRect) {
+    if (!scrollRect) return nullptr;
+    if (ScrollView* view = scrollRect->Get<ScrollView>())
+        if (RectTransform* content = view->Content()) return &content->GetNode();
+    return nullptr;
+}
+
+}  // namespace
+
+std::string LEMgr::LevelAddress(int levelId) { return std::string(kLevelFolder) + std::to_string(levelId); }
+
 void LEMgr::Start() {
-    Unbuilt();  // opening the chosen level, the editor grid and its previews
+    Super::Start();
+    ADMgr::HideBanner();
+    if (Node* content = ScrollContent(mapGridScrollRect.Get())) scrollContentPos = glm::vec2(content->WorldPosition());
+    if (Node* button = tinCanConfigBtn.Get()) button->SetActive(false);
+    if (Node* button = snowConfigBtn.Get()) button->SetActive(false);
+    entranceShowGroupId = -1;
+    if (!QMC::LoadUseJson) return;
+    const int levelId = GameMgr::LastSelectLevelId();
+    const std::string address = LevelAddress(levelId);
+    Ref<LEMgr> self(this);
+    FileDBU::LoadJson_From_File_Async(address, [self, levelId](LevelDocumentRead read) {
+        LEMgr* editor = self.Get();
+        if (!editor) return;
+        if (!read.document && read.error.empty() && DebugMgr::IsDevMode()) {
+            // No such level yet: the designer starts from the default one, saved under the chosen id.
+            Log::Info("Level Config: {} not exist,Use Defalut", kDefaultLevel);
+            FileDBU::LoadJson_From_File_Async(kDefaultLevel, [self, levelId](LevelDocumentRead fallback) {
+                if (LEMgr* live = self.Get())
+                    live->OnLevelText(fallback.document ? fallback.document->Dump() : "", false);
+                (void)levelId;
+            });
+            return;
+        }
+        if (!read.document) {
+            // A file that is there but cannot be read is kept as it is: the editor opens a new level in its place
+            // and refuses to write over it.
+            Log::Error("读取关卡配置错误：{0} {1}", levelId, read.error);
+            editor->isLevelFileUnreadable = true;
+            editor->InitLevelEditor(nullptr);
+            return;
+        }
+        editor->OnLevelText(read.document->Dump(), true);
+    });
+}
+
+void LEMgr::OnLevelText(const std::string& text, bool) {
+    const int levelId = GameMgr::LastSelectLevelId();
+    std::shared_ptr<LevelConfig> level;
+    if (!text.empty()) {
+        Json::ParseResult parsed = Json::Parse(text);
+        try {
+            if (parsed) level = LevelConfig::LoadLevelConfig(*parsed.value, levelId);
+        } catch (const std::exception& error) {
+            Log::Error("读取关卡配置错误：{0} {1}", levelId, error.what());
+            isLevelFileUnreadable = true;
+            level = nullptr;
+        }
+    }
+    if (level) level->levelId = levelId;
+    try {
+        InitLevelEditor(level);
+    } catch (const std::exception& error) {
+        Log::Error("LevelEditor Init Error: {}", error.what());
+    }
+}
+
+void LEMgr::InitLevelEditor(std::shared_ptr<LevelConfig> level) {
+    if (level) {
+        levelConfig = std::move(level);
+        editMapRow = levelConfig->mapRow;
+        editMapCol = levelConfig->mapCol;
+        EditorU::CreateMapGrid();
+        EditorU::InitGridItem();
+        EditorEntranceGroupU::ShowGroupIdMark();
+        EditorBigChessBoardU::UpdateChessScreenNumber();
+        EditorBigChessBoardU::SetChessScreenNumberEnable(false);
+        UpdateEditShow();
+    } else {
+        levelConfig = EditorU::CreateLevelConfig();
+        EditorU::SetDefaultLevelConfig();
+        EditorU::CreateMapGrid();
+        EditorU::InitGridItem();
+    }
+    if (EditorPanelLeftDownUI* leftDown = leftDownUIComp.Get()) leftDown->Init(levelConfig->levelId);
+    if (Node* scroll = mapGridScrollRect.Get())
+        if (ScrollView* view = scroll->Get<ScrollView>()) {
+            view->horizontal = false;
+            view->vertical = false;
+        }
+}
+
+void LEMgr::resetLevelConfig() {
+    levelConfig = EditorU::CreateLevelConfig();
+    UpdateEditShow();
+    EditorU::SetDefaultLevelConfig();
+    EditorU::CreateMapGrid();
+    EditorU::InitGridItem();
+    if (EditorBigChessBoardU::IsBigChessBoard()) {
+        EditorBigChessBoardU::InitBigChessBoradLine();
+        EditorBigChessBoardU::UpdateChessScreenNumber();
+    }
+    entranceGroupIdDic.Clear();
+}
+
+void LEMgr::UpdateEditShow() {
+    GlassPaperU::UpdateSprite_Edit();
+    PortalU::UpdateSprite_Edit();
+    MagicBoxU::UpdateSprite_Edit();
+    TileDirectionU::UpdateSprite_Edit();
+    ConveyorU::UpdateSprite_Edit();
+    BubbleMachineU::UpdateTargetArea_Edit();
+    BubbleMachineU::SetTargetAreaEnable(false);
+    BedTableU::UpdateTargetArea_Edit();
+    PizzaSpawnU::UpdateTargetArea_Edit();
+    BedTableU::SetTargetAreaEnable_Edit(false);
+    BlindsU::UpdateSprite_Edit();
+    OrigamiU::UpdateSprite_Edit();
+    MovingHamsterU::UpdateSprite_Edit();
+    WoodObstructU::UpdateSprite_Edit();
+    BowTieU::UpdateLine_Edit();
+    ColumnU::UpdateSprite_Edit();
+    IceCrusherU::UpdateSprite_Edit();
+    ExplodeUmbrellaU::UpdateSprite_Edit();
+    BottleBoxU::UpdateSprite_Edit();
+    TableClothU::UpdateSprite_Edit();
+    PuzzleMapU::UpdateSprite_Edit();
+    StoneColumnU::UpdateSprite_Edit();
+    TapeMeasure2U::UpdateSprite_Edit();
+    BalloonBoxU::UpdateSprite_Edit();
+    GopherBoxU::UpdateSprite_Edit();
+    SafeBoxU::UpdateSprite_Edit();
+    CottonCandyU::UpdateSprite_Edit();
+    CatBoxU::UpdateSprite_Edit();
+    BigCandyU::UpdateSprite_Edit();
+    BigCandyU::UpdateTargetArea_Edit();
+    MidCandyU::UpdateSprite_Edit();
+    IncubatorU::UpdateSprite_Edit();
+    IncubatorU::UpdateTargetArea_Edit();
+    NeonLightU::UpdateSprite_Edit();
+    KeyCabinetU::UpdateSprite_Edit();
+    CakeBombU::UpdateSprite_Edit();
+    TrainU::UpdateSprite_Edit();
+    ShootingTargetBoxU::UpdateSprite_Edit();
+    PunchBoxU::UpdateSprite_Edit();
+    TopHatU::UpdateTargetArea_Edit();
+    TopHatU::SetTargetAreaEnable_Edit(false);
+}
+
+void LEMgr::Update(float dt) {
+    Super::Update(dt);
+    Node* content = ScrollContent(mapGridScrollRect.Get());
+    if (!content) return;
+    const glm::vec2 now(content->WorldPosition());
+    const glm::vec2 moved = now - scrollContentPos;
+    if (moved != glm::vec2(0.0f)) PortalU::MovePortalLineWithScrollContent_Edit(moved.x, moved.y);
+    scrollContentPos = now;
+}
+
+// --- Tile types ---------------------------------------------------------------------------------------------------
+
+void LEMgr::SetTileType(int tileIndex, TileType type, bool onlyFrom, TileType from) {
+    if (!levelConfig || TileU::IsOutOfMap911(tileIndex)) return;
+    auto tile = levelConfig->GetTileConfig(tileIndex);
+    if (!tile || (onlyFrom && tile->tileType != from)) return;
+    tile->tileType = type;
+}
+
+void LEMgr::AddEntrance(int tileIndex) { SetTileType(tileIndex, TileType::Enter); }
+void LEMgr::AddExit(int tileIndex) { SetTileType(tileIndex, TileType::Exit); }
+void LEMgr::AddMagicBox(int tileIndex) { SetTileType(tileIndex, TileType::MagicBox); }
+void LEMgr::RemoveEntance(int tileIndex) { SetTileType(tileIndex, TileType::Normal, true, TileType::Enter); }
+void LEMgr::RemoveExit(int tileIndex) { SetTileType(tileIndex, TileType::Normal, true, TileType::Exit); }
+void LEMgr::RemoveMagicBox(int tileIndex) { SetTileType(tileIndex, TileType::Normal, true, TileType::MagicBox); }
+
+bool LEMgr::IsEntrance(int tileIndex) const {
+    if (!levelConfig || TileU::IsOutOfMap911(tileIndex)) return false;
+    auto tile = levelConfig->GetTileConfig(tileIndex);
+    return tile && tile->tileType == TileType::Enter;
+}
+
+bool LEMgr::IsMagicBox(int tileIndex) const {
+    if (!levelConfig || TileU::IsOutOfMap911(tileIndex)) return false;
+    auto tile = levelConfig->GetTileConfig(tileIndex);
+    return tile && tile->tileType == TileType::MagicBox;
+}
+
+// --- Saving and test play -----------------------------------------------------------------------------------------
+
+bool LEMgr::SaveLevel() {
+    if (!levelConfig) return false;
+    if (isLevelFileUnreadable) {
+        Log::Error("关卡文件无法读取，未覆盖：{}", LevelAddress(levelConfig->levelId));
+        Tip("关卡文件无法读取，未保存！");
+        return false;
+    }
+    const FsStatus saved =
+        FileDBU::SaveJson_To_File(levelConfig->SaveLevelConfig(), LevelAddress(levelConfig->levelId));
+    if (!saved) {
+        Log::Error("关卡保存失败：{} {}", LevelAddress(levelConfig->levelId), saved.error());
+        Tip("关卡保存失败！");
+        return false;
+    }
+    return true;
+}
+
+bool LEMgr::CheckBeforePlay() {
+    if (!levelConfig->CheckEditLevelConfig()) {
+        Tip("元素配置错误！");
+        return false;
+    }
+    if (!ShoeBoxU::checkBearCountIsEnough_Editor()) {
+        Tip("小熊数量不足！");
+        return false;
+    }
+    if (!RingBoxU::checkRingCountIsEnough_Editor()) {
+        Tip("钻戒数量不足！");
+        return false;
+    }
+    const bool bigBoard = editMapRow > QMC::kRowMax || editMapCol > QMC::kColMax;
+    if (bigBoard && static_cast<int>(levelConfig->mapScreenElementIndexList.size()) < kBigBoardMinScreens) {
+        Tip("大棋盘至少要配置两个棋屏！");
+        return false;
+    }
+    return true;
+}
+
+void LEMgr::OnPlayBtn() {
+    ObserverMgr::Notify("LevelEditlayer_ClearTempPuzzle");
+    if (!levelConfig) return;
+    RepairMap();
+    CheckAllKeyCabinet();
+    if (!CheckBeforePlay()) return;
+    if (isPlay) return;
+    isPlay = true;
+    for (const auto& cell : levelConfig->elementConfigArr)
+        if (cell && cell->IsLargeElementType()) cell->editIsBiCreate = false;
+    levelConfig->levelTargetConfig->dynamicRefresh_glassOrCarpet_collectCount();
+    levelConfig->mapCol = editMapCol;
+    levelConfig->mapRow = editMapRow;
+    if (Node* cover = mask.Get()) cover->SetActive(true);
+    // A level that cannot be written is not played: what would be played is not what the file holds.
+    if (QMC::saveUseJson && !SaveLevel()) {
+        isPlay = false;
+        if (Node* cover = mask.Get()) cover->SetActive(false);
+        return;
+    }
+    Ref<LEMgr> self(this);
+    ConfigMgr::Instance().GetLevelConfig(
+        levelConfig->levelId,
+        [self](std::shared_ptr<LevelConfig> reread) {
+            LEMgr* editor = self.Get();
+            if (!editor) return;
+            if (!reread) {
+                // The file just written does not read back: stay in the editor with the level as it is.
+                Log::Error("关卡重新读取失败：{}", LevelAddress(editor->levelConfig->levelId));
+                Tip("关卡重新读取失败！");
+                editor->isPlay = false;
+                if (Node* cover = editor->mask.Get()) cover->SetActive(false);
+                return;
+            }
+            if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::LevelScene);
+        },
+        true);
+}
+
+void LEMgr::OnRepairBtn() { RepairMap(); }
+
+void LEMgr::OnBackBtn() {
+    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
+}
+
+void LEMgr::OnLevelGoalConfigBtn() { ObserverMgr::Notify_WithArray("打开关卡目标配置面板"); }
+void LEMgr::OnEntranceChanceBtn() { ObserverMgr::Notify_WithArray("打开入口概率配置面板"); }
+void LEMgr::OnCountControlConfigBtn() { ObserverMgr::Notify_WithArray("打开数量控制配置面板"); }
+void LEMgr::OnModuleConfigBtn() { ObserverMgr::Notify_WithArray("打开模块配置面板"); }
+
+// --- Dialog routing -----------------------------------------------------------------------------------------------
+
+void LEMgr::ShowDialog(Ref<Node>& panel, Node* hide) {
+    // A dialog the scene does not carry leaves the palette where it is.
+    Node* shown = panel.Get();
+    if (!shown) return;
+    if (hide) hide->SetActive(false);
+    shown->SetActive(true);
+}
+
+void LEMgr::HideDialog(Ref<Node>& panel, Node* show) {
+    if (show) show->SetActive(true);
+    if (Node* hidden = panel.Get()) hidden->SetActive(false);
+}
+
+// The open handler shows the dialog over the hidden palette and hands it the payload; the close handler goes back.
+#define VR_LE_ROUTE(Name, field, over)                                                 \
+    void LEMgr::Open##Name(const EventArgs& args) {                                    \
+        ShowDialog(field, over.Get());                                                 \
+        if (Node* panel = field.Get())                                                 \
+            if (EditorDialog* dialog = panel->Get<EditorDialog>()) dialog->Open(args); \
+    }                                                                                  \
+    void LEMgr::Close##Name(const EventArgs&) { HideDialog(field, over.Get()); }
+VR_LE_ROUTE(CustomEntranceConfigPanel, customEntranceConfigPanel, mainPanel)
+VR_LE_ROUTE(PresetEntranceConfigPanel, presetEntranceConfigPanel, mainPanel)
+VR_LE_ROUTE(EntranceChanceConfigPanel, entranceChanceConfigPanel, mainPanel)
+VR_LE_ROUTE(LevelGoalConfigPanel, levelGoalConfigPanel, mainPanel)
+// The big-board goals are a page of the level-goal dialog: it stands in for that dialog, the palette stays hidden.
+VR_LE_ROUTE(BigChessBoardLevelGoalConfigPanel, bigChessBoardLevelGoalConfigPanel, levelGoalConfigPanel)
+VR_LE_ROUTE(CountControlConfigPanel, countControlConfigPanel, mainPanel)
+VR_LE_ROUTE(BearBoxConfigPanel, bearBoxConfigPanel, mainPanel)
+VR_LE_ROUTE(RingBoxConfigPanel, ringBoxConfigPanel, mainPanel)
+VR_LE_ROUTE(ConveyorConfigPanel, conveyorConfigPanel, mainPanel)
+VR_LE_ROUTE(BubbleMachineConfigPanel, bubbleMachineConfigPanel, mainPanel)
+VR_LE_ROUTE(ModuleConfigPanel, moduleConfigPanel, mainPanel)
+VR_LE_ROUTE(PicnicClothConfigPanel, picnicClothConfigPanel, mainPanel)
+VR_LE_ROUTE(PuzzleMapConfigPanel, puzzleMapConfigPanel, mainPanel)
+VR_LE_ROUTE(BigGummyConfigPanel, bigGummyConfigPanel, mainPanel)
+VR_LE_ROUTE(TrainConfigPanel, trainConfigPanel, mainPanel)
+VR_LE_ROUTE(ClockworkBoxConfigPanel, clockworkBoxConfigPanel, mainPanel)
+VR_LE_ROUTE(PunchBoxConfigPanel, punchBoxConfigPanel, mainPanel)
+VR_LE_ROUTE(SnowConfigPanel, snowConfigPanel, mainPanel)
+VR_LE_ROUTE(TinCanConfigPanel, tinCanConfigPanel, mainPanel)
+#undef VR_LE_ROUTE
+
+void LEMgr::OpenConfigSwimRingPanel(const EventArgs&) {}
+
+namespace {
+
+using Route = void (LEMgr::*)(const EventArgs&);
+struct DialogEvents {
+    std::string_view open, close;
+    Route onOpen, onClose;
+};
+
+// The routed dialogs. The snow and tin-can dialogs are not among them: their buttons stay hidden.
+const DialogEvents kDialogs[] = {
+    {"打开自定义入口配置面板", "关闭自定义入口配置面板", &LEMgr::OpenCustomEntranceConfigPanel,
+     &LEMgr::CloseCustomEntranceConfigPanel},
+    {"打开预设入口配置面板", "关闭预设入口配置面板", &LEMgr::OpenPresetEntranceConfigPanel,
+     &LEMgr::ClosePresetEntranceConfigPanel},
+    {"打开入口概率配置面板", "关闭入口概率配置面板", &LEMgr::OpenEntranceChanceConfigPanel,
+     &LEMgr::CloseEntranceChanceConfigPanel},
+    {"打开关卡目标配置面板", "关闭关卡目标配置面板", &LEMgr::OpenLevelGoalConfigPanel,
+     &LEMgr::CloseLevelGoalConfigPanel},
+    {"打开大棋盘关卡目标配置面板", "关闭大棋盘关卡目标配置面板", &LEMgr::OpenBigChessBoardLevelGoalConfigPanel,
+     &LEMgr::CloseBigChessBoardLevelGoalConfigPanel},
+    {"打开数量控制配置面板", "关闭数量控制配置面板", &LEMgr::OpenCountControlConfigPanel,
+     &LEMgr::CloseCountControlConfigPanel},
+    {"打开小熊盒子配置面板", "关闭小熊盒子配置面板", &LEMgr::OpenBearBoxConfigPanel, &LEMgr::CloseBearBoxConfigPanel},
+    {"打开戒指盒配置面板", "关闭戒指盒配置面板", &LEMgr::OpenRingBoxConfigPanel, &LEMgr::CloseRingBoxConfigPanel},
+    {"打开传送带配置面板", "关闭传送带配置面板", &LEMgr::OpenConveyorConfigPanel, &LEMgr::CloseConveyorConfigPanel},
+    {"打开泡泡机配置面板", "关闭泡泡机配置面板", &LEMgr::OpenBubbleMachineConfigPanel,
+     &LEMgr::CloseBubbleMachineConfigPanel},
+    {"打开模块配置面板", "关闭模块配置面板", &LEMgr::OpenModuleConfigPanel, &LEMgr::CloseModuleConfigPanel},
+    {"打开野餐布配置面板", "关闭野餐布配置面板", &LEMgr::OpenPicnicClothConfigPanel,
+     &LEMgr::ClosePicnicClothConfigPanel},
+    {"打开拼图配置面板", "关闭拼图配置面板", &LEMgr::OpenPuzzleMapConfigPanel, &LEMgr::ClosePuzzleMapConfigPanel},
+    {"打开大软糖配置面板", "关闭大软糖配置面板", &LEMgr::OpenBigGummyConfigPanel, &LEMgr::CloseBigGummyConfigPanel},
+    {"打开小火车配置面板", "关闭小火车配置面板", &LEMgr::OpenTrainConfigPanel, &LEMgr::CloseTrainConfigPanel},
+    {"打开惊喜发条盒配置面板", "关闭惊喜发条盒配置面板", &LEMgr::OpenClockworkBoxConfigPanel,
+     &LEMgr::CloseClockworkBoxConfigPanel},
+    {"打开拳击盒子配置面板", "关闭拳击盒子配置面板", &LEMgr::OpenPunchBoxConfigPanel, &LEMgr::ClosePunchBoxConfigPanel},
+};
+constexpr std::string_view kSwimRing = "配置游泳圈";
+
+}  // namespace
+
+void LEMgr::OnEnable() {
+    Super::OnEnable();
+    for (const DialogEvents& dialog : kDialogs) {
+        ObserverMgr::Add_WithArray(dialog.open, this, dialog.onOpen);
+        ObserverMgr::Add_WithArray(dialog.close, this, dialog.onClose);
+    }
+    ObserverMgr::Add_WithArray(kSwimRing, this, &LEMgr::OpenConfigSwimRingPanel);
+}
+
+void LEMgr::OnDisable() {
+    for (const DialogEvents& dialog : kDialogs) {
+        ObserverMgr::Remove_WithArray(dialog.open, this, dialog.onOpen);
+        ObserverMgr::Remove_WithArray(dialog.close, this, dialog.onClose);
+    }
+    ObserverMgr::Remove_WithArray(kSwimRing, this, &LEMgr::OpenConfigSwimRingPanel);
+    Super::OnDisable();
 }
 
 }  // namespace vr

@@ -1,11 +1,18 @@
-// The level editor's manager: one per editor scene, holding the level being edited, the editor grid's cells, the
-// previews of the terrain and hamsters on them and the panels that shape new pieces.
+// The level editor's manager: one per editor scene. It opens the chosen level on the editor grid, holds the level
+// being edited, its board size, the tool choice (LESelection), the grid's cells and the previews the authoring tools
+// draw, routes the configuration dialogs, and saves and test-plays the level.
 #pragma once
+#include "core/EventBus.h"
 #include "core/MonoSingleton.h"
+#include "editor/EditorPanelLeftDownUI.h"
+#include "editor/LESelection.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Node.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vr {
@@ -14,15 +21,69 @@ class LevelConfig;
 class LEGridItem;
 class Obstruct;
 
-class LEMgr : public MonoSingleton<LEMgr> {
+class LEMgr : public MonoSingleton<LEMgr>, public LESelection {
     VR_COMPONENT(LEMgr, MonoSingleton<LEMgr>)
+public:
+    // The parent of the grid's cells, the palette, the node that builds the grid, the cover shown once test play
+    // begins and the grid's scroll view.
+    Ref<Node> mapGrid;
+    Ref<Node> mainPanel;
+    Ref<Node> mapAreaGO;
+    Ref<Node> mask;
+    Ref<Node> mapGridScrollRect;
+    Ref<Node> tinCanConfigBtn;
+    Ref<Node> snowConfigBtn;
+    // The configuration dialogs, shown one at a time over the hidden palette.
+    Ref<Node> customEntranceConfigPanel;
+    Ref<Node> presetEntranceConfigPanel;
+    Ref<Node> entranceChanceConfigPanel;
+    Ref<Node> levelGoalConfigPanel;
+    Ref<Node> bigChessBoardLevelGoalConfigPanel;
+    Ref<Node> countControlConfigPanel;
+    Ref<Node> bearBoxConfigPanel;
+    Ref<Node> ringBoxConfigPanel;
+    Ref<Node> conveyorConfigPanel;
+    Ref<Node> bubbleMachineConfigPanel;
+    Ref<Node> moduleConfigPanel;
+    Ref<Node> picnicClothConfigPanel;
+    Ref<Node> puzzleMapConfigPanel;
+    Ref<Node> bigGummyConfigPanel;
+    Ref<Node> trainConfigPanel;
+    Ref<Node> clockworkBoxConfigPanel;
+    Ref<Node> punchBoxConfigPanel;
+    Ref<Node> snowConfigPanel;
+    Ref<Node> tinCanConfigPanel;
+    // The colour-box panel, with its hit-point choice (a ThirdAreaBarrierColorBox); none until the editor opens it.
+    Ref<Node> thirdAreaColorBoxPanel;
+    // The lower-left panel: the level's id, its size and the save, next and previous buttons.
+    Ref<EditorPanelLeftDownUI> leftDownUIComp;
+    VR_FIELDS(mapGrid, mainPanel, mapAreaGO, mask, mapGridScrollRect, tinCanConfigBtn, snowConfigBtn,
+              customEntranceConfigPanel, presetEntranceConfigPanel, entranceChanceConfigPanel, levelGoalConfigPanel,
+              bigChessBoardLevelGoalConfigPanel, countControlConfigPanel, bearBoxConfigPanel, ringBoxConfigPanel,
+              conveyorConfigPanel, bubbleMachineConfigPanel, moduleConfigPanel, picnicClothConfigPanel,
+              puzzleMapConfigPanel, bigGummyConfigPanel, trainConfigPanel, clockworkBoxConfigPanel, punchBoxConfigPanel,
+              snowConfigPanel, tinCanConfigPanel, thirdAreaColorBoxPanel, leftDownUIComp)
+    VR_HANDLERS(OnPlayBtn, OnRepairBtn, OnBackBtn, OnLevelGoalConfigBtn, OnEntranceChanceBtn, OnCountControlConfigBtn,
+                OnModuleConfigBtn)
+
 public:
     // The editor scene's manager; none outside it.
     static LEMgr* Instance() { return instance(); }
 
     std::shared_ptr<LevelConfig> levelConfig;
+    // The board size being edited.
+    int editMapRow = QMC::kRowMax;
+    int editMapCol = QMC::kColMax;
     // The editor grid's cells by tile index.
     OrderedMap<int, Ref<LEGridItem>> mapGridItemDic;
+    glm::vec2 scrollContentPos{0.0f};
+    bool isPlay = false;
+    int entranceShowGroupId = -1;
+    // The entrance groups by group key, each with the list of its entrances (shared with its spawn entries).
+    OrderedMap<int, std::shared_ptr<std::vector<int>>> entranceGroupIdDic;
+    // The level file could not be read: the editor shows a new level and never writes over the file.
+    bool isLevelFileUnreadable = false;
+
     // The previews of magic boxes and walls by cell.
     OrderedMap<int, Ref<Node>> magicBoxObjDic;
     OrderedMap<int, Ref<Obstruct>> obstructDic;
@@ -34,11 +95,92 @@ public:
     std::vector<Ref<Node>> pizzaSpawnTargetAreaList;
     // The drawn links between the level's bow ties.
     std::vector<Ref<Node>> bowTieLineObjList;
-    // The colour-box panel, with its hit-point choice (a ThirdAreaBarrierColorBox); none until the editor opens it.
-    Ref<Node> thirdAreaColorBoxPanel;
+    // The previews of the sky areas and of the obstacles over several cells, one per record of the edited level.
+    std::vector<Ref<Node>> blindsList, picnicClothsList, puzzleMapList;
+    std::vector<Ref<Node>> tapeMeasureList, iceCrusherList, milkBasketList, TntList, safeBoxList, bigGummyList,
+        middleCandyList, neonLightList, stoneColumnList, tapeMeasure2List, shootingTargetBoxList, trainList,
+        balloonBoxList, gopherBoxList, snowmanList, incubatorList;
+    // The cells picked for a puzzle map not yet finished.
+    std::vector<int> puzzleTmpIndexList;
+
+    // Builds the editor for the level; without one, a new default level.
+    void InitLevelEditor(std::shared_ptr<LevelConfig> level);
+    // Starts the edited level afresh at the board size being edited.
+    void resetLevelConfig();
+    // Draws every preview of the edited level again.
+    void UpdateEditShow();
+
+    // The tile's type; each does nothing outside the 11 x 9 board.
+    void AddEntrance(int tileIndex);
+    void AddExit(int tileIndex);
+    void AddMagicBox(int tileIndex);
+    void RemoveEntance(int tileIndex);
+    void RemoveExit(int tileIndex);
+    void RemoveMagicBox(int tileIndex);
+    bool IsEntrance(int tileIndex) const;
+    bool IsMagicBox(int tileIndex) const;
+
+    // Puts right what the tools may have left wrong on the board, and drops key-cabinet groups that lost a cabinet.
+    void RepairMap();
+    void CheckAllKeyCabinet();
+    // Completes the puzzle map whose cells were picked.
+    void AddPuzzleMapDone();
+
+    // Writes the level file of the edited level: a new file renamed over the old one. False, logged and told, when
+    // the level cannot be written or its file is one the editor could not read.
+    bool SaveLevel();
+    // The file the editor reads and writes for a level id.
+    static std::string LevelAddress(int levelId);
+
+    // The buttons of the editor scene.
+    void OnPlayBtn();
+    void OnRepairBtn();
+    void OnBackBtn();
+    void OnLevelGoalConfigBtn();
+    void OnEntranceChanceBtn();
+    void OnCountControlConfigBtn();
+    void OnModuleConfigBtn();
+
+    // Dialog routing: each dialog's open event hides the palette and shows the dialog, its close event the reverse.
+#define VR_LE_DIALOG(Name)                  \
+    void Open##Name(const EventArgs& args); \
+    void Close##Name(const EventArgs& args);
+    VR_LE_DIALOG(CustomEntranceConfigPanel)
+    VR_LE_DIALOG(PresetEntranceConfigPanel)
+    VR_LE_DIALOG(EntranceChanceConfigPanel)
+    VR_LE_DIALOG(LevelGoalConfigPanel)
+    VR_LE_DIALOG(BigChessBoardLevelGoalConfigPanel)
+    VR_LE_DIALOG(CountControlConfigPanel)
+    VR_LE_DIALOG(BearBoxConfigPanel)
+    VR_LE_DIALOG(RingBoxConfigPanel)
+    VR_LE_DIALOG(ConveyorConfigPanel)
+    VR_LE_DIALOG(BubbleMachineConfigPanel)
+    VR_LE_DIALOG(ModuleConfigPanel)
+    VR_LE_DIALOG(PicnicClothConfigPanel)
+    VR_LE_DIALOG(PuzzleMapConfigPanel)
+    VR_LE_DIALOG(BigGummyConfigPanel)
+    VR_LE_DIALOG(TrainConfigPanel)
+    VR_LE_DIALOG(ClockworkBoxConfigPanel)
+    VR_LE_DIALOG(PunchBoxConfigPanel)
+    VR_LE_DIALOG(SnowConfigPanel)
+    VR_LE_DIALOG(TinCanConfigPanel)
+#undef VR_LE_DIALOG
+    // The swim ring has no dialog.
+    void OpenConfigSwimRingPanel(const EventArgs& args);
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update(float dt) override;
+
+private:
+    // What the level's file held when the editor read it: the packaged level or the saved one.
+    void OnLevelText(const std::string& text, bool found);
+    void ShowDialog(Ref<Node>& panel, Node* hide);
+    void HideDialog(Ref<Node>& panel, Node* show);
+    bool CheckBeforePlay();
+    void SetTileType(int tileIndex, TileType type, bool onlyFrom = false, TileType from = TileType::Normal);
 };
 
 }  // namespace vr

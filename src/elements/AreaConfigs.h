@@ -76,6 +76,8 @@ struct OrigamiU {
     // The 16 cells of the square, row by row.
     static std::vector<int> GetAreaIndexList_NotUnlockOrder(int leftUpIndex);
     static std::vector<int> GetAreaIndexList_hasUnlockOrder(int leftUpIndex, DirectionType direction);
+    // Rebuilds the editor's origami previews from the edited level.
+    static void UpdateSprite_Edit();
 };
 
 }  // namespace vr

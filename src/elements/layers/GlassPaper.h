@@ -46,6 +46,8 @@ struct GlassPaperU {
     static int getPhotoIndexByTileIndex(int tileIndex);
     // No cell of the photo has a blanket left on it. The photo must be one of the level's.
     static bool CheckPhotoCanCollect(int leftUpIndex);
+    // Rebuilds the editor's photo previews from the edited level.
+    static void UpdateSprite_Edit();
 };
 
 }  // namespace vr

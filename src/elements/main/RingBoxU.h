@@ -16,6 +16,8 @@ struct RingBoxU {
     static void ShowRingBoxGenTypeMark_Edit(Node* ringBoxObj, int tileIndex);
 
     static constexpr const char* kMarkTemplate = "Prefabs/LevelEditor/RandomGenTypeMark";
+    // The level editor's check before a test play: the boxes hold enough rings for the goal.
+    static bool checkRingCountIsEnough_Editor();
 };
 
 }  // namespace vr

@@ -60,6 +60,8 @@ struct KeyCabinetU {
     static void ShakeAllKeyCabinetByGroup(int groupIdx);
     // When no cabinet of the group has a layer left, the group breaks, after delay when it is above 0.
     static void CheckAllKeyCabinetDestroyByGroup(int groupIdx, float delay);
+    // Rebuilds the editor's key-cabinet group frames from the edited level.
+    static void UpdateSprite_Edit();
 };
 
 }  // namespace vr

@@ -13,6 +13,8 @@ struct ShoeBoxU {
     static void SetBear();
     // The editor's mark under a box: "1" for a bear, "0" for none, blank for the level's draw.
     static void ShowBearBoxGenTypeMark_Edit(Node* shoeBoxObj, int tileIndex);
+    // The level editor's check before a test play: the boxes hold enough bears for the goal.
+    static bool checkBearCountIsEnough_Editor();
 };
 
 }  // namespace vr
