@@ -77,6 +77,7 @@ E Offset(E base, int option) {
 void LEGridItem::Start() {
     // The cell is its own click area.
     if (!btn) btn = Ref<Button>(GetNode().Get<Button>());
+    if (Button* button = btn.Get()) button->AddListener(OwnedCallback<>(*this, [this] { OnClick(); }));
     if (Node* background = gridBg.Get()) EditorClipU::SetClip(*background);
 }
 
@@ -107,6 +108,8 @@ std::shared_ptr<TileConfig> LEGridItem::Tile() const {
 
 void LEGridItem::Reset(int index) {
     tileIndex = index;
+    // Named by its tile, so that a cell can be found by where it is.
+    GetNode().SetName("Cell_" + std::to_string(index));
     SetShown(entrance, false);
     SetShown(none, false);
     SetShown(exit, false);

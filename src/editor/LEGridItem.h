@@ -48,7 +48,6 @@ public:
     VR_FIELDS(btn, gridBg, entrance, exit, text_Random, none, commonTrans, tileTrans, groundTrans, elementTrans,
               appendTrans, coverTrans, surroundTrans, skyTrans, TopTrans, movegirdBg, direct, flag, entranceGroupTrans,
               magicBoxTrans, portalTrans, tileSpriteTrans, tileUITrans)
-    VR_HANDLERS(OnClick)
 
 public:
     int tileIndex = 0;

@@ -40,7 +40,6 @@ VR_REGISTER_COMPONENT(LEMgr)
 
 namespace {
 
-constexpr std::string_view kLevelFolder = "Configs/Level/";
 constexpr std::string_view kDefaultLevel = "Configs/Level/LevelDefault";
 constexpr float kTipSeconds = 2.0f;
 constexpr glm::vec4 kTipColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -59,7 +58,9 @@ Node* ScrollContent(Node* scrollRect) {
 
 }  // namespace
 
-std::string LEMgr::LevelAddress(int levelId) { return std::string(kLevelFolder) + std::to_string(levelId); }
+// The file the game plays for the level: the editor edits that one, so that test play shows the edit whatever
+// layout group the player is in.
+std::string LEMgr::LevelAddress(int levelId) { return ConfigMgr::LevelPath(levelId); }
 
 void LEMgr::Start() {
     Super::Start();
@@ -68,7 +69,8 @@ void LEMgr::Start() {
     if (Node* button = tinCanConfigBtn.Get()) button->SetActive(false);
     if (Node* button = snowConfigBtn.Get()) button->SetActive(false);
     entranceShowGroupId = -1;
-    if (!QMC::LoadUseJson) return;
+    // A level handed over before the scene started is the one edited; otherwise the chosen level is read.
+    if (levelConfig || !QMC::LoadUseJson) return;
     const int levelId = GameMgr::LastSelectLevelId();
     const std::string address = LevelAddress(levelId);
     Ref<LEMgr> self(this);
@@ -375,62 +377,82 @@ VR_LE_ROUTE(TinCanConfigPanel, tinCanConfigPanel, mainPanel)
 
 void LEMgr::OpenConfigSwimRingPanel(const EventArgs&) {}
 
-namespace {
-
-using Route = void (LEMgr::*)(const EventArgs&);
-struct DialogEvents {
-    std::string_view open, close;
-    Route onOpen, onClose;
-};
-
 // The routed dialogs. The snow and tin-can dialogs are not among them: their buttons stay hidden.
-const DialogEvents kDialogs[] = {
-    {"打开自定义入口配置面板", "关闭自定义入口配置面板", &LEMgr::OpenCustomEntranceConfigPanel,
-     &LEMgr::CloseCustomEntranceConfigPanel},
-    {"打开预设入口配置面板", "关闭预设入口配置面板", &LEMgr::OpenPresetEntranceConfigPanel,
-     &LEMgr::ClosePresetEntranceConfigPanel},
-    {"打开入口概率配置面板", "关闭入口概率配置面板", &LEMgr::OpenEntranceChanceConfigPanel,
-     &LEMgr::CloseEntranceChanceConfigPanel},
-    {"打开关卡目标配置面板", "关闭关卡目标配置面板", &LEMgr::OpenLevelGoalConfigPanel,
-     &LEMgr::CloseLevelGoalConfigPanel},
-    {"打开大棋盘关卡目标配置面板", "关闭大棋盘关卡目标配置面板", &LEMgr::OpenBigChessBoardLevelGoalConfigPanel,
-     &LEMgr::CloseBigChessBoardLevelGoalConfigPanel},
-    {"打开数量控制配置面板", "关闭数量控制配置面板", &LEMgr::OpenCountControlConfigPanel,
-     &LEMgr::CloseCountControlConfigPanel},
-    {"打开小熊盒子配置面板", "关闭小熊盒子配置面板", &LEMgr::OpenBearBoxConfigPanel, &LEMgr::CloseBearBoxConfigPanel},
-    {"打开戒指盒配置面板", "关闭戒指盒配置面板", &LEMgr::OpenRingBoxConfigPanel, &LEMgr::CloseRingBoxConfigPanel},
-    {"打开传送带配置面板", "关闭传送带配置面板", &LEMgr::OpenConveyorConfigPanel, &LEMgr::CloseConveyorConfigPanel},
-    {"打开泡泡机配置面板", "关闭泡泡机配置面板", &LEMgr::OpenBubbleMachineConfigPanel,
-     &LEMgr::CloseBubbleMachineConfigPanel},
-    {"打开模块配置面板", "关闭模块配置面板", &LEMgr::OpenModuleConfigPanel, &LEMgr::CloseModuleConfigPanel},
-    {"打开野餐布配置面板", "关闭野餐布配置面板", &LEMgr::OpenPicnicClothConfigPanel,
-     &LEMgr::ClosePicnicClothConfigPanel},
-    {"打开拼图配置面板", "关闭拼图配置面板", &LEMgr::OpenPuzzleMapConfigPanel, &LEMgr::ClosePuzzleMapConfigPanel},
-    {"打开大软糖配置面板", "关闭大软糖配置面板", &LEMgr::OpenBigGummyConfigPanel, &LEMgr::CloseBigGummyConfigPanel},
-    {"打开小火车配置面板", "关闭小火车配置面板", &LEMgr::OpenTrainConfigPanel, &LEMgr::CloseTrainConfigPanel},
-    {"打开惊喜发条盒配置面板", "关闭惊喜发条盒配置面板", &LEMgr::OpenClockworkBoxConfigPanel,
-     &LEMgr::CloseClockworkBoxConfigPanel},
-    {"打开拳击盒子配置面板", "关闭拳击盒子配置面板", &LEMgr::OpenPunchBoxConfigPanel, &LEMgr::ClosePunchBoxConfigPanel},
-};
-constexpr std::string_view kSwimRing = "配置游泳圈";
-
-}  // namespace
-
 void LEMgr::OnEnable() {
     Super::OnEnable();
-    for (const DialogEvents& dialog : kDialogs) {
-        ObserverMgr::Add_WithArray(dialog.open, this, dialog.onOpen);
-        ObserverMgr::Add_WithArray(dialog.close, this, dialog.onClose);
-    }
-    ObserverMgr::Add_WithArray(kSwimRing, this, &LEMgr::OpenConfigSwimRingPanel);
+    ObserverMgr::Add_WithArray("打开自定义入口配置面板", this, &LEMgr::OpenCustomEntranceConfigPanel);
+    ObserverMgr::Add_WithArray("关闭自定义入口配置面板", this, &LEMgr::CloseCustomEntranceConfigPanel);
+    ObserverMgr::Add_WithArray("打开预设入口配置面板", this, &LEMgr::OpenPresetEntranceConfigPanel);
+    ObserverMgr::Add_WithArray("关闭预设入口配置面板", this, &LEMgr::ClosePresetEntranceConfigPanel);
+    ObserverMgr::Add_WithArray("打开入口概率配置面板", this, &LEMgr::OpenEntranceChanceConfigPanel);
+    ObserverMgr::Add_WithArray("关闭入口概率配置面板", this, &LEMgr::CloseEntranceChanceConfigPanel);
+    ObserverMgr::Add_WithArray("打开关卡目标配置面板", this, &LEMgr::OpenLevelGoalConfigPanel);
+    ObserverMgr::Add_WithArray("关闭关卡目标配置面板", this, &LEMgr::CloseLevelGoalConfigPanel);
+    ObserverMgr::Add_WithArray("打开大棋盘关卡目标配置面板", this, &LEMgr::OpenBigChessBoardLevelGoalConfigPanel);
+    ObserverMgr::Add_WithArray("关闭大棋盘关卡目标配置面板", this, &LEMgr::CloseBigChessBoardLevelGoalConfigPanel);
+    ObserverMgr::Add_WithArray("打开数量控制配置面板", this, &LEMgr::OpenCountControlConfigPanel);
+    ObserverMgr::Add_WithArray("关闭数量控制配置面板", this, &LEMgr::CloseCountControlConfigPanel);
+    ObserverMgr::Add_WithArray("打开小熊盒子配置面板", this, &LEMgr::OpenBearBoxConfigPanel);
+    ObserverMgr::Add_WithArray("关闭小熊盒子配置面板", this, &LEMgr::CloseBearBoxConfigPanel);
+    ObserverMgr::Add_WithArray("打开戒指盒配置面板", this, &LEMgr::OpenRingBoxConfigPanel);
+    ObserverMgr::Add_WithArray("关闭戒指盒配置面板", this, &LEMgr::CloseRingBoxConfigPanel);
+    ObserverMgr::Add_WithArray("打开传送带配置面板", this, &LEMgr::OpenConveyorConfigPanel);
+    ObserverMgr::Add_WithArray("关闭传送带配置面板", this, &LEMgr::CloseConveyorConfigPanel);
+    ObserverMgr::Add_WithArray("打开泡泡机配置面板", this, &LEMgr::OpenBubbleMachineConfigPanel);
+    ObserverMgr::Add_WithArray("关闭泡泡机配置面板", this, &LEMgr::CloseBubbleMachineConfigPanel);
+    ObserverMgr::Add_WithArray("打开模块配置面板", this, &LEMgr::OpenModuleConfigPanel);
+    ObserverMgr::Add_WithArray("关闭模块配置面板", this, &LEMgr::CloseModuleConfigPanel);
+    ObserverMgr::Add_WithArray("打开野餐布配置面板", this, &LEMgr::OpenPicnicClothConfigPanel);
+    ObserverMgr::Add_WithArray("关闭野餐布配置面板", this, &LEMgr::ClosePicnicClothConfigPanel);
+    ObserverMgr::Add_WithArray("打开拼图配置面板", this, &LEMgr::OpenPuzzleMapConfigPanel);
+    ObserverMgr::Add_WithArray("关闭拼图配置面板", this, &LEMgr::ClosePuzzleMapConfigPanel);
+    ObserverMgr::Add_WithArray("打开大软糖配置面板", this, &LEMgr::OpenBigGummyConfigPanel);
+    ObserverMgr::Add_WithArray("关闭大软糖配置面板", this, &LEMgr::CloseBigGummyConfigPanel);
+    ObserverMgr::Add_WithArray("打开小火车配置面板", this, &LEMgr::OpenTrainConfigPanel);
+    ObserverMgr::Add_WithArray("关闭小火车配置面板", this, &LEMgr::CloseTrainConfigPanel);
+    ObserverMgr::Add_WithArray("打开惊喜发条盒配置面板", this, &LEMgr::OpenClockworkBoxConfigPanel);
+    ObserverMgr::Add_WithArray("关闭惊喜发条盒配置面板", this, &LEMgr::CloseClockworkBoxConfigPanel);
+    ObserverMgr::Add_WithArray("打开拳击盒子配置面板", this, &LEMgr::OpenPunchBoxConfigPanel);
+    ObserverMgr::Add_WithArray("关闭拳击盒子配置面板", this, &LEMgr::ClosePunchBoxConfigPanel);
+    ObserverMgr::Add_WithArray("配置游泳圈", this, &LEMgr::OpenConfigSwimRingPanel);
 }
 
 void LEMgr::OnDisable() {
-    for (const DialogEvents& dialog : kDialogs) {
-        ObserverMgr::Remove_WithArray(dialog.open, this, dialog.onOpen);
-        ObserverMgr::Remove_WithArray(dialog.close, this, dialog.onClose);
-    }
-    ObserverMgr::Remove_WithArray(kSwimRing, this, &LEMgr::OpenConfigSwimRingPanel);
+    ObserverMgr::Remove_WithArray("打开自定义入口配置面板", this, &LEMgr::OpenCustomEntranceConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭自定义入口配置面板", this, &LEMgr::CloseCustomEntranceConfigPanel);
+    ObserverMgr::Remove_WithArray("打开预设入口配置面板", this, &LEMgr::OpenPresetEntranceConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭预设入口配置面板", this, &LEMgr::ClosePresetEntranceConfigPanel);
+    ObserverMgr::Remove_WithArray("打开入口概率配置面板", this, &LEMgr::OpenEntranceChanceConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭入口概率配置面板", this, &LEMgr::CloseEntranceChanceConfigPanel);
+    ObserverMgr::Remove_WithArray("打开关卡目标配置面板", this, &LEMgr::OpenLevelGoalConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭关卡目标配置面板", this, &LEMgr::CloseLevelGoalConfigPanel);
+    ObserverMgr::Remove_WithArray("打开大棋盘关卡目标配置面板", this, &LEMgr::OpenBigChessBoardLevelGoalConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭大棋盘关卡目标配置面板", this, &LEMgr::CloseBigChessBoardLevelGoalConfigPanel);
+    ObserverMgr::Remove_WithArray("打开数量控制配置面板", this, &LEMgr::OpenCountControlConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭数量控制配置面板", this, &LEMgr::CloseCountControlConfigPanel);
+    ObserverMgr::Remove_WithArray("打开小熊盒子配置面板", this, &LEMgr::OpenBearBoxConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭小熊盒子配置面板", this, &LEMgr::CloseBearBoxConfigPanel);
+    ObserverMgr::Remove_WithArray("打开戒指盒配置面板", this, &LEMgr::OpenRingBoxConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭戒指盒配置面板", this, &LEMgr::CloseRingBoxConfigPanel);
+    ObserverMgr::Remove_WithArray("打开传送带配置面板", this, &LEMgr::OpenConveyorConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭传送带配置面板", this, &LEMgr::CloseConveyorConfigPanel);
+    ObserverMgr::Remove_WithArray("打开泡泡机配置面板", this, &LEMgr::OpenBubbleMachineConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭泡泡机配置面板", this, &LEMgr::CloseBubbleMachineConfigPanel);
+    ObserverMgr::Remove_WithArray("打开模块配置面板", this, &LEMgr::OpenModuleConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭模块配置面板", this, &LEMgr::CloseModuleConfigPanel);
+    ObserverMgr::Remove_WithArray("打开野餐布配置面板", this, &LEMgr::OpenPicnicClothConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭野餐布配置面板", this, &LEMgr::ClosePicnicClothConfigPanel);
+    ObserverMgr::Remove_WithArray("打开拼图配置面板", this, &LEMgr::OpenPuzzleMapConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭拼图配置面板", this, &LEMgr::ClosePuzzleMapConfigPanel);
+    ObserverMgr::Remove_WithArray("打开大软糖配置面板", this, &LEMgr::OpenBigGummyConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭大软糖配置面板", this, &LEMgr::CloseBigGummyConfigPanel);
+    ObserverMgr::Remove_WithArray("打开小火车配置面板", this, &LEMgr::OpenTrainConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭小火车配置面板", this, &LEMgr::CloseTrainConfigPanel);
+    ObserverMgr::Remove_WithArray("打开惊喜发条盒配置面板", this, &LEMgr::OpenClockworkBoxConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭惊喜发条盒配置面板", this, &LEMgr::CloseClockworkBoxConfigPanel);
+    ObserverMgr::Remove_WithArray("打开拳击盒子配置面板", this, &LEMgr::OpenPunchBoxConfigPanel);
+    ObserverMgr::Remove_WithArray("关闭拳击盒子配置面板", this, &LEMgr::ClosePunchBoxConfigPanel);
+    ObserverMgr::Remove_WithArray("配置游泳圈", this, &LEMgr::OpenConfigSwimRingPanel);
     Super::OnDisable();
 }
 

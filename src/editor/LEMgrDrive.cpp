@@ -1,6 +1,7 @@
 // The level editor in the driver: `level-editor on|off` flips the developer switch that sends the level-start
-// window's play button to the editor, and the state line tells the edited level (`editor`: level, rows, columns,
-// and each row's main-layer kinds and tile types) so that a journey can check what it painted.
+// window's play button to the editor, `editor-tool` chooses a tool as the palette would, and the state line tells
+// the edited level (`editor`: level, rows, columns, and each row's main-layer kinds and tile types) so that a
+// journey can check what it painted.
 #include "board/level/LevelConfig.h"
 #include "debug/DebugData.h"
 #include "editor/LEMgr.h"
@@ -10,6 +11,40 @@ namespace vr {
 namespace {
 
 constexpr const char* kUsage = "level-editor on|off";
+constexpr const char* kToolUsage = "editor-tool FAMILY [KIND [OPTION]]";
+
+// The kind and the option of the families a journey uses, written as the palette writes them.
+bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
+    auto family = EnumParse<EditFirstType>(args[0]);
+    if (!family) return false;
+    editor.editFirstType = *family;
+    if (args.size() < 2) return true;
+    switch (*family) {
+        case EditFirstType::Terrain: {
+            auto kind = EnumParse<EditSecondTerrainType>(args[1]);
+            if (!kind) return false;
+            editor.editSecondType_terrain = *kind;
+            if (args.size() > 2 && *kind == EditSecondTerrainType::MagicBox) {
+                auto option = EnumParse<EditThirdMagicBoxType>(args[2]);
+                if (!option) return false;
+                editor.editThirdType_magicBox = *option;
+            }
+            return true;
+        }
+        case EditFirstType::Obstruct: {
+            auto kind = EnumParse<EditSecondObstructType>(args[1]);
+            if (kind) editor.editSecondType_obstruct = *kind;
+            return kind.has_value();
+        }
+        case EditFirstType::BigChessboard: {
+            auto kind = EnumParse<EditSecondBigChessboardType>(args[1]);
+            if (kind) editor.editSecondType_bigChessboard = *kind;
+            return kind.has_value();
+        }
+        default:
+            return false;
+    }
+}
 
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterStep("level-editor",
@@ -24,6 +59,17 @@ constexpr const char* kUsage = "level-editor on|off";
                                     debug.SaveData();
                                     return true;
                                 });
+    DriveRegistry::RegisterStep(
+        "editor-tool",
+        std::string(kToolUsage) + ": chooses the editor's tool as the palette does (Terrain, Obstruct, BigChessboard)",
+        [](const std::vector<std::string>& args, std::string& error) {
+            LEMgr* editor = LEMgr::Instance();
+            if (!editor || args.empty() || args.size() > 3 || !ChooseTool(*editor, args)) {
+                error = editor ? kToolUsage : "the level editor is not open";
+                return false;
+            }
+            return true;
+        });
     DriveRegistry::RegisterState("editor", [](JsonValue state) {
         LEMgr* editor = LEMgr::Instance();
         if (!editor || !editor->levelConfig) return;

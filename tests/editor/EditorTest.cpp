@@ -1,0 +1,277 @@
+#include "app/GameMgr.h"
+#include "app/tables/ExcelFiles.h"
+#include "board/grid/TileU.h"
+#include "board/level/FileDBU.h"
+#include "board/level/LevelConfig.h"
+#include "core/ObserverMgr.h"
+#include "editor/EditorU.h"
+#include "editor/LEGridItem.h"
+#include "editor/LEMgr.h"
+#include "editor/LevelConfigEU.h"
+#include "engine/assets/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/storage/MemoryFileSystem.h"
+#include "support/TestApp.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace vr {
+namespace {
+
+// The editor scene, opened on a level id, with its grid built once the level's text has arrived.
+struct EditorTest : ::testing::Test {
+    test::TestApp app_;
+
+    EditorTest() {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        EXPECT_TRUE(app_.FramesUntil([&loaded] { return loaded; })) << "the design tables";
+    }
+
+    LEMgr& Open(int levelId) {
+        GameMgr::SetLastSelectLevelId(levelId);
+        Node* scene = app_.GetEngine().GetTemplates().InstantiateNow("scenes/LevelEditScene",
+                                                                     &app_.GetEngine().GetWorld().SceneRoot());
+        EXPECT_NE(scene, nullptr);
+        EXPECT_TRUE(app_.FramesUntil([] { return LEMgr::Instance() && LEMgr::Instance()->levelConfig; }));
+        return *LEMgr::Instance();
+    }
+
+    std::filesystem::path SavedFile(int levelId) const {
+        return std::filesystem::path(app_.Folder().path()) / "Configs" / "Level" / (std::to_string(levelId) + ".json");
+    }
+
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+// A level with no file opens as the default board, which the editor makes when even the default file is missing,
+// and writes back the same defaults.
+TEST_F(EditorTest, ANewLevelIsTheDefaultBoardAndSavesAsOne) {
+    LEMgr& editor = Open(4321);
+    auto check = [](const LevelConfig& level) {
+        EXPECT_EQ(level.mapRow, 11);
+        EXPECT_EQ(level.mapCol, 9);
+        EXPECT_EQ(level.stepLimit, 30);
+        int random = 0, entrances = 0, normal = 0;
+        for (int row = 0; row < 11; ++row)
+            for (int col = 0; col < 9; ++col) {
+                auto cell = level.GetElementConfig(row, col);
+                auto tile = level.GetTileConfig(row, col);
+                ASSERT_TRUE(cell && tile) << row << "," << col;
+                random += cell->flexType == FlexElementType::Jewel_Random;
+                entrances += tile->tileType == TileType::Enter;
+                normal += tile->tileType == TileType::Normal;
+                if (tile->tileType == TileType::Enter) {
+                    EXPECT_EQ(row, 0);
+                }
+            }
+        EXPECT_EQ(random, 99);
+        EXPECT_EQ(entrances, 9);
+        EXPECT_EQ(normal, 90);
+        const auto& goals = level.levelTargetConfig->levelTargetList;
+        ASSERT_GE(goals.size(), 1u);
+        EXPECT_EQ(goals[0]->collectType, LevelCollectType::JewelRed);
+        EXPECT_EQ(goals[0]->collectCount, 99);
+        for (size_t i = 1; i < goals.size(); ++i) EXPECT_EQ(goals[i]->collectType, LevelCollectType::None);
+        for (int colour = 1; colour <= 4; ++colour) EXPECT_EQ(*level.colorWeightDic.Find(colour), -1) << colour;
+        EXPECT_EQ(*level.colorWeightDic.Find(5), 0);
+    };
+    check(*editor.levelConfig);
+    ASSERT_TRUE(editor.SaveLevel());
+    auto parsed = Json::Parse(Read(SavedFile(4321)));
+    ASSERT_TRUE(parsed);
+    check(*LevelConfig::LoadLevelConfig(*parsed.value, 4321));
+    // Every cell of the grid is bound to its own tile.
+    EXPECT_EQ(editor.mapGridItemDic.Size(), 99u);
+}
+
+// A board wider than nine columns binds each cell to a grid child of its own: with row x 9 + column the last
+// column of a row would share the next row's first cell.
+TEST_F(EditorTest, AWideBoardGivesEveryCellItsOwnGridCell) {
+    LEMgr& editor = Open(4322);
+    editor.editMapCol = 10;
+    editor.resetLevelConfig();
+    ASSERT_EQ(editor.mapGridItemDic.Size(), 110u);
+    std::set<const LEGridItem*> cells;
+    for (const auto& [tile, cell] : editor.mapGridItemDic) {
+        ASSERT_TRUE(cell.Get()) << tile;
+        EXPECT_EQ(cell->tileIndex, tile);
+        cells.insert(cell.Get());
+    }
+    EXPECT_EQ(cells.size(), 110u);
+    EXPECT_NE(editor.mapGridItemDic.Find(TileU::GetIndex(0, 9))->Get(),
+              editor.mapGridItemDic.Find(TileU::GetIndex(1, 0))->Get());
+    EXPECT_EQ(EditorU::GridChildIndex(1, 0, 10), 10);
+}
+
+// A level file that cannot be read is never written over: the editor shows a new board and refuses to save it.
+TEST_F(EditorTest, AnUnreadableLevelFileIsKeptAsItIs) {
+    const auto file = SavedFile(4323);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "{ \"stepLimit\": 12, \"mapRow\": ";
+    const std::string before = Read(file);
+    test::ExpectLoggedErrors({"读取关卡配置错误", "关卡文件无法读取"});
+    LEMgr& editor = Open(4323);
+    EXPECT_TRUE(editor.isLevelFileUnreadable);
+    EXPECT_EQ(editor.levelConfig->levelTargetConfig->levelTargetList.at(0)->collectCount, 99);
+    EXPECT_FALSE(editor.SaveLevel());
+    editor.OnPlayBtn();
+    app_.Frames(10);
+    EXPECT_FALSE(editor.isPlay);
+    EXPECT_EQ(Read(file), before);
+}
+
+// A save that fails leaves the old file whole and tells so; one that works replaces it.
+TEST_F(EditorTest, AFailedSaveLeavesTheOldFileWhole) {
+    LEMgr& editor = Open(4324);
+    ASSERT_TRUE(editor.SaveLevel());
+    const std::string before = Read(SavedFile(4324));
+    MemoryFileSystem failing;
+    LevelFileEnv& env = FileDBU::Env();
+    FileSystem* real = env.files;
+    // The memory disk holds what the real one holds; its rename fails.
+    failing.MakeFolders(SavedFile(4324).parent_path().string());
+    failing.WriteFile(SavedFile(4324).string(), before);
+    failing.FailNext(FsCall::Rename, 1);
+    env.files = &failing;
+    editor.levelConfig->stepLimit = 17;
+    test::ExpectLoggedErrors({"关卡保存失败"});
+    EXPECT_FALSE(editor.SaveLevel());
+    EXPECT_EQ(failing.ReadFile(SavedFile(4324).string()).data.value_or(""), before);
+    env.files = real;
+    ASSERT_TRUE(editor.SaveLevel());
+    EXPECT_NE(Read(SavedFile(4324)), before);
+}
+
+// The tools that paint by dragging, and the options that make them paint.
+TEST_F(EditorTest, OnlyPaintingToolsPaintByDragging) {
+    LEMgr& editor = Open(4325);
+    struct Case {
+        EditFirstType family;
+        std::function<void(LEMgr&)> choose;
+        bool drags;
+    };
+    const Case cases[] = {
+        {EditFirstType::Element, [](LEMgr&) {}, true},
+        {EditFirstType::Barrier, [](LEMgr&) {}, true},
+        {EditFirstType::Terrain, [](LEMgr&) {}, false},
+        {EditFirstType::Portal, [](LEMgr& e) { e.editSecondType_portal = EditSecondPortalType::Add; }, true},
+        {EditFirstType::Portal, [](LEMgr& e) { e.editSecondType_portal = EditSecondPortalType::Delete; }, false},
+        {EditFirstType::Large,
+         [](LEMgr& e) {
+             e.editSecondType_large = EditSecondLargeType::PunchBox;
+             e.editThirdType_PunchBox = EditThirdPunchBoxType::PunchBox_Pink;
+         },
+         true},
+        {EditFirstType::Large, [](LEMgr& e) { e.editThirdType_PunchBox = EditThirdPunchBoxType::Config; }, false},
+        {EditFirstType::Large, [](LEMgr& e) { e.editThirdType_PunchBox = EditThirdPunchBoxType::Delete; }, false},
+        {EditFirstType::Large,
+         [](LEMgr& e) {
+             e.editSecondType_large = EditSecondLargeType::Train;
+             e.editThirdType_Train = EditThirdTrainType::Add;
+         },
+         true},
+        {EditFirstType::Large, [](LEMgr& e) { e.editSecondType_large = EditSecondLargeType::SafeBox; }, false},
+        {EditFirstType::Sky,
+         [](LEMgr& e) {
+             e.editSecondType_sky = EditSecondSkyType::CottonCandy;
+             e.editThirdType_CottonCandy = EditThirdCottonCandyType::Delete;
+         },
+         true},
+        {EditFirstType::Sky,
+         [](LEMgr& e) {
+             e.editSecondType_sky = EditSecondSkyType::PuzzleMap;
+             e.editThirdType_puzzleMap = EditThirdPuzzleType::Delete;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        editor.editFirstType = c.family;
+        c.choose(editor);
+        EXPECT_EQ(EditorU::CheckGridCanDrag(), c.drags) << EnumName(c.family);
+    }
+}
+
+TEST_F(EditorTest, AreaGoalsCountTheCellsTheyCanCover) {
+    LEMgr& editor = Open(4326);
+    EXPECT_EQ(LevelConfigEU::getGoalCount_Carpet(), 99);
+    EXPECT_EQ(LevelConfigEU::getGoalCount_Blanket(), 0);
+    auto cell = editor.levelConfig->GetElementConfig(TileU::GetIndex(3, 3));
+    // A pizza oven on a carpet is taken off once.
+    cell->groundType = GroundType::Carpet;
+    cell->barrierType = BarrierElementType::PizzaSpawn2;
+    editor.levelConfig->GetElementConfig(TileU::GetIndex(4, 4))->groundType = GroundType::Blanket3;
+    editor.levelConfig->GetElementConfig(TileU::GetIndex(5, 5))->skyType = SkyType::Cloud;
+    editor.levelConfig->GetTileConfig(TileU::GetIndex(6, 6))->tileType = TileType::Empty;
+    EXPECT_EQ(LevelConfigEU::getGoalCount_Carpet(), 97);
+    EXPECT_EQ(LevelConfigEU::getGoalCount_Blanket(), 1);
+    EXPECT_EQ(LevelConfigEU::getGoalCount_CottonCandy(), 1);
+}
+
+// A layer drawn again before its preview arrived shows one preview, the newest; a cleared layer shows none.
+TEST_F(EditorTest, APreviewThatArrivesAfterANewerDrawIsDropped) {
+    LEMgr& editor = Open(4327);
+    const int tile = TileU::GetIndex(2, 2);
+    LEGridItem& cell = *editor.mapGridItemDic.Find(tile)->Get();
+    auto record = editor.levelConfig->GetElementConfig(tile);
+    record->flexType = FlexElementType::Bird;
+    cell.updateFlexLayer();
+    record->flexType = FlexElementType::Ghost;
+    cell.updateFlexLayer();
+    cell.updateFlexLayer();
+    app_.Frames(30);
+    ASSERT_EQ(cell.elementTrans->Children().size(), 1u);
+    EXPECT_EQ(cell.elementTrans->Children().front()->Name(), "Ghost");
+    // The sky goes with the tile when the cell loses it.
+    record->skyType = SkyType::Cloud;
+    cell.updateSkyLayer();
+    app_.Frames(30);
+    EXPECT_EQ(cell.skyTrans->Children().size(), 1u);
+    cell.SetGridNone();
+    app_.Frames(30);
+    EXPECT_TRUE(cell.skyTrans->Children().empty());
+    EXPECT_TRUE(cell.elementTrans->Children().empty());
+    EXPECT_EQ(editor.levelConfig->GetTileConfig(tile)->tileType, TileType::Empty);
+}
+
+// A dialog's open event hides the palette and shows the dialog; the big-board goals stand in for the level goals.
+TEST_F(EditorTest, DialogEventsShowTheirPanelsInPlaceOfThePalette) {
+    LEMgr& editor = Open(4328);
+    World& world = app_.GetEngine().GetWorld();
+    Node& goals = world.CreateNode("LevelGoal", &editor.GetNode());
+    Node& bigGoals = world.CreateNode("BigGoal", &editor.GetNode());
+    goals.SetActive(false);
+    bigGoals.SetActive(false);
+    editor.levelGoalConfigPanel = Ref<Node>(goals);
+    editor.bigChessBoardLevelGoalConfigPanel = Ref<Node>(bigGoals);
+    Node& palette = *editor.mainPanel;
+    ObserverMgr::Notify_WithArray("打开关卡目标配置面板");
+    EXPECT_FALSE(palette.ActiveSelf());
+    EXPECT_TRUE(goals.ActiveSelf());
+    ObserverMgr::Notify_WithArray("打开大棋盘关卡目标配置面板");
+    EXPECT_FALSE(goals.ActiveSelf());
+    EXPECT_TRUE(bigGoals.ActiveSelf());
+    ObserverMgr::Notify_WithArray("关闭大棋盘关卡目标配置面板");
+    EXPECT_TRUE(goals.ActiveSelf());
+    EXPECT_FALSE(palette.ActiveSelf());
+    ObserverMgr::Notify_WithArray("关闭关卡目标配置面板");
+    EXPECT_TRUE(palette.ActiveSelf());
+    EXPECT_FALSE(goals.ActiveSelf());
+    // A dialog the scene does not carry leaves the palette shown.
+    ObserverMgr::Notify_WithArray("打开小火车配置面板");
+    EXPECT_TRUE(palette.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vr
