@@ -8,9 +8,9 @@ namespace vr {
 VR_REGISTER_COMPONENT(EditorTargetArea)
 
 namespace {
-constexpr glm::vec4 kFirstArea{0.30f, 0.85f, 0.35f, 1.0f};
-constexpr glm::vec4 kSecondArea{0.25f, 0.85f, 0.90f, 1.0f};
-constexpr glm::vec4 kExceptArea{0.95f, 0.25f, 0.25f, 1.0f};
+constexpr glm::vec4 kFirstArea{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kSecondArea{0.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kExceptArea{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
 void EditorTargetArea::Init(TargetAreaType areaType) {
@@ -27,7 +27,7 @@ void EditorTargetArea::Init(TargetAreaType areaType) {
                 break;
         }
     }
-    EditorOrderU::SetOrder(GetNode(), kOrder);
+    EditorOrderU::SetOrder(GetNode(), OrderInLayer::TargetArea);
 }
 
 }  // namespace vr

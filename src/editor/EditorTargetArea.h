@@ -2,6 +2,7 @@
 // next, red where it never throws (the top hat's last resort).
 #pragma once
 #include "board/level/TargetArea.h"
+#include "editor/EditorOrderU.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 
@@ -16,7 +17,7 @@ public:
 
 public:
     // Under the cell's pieces, so that the author sees what the thrower will land on.
-    static constexpr int32_t kOrder = -95;
+    static constexpr int32_t kOrder = static_cast<int32_t>(OrderInLayer::TargetArea);
 
     void Init(TargetAreaType areaType);
 };
