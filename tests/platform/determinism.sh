@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=084649303b0d7b372f1788f3b7c6d7c855891fa5cd345dc1e7b20afeee42ae76
+expected=RECOMPUTE
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

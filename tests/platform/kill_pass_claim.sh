@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A claimed season-pass reward is saved with its claim. Past level 1403 with a season open, the driver opens the pass
-# and collects the ticket row's free coins through the first-time guide, and is killed with SIGKILL at a random
+# A claimed season-pass reward is saved with its claim. Past level 1403 with a season open (and the day's sign-in
+# taken, whose window would open first), the driver opens the pass and collects the ticket row's free coins through
+# the first-time guide, and is killed with SIGKILL at a random
 # instant, run after run. The next launch of each killed game must find the reward either unclaimed with no coins,
 # or claimed with exactly its coins: never the coins without the claim, nor the claim without the coins.
 #
@@ -25,7 +26,8 @@ figures() { state_of "$1" 'str(s["coins"]) + " " + (",".join(str(k) for k in s["
 
 printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 8 -' 'wait 0.5' \
     'tap StoryLaunchAlert/SkipBtn' 'until StorySceneAlert/ContinueBtn' 'tap StorySceneAlert/ContinueBtn' 'wait 3' \
-    'reach 1403' 'season pass 7 -60 86400' 'season water 0 -7200 -3600' 'season cup 2 -7200 -3600' 'state' >"$work/base.drive"
+    'reach 1403' 'season pass 7 -60 86400' 'season water 0 -7200 -3600' 'season cup 2 -7200 -3600' 'restart' \
+    'until DailySignAlert/Root/GetBtn' 'wait 3' 'tap DailySignAlert/Root/GetBtn' 'wait 2' 'state' >"$work/base.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 1' 'state' >"$work/look.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 3' 'tap BattlePassBtn' 'until BattlePassGuideAlert' 'wait 2.5' \
     'tap BattlePassGuideAlert/Guide/Left/Card' 'wait 1' 'state' >"$work/claim.drive"
