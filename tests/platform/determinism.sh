@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=RECOMPUTE
+expected=f1a174a4df872a2fbbd04ff1b32bc68442c7cb653a8ddbec11636c425100e212
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
