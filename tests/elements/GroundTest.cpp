@@ -346,6 +346,28 @@ TEST_F(OrigamiTest, AClosedPaperOnlyLetsAPlaneGoAndPlanesLockOnlyThroughCoveredC
     EXPECT_EQ(origami.GetPlaneTargetWeight(origami.areaIndexList[7]), 0);
 }
 
+// Two planes of one launch aim at a fresh paper in turn: the second must aim where the first one's fold still leaves
+// paper, or it lands on a bare cell and its lock on the paper is never let go.
+TEST_F(OrigamiTest, ASecondPlaneAimsOnlyWhereTheFirstOnesFoldLeavesPaperAndBothLocksAreLetGo) {
+    Board({"RGBY", "GBYR", "BYRG", "YRGB"});
+    Origami& origami = PutOrigami(DirectionType::Up);
+    const int first = origami.areaIndexList[8];
+    const int last = origami.areaIndexList[15];
+    ASSERT_TRUE(PlaneTargetU::CheckLockGround(first));
+    EXPECT_EQ(origami.Hp(), 3) << "the paper counts the hit held for the plane";
+    EXPECT_FALSE(PlaneTargetU::CheckLockGround(origami.areaIndexList[0])) << "the first plane's fold uncovers it";
+    ASSERT_TRUE(PlaneTargetU::CheckLockGround(last));
+    EXPECT_EQ(origami.Hp(), 2);
+
+    ASSERT_TRUE(TileMgr::GetGround(first)->Attacked());
+    ASSERT_EQ(TileMgr::GetGround(last), &origami) << "the second plane's cell is still under the paper";
+    app_.Seconds(1.7);
+    ASSERT_TRUE(TileMgr::GetGround(last)->Attacked());
+    EXPECT_EQ(origami.ShowHp(), 2);
+    EXPECT_EQ(origami.LockCount(), 0);
+    EXPECT_FALSE(origami.isPlaneLock);
+}
+
 TEST_F(OrigamiTest, TheLastFoldSendsThePaperAwayAfterItsCatPlays) {
     Board({"RGBY", "GBYR", "BYRG", "YRGB"});
     Origami& origami = PutOrigami(DirectionType::Right);

@@ -179,12 +179,11 @@ bool PlaneTargetU::CheckLockGround(int tileIndex) {
     if (!ground || ground->Hp() <= 0) return false;
     auto* origami = As<Origami>(ground);
     if (origami && !origami->GridCanlock(tileIndex)) return false;
-    if (origami)
-        origami->RefreshHp();
-    else
-        ground->SubHp();
+    if (!origami) ground->SubHp();
     ground->LockCount(ground->LockCount() + 1);
     ground->isPlaneLock = true;
+    // The paper's hit points count the lock just taken, so that the next plane aims only where this hit leaves it.
+    if (origami) origami->RefreshHp();
     return true;
 }
 
