@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,43 @@ bool KindIs(const ComponentKind& kind, std::string_view name) {
     for (const ComponentKind* k = &kind; k; k = k->Base())
         if (k->Name() == name) return true;
     return false;
+}
+
+// The readings the state line gives of a shown node: a component kind's field, under the name the line gives it.
+struct Reading {
+    std::string_view kind;
+    std::string_view field;
+    std::string_view key;
+};
+constexpr Reading kReadings[] = {
+    {"Image", "picture", "picture"}, {"Image", "material", "material"}, {"SpriteRenderer", "picture", "picture"},
+    {"Toggle", "isOn", "on"},        {"Slider", "value", "value"},      {"CanvasGroup", "alpha", "alpha"},
+};
+
+void LookOf(const Node& node, const std::string& path, JsonValue out) {
+    if (!node.ActiveInHierarchy()) return;
+    Json look = Json::Object();
+    for (const auto& component : node.Components()) {
+        if (!component->Enabled()) continue;
+        if (KindIs(component->Kind(), Label::StaticKind().Name())) {
+            look.Set("text", Json(static_cast<const Label&>(*component).Text()));
+            continue;
+        }
+        for (const Reading& reading : kReadings) {
+            if (!KindIs(component->Kind(), reading.kind)) continue;
+            FieldByName finder(reading.field);
+            component->VisitFields(finder);
+            std::optional<std::string> value = finder.found ? PrintedField(*finder.found) : std::nullopt;
+            if (value && !value->empty()) look.Set(std::string(reading.key), Json(*value));
+        }
+    }
+    if (look.Size() > 0) out.Set(path, look);
+    // Siblings of one name (the rows of a list) are told apart by their place among them: "Row", "Row[2]"...
+    std::map<std::string_view, int> seen;
+    for (const auto& child : node.Children()) {
+        const int n = ++seen[child->Name()];
+        LookOf(*child, path + "/" + child->Name() + (n > 1 ? fmt::format("[{}]", n) : ""), out);
+    }
 }
 
 }  // namespace
@@ -145,6 +183,12 @@ bool ProbeNode(DriveSession& session, const std::string& path, const std::string
     }
     error = fmt::format("'{}' has no {}", path, kind);
     return false;
+}
+
+Json ShownLook(const Node& root) {
+    Json look = Json::Object();
+    LookOf(root, root.Name(), look);
+    return look;
 }
 
 }  // namespace vr

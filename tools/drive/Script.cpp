@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/ShowCanvas.h"
@@ -18,8 +19,10 @@
 #include <cstdio>
 #include <limits>
 #include <sstream>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -37,13 +40,20 @@ bool ToNumber(const std::string& text, double& out) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
-// Reaches JSON Pointer paths ("/board/0/3") in the state.
+// A JSON Pointer's token with its escapes read: "~1" stands for "/" (a node's path as a key) and "~0" for "~".
+std::string Unescaped(std::string token) {
+    for (size_t at = token.find('~'); at != std::string::npos && at + 1 < token.size(); at = token.find('~', at + 1))
+        if (token[at + 1] == '1' || token[at + 1] == '0') token.replace(at, 2, token[at + 1] == '1' ? "/" : "~");
+    return token;
+}
+
+// Reaches JSON Pointer paths ("/board/0/3", "/shown/0/nodes/Settings~1Frame/text") in the state.
 JsonValue AtPointer(JsonValue value, const std::string& pointer) {
     size_t i = 1;
     while (value.Exists() && i <= pointer.size()) {
         size_t j = pointer.find('/', i);
         if (j == std::string::npos) j = pointer.size();
-        std::string token = pointer.substr(i, j - i);
+        std::string token = Unescaped(pointer.substr(i, j - i));
         if (value.IsArray()) {
             double index = 0;
             value = ToNumber(token, index) ? value[static_cast<size_t>(index)] : JsonValue();
@@ -55,9 +65,29 @@ JsonValue AtPointer(JsonValue value, const std::string& pointer) {
     return value;
 }
 
+// The templates that `show` put up, with their addresses, for the state line's "shown": what a script showed and
+// what each shows now, so that `expect` can read it.
+std::vector<std::pair<std::string, Ref<Node>>>& ShownTemplates() {
+    static std::vector<std::pair<std::string, Ref<Node>>> shown;
+    return shown;
+}
+
+void AddShownState(JsonValue state) {
+    Json shown = Json::Array();
+    for (const auto& [address, root] : ShownTemplates()) {
+        const Node* node = root.Get();
+        if (!node || !node->ActiveInHierarchy()) continue;
+        Json entry = Json::Object();
+        entry.Set("template", Json(address));
+        entry.Set("nodes", ShownLook(*node));
+        shown.Append(entry);
+    }
+    state.Set("shown", shown);
+}
+
 class Runner {
 public:
-    explicit Runner(DriveSession& s) : s_(s) {}
+    explicit Runner(DriveSession& s) : s_(s) { DriveRegistry::RegisterState("shown", &AddShownState); }
 
     bool Run(const std::vector<std::string>& words, std::string& error);
 
@@ -235,7 +265,11 @@ private:
     bool Show(const std::string&, const Args& args, std::string& error) {
         Engine& engine = s_.GetApp().GetEngine();
         Node& canvas = ShowCanvas(engine.GetWorld()).GetNode();
-        if (!engine.GetTemplates().InstantiateNow(args[0], &canvas)) return Fail(error, "no template " + args[0]);
+        Node* shown = engine.GetTemplates().InstantiateNow(args[0], &canvas);
+        if (!shown) return Fail(error, "no template " + args[0]);
+        auto& list = ShownTemplates();
+        std::erase_if(list, [](const auto& entry) { return !entry.second.IsAlive(); });
+        list.emplace_back(args[0], Ref<Node>(*shown));
         s_.Frames(1);
         return true;
     }
@@ -306,7 +340,8 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
     {"clock", 1, "clock +SECONDS: moves the device's clock forward", &Runner::Clock},
     {"restart", 0, "restart: ends the game and starts it again on the same data folder, the clock running on",
      &Runner::Restart},
-    {"state", 0, "state: prints the state line (scene, windows, level, coins, stars, lives...)", &Runner::State},
+    {"state", 0, "state: prints the state line (scene, windows, level, coins, stars, lives, what show put up...)",
+     &Runner::State},
     {"calls", 0, "calls: plays a frame and prints its draw calls, a line each, with what set each apart",
      &Runner::Calls},
     {"expect", 2, "expect POINTER VALUE: fails unless the state line holds VALUE at the JSON pointer", &Runner::Expect},
