@@ -118,6 +118,10 @@ int Drive(int argc, char** argv) {
     auto* monkey = cli.add_subcommand(
         "monkey", "Random taps, drags, Back, pauses, restarts and clock jumps; fails on an error or a deaf screen");
     monkey->add_option("--steps", monkeyPlan.steps, "Things to do")->default_val(20000)->check(CLI::Range(1, 10000000));
+    monkey
+        ->add_option("--reach", monkeyPlan.reach,
+                     "Play a player who has unlocked this level, launched again on that save (1500: past every gate)")
+        ->check(CLI::Range(1, 100000));
     auto* bench = cli.add_subcommand("bench", "Measure the frames of every screen: a JSON line each, then the worst");
     // Commands that features register (soak, monkey...) take the rest of the line.
     std::vector<std::pair<CLI::App*, std::string>> registered;

@@ -83,6 +83,10 @@ public:
 
     int Run() {
         const auto started = std::chrono::steady_clock::now();
+        if (std::string error; plan_.reach > 0 && !ReachFirst(error)) {
+            Tell("the player could not reach level " + std::to_string(plan_.reach) + ": " + error);
+            return 1;
+        }
         errorsBefore_ = Log::ErrorCount();
         Heard();
         std::string fault;
@@ -246,6 +250,23 @@ private:
     }
 
     void Frames(int count) { session_.Frames(count); }
+
+    // Waits for the first launch to reach the main screen, unlocks the plan's level and launches the game again.
+    bool ReachFirst(std::string& error) {
+        constexpr double kLaunchLimit = 120;
+        const auto* reach = DriveRegistry::FindStep("reach");
+        if (!reach) {
+            error = "the game has no reach step";
+            return false;
+        }
+        for (int i = 0; i < static_cast<int>(kLaunchLimit / DriveSession::kFrame); ++i) {
+            if (DriveRegistry::State({"scene"})["scene"].Text() == "MainScene") break;
+            Frames(1);
+        }
+        if (!(*reach)({std::to_string(plan_.reach)}, error)) return false;
+        session_.Stop();
+        return session_.Start(error);
+    }
     double GameSeconds() const { return static_cast<double>(session_.FramesRun()) * DriveSession::kFrame; }
     void Seconds(double seconds) { Frames(std::max(1, static_cast<int>(seconds / DriveSession::kFrame + 0.5))); }
 

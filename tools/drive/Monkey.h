@@ -12,6 +12,10 @@ struct MonkeyPlan {
     int steps = 20000;
     // Steps between lines of progress on standard error; 0 for none.
     int reportEvery = 1000;
+    // When above 0, the monkey plays a player who has unlocked this level (1500 is past every activity's gate): once
+    // the first launch is over the level is reached and the game launched again on that save, as the player's next
+    // start finds it.
+    int reach = 0;
 };
 
 // Prints one JSON line (`steps`, `game_seconds`, `restarts`, `scenes`, `windows`, `faults`, `seconds`) and tells the
