@@ -100,7 +100,7 @@ void GetStarAlert::OnContinueClick() {
     }
     levelAnswer_ = LevelAnswer::Pending;
     Ref<GetStarAlert> self(*this);
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self](const std::shared_ptr<LevelConfig>& config) {
         if (GetStarAlert* window = self.Get()) window->levelAnswer_ = config ? LevelAnswer::Layout : LevelAnswer::None;
         if (!config) return;
         GuideData& guide = GuideData::Instance();

@@ -157,7 +157,7 @@ void ItemBuyAlert::BackGameStartView(int, bool isNeedBlack) {
     OpenGameStart(levelConfig, isReStart, isLevelPass, isNeedBlack);
 }
 
-void ItemBuyAlert::OpenGameStart(std::shared_ptr<LevelConfig> level, bool isReStart, bool isLevelPass,
+void ItemBuyAlert::OpenGameStart(const std::shared_ptr<LevelConfig>& level, bool isReStart, bool isLevelPass,
                                  bool isNeedBlack) {
     if (!level) return;
     AlertMgr* alerts = AlertMgr::Instance();

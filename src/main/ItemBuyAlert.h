@@ -59,7 +59,8 @@ protected:
     void Start() override;
 
 private:
-    static void OpenGameStart(std::shared_ptr<LevelConfig> level, bool isReStart, bool isLevelPass, bool isNeedBlack);
+    static void OpenGameStart(const std::shared_ptr<LevelConfig>& level, bool isReStart, bool isLevelPass,
+                              bool isNeedBlack);
     void OpenCoinStore();
     void CloseKeepingDim();
     void ApplyLook();

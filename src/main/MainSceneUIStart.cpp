@@ -44,11 +44,12 @@ void MainSceneUI::CreateLevelStartButton() {
         SetLevelStartButtonDifficulty(static_cast<int32_t>(LevelDifficultyType::Normal));
         return;
     }
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self = Ref<MainSceneUI>(this)](std::shared_ptr<LevelConfig> config) {
-        if (MainSceneUI* screen = self.Get())
-            screen->SetLevelStartButtonDifficulty(
-                static_cast<int32_t>(config ? config->levelDifficultyType : LevelDifficultyType::Normal));
-    });
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig(
+        [self = Ref<MainSceneUI>(this)](const std::shared_ptr<LevelConfig>& config) {
+            if (MainSceneUI* screen = self.Get())
+                screen->SetLevelStartButtonDifficulty(
+                    static_cast<int32_t>(config ? config->levelDifficultyType : LevelDifficultyType::Normal));
+        });
 }
 
 void MainSceneUI::SetLevelStartButtonDifficulty(int32_t difficultyType) {
@@ -83,7 +84,7 @@ void MainSceneUI::OnLevelStartButton() {
         FireLogU::Log_LevelUnlock(1);
         ServerData::SaveData_Player_ToCloud();
     }
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([](const std::shared_ptr<LevelConfig>& config) {
         if (!config) {
             // Past the last level there is none to play; before it, a level file that was refused (and logged).
             if (PlayerData::Instance().MaxUnlockLevelId() > PlayerData::kLastLevelId)

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 #include <memory>
+#include <utility>
 
 namespace vr {
 
@@ -38,7 +39,7 @@ void OneRewardTip::Init(const RewardConfig& config, int32_t style, bool needUnlo
         // A picture that never comes still answers, so a row waiting for every tip is not held up. The icon waits
         // hidden for its picture: an image with none is a flat white box.
         auto answered = std::make_shared<bool>(false);
-        OwnedCallback<> arrived(*this, [this, answered, callback] {
+        OwnedCallback<> arrived(*this, [this, answered, callback = std::move(callback)] {
             if (*answered) return;
             *answered = true;
             if (Image* shown = rewardIcon.Get()) shown->GetNode().SetActive(!shown->picture.empty());

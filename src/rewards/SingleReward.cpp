@@ -606,10 +606,10 @@ void SingleReward::FlyStarToTarget() {
     for (const Ref<Node>* source : {&starCollectParticle_Trial3, &starCollectParticle_Trial4})
         if (Node* s = source->Get()) trails.emplace_back(GetNode().GetWorld().Instantiate(*s, parent));
     if (trails.empty() || !starCollectParticle_Trial3) return FlyFailed();
-    FlyStarWithTrails(std::move(trails));
+    FlyStarWithTrails(trails);
 }
 
-void SingleReward::FlyStarWithTrails(std::vector<Ref<Node>> trails) {
+void SingleReward::FlyStarWithTrails(const std::vector<Ref<Node>>& trails) {
     Node* goal = target.Get();
     Tweens* tweens = TweensNow();
     if (!goal || !tweens) return FlyFailed();

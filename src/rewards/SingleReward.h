@@ -141,7 +141,7 @@ private:
     void SetUpClone(int index, Ref<Node> text);
     void FlyCoinToTarget();
     void FlyStarToTarget();
-    void FlyStarWithTrails(std::vector<Ref<Node>> trails);
+    void FlyStarWithTrails(const std::vector<Ref<Node>>& trails);
     void FlyLifeToTarget();
     // An item's flight, and one out of a box; the start both share, none when there is no target to fly to.
     void FlyPropToTarget_NotBox();

@@ -243,7 +243,7 @@ void CloudMgr::LoadFromServer(const std::string& accountId, Loaded callback) {
     CloudStore* store = ReadyStore();
     if (!store) return callback(false, Json());
     Log::Info("Fire DB: Load From Server, acountId: {}", accountId);
-    store->Get(DBDataPath(), accountId, [callback = std::move(callback)](bool ok, std::optional<Json> document) {
+    store->Get(DBDataPath(), accountId, [callback = std::move(callback)](bool ok, const std::optional<Json>& document) {
         if (!ok) {
             Log::Warn("Fire DB: Load From Server Fail {}", SecondsSinceStart());
             return callback(false, Json());

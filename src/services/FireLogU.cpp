@@ -46,7 +46,7 @@ void FireLogU::Log_LevelUnlock(int32_t levelId) {
     Json stamp = Json::Object();
     stamp.Set("LevelId", Json(level));
     for (const std::string& version : {std::string("All"), PlayerData::Instance().FirstOpenClientVersionStr()})
-        Count(StatisPath("LevelUnlock2/version/" + version + "/" + level), "PlayerCount", stamp);
+        Count(StatisPath(fmt::format("LevelUnlock2/version/{}/{}", version, level)), "PlayerCount", stamp);
 }
 
 void FireLogU::Log_DebugLog(const std::string& logName, const std::string& logStr) {

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "services/OnlineServices.h"
 
+#include <utility>
+
 namespace vr {
 
 std::string SocialU::GetSocialTypeId(SocialType type, std::string_view userId) {
@@ -29,10 +31,12 @@ void SocialU::SignIn(SocialType type, std::function<void(const SignInResult&)> a
     if (!provider) {
         SignInResult none;
         none.error = "no sign-in service";
-        ActionMgr::AddMTAction([answer, none] { answer(none); });
+        ActionMgr::AddMTAction([answer = std::move(answer), none] { answer(none); });
         return;
     }
-    provider->SignIn([answer](SignInResult result) { ActionMgr::AddMTAction([answer, result] { answer(result); }); });
+    provider->SignIn([answer = std::move(answer)](const SignInResult& result) {
+        ActionMgr::AddMTAction([answer, result] { answer(result); });
+    });
 }
 
 }  // namespace vr

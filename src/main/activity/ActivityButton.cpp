@@ -10,6 +10,7 @@
 #include "ui/AlertMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vr {
 
@@ -83,7 +84,9 @@ void ActivityButton::Init(ModuleType type, ActivityTheme theme, Action callback)
     }
     AssetUEx::Instantiate(
         *this, activityBtnPath, nodeRoot.Get(),
-        InstanceCallback(*this, [this, callback](const std::string&, Node* entry) { OnEntryLoaded(entry, callback); }));
+        InstanceCallback(*this, [this, callback = std::move(callback)](const std::string&, Node* entry) {
+            OnEntryLoaded(entry, callback);
+        }));
 }
 
 void ActivityButton::OnEntryLoaded(Node* entry, const Action& callback) {

@@ -42,7 +42,7 @@ void ProcessNode::SetProgress(int32_t current, int32_t total, float progressAnim
                 std::move(callback));
 }
 
-void ProcessNode::SetProgress(float progress, float progressAnimTime, bool, Callback callback) {
+void ProcessNode::SetProgress(float progress, float progressAnimTime, bool, const Callback& callback) {
     progress = std::min(progress, 1.0f);
     if (progressAnimTime != 0) AudioMgr::PlaySound(ActivityNode::kFillSound);
     Image* image = progressImage.Get();

@@ -29,7 +29,7 @@ public:
     void SetProgressTxt(int32_t current, int32_t total);
     // total must be above 0.
     void SetProgress(int32_t current, int32_t total, float progressAnimTime, bool isNeedComplete, Callback callback);
-    void SetProgress(float progress, float progressAnimTime, bool needComplete, Callback callback);
+    void SetProgress(float progress, float progressAnimTime, bool needComplete, const Callback& callback);
 };
 
 class MessageNode : public Component {

@@ -51,7 +51,7 @@ void StartGameBtn::InitUI() {
         return;
     }
     ConfigMgr::Instance().GetMaxUnlockLevelConfig(
-        [self = Ref<StartGameBtn>(this)](std::shared_ptr<LevelConfig> config) {
+        [self = Ref<StartGameBtn>(this)](const std::shared_ptr<LevelConfig>& config) {
             StartGameBtn* button = self.Get();
             if (!button || !config) return;
             button->levelConfig = config;

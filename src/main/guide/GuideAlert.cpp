@@ -503,6 +503,7 @@ void GuideAlert::CutDark() {
         return glm::vec2(darkNode.WorldToLocal(root->LocalToWorld(glm::vec3(p, 0.0f))));
     };
     std::vector<GuideBox> holes;
+    holes.reserve(cutBoxes_.size());
     for (const GuideBox& box : cutBoxes_) holes.push_back({toDark(box.min), toDark(box.max)});
     const std::vector<GuideBox> patches = GuideDarkAround(holes, {-half, half});
     // The dark's own picture gives way to patches of it around the holes.
@@ -695,7 +696,7 @@ void GuideAlert::DropAvatar() {
     avatarHead = nullptr;
 }
 
-void GuideAlert::OnGuideStepComplete(GuideVoPtr guideVo) {
+void GuideAlert::OnGuideStepComplete(const GuideVoPtr& guideVo) {
     if (completed_ || !guideVo) return;
     completed_ = true;
     OnCloseBtn();

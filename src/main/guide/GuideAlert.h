@@ -107,7 +107,7 @@ public:
     void SetData(GuideVoPtr guideVo);
     void ShowTip(bool hideArrow);
     void ShowAvatar();
-    void OnGuideStepComplete(GuideVoPtr guideVo);
+    void OnGuideStepComplete(const GuideVoPtr& guideVo);
     void OnBtnClick();
     // The board did the guided move ("TileGuideOver").
     void OnLevelMapGuideFinish();

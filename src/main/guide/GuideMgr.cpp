@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vr {
 
@@ -74,8 +75,9 @@ void OpenGuideWindow(GuideVoPtr guideVo) {
     AlertMgr* alerts = AlertMgr::Instance();
     if (!alerts) return;
     const CanvasType canvas = InLevelScene() ? CanvasType::SceneLevelAlert : CanvasType::Alert2;
-    alerts->ShowAlert_Canvas(std::string(GuideMgr::kGuideView), canvas, AlertOpenAnim::None, AlertDim::None,
-                             OpenedAs<GuideAlert>([guideVo](GuideAlert& alert) { alert.SetData(guideVo); }));
+    alerts->ShowAlert_Canvas(
+        std::string(GuideMgr::kGuideView), canvas, AlertOpenAnim::None, AlertDim::None,
+        OpenedAs<GuideAlert>([guideVo = std::move(guideVo)](GuideAlert& alert) { alert.SetData(guideVo); }));
 }
 }  // namespace
 

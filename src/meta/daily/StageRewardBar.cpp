@@ -8,7 +8,7 @@ VR_REGISTER_COMPONENT(StageRewardBar)
 
 void StageRewardBar::SetData() { Unbuilt(); }
 
-void StageRewardBar::ShowAddNums(Node*, OwnedCallback<> callback) {
+void StageRewardBar::ShowAddNums(Node*, const OwnedCallback<>& callback) {
     Unbuilt();
     callback();
 }

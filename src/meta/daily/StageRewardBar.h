@@ -11,7 +11,7 @@ public:
     // Shows the stage, its kind and the round's countdown.
     void SetData();
     // Flies the object into the bar and counts up; the callback runs at the end.
-    void ShowAddNums(Node* obj, OwnedCallback<> callback);
+    void ShowAddNums(Node* obj, const OwnedCallback<>& callback);
     void SetEndAni();
 };
 

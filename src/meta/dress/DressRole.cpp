@@ -19,6 +19,7 @@
 #include "ui/tween/SceneBits.h"
 
 #include <array>
+#include <utility>
 
 namespace vr {
 
@@ -368,10 +369,11 @@ void DressRole::OnNotifyRefreshFinishedDress() {
 
 void DressRole::PlayEffect(const std::string& path, OwnedCallback<Node*> arrived) {
     Ref<DressRole> self(this);
-    AssetUEx::Instantiate(*this, path, &GetNode(),
-                          InstanceCallback(*this, [self, arrived](const std::string&, Node* effect) {
-                              if (self.Get()) arrived(effect);
-                          }));
+    AssetUEx::Instantiate(
+        *this, path, &GetNode(),
+        InstanceCallback(*this, [self, arrived = std::move(arrived)](const std::string&, Node* effect) {
+            if (self.Get()) arrived(effect);
+        }));
 }
 
 void DressRole::ReleaseEffectLater(const std::string& path, Node* effect, std::function<void()> then) {

@@ -11,6 +11,8 @@
 #include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
+#include <utility>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(StoryLogic)
@@ -51,7 +53,7 @@ void StoryLogic::PlayGameLaunchStory(OwnedCallback<> alertOpened) {
         return;
     }
     OpenStoryWindow(StoryLaunchAlert::kPath, StoryLaunchAlert::PreLoad(),
-                    AlertOpened([alertOpened](BaseAlert&) { alertOpened(); }));
+                    AlertOpened([alertOpened = std::move(alertOpened)](BaseAlert&) { alertOpened(); }));
 }
 
 void StoryLogic::PlayDressStartStory() {

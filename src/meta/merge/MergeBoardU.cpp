@@ -13,7 +13,7 @@ namespace {
 // Epoch milliseconds to 100 ns ticks from 0001-01-01, and the wall clock of UTC-8.
 constexpr int64_t kTicksPerMs = 10'000;
 constexpr int64_t kEpochTicks = 621'355'968'000'000'000;
-constexpr int64_t kZoneMs = 8 * 3'600'000;
+constexpr int64_t kZoneMs = int64_t{8} * 3'600'000;
 // More of one piece than the board could ever hold is a mistake of the table; the board takes this many.
 constexpr int32_t kMostOfOne = 2 * MergeBoardU::kCellCount;
 

@@ -310,7 +310,7 @@ std::optional<RewardConfigSet> MergeLogic::GetBigReward() {
     MergeData& d = MergeData::Instance();
     if (d.MergeGetBigReward) return std::nullopt;
     const auto row = Piece(kBigRewardRow);
-    const RewardConfigSet set = row ? Merged(row->Reward) : RewardConfigSet{};
+    RewardConfigSet set = row ? Merged(row->Reward) : RewardConfigSet{};
     SaveBatch batch;
     if (!set.rewardConfigList.empty()) RewardU::PickReward(set, kRewardSource);
     d.MergeGetBigReward = true;

@@ -679,7 +679,7 @@ void MergeView::ShowOwedBigReward() {
     Show(rewardBoxOpenObj, true);
     AlertMgr* mgr = AlertMgr::Instance();
     if (!mgr) return;
-    const RewardConfigSet shown = *set;
+    const RewardConfigSet& shown = *set;
     mgr->ShowAlert(std::string(FlyRewardMergeActivity::kPath), AlertOpenAnim::None, AlertDim::Own,
                    OpenedAs<FlyRewardMergeActivity>(*this, [shown](FlyRewardMergeActivity& overlay) {
                        overlay.ShowRewardLayer(shown, {}, {}, true);
@@ -881,7 +881,7 @@ void MergeView::OnClickPlay() {
     if (Data().MergeItemNum > 0) return;
     if (TimeU::Now() >= endTime) return;
     const Ref<MergeView> self(*this);
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self](const std::shared_ptr<LevelConfig>& config) {
         AlertMgr* mgr = AlertMgr::Instance();
         if (!config || !mgr || !self) return;
         mgr->CloseAllAlert(NameAlert::Alert_MergeView());

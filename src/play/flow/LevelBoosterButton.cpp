@@ -18,6 +18,8 @@
 #include "ui/BaseAlert.h"
 #include "ui/widgets/TimeLabels.h"
 
+#include <utility>
+
 namespace vr {
 
 namespace {
@@ -193,7 +195,7 @@ void LevelBoosterButton::OpenBuyBoostersPopup(std::function<void()> callback) {
     const int id = itemId;
     alerts->ShowAlert(std::string(kItemBuyAlert),
                       OpenedAs<ItemBuyAlert>(*this,
-                                             [id, config, callback](ItemBuyAlert& alert) {
+                                             [id, config, callback = std::move(callback)](ItemBuyAlert& alert) {
                                                  alert.Init(id, false, false, false, config, callback);
                                              }),
                       ItemBuyAlert::PreLoad(itemId, difficulty));

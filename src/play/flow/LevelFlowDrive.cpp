@@ -67,7 +67,7 @@ Json CellLayers(const LevelConfig& level, int row, int col) {
         Json entry = Json::Object();
         entry.Set("kind", Json(layer->Kind().Name()));
         entry.Set("hp", Json(static_cast<int64_t>(layer->Hp())));
-        layers.Set(name, std::move(entry));
+        layers.Set(name, entry);
     };
     add("sky", TileMgr::GetSky(index));
     add("cover", TileMgr::GetCover(index));
@@ -114,7 +114,7 @@ std::optional<double> OpenStartWindow(const std::string& address) {
                           address == PathU::GetResLowHighPath(GameStartAdRewardAlert::kEffectPath);
     if (address != GameStartAlert::kPath && address != kGoalItem && !adReward) return std::nullopt;
     const int32_t level = adReward ? GameStartAlert::kAdOfferLevel : 1;
-    ConfigMgr::Instance().GetLevelConfig(level, [adReward](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetLevelConfig(level, [adReward](const std::shared_ptr<LevelConfig>& config) {
         AlertMgr* mgr = AlertMgr::Instance();
         if (!config || !mgr) return;
         GameStartAlert::Open(config, false);

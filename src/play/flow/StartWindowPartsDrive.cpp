@@ -21,7 +21,7 @@ constexpr std::string_view kStreakStage = "Prefabs/UI/CommonUI/GameStartAlert/Wi
 // The level's record has loaded and the window has popped in.
 constexpr double kOpened = 1.5;
 
-void OpenBuyWindow(std::shared_ptr<LevelConfig> level) {
+void OpenBuyWindow(const std::shared_ptr<LevelConfig>& level) {
     AlertMgr* mgr = AlertMgr::Instance();
     if (!mgr) return;
     AlertExConfig noFade{.blackBgFadeIn = false};
@@ -36,7 +36,7 @@ std::optional<double> Open(const std::string& address) {
     const bool buy = address == ItemBuyAlert::kPath;
     const bool streak = address == WinningStreakAlert::kPath || address == kStreakStage;
     if (!buy && !streak) return std::nullopt;
-    ConfigMgr::Instance().GetLevelConfig(kShownLevel, [buy](std::shared_ptr<LevelConfig> level) {
+    ConfigMgr::Instance().GetLevelConfig(kShownLevel, [buy](const std::shared_ptr<LevelConfig>& level) {
         if (!level) return;
         if (buy) return OpenBuyWindow(level);
         GameStartAlert::Open(level, false);

@@ -208,7 +208,7 @@ std::vector<BoosterSweepEntry> LineBooster::BuildHitList(const std::vector<int>&
     return list;
 }
 
-void LineBooster::Sweep(std::shared_ptr<std::vector<BoosterSweepEntry>> list, size_t next, bool carpet) {
+void LineBooster::Sweep(const std::shared_ptr<std::vector<BoosterSweepEntry>>& list, size_t next, bool carpet) {
     LevelLogic* logic = LevelLogic::Instance();
     auto self = std::static_pointer_cast<LineBooster>(shared_from_this());
     while (logic && next < list->size()) {
@@ -280,6 +280,7 @@ void HBooster::activeBooster(int tileIndex, glm::vec3) {
     LevelLogic* logic = LevelLogic::Instance();
     const int columns = logic && logic->levelConfig ? logic->levelConfig->mapCol : QMC::kColMax;
     std::vector<int> cells;
+    cells.reserve(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) cells.push_back(TileU::GetIndex(TileU::GetRow(tileIndex), c));
     auto list = std::make_shared<std::vector<BoosterSweepEntry>>(BuildHitList(cells));
     auto self = std::static_pointer_cast<HBooster>(shared_from_this());
@@ -304,6 +305,7 @@ void VBooster::StartClear(int row, int col) {
         LevelLogic* logic = LevelLogic::Instance();
         const int rows = logic && logic->levelConfig ? logic->levelConfig->mapRow : QMC::kRowMax;
         std::vector<int> cells;
+        cells.reserve(static_cast<size_t>(rows));
         for (int r = rows - 1; r >= 0; --r) cells.push_back(TileU::GetIndex(r, col));
         auto list = std::make_shared<std::vector<BoosterSweepEntry>>(self->BuildHitList(cells));
         DelayCallU::DelayCall(Owner(), kFireWait, [self, list] {

@@ -64,7 +64,7 @@ protected:
     // The hit list of the cells in sweep order, reserving what it can.
     std::vector<BoosterSweepEntry> BuildHitList(const std::vector<int>& cells);
     // Runs the sweep from entry `next`, one cell per wait.
-    void Sweep(std::shared_ptr<std::vector<BoosterSweepEntry>> list, size_t next, bool carpet);
+    void Sweep(const std::shared_ptr<std::vector<BoosterSweepEntry>>& list, size_t next, bool carpet);
     // The pieces beside the swept cell flinch away from it and come back.
     void Nudge(int tileIndex) const;
 

@@ -176,9 +176,8 @@ void Combo::SpecialCaptMoveWithCarpet(ElementSprite* element, int fromTileIndex,
 
 void Combo::ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                             int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                            std::function<void()> callback) {
-    ExchangeSpecialNormal(curSelectElement, element1, element2, tileIndex1, tileIndex2, bubble1, bubble2,
-                          std::move(callback));
+                            const std::function<void()>& callback) {
+    ExchangeSpecialNormal(curSelectElement, element1, element2, tileIndex1, tileIndex2, bubble1, bubble2, callback);
 }
 
 void Combo::ExchangeSpecialNormal(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,

@@ -50,7 +50,7 @@ public:
     // The swap before the firing; callback runs once the pieces stand where the combo fires.
     virtual void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                  int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                 std::function<void()> callback);
+                                 const std::function<void()>& callback);
 
     // Closes the bookkeeping that ActiveSpecial opened.
     void EndCombo();
@@ -243,7 +243,7 @@ public:
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
     void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                          int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                         std::function<void()> callback) override;
+                         const std::function<void()>& callback) override;
 
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Combo_DoubleBombChange"; }
@@ -262,7 +262,7 @@ public:
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
     void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                          int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                         std::function<void()> callback) override;
+                         const std::function<void()>& callback) override;
 
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Bomb_Rocket_Combo"; }
@@ -311,7 +311,7 @@ public:
 
     void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                          int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                         std::function<void()> callback) override;
+                         const std::function<void()>& callback) override;
 
 protected:
     std::string_view ExchangeSound() const override { return "LevelScene/Special_Plane_Double"; }
@@ -443,7 +443,7 @@ public:
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
     void ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                          int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                         std::function<void()> callback) override;
+                         const std::function<void()>& callback) override;
     // When the effect's "active" animation ends.
     void OnComplete();
 

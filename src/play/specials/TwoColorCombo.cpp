@@ -41,10 +41,10 @@ void Dim(bool active) {
 
 void TwoColorCombo::ExchangeSpecial(ElementSprite* curSelectElement, ElementSprite* element1, ElementSprite* element2,
                                     int tileIndex1, int tileIndex2, Bubble* bubble1, Bubble* bubble2,
-                                    std::function<void()> callback) {
+                                    const std::function<void()>& callback) {
     if (curSelectElement) DelayCallU::DelayCall(&curSelectElement->GetNode(), kDimAfter, [] { Dim(true); });
     ExchangeSpecialDoubleColor(curSelectElement, element1, element2, tileIndex1, tileIndex2, bubble1, bubble2,
-                               std::move(callback));
+                               callback);
 }
 
 void TwoColorCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {

@@ -6,6 +6,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(FlyOneRewardAlert)
@@ -44,7 +46,7 @@ void FlyOneRewardAlert::ShowRewardLayer(const RewardConfig& rewardConfig, glm::v
     if (!layer) return CloseEmpty();
     AssetUEx::Instantiate(*this, SingleReward::kPrefabPath, layer,
                           InstanceCallback(*this, [this, rewardConfig, fromPos, fromScale, titleId, infoId, taptoId,
-                                                   callback](const std::string&, Node* node) {
+                                                   callback = std::move(callback)](const std::string&, Node* node) {
                               SingleReward* icon = node ? node->Get<SingleReward>() : nullptr;
                               if (!icon) return CloseEmpty();
                               node->SetWorldPosition(fromPos);
@@ -59,7 +61,7 @@ void FlyOneRewardAlert::ShowRewardLayer(const RewardConfig& rewardConfig, glm::v
 
 void FlyOneRewardAlert::ShowRewardLayer(Node* shownReward, const std::string& titleId, const std::string& infoId,
                                         const std::string& taptoId, OwnedCallback<> callback) {
-    closeCallback = callback;
+    closeCallback = std::move(callback);
     isNeedFly = true;
     SingleReward* icon = shownReward ? shownReward->Get<SingleReward>() : nullptr;
     if (!icon) return CloseEmpty();

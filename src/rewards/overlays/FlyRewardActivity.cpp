@@ -6,6 +6,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(FlyRewardActivity)
@@ -47,7 +49,7 @@ void FlyRewardActivity::ShowRewardLayer(const std::optional<RewardConfig>& rewar
     if (RichTextEx* heading = title.Get()) heading->SetTextStr(desc);
     if (RichTextEx* second = desc1Text.Get()) second->SetTextStr(titleName);
     rewardObj = {};
-    closeCallback = callback;
+    closeCallback = std::move(callback);
     Node* layer = rewardBoxLayer.Get();
     if (!reward || !layer) return CloseEmpty();
     rewardConfig = reward;

@@ -7,6 +7,8 @@
 #include "engine/scene/Node.h"
 #include "meta/events/BattlePassData.h"
 
+#include <utility>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(FlyRewardCollectActivity)
@@ -49,7 +51,7 @@ void FlyRewardCollectActivity::ShowRewardLayer(Node* shownReward, const std::opt
                                                bool isLevelPassReward3, OwnedCallback<> callback) {
     isNeedFly = true;
     if (RichTextEx* heading = title.Get()) heading->SetTextStr(TextU::GetText(std::string(kDefaultTitle)));
-    closeCallback = callback;
+    closeCallback = std::move(callback);
     SingleReward* icon = shownReward ? shownReward->Get<SingleReward>() : nullptr;
     if (icon) {
         rewardObj = *icon;
@@ -66,7 +68,7 @@ void FlyRewardCollectActivity::ShowRewardLayer(const std::optional<RewardConfigS
                                                bool needFly, OwnedCallback<> callback) {
     isNeedFly = needFly;
     if (RichTextEx* heading = title.Get()) heading->SetTextStr(TextU::GetText(std::string(TitleId(activityType))));
-    closeCallback = callback;
+    closeCallback = std::move(callback);
     TakeSet(set);
     if (Node* line = levelPassTxt.Get()) line->SetActive(false);
 }
@@ -75,7 +77,7 @@ void FlyRewardCollectActivity::ShowRewardLayer(const std::optional<RewardConfigS
                                                OwnedCallback<> callback) {
     const std::string shown = titleName.empty() ? TextU::GetText(std::string(kDefaultTitle)) : titleName;
     if (RichTextEx* heading = title.Get()) heading->SetTextStr(shown);
-    closeCallback = callback;
+    closeCallback = std::move(callback);
     TakeSet(set);
     if (Node* line = levelPassTxt.Get()) line->SetActive(false);
 }

@@ -37,6 +37,7 @@ std::vector<glm::vec2> FlyRewardGiftBox::StartPositions(size_t n) {
     const size_t rows = (n + 2) / 3;
     const float middle = static_cast<float>(rows - 1) / 2;
     std::vector<glm::vec2> starts;
+    starts.reserve(n);
     for (size_t i = 0; i < 3 * (rows - 1); ++i)
         starts.emplace_back(2 * (static_cast<float>(i % 3) - 1), 150 + 2 * (middle - static_cast<float>(i / 3)));
     const size_t last = n - 3 * (rows - 1);

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <utility>
 
 namespace vr {
 
@@ -53,7 +54,7 @@ void FlyRewardMergeActivity::ShowRewardLayer(const std::optional<RewardConfigSet
         line->SetTextStr(desc);
     }
     rewardObj = {};
-    closeCallback = callback;
+    closeCallback = std::move(callback);
     if (!set || set->rewardConfigList.empty()) return CloseEmpty();
     rewardConfigSet = set;
     SortRewards(rewardConfigSet->rewardConfigList);
@@ -70,7 +71,7 @@ void FlyRewardMergeActivity::ShowMergeBoxRewardLayer(int32_t leftOver, const std
         line->SetTextStr(fmt::format(fmt::runtime(format), TextU::GetText(std::string(kItemsName))));
     }
     rewardObj = {};
-    closeCallback = callback;
+    closeCallback = std::move(callback);
     if (!set || set->rewardConfigList.empty()) return CloseEmpty();
     rewardConfigSet = set;
     SortRewards(rewardConfigSet->rewardConfigList);

@@ -10,6 +10,8 @@
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADNormalMgr.h"
 
+#include <utility>
+
 namespace vr {
 namespace {
 
@@ -21,7 +23,7 @@ using Subscription = ADHelper_Main::Subscription;
 // Hands a step to the main thread while the ad is still subscribed; `delay` 0 is the plain queue.
 template <typename Step>
 auto WhileSubscribed(std::shared_ptr<Subscription> events, float delay, Step step) {
-    return [events, delay, step](auto&&... args) {
+    return [events = std::move(events), delay, step](auto&&... args) {
         if (!events->on.load()) return;
         auto run = [step, args...] { step(ADHelper_Main::Instance(), args...); };
         if (delay > 0)
@@ -52,7 +54,7 @@ void ADHelper_Main::Init(std::function<void()> initCallback) {
     isRVLoading = isRVLoaded = isInterLoading = isInterLoaded = false;
     AdNetwork* network = Network();
     if (!network) return;
-    network->Init([](std::string states) {
+    network->Init([](const std::string& states) {
         ActionMgr::AddMTAction([states] {
             ADHelper_Main& self = ADHelper_Main::Instance();
             self.isInitFinish = true;

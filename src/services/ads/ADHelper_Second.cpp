@@ -10,6 +10,8 @@
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADNormalMgr.h"
 
+#include <utility>
+
 namespace vr {
 namespace {
 
@@ -23,7 +25,7 @@ using Subscription = ADHelper_Main::Subscription;
 // Hands a step to the main thread while the ad is still subscribed.
 template <typename Step>
 auto WhileSubscribed(std::shared_ptr<Subscription> events, Step step) {
-    return [events, step](auto&&... args) {
+    return [events = std::move(events), step](auto&&... args) {
         if (!events->on.load()) return;
         ActionMgr::AddMTAction([step, args...] { step(ADHelper_Second::Instance(), args...); });
     };
@@ -60,7 +62,7 @@ AdNetwork* ADHelper_Second::Network() {
     return services ? &services->SecondAdNetwork() : nullptr;
 }
 
-void ADHelper_Second::Init(std::function<void()> initCallback) {
+void ADHelper_Second::Init(const std::function<void()>& initCallback) {
     if (isInitCalled) return;
     isInitCalled = true;
     isInitFinish = true;

@@ -19,7 +19,7 @@ public:
     static ADHelper_Second& Instance();
 
     // Once; the SDK needs no start, so `initCallback` runs at once.
-    void Init(std::function<void()> initCallback);
+    void Init(const std::function<void()>& initCallback);
     void LoadInter();
     // Shows the loaded interstitial, or starts a load and answers false.
     bool ShowInter();

@@ -181,7 +181,7 @@ void ADMgr::InitConsent() {
     Backends* services = OnlineServices::Get();
     if (!services) return;
     // Both answers come on the consent service's thread and are handed to the main thread.
-    services->GetConsent().RequestInfo([](Consent::Info, std::string error) {
+    services->GetConsent().RequestInfo([](const Consent::Info&, const std::string& error) {
         ActionMgr::AddMTAction([error] {
             if (!error.empty()) {
                 Log::Info("AD: Consent Fail 1:{}", error);
@@ -190,7 +190,7 @@ void ADMgr::InitConsent() {
             Backends* again = OnlineServices::Get();
             if (!again) return;
             again->GetConsent().ShowFormIfRequired(
-                [](Consent::FormResult result) { ActionMgr::AddMTAction([result] { OnConsentForm(result); }); });
+                [](const Consent::FormResult& result) { ActionMgr::AddMTAction([result] { OnConsentForm(result); }); });
         });
     });
 }

@@ -51,11 +51,11 @@ void AdsBridgeClient::Invoke(const std::string& method, const std::vector<Bridge
     // "onAdOpened", "onAdClicked" and "onAdLeftApplication" change nothing.
 }
 
-std::string AdsBridgeClient::Text(const char* method, std::vector<BridgeValue> args) const {
+std::string AdsBridgeClient::Text(const char* method, const std::vector<BridgeValue>& args) const {
     return androidInterstitialAd ? androidInterstitialAd->CallString(method, args) : std::string();
 }
 
-void AdsBridgeClient::Call(const char* method, std::vector<BridgeValue> args) const {
+void AdsBridgeClient::Call(const char* method, const std::vector<BridgeValue>& args) const {
     if (androidInterstitialAd) androidInterstitialAd->Call(method, args);
 }
 

@@ -90,8 +90,8 @@ public:
 
 protected:
     AdsBridgeClient(std::string listenerInterface, bool reportsPaid);
-    std::string Text(const char* method, std::vector<BridgeValue> args = {}) const;
-    void Call(const char* method, std::vector<BridgeValue> args = {}) const;
+    std::string Text(const char* method, const std::vector<BridgeValue>& args = {}) const;
+    void Call(const char* method, const std::vector<BridgeValue>& args = {}) const;
     // The client's events: the interface's for the two used clients, the client's own for the others.
     virtual INativeAdsClient& Events() = 0;
 

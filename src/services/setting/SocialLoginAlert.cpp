@@ -134,12 +134,11 @@ void SocialLoginAlert::OnFound(const std::string& socialTypeId, const Json& clou
     if (chapter < 1 || CDNMgr::IsSceneDownloadFinish_Core(chapter)) return ShowSaveDBChoiceView(socialTypeId, cloudMap);
     isLogining = true;
     Ref<SocialLoginAlert> self(*this);
-    Json map = cloudMap;
     CDNMgr& cdn = CDNMgr::Instance();
     cdn.AddSceneDownloadTask_Core(
         chapter,
         DownloadCallback(*this,
-                         [self, socialTypeId, map, chapter](bool ok) {
+                         [self, socialTypeId, map = cloudMap, chapter](bool ok) {
                              SocialLoginAlert* alert = self.Get();
                              if (!alert) return;
                              alert->isLogining = false;

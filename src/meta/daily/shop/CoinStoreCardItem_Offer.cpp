@@ -144,7 +144,7 @@ void CoinStoreCardItem_Offer::InitSpecial(const IapProduct& product) {
     if (product.productName == kOutlinedTitle) {
         Ref<Label> title = titleNameText;
         FontMgr::Instance().LoadOutlineMaterial(TmpOutlineType_Old::Outline5_ProductItemType_SpecialOfferDesc,
-                                                [title](OutlinePtr outline) {
+                                                [title](const OutlinePtr& outline) {
                                                     if (Label* label = title.Get(); label && outline)
                                                         label->SetOutline(outline->outline);
                                                 });

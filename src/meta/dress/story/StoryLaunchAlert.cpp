@@ -234,8 +234,7 @@ void StoryLaunchAlert::DoEventFlow_loadedRes(const StoryEventConfig& eventConfig
                 TweenEx::LocalMoveXToU(bg, slide, activeTime).SetRelative();
                 if (zoom) TweenEx::ScaleToU(bg, bgAnimScale, activeTime);
             }
-            StoryEventConfig shown = eventConfig;
-            DelayedCall(activeTime, [this, shown] { ShowDialogUI(shown); });
+            DelayedCall(activeTime, [this, shown = eventConfig] { ShowDialogUI(shown); });
             break;
         }
         default:

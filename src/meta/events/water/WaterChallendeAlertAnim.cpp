@@ -15,6 +15,7 @@
 #include "ui/tween/TweenMakeU.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vr {
 
@@ -189,7 +190,7 @@ void WaterChallendeAlert::FallHeads(int32_t step, std::vector<int32_t> drawnHead
         else
             PlayPlatformAnim(left);
     });
-    DelayedCall(kFallsAfter, [this, step, drawnHeads, lost] {
+    DelayedCall(kFallsAfter, [this, step, drawnHeads = std::move(drawnHeads), lost] {
         DelayedCall(kJumpLift, [] { Forced(kJumpSound); });
         DelayedCall(kFailedSoundAfter, [] { Forced(kFailSound); });
         const size_t fallers = lost ? 2 : 3;

@@ -48,6 +48,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vr {
 
@@ -108,7 +109,7 @@ void LevelRewardItem::UpdateInfo(const std::shared_ptr<LevelConfig>& cfg, std::f
         if (Label* label = txtCountdown.Get()) {
             if (auto* countdown = label->GetNode().Get<Text_TimeCountdown>()) {
                 countdown->SetEndTime(ModuleData::Instance().LevelDoubleRewardEndTime,
-                                      [finishedCallback](const std::any&) {
+                                      [finishedCallback = std::move(finishedCallback)](const std::any&) {
                                           if (finishedCallback) finishedCallback();
                                       });
             }

@@ -476,7 +476,7 @@ void OutOfStepAlert::OnCoinContinueBtn() {
     }
     if (WaterOpen()) EventMgr::FibEvent("WaterChanllege", "0utofstep", "CoinFinish");
     if (price > 0 && !RewardU::CostItem(2, price, "OutOfStep")) return;
-    const BuyStepVo bought = *row;
+    const BuyStepVo& bought = *row;
     CloseRemovingDim();
     LevelSceneMgr::AddExtraStep(bought.Steps);
     ++LevelSceneMgr::coinAddStepCount();
