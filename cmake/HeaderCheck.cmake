@@ -30,4 +30,6 @@ function(velvetrow_headers_alone name dir)
   endforeach()
   add_library(${name} OBJECT EXCLUDE_FROM_ALL ${sources})
   target_link_libraries(${name} PRIVATE ${arg_USAGE})
+  # Whether a header stands alone is the front end's answer: nothing is generated, so no object is written either.
+  target_compile_options(${name} PRIVATE -fsyntax-only)
 endfunction()

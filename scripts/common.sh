@@ -2,7 +2,8 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-step() { printf '\033[1;35m==>\033[0m %s\n' "$*"; }
+# Each step says how long the script had run when it began, so that a log shows where the time goes.
+step() { printf '\033[1;35m==>\033[0m %s \033[2m(at %d min %02d s)\033[0m\n' "$*" $((SECONDS / 60)) $((SECONDS % 60)); }
 
 install_missing() {
     local wanted missing=()
