@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace vr {
 
@@ -78,7 +79,7 @@ CoverageBitmap TextEngine::Paint(const GlyphKey& key) const {
 
     CoverageBitmap picture(w, h);
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    int stride = cairo_image_surface_get_stride(surface.get());
+    const ptrdiff_t stride = cairo_image_surface_get_stride(surface.get());
     for (int32_t y = 0; y < h; ++y) std::copy_n(data + y * stride, w, &picture.At(0, y));
     return picture;
 }

@@ -35,11 +35,10 @@ void ProcessNode::SetProgressTxt(int32_t current, int32_t total) {
 }
 
 void ProcessNode::SetProgress(int32_t current, int32_t total, float progressAnimTime, bool isNeedComplete,
-                              Callback callback) {
+                              const Callback& callback) {
     if (total <= 0) return;
     SetProgressTxt(current, total);
-    SetProgress(static_cast<float>(current) / static_cast<float>(total), progressAnimTime, isNeedComplete,
-                std::move(callback));
+    SetProgress(static_cast<float>(current) / static_cast<float>(total), progressAnimTime, isNeedComplete, callback);
 }
 
 void ProcessNode::SetProgress(float progress, float progressAnimTime, bool, const Callback& callback) {

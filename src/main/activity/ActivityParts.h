@@ -28,7 +28,8 @@ public:
     using Callback = std::function<void()>;
     void SetProgressTxt(int32_t current, int32_t total);
     // total must be above 0.
-    void SetProgress(int32_t current, int32_t total, float progressAnimTime, bool isNeedComplete, Callback callback);
+    void SetProgress(int32_t current, int32_t total, float progressAnimTime, bool isNeedComplete,
+                     const Callback& callback);
     void SetProgress(float progress, float progressAnimTime, bool needComplete, const Callback& callback);
 };
 
