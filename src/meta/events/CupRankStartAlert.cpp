@@ -92,7 +92,7 @@ void CupRankStartAlert::OnSureClick() {
         return;
     }
     Ref<CupRankStartAlert> self(*this);
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([self](const std::shared_ptr<LevelConfig>& config) {
         CupRankStartAlert* window = self.Get();
         if (!window) return;
         if (!config) {

@@ -122,7 +122,8 @@ void MergeEndlessGiftAlert::Fill() {
         card->Init(
             curIdx, OwnedCallback<>(*this, [this] { ClickBuyBtn(); }), OwnedCallback<>(*this, [this] { ShowNext(); }),
             OwnedCallback<glm::vec3, std::string, int32_t>(
-                *this, [this](glm::vec3 pos, std::string rewardStr, int32_t idx) { ShowBoxTip(pos, rewardStr, idx); }));
+                *this,
+                [this](glm::vec3 pos, const std::string& rewardStr, int32_t idx) { ShowBoxTip(pos, rewardStr, idx); }));
     }
 }
 
