@@ -303,7 +303,7 @@ void LEMgr::OnPlayBtn() {
     Ref<LEMgr> self(this);
     ConfigMgr::Instance().GetLevelConfig(
         levelConfig->levelId,
-        [self](std::shared_ptr<LevelConfig> reread) {
+        [self](const std::shared_ptr<LevelConfig>& reread) {
             LEMgr* editor = self.Get();
             if (!editor) return;
             if (!reread) {
