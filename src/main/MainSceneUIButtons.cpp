@@ -666,7 +666,7 @@ void MainSceneUI::UpdateNewFriendTaskActivity() {
         const NewFriendTaskLogic& logic = NewFriendTaskLogic::Instance();
         const NewFriendTaskConfig& config = NewFriendTaskConfig::Instance();
         const auto& tasks = config.normalTaskConfigDic;
-        const int32_t n = static_cast<int32_t>(tasks.size());
+        const int32_t n = static_cast<int32_t>(tasks.Size());
         const int32_t level = PlayerData::Instance().MaxUnlockLevelId();
         const int32_t won = level - logic.lastLevelId;
         face->ShowRedCount(NewFriendTaskLogic::Instance().GetCanClaimRewardCount(won == 1 ? logic.lastLevelId : level));
@@ -675,7 +675,7 @@ void MainSceneUI::UpdateNewFriendTaskActivity() {
         // Task t is the one of id t: the first not yet reached. Once all are, the gauge stays on the last one, whose
         // span runs from the task before it.
         auto target = [&config](int32_t id) {
-            const NewFriendTaskConfig::Task* task = config.GetTaskConfig(id);
+            const NewFriendOneTaskConfig* task = config.GetTaskConfig(id);
             return task ? NewFriendTaskLogic::GetTargetLevel(*task) : 0;
         };
         const int32_t goal = target(std::min(t, n));
@@ -683,7 +683,7 @@ void MainSceneUI::UpdateNewFriendTaskActivity() {
         const int32_t prev = t > 1 ? target(t - 1) : 0;
         if (won < 1) {
             face->SetProgress(level - prev, goal - prev, 0, false, {});
-            face->SetMsg(TextU::GetText("2004020"));
+            face->SetMsg(TextU::GetText("2104020"));
         } else if (level == prev) {
             const int32_t prev2 = t > 2 ? target(t - 2) : 0;
             face->SetProgress(level - won - prev2, level - prev2, 0, false, {});

@@ -65,7 +65,7 @@ ActivityNode* NewFriendTaskFace(const Ref<ButtonEx>& button) {
 
 // The target level of the task of that id; 0 for none.
 int32_t TargetOf(const NewFriendTaskConfig& config, int32_t taskId) {
-    const NewFriendTaskConfig::Task* task = config.GetTaskConfig(taskId);
+    const NewFriendOneTaskConfig* task = config.GetTaskConfig(taskId);
     return task ? NewFriendTaskLogic::GetTargetLevel(*task) : 0;
 }
 
@@ -250,7 +250,7 @@ void MainSceneUI::MoveBattlePassGaugeAfterJump() {
 void MainSceneUI::RefreshNewFriendTaskBtn_AfterJumpAnim() {
     const NewFriendTaskLogic& logic = NewFriendTaskLogic::Instance();
     const NewFriendTaskConfig& config = NewFriendTaskConfig::Instance();
-    const int32_t n = static_cast<int32_t>(config.normalTaskConfigDic.size());
+    const int32_t n = static_cast<int32_t>(config.normalTaskConfigDic.Size());
     int32_t t = logic.curTaskId;
     const int32_t level = PlayerData::Instance().MaxUnlockLevelId();
     if (t < 1 || n < 1) return;

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -118,7 +120,12 @@ TEST_F(ActivityButtons, TheNewPlayerTaskGaugeRunsFromThePreviousTaskToTheCurrent
     ActivityNode* face = faceNode ? faceNode->Get<ActivityNode>() : nullptr;
     ASSERT_TRUE(face && face->progressImage);
     // Reached at levels 5, 7 and 10.
-    NewFriendTaskConfig::Instance().normalTaskConfigDic = {{1, 1, 4}, {2, 3, 7}, {3, 3, 10}};
+    auto& tasks = NewFriendTaskConfig::Instance().normalTaskConfigDic;
+    tasks.Clear();
+    for (auto [id, type, target] :
+         {std::tuple{1, NewFriendTaskType::PassLevel, 4}, std::tuple{2, NewFriendTaskType::UnlockItem, 7},
+          std::tuple{3, NewFriendTaskType::UnlockItem, 10}})
+        tasks[id].Init(id, "", type, target, "2_50", "LvIcon");
     struct Case {
         int task, level;
         float share;
