@@ -40,6 +40,15 @@ Platform::Platform() {
         feedback_.push_back({"vibrate", millis});
         return Json(true);
     });
+    // The store's in-app review: a desktop has none to show, so each step answers its error code (0: done) at once.
+    RegisterBridge("android.review.ReviewManager", "requestReviewFlow", [this](const Json&) {
+        Log::Info("review flow requested: {}", reviewErrors_.request);
+        return Json(reviewErrors_.request);
+    });
+    RegisterBridge("android.review.ReviewManager", "launchReviewFlow", [this](const Json&) {
+        Log::Info("review flow launched: {}", reviewErrors_.launch);
+        return Json(reviewErrors_.launch);
+    });
 }
 
 bool Platform::OpenUrl(const std::string& url) {

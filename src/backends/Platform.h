@@ -1,5 +1,5 @@
 // What the game asks of the platform besides the engine: opening a web page, the clipboard, and the by-name bridge
-// into the platform's own classes that some services go through.
+// into the platform's own classes that some services go through (haptics, the vibrator, the store's review).
 #pragma once
 #include "engine/base/Json.h"
 
@@ -38,12 +38,20 @@ public:
     };
     const std::vector<Feedback>& FeedbackGiven() const { return feedback_; }
 
+    // The error codes the stand-in review service answers with: 0 for a review requested and shown.
+    struct ReviewErrors {
+        int64_t request = 0;
+        int64_t launch = 0;
+    };
+    void SetReviewErrors(ReviewErrors errors) { reviewErrors_ = errors; }
+
 private:
     bool headless_ = false;
     std::vector<std::string> opened_;
     std::string clipboard_;
     std::map<std::string, BridgeMethod> bridge_;
     std::vector<Feedback> feedback_;
+    ReviewErrors reviewErrors_;
 };
 
 }  // namespace vr

@@ -1,4 +1,4 @@
-// The rating prompt's record.
+// The rating prompt's record: whether the player has touched the stars, and the milestone of the last prompt.
 #pragma once
 #include "app/save/BaseData.h"
 
@@ -8,7 +8,10 @@ namespace vr {
 
 struct RateData : BaseData<RateData> {
     static constexpr const char* kKey = "L_RateData";
-    VR_NO_SAVED_FIELDS()
+    // Set on letting go of the stars: no prompt comes again.
+    bool isHadRateFinish = false;
+    int32_t lastShowRateAlertLevelId = 0;
+    VR_SAVED_FIELDS(isHadRateFinish, lastShowRateAlertLevelId)
 };
 
 }  // namespace vr
