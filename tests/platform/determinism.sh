@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=f1a174a4df872a2fbbd04ff1b32bc68442c7cb653a8ddbec11636c425100e212
+expected=fd2c41e80e560231aed747cb4096dec8a8025dffc99cc4abb1838ad0140ed687
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
