@@ -20,6 +20,7 @@ public:
     using GotDocument = std::function<void(bool ok, std::optional<Json> document)>;
     using Counted = std::function<void(bool ok, int64_t value)>;
     using Found = std::function<void(bool ok, std::vector<std::pair<std::string, Json>> documents)>;
+    using Appended = std::function<void(bool ok, bool found)>;
     using Changed = std::function<void(const Json& document)>;
 
     virtual ~CloudStore() = default;
@@ -41,6 +42,11 @@ public:
     // store's side; answers the new value.
     virtual void Increment(const std::string& collection, const std::string& id, const std::string& path, int64_t delta,
                            Counted done) = 0;
+    // Appends `separator` and `text` to the text at `path` (a JSON pointer) of an existing document, in one step on
+    // the store's side, so that two appends made together both stay; a missing text counts as empty. `found` is false,
+    // and nothing is written, when there is no such document.
+    virtual void AppendText(const std::string& collection, const std::string& id, const std::string& path,
+                            const std::string& separator, const std::string& text, Appended done) = 0;
     // The documents of the collection whose value at `path` equals `value`, by id.
     virtual void FindEqual(const std::string& collection, const std::string& path, const Json& value, Found done) = 0;
     // Calls `changed` with the document as it stands once listening has begun (an empty object when there is none),

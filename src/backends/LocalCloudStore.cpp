@@ -160,6 +160,27 @@ struct LocalCloudStore::Impl {
         return true;
     }
 
+    // As Change, for a document that must be there already: false in `found` leaves the file as it was.
+    bool ChangeHeld(const std::string& collection, const std::string& id, const std::function<void(Json&)>& change,
+                    bool& found) {
+        found = false;
+        if (!Exec("BEGIN IMMEDIATE")) return false;
+        bool ok = false;
+        auto held = Read(collection, id, ok);
+        if (!ok || !held) {
+            Exec("ROLLBACK");
+            return ok;
+        }
+        found = true;
+        change(held->first);
+        if (!Write(collection, id, held->first, held->second + 1) || !Exec("COMMIT")) {
+            Log::Error("Cloud document {}/{} was not written: {}", collection, id, sqlite3_errmsg(db));
+            Exec("ROLLBACK");
+            return false;
+        }
+        return true;
+    }
+
     void PollListeners() {
         if (!db) return;
         for (const cloud::Listeners::Watch& watch : listeners.Watched()) {
@@ -243,6 +264,31 @@ void LocalCloudStore::Increment(const std::string& collection, const std::string
         });
         if (done) impl->Answer([done, ok, value] { done(ok, value); });
     });
+}
+
+void LocalCloudStore::AppendText(const std::string& collection, const std::string& id, const std::string& path,
+                                 const std::string& separator, const std::string& text, Appended done) {
+    const auto parts = PointerParts(path);
+    if (Refused(collection, id) || parts.empty()) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false, false); });
+        return;
+    }
+    impl_->Queue(
+        [impl = impl_.get(), collection, id, parts, addition = separator + text, done = std::move(done)](bool usable) {
+            bool found = false;
+            bool ok = usable && impl->ChangeHeld(
+                                    collection, id,
+                                    [&](Json& body) {
+                                        JsonValue at = body;
+                                        for (size_t i = 0; i + 1 < parts.size(); ++i) {
+                                            if (!at[parts[i]].IsObject()) at.Set(parts[i], Json::Object());
+                                            at = at[parts[i]];
+                                        }
+                                        at.Set(parts.back(), Json(at[parts.back()].Text() + addition));
+                                    },
+                                    found);
+            if (done) impl->Answer([done, ok, found] { done(ok, found); });
+        });
 }
 
 void LocalCloudStore::FindEqual(const std::string& collection, const std::string& path, const Json& value, Found done) {

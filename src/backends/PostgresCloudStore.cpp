@@ -72,6 +72,16 @@ WITH changed AS (
     RETURNING d.collection, d.id, d.body #>> $3::text[] AS value)
 SELECT value, pg_notify('velvetrow_cloud', collection || '/' || id) FROM changed)SQL";
 
+// An existing document's text at the path with more added to it, in one statement; no row when there is none.
+constexpr const char* kAppend = R"SQL(
+WITH changed AS (
+    UPDATE cloud_docs AS d SET
+        body = cloud_merge(d.body, cloud_nest($3::text[], to_jsonb(COALESCE(d.body #>> $3::text[], '') || $4::text))),
+        version = d.version + 1
+    WHERE d.collection = $1 AND d.id = $2
+    RETURNING d.collection, d.id)
+SELECT pg_notify('velvetrow_cloud', collection || '/' || id) FROM changed)SQL";
+
 constexpr const char* kDelete = R"SQL(
 WITH gone AS (DELETE FROM cloud_docs WHERE collection = $1 AND id = $2 RETURNING collection, id)
 SELECT pg_notify('velvetrow_cloud', collection || '/' || id) FROM gone)SQL";
@@ -349,6 +359,21 @@ void PostgresCloudStore::Increment(const std::string& collection, const std::str
             if (ok && result->Text(0, 0)) value = std::stoll(result->Text(0, 0));
         }
         if (done) impl->Answer([done, ok, value] { done(ok, value); });
+    });
+}
+
+void PostgresCloudStore::AppendText(const std::string& collection, const std::string& id, const std::string& path,
+                                    const std::string& separator, const std::string& text, Appended done) {
+    const auto parts = PointerParts(path);
+    if (Refused(collection, id) || parts.empty()) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false, false); });
+        return;
+    }
+    impl_->Queue([impl = impl_.get(), collection, id, parts, addition = separator + text, done = std::move(done)] {
+        auto result = impl->Run(kAppend, {collection, id, ArrayLiteral(parts), addition});
+        const bool ok = result != nullptr;
+        const bool found = ok && result->Rows() == 1;
+        if (done) impl->Answer([done, ok, found] { done(ok, found); });
     });
 }
 

@@ -29,6 +29,8 @@ public:
     void Delete(const std::string& collection, const std::string& id, Done done) override;
     void Increment(const std::string& collection, const std::string& id, const std::string& path, int64_t delta,
                    Counted done) override;
+    void AppendText(const std::string& collection, const std::string& id, const std::string& path,
+                    const std::string& separator, const std::string& text, Appended done) override;
     void FindEqual(const std::string& collection, const std::string& path, const Json& value, Found done) override;
     int64_t Listen(const std::string& collection, const std::string& id, Changed changed) override;
     void Unlisten(int64_t listener) override;

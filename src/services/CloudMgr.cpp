@@ -334,6 +334,21 @@ void CloudMgr::CommonIncrement(const std::string& path, const std::string& field
     });
 }
 
+void CloudMgr::CommonFind(const std::string& collectionPath, const std::string& pointer, const Json& value,
+                          Found callback) {
+    CloudStore* store = ReadyStore();
+    if (!store) return;
+    store->FindEqual(collectionPath, pointer, value, std::move(callback));
+}
+
+void CloudMgr::CommonAppendText(const std::string& path, const std::string& pointer, const std::string& separator,
+                                const std::string& text, Appended callback) {
+    CloudStore* store = ReadyStore();
+    if (!store) return;
+    auto [collection, id] = SplitPath(path);
+    store->AppendText(collection, id, pointer, separator, text, std::move(callback));
+}
+
 void CloudMgr::CommonLoad(const std::string& path, const std::string& field, Loaded callback) {
     CloudStore* store = ReadyStore();
     if (!store) return;

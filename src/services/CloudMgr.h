@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vr {
 
 struct CloudMgr {
     using Done = std::function<void(bool ok)>;
     using Loaded = std::function<void(bool ok, Json data)>;
+    // Documents by id, in the store's order.
+    using Found = std::function<void(bool ok, std::vector<std::pair<std::string, Json>> documents)>;
+    using Appended = std::function<void(bool ok, bool found)>;
 
     // The collections, apart for developer builds so that testers never touch players' documents.
     static std::string DBDataPath();
@@ -59,6 +64,14 @@ struct CloudMgr {
     static void CommonIncrement(const std::string& path, const std::string& field, int64_t delta);
     // The document at `path` as a map, or its member `field` when one is named; (true, {}) when it has none.
     static void CommonLoad(const std::string& path, const std::string& field, Loaded callback);
+    // The documents of the collection at `collectionPath` whose value at `pointer` ("/Player/A_AccountId") equals
+    // `value`; (false, none) on a failure, and nothing at all before the services are ready.
+    static void CommonFind(const std::string& collectionPath, const std::string& pointer, const Json& value,
+                           Found callback);
+    // Adds `separator` and `text` to the text at `pointer` of the existing document at `path`, in one step at the
+    // store, so that operators writing together lose nothing; nothing at all before the services are ready.
+    static void CommonAppendText(const std::string& path, const std::string& pointer, const std::string& separator,
+                                 const std::string& text, Appended callback);
 
     // The remote configuration: its defaults, its one fetch a launch, and a key's value as text (the fetched value
     // once active, else the default, else empty).

@@ -158,6 +158,35 @@ TEST_P(CloudStoreTest, CountsFromTwoInstallsAtOnceAllArrive) {
     EXPECT_EQ((*held)["box"].Dump(), R"({"inner":4})");
 }
 
+// Appends from two installs at once all stay, in the text they add to; a document that is not there is not made.
+TEST_P(CloudStoreTest, AppendsFromTwoInstallsAtOnceAllStayAndMakeNoDocument) {
+    EXPECT_TRUE(Merge(*mine, "q", R"({"Z_GM": {"A_CustomCMD": "0"}, "Player": {"B": "1"}})"));
+    int answered = 0;
+    constexpr int kEach = 10;
+    for (int i = 0; i < kEach; ++i)
+        for (CloudStore* store : {mine.get(), other.get()})
+            store->AppendText("/UserData", "q", "/Z_GM/A_CustomCMD", ",", "coin_1",
+                              [&](bool ok, bool found) { answered += ok && found ? 1 : 0; });
+    std::optional<bool> okNew, foundNew;
+    mine->AppendText("/UserData", "nobody", "/Z_GM/A_CustomCMD", ",", "coin_1", [&](bool ok, bool found) {
+        okNew = ok;
+        foundNew = found;
+    });
+    std::optional<bool> fresh;
+    mine->AppendText("/UserData", "q", "/Z_GM/Other", ",", "x", [&](bool ok, bool found) { fresh = ok && found; });
+    ASSERT_TRUE(Until([&] { return answered == 2 * kEach && okNew && fresh; }));
+    auto held = Get(*mine, "q");
+    ASSERT_TRUE(held);
+    std::string expected = "0";
+    for (int i = 0; i < 2 * kEach; ++i) expected += ",coin_1";
+    EXPECT_EQ((*held)["Z_GM"]["A_CustomCMD"].String(), expected);
+    EXPECT_EQ((*held)["Z_GM"]["Other"].String(), ",x") << "a missing text counts as empty";
+    EXPECT_EQ((*held)["Player"]["B"].String(), "1") << "the rest of the document stays";
+    EXPECT_TRUE(*okNew);
+    EXPECT_FALSE(*foundNew);
+    EXPECT_FALSE(Get(*mine, "nobody"));
+}
+
 TEST_P(CloudStoreTest, AnIdThatCouldNameAnotherDocumentIsRefused) {
     for (const char* id : {"../x", "a/b", "a\\b", ""}) {
         std::optional<bool> merged, deleted;
