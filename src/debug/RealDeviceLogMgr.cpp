@@ -97,7 +97,8 @@ void RealDeviceLogMgr::Awake() {
     // The game's log carries no call stacks: a record's stack line stays empty.
     listener_ =
         LogListeners::Add([writer](LogLevel level, std::string_view message) { writer->Record(level, message, {}); });
-    if (test) Log::Info("RealDeviceLogMgr: {}", writer->path.string());
+    // Named inside the data folder, so that two games' logs read the same.
+    if (test) Log::Info("RealDeviceLogMgr: {}/{}", kFolder, writer->path.filename().string());
 }
 
 void RealDeviceLogMgr::OnDestroy() {

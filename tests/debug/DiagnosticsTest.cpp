@@ -1,5 +1,9 @@
+#include "core/ElementTypes.h"
 #include "debug/DebugAssetPrinter.h"
+#include "debug/DebugOverlays.h"
+#include "debug/LevelScreenshot.h"
 #include "debug/RealDeviceLogMgr.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "support/TestApp.h"
@@ -133,6 +137,32 @@ TEST(DebugAssetPrinterTest, EachReportStartsOnceAndRepeatsAcrossScenes) {
     EXPECT_EQ(count(), 3);
     EXPECT_TRUE(printer->isPrintingAssetInfo);
     EXPECT_FALSE(printer->isPrintingMemoryInfo);
+}
+
+TEST(FPSMgrTest, ShowsTheRateRoundedHalfToEvenWithTwoDigitsInALevel) {
+    struct Case {
+        float fps;
+        bool inLevel;
+        const char* shown;
+    };
+    for (const Case& c : {Case{59.5f, false, "60"}, Case{58.5f, false, "58"}, Case{59.4f, false, "59"},
+                          Case{9, true, "09"}, Case{9, false, "9"}, Case{120.2f, true, "120"}})
+        EXPECT_EQ(FPSMgr::FpsText(c.fps, c.inLevel), c.shown) << c.fps;
+}
+
+TEST(ChangeElementToolTest, TheFirstHeldKeyOfItsOrderChoosesThePiece) {
+    test::TestApp app;
+    Input& input = app.GetEngine().GetInput();
+    EXPECT_FALSE(ChangeElementTool::HeldChoice()) << "no key, no change";
+    input.InjectKey("2", true);
+    ASSERT_TRUE(ChangeElementTool::HeldChoice());
+    EXPECT_EQ(ChangeElementTool::HeldChoice()->jewel, static_cast<int32_t>(FlexElementType::Jewel_Green));
+    input.InjectKey("F3", true);
+    EXPECT_EQ(ChangeElementTool::HeldChoice()->special, static_cast<int32_t>(SpecialElementType::SpecialBomb));
+    EXPECT_EQ(ChangeElementTool::HeldChoice()->jewel, 0);
+    input.InjectKey("F3", false);
+    input.InjectKey("2", false);
+    EXPECT_FALSE(ChangeElementTool::HeldChoice());
 }
 
 }  // namespace
