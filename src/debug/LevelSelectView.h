@@ -21,8 +21,9 @@ public:
     int32_t level = 0;
     VR_FIELDS(txt, btn, image, level)
 public:
-    // Run after a level is chosen: the list's close.
-    std::vector<OwnedCallback<>> closeEvent;
+    // What runs after a level is chosen: the list's close.
+    using CloseEvent = OwnedCallback<>;
+    std::vector<CloseEvent> closeEvent;
 
     void SelectLevel();
 
