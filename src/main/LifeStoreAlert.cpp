@@ -16,6 +16,7 @@
 #include "meta/daily/CoinStoreAlert.h"
 #include "services/ads/ADData.h"
 #include "services/ads/ADMgr.h"
+#include "ui/ShowRef.h"
 
 #include <string>
 
@@ -30,13 +31,6 @@ constexpr int32_t kCoinItemId = 2;
 
 bool EndlessRunning() { return TimeU::Now() < PlayerData::Instance().LifeEndlessEndTime(); }
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-template <typename T>
-void Show(const Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->GetNode().SetActive(shown);
-}
 void SetButton(const Ref<ButtonEx>& button, bool live) {
     if (ButtonEx* b = button.Get()) {
         b->GetNode().SetActive(live);

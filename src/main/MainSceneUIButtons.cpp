@@ -39,6 +39,7 @@
 #include "play/SuperColorLogic.h"
 #include "services/OpenMgr.h"
 #include "services/ads/ADMgr.h"
+#include "ui/ShowRef.h"
 
 #include <algorithm>
 #include <string>
@@ -87,10 +88,6 @@ std::string_view MergeSkin(ActivityTheme theme, bool endless) {
         default:
             return endless ? "EndlessBtn" : "MergeBtn";
     }
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
 }
 
 Text_Time* CountdownAt(Node& button, std::string_view path) {

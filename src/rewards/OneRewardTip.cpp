@@ -3,6 +3,7 @@
 #include "app/items/RewardU.h"
 #include "core/AssetQueue.h"
 #include "engine/scene/Node.h"
+#include "ui/ShowRef.h"
 
 #include <memory>
 #include <utility>
@@ -16,9 +17,6 @@ namespace {
 constexpr int32_t kLives = 1;
 constexpr int32_t kCoins = 2;
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 void ShowText(const Ref<Label>& label, bool shown, const std::string& text = {}) {
     if (Label* l = label.Get()) {
         l->GetNode().SetActive(shown);

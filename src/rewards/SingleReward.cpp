@@ -19,6 +19,7 @@
 #include "rewards/FlyCoinText.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -54,13 +55,6 @@ bool InLevelScene() {
     return scenes && scenes->IsInLevelScene();
 }
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-template <typename T>
-void Show(const Ref<T>& c, bool shown) {
-    if (T* component = c.Get()) component->GetNode().SetActive(shown);
-}
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);
 }

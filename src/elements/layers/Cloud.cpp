@@ -10,6 +10,7 @@
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
+#include "ui/ShowRef.h"
 
 namespace vr {
 
@@ -23,10 +24,6 @@ VR_BOARD_KIND(SkyType::Cloud, SkyType::Cloud, .folder = "Cloud/", .goal = LevelC
               .goalPicture = "Cloud", .palette = "CottonCandy")
 
 namespace {
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 constexpr float kEditAlpha = 0.5f;
 

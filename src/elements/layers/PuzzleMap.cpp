@@ -13,6 +13,7 @@
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -41,10 +42,6 @@ Around AroundOf(const PuzzleMapConfig& config, int tileIndex) {
         return TileU::IsInMap911(row + dr, col + dc) && config.Contain(TileU::GetIndex(row + dr, col + dc));
     };
     return {in(-1, 0), in(1, 0), in(0, -1), in(0, 1), in(-1, -1), in(-1, 1), in(1, -1), in(1, 1)};
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
 }
 
 bool Has(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }

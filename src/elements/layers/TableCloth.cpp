@@ -18,6 +18,7 @@
 #include "engine/text/Label.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -45,10 +46,6 @@ constexpr float kMaskMarginY = 0.01f;
 constexpr float kMaskOverrun = 0.2f;
 // The bar starts this far (in cells) above the centre of the top row.
 constexpr float kBarLift = 0.454f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 void Trigger(const Ref<ClipPlayer>& clips, std::string_view trigger) {
     if (ClipPlayer* c = clips.Get()) c->SetTrigger(trigger);

@@ -5,25 +5,13 @@
 #include "app/text/TextU.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
+#include "ui/ShowRef.h"
 
 #include <string>
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(LifeBar)
-
-namespace {
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-
-template <typename T>
-void Show(const Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->GetNode().SetActive(shown);
-}
-
-}  // namespace
 
 void LifeBar::Refresh() {
     PlayerData& player = PlayerData::Instance();

@@ -13,6 +13,7 @@
 #include "meta/daily/NewFriendTaskData.h"
 #include "services/EventMgr.h"
 #include "services/ads/ADU.h"
+#include "ui/ShowRef.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +35,6 @@ constexpr double kBigRewardWait = 0.7;
 constexpr float kCloseAfterHandOut = 0.4f;
 constexpr float kBigRewardScale = 0.8f;
 constexpr float kTrailStepShare = 0.25f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "services/EventMgr.h"
+#include "ui/ShowRef.h"
 
 namespace vr {
 
@@ -23,14 +24,6 @@ constexpr float kTickTime = 0.26666668f;
 constexpr float kTickFrom = 0.1f;
 constexpr double kHitWait = 0.33333334;
 constexpr float kHitSoundDelay = 0.05f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-template <typename T>
-void Show(const Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->GetNode().SetActive(shown);
-}
 
 }  // namespace
 

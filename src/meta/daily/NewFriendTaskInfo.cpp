@@ -8,6 +8,7 @@
 #include "play/flow/windows/GameStartAlert.h"
 #include "ui/AlertMgr.h"
 #include "ui/DifficultyUIU.h"
+#include "ui/ShowRef.h"
 #include "ui/widgets/RichTextEx.h"
 
 #include <algorithm>
@@ -17,10 +18,6 @@ namespace vr {
 VR_REGISTER_COMPONENT(NewFriendTaskInfo)
 
 namespace {
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 const NewFriendOneTaskConfig* FirstUnreached() {
     for (const auto& [id, task] : NewFriendTaskConfig::Instance().normalTaskConfigDic)

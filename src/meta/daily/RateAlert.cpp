@@ -6,6 +6,7 @@
 #include "meta/daily/RateData.h"
 #include "meta/daily/RateMgr.h"
 #include "services/EventMgr.h"
+#include "ui/ShowRef.h"
 #include "ui/widgets/UIEventListener.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -19,13 +20,6 @@ namespace {
 constexpr std::string_view kDemoClip = "Review_starsClip";
 constexpr std::string_view kTitleTextId = "2116001";
 constexpr std::string_view kRateTextId = "2116003";
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-void Show(const Ref<ButtonEx>& button, bool shown) {
-    if (ButtonEx* b = button.Get()) b->GetNode().SetActive(shown);
-}
 
 }  // namespace
 

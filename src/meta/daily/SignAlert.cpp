@@ -18,6 +18,7 @@
 #include "meta/daily/SignData.h"
 #include "meta/daily/SignLogic.h"
 #include "rewards/SingleReward.h"
+#include "ui/ShowRef.h"
 
 #include <algorithm>
 #include <array>
@@ -57,13 +58,6 @@ constexpr int kMinWaves = 4, kMaxWaves = 6, kFiresPerWave = 5, kCentreWaves = 3;
 constexpr int kDoubleBurstAbove = 80;
 constexpr float kMinBurstScale = 1, kMaxBurstScale = 1.45f;
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-template <typename T>
-void Show(const Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->GetNode().SetActive(shown);
-}
 void SetInteractable(const Ref<ButtonEx>& button, bool on) {
     if (ButtonEx* b = button.Get()) b->SetInteractable(on);
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "ui/ShowRef.h"
 
 namespace vr {
 
@@ -18,14 +19,6 @@ namespace {
 constexpr int32_t kCoinItem = 2;
 constexpr int32_t kWeekEnd = 7;
 constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1};
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-template <typename T>
-void Show(const Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->GetNode().SetActive(shown);
-}
 
 std::string CountText(const RewardConfig& entry) {
     if (entry.itemId == kCoinItem) return std::to_string(entry.rewardCount);

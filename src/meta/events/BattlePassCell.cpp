@@ -13,6 +13,7 @@
 #include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 namespace vr {
@@ -48,13 +49,6 @@ constexpr std::string_view kCoinIcon = "Icon_CoinMore";
 constexpr std::string_view kCollectedText = "2012019";
 constexpr std::string_view kTicketNeededText = "2012021";
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-template <typename T>
-void Show(const Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
 bool Shown(const Ref<Node>& node) {
     const Node* n = node.Get();
     return n && n->ActiveSelf();

@@ -8,6 +8,7 @@
 #include "meta/events/BattlePassBoundsAlert.h"
 #include "meta/events/BattlePassData.h"
 #include "rewards/overlays/FlyRewardCollectActivity.h"
+#include "ui/ShowRef.h"
 
 namespace vr {
 
@@ -20,10 +21,6 @@ constexpr std::string_view kEndedText = "1002021";
 
 void SetLabel(const Ref<Label>& label, std::string_view id) {
     if (Label* l = label.Get()) l->SetText(TextU::GetText(id));
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/ScreenU.h"
 #include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassData.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 namespace vr {
@@ -18,10 +19,6 @@ namespace {
 constexpr float kItemPop = 0.5f;
 constexpr float kWideSpacing = 120.0f;
 constexpr float kNarrowSpacing = 60.0f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 }  // namespace
 

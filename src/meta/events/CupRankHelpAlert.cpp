@@ -5,6 +5,7 @@
 #include "meta/events/CupRankAlert.h"
 #include "play/flow/windows/SuperColorInfoAlert.h"
 #include "services/ads/ADU.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 namespace vr {
@@ -22,10 +23,6 @@ constexpr float kMaskAfterTap = 1.0f / 12.0f;
 // With a banner under a short screen the items move up and close in.
 constexpr float kBannerLift = 120.0f;
 constexpr float kBannerSpacing = 10.0f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 }  // namespace
 

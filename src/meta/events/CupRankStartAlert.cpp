@@ -10,6 +10,7 @@
 #include "meta/events/CupRankLogic.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "ui/AlertMgr.h"
+#include "ui/ShowRef.h"
 
 namespace vr {
 
@@ -20,10 +21,6 @@ namespace {
 constexpr std::string_view kStartText = "2020002";
 constexpr std::string_view kGuideText = "2020011";
 constexpr std::string_view kUnlockText = "1002030";
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 void ResumeMainQueue() { ObserverMgr::Notify_Float("MainScene_CheckAutoShowAlert", 0); }
 

@@ -8,6 +8,7 @@
 #include "rewards/OneRewardTip.h"
 #include "rewards/PopRewards.h"
 #include "services/ads/ADU.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -45,10 +46,6 @@ std::string_view ThemedBox() {
         default:
             return "Icon_MedicalKit";
     }
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
 }
 
 }  // namespace

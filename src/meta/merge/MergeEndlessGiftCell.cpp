@@ -14,6 +14,7 @@
 #include "meta/daily/shop/PayLoadingAlert.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeLogic.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/widgets/TipU.h"
 
@@ -47,10 +48,6 @@ constexpr float kOffset3 = 140.0f;
 constexpr float kPopRise = 160.0f;
 constexpr float kWideSpacing = 0.0f;
 constexpr float kNarrowSpacing = -24.0f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 void SetAlpha(const Ref<Image>& image, float alpha) {
     if (Image* i = image.Get()) i->color.a = alpha;

@@ -3,6 +3,7 @@
 #include "app/items/RewardU.h"
 #include "core/AssetQueue.h"
 #include "engine/scene/Node.h"
+#include "ui/ShowRef.h"
 
 #include <fmt/format.h>
 
@@ -18,15 +19,6 @@ constexpr float kShrinkPerIcon = 0.11f;
 // A duration of four characters or more ("1.5h"; "24h" has three) is shown a little smaller.
 constexpr size_t kLongTime = 4;
 constexpr float kLongTimeScale = 0.9f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-
-template <typename T>
-void Show(const Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
 
 void Write(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) {

@@ -6,6 +6,7 @@
 #include "core/NameAlert.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeView.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 namespace vr {
@@ -30,10 +31,6 @@ constexpr glm::vec2 kGoalTip{0.0f, -320.0f};
 constexpr glm::vec2 kRightArrow{-240.0f, 0.0f};
 constexpr glm::vec2 kRewardTip{0.0f, 700.0f};
 constexpr glm::vec2 kTopPieceTip{0.0f, 400.0f};
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 std::string_view FirstStepText(ActivityTheme theme) {
     return theme == ActivityTheme::Halloween || theme == ActivityTheme::ThanksgivingDay ? "2018028" : "2018005";

@@ -4,6 +4,7 @@
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
 #include "meta/merge/MergeView.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 namespace vr {
@@ -18,10 +19,6 @@ constexpr float kShortScreen = 1920.0f;
 constexpr float kTallSpacing = 120.0f;
 constexpr float kShortSpacing = 40.0f;
 constexpr float kMidSpacing = 60.0f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 }  // namespace
 

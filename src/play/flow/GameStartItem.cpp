@@ -17,6 +17,7 @@
 #include "main/ItemBuyAlert.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "ui/AlertMgr.h"
+#include "ui/ShowRef.h"
 #include "ui/widgets/TimeLabels.h"
 
 namespace vr {
@@ -25,9 +26,6 @@ VR_REGISTER_COMPONENT(GameStartItem)
 
 namespace {
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 template <typename T>
 void ShowOf(const Ref<T>& component, bool shown) {
     if (T* c = component.Get()) c->GetNode().SetActive(shown);

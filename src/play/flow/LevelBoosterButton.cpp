@@ -16,6 +16,7 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
+#include "ui/ShowRef.h"
 #include "ui/widgets/TimeLabels.h"
 
 #include <utility>
@@ -24,9 +25,6 @@ namespace vr {
 
 namespace {
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 template <typename T>
 void ShowOf(const Ref<T>& component, bool shown) {
     if (T* c = component.Get()) c->GetNode().SetActive(shown);

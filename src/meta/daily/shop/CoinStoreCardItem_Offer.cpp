@@ -12,6 +12,7 @@
 #include "meta/daily/WeekendSaleData.h"
 #include "meta/daily/shop/PayLoadingAlert.h"
 #include "meta/events/BattlePassBuyAlert.h"
+#include "ui/ShowRef.h"
 
 #include <array>
 
@@ -58,10 +59,6 @@ const SpecialLook* LookOf(std::string_view productName) {
     for (const SpecialLook& look : kSpecialLooks)
         if (look.product == productName) return &look;
     return nullptr;
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
 }
 
 }  // namespace

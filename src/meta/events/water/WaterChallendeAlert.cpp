@@ -17,6 +17,7 @@
 #include "meta/events/water/WaterChallengeInfoAlert.h"
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADNormalMgr.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/LTweenU.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/widgets/RichTextEx.h"
@@ -53,9 +54,6 @@ struct WaterWindowState {
 
 WaterChallegeData& Record() { return WaterChallegeData::Instance(); }
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 template <typename T>
 void ShowOf(const Ref<T>& part, bool shown) {
     if (T* p = part.Get()) p->GetNode().SetActive(shown);

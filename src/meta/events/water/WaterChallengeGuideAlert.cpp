@@ -9,6 +9,7 @@
 #include "main/guide/GuideMgr.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/water/WaterChallendeAlert.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 
@@ -65,10 +66,6 @@ Node* MainWindowNode() {
     const std::string key = PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false);
     BaseAlert* window = mgr ? mgr->GetAlert<WaterChallendeAlert>(key) : nullptr;
     return window ? &window->GetNode() : nullptr;
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
 }
 
 }  // namespace

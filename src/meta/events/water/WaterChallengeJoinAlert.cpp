@@ -11,6 +11,7 @@
 #include "meta/events/water/WaterChallengeJoinAnimAlert.h"
 #include "services/EventMgr.h"
 #include "services/ads/ADMgr.h"
+#include "ui/ShowRef.h"
 
 namespace vr {
 
@@ -23,9 +24,6 @@ constexpr float kEndCheckEvery = 1.0f;
 
 WaterChallegeData& Record() { return WaterChallegeData::Instance(); }
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 template <typename T>
 void ShowOf(const Ref<T>& part, bool shown) {
     if (T* p = part.Get()) p->GetNode().SetActive(shown);

@@ -9,6 +9,7 @@
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/water/WaterChallendeAlert.h"
 #include "meta/events/water/WaterChallengeArt.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/MotionBits.h"
 #include "ui/tween/TweenEx.h"
 
@@ -26,10 +27,6 @@ constexpr float kFinalSprint = 0.35f;
 constexpr int32_t kFullCount = WaterChallegeData::kPlayerCount;
 constexpr std::string_view kAppear = "MainScene/Dream_Players_Appear";
 constexpr std::string_view kMatched = "MainScene/Dream_Players_Mate";
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
 
 std::string Counter(int32_t value) { return fmt::format("{}/{}", value, kFullCount); }
 

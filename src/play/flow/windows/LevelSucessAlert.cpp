@@ -22,6 +22,7 @@
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADU.h"
 #include "ui/DifficultyUIU.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 
@@ -44,13 +45,6 @@ constexpr int kStreakAboveLevel = 31;
 // The new player's task panel shows from the level after this one.
 constexpr int kNewFriendTaskAboveLevel = 4;
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-template <typename T>
-void Show(const Ref<T>& c, bool shown) {
-    if (T* component = c.Get()) component->GetNode().SetActive(shown);
-}
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);
 }

@@ -26,6 +26,7 @@
 #include "services/ads/ADData.h"
 #include "services/ads/ADMgr.h"
 #include "ui/DifficultyUIU.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 
@@ -63,13 +64,6 @@ int MaxLevel() { return PlayerData::Instance().MaxUnlockLevelId(); }
 
 bool WaterOpen() { return WaterChallengeLogic::Instance().IsModuleOpen(); }
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-template <typename T>
-void Show(const Ref<T>& c, bool shown) {
-    if (T* component = c.Get()) component->GetNode().SetActive(shown);
-}
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);
 }

@@ -9,20 +9,13 @@
 #include "play/WinningStreakData.h"
 #include "play/WinningStreakLogic.h"
 #include "ui/DifficultyUIU.h"
+#include "ui/ShowRef.h"
 
 #include <array>
 
 namespace vr {
 
 VR_REGISTER_COMPONENT(WinningStreakAlert)
-
-namespace {
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (Node* n = node.Get()) n->SetActive(shown);
-}
-
-}  // namespace
 
 AssetQueuePtr WinningStreakAlert::PreLoad(const std::shared_ptr<LevelConfig>& levelConfig) {
     AssetQueuePtr queue = AssetQueueU::ApplyQueue();
