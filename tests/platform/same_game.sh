@@ -19,7 +19,12 @@ states() {  # drive name level-index level
     printf 'play %s\nautoplay %s\nstate\n' "$4" "$moves" >"$work/$3.drive"
     SDL_AUDIODRIVER=dummy "$1" --seed 11 --data-dir "$data" script "$work/$3.drive" >"$work/$2.$3.out" 2>&1 ||
         { echo "the $2 driver failed on $4:" >&2; tail -20 "$work/$2.$3.out" >&2; return 1; }
-    grep '^{' "$work/$2.$3.out" | tail -1
+    # The frame-rate overlay is the developer build's own, so its switch is left out of what must match.
+    grep '^{' "$work/$2.$3.out" | tail -1 | python3 -c '
+import json, sys
+s = json.loads(sys.stdin.read())
+s.get("screenshots", {}).pop("fps", None)
+print(json.dumps(s, sort_keys=True))'
 }
 
 failed=0
