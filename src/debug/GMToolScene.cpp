@@ -80,7 +80,7 @@ void GMToolScene::OnLoginBtn() {
     }
     const std::string path = CloudMgr::DBLogPath() + std::string(kAccountFolder) + "/" + typedName;
     Ref<GMToolScene> self(this);
-    CloudMgr::CommonLoad(path, "Player", [self, typedName, typedPassword](bool ok, Json account) {
+    CloudMgr::CommonLoad(path, "Player", [self, typedName, typedPassword](bool ok, const Json& account) {
         if (GMToolScene* scene = self.Get()) scene->LoggedIn(typedName, ok, account, typedPassword);
     });
 }
@@ -123,7 +123,7 @@ void GMToolScene::CreateQueryState(const std::string& typedId) {
     const Json value = shortId ? Json(*shortId) : Json(typedId);
     Ref<GMToolScene> self(this);
     CloudMgr::CommonFind(CloudMgr::DBDataPath(), pointer, value,
-                         [self](bool ok, std::vector<std::pair<std::string, Json>> documents) {
+                         [self](bool ok, const std::vector<std::pair<std::string, Json>>& documents) {
                              GMToolScene* scene = self.Get();
                              if (!scene || !ok) return;
                              if (documents.empty()) {

@@ -133,7 +133,7 @@ void NewFriendTaskInfo::OnClaimBtnClick() {
 }
 
 void NewFriendTaskInfo::OpenGameStart(int32_t showBlackBgType) {
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([showBlackBgType](std::shared_ptr<LevelConfig> cfg) {
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([showBlackBgType](const std::shared_ptr<LevelConfig>& cfg) {
         AlertMgr* alerts = AlertMgr::Instance();
         if (!cfg || !alerts) return;
         alerts->ShowAlert(std::string(kGameStartPath), AlertOpenAnim::Play, static_cast<AlertDim>(showBlackBgType),
