@@ -1,5 +1,5 @@
-// A click on an editor cell with the tools of the pieces: main elements, barriers, large elements, and the layers
-// with the delete tool.
+// A click on an editor cell with the tools of the pieces: main elements, barriers, and the layers with the delete
+// tool.
 #include "editor/LEGridItem.h"
 #include "engine/base/Log.h"
 
@@ -12,11 +12,6 @@ bool LEGridItem::ClickElement() {
 
 bool LEGridItem::ClickBarrier() {
     Unbuilt();  // placing barriers
-    return true;
-}
-
-bool LEGridItem::ClickLarge() {
-    Unbuilt();  // placing large elements
     return true;
 }
 

@@ -93,13 +93,16 @@ public:
     std::vector<Ref<Node>> topHatTargetAreaList;
     std::vector<Ref<Node>> bedsideTableTargetAreaList;
     std::vector<Ref<Node>> pizzaSpawnTargetAreaList;
+    // The marks of the cells incubators send their penguins to, and of the cells big candies keep clear of.
+    std::vector<Ref<Node>> incubatorTargetAreaList;
+    std::vector<Ref<Node>> bigGummyTargetAreaList;
     // The drawn links between the level's bow ties.
     std::vector<Ref<Node>> bowTieLineObjList;
     // The previews of the sky areas and of the obstacles over several cells, one per record of the edited level.
     std::vector<Ref<Node>> blindsList, picnicClothsList, puzzleMapList;
     std::vector<Ref<Node>> tapeMeasureList, iceCrusherList, milkBasketList, TntList, safeBoxList, bigGummyList,
         middleCandyList, neonLightList, stoneColumnList, tapeMeasure2List, shootingTargetBoxList, trainList,
-        balloonBoxList, gopherBoxList, snowmanList, incubatorList;
+        balloonBoxList, gopherBoxList, snowmanList, incubatorList, explodeUmbrellaList, punchBoxList;
     // The cells picked for a puzzle map not yet finished.
     std::vector<int> puzzleTmpIndexList;
 

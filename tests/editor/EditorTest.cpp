@@ -1,9 +1,8 @@
-#include "app/GameMgr.h"
-#include "app/tables/ExcelFiles.h"
 #include "board/grid/TileU.h"
 #include "board/level/FileDBU.h"
 #include "board/level/LevelConfig.h"
 #include "core/ObserverMgr.h"
+#include "editor/EditorScene.h"
 #include "editor/EditorU.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
@@ -24,36 +23,7 @@
 namespace vr {
 namespace {
 
-// The editor scene, opened on a level id, with its grid built once the level's text has arrived.
-struct EditorTest : ::testing::Test {
-    test::TestApp app_;
-
-    EditorTest() {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        EXPECT_TRUE(app_.FramesUntil([&loaded] { return loaded; })) << "the design tables";
-    }
-
-    LEMgr& Open(int levelId) {
-        GameMgr::SetLastSelectLevelId(levelId);
-        Node* scene = app_.GetEngine().GetTemplates().InstantiateNow("scenes/LevelEditScene",
-                                                                     &app_.GetEngine().GetWorld().SceneRoot());
-        EXPECT_NE(scene, nullptr);
-        EXPECT_TRUE(app_.FramesUntil([] { return LEMgr::Instance() && LEMgr::Instance()->levelConfig; }));
-        return *LEMgr::Instance();
-    }
-
-    std::filesystem::path SavedFile(int levelId) const {
-        return std::filesystem::path(app_.Folder().path()) / "Configs" / "Level" / (std::to_string(levelId) + ".json");
-    }
-
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-};
+using EditorTest = EditorScene;
 
 // A level with no file opens as the default board, which the editor makes when even the default file is missing,
 // and writes back the same defaults.

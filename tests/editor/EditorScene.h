@@ -1,0 +1,50 @@
+// The editor scene for tests: a headless game with the design tables loaded, and the editor opened on a level id
+// with its grid built once the level's text has arrived.
+#pragma once
+#include "app/GameMgr.h"
+#include "app/tables/ExcelFiles.h"
+#include "editor/LEMgr.h"
+#include "engine/assets/Templates.h"
+#include "engine/scene/World.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace vr {
+
+struct EditorScene : ::testing::Test {
+    test::TestApp app_;
+
+    EditorScene() {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        EXPECT_TRUE(app_.FramesUntil([&loaded] { return loaded; })) << "the design tables";
+    }
+
+    LEMgr& Open(int levelId) {
+        GameMgr::SetLastSelectLevelId(levelId);
+        Node* scene = app_.GetEngine().GetTemplates().InstantiateNow("scenes/LevelEditScene",
+                                                                     &app_.GetEngine().GetWorld().SceneRoot());
+        EXPECT_NE(scene, nullptr);
+        EXPECT_TRUE(app_.FramesUntil([] { return LEMgr::Instance() && LEMgr::Instance()->levelConfig; }));
+        return *LEMgr::Instance();
+    }
+
+    std::filesystem::path SavedFile(int levelId) const {
+        return std::filesystem::path(app_.Folder().path()) / "Configs" / "Level" / (std::to_string(levelId) + ".json");
+    }
+
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+}  // namespace vr
