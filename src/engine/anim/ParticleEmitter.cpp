@@ -3,6 +3,7 @@
 
 #include "engine/base/TextNumber.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLookup.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
@@ -194,11 +195,7 @@ void ParticleEmitter::BuildQuads(const Rect& uv, glm::vec2 aspect, std::vector<T
 
 void ParticleEmitter::Draw(DrawContext& context) {
     if (particles_.empty()) return;
-    if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
-        resolved_ = context.FindPicture(picture);
-        resolvedStamp_ = picture.Stamp();
-    }
-    const Picture* p = resolved_;
+    const Picture* p = LookUpPicture(picture, {resolved_, resolvedStamp_}, context);
     if (!p || !p->Ready()) return;
     // The longer side of the picture is the particle's size.
     glm::vec2 aspect(1);

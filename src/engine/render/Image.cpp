@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/assets/PictureLibrary.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLookup.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 
@@ -19,21 +19,10 @@ void Image::SetPicture(const Picture* p, std::string address) {
 }
 
 const Picture* Image::Resolve(DrawContext& context) {
-    if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
-        resolved_ = context.FindPicture(picture);
-        resolvedStamp_ = picture.Stamp();
-    }
-    return resolved_;
+    return LookUpPicture(picture, {resolved_, resolvedStamp_}, context);
 }
 
-const Picture* Image::Current() const {
-    if (resolvedStamp_ == picture.Stamp() && (!resolved_ || resolved_->Ready())) return resolved_;
-    PictureLibrary* library = PictureLibrary::Installed();
-    if (!library) return resolved_;
-    resolved_ = picture.empty() ? nullptr : library->Find(picture);
-    resolvedStamp_ = picture.Stamp();
-    return resolved_;
-}
+const Picture* Image::Current() const { return LookUpPicture(picture, {resolved_, resolvedStamp_}); }
 
 void Image::SetNativeSize() {
     const Picture* p = Current();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLookup.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 
@@ -11,10 +12,7 @@ VR_REGISTER_COMPONENT(SpriteMask)
 VR_REGISTER_COMPONENT(RectMask)
 
 void SpriteMask::Push(DrawContext& context) {
-    if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
-        resolved_ = context.FindPicture(picture);
-        resolvedStamp_ = picture.Stamp();
-    }
+    LookUpPicture(picture, {resolved_, resolvedStamp_}, context);
     MaskShape shape;
     shape.world = GetNode().WorldMatrix();
     shape.alphaCutoff = alphaCutoff;

@@ -1,6 +1,7 @@
 #include "engine/render/Shapes.h"
 
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLookup.h"
 #include "engine/scene/Node.h"
 
 namespace vr {
@@ -35,11 +36,7 @@ void MeshRenderer::Draw(DrawContext& context) {
     TextureId texture;
     std::span<const glm::vec2> drawnUvs = uvs;
     if (!picture.empty()) {
-        if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
-            resolved_ = context.FindPicture(picture);
-            resolvedStamp_ = picture.Stamp();
-        }
-        const Picture* p = resolved_;
+        const Picture* p = LookUpPicture(picture, {resolved_, resolvedStamp_}, context);
         if (!p || !p->Ready()) return;
         texture = context.TextureOf(*p);
         const Rect uv = DrawContext::UvOf(*p);

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/assets/PictureLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLookup.h"
 #include "engine/scene/Node.h"
 
 namespace vr {
@@ -18,21 +18,10 @@ void SpriteRenderer::SetPicture(const Picture* p, std::string address) {
 }
 
 const Picture* SpriteRenderer::Resolve(DrawContext& context) {
-    if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
-        resolved_ = context.FindPicture(picture);
-        resolvedStamp_ = picture.Stamp();
-    }
-    return resolved_;
+    return LookUpPicture(picture, {resolved_, resolvedStamp_}, context);
 }
 
-const Picture* SpriteRenderer::Current() const {
-    if (resolvedStamp_ == picture.Stamp() && (!resolved_ || resolved_->Ready())) return resolved_;
-    PictureLibrary* library = PictureLibrary::Installed();
-    if (!library) return resolved_;
-    resolved_ = picture.empty() ? nullptr : library->Find(picture);
-    resolvedStamp_ = picture.Stamp();
-    return resolved_;
-}
+const Picture* SpriteRenderer::Current() const { return LookUpPicture(picture, {resolved_, resolvedStamp_}); }
 
 namespace {
 

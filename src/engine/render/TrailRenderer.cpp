@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLookup.h"
 #include "engine/scene/Node.h"
 
 namespace vr {
@@ -38,11 +39,7 @@ void TrailRenderer::Draw(DrawContext& context) {
     TextureId texture;
     Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
     if (!picture.empty()) {
-        if (resolvedStamp_ != picture.Stamp() || (resolved_ && !resolved_->Ready())) {
-            resolved_ = context.FindPicture(picture);
-            resolvedStamp_ = picture.Stamp();
-        }
-        const Picture* p = resolved_;
+        const Picture* p = LookUpPicture(picture, {resolved_, resolvedStamp_}, context);
         if (!p || !p->Ready()) return;
         texture = context.TextureOf(*p);
         uv = DrawContext::UvOf(*p);
