@@ -7,8 +7,10 @@
 #include "board/terrain/ObstructConfig.h"
 #include "board/terrain/PortalConfig.h"
 #include "core/AssetQueue.h"
+#include "core/ObserverMgr.h"
 #include "editor/EditorBigChessBoardU.h"
 #include "editor/EditorClipU.h"
+#include "editor/EditorEntranceGroupU.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
 #include "editor/authoring/LargeElementU.h"
@@ -56,6 +58,131 @@ bool RefusesBareTile(const LEMgr& editor) {
         default:
             return false;
     }
+}
+
+// Terrain, Direction: key cells of the gravity path being drawn, or one cell's own fall direction.
+bool ClickDirection(LEGridItem& cell) {
+    LEMgr& editor = *LEMgr::Instance();
+    LevelConfig& level = *editor.levelConfig;
+    const int tile = cell.tileIndex;
+    auto config = level.GetTileConfig(tile);
+    if (!config) return true;
+    const EditThirdTerrainDirectionType option = editor.editThirdType_terrainDirection;
+    if (option == EditThirdTerrainDirectionType::Add) {
+        TileDirectionConfig& path = *editor.tileDirectionConfig;
+        const int last = path.getLastKeyPointIndex();
+        if (last < 0 || TileDirectionU::CheckAddKeyPoint_Editor(last, tile)) {
+            path.addKeyPoint(tile);
+            TileDirectionU::DrawTileDirection_Editor();
+        }
+        return false;
+    }
+    if (option != EditThirdTerrainDirectionType::Delete) {
+        config->moveFromDirection = config->moveToDirection = TileConfigU::getTileDirection(static_cast<int>(option));
+        cell.SetDirect();
+        return false;
+    }
+    config->moveFromDirection = config->moveToDirection = DirectionType::Down;
+    std::vector<int> freed;
+    for (const auto& [first, path] : level.tileDirectionDic)
+        if (path && path->index_MoveDirection1.Contains(tile)) {
+            const int key = first;
+            path->clearTileConfig(level);
+            freed = path->allPointIndexs;
+            level.tileDirectionDic.Remove(key);
+            break;
+        }
+    TileDirectionU::UpdateSprite_Edit();
+    cell.SetDirect();
+    for (int other : freed)
+        if (auto* item = editor.mapGridItemDic.Find(other); item && item->Get()) item->Get()->SetDirect();
+    return false;
+}
+
+bool IsDropCell(const LEMgr& editor, int tile) { return editor.IsEntrance(tile) || editor.IsMagicBox(tile); }
+
+// Terrain, ConfigEntrance: the spawn weights of the entrance, or of its group, in their dialog. A grouped entrance
+// keeps only its group's entry.
+void OpenEntranceChances(int tile) {
+    LEMgr& editor = *LEMgr::Instance();
+    if (!IsDropCell(editor, tile)) return;
+    LevelConfig& level = *editor.levelConfig;
+    std::shared_ptr<EntranceCustomChanceConfig> entry;
+    if (const int group = EditorEntranceGroupU::GetEntranceGroudId(tile)) {
+        const auto members = EditorEntranceGroupU::GetEntranceGroud(group);
+        for (int member : *members) level.entranceCustomChanceConfigDic.Remove(member);
+        entry = level.GetEntrance_CustomChanceConfig_ByGroupId(group);
+        if (!entry) entry = EditorEntranceGroupU::AddCustomEnterGroupConfig(group, *members);
+    } else {
+        const auto* own = level.entranceCustomChanceConfigDic.Find(tile);
+        entry = own && *own && !(*own)->entranceConfigList.empty() ? *own
+                                                                   : EditorEntranceGroupU::AddCustomEnterConfig(tile);
+    }
+    ObserverMgr::Notify_WithArray("打开自定义入口配置面板", entry);
+}
+
+// Terrain, ConfigPreset: the scripted drops of the entrance, or of its group, in their dialog. A group's new entry
+// takes the group's very list of entrances.
+void OpenPresetDrops(int tile) {
+    LEMgr& editor = *LEMgr::Instance();
+    if (!IsDropCell(editor, tile)) return;
+    LevelConfig& level = *editor.levelConfig;
+    std::shared_ptr<EntranceCustomPresetConfig> entry;
+    if (const int group = EditorEntranceGroupU::GetEntranceGroudId(tile)) {
+        entry = level.GetEntrance_CustomPresetConfig_ByGroupId(group);
+        if (!entry) {
+            entry = std::make_shared<EntranceCustomPresetConfig>();
+            entry->tileIndexList = *EditorEntranceGroupU::GetEntranceGroud(group);
+            level.AddEntance_CustomPresetConfig_ByGroupId(group, entry);
+            editor.entranceGroupIdDic.Set(group, std::shared_ptr<std::vector<int>>(entry, &entry->tileIndexList));
+        }
+    } else {
+        entry = level.GetEntrance_CustomPresetConfig_ByElementIndex(tile);
+        if (!entry) {
+            entry = std::make_shared<EntranceCustomPresetConfig>();
+            entry->tileIndexList = {tile};
+            level.AddEntrance_CustomPresetConfigByElementIndex(tile, entry);
+        }
+    }
+    ObserverMgr::Notify_WithArray("打开预设入口配置面板", entry);
+}
+
+// Terrain, DeleteGroup: the entrance leaves its group, and the group's entries in the level let it go.
+void LeaveGroup(LEGridItem& cell) {
+    LEMgr& editor = *LEMgr::Instance();
+    if (Node* holder = cell.entranceGroupTrans.Get(); holder && !holder->Children().empty())
+        holder->GetWorld().Destroy(*holder->Children().front());
+    for (const auto& [key, list] : editor.entranceGroupIdDic) {
+        if (!list || std::find(list->begin(), list->end(), cell.tileIndex) == list->end()) continue;
+        const int group = key;
+        const auto tiles = list;
+        std::erase(*tiles, cell.tileIndex);
+        if (tiles->empty()) editor.entranceGroupIdDic.Remove(group);
+        EditorEntranceGroupU::RemoveFromLevelConfig(group, cell.tileIndex);
+        return;
+    }
+}
+
+// Terrain, AddGroup: the entrance joins the group chosen in the palette.
+bool JoinGroup(LEGridItem& cell) {
+    LEMgr& editor = *LEMgr::Instance();
+    const int number = editor.entranceShowGroupId;
+    if (number < 1) return false;
+    const int tile = cell.tileIndex;
+    if (EditorEntranceGroupU::GetEntranceGroudId(tile) != 0) {
+        Tip("格子已有分组！");
+        return true;
+    }
+    if (!IsDropCell(editor, tile)) return false;
+    EditorEntranceGroupU::DrawGroupMark(cell, number);
+    const int key = number + EditorEntranceGroupU::kGroupKeyBase;
+    if (auto* tiles = editor.entranceGroupIdDic.Find(key); tiles && *tiles) {
+        if (std::find((*tiles)->begin(), (*tiles)->end(), tile) == (*tiles)->end()) (*tiles)->push_back(tile);
+        EditorEntranceGroupU::AddToLevelConfig(key, tile);
+    } else {
+        editor.entranceGroupIdDic.Set(key, std::make_shared<std::vector<int>>(1, tile));
+    }
+    return false;
 }
 
 }  // namespace
@@ -158,12 +285,18 @@ bool LEGridItem::ClickTerrain() {
             SetShown(gridBg, true);
             return false;
         case EditSecondTerrainType::Direction:
+            return ClickDirection(*this);
         case EditSecondTerrainType::ConfigEntrance:
+            OpenEntranceChances(tileIndex);
+            return false;
         case EditSecondTerrainType::ConfigPreset:
+            OpenPresetDrops(tileIndex);
+            return false;
         case EditSecondTerrainType::DeleteGroup:
+            LeaveGroup(*this);
+            return false;
         case EditSecondTerrainType::AddGroup:
-            Unbuilt();  // gravity paths, entrance spawn weights, scripted drops and entrance groups
-            return true;
+            return JoinGroup(*this);
     }
     return false;
 }
@@ -250,8 +383,44 @@ bool LEGridItem::ClickPortal() {
 }
 
 bool LEGridItem::ClickConveyor() {
-    Unbuilt();  // drawing, configuring and removing conveyors
-    return true;
+    LEMgr* editor = LEMgr::Instance();
+    LevelConfig& level = *editor->levelConfig;
+    const auto holding = [&]() -> std::shared_ptr<ConveyorConfig> {
+        for (const auto& [first, belt] : level.conveyorDic)
+            if (belt && std::find(belt->editPointIndexList.begin(), belt->editPointIndexList.end(), tileIndex) !=
+                            belt->editPointIndexList.end())
+                return belt;
+        return nullptr;
+    };
+    switch (editor->editSecondType_conveyor) {
+        case EditSecondConveyorType::Add: {
+            ConveyorConfig& drawing = *editor->currentEditConveyorConfig;
+            if (drawing.editPointIndexList.empty()) {
+                drawing.AddTileEditPoint(tileIndex);
+                ConveyorU::DrawTmpPoint_Editor();
+                return true;
+            }
+            const int last = drawing.GetLastEditTilePoint();
+            if (last == tileIndex) return true;
+            if (TileU::IsNear4(last, tileIndex)) {
+                drawing.AddTileEditPoint(tileIndex);
+                ConveyorU::DrawTmpPoint_Editor();
+            }
+            return false;
+        }
+        case EditSecondConveyorType::Config:
+            if (auto belt = holding()) ObserverMgr::Notify_WithArray("打开传送带配置面板", belt);
+            return true;
+        case EditSecondConveyorType::Delete:
+            for (const auto& [first, belt] : level.conveyorDic)
+                if (belt && belt == holding()) {
+                    level.conveyorDic.Remove(first);
+                    break;
+                }
+            ConveyorU::UpdateSprite_Edit();
+            return true;
+    }
+    return false;
 }
 
 bool LEGridItem::ClickBigChessboard() {

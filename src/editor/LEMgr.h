@@ -2,6 +2,8 @@
 // being edited, its board size, the tool choice (LESelection), the grid's cells and the previews the authoring tools
 // draw, routes the configuration dialogs, and saves and test-plays the level.
 #pragma once
+#include "board/terrain/ConveyorConfig.h"
+#include "board/terrain/TileDirectionConfig.h"
 #include "core/EventBus.h"
 #include "core/MonoSingleton.h"
 #include "editor/EditorPanelLeftDownUI.h"
@@ -20,6 +22,8 @@ namespace vr {
 class LevelConfig;
 class LEGridItem;
 class Obstruct;
+class Conveyor;
+struct PortalConfig;
 
 class LEMgr : public MonoSingleton<LEMgr>, public LESelection {
     VR_COMPONENT(LEMgr, MonoSingleton<LEMgr>)
@@ -64,7 +68,7 @@ public:
               puzzleMapConfigPanel, bigGummyConfigPanel, trainConfigPanel, clockworkBoxConfigPanel, punchBoxConfigPanel,
               snowConfigPanel, tinCanConfigPanel, thirdAreaColorBoxPanel, leftDownUIComp)
     VR_HANDLERS(OnPlayBtn, OnRepairBtn, OnBackBtn, OnLevelGoalConfigBtn, OnEntranceChanceBtn, OnCountControlConfigBtn,
-                OnModuleConfigBtn)
+                OnModuleConfigBtn, AddTileDirectionDone, AddConveyorDone)
 
 public:
     // The editor scene's manager; none outside it.
@@ -106,6 +110,25 @@ public:
     // The cells picked for a puzzle map not yet finished.
     std::vector<int> puzzleTmpIndexList;
 
+    // The gravity path being drawn, with its key-cell marks and the lines between them, and the arrows of the
+    // level's stored paths.
+    std::shared_ptr<TileDirectionConfig> tileDirectionConfig = std::make_shared<TileDirectionConfig>();
+    std::vector<Ref<Node>> tileDirectionDrawObjList;
+    std::vector<Ref<Node>> tileDirectionPathObjList;
+    // Each portal pair's red link, and the two ends drawn for it, by the pair's record.
+    OrderedMap<std::shared_ptr<PortalConfig>, Ref<Node>> portalLineObjDic;
+    OrderedMap<std::shared_ptr<PortalConfig>, std::pair<Ref<Node>, Ref<Node>>> portalEndObjDic;
+    // The conveyor being drawn with its marks and lines, and one preview per stored conveyor.
+    std::shared_ptr<ConveyorConfig> currentEditConveyorConfig = std::make_shared<ConveyorConfig>();
+    std::vector<Ref<Node>> conveyorDrawObjList;
+    std::vector<std::shared_ptr<Conveyor>> conveyorList;
+    // A big board: the designer's own switches of the screen numbers and of scrolling, each screen's number marks by
+    // its first cell, and the borders between the screens.
+    bool isNeedShowChessScreenNumber = false;
+    bool isNeedMoveBigChessBoard = false;
+    OrderedMap<int, std::vector<Ref<Node>>> chessScreenNumberObjDic;
+    std::vector<Ref<Node>> bigChessBoradLineObjList;
+
     // Builds the editor for the level; without one, a new default level.
     void InitLevelEditor(std::shared_ptr<LevelConfig> level);
     // Starts the edited level afresh at the board size being edited.
@@ -128,6 +151,9 @@ public:
     void CheckAllKeyCabinet();
     // Completes the puzzle map whose cells were picked.
     void AddPuzzleMapDone();
+    // Stores the gravity path or the conveyor being drawn, once it has two cells at least.
+    void AddTileDirectionDone();
+    void AddConveyorDone();
 
     // Writes the level file of the edited level: a new file renamed over the old one. False, logged and told, when
     // the level cannot be written or its file is one the editor could not read.

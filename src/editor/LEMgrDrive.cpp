@@ -1,16 +1,38 @@
 // The level editor in the driver: `level-editor on|off` flips the developer switch that sends the level-start
-// window's play button to the editor, `editor-tool` chooses a tool as the palette would, and the state line tells
-// the edited level (`editor`: level, rows, columns, and each row's main-layer kinds and tile types) so that a
-// journey can check what it painted.
+// window's play button to the editor, `editor-tool` chooses a tool and `editor-size` a board size as the palette
+// would, and the state line tells the edited level (`editor`: level, rows, columns, each row's main-layer kinds,
+// tile types and falls, the counts of gravity paths, conveyors and portals, the screens of a big board and the
+// entrance groups) so that a journey can check what it painted.
 #include "board/level/LevelConfig.h"
 #include "debug/DebugData.h"
 #include "editor/LEMgr.h"
 #include "engine/base/DriveRegistry.h"
 
+#include <cstdlib>
+
 namespace vr {
 namespace {
 
 constexpr const char* kUsage = "level-editor on|off";
+
+// A cell's fall as the letters of the way pieces come in and go out ("DD" falls straight down).
+std::string FallLetters(DirectionType from, DirectionType to) {
+    const auto letter = [](DirectionType d) {
+        switch (d) {
+            case DirectionType::Up:
+                return 'U';
+            case DirectionType::Down:
+                return 'D';
+            case DirectionType::Left:
+                return 'L';
+            case DirectionType::Right:
+                return 'R';
+            default:
+                return '-';
+        }
+    };
+    return {letter(from), letter(to)};
+}
 constexpr const char* kToolUsage = "editor-tool FAMILY [KIND [OPTION]]";
 
 // The kind and the option of the families a journey uses, written as the palette writes them.
@@ -24,12 +46,37 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             auto kind = EnumParse<EditSecondTerrainType>(args[1]);
             if (!kind) return false;
             editor.editSecondType_terrain = *kind;
-            if (args.size() > 2 && *kind == EditSecondTerrainType::MagicBox) {
-                auto option = EnumParse<EditThirdMagicBoxType>(args[2]);
-                if (!option) return false;
-                editor.editThirdType_magicBox = *option;
+            if (args.size() < 3) return true;
+            switch (*kind) {
+                case EditSecondTerrainType::MagicBox: {
+                    auto option = EnumParse<EditThirdMagicBoxType>(args[2]);
+                    if (option) editor.editThirdType_magicBox = *option;
+                    return option.has_value();
+                }
+                case EditSecondTerrainType::Direction: {
+                    auto option = EnumParse<EditThirdTerrainDirectionType>(args[2]);
+                    if (option) editor.editThirdType_terrainDirection = *option;
+                    return option.has_value();
+                }
+                case EditSecondTerrainType::AddGroup: {
+                    // The group chosen in the palette's drop-down.
+                    const int group = std::atoi(args[2].c_str());
+                    editor.entranceShowGroupId = group;
+                    return group > 0;
+                }
+                default:
+                    return false;
             }
-            return true;
+        }
+        case EditFirstType::Portal: {
+            auto kind = EnumParse<EditSecondPortalType>(args[1]);
+            if (kind) editor.editSecondType_portal = *kind;
+            return kind.has_value();
+        }
+        case EditFirstType::Conveyor: {
+            auto kind = EnumParse<EditSecondConveyorType>(args[1]);
+            if (kind) editor.editSecondType_conveyor = *kind;
+            return kind.has_value();
         }
         case EditFirstType::Obstruct: {
             auto kind = EnumParse<EditSecondObstructType>(args[1]);
@@ -61,13 +108,31 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
                                 });
     DriveRegistry::RegisterStep(
         "editor-tool",
-        std::string(kToolUsage) + ": chooses the editor's tool as the palette does (Terrain, Obstruct, BigChessboard)",
+        std::string(kToolUsage) +
+            ": chooses the editor's tool as the palette does (Terrain, Obstruct, Portal, Conveyor, BigChessboard); "
+            "Terrain AddGroup N picks entrance group N",
         [](const std::vector<std::string>& args, std::string& error) {
             LEMgr* editor = LEMgr::Instance();
             if (!editor || args.empty() || args.size() > 3 || !ChooseTool(*editor, args)) {
                 error = editor ? kToolUsage : "the level editor is not open";
                 return false;
             }
+            return true;
+        });
+    DriveRegistry::RegisterStep(
+        "editor-size",
+        "editor-size ROWS COLS: starts the edited level afresh at that size, as the big-board size tool does",
+        [](const std::vector<std::string>& args, std::string& error) {
+            LEMgr* editor = LEMgr::Instance();
+            const int rows = args.size() == 2 ? std::atoi(args[0].c_str()) : 0;
+            const int cols = args.size() == 2 ? std::atoi(args[1].c_str()) : 0;
+            if (!editor || rows < 1 || cols < 1) {
+                error = editor ? "editor-size ROWS COLS" : "the level editor is not open";
+                return false;
+            }
+            editor->editMapRow = rows;
+            editor->editMapCol = cols;
+            editor->resetLevelConfig();
             return true;
         });
     DriveRegistry::RegisterState("editor", [](JsonValue state) {
@@ -80,19 +145,36 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
         out.Set("cols", Json(editor->editMapCol));
         Json rows = Json::Array();
         for (int row = 0; row < editor->editMapRow; ++row) {
-            std::string kinds, tiles;
+            std::string kinds, tiles, falls;
             for (int col = 0; col < editor->editMapCol; ++col) {
                 auto cell = level.GetElementConfig(row, col);
                 auto tile = level.GetTileConfig(row, col);
                 kinds += (col ? " " : "") + (cell ? EnumName(cell->flexType) : std::string("-"));
                 tiles += tile ? std::to_string(static_cast<int>(tile->tileType)) : std::string("-");
+                falls += tile ? FallLetters(tile->moveFromDirection, tile->moveToDirection) : std::string("-");
+                falls += col + 1 < editor->editMapCol ? " " : "";
             }
             Json line = Json::Object();
             line.Set("kinds", Json(kinds));
             line.Set("tiles", Json(tiles));
+            line.Set("falls", Json(falls));
             rows.Append(line);
         }
         out.Set("board", rows);
+        out.Set("paths", Json(static_cast<int>(level.tileDirectionDic.Size())));
+        out.Set("conveyors", Json(static_cast<int>(level.conveyorDic.Size())));
+        out.Set("portals", Json(static_cast<int>(level.portalConfigList.size())));
+        Json screens = Json::Array();
+        for (int start : level.mapScreenElementIndexList) screens.Append(Json(start));
+        out.Set("screens", screens);
+        Json groups = Json::Object();
+        for (const auto& [key, tiles] : editor->entranceGroupIdDic) {
+            Json members = Json::Array();
+            if (tiles)
+                for (int tile : *tiles) members.Append(Json(tile));
+            groups.Set(std::to_string(key), members);
+        }
+        out.Set("groups", groups);
         state.Set("editor", out);
     });
     return true;

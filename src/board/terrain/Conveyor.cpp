@@ -117,7 +117,6 @@ void Conveyor::Init_Edit(std::shared_ptr<ConveyorConfig> config) {
                     cell->GetWorld().Destroy(*cell);
                     return;
                 }
-                cell->SetLocalScale(glm::vec3(kEditorCellScale, kEditorCellScale, 0.0f));
                 if (auto* piece = cell->Get<ConveyorCell>()) piece->Show(name);
                 EditorClipU::SetClip(*cell);
                 belt->conveyorCellObjList.emplace_back(*cell);

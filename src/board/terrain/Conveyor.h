@@ -38,8 +38,6 @@ public:
 class Conveyor : public std::enable_shared_from_this<Conveyor> {
 public:
     static constexpr std::string_view kPrefabPath = "Prefabs/Element/Terrain/Conveyor/ConveyorCell";
-    // The editor grid's cells are this many of its units to a board unit.
-    static constexpr float kEditorCellScale = 70.18f;
 
     Conveyor() = default;
 
@@ -51,7 +49,7 @@ public:
 
     // Lays the belt out on the board for play, from the board's pool; the objects stay for the level.
     void Init(std::shared_ptr<ConveyorConfig> config);
-    // Builds the editor's preview on the editor grid.
+    // Builds the editor's preview on the editor grid, whose cells' holders are one board unit a cell.
     void Init_Edit(std::shared_ptr<ConveyorConfig> config);
     void DestroyConveyorCell_Edit();
 
