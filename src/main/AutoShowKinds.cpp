@@ -238,7 +238,31 @@ bool ShowItemUnlock(MainScene& scene) {
                                }));
 }
 
+bool StageRewardsPending() {
+    const auto& pending = RewardMgr::Instance().cacheRewardDic;
+    const auto found = pending.find(static_cast<int32_t>(ModuleType::StageReward));
+    return found != pending.end() && !found->second.rewardStr.empty();
+}
+
+// Stage rewards left pending with no gain to count up (the game ended before the main screen showed them) are
+// granted and shown on their own.
+bool ShowLeftOverStageRewards(MainScene& scene) {
+    const auto& pending = RewardMgr::Instance().cacheRewardDic;
+    const auto found = pending.find(static_cast<int32_t>(ModuleType::StageReward));
+    if (found == pending.end()) return false;
+    RewardConfigSet rewards = RewardConfigSet::Create(found->second.rewardStr);
+    rewards.MergeDuplicate(true);
+    if (!RewardMgr::Instance().PickCacheRewards(ModuleType::StageReward)) return false;
+    return AutoShowKinds::Open(scene, std::string(FlyRewardCollectActivity::kPath), AlertOpenAnim::None,
+                               OpenedAs<FlyRewardCollectActivity>(scene, [rewards](FlyRewardCollectActivity& window) {
+                                   window.ShowRewardLayer(rewards, ModuleType::StageReward, true, OwnedCallback<>([] {
+                                                              ObserverMgr::Notify_Float(MainScene::kAutoShowEvent, 0);
+                                                          }));
+                               }));
+}
+
 bool ShowStageReward(MainScene& scene) {
+    if (StageRewardLogic::Instance().levelCollectNum <= 0) return ShowLeftOverStageRewards(scene);
     RewardMgr::Instance().PickCacheRewards(ModuleType::StageReward);
     RewardMgr::Instance().SaveData();
     MainSceneUIEx::SetTouchEnable(scene.mainSceneUI.Get(), false);
@@ -430,7 +454,7 @@ bool AutoShowKinds::IsDue(AutoShowAlertType type) {
         case K::ItemUnlock:
             return ItemUnlockDue();
         case K::StageReward:
-            return StageRewardLogic::Instance().levelCollectNum > 0;
+            return StageRewardLogic::Instance().levelCollectNum > 0 || StageRewardsPending();
         case K::ActivityJumpItem:
             return true;
         case K::StartStory:

@@ -242,9 +242,18 @@ void MainSceneUI::OnNewFriendTaskRewards(const EventArgs& args) {
 void MainSceneUI::OnCollectActivityRewards(const EventArgs& args) {
     Node* gift = GiftObject(args);
     AlertMgr* alerts = AlertMgr::Instance();
-    if (!gift || !alerts) return;
-    const Ref<Node> box(*gift);
+    if (!alerts) return;
     const std::optional<RewardConfigSet> set = RewardSet(args);
+    if (!gift) {
+        // Several stages passed at once come as their rewards alone, laid out together.
+        if (set)
+            alerts->ShowAlert(std::string(FlyRewardCollectActivity::kPath), AlertOpenAnim::None, AlertDim::Own,
+                              OpenedAs<FlyRewardCollectActivity>(*this, [set](FlyRewardCollectActivity& overlay) {
+                                  overlay.ShowRewardLayer(set, ModuleType::StageReward, true);
+                              }));
+        return;
+    }
+    const Ref<Node> box(*gift);
     if (set) {
         alerts->ShowAlert(std::string(FlyRewardGiftBoxAndOpen::kPath), AlertOpenAnim::None, AlertDim::None,
                           OpenedAs<FlyRewardGiftBoxAndOpen>(*this, [box, set](FlyRewardGiftBoxAndOpen& overlay) {

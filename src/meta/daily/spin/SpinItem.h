@@ -1,0 +1,33 @@
+// One slot of the spin wheel: its reward's icon and count (or duration), the badge of unlimited time, and the
+// fades that blur it while the wheel turns.
+#pragma once
+#include "app/items/RewardConfig.h"
+#include "core/BaseMono.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
+
+#include <optional>
+#include <string>
+
+namespace vr {
+
+class SpinItem : public BaseMono {
+    VR_COMPONENT(SpinItem, BaseMono)
+public:
+    Ref<Image> imgIcon;
+    Ref<Image> endlessIcon;
+    Ref<Label> txtCount;
+    VR_FIELDS(imgIcon, endlessIcon, txtCount)
+
+public:
+    bool isEndless = false;
+    bool isJackPot = false;
+    std::string targetPath;
+
+    void InitUI(const std::optional<RewardConfig>& rewardCfg, bool isJackpot);
+    // Dims the slot while the wheel turns fast.
+    void ShowFast();
+    void ShowNormal();
+};
+
+}  // namespace vr

@@ -1,0 +1,242 @@
+#include "app/GameMgr.h"
+#include "app/SaveFixture.h"
+#include "app/items/RewardMgr.h"
+#include "app/player/PlayerData.h"
+#include "app/save/DataMgr.h"
+#include "app/save/ServerData.h"
+#include "app/tables/MetaTables.h"
+#include "core/TimeU.h"
+#include "meta/daily/StageRewardConfig.h"
+#include "meta/daily/StageRewardData.h"
+#include "meta/daily/StageRewardLogic.h"
+#include "services/OnlineConfigMgr.h"
+#include "support/TestLog.h"
+
+#include <string>
+
+namespace vr {
+namespace {
+
+constexpr int64_t kDay = 86'400'000;
+
+// Red stages need 10, 20 and 30 (the last a chest); the plane stages 5 and 8. Ids interleave the two rounds.
+constexpr std::string_view kStages =
+    "1^2^10^2_10^0^\n"
+    "2^1^5^2_5^0^\n"
+    "3^2^20^2_20^0^\n"
+    "4^2^30^21_1|2_30^0^Icon_RewardBox2\n"
+    "5^1^8^31_0_900^0^\n";
+
+// kStart is Monday 00:00 at UTC-8: a red round runs to Friday 00:00, a plane round from there to the next Monday.
+class StageRewardLogicTest : public test::SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        Load();
+        PlayerData::Instance().SetMaxUnlockLevelId(25);
+        OpenSeason(1, kStart - kDay, kStart + 30 * kDay);
+    }
+    void Load() {
+        ServerData::RegisterData();
+        DataMgr::LoadAll_FromLocal();
+        StageRewardExcel::Instance().Read(kStages);
+        StageRewardConfig::Instance().ReloadConfig();
+    }
+    void Reload() {
+        Restart();
+        Load();
+    }
+    static void OpenSeason(int32_t number, int64_t start, int64_t end) {
+        OnlineConfigMgr& online = OnlineConfigMgr::Instance();
+        online.CollectOpenNo = number;
+        online.CollectOpenStartTime = start;
+        online.CollectOpenEndTime = end;
+        online.SaveData();
+    }
+    static StageRewardData& D() { return StageRewardData::Instance(); }
+    static StageRewardLogic& L() { return StageRewardLogic::Instance(); }
+    static void Refresh() { L().RefreshLogic(TimeU::Now()); }
+    static std::string Pending() {
+        const auto& pending = RewardMgr::Instance().cacheRewardDic;
+        auto found = pending.find(static_cast<int32_t>(ModuleType::StageReward));
+        return found == pending.end() ? std::string() : found->second.rewardStr;
+    }
+    // The working copy at a stage and count, as a launch would take it from the record.
+    static void At(int32_t stage, int32_t count) {
+        L().curTargetCount = 0;
+        D().curStageId = stage;
+        D().curCount = count;
+        L().InitCollectActivity();
+        RewardMgr::Instance().cacheRewardDic.clear();
+    }
+};
+
+TEST_F(StageRewardLogicTest, ItOpensFromLevel25InsideTheSeasonAndTheRoundUntilTheRoundIsDone) {
+    Refresh();
+    ASSERT_EQ(D().collectionType, CollectionType::Red);
+    EXPECT_TRUE(L().IsModuleOpen());
+    EXPECT_TRUE(StageRewardLogic::IsCollecting_Red());
+    EXPECT_FALSE(StageRewardLogic::IsCollecting_Plane());
+
+    PlayerData::Instance().SetMaxUnlockLevelId(24);
+    EXPECT_FALSE(L().IsModuleOpen()) << "below the gate, whatever the round";
+    PlayerData::Instance().SetMaxUnlockLevelId(25);
+
+    OnlineConfigMgr::Instance().CollectForceClose = true;
+    EXPECT_FALSE(L().IsModuleOpen()) << "switched off online";
+    OnlineConfigMgr::Instance().CollectForceClose = false;
+
+    D().isCollectFinish = true;
+    EXPECT_FALSE(L().IsModuleOpen()) << "the round is done";
+    D().isCollectFinish = false;
+
+    OpenSeason(1, kStart - kDay, kStart + 60'000);
+    Refresh();
+    Advance(60'000);
+    EXPECT_FALSE(L().IsModuleOpen()) << "the season ended";
+}
+
+TEST_F(StageRewardLogicTest, ARoundBegunBelowTheGateStaysClosedAndTakesItsTypeOnceTheGateIsReached) {
+    PlayerData::Instance().SetMaxUnlockLevelId(10);
+    Refresh();
+    EXPECT_EQ(D().collectionType, CollectionType::None);
+    EXPECT_FALSE(L().IsModuleOpen()) << "a round of no type is still below the gate";
+    EXPECT_FALSE(StageRewardLogic::CheckLevelAvailable());
+
+    PlayerData::Instance().SetMaxUnlockLevelId(25);
+    Advance(kDay);
+    Refresh();
+    EXPECT_EQ(D().collectionType, CollectionType::Red) << "the next refresh of the same round gives it its type";
+    EXPECT_TRUE(StageRewardLogic::IsCollecting_Red());
+}
+
+TEST_F(StageRewardLogicTest, RedRunsMondayToThursdayAndFridayStartsAPlaneRoundAtStageOne) {
+    Refresh();
+    EXPECT_EQ(D().roundEndTime, kStart + 4 * kDay);
+    L().AddCollectActivityItems(CollectionType::Red, 12);
+    ASSERT_EQ(L().curStageId, 2);
+
+    Advance(4 * kDay);  // Friday 00:00 still belongs to the red round
+    Refresh();
+    EXPECT_EQ(D().collectionType, CollectionType::Red);
+    EXPECT_EQ(L().curStageId, 2);
+
+    Advance(1);
+    EXPECT_FALSE(L().IsModuleOpen()) << "past the round's end and before the next refresh";
+    L().AddCollectActivityItems(CollectionType::Red, 5);
+    EXPECT_EQ(L().curHaveCount, 2) << "a level won then adds nothing";
+
+    Refresh();
+    EXPECT_EQ(D().collectionType, CollectionType::Plane);
+    EXPECT_EQ(D().roundEndTime, kStart + 7 * kDay);
+    EXPECT_EQ(L().curStageId, 1);
+    EXPECT_EQ(L().curHaveCount, 0);
+    EXPECT_EQ(L().curTargetCount, 5) << "the plane round's first target";
+    EXPECT_TRUE(StageRewardLogic::IsCollecting_Plane());
+
+    Advance(3 * kDay);  // the next Monday, 00:00 + 1 ms
+    Refresh();
+    EXPECT_EQ(D().collectionType, CollectionType::Red);
+    EXPECT_EQ(D().curStageId, 1);
+}
+
+TEST_F(StageRewardLogicTest, AGainWalksTheStagesAndQueuesEachPassedStagesRewardOnce) {
+    Refresh();
+    struct Case {
+        const char* what;
+        int32_t stage, count, added;
+        int32_t wantStage, wantCount, wantTarget;
+        const char* wantPending;
+    };
+    const Case cases[] = {
+        {"short of the target", 1, 0, 9, 1, 9, 10, ""},
+        {"exactly the target", 1, 6, 4, 2, 0, 20, "2_10"},
+        {"two stages with some over", 1, 0, 35, 3, 5, 30, "2_10|2_20"},
+        {"all three in one win", 1, 0, 60, 4, 0, 30, "2_10|2_20|21_1|2_30"},
+        {"the last stage with more than it needs", 3, 25, 10, 4, 5, 30, "21_1|2_30"},
+        // Done and paid, but not yet marked finished by the bar: the round finishes and pays nothing more.
+        {"past the last stage", 4, 0, 1, 3, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        D().isCollectFinish = false;
+        At(c.stage, c.count);
+        L().AddCollectActivityItems(CollectionType::Red, c.added);
+        EXPECT_EQ(L().curStageId, c.wantStage);
+        EXPECT_EQ(L().curHaveCount, c.wantCount);
+        EXPECT_EQ(D().curStageId, c.wantStage);
+        if (c.stage <= 3) {
+            EXPECT_EQ(L().curTargetCount, c.wantTarget);
+        }
+        EXPECT_EQ(Pending(), c.wantPending);
+        EXPECT_EQ(L().levelCollectNum, c.added);
+        EXPECT_EQ(L().lastStageId, c.stage) << "the bar animates from where it was";
+        EXPECT_EQ(D().isCollectFinish, c.stage == 4);
+    }
+    EXPECT_FALSE(L().IsModuleOpen());
+}
+
+TEST_F(StageRewardLogicTest, AWonLevelCountsOnlyTheRunningRoundsKindAndKeepsItsStageAndRewardsAcrossARestart) {
+    Refresh();
+    GameMgr::generatePlaneCountInOneLevel() = 4;
+    StageRewardLogic::CollectActivityItems();
+    EXPECT_EQ(L().curHaveCount, 0) << "planes count nothing in a red round";
+
+    GameMgr::clearRedJewelCountInOneLevel() = 12;
+    StageRewardLogic::CollectActivityItems();
+    EXPECT_EQ(GameMgr::clearRedJewelCountInOneLevel(), 0);
+    EXPECT_EQ(L().levelCollectNum, 12);
+    EXPECT_EQ(Pending(), "2_10");
+
+    Reload();
+    EXPECT_EQ(D().curStageId, 2);
+    EXPECT_EQ(D().curCount, 2);
+    EXPECT_EQ(Pending(), "2_10") << "a restart before the main screen keeps the stage's reward pending";
+
+    Refresh();
+    EXPECT_EQ(L().curStageId, 2);
+    EXPECT_EQ(L().curHaveCount, 2);
+    EXPECT_EQ(L().curTargetCount, 20);
+    EXPECT_EQ(L().levelCollectNum, 0) << "nothing left to count up after a restart";
+    L().AddCollectActivityItems(CollectionType::Red, 18);
+    EXPECT_EQ(Pending(), "2_10|2_20") << "the next stage's reward joins the one still pending";
+}
+
+TEST_F(StageRewardLogicTest, AHigherSeasonNumberRestartsTheRunningRoundAtStageOne) {
+    Refresh();
+    L().AddCollectActivityItems(CollectionType::Red, 15);
+    ASSERT_EQ(D().curStageId, 2);
+    OpenSeason(2, kStart, kStart + 30 * kDay);
+    Advance(60'000);
+    Refresh();
+    EXPECT_EQ(D().openNo, 2);
+    EXPECT_EQ(D().collectionType, CollectionType::Red);
+    EXPECT_EQ(D().curStageId, 1);
+    EXPECT_EQ(L().curStageId, 1);
+    EXPECT_EQ(L().curHaveCount, 0);
+
+    Advance(60'000);
+    Refresh();
+    L().AddCollectActivityItems(CollectionType::Red, 3);
+    OpenSeason(2, kStart, kStart + 30 * kDay);
+    Refresh();
+    EXPECT_EQ(L().curHaveCount, 3) << "the same season number changes nothing";
+}
+
+TEST_F(StageRewardLogicTest, ATableWithAGapOrAStrayTypeIsReportedAndItsRoundsStopThere) {
+    test::ExpectLoggedErrors({"no row 3 of 3", "CollectType 7"});
+    StageRewardExcel::Instance().Read("1^2^10^2_10^0^\n2^7^5^2_5^0^\n4^2^30^2_30^0^\n");
+    StageRewardConfig::Instance().ReloadConfig();
+    EXPECT_EQ(StageRewardConfig::Instance().stageRewardVoList_Red.size(), 1u);
+    EXPECT_TRUE(StageRewardConfig::Instance().stageRewardVoList_Plane.empty());
+
+    Refresh();
+    At(1, 0);
+    L().AddCollectActivityItems(CollectionType::Red, 50);
+    EXPECT_EQ(L().curStageId, 2) << "the one stage is done, and nothing runs past the list";
+    EXPECT_EQ(Pending(), "2_10");
+    EXPECT_EQ(L().GetStageRewardVo(9)->Id, 1) << "a stage past the end reads the last row";
+}
+
+}  // namespace
+}  // namespace vr
