@@ -23,7 +23,7 @@ struct GoalTexts {
     std::string_view others, latin, russian;
 };
 constexpr GoalTexts kRedGoal{"2005015", "2005016", "2005017"};
-constexpr GoalTexts kPlaneGoal{"2005212", "2005213", "2005214"};
+constexpr GoalTexts kPlaneGoal{"2105012", "2105013", "2105014"};
 
 std::string_view GoalText(const GoalTexts& texts) {
     switch (LangMgr::CurrentLangType()) {
