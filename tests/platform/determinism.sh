@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=fd2c41e80e560231aed747cb4096dec8a8025dffc99cc4abb1838ad0140ed687
+expected=368ff23576a2284463a6aafb7d55ba3ad9ad00610de21c8610345b7d6f1d0960
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

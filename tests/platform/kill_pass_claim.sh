@@ -29,9 +29,7 @@ printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 
     'reach 1403' 'season pass 7 -60 86400' 'season water 0 -7200 -3600' 'season cup 2 -7200 -3600' 'restart' \
     'until DailySignAlert/Root/GetBtn' 'wait 3' 'tap DailySignAlert/Root/GetBtn' 'wait 2' 'state' >"$work/base.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 1' 'state' >"$work/look.drive"
-# Past level 20 the spin wheel opens by itself once a day; the claim run closes it first.
-printf '%s\n' 'until MainSceneUI' 'until SpinAlert/Root/CloseBtn' 'wait 0.5' 'tap SpinAlert/Root/CloseBtn' 'wait 1' \
-    'tap BattlePassBtn' 'until BattlePassGuideAlert' 'wait 2.5' \
+printf '%s\n' 'until MainSceneUI' 'wait 3' 'tap BattlePassBtn' 'until BattlePassGuideAlert' 'wait 2.5' \
     'tap BattlePassGuideAlert/Guide/Left/Card' 'wait 1' 'state' >"$work/claim.drive"
 
 mkdir "$work/base"
