@@ -223,13 +223,18 @@ bool EditorU::CheckGridCanDrag() {
     }
 }
 
+LEGridItem* EditorU::GridItemUnder(const PointerEventData& event) {
+    Node* over = event.current.Get();
+    if (!over) return nullptr;
+    if (auto* cell = over->Get<LEGridItem>()) return cell;
+    Node* parent = over->Parent();
+    return parent ? parent->Get<LEGridItem>() : nullptr;
+}
+
 bool EditorU::CheckEndDrag(const PointerEventData& event, Node*) {
     const LEMgr* editor = Editor();
-    Node* over = event.current.Get();
-    if (!editor || !editor->levelConfig || !over) return false;
-    Node* parent = over->Parent();
-    LEGridItem* cell = parent ? parent->Get<LEGridItem>() : nullptr;
-    if (!cell) return false;
+    LEGridItem* cell = GridItemUnder(event);
+    if (!editor || !editor->levelConfig || !cell) return false;
     auto tile = editor->levelConfig->GetTileConfig(cell->tileIndex);
     return tile && !tile->IsBareTile();
 }

@@ -9,6 +9,7 @@
 
 namespace vr {
 
+class LEGridItem;
 class LevelConfig;
 class Node;
 struct PointerEventData;
@@ -40,6 +41,8 @@ struct EditorU {
     static bool CheckGridCanDrag();
     // The drag ended over a cell with a tile.
     static bool CheckEndDrag(const PointerEventData& event, Node* grid);
+    // The grid cell the pointer is over: the cell's own square or a mark on it. None elsewhere.
+    static LEGridItem* GridItemUnder(const PointerEventData& event);
 
     static void SetAreaLargeType(const std::vector<int>& tiles, LargeElementType type);
     static void SetSkyType(const std::vector<int>& tiles, SkyType type);

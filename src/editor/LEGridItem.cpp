@@ -219,7 +219,8 @@ void LEGridItem::updateFlexLayer() {
     }
     if (record->barrierType == BarrierElementType::None && record->specialType == SpecialElementType::None) {
         SetShown(text_Random, false);
-        SetShown(none, true);
+        // A cell under an obstacle on several cells is not empty: the obstacle's preview shows there, unlabelled.
+        SetShown(none, record->largeType == LargeElementType::None);
         ClearLayer(kElement);
     }
 }

@@ -13,6 +13,7 @@
 namespace vr {
 
 struct ElementConfig;
+struct PointerEventData;
 struct TileConfig;
 
 class LEGridItem : public Component {
@@ -139,6 +140,11 @@ public:
 
     // A click on the cell: an edit with the chosen tool.
     void OnClick();
+    // A drag that began on the cell, when it paints: a red line follows the pointer, and the tool is applied from
+    // this cell to the cell the drag ends on.
+    void OnBeginDrag(const PointerEventData& event);
+    void OnDrag(const PointerEventData& event);
+    void OnEndDrag(const PointerEventData& event);
 
 protected:
     void Start() override;
@@ -168,6 +174,8 @@ private:
     bool ClickLarge();
     bool ClickLayer();
     bool PlaceMagicBox(int option);
+    void RemoveDragLine();
+    void DragLarge(int fromIndex, int toIndex);
 
     uint32_t drawn_[kLayers] = {};
 };

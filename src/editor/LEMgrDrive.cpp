@@ -1,8 +1,8 @@
 // The level editor in the driver: `level-editor on|off` flips the developer switch that sends the level-start
 // window's play button to the editor, `editor-tool` chooses a tool and `editor-size` a board size as the palette
 // would, and the state line tells the edited level (`editor`: level, rows, columns, each row's main-layer kinds,
-// tile types and falls, the counts of gravity paths, conveyors and portals, the screens of a big board and the
-// entrance groups) so that a journey can check what it painted.
+// tile types, falls and marks of the obstacles on several cells, the counts of gravity paths, conveyors and portals,
+// the screens of a big board and the entrance groups) so that a journey can check what it painted.
 #include "board/level/LevelConfig.h"
 #include "debug/DebugData.h"
 #include "editor/LEMgr.h"
@@ -34,6 +34,58 @@ std::string FallLetters(DirectionType from, DirectionType to) {
     return {letter(from), letter(to)};
 }
 constexpr const char* kToolUsage = "editor-tool FAMILY [KIND [OPTION]]";
+
+template <typename E>
+bool SetOption(E& field, const std::string& name) {
+    auto option = EnumParse<E>(name);
+    if (option) field = *option;
+    return option.has_value();
+}
+
+// The third-area option of a large kind, by its name.
+bool ChooseLargeOption(LEMgr& editor, EditSecondLargeType kind, const std::string& name) {
+    using Kind = EditSecondLargeType;
+    switch (kind) {
+        case Kind::MilkBasket:
+            return SetOption(editor.editThirdType_milkBasket, name);
+        case Kind::ExplodeUmbrella:
+            return SetOption(editor.editThirdType_explodeUmbrella, name);
+        case Kind::TapeMeasure:
+            return SetOption(editor.editThirdType_tapeMeasure, name);
+        case Kind::IceCrusher:
+            return SetOption(editor.editThirdType_IceCrusher, name);
+        case Kind::BalloonBox:
+            return SetOption(editor.editThirdType_BalloonBoxType, name);
+        case Kind::SafeBox:
+            return SetOption(editor.editThirdType_SafeBox, name);
+        case Kind::SnowMan:
+            return SetOption(editor.editThirdType_CatBox, name);
+        case Kind::TNT:
+            return SetOption(editor.editThirdType_TNT, name);
+        case Kind::BigGummy:
+            return SetOption(editor.editThirdType_BigGummy, name);
+        case Kind::MidCandy:
+            return SetOption(editor.editThirdType_MidCandy, name);
+        case Kind::Incubator:
+            return SetOption(editor.editThirdType_Incubator, name);
+        case Kind::NeonLight:
+            return SetOption(editor.editThirdType_NeonLight, name);
+        case Kind::StoneColumn:
+            return SetOption(editor.editThirdType_StoneColumn, name);
+        case Kind::TapeMeasure2:
+            return SetOption(editor.editThirdType_TapeMeasure2, name);
+        case Kind::GopherBox:
+            return SetOption(editor.editThirdType_GopherBoxType, name);
+        case Kind::Train:
+            return SetOption(editor.editThirdType_Train, name);
+        case Kind::ShootingTargetBox:
+            return SetOption(editor.editThirdType_ShootingTargetBox, name);
+        case Kind::PunchBox:
+            return SetOption(editor.editThirdType_PunchBox, name);
+        default:
+            return false;
+    }
+}
 
 // The kind and the option of the families a journey uses, written as the palette writes them.
 bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
@@ -88,6 +140,12 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             if (kind) editor.editSecondType_bigChessboard = *kind;
             return kind.has_value();
         }
+        case EditFirstType::Large: {
+            auto kind = EnumParse<EditSecondLargeType>(args[1]);
+            if (!kind) return false;
+            editor.editSecondType_large = *kind;
+            return args.size() < 3 || ChooseLargeOption(editor, *kind, args[2]);
+        }
         default:
             return false;
     }
@@ -109,8 +167,8 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
     DriveRegistry::RegisterStep(
         "editor-tool",
         std::string(kToolUsage) +
-            ": chooses the editor's tool as the palette does (Terrain, Obstruct, Portal, Conveyor, BigChessboard); "
-            "Terrain AddGroup N picks entrance group N",
+            ": chooses the editor's tool as the palette does (Terrain, Obstruct, Portal, Conveyor, BigChessboard, "
+            "Large); Terrain AddGroup N picks entrance group N",
         [](const std::vector<std::string>& args, std::string& error) {
             LEMgr* editor = LEMgr::Instance();
             if (!editor || args.empty() || args.size() > 3 || !ChooseTool(*editor, args)) {
@@ -145,7 +203,7 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
         out.Set("cols", Json(editor->editMapCol));
         Json rows = Json::Array();
         for (int row = 0; row < editor->editMapRow; ++row) {
-            std::string kinds, tiles, falls;
+            std::string kinds, tiles, falls, large;
             for (int col = 0; col < editor->editMapCol; ++col) {
                 auto cell = level.GetElementConfig(row, col);
                 auto tile = level.GetTileConfig(row, col);
@@ -153,11 +211,14 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
                 tiles += tile ? std::to_string(static_cast<int>(tile->tileType)) : std::string("-");
                 falls += tile ? FallLetters(tile->moveFromDirection, tile->moveToDirection) : std::string("-");
                 falls += col + 1 < editor->editMapCol ? " " : "";
+                const bool marked = cell && cell->largeType != LargeElementType::None;
+                large += (col ? " " : "") + (marked ? EnumName(cell->largeType) : std::string("-"));
             }
             Json line = Json::Object();
             line.Set("kinds", Json(kinds));
             line.Set("tiles", Json(tiles));
             line.Set("falls", Json(falls));
+            line.Set("large", Json(large));
             rows.Append(line);
         }
         out.Set("board", rows);

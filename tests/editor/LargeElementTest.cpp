@@ -8,6 +8,7 @@
 #include "editor/LEGridItem.h"
 #include "editor/authoring/LargeElementU.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/PointerEvents.h"
 #include "support/TestLog.h"
 #include "ui/widgets/TipU.h"
 
@@ -133,6 +134,8 @@ TEST_F(LargeElementTest, ASquareKindStoresOneRecordAndMarksItsCells) {
         EXPECT_EQ(record->largeType, c.kind);
         EXPECT_EQ(record->areaIndexList, Square(row, 2));
         ExpectMarks(Square(row, 2), c.mark);
+        // A covered cell is not labelled empty.
+        EXPECT_FALSE(GridCell(row + 1, 3).none->ActiveSelf());
         row += 2;
     }
     // The previews arrive, one per record, on the anchor's cell.
@@ -338,6 +341,29 @@ TEST_F(LargeElementTest, ATrainGrowsFromItsEndAndIsSavedAsLaid) {
     Click(4, 7);
     EXPECT_TRUE(Level().trainConfigDic.Empty());
     ExpectRandomJewels({At(2, 1), At(2, 7), At(5, 7)});
+}
+
+// A drag with a laying tool draws its line from the start and lays the obstacle on the cell it ends over; a drag
+// that ends off the grid's cells leaves no line and lays nothing.
+TEST_F(LargeElementTest, ADragLaysFromItsCellToTheCellItEndsOver) {
+    Choose(EditSecondLargeType::Train);
+    editor_->editThirdType_Train = EditThirdTrainType::Add;
+    LEGridItem& start = GridCell(2, 1);
+    PointerEventData event;
+    start.OnBeginDrag(event);
+    ASSERT_TRUE(start.lineRendererObj);
+    event.current = Ref<Node>(*GridCell(2, 5).text_Random);
+    start.OnEndDrag(event);
+    EXPECT_FALSE(start.lineRendererObj);
+    ASSERT_TRUE(Level().trainConfigDic.Contains(At(2, 1)));
+    EXPECT_EQ((*Level().trainConfigDic.Find(At(2, 1)))->areaIndexList.size(), 5u);
+
+    LEGridItem& other = GridCell(6, 1);
+    other.OnBeginDrag(event);
+    event.current = Ref<Node>(editor_->GetNode());
+    other.OnEndDrag(event);
+    EXPECT_FALSE(other.lineRendererObj);
+    EXPECT_EQ(Level().trainConfigDic.Size(), 1u);
 }
 
 // The options that set target cells or open a dialog, and the kinds a click leaves alone.

@@ -20,7 +20,9 @@
 #include "elements/obstacles/large/TapeMeasure2.h"
 #include "elements/obstacles/large/Train.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "ui/widgets/TipU.h"
 
 #include <algorithm>
@@ -116,6 +118,15 @@ struct Look {
     void (*setUp)(Node& copy, const std::shared_ptr<Config>& record);
 };
 
+// The elements' own labels (a punch box's count, a train's cars still in the tunnel) count a hundred design pixels
+// to a world unit; hung on a cell of the editor's canvas they would count one to a unit and fill the grid.
+void ScaleWorldLabels(Node& copy) {
+    for (Label* label : copy.GetAllInChildren<Label>(true)) {
+        Node& node = label->GetNode();
+        node.SetLocalScale(node.LocalScale() / design::kPixelsPerUnit);
+    }
+}
+
 template <typename Config>
 void Redraw(const Look<Config>& look) {
     LEMgr* editor = LEMgr::Instance();
@@ -139,6 +150,7 @@ void Redraw(const Look<Config>& look) {
                                   }
                                   if (look.clipped) EditorClipU::SetClip(*copy);
                                   look.setUp(*copy, shown);
+                                  ScaleWorldLabels(*copy);
                                   (live->*look.previews).emplace_back(*copy);
                               }));
     }
@@ -424,10 +436,9 @@ const Look<ShootingTargetBoxConfig> kShootingTargetBox{
         auto* booth = copy.Get<ShootingTargetBox>();
         if (!booth) return;
         booth->Init(record);
-        // The targets pop up only in play.
+        // The targets stand behind the curtains until play opens them; each target's clips sit on the target.
         for (const Ref<ClipPlayer>& target : booth->targetAnis)
-            if (ClipPlayer* player = target.Get())
-                if (Node* holder = player->GetNode().Parent()) holder->SetActive(false);
+            if (ClipPlayer* player = target.Get()) player->GetNode().SetActive(false);
     }};
 
 const Look<TrainConfig> kTrain{Drawn::Train,

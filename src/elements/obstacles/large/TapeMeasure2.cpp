@@ -206,28 +206,11 @@ void TapeMeasure2::Preload() {
 void TapeMeasure2::SetMainBodyScaleY_Edit() {
     if (!LEMgr::Instance()) return;
     Node* ruler = mainBodyObj.Get();
-    if (!ruler) return;
-    const float cells = static_cast<float>(ShowHp() + 1);
-    switch (directionType) {
-        case DirectionType::Up:
-            ruler->SetLocalScale({1, cells / 10.5f, 1});
-            ruler->SetLocalPosition({0, -0.5f, 0});
-            break;
-        case DirectionType::Down:
-            ruler->SetLocalScale({1, cells / 10.5f, 1});
-            ruler->SetLocalPosition({0, 0.5f, 0});
-            break;
-        case DirectionType::Left:
-            ruler->SetLocalScale({cells / 8.5f, 1, 1});
-            ruler->SetLocalPosition({0.5f, 0, 0});
-            break;
-        case DirectionType::Right:
-            ruler->SetLocalScale({cells / 8.5f, 1, 1});
-            ruler->SetLocalPosition({-0.5f, 0, 0});
-            break;
-        default:
-            break;
-    }
+    if (!ruler || directionType == DirectionType::None) return;
+    // The tape's picture is longer than any tape and its own mask cuts it at the case, so the preview is placed
+    // as play places it: pulled out by its length.
+    ruler->SetLocalScale(1.0f);
+    ruler->SetLocalPosition(GetMainBodyPos());
 }
 
 }  // namespace vr

@@ -48,7 +48,7 @@ public:
     void Preload() override;
     // The tape's place for the hit points shown.
     glm::vec3 GetMainBodyPos() const;
-    // The editor's preview stretches the tape to its length instead.
+    // The editor's preview shows the tape at its length, laid out as play lays it.
     void SetMainBodyScaleY_Edit();
 
 protected:
