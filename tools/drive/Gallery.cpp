@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/AlertMgr.h"
@@ -31,6 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -175,6 +178,24 @@ std::vector<std::string> WhiteSquares(World& world) {
     return found;
 }
 
+// A text that does not fit where it is shown: glyphs no font has, lines cut off below its box, a line running past a
+// box that does not wrap, or best fit shrinking it below what a player reads at arm's length on a phone.
+constexpr float kReadableFontSize = 24.0f;
+constexpr float kOverrunSlack = 2.0f;
+
+std::string TextFitFault(const Label& label) {
+    const TextLayout& layout = label.Layout();
+    if (layout.length == 0) return {};
+    if (layout.missingGlyphs > 0) return fmt::format("{} glyphs that no font draws", layout.missingGlyphs);
+    if (!layout.Fits())
+        return fmt::format("cut: {} of {} characters fit its box", layout.visibleCharacters, layout.length);
+    if (!label.wrap && layout.boxWidth > 0 && layout.size.x > layout.boxWidth + kOverrunSlack)
+        return fmt::format("runs {:.0f} past its box of {:.0f}", layout.size.x - layout.boxWidth, layout.boxWidth);
+    if (label.bestFit && layout.fontSize < label.fontSize && layout.fontSize < kReadableFontSize)
+        return fmt::format("shrunk from {:.0f} to {:.0f}", label.fontSize, layout.fontSize);
+    return {};
+}
+
 // A template with nothing in it that draws (a sound player, a manager) has no picture.
 bool DrawsNothing(const Node& prototype) { return !prototype.GetInChildren<Renderable>(true); }
 
@@ -277,6 +298,7 @@ public:
         }
         LeaveLevel();
         std::printf("%d pictures in %s\n", shots_, plan_.dir.string().c_str());
+        WriteTextFit();
         if (!blank_.empty()) std::printf("nothing to draw, so no picture: %s\n", Joined(blank_).c_str());
         if (plan_.only.empty() && !WriteLevelSheets(session_, plan_.dir)) return 1;
         return Log::ErrorCount() == 0 ? 0 : 1;
@@ -452,6 +474,7 @@ private:
         if (const std::vector<std::string> white = WhiteSquares(engine_.GetWorld()); !white.empty())
             Log::Error("gallery: the picture of '{}' shows white squares where pictures belong: {}", address,
                        Joined(white));
+        NoteTextFit(name);
         if (OneColour(picture))
             Log::Error("gallery: the picture of '{}' is one flat colour", address);
         else if (level_.empty() && LevelWindow(address))
@@ -460,6 +483,28 @@ private:
             Log::Error("gallery: the picture of '{}' shows the bare main screen and nothing of it", address);
     }
 
+    // Every label shown now whose text does not fit, once for each node and text, under the picture it first
+    // appeared in: the main screen behind a hundred windows is told once.
+    void NoteTextFit(const std::string& picture) {
+        for (const Node* root : {&engine_.GetWorld().SceneRoot(), &engine_.GetWorld().PersistentRoot()})
+            for (const Label* label : root->GetAllInChildren<Label>()) {
+                if (!label->Enabled() || label->alpha * CanvasGroup::AlphaOf(label->GetNode()) < kSeenAlpha) continue;
+                const std::string fault = TextFitFault(*label);
+                if (fault.empty()) continue;
+                const std::string where = PathOf(label->GetNode());
+                if (!textFitSeen_.insert(where + "\n" + label->Text()).second) continue;
+                textFit_.push_back(fmt::format("{}\t{}\t{}\t{}", picture, where, fault, label->Layout().text));
+            }
+    }
+
+    void WriteTextFit() const {
+        std::ofstream out(plan_.dir / "text-fit.txt");
+        for (const std::string& line : textFit_) out << line << '\n';
+        std::printf("%zu texts that do not fit, in %s\n", textFit_.size(), (plan_.dir / "text-fit.txt").c_str());
+    }
+
+    std::vector<std::string> textFit_;
+    std::set<std::string> textFitSeen_;
     DriveSession& session_;
     Engine& engine_;
     const GalleryPlan& plan_;

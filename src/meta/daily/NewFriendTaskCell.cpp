@@ -1,5 +1,6 @@
 #include "meta/daily/NewFriendTaskCell.h"
 
+#include <algorithm>
 #include "app/AudioMgr.h"
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
@@ -56,7 +57,8 @@ void NewFriendTaskCell::InitView() {
     const int32_t now = NewFriendTaskLogic::GetNowLevel(task->taskType);
     if (now < task->targetNum) {
         state = kUnreached;
-        if (ProgressEx* bar = progress.Get()) bar->SetData(now, task->targetNum);
+        // Before a first level is unlocked the count would read -1: the bar starts from nothing.
+        if (ProgressEx* bar = progress.Get()) bar->SetData(std::max(now, 0), task->targetNum);
     } else {
         if (ProgressEx* bar = progress.Get()) bar->SetData(task->targetNum, task->targetNum);
         state = NewFriendTaskLogic::IsCollected(task->id) ? kCollected : kCollectable;
