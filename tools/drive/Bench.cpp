@@ -23,8 +23,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One frame in so many is also drawn, to time drawing against its bare floor.
-constexpr int kDrawEvery = 15;
+// One frame in so many is built whole and its draw calls counted.
+constexpr int kCountEvery = 15;
+// The windows screen runs some twenty thousand frames: one of so many counted frames is also drawn, timed against its
+// bare floor, where the other screens draw each one they count. A drawn frame costs a software device about a
+// tenth of a second, which would otherwise be most of the bench's time.
+constexpr int kWindowsDrawEvery = 10;
 // The launch is over once the main scene shows and nothing is busy; a launch that takes longer has failed.
 constexpr double kLaunchLimit = 60;
 // Game seconds that an idle screen is measured for.
@@ -44,6 +48,7 @@ struct Scenario {
     Part run;
     Part leave;
     bool newPlayer = false;
+    int drawEvery = 1;  // of the counted frames
 };
 
 // Steps of a driver script, one a line.
@@ -76,6 +81,7 @@ bool EveryWindow(DriveSession& session, std::string& error) {
         const DriveRegistry::Showcase* showcase = DriveRegistry::OpenShowcase(address, wait);
         if (!showcase) continue;
         ++opened;
+        if (FrameMeter* meter = session.Meter()) meter->Showing(address);
         session.Seconds(wait);
         if (showcase->close) showcase->close();
         session.Seconds(kAfterClosing);
@@ -91,7 +97,7 @@ std::vector<Scenario> Scenarios() {
         // The first visit opens its pop-ups and loads their art; the screen is measured once they have settled.
         {"main", Steps("wait 1\nsettle"), Steps(fmt::format("wait {}", kIdleSeconds)), Nothing},
         // The first pass loads each window and rasterises its art; the second is measured.
-        {"windows", EveryWindow, EveryWindow, Nothing},
+        {"windows", EveryWindow, EveryWindow, Nothing, false, kWindowsDrawEvery},
         // A level with its board at work: twenty moves with the cascades, specials and goal flights they set off.
         {"level", Steps("wait 1\nsettle\nplay 37\nsettle"), Steps("autoplay 20\nsettle"), Nothing, true},
         // The dearest pairs on a full board: two colour balls that blast every tile, two bombs that merge and clear
@@ -114,6 +120,7 @@ Json Line(const char* scenario, const FrameMeter::Figures& f) {
     line.Set("sim_speed", Json(Rounded(f.simSpeed)));
     line.Set("sim_speed_cpu", Json(Rounded(f.simSpeedCpu)));
     if (scenario) {
+        if (!f.drawCallsMaxIn.empty()) line.Set("draw_calls_max_in", Json(f.drawCallsMaxIn));
         line.Set("quads_max", Json(f.quadsMax));
         line.Set("frames", Json(f.frames));
     }
@@ -141,8 +148,8 @@ FrameMeter::Figures Worse(FrameMeter::Figures a, const FrameMeter::Figures& b) {
 }
 
 // Runs `part` with every frame measured.
-bool Measure(DriveSession& session, const Part& part, FrameMeter::Figures& figures, std::string& error) {
-    FrameMeter meter(session, kDrawEvery);
+bool Measure(DriveSession& session, const Part& part, int drawEvery, FrameMeter::Figures& figures, std::string& error) {
+    FrameMeter meter(session, kCountEvery, drawEvery);
     session.SetMeter(&meter);
     const auto start = Clock::now();
     const bool ok = part(session, error);
@@ -176,7 +183,7 @@ bool Launched(DriveSession& session, std::string& error) {
 int RunBench(DriveSession& session, Clock::time_point started) {
     FrameMeter::Figures launch;
     std::string error;
-    if (!Measure(session, Launched, launch, error)) {
+    if (!Measure(session, Launched, 1, launch, error)) {
         Log::Error("bench: launch: {}", error);
         return 1;
     }
@@ -193,7 +200,7 @@ int RunBench(DriveSession& session, Clock::time_point started) {
             Log::Error("bench: {}: a new player's launch: {}", scenario.name, error);
             return 1;
         }
-        if (!scenario.enter(session, error) || !Measure(session, scenario.run, figures, error) ||
+        if (!scenario.enter(session, error) || !Measure(session, scenario.run, scenario.drawEvery, figures, error) ||
             !scenario.leave(session, error)) {
             Log::Error("bench: {}: {}", scenario.name, error);
             return 1;

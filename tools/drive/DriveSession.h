@@ -47,6 +47,7 @@ public:
     int64_t FramesRun() const { return framesRun_; }
     // While set, every frame the session runs is timed and counted by the meter.
     void SetMeter(FrameMeter* meter) { meter_ = meter; }
+    FrameMeter* Meter() const { return meter_; }
     void Seconds(double seconds);
     // Frames until nothing is busy, at most `limit` game seconds; false when it never settled.
     bool Settle(double limit = 30);

@@ -36,11 +36,12 @@ double Percentile(std::vector<double> samples, double share) {
 
 }  // namespace
 
-FrameMeter::FrameMeter(DriveSession& session, int drawEvery) : session_(session), drawEvery_(std::max(drawEvery, 1)) {}
+FrameMeter::FrameMeter(DriveSession& session, int countEvery, int drawEvery)
+    : session_(session), countEvery_(std::max(countEvery, 1)), drawEvery_(std::max(drawEvery, 1)) {}
 
 void FrameMeter::BeforeFrame() {
     Renderer& renderer = session_.GetApp().GetEngine().GetRenderer();
-    sampling_ = renderer.HasGpu() && (frames_ + 1) % drawEvery_ == 0;
+    sampling_ = renderer.HasGpu() && (frames_ + 1) % countEvery_ == 0;
     if (sampling_) renderer.KeepNextFrame();
     cpuAtFrameStart_ = ThreadCpuSeconds();
 }
@@ -49,13 +50,21 @@ void FrameMeter::AfterFrame(double seconds) {
     ++frames_;
     Renderer& renderer = session_.GetApp().GetEngine().GetRenderer();
     const FrameStats stats = renderer.LastFrame();
-    drawCallsMax_ = std::max(drawCallsMax_, stats.drawCalls);
+    if (stats.drawCalls > drawCallsMax_) {
+        drawCallsMax_ = stats.drawCalls;
+        drawCallsMaxIn_ = showing_;
+    }
     quadsMax_ = std::max(quadsMax_, stats.quads);
     const bool sampled = std::exchange(sampling_, false);
-    const auto start = Clock::now();
-    if (!sampled || !renderer.DrawLastFrame()) {
+    if (!sampled) {
         updates_.push_back(seconds);
         runningCpuSeconds_ += ThreadCpuSeconds() - cpuAtFrameStart_;
+        return;
+    }
+    // A counted frame was built whole, which the others are not: it makes no update or speed figure.
+    const auto start = Clock::now();
+    if (counted_++ % drawEvery_ != 0 || !renderer.DrawLastFrame()) {
+        sampledSeconds_ += seconds;
         return;
     }
     drawnFrames_.push_back(seconds + SecondsSince(start));
@@ -99,6 +108,7 @@ FrameMeter::Figures FrameMeter::Result(double wallSeconds) const {
     figures.frames = frames_;
     figures.updateP99Ms = Percentile(updates_, 0.99) * 1000.0;
     figures.drawCallsMax = drawCallsMax_;
+    figures.drawCallsMaxIn = drawCallsMaxIn_;
     figures.quadsMax = quadsMax_;
     figures.frameMs = Percentile(drawnFrames_, 0.5) * 1000.0;
     figures.floorMs = Percentile(floors_, 0.5) * 1000.0;

@@ -1,11 +1,13 @@
 // What the bench learns from the frames a driver session runs: how long each took, the most draw calls one needed,
-// and, for one frame in so many, what drawing it whole costs against the same number of quads, filling as many
-// pixels, drawn bare. A sampled frame is built whole and drawn; the others run as the driver runs them, batched and
-// counted only, and they alone make the update and speed figures.
+// and what drawing a frame whole costs against the same number of quads, filling as many pixels, drawn bare. One
+// frame in so many is built whole and its calls counted, and of those one in so many is also drawn and timed; the
+// others run as the driver runs them, and they alone make the update and speed figures.
 #pragma once
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vr {
@@ -26,12 +28,18 @@ public:
         // Game seconds per second of the main thread's own CPU time: the speed that a busy machine's other work does
         // not move.
         double simSpeedCpu = 0;
+        // What the frame with the most draw calls showed, as named with Showing; empty if nothing was named.
+        std::string drawCallsMaxIn;
     };
 
-    FrameMeter(DriveSession& session, int drawEvery);
+    // Counts the calls of one frame in `countEvery`, and draws one of `drawEvery` counted frames.
+    FrameMeter(DriveSession& session, int countEvery, int drawEvery);
     // Called by the session around each frame; `seconds` is the real time the frame took.
     void BeforeFrame();
     void AfterFrame(double seconds);
+    // Names what the frames from now on show (a window's address), so that the figures can say where the most draw
+    // calls were.
+    void Showing(std::string what) { showing_ = std::move(what); }
     // The figures so far; `wallSeconds` is the real time of the whole stretch, of which the sampled frames are taken
     // out.
     Figures Result(double wallSeconds) const;
@@ -41,14 +49,18 @@ private:
     double DrawBareQuads(int quads, double pixels, glm::ivec2 target);
 
     DriveSession& session_;
+    int countEvery_;
     int drawEvery_;
     int64_t frames_ = 0;
+    int64_t counted_ = 0;
     bool sampling_ = false;
     std::vector<double> updates_;
     std::vector<double> drawnFrames_;
     std::vector<double> floors_;
     int drawCallsMax_ = 0;
     int quadsMax_ = 0;
+    std::string showing_;
+    std::string drawCallsMaxIn_;
     double sampledSeconds_ = 0;
     double cpuAtFrameStart_ = 0;
     double runningCpuSeconds_ = 0;
