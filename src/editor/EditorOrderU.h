@@ -8,9 +8,9 @@ namespace vr {
 
 class Node;
 
-// Named orders of the editor's overlays: target areas, gravity arrows and the links between bow ties lie under the
-// pieces, the points of a link being drawn over everything.
-VR_ENUM(OrderInLayer, int32_t, TargetArea = -95, TileDirection = -90, BowTieLie = -85, Top = 99)
+// Named orders of the editor's overlays: target areas, conveyor belts, gravity arrows and the links between bow ties
+// lie under the pieces, the points of a link being drawn over everything.
+VR_ENUM(OrderInLayer, int32_t, TargetArea = -95, Conveyor = -92, TileDirection = -90, BowTieLie = -85, Top = 99)
 
 struct EditorOrderU {
     // Every sprite under the object, the object's own included, takes the order.

@@ -5,6 +5,7 @@
 #include "core/AssetQueue.h"
 #include "core/ObjectPool.h"
 #include "editor/EditorClipU.h"
+#include "editor/EditorOrderU.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
 #include "engine/base/Log.h"
@@ -118,6 +119,8 @@ void Conveyor::Init_Edit(std::shared_ptr<ConveyorConfig> config) {
                     return;
                 }
                 if (auto* piece = cell->Get<ConveyorCell>()) piece->Show(name);
+                // On the editor's cells, over their backgrounds and under the gravity arrows.
+                EditorOrderU::SetOrder(*cell, OrderInLayer::Conveyor);
                 EditorClipU::SetClip(*cell);
                 belt->conveyorCellObjList.emplace_back(*cell);
             }));
