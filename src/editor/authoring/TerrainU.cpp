@@ -199,17 +199,17 @@ bool PortalU::Add_Edit(LEGridItem& enter, LEGridItem& exit, Node* lineObj) {
 }
 
 // Only the pair's own ends go: a cell may hold an end of another pair too.
-void PortalU::RemovePortal_Edit(const std::shared_ptr<PortalConfig>& portal) {
+void PortalU::RemovePortal_Edit(const std::shared_ptr<PortalConfig>& portalConfig) {
     LEMgr* editor = LEMgr::Instance();
-    if (!editor || !portal) return;
-    if (const Ref<Node>* line = editor->portalLineObjDic.Find(portal)) DestroyOne(*line);
-    editor->portalLineObjDic.Remove(portal);
-    if (const auto* ends = editor->portalEndObjDic.Find(portal)) {
+    if (!editor || !portalConfig) return;
+    if (const Ref<Node>* line = editor->portalLineObjDic.Find(portalConfig)) DestroyOne(*line);
+    editor->portalLineObjDic.Remove(portalConfig);
+    if (const auto* ends = editor->portalEndObjDic.Find(portalConfig)) {
         DestroyOne(ends->first);
         DestroyOne(ends->second);
     }
-    editor->portalEndObjDic.Remove(portal);
-    if (editor->levelConfig) std::erase(editor->levelConfig->portalConfigList, portal);
+    editor->portalEndObjDic.Remove(portalConfig);
+    if (editor->levelConfig) std::erase(editor->levelConfig->portalConfigList, portalConfig);
 }
 
 void PortalU::UpdateSprite_Edit() {
@@ -236,17 +236,17 @@ void PortalU::UpdateSprite_Edit() {
     }
 }
 
-void PortalU::SetPortalEnterExit_Edit(const std::shared_ptr<PortalConfig>& portal, Node* enterParent,
+void PortalU::SetPortalEnterExit_Edit(const std::shared_ptr<PortalConfig>& portalConfig, Node* enterParent,
                                       Node* exitParent) {
     LEMgr* editor = LEMgr::Instance();
-    if (!editor || !editor->levelConfig || !portal) return;
-    auto enterTile = editor->levelConfig->GetTileConfig(portal->enterElementIndex);
-    auto exitTile = editor->levelConfig->GetTileConfig(portal->exitElementIndex);
+    if (!editor || !editor->levelConfig || !portalConfig) return;
+    auto enterTile = editor->levelConfig->GetTileConfig(portalConfig->enterElementIndex);
+    auto exitTile = editor->levelConfig->GetTileConfig(portalConfig->exitElementIndex);
     const int now = Generations().portalEnds;
     const auto load = [&](std::string_view path, Node* parent, DirectionType direction, bool isEnter) {
         if (!parent) return;
         const auto degrees = static_cast<float>(GetPortalRotate(direction));
-        std::weak_ptr<PortalConfig> pair = portal;
+        std::weak_ptr<PortalConfig> pair = portalConfig;
         AssetUEx::Instantiate(*editor, path, parent,
                               InstanceCallback([now, degrees, pair, isEnter](const std::string&, Node* end) {
                                   if (!end) return;
@@ -262,15 +262,15 @@ void PortalU::SetPortalEnterExit_Edit(const std::shared_ptr<PortalConfig>& porta
                                   (isEnter ? ends->first : ends->second) = Ref<Node>(*end);
                               }));
     };
-    editor->portalEndObjDic.Set(portal, {});
+    editor->portalEndObjDic.Set(portalConfig, {});
     load(kEnterTemplate, enterParent, enterTile ? enterTile->moveToDirection : DirectionType::Down, true);
     load(kExitTemplate, exitParent, exitTile ? exitTile->moveFromDirection : DirectionType::Down, false);
 }
 
-void PortalU::MovePortalLineWithScrollContent_Edit(float dx, float dy) {
+void PortalU::MovePortalLineWithScrollContent_Edit(float offsetDis_x, float offsetDis_y) {
     LEMgr* editor = LEMgr::Instance();
     if (!editor) return;
-    const glm::vec2 offset(dx, dy);
+    const glm::vec2 offset(offsetDis_x, offsetDis_y);
     for (const auto& [portal, line] : editor->portalLineObjDic)
         if (Node* node = line.Get())
             if (auto* renderer = node->Get<LineRenderer>())

@@ -52,13 +52,13 @@ struct PortalU {
     // on its own cell makes no pair: its line goes and false is the answer.
     static bool Add_Edit(LEGridItem& enter, LEGridItem& exit, Node* lineObj);
     // Takes the pair off the level with its link and its own two ends.
-    static void RemovePortal_Edit(const std::shared_ptr<PortalConfig>& portal);
+    static void RemovePortal_Edit(const std::shared_ptr<PortalConfig>& portalConfig);
     // Draws every pair of the level again.
     static void UpdateSprite_Edit();
-    static void SetPortalEnterExit_Edit(const std::shared_ptr<PortalConfig>& portal, Node* enterParent,
+    static void SetPortalEnterExit_Edit(const std::shared_ptr<PortalConfig>& portalConfig, Node* enterParent,
                                         Node* exitParent);
     // The links are drawn in world space; they follow the scrolled grid.
-    static void MovePortalLineWithScrollContent_Edit(float dx, float dy);
+    static void MovePortalLineWithScrollContent_Edit(float offsetDis_x, float offsetDis_y);
 };
 
 // Conveyor belts: one preview per stored belt, and marks and lines on the belt being drawn.
