@@ -13,6 +13,7 @@
 #include "editor/authoring/TerrainU.h"
 #include "engine/render/Shapes.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/TestLog.h"
 #include "ui/widgets/TipU.h"
 
@@ -343,6 +344,26 @@ TEST_F(TerrainTest, BigBoardScreensAndTheirBorders) {
     app_.Frames(5);
     EXPECT_EQ(editor_->chessScreenNumberObjDic.Size(), 1u);
     EXPECT_EQ(numbers(At(11, 0)), std::vector<std::string>(99, "1"));
+
+    // The panel's switches: the numbers show while on, and the grid scrolls while on; a board of one screen does
+    // not play.
+    EditorPanelLeftDownUI& panel = *editor_->leftDownUIComp.Get();
+    const auto shownNumbers = [&] {
+        size_t shown = 0;
+        for (const Ref<Node>& mark : *editor_->chessScreenNumberObjDic.Find(At(11, 0)))
+            shown += Live(mark) && mark.Get()->ActiveSelf();
+        return shown;
+    };
+    EXPECT_EQ(shownNumbers(), 0u);
+    panel.chessScreenNumberBtn.Get()->Click();
+    EXPECT_TRUE(editor_->isNeedShowChessScreenNumber);
+    EXPECT_EQ(shownNumbers(), 99u);
+    panel.chessBoardMoveBtn.Get()->Click();
+    EXPECT_TRUE(editor_->isNeedMoveBigChessBoard);
+    EXPECT_TRUE(editor_->mapGridScrollRect.Get()->Get<ScrollView>()->vertical);
+    editor_->OnPlayBtn();
+    EXPECT_EQ(Tips().back(), "大棋盘至少要配置两个棋屏！");
+    EXPECT_FALSE(editor_->isPlay);
 }
 
 // The previous button does nothing on level 1; next saves and moves on; a level that cannot be written keeps the
