@@ -187,7 +187,9 @@ int RunBench(DriveSession& session, Clock::time_point started) {
         Log::Error("bench: launch: {}", error);
         return 1;
     }
-    const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    // The launch's drawn frames are the bench's own look at it, on a software device: the start-up leaves them out.
+    const double startupMs =
+        std::chrono::duration<double, std::milli>(Clock::now() - started).count() - launch.drawingSeconds * 1000.0;
     Print(Line("launch", launch));
 
     // The launch has its own line and is timed whole in startup_ms; the last line is the worst of the screens after

@@ -70,6 +70,7 @@ void FrameMeter::AfterFrame(double seconds) {
     drawnFrames_.push_back(seconds + SecondsSince(start));
     const double pixels = renderer.CoveredPixels();
     floors_.push_back(DrawBareQuads(stats.quads, pixels, renderer.TargetSize()));
+    drawingSeconds_ += SecondsSince(start);
     sampledSeconds_ += seconds + SecondsSince(start);
 }
 
@@ -109,6 +110,7 @@ FrameMeter::Figures FrameMeter::Result(double wallSeconds) const {
     figures.updateP99Ms = Percentile(updates_, 0.99) * 1000.0;
     figures.drawCallsMax = drawCallsMax_;
     figures.drawCallsMaxIn = drawCallsMaxIn_;
+    figures.drawingSeconds = drawingSeconds_;
     figures.quadsMax = quadsMax_;
     figures.frameMs = Percentile(drawnFrames_, 0.5) * 1000.0;
     figures.floorMs = Percentile(floors_, 0.5) * 1000.0;

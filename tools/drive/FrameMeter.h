@@ -30,6 +30,9 @@ public:
         double simSpeedCpu = 0;
         // What the frame with the most draw calls showed, as named with Showing; empty if nothing was named.
         std::string drawCallsMaxIn;
+        // The real time spent drawing the drawn frames and their floors: the meter's own cost, which no screen has
+        // when nobody measures it.
+        double drawingSeconds = 0;
     };
 
     // Counts the calls of one frame in `countEvery`, and draws one of `drawEvery` counted frames.
@@ -62,6 +65,7 @@ private:
     std::string showing_;
     std::string drawCallsMaxIn_;
     double sampledSeconds_ = 0;
+    double drawingSeconds_ = 0;
     double cpuAtFrameStart_ = 0;
     double runningCpuSeconds_ = 0;
     std::vector<glm::vec2> positions_;
