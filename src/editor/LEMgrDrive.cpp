@@ -2,7 +2,8 @@
 // window's play button to the editor, `editor-tool` chooses a tool and `editor-size` a board size as the palette
 // would, and the state line tells the edited level (`editor`: level, rows, columns, each row's main-layer kinds,
 // tile types, falls and marks of the obstacles on several cells, the counts of gravity paths, conveyors and portals,
-// the screens of a big board and the entrance groups) so that a journey can check what it painted.
+// the screens of a big board and the entrance groups, and the palette's choice in `tool`) so that a journey can
+// check what it chose and painted.
 #include "board/level/LevelConfig.h"
 #include "debug/DebugData.h"
 #include "editor/LEMgr.h"
@@ -222,6 +223,16 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             rows.Append(line);
         }
         out.Set("board", rows);
+        // The palette's choice: the family and the kind chosen in each family's list or row.
+        Json tool = Json::Object();
+        tool.Set("family", Json(EnumName(editor->editFirstType)));
+        tool.Set("terrain", Json(EnumName(editor->editSecondType_terrain)));
+        tool.Set("element", Json(EnumName(editor->editSecondType_element)));
+        tool.Set("barrier", Json(EnumName(editor->editSecondType_barrier)));
+        tool.Set("large", Json(EnumName(editor->editSecondType_large)));
+        tool.Set("ground", Json(EnumName(editor->editSecondType_ground)));
+        tool.Set("sky", Json(EnumName(editor->editSecondType_sky)));
+        out.Set("tool", tool);
         out.Set("paths", Json(static_cast<int>(level.tileDirectionDic.Size())));
         out.Set("conveyors", Json(static_cast<int>(level.conveyorDic.Size())));
         out.Set("portals", Json(static_cast<int>(level.portalConfigList.size())));

@@ -6,6 +6,7 @@
 #include "core/ElementTypes.h"
 #include "editor/EditorTypes.h"
 #include "elements/obstacles/LargeConfigs.h"
+#include "engine/scene/Node.h"
 
 #include <memory>
 
@@ -96,7 +97,9 @@ struct LESelection {
     DirectionType itemDirect = DirectionType::Down;
     ElementGeneratorType elementGeneratorType = ElementGeneratorType::Add;
 
+    // The moving-tile path being set up, and the node whose children mark its steps on the grid.
     std::shared_ptr<MoveGridValue> moveGridConfig;
+    Ref<Node> moveGridBg;
     int flag = 1;
     bool IsConfig = false;
 

@@ -10,7 +10,7 @@
 #include "editor/EditorTargetArea.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
-#include "editor/ThirdAreaBarrierColorBox.h"
+#include "editor/panels/ThirdAreaPanels.h"
 #include "elements/obstacles/barriers/BowTie.h"
 #include "elements/obstacles/barriers/SpawnerTargetLocks.h"
 #include "elements/obstacles/boxes/ColorBox.h"

@@ -5,7 +5,7 @@
 #include "board/level/LevelConfig.h"
 #include "core/BoardKinds.h"
 #include "editor/LEMgr.h"
-#include "editor/ThirdAreaBarrierColorBox.h"
+#include "editor/panels/ThirdAreaPanels.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/boxes/WoodBox.h"
 #include "play/flow/LevelLogic.h"

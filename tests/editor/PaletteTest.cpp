@@ -1,0 +1,360 @@
+#include "app/GameMgr.h"
+#include "app/tables/ExcelFiles.h"
+#include "board/level/LevelConfig.h"
+#include "core/ObserverMgr.h"
+#include "editor/LEGridItem.h"
+#include "editor/LEMgr.h"
+#include "editor/panels/LEMainPanel.h"
+#include "editor/panels/SecondAreaLists.h"
+#include "editor/panels/SecondAreaToolPanels.h"
+#include "editor/panels/ThirdAreaPanels.h"
+#include "engine/assets/Templates.h"
+#include "engine/render/Renderable.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace vr {
+namespace {
+
+// The editor scene on a new level, its palette started.
+struct PaletteTest : ::testing::Test {
+    test::TestApp app_;
+    LEMgr* editor_ = nullptr;
+    LEMainPanel* palette_ = nullptr;
+
+    PaletteTest() {
+        bool loaded = false;
+        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+        EXPECT_TRUE(app_.FramesUntil([&loaded] { return loaded; }));
+        GameMgr::SetLastSelectLevelId(4400);
+        Node* scene = app_.GetEngine().GetTemplates().InstantiateNow("scenes/LevelEditScene",
+                                                                     &app_.GetEngine().GetWorld().SceneRoot());
+        EXPECT_NE(scene, nullptr);
+        EXPECT_TRUE(app_.FramesUntil([] { return LEMgr::Instance() && LEMgr::Instance()->levelConfig; }));
+        app_.Frames(2);
+        editor_ = LEMgr::Instance();
+        Node* panel = editor_ ? editor_->mainPanel.Get() : nullptr;
+        palette_ = panel ? panel->Get<LEMainPanel>() : nullptr;
+    }
+
+    Node& Find(std::string_view name) {
+        Node* node = app_.GetEngine().GetWorld().SceneRoot().FindDeep(name);
+        EXPECT_NE(node, nullptr) << name;
+        return *node;
+    }
+    Toggle& ToggleOf(Node& node) {
+        Toggle* toggle = node.Get<Toggle>();
+        EXPECT_NE(toggle, nullptr) << node.Name();
+        return *toggle;
+    }
+    // Switches a toggle on as a press does, and lets the palette's frame run.
+    void Choose(Node& node) {
+        ToggleOf(node).SetIsOn(true);
+        app_.Frames(1);
+    }
+    void ChooseFamily(std::string_view toggle) { Choose(Find(toggle)); }
+    void ChooseEntry(std::string_view list, std::string_view entry) {
+        Node* found = Find(list).Find(std::string("List/") + std::string(entry));
+        ASSERT_NE(found, nullptr) << list << "/" << entry;
+        Choose(*found);
+    }
+    Node& Panel(std::string_view name) {
+        Node* panel = palette_ ? palette_->ThirdPanel(name) : nullptr;
+        EXPECT_NE(panel, nullptr) << name;
+        return *panel;
+    }
+    // The second-area panels shown now.
+    std::set<std::string> ShownSecondPanels() {
+        std::set<std::string> shown;
+        for (const auto& child : Find("SecondArea").Children())
+            if (child->ActiveSelf()) shown.insert(child->Name());
+        return shown;
+    }
+    std::set<std::string> ShownThirdPanels() {
+        std::set<std::string> shown;
+        for (const auto& child : Find("ThirdArea").Children())
+            if (child->ActiveSelf()) shown.insert(child->Name());
+        return shown;
+    }
+};
+
+// The editor opens on the terrain tool with its normal cells, and each family toggle shows its own panel alone.
+TEST_F(PaletteTest, EachFamilyShowsItsOwnPanelAndRecordsItsTool) {
+    ASSERT_TRUE(palette_);
+    EXPECT_EQ(editor_->editFirstType, EditFirstType::Terrain);
+    EXPECT_EQ(editor_->editSecondType_terrain, EditSecondTerrainType::Normal);
+    EXPECT_EQ(ShownSecondPanels(), std::set<std::string>{"secondArea_TerrainPanel"});
+
+    struct Case {
+        std::string_view toggle;
+        EditFirstType type;
+        std::string_view panel;
+    };
+    const Case cases[] = {
+        {"firstArea_ObstructToggle", EditFirstType::Obstruct, "secondArea_ObstructPanel"},
+        {"firstArea_ProtalToggle", EditFirstType::Portal, "secondArea_PortalPanel"},
+        {"firstArea_ConveyorToggle", EditFirstType::Conveyor, "secondArea_ConveyorPanel"},
+        {"firstArea_BigChessboardConfigToggle", EditFirstType::BigChessboard, "secondArea_BigChessboardConfigPanel"},
+        {"firstArea_ElementToggle", EditFirstType::Element, "secondArea_ElementPanel"},
+        {"firstArea_BarrierToggle", EditFirstType::Barrier, "secondArea_BarrierPanel"},
+        {"firstArea_LargeToggle", EditFirstType::Large, "secondArea_LargePanel"},
+        {"firstArea_CommonDeletToggle", EditFirstType::Delete, ""},
+        {"firstArea_GroundToggle", EditFirstType::Ground, "secondArea_GroundPanel"},
+        {"firstArea_SurroundToggle", EditFirstType::Surround, "secondArea_SurroundPanel"},
+        {"firstArea_CoverToggle", EditFirstType::Cover, "secondArea_CoverPanel"},
+        {"firstArea_SkyToggle", EditFirstType::Sky, "secondArea_SkyPanel"},
+        {"firstArea_AppendToggle", EditFirstType::Append, "secondArea_AppendPanel"},
+        {"firstArea_TerrainToggle", EditFirstType::Terrain, "secondArea_TerrainPanel"},
+    };
+    for (const Case& c : cases) {
+        ChooseFamily(c.toggle);
+        EXPECT_EQ(editor_->editFirstType, c.type) << c.toggle;
+        const std::set<std::string> expected =
+            c.panel.empty() ? std::set<std::string>{} : std::set<std::string>{std::string(c.panel)};
+        EXPECT_EQ(ShownSecondPanels(), expected) << c.toggle;
+    }
+
+    // The wall family starts on all four sides, whatever side was chosen before.
+    ChooseFamily("firstArea_ObstructToggle");
+    Choose(*Find("secondArea_ObstructPanel").Find("Up"));
+    EXPECT_EQ(editor_->editSecondType_obstruct, EditSecondObstructType::Up);
+    ChooseFamily("firstArea_TerrainToggle");
+    ChooseFamily("firstArea_ObstructToggle");
+    EXPECT_EQ(editor_->editSecondType_obstruct, EditSecondObstructType::All);
+}
+
+struct LayersHeard : Object {
+    std::vector<int> layers;
+    void On(int32_t layer) { layers.push_back(layer); }
+};
+
+// A layer button hides its layer and turns red; a second press shows it again, white, with the same payload.
+TEST_F(PaletteTest, ALayerButtonFlipsItsLayerEachPress) {
+    LayersHeard heard;
+    ObserverMgr::Add_Int("LevelEditlayer_SetElelementVisible", &heard, &LayersHeard::On);
+    Node& button = Find("coverLayerBtn");
+    Label* label = button.Find("Label")->Get<Label>();
+    ASSERT_TRUE(label);
+    button.Get<Button>()->Click();
+    EXPECT_FALSE(LESelection::isCoverLayerVisible);
+    EXPECT_EQ(label->color, glm::vec4(1, 0, 0, 1));
+    button.Get<Button>()->Click();
+    EXPECT_TRUE(LESelection::isCoverLayerVisible);
+    EXPECT_EQ(label->color, glm::vec4(1, 1, 1, 1));
+    const int cover = static_cast<int>(EdityRefreshType::Cover);
+    EXPECT_EQ(heard.layers, (std::vector<int>{cover, cover}));
+    ObserverMgr::Remove_Int("LevelEditlayer_SetElelementVisible", &heard, &LayersHeard::On);
+}
+
+// Each list holds its kinds in order, empty entries where they stand, each with a preview drawn.
+TEST_F(PaletteTest, TheListsHoldTheirKindsWithPreviews) {
+    struct Case {
+        std::string_view family;
+        std::string_view list;
+        size_t entries;
+        std::vector<size_t> empty;
+    };
+    const Case cases[] = {
+        {"firstArea_ElementToggle", "secondArea_ElementPanel", 22, {13, 14, 21}},
+        {"firstArea_BarrierToggle", "secondArea_BarrierPanel", 17, {11, 12, 16}},
+        {"firstArea_LargeToggle", "secondArea_LargePanel", 18, {12, 13, 17}},
+        {"firstArea_GroundToggle", "secondArea_GroundPanel", 7, {0, 4, 5}},
+        {"firstArea_SurroundToggle", "secondArea_SurroundPanel", 3, {0, 1}},
+        {"firstArea_CoverToggle", "secondArea_CoverPanel", 3, {0, 1}},
+        {"firstArea_SkyToggle", "secondArea_SkyPanel", 7, {0, 5, 6}},
+        {"firstArea_AppendToggle", "secondArea_AppendPanel", 2, {0}},
+    };
+    for (const Case& c : cases) {
+        ChooseFamily(c.family);
+        app_.Frames(2);
+        auto* list = Find(c.list).Get<SecondAreaListPanel>();
+        ASSERT_TRUE(list) << c.list;
+        const auto& entries = list->Entries();
+        ASSERT_EQ(entries.size(), c.entries) << c.list;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const Node* entry = entries[i].Get();
+            ASSERT_TRUE(entry);
+            const bool empty = std::find(c.empty.begin(), c.empty.end(), i) != c.empty.end();
+            EXPECT_EQ(entry->Name() == "None", empty) << c.list << " entry " << i << " " << entry->Name();
+            // Something is drawn for every entry, the empty ones included.
+            bool drawn = false;
+            for (const Renderable* part : entry->Find("Root")->GetAllInChildren<Renderable>())
+                drawn = drawn || part->WorldBounds().Size().x > 0.0f;
+            EXPECT_TRUE(drawn) << c.list << " entry " << i << " " << entry->Name();
+        }
+    }
+    // The special entry is the third main element.
+    EXPECT_EQ(Find("secondArea_ElementPanel").Get<SecondAreaListPanel>()->Entries()[2]->Name(), "SpecialRow");
+}
+
+// Choosing an entry records its layer's tool and opens that tool's options; a list shown again re-opens them.
+TEST_F(PaletteTest, AnEntryRecordsItsToolAndOpensItsOptions) {
+    ChooseFamily("firstArea_LargeToggle");
+    EXPECT_EQ(editor_->editSecondType_large, EditSecondLargeType::None);
+    ChooseEntry("secondArea_LargePanel", "Train");
+    EXPECT_EQ(editor_->editSecondType_large, EditSecondLargeType::Train);
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaLargeTrain"});
+    ChooseFamily("firstArea_BarrierToggle");
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{});
+    ChooseEntry("secondArea_BarrierPanel", "ColorBoxBlue1");
+    EXPECT_EQ(editor_->editSecondType_barrier, EditSecondBarrierType::ColorBox);
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaBarrierColorBox"});
+    ChooseEntry("secondArea_BarrierPanel", "FlowerSpawn");
+    EXPECT_EQ(editor_->editSecondType_barrier, EditSecondBarrierType::TopHat);
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaBarrierTopHat"});
+    ChooseFamily("firstArea_LargeToggle");
+    EXPECT_EQ(editor_->editSecondType_large, EditSecondLargeType::Train);
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaLargeTrain"});
+    // The barrier choice held meanwhile; the sky's empty entry records nothing.
+    EXPECT_EQ(editor_->editSecondType_barrier, EditSecondBarrierType::TopHat);
+    ChooseFamily("firstArea_SkyToggle");
+    ChooseEntry("secondArea_SkyPanel", "Blinds");
+    ChooseEntry("secondArea_SkyPanel", "None");
+    EXPECT_EQ(editor_->editSecondType_sky, EditSecondSkyType::Blinds);
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{});
+
+    ChooseFamily("firstArea_ElementToggle");
+    ChooseEntry("secondArea_ElementPanel", "SpecialRow");
+    EXPECT_EQ(editor_->editSecondType_element, EditSecondElementType::Special);
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaElementSpecial"});
+    ChooseEntry("secondArea_ElementPanel", "Jewel_Red");
+    EXPECT_EQ(editor_->editSecondType_element, EditSecondElementType::Jewel);
+    // The jewel's options start on any colour.
+    EXPECT_EQ(editor_->editThirdType_jewel, EditThirdJewelType::Jewel_Random);
+    ChooseFamily("firstArea_AppendToggle");
+    ChooseEntry("secondArea_AppendPanel", "Bubble");
+    EXPECT_EQ(editor_->currentSelect_appendType, AppendType::Bubble);
+}
+
+// An option toggle chooses its value and keeps it when switched off; finishing a puzzle tells the grid each time.
+TEST_F(PaletteTest, OptionTogglesChooseTheirValues) {
+    struct PuzzleDone : Object {
+        int count = 0;
+        void On() { ++count; }
+    } done;
+    ObserverMgr::Add("LevelEditlayer_AddPuzzleDone", &done, &PuzzleDone::On);
+    ChooseFamily("firstArea_BarrierToggle");
+    ChooseEntry("secondArea_BarrierPanel", "WoodBox1");
+    Node& woodBox = Panel("ThirdAreaBarrierWoodBox");
+    ASSERT_EQ(woodBox.ChildCount(), 4u);
+    Choose(*woodBox.Find("WoodBox4"));
+    EXPECT_EQ(editor_->editThirdType_woodBox, EditThirdWoodBoxType::WoodBox4);
+    ToggleOf(*woodBox.Find("WoodBox4")).SetIsOn(false);
+    EXPECT_EQ(editor_->editThirdType_woodBox, EditThirdWoodBoxType::WoodBox4);
+
+    ChooseFamily("firstArea_SkyToggle");
+    ChooseEntry("secondArea_SkyPanel", "PuzzleMap");
+    Node& puzzle = Panel("ThirdAreaSkyPuzzleMap");
+    ASSERT_EQ(puzzle.ChildCount(), 10u);
+    for (int press = 0; press < 2; ++press) {
+        Choose(*puzzle.Find("Add"));
+        Choose(*puzzle.Find("AddFinish"));
+    }
+    EXPECT_EQ(editor_->editThirdType_puzzleMap, EditThirdPuzzleType::AddFinish);
+    EXPECT_EQ(done.count, 2);
+    ObserverMgr::Remove("LevelEditlayer_AddPuzzleDone", &done, &PuzzleDone::On);
+
+    // Every panel of the table is there with its toggles, hidden until its kind is chosen.
+    for (const ThirdAreaOption& row : ThirdAreaOptions::Table()) {
+        Node& panel = Panel(row.name);
+        EXPECT_EQ(panel.ChildCount(), static_cast<size_t>(row.count)) << row.name;
+    }
+    EXPECT_EQ(ThirdAreaOptions::Table().size(), 45u);
+}
+
+TEST(ThirdAreaOptionsTest, CaptionsAreTheEditorsWords) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Delete", "删除"},
+        {"PunchBox_Red", "红"},
+        {"WoodBox3", "3级"},
+        {"DeleltedDiamand", "删除"},
+        {"ClockworkBox_SpecialBomb", "炸弹"},
+        {"Umbrella6", "6格"},
+        {"TopHat", "帽子"},
+        {"Vertical", "Vertical"},
+    };
+    for (const auto& [member, caption] : cases) EXPECT_EQ(ThirdAreaOptions::Caption(member), caption) << member;
+}
+
+// A share typed for one way of the big gummy's mid gummies is kept within 0 to 100, and the other makes up 100.
+TEST_F(PaletteTest, BigGummySharesStayWithinAHundred) {
+    ChooseFamily("firstArea_LargeToggle");
+    ChooseEntry("secondArea_LargePanel", "BigCandy4");
+    auto* gummy = Panel("ThirdAreaLargeBigGummy").Get<ThirdAreaLargeBigGummy>();
+    ASSERT_TRUE(gummy && gummy->rate_V && gummy->rate_H);
+    struct Case {
+        bool upright;
+        std::string typed;
+        int v, h;
+    };
+    const Case cases[] = {{true, "130", 100, 0}, {true, "-20", 0, 100}, {false, "30", 70, 30}, {true, "x", 0, 100}};
+    for (const Case& c : cases) {
+        (c.upright ? gummy->rate_V : gummy->rate_H)->SetText(c.typed);
+        EXPECT_EQ(editor_->EditGenMidGummyRate_V, c.v) << c.typed;
+        EXPECT_EQ(editor_->EditGenMidGummyRate_H, c.h) << c.typed;
+        EXPECT_EQ(gummy->rate_V->Text(), std::to_string(c.v));
+        EXPECT_EQ(gummy->rate_H->Text(), std::to_string(c.h));
+    }
+}
+
+// Two screens side by side make an 11 x 18 board, each cell bound to its own tile; no screens changes nothing.
+TEST_F(PaletteTest, TheBoardSizePanelMakesAWideBoard) {
+    ChooseFamily("firstArea_BigChessboardConfigToggle");
+    Choose(*Find("secondArea_BigChessboardConfigPanel").Find("Set"));
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaBigChessboardSet"});
+    auto* size = Panel("ThirdAreaBigChessboardSet").Get<ThirdAreaBigChessboardSet>();
+    ASSERT_TRUE(size && size->rowInputField && size->colInputField);
+    EXPECT_EQ(size->hChessScreenCount, 1);
+    EXPECT_EQ(size->vChessScreenCount, 1);
+    size->rowInputField->SetText("0");
+    size->Ok();
+    EXPECT_EQ(editor_->editMapCol, 9);
+    size->rowInputField->SetText("2");
+    size->Ok();
+    app_.Frames(2);
+    EXPECT_EQ(editor_->editMapRow, 11);
+    EXPECT_EQ(editor_->editMapCol, 18);
+    EXPECT_EQ(editor_->levelConfig->mapCol, 18);
+    std::set<const LEGridItem*> cells;
+    for (const auto& [tile, cell] : editor_->mapGridItemDic) {
+        ASSERT_TRUE(cell.Get()) << tile;
+        EXPECT_EQ(cell->tileIndex, tile);
+        cells.insert(cell.Get());
+    }
+    EXPECT_EQ(cells.size(), 198u);
+    Choose(*Find("secondArea_BigChessboardConfigPanel").Find("Add"));
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{});
+}
+
+// The terrain row: one option panel at a time, the group list picks the group to add to, and the options of the
+// magic box and of gravity paths start on down and add and come back as they were left.
+TEST_F(PaletteTest, TerrainToolsOpenTheirOptions) {
+    Node& terrain = Find("secondArea_TerrainPanel");
+    Choose(*terrain.Find("Entrance"));
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"thirdAreaTerrainEntrancePanel"});
+    Choose(*terrain.Find("MagicBox"));
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"thirdAreaTerrainMagicBoxPanel"});
+    EXPECT_EQ(editor_->editThirdType_magicBox, MagicBoxU::EditThirdMagicBoxType::Down);
+    Choose(*terrain.Find("Direction"));
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"thirdAreaTerrainDirectPanel"});
+    EXPECT_EQ(editor_->editThirdType_terrainDirection, EditThirdTerrainDirectionType::Add);
+    Choose(*Find("thirdAreaTerrainDirectPanel").Find("Left"));
+    ChooseFamily("firstArea_ElementToggle");
+    EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{});
+    ChooseFamily("firstArea_TerrainToggle");
+    EXPECT_EQ(editor_->editSecondType_terrain, EditSecondTerrainType::Direction);
+    EXPECT_TRUE(ToggleOf(*Find("thirdAreaTerrainDirectPanel").Find("Left")).IsOn());
+    EXPECT_EQ(editor_->editThirdType_terrainDirection, EditThirdTerrainDirectionType::Left);
+
+    terrain.Find("addGroupDropdown")->Get<Dropdown>()->SetValue(3);
+    EXPECT_EQ(editor_->editSecondType_terrain, EditSecondTerrainType::AddGroup);
+    EXPECT_EQ(editor_->entranceShowGroupId, 3);
+}
+
+}  // namespace
+}  // namespace vr
