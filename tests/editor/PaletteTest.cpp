@@ -1,11 +1,14 @@
 #include "app/GameMgr.h"
 #include "app/tables/ExcelFiles.h"
+#include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/ObserverMgr.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
 #include "editor/panels/LEMainPanel.h"
+#include "editor/panels/PaletteItems.h"
 #include "editor/panels/SecondAreaLists.h"
+#include "editor/panels/SecondAreaMoveTile.h"
 #include "editor/panels/SecondAreaToolPanels.h"
 #include "editor/panels/ThirdAreaPanels.h"
 #include "engine/assets/Templates.h"
@@ -354,6 +357,74 @@ TEST_F(PaletteTest, TerrainToolsOpenTheirOptions) {
     terrain.Find("addGroupDropdown")->Get<Dropdown>()->SetValue(3);
     EXPECT_EQ(editor_->editSecondType_terrain, EditSecondTerrainType::AddGroup);
     EXPECT_EQ(editor_->entranceShowGroupId, 3);
+}
+
+// The moving-tile panel, which no family shows: handed a path, it marks the steps after the tile's own cell and
+// shows its timing; back and forth is a path that does not loop; saving reads what the inputs hold.
+TEST_F(PaletteTest, TheMovingTilePanelSetsUpAPath) {
+    Node& panelNode = Find("secondArea_MoveTilePanel");
+    panelNode.SetActive(true);
+    app_.Frames(1);
+    auto* panel = panelNode.Get<SecondAreaMoveTile>();
+    ASSERT_TRUE(panel && panel->PingPong && panel->interValTime && panel->configPanel);
+    EXPECT_EQ(editor_->common, Common::Add);
+
+    Node& marks = app_.GetEngine().GetWorld().CreateNode("Marks");
+    for (int i = 0; i < 4; ++i) marks.AddChild("Mark").SetActive(false);
+    auto path = std::make_shared<MoveGridValue>();
+    path->loop = true;
+    path->interValTime = 0.0424f;
+    path->path = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}};
+    ObserverMgr::Notify_WithArray("EditorConfigMoveGird", path, Ref<Node>(marks));
+    EXPECT_TRUE(panel->configPanel->ActiveSelf());
+    EXPECT_EQ(panel->interValTime->Text(), "0.0424");
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(marks.Child(i)->ActiveSelf()) << i;
+        const Ref<LEGridItem>* cell = editor_->mapGridItemDic.Find(TileU::GetIndex(3, i + 1));
+        ASSERT_TRUE(cell && cell->Get());
+        EXPECT_EQ(marks.Child(i)->WorldPosition(), cell->Get()->GetNode().WorldPosition());
+    }
+    EXPECT_TRUE(panel->PingPong->IsOn() == !path->loop);
+    panel->PingPong->SetIsOn(true);
+    EXPECT_FALSE(path->loop);
+    panel->PingPong->SetIsOn(false);
+    EXPECT_TRUE(path->loop);
+
+    panel->interValTime->SetText("");
+    panel->stepCount->SetText("7");
+    panel->btn->Click();
+    EXPECT_EQ(path->interValTime, 0.0f);
+    EXPECT_EQ(path->stepCount, 7);
+    EXPECT_EQ(editor_->common, Common::Config);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(marks.Child(i)->ActiveSelf()) << i;
+    // Shown again, the panel starts in add mode whatever it was left in.
+    panelNode.SetActive(false);
+    panelNode.SetActive(true);
+    EXPECT_EQ(editor_->common, Common::Add);
+}
+
+// A count item types into the record of its cell; the dye bottle's colours follow the drop-down's own order.
+TEST_F(PaletteTest, ACountItemTypesIntoItsCellsRecord) {
+    Node& node = app_.GetEngine().GetWorld().CreateNode("DyeBottle");
+    node.SetActive(false);
+    auto& item = node.Add<DyeBottleItem>();
+    Node& input = node.AddChild("Input");
+    item.inputField = Ref<TextInput>(input.Add<TextInput>());
+    Node& colours = node.AddChild("Colours");
+    auto& dropdown = colours.Add<Dropdown>();
+    dropdown.items = "无|黄|蓝|绿|粉|红";
+    item.color = Ref<Dropdown>(dropdown);
+    node.SetActive(true);
+    app_.Frames(1);
+    item.Init(TileU::GetIndex(2, 2));
+    item.inputField->SetText("12");
+    dropdown.SetValue(2);
+    auto cell = editor_->levelConfig->GetElementConfig(TileU::GetIndex(2, 2));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->dyeBottleCount, 12);
+    EXPECT_EQ(cell->collectCount, 0);
+    EXPECT_EQ(cell->dyeBottleType, FlexElementType::Jewel_Blue);
+    EXPECT_EQ(DyeBottleItem::PositionOf(FlexElementType::Jewel_Red), 5);
 }
 
 }  // namespace
