@@ -1,5 +1,11 @@
 #include "editor/panels/EntranceDefaultConfigU.h"
 
+#include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
+#include "editor/LEMgr.h"
+#include "engine/base/Enum.h"
+#include "engine/render/Image.h"
+
 namespace vr {
 
 std::vector<SpecialElementType> EntranceDefaultConfigU::GetSpecialTypeList() {
@@ -55,6 +61,22 @@ std::vector<FlexElementType> EntranceDefaultConfigU::GetFlexTypeList() {
             F::Candlestick3,
             F::Coin,
             F::CloudSpawn};
+}
+
+std::vector<SurroundType> EntranceDefaultConfigU::GetSurroundTypeList() {
+    return {SurroundType::None, SurroundType::IceCube1, SurroundType::IceCube2};
+}
+
+std::string EntranceDefaultConfigU::GetSpriteNameByType(FlexElementType flexType) { return EnumName(flexType); }
+
+void EntranceDefaultConfigU::GetFlexSpriteByType(FlexElementType flexType, Image& image) {
+    if (LEMgr* editor = LEMgr::Instance())
+        AssetUEx::LoadSprite(image, *editor, BoardKinds::kFlexIconAtlas, GetSpriteNameByType(flexType));
+}
+
+void EntranceDefaultConfigU::GetSpecialSpriteByType(SpecialElementType specialType, Image& image) {
+    if (LEMgr* editor = LEMgr::Instance())
+        AssetUEx::LoadSprite(image, *editor, BoardKinds::kSpecialIconAtlas, EnumName(specialType));
 }
 
 }  // namespace vr
