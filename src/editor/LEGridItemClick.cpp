@@ -21,6 +21,8 @@
 #include "engine/scene/World.h"
 #include "ui/widgets/TipU.h"
 
+#include <optional>
+
 namespace vr {
 namespace {
 
@@ -385,12 +387,13 @@ bool LEGridItem::ClickPortal() {
 bool LEGridItem::ClickConveyor() {
     LEMgr* editor = LEMgr::Instance();
     LevelConfig& level = *editor->levelConfig;
-    const auto holding = [&]() -> std::shared_ptr<ConveyorConfig> {
+    // The key of the first stored belt through the cell.
+    const auto holding = [&]() -> std::optional<int> {
         for (const auto& [first, belt] : level.conveyorDic)
             if (belt && std::find(belt->editPointIndexList.begin(), belt->editPointIndexList.end(), tileIndex) !=
                             belt->editPointIndexList.end())
-                return belt;
-        return nullptr;
+                return first;
+        return std::nullopt;
     };
     switch (editor->editSecondType_conveyor) {
         case EditSecondConveyorType::Add: {
@@ -409,14 +412,11 @@ bool LEGridItem::ClickConveyor() {
             return false;
         }
         case EditSecondConveyorType::Config:
-            if (auto belt = holding()) ObserverMgr::Notify_WithArray("打开传送带配置面板", belt);
+            if (const auto key = holding())
+                ObserverMgr::Notify_WithArray("打开传送带配置面板", *level.conveyorDic.Find(*key));
             return true;
         case EditSecondConveyorType::Delete:
-            for (const auto& [first, belt] : level.conveyorDic)
-                if (belt && belt == holding()) {
-                    level.conveyorDic.Remove(first);
-                    break;
-                }
+            if (const auto key = holding()) level.conveyorDic.Remove(*key);
             ConveyorU::UpdateSprite_Edit();
             return true;
     }

@@ -6,7 +6,9 @@
 #include "editor/LEMgr.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "support/TestApp.h"
+#include "ui/widgets/TipU.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vr {
 
@@ -37,6 +40,16 @@ struct EditorScene : ::testing::Test {
 
     std::filesystem::path SavedFile(int levelId) const {
         return std::filesystem::path(app_.Folder().path()) / "Configs" / "Level" / (std::to_string(levelId) + ".json");
+    }
+
+    // The texts of the tips floating now.
+    static std::vector<std::string> Tips() {
+        std::vector<std::string> shown;
+        if (TipU* tips = TipU::instance())
+            for (const auto& child : tips->GetNode().Children())
+                if (child->ActiveSelf())
+                    if (auto* label = child->Get<Label>()) shown.push_back(label->Text());
+        return shown;
     }
 
     static std::string Read(const std::filesystem::path& file) {

@@ -34,15 +34,6 @@ struct LargeElementTest : EditorScene {
     }
     void Click(int row, int col) { GridCell(row, col).OnClick(); }
 
-    // The tips floating now.
-    static std::vector<std::string> Tips() {
-        std::vector<std::string> shown;
-        if (TipU* tips = TipU::instance())
-            for (const auto& child : tips->GetNode().Children())
-                if (child->ActiveSelf())
-                    if (auto* label = child->Get<Label>()) shown.push_back(label->Text());
-        return shown;
-    }
     void ExpectTip(const std::string& text) {
         const auto shown = Tips();
         EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;

@@ -58,14 +58,6 @@ struct TerrainTest : EditorScene {
         field = Ref<Node>(node);
         return node.Add<PayloadCatcher>();
     }
-    static std::vector<std::string> Tips() {
-        std::vector<std::string> shown;
-        if (TipU* tips = TipU::instance())
-            for (const auto& child : tips->GetNode().Children())
-                if (child->ActiveSelf())
-                    if (auto* label = child->Get<Label>()) shown.push_back(label->Text());
-        return shown;
-    }
     static bool Live(const Ref<Node>& node) { return node.Get() && !node.Get()->Destroying(); }
     static std::vector<std::string> Texts(const std::vector<Ref<Node>>& marks) {
         std::vector<std::string> texts;
