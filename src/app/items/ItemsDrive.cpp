@@ -1,9 +1,11 @@
 // The inventory in the driver: `grant ITEM COUNT` gives the player items (coins are item 2) as a reward would,
 // `reach LEVEL` makes LEVEL the highest level the player has unlocked, so that a script can play with what unlocks
-// there, and `state` adds `boosters`, the count the player owns of each booster by its item id.
+// there, and `state` adds `boosters`, the count the player owns of each booster by its item id, and
+// `boostersEndless`, the whole seconds of unlimited use left of each booster that has some.
 #include "app/items/ItemData.h"
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
+#include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 
 #include <charconv>
@@ -43,9 +45,15 @@ bool Number(const std::string& word, int32_t& out) {
     DriveRegistry::RegisterState("boosters", [](JsonValue state) {
         if (!ItemData::InstancePtr()) return;
         Json owned = Json::Object();
-        for (int32_t id : {11, 12, 13, 14, 21, 22, 23, 24})
-            owned.Set(std::to_string(id), Json(ItemData::Instance().GetItemInfo(id).itemCount));
+        Json endless = Json::Object();
+        for (int32_t id : {11, 12, 13, 14, 21, 22, 23, 24}) {
+            const ItemInfo& info = ItemData::Instance().GetItemInfo(id);
+            owned.Set(std::to_string(id), Json(info.itemCount));
+            const int64_t left = info.endlessEndTime - TimeU::Now();
+            if (left > 0) endless.Set(std::to_string(id), Json((left + 999) / 1000));
+        }
         state.Set("boosters", owned);
+        state.Set("boostersEndless", endless);
     });
     return true;
 }();

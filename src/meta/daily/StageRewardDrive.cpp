@@ -1,6 +1,6 @@
-// The weekly collection and the spin wheel in the driver: `state` adds `collect` (the season, the round's kind,
-// the stage and count, whether the round is done and the rewards waiting for the main screen) and `spin` (the
-// day's spins and the jackpot counters, and whether the day's box is still owed).
+// The weekly collection and the spin wheel in the driver: `state` adds `collect` (the season, the round's kind and
+// end, the stage and count, whether the round is done and the rewards waiting for the main screen, null when none
+// wait) and `spin` (the day's spins and the jackpot counters, and whether the day's box is still owed).
 #include "app/items/OwedRewards.h"
 #include "app/items/RewardMgr.h"
 #include "engine/base/DriveRegistry.h"
@@ -26,11 +26,13 @@ std::string PendingStageRewards() {
         Json out = Json::Object();
         out.Set("season", Json(d.openNo));
         out.Set("type", Json(std::string(EnumName(d.collectionType))));
+        out.Set("roundEnd", Json(d.roundEndTime));
         out.Set("stage", Json(d.curStageId));
         out.Set("count", Json(d.curCount));
         out.Set("finished", Json(d.isCollectFinish));
         out.Set("open", Json(StageRewardLogic::Live() && StageRewardLogic::Live()->IsModuleOpen()));
-        out.Set("pending", Json(PendingStageRewards()));
+        const std::string pending = PendingStageRewards();
+        out.Set("pending", pending.empty() ? Json() : Json(pending));
         state.Set("collect", out);
     });
     DriveRegistry::RegisterState("spin", [](JsonValue state) {
