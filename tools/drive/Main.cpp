@@ -114,6 +114,8 @@ int Drive(int argc, char** argv) {
     soak->add_option("--moves", soakPlan.moves,
                      "Play every level with this many moves instead of its own, to see how many each win takes")
         ->check(CLI::Range(1, 150));
+    soak->add_flag("--reached", soakPlan.reached,
+                   "Play each level as a player who has unlocked it, so that the activities past its gates count it");
     vr::MonkeyPlan monkeyPlan;
     auto* monkey = cli.add_subcommand(
         "monkey", "Random taps, drags, Back, pauses, restarts and clock jumps; fails on an error or a deaf screen");

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "DriveSession.h"
+#include "PlaySteps.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DriveRegistry.h"
@@ -251,22 +252,8 @@ private:
 
     void Frames(int count) { session_.Frames(count); }
 
-    // Waits for the first launch to reach the main screen, unlocks the plan's level and launches the game again.
-    bool ReachFirst(std::string& error) {
-        constexpr double kLaunchLimit = 120;
-        const auto* reach = DriveRegistry::FindStep("reach");
-        if (!reach) {
-            error = "the game has no reach step";
-            return false;
-        }
-        for (int i = 0; i < static_cast<int>(kLaunchLimit / DriveSession::kFrame); ++i) {
-            if (DriveRegistry::State({"scene"})["scene"].Text() == "MainScene") break;
-            Frames(1);
-        }
-        if (!(*reach)({std::to_string(plan_.reach)}, error)) return false;
-        session_.Stop();
-        return session_.Start(error);
-    }
+    // Starts from a player who has unlocked the plan's level, on a launch of that save.
+    bool ReachFirst(std::string& error) { return ReachAndRelaunch(session_, plan_.reach, error); }
     double GameSeconds() const { return static_cast<double>(session_.FramesRun()) * DriveSession::kFrame; }
     void Seconds(double seconds) { Frames(std::max(1, static_cast<int>(seconds / DriveSession::kFrame + 0.5))); }
 

@@ -13,6 +13,7 @@
 #include "elements/ElementSprite.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/base/DriveRegistry.h"
 #include "engine/render/CameraView.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -72,6 +73,19 @@ bool Play(DriveSession& session, const std::vector<std::string>& args, std::stri
     return PlayLevel(session, args[0], error);
 }
 }  // namespace
+
+bool ReachAndRelaunch(DriveSession& session, int level, std::string& error) {
+    constexpr double kLaunchLimit = 120;
+    const auto* reach = DriveRegistry::FindStep("reach");
+    if (!reach) return Fail(error, "the game has no reach step");
+    for (int i = 0; i < static_cast<int>(kLaunchLimit / DriveSession::kFrame); ++i) {
+        if (DriveRegistry::State({"scene"})["scene"].Text() == "MainScene") break;
+        session.Frames(1);
+    }
+    if (!(*reach)({std::to_string(level)}, error)) return false;
+    session.Stop();
+    return session.Start(error);
+}
 
 bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error) {
     int levelId = 0;

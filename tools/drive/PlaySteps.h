@@ -15,6 +15,9 @@ struct BotSwap;
 bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error);
 // Opens a level as the player would from the map and waits until it can be played; false with a message otherwise.
 bool OpenLevel(DriveSession& session, int levelId, std::string& error);
+// Waits for the launch to reach the main screen, unlocks the level and launches the game again on that save, so that
+// what the level's gates open is there from the start, as for a player who got so far.
+bool ReachAndRelaunch(DriveSession& session, int level, std::string& error);
 // A level that is over plays its end (the bonus moves, the last goals landing) before its result window lets the
 // player go on: waits for that window; true at once when no level is over. False with a message when it never came.
 bool WaitForLevelEnd(DriveSession& session, std::string& error);

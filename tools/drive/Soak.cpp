@@ -287,6 +287,11 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
                 std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
                 return 1;
             }
+            int reached = 0;
+            if (plan.reached && ParseNumber(plan.levels[i], reached) && !ReachAndRelaunch(session, reached, error)) {
+                std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
+                return 1;
+            }
             Soaker soaker(session, seed, plan.moves);
             soaker.CountErrorsSince(errorsAtLaunch, plan.levels[i], "as it started", tallies[i]);
             soaker.Play(plan.levels[i], tallies[i]);

@@ -15,6 +15,9 @@ struct SoakPlan {
     // Plays every level with this many moves in place of its own when above 0, so that how many moves each win took
     // can be read off one run: a level tuned to N moves wins exactly the plays that won within N.
     int moves = 0;
+    // Plays each shipped level as a player who has unlocked it (the game launched again on that save), so that the
+    // activities whose gates the level passes count the play as they count a player's.
+    bool reached = false;
 
     // Reads "1-100", "7", "levels/examples/Coins" or a comma-separated list of them; false on anything else.
     bool ParseLevels(const std::string& text);
