@@ -16,7 +16,8 @@ struct SoakPlan {
     // can be read off one run: a level tuned to N moves wins exactly the plays that won within N.
     int moves = 0;
     // Plays each shipped level as a player who has unlocked it (the game launched again on that save), so that the
-    // activities whose gates the level passes count the play as they count a player's.
+    // activities whose gates the level passes count the play as they count a player's. A level that brings a new
+    // piece then opens its unlock window over the board, which the bot does not close: its first swap is refused.
     bool reached = false;
 
     // Reads "1-100", "7", "levels/examples/Coins" or a comma-separated list of them; false on anything else.
