@@ -96,7 +96,7 @@ void SpinAlert::Start() {
             item->InitUI(config.GetRewardConfigById(static_cast<int32_t>(i) + 1), i == 0);
     CreateProgressBar();
     UpdateSpinButton();
-    StartIdle();
+    ShowAnimation_Idle();
     if (RewardBoxContentTip* tip = rewardBoxContentTip.Get())
         tip->Init(config.finalBoxRewardConfigSet, false, DirectionType::None, nullptr);
 
@@ -193,7 +193,7 @@ void SpinAlert::SetWheelAngle(float degrees) {
     if (Node* wheel = tfSpin.Get()) wheel->SetLocalRotation(degrees);
 }
 
-void SpinAlert::StartIdle() {
+void SpinAlert::ShowAnimation_Idle() {
     StopIdle();
     Tweens* tweens = Tweens::Of(GetNode().GetWorld());
     if (!tweens || !tfSpin) return;
@@ -326,23 +326,26 @@ void SpinAlert::OnRotateFinish() {
 void SpinAlert::ShowReward() {
     Node* parent = rewardTran.Get();
     if (!parent) return;
-    AssetUEx::Instantiate(
-        *this, SingleReward::kPrefabPath, parent, InstanceCallback(*this, [this](const std::string&, Node* shown) {
-            if (!shown) return;
-            SingleReward* reward = shown->Get<SingleReward>();
-            if (!reward) return;
-            singleReward = Ref<SingleReward>(reward);
-            shown->SetLocalPosition(glm::vec3(0));
-            shown->SetLocalScale(1.0f);
-            const bool jackpot = randomItemId == SpinConfig::kJackpotSlot;
-            reward->SetData(randomRewardConfig, jackpot ? SingleRewardType::SpinJackpot : SingleRewardType::Spin);
-            if (ClipPlayer* clips = rewardAni.Get()) {
-                clips->GetNode().SetActive(true);
-                clips->SetTrigger("show");
-            }
-            if (Node* effect = jackPotEffect.Get()) effect->SetActive(jackpot);
-            DelayedCall(kPickDelay, [this] { SetStatus(SpinBtnStatus::PickReward); });
-        }));
+    AssetUEx::Instantiate(*this, SingleReward::kPrefabPath, parent,
+                          InstanceCallback(*this, [this](const std::string&, Node* shown) {
+                              if (shown) SetSingleRewardData(*shown);
+                          }));
+}
+
+void SpinAlert::SetSingleRewardData(Node& shown) {
+    SingleReward* reward = shown.Get<SingleReward>();
+    if (!reward) return;
+    singleReward = Ref<SingleReward>(reward);
+    shown.SetLocalPosition(glm::vec3(0));
+    shown.SetLocalScale(1.0f);
+    const bool jackpot = randomItemId == SpinConfig::kJackpotSlot;
+    reward->SetData(randomRewardConfig, jackpot ? SingleRewardType::SpinJackpot : SingleRewardType::Spin);
+    if (ClipPlayer* clips = rewardAni.Get()) {
+        clips->GetNode().SetActive(true);
+        clips->SetTrigger("show");
+    }
+    if (Node* effect = jackPotEffect.Get()) effect->SetActive(jackpot);
+    DelayedCall(kPickDelay, [this] { SetStatus(SpinBtnStatus::PickReward); });
 }
 
 void SpinAlert::OnPickRewardButton() {
@@ -361,7 +364,7 @@ void SpinAlert::OnPickRewardButton() {
     randomRewardConfig.reset();
     ObserverMgr::Notify_WithArray("Coin_ShowChange");
     ObserverMgr::Notify_WithArray("Life_ShowReward");
-    StartIdle();
+    ShowAnimation_Idle();
     UpdateSpinButton();
 }
 

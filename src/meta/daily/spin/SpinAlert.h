@@ -94,11 +94,13 @@ private:
     void SetStatus(SpinBtnStatus status);
     void UpdateProgressLight(int idx, Image& light, bool isGray);
     void CreateProgressBar();
-    void StartIdle();
+    void ShowAnimation_Idle();
     void StopIdle();
     void StartRotate(bool paid);
     void OnRotateFinish();
     void ShowReward();
+    // The shown reward, once it has arrived: the slot's reward in the wheel's look, the jackpot's for slot 1.
+    void SetSingleRewardData(Node& shown);
     void FlyEnergyToProgressBar();
     void OnClickClose();
     void CloseFaded(bool keepDim);
