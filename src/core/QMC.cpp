@@ -6,10 +6,8 @@
 namespace vr {
 namespace {
 
-QMC::Tuning& TuningStorage() {
-    static QMC::Tuning tuning;
-    return tuning;
-}
+// Each game has its own, so that a restart brings the built-in values back.
+QMC::Tuning& TuningStorage() { return CoreState::Current().Store<QMC::Tuning>(); }
 
 }  // namespace
 

@@ -19,6 +19,18 @@ int32_t DebugData::GetRandomABGroup(const std::string& name) {
     return drawn->second % 10'000 > 4'999 ? 1 : 0;
 }
 
+std::optional<int32_t> DebugData::ForcedGroup() {
+    if constexpr (!DebugMgr::IsDevMode()) return std::nullopt;
+    switch (Instance().mDebugABForce) {
+        case 1:
+            return 0;
+        case 2:
+            return 1;
+        default:
+            return std::nullopt;
+    }
+}
+
 // The resolution panel's screen replaces the measured one in the screen metrics of a developer build.
 VR_ANSWER(ScreenU::debugScreenHeight, [] { return DebugMgr::IsDevMode() ? DebugData::DebugScreenHeight : 0; })
 

@@ -6,6 +6,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "core/MotionTuning.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
@@ -93,16 +94,17 @@ const ElementVo& RowAtHp(const ElementVo& row, const std::string& voId, int hp) 
 }  // namespace
 
 ElementSprite::ElementSprite() {
-    constexpr float kSpan = QMC::kDropSpeedMax - QMC::kDropSpeedOneGrid;
-    speed = QMC::kDropSpeedInit;
-    DropPosAddParam = QMC::kTileSizeY * QMC::minPosOff;
-    DropPosMultiParam = (QMC::kTileSizeY * QMC::maxPosOff - DropPosAddParam) / kSpan;
-    DropPosTAddParam = QMC::minPosOffT;
-    DropPosTMultiParam = (QMC::maxPosOffT - QMC::minPosOffT) / kSpan;
-    DropRotateAddParam = QMC::minRotOff;
-    DropRotateMultiParam = (QMC::maxRotOff - QMC::minRotOff) / kSpan;
-    DropRotateTAddParam = QMC::minRotOffT;
-    DropRotateTMultiParam = (QMC::maxRotOffT - QMC::minRotOffT) / kSpan;
+    const MotionTuning& tune = MotionTuning::Live();
+    const float span = tune.kDropSpeedMax - QMC::kDropSpeedOneGrid;
+    speed = tune.kDropSpeedInit;
+    DropPosAddParam = QMC::kTileSizeY * tune.minPosOff;
+    DropPosMultiParam = (QMC::kTileSizeY * tune.maxPosOff - DropPosAddParam) / span;
+    DropPosTAddParam = tune.minPosOffT;
+    DropPosTMultiParam = (tune.maxPosOffT - tune.minPosOffT) / span;
+    DropRotateAddParam = tune.minRotOff;
+    DropRotateMultiParam = (tune.maxRotOff - tune.minRotOff) / span;
+    DropRotateTAddParam = tune.minRotOffT;
+    DropRotateTMultiParam = (tune.maxRotOffT - tune.minRotOffT) / span;
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------------------------------
@@ -135,7 +137,7 @@ void ElementSprite::ResetElementData() {
     isMainElementWhenGenSpecial = false;
     isFinishRewardElement = false;
     changeWithElementIndex = -1;
-    speed = QMC::kDropSpeedInit;
+    speed = MotionTuning::Live().kDropSpeedInit;
     _currentMovePointIndex = -1;
     nextMovePointIndex = -1;
     isDropMoving = false;

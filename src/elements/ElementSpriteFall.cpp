@@ -5,6 +5,7 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
+#include "core/MotionTuning.h"
 #include "core/QMC.h"
 #include "debug/DebugMgr.h"
 #include "elements/ElementSprite.h"
@@ -189,8 +190,9 @@ void ElementSprite::DropStep(float dt) {
     if (!isDropMoving) return;
 
     const float oldSpeed = speed;
-    if (speed <= QMC::kDropSpeedMax)
-        speed = std::min(speed + QMC::kDropSpeedAccInit * dt * speedScale, QMC::kDropSpeedMax);
+    if (speed <= MotionTuning::Live().kDropSpeedMax)
+        speed = std::min(speed + MotionTuning::Live().kDropSpeedAccInit * dt * speedScale,
+                         MotionTuning::Live().kDropSpeedMax);
     const float step = (oldSpeed * speedScale + speed) * 0.5f * dt;
 
     if (_currentMovePointIndex < 0) {
@@ -281,7 +283,7 @@ void ElementSprite::MoveEnd() {
     PlayCloudDrop(tileIndex);
     speedScale = 1.0f;
     dropEndDir = DirectionType::None;
-    speed = QMC::kDropSpeedInit;
+    speed = MotionTuning::Live().kDropSpeedInit;
 }
 
 void ElementSprite::PlayMoveEndAnim() {

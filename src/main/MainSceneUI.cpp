@@ -335,11 +335,15 @@ void MainSceneUI::SetDebugHubShowHide(bool showHide) {
     } else {
         SetShown(debugShowHide, true);
         SetShown(mainDebugHub, showHide);
+        if (Toggle* toggle = debugShowHide.Get()) toggle->SetIsOnWithoutNotify(showHide);
     }
 }
 
 void MainSceneUI::OnDebugToggle(bool isOn) {
-    if constexpr (DebugMgr::IsDevMode()) SetShown(mainDebugHub, isOn);
+    if constexpr (DebugMgr::IsReleaseMode()) return;
+    // Kept, so that the hub shows again after a restart.
+    DBU::SetInt("IsDebugOpen", isOn ? 1 : 0);
+    SetShown(mainDebugHub, isOn);
 }
 
 void MainSceneUI::OnDebugShowRMTAlert() {

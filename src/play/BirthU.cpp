@@ -1,5 +1,6 @@
 #include "play/BirthU.h"
 
+#include "core/MotionTuning.h"
 #include "core/QMC.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ float* Slot(std::vector<float>& values, int birthIndex) {
 }
 
 float FallTime(float cells) {
-    return BirthU::GetTime(QMC::kDropSpeedInit, QMC::kDropSpeedMax, QMC::kDropSpeedAccInit, QMC::kTileSizeY * cells);
+    return BirthU::GetTime(MotionTuning::Live().kDropSpeedInit, MotionTuning::Live().kDropSpeedMax,
+                           MotionTuning::Live().kDropSpeedAccInit, QMC::kTileSizeY * cells);
 }
 
 }  // namespace
@@ -55,14 +57,17 @@ float BirthU::GetFadeInTime(int birthIndex) {
     return *cached;
 }
 
-float BirthU::GetNextBirthDuretion(int birthIndex) { return GetFadeInTime(birthIndex) + QMC::kDropIntervalDuration; }
+float BirthU::GetNextBirthDuretion(int birthIndex) {
+    return GetFadeInTime(birthIndex) + MotionTuning::Live().kDropIntervalDuration;
+}
 
 float BirthU::GetBirthSpeed(int birthIndex) {
-    if (birthIndex <= 0) return QMC::kDropSpeedInit;
+    if (birthIndex <= 0) return MotionTuning::Live().kDropSpeedInit;
     float* cached = Slot(Cache().BirthSpeedDic, birthIndex);
     if (std::isnan(*cached))
-        *cached = std::min(QMC::kDropSpeedMax,
-                           QMC::kDropSpeedInit + QMC::kDropSpeedAccInit * FallTime(static_cast<float>(birthIndex)));
+        *cached = std::min(MotionTuning::Live().kDropSpeedMax,
+                           MotionTuning::Live().kDropSpeedInit +
+                               MotionTuning::Live().kDropSpeedAccInit * FallTime(static_cast<float>(birthIndex)));
     return *cached;
 }
 

@@ -7,6 +7,7 @@
 #include "board/grid/TileU.h"
 #include "board/terrain/ObstructConfig.h"
 #include "core/CoreState.h"
+#include "core/MotionTuning.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
 #include "debug/DebugMgr.h"
@@ -90,7 +91,7 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
                 continue;
             }
             // A piece that has just landed or been released rests a moment before it may fall on.
-            const float restsUntil = tile->recordDropTime + QMC::kDropIntervalDuration;
+            const float restsUntil = tile->recordDropTime + MotionTuning::Live().kDropIntervalDuration;
             if (logic.passTime < restsUntil) {
                 plan.ChangesAt(restsUntil);
                 busy = true;
@@ -242,7 +243,7 @@ void LevelLogic::CheckMove(Tile* tile) {
         const ElementSprite* resident = target->elementSprite.Get();
         if (resident && resident->speed < QueueSpeed()) return;
     } else {
-        const float targetRestsUntil = target->recordDropTime + QMC::kDropIntervalDuration;
+        const float targetRestsUntil = target->recordDropTime + MotionTuning::Live().kDropIntervalDuration;
         if (passTime < targetRestsUntil) {
             if (FallPlan& plan = FallPlan::Current(); plan.Recording()) plan.ChangesAt(targetRestsUntil);
             return;
@@ -279,7 +280,7 @@ bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
         const ElementSprite* resident = aim->elementSprite.Get();
         if (resident && resident->speed < QueueSpeed()) return false;
     } else {
-        const float aimRestsUntil = aim->recordDropTime + QMC::kDropIntervalDuration;
+        const float aimRestsUntil = aim->recordDropTime + MotionTuning::Live().kDropIntervalDuration;
         if (!(passTime > aimRestsUntil)) {
             if (plan.Recording()) plan.ChangesAfter(aimRestsUntil);
             return false;

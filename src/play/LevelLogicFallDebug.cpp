@@ -4,6 +4,7 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "core/CoreState.h"
+#include "core/MotionTuning.h"
 #include "core/QMC.h"
 #include "core/TimeU.h"
 #include "elements/ElementSprite.h"
@@ -53,7 +54,7 @@ std::string LevelLogic::DebugCheckGenAndMove() {
         if (ElementSprite* element = tile->elementSprite.Get()) {
             if (tile->isTileEnter && !element->isDropMoving) TileMgr::EndBirthRun(*tile);
             if (!element->IsStatus_Idle()) return busy(3);
-            if (passTime < tile->recordDropTime + QMC::kDropIntervalDuration) return busy(4);
+            if (passTime < tile->recordDropTime + MotionTuning::Live().kDropIntervalDuration) return busy(4);
             if (!element->isDropMoving) CheckMove(tile);
             if (element->IsReparing) return busy(5);
             continue;
@@ -92,7 +93,7 @@ bool LevelLogic::DebugIsTileRepairing(int tileIndex) {
     if (tile->IsStatus_Locked()) return true;
     if (const ElementSprite* element = tile->elementSprite.Get()) {
         if (HoldsUp(element)) return true;
-        if (passTime > 0 && passTime < tile->recordDropTime + QMC::kDropIntervalDuration) return true;
+        if (passTime > 0 && passTime < tile->recordDropTime + MotionTuning::Live().kDropIntervalDuration) return true;
     } else if (IsActiveGuest(tile->fillingElement) || IsActiveGuest(tile->passingElement) ||
                IsActiveGuest(tile->AimingByElement)) {
         return true;

@@ -10,6 +10,7 @@
 #include "board/terrain/MagicBox.h"
 #include "core/AddressU.h"
 #include "core/DelayCallU.h"
+#include "core/MotionTuning.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
 #include "debug/DebugMgr.h"
@@ -84,8 +85,8 @@ void LevelLogic::InitBaseColorWeights() {
 bool LevelLogic::CheckEntanceGen(Tile* tile) {
     if (TileEx::IsNullOrBare(tile) || !tile->isTileEnter) return false;
     // Between births the entrance waits for the drop interval and the stream's gap.
-    for (const float waitsUntil :
-         {tile->recordDropTime + QMC::kDropIntervalDuration, tile->recordCreatTime + tile->nextCreatInterval})
+    for (const float waitsUntil : {tile->recordDropTime + MotionTuning::Live().kDropIntervalDuration,
+                                   tile->recordCreatTime + tile->nextCreatInterval})
         if (passTime < waitsUntil) {
             if (FallPlan& plan = FallPlan::Current(); plan.Recording()) plan.ChangesAt(waitsUntil);
             return true;

@@ -65,15 +65,20 @@ int32_t ABMgr::GetLevelTest_01Group_ForEvent() {
     return GetLevelTest_01Group();
 }
 
-int32_t ABMgr::GetRemoveAds_01Group() { return DrawnGroup("RemoveAds"); }
+int32_t ABMgr::GetRemoveAds_01Group() {
+    if (auto forced = DebugData::ForcedGroup()) return *forced;
+    return DrawnGroup("RemoveAds");
+}
 
 int32_t ABMgr::GetABVersion_Vibrate() {
     if (DeviceU::IsIos()) return 0;
+    if (auto forced = DebugData::ForcedGroup()) return *forced;
     if (auto forced = ReleaseTestData::ForcedGroup()) return *forced;
     return DeviceU::IsDevicePerform_BE(PerformLevel::High) ? abVersion_Vibrate() : 0;
 }
 
 int32_t ABMgr::GetABVersion_DressTaskBtnEffect() {
+    if (auto forced = DebugData::ForcedGroup()) return *forced;
     if (auto forced = ReleaseTestData::ForcedGroup()) return *forced;
     return abVersion_DressTaskBtnEffect();
 }

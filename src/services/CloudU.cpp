@@ -6,7 +6,6 @@
 #include "core/StrU.h"
 #include "core/TimeU.h"
 #include "debug/DebugData.h"
-#include "debug/DebugMgr.h"
 #include "debug/ReleaseTestData.h"
 #include "services/CloudMgr.h"
 
@@ -21,20 +20,6 @@ namespace vr {
 namespace {
 
 constexpr int32_t kTestedFromVersion = 11102;
-
-// A developer build's own force of the versions, from its debug block. Unforced, a developer build reads the
-// fetched values as a release build does, so that the remote configuration can be tried out on it.
-std::optional<int32_t> DeveloperForce() {
-    if constexpr (!DebugMgr::IsDevMode()) return std::nullopt;
-    switch (DebugData::Instance().ABForceGroup) {
-        case 1:
-            return 0;
-        case 2:
-            return 1;
-        default:
-            return std::nullopt;
-    }
-}
 
 // A named value's cloud form from the copied mirrors; empty text when the name is not registered.
 std::string FireText(const ServerData::Mirrors& mirrors, const std::string& key) {
@@ -82,7 +67,7 @@ std::string CloudU::LocalTimeText(int64_t time) {
 
 int32_t CloudU::getABTestVersion(const std::string& key) {
     int32_t version = std::max(0, StrU::TryParseInt(CloudMgr::GetRemoteConfigValue(key)).value_or(0));
-    if (auto forced = DeveloperForce()) version = *forced;
+    if (auto forced = DebugData::ForcedGroup()) version = *forced;
     if (auto forced = ReleaseTestData::ForcedGroup()) version = *forced;
     if (PlayerData::Instance().FirstOpenClientVersionInt() < kTestedFromVersion) return 0;
     return version;

@@ -3,6 +3,8 @@
 #include "core/QMC.h"
 #include "core/StrU.h"
 #include "core/TimeU.h"
+#include "debug/DebugData.h"
+#include "debug/DebugMgr.h"
 #include "engine/base/Log.h"
 #include "services/NetMgr.h"
 
@@ -125,7 +127,32 @@ void OnlineConfigMgr::ParseConfig(bool success, const std::string& text) {
                                             : fmt::format("the answer is not JSON: {}", parsed.error));
         if (JsonValue configs = (*parsed.value)["data"]["configs"]; configs.IsObject()) record.ReadConfigs(configs);
     }
+    UseDebugConifg();
     record.SaveData();
+}
+
+void OnlineConfigMgr::UseDebugConifg() {
+    if constexpr (!DebugMgr::IsDevMode()) return;
+    constexpr int64_t kForcedSpanMs = 259'200'000;
+    struct Forced {
+        int32_t DebugData::*force;
+        int64_t OnlineConfigMgr::*endTime;
+    };
+    static constexpr Forced kForced[] = {
+        {&DebugData::ForceMode_WaterChallenge, &OnlineConfigMgr::WaterChalegeEndTime},
+        {&DebugData::ForceMode_SuperColor, &OnlineConfigMgr::SuperColorOpenEndTime},
+        {&DebugData::ForceMode_BattlePass, &OnlineConfigMgr::BattlePassOpenEndTime},
+        {&DebugData::ForceMode_Merge, &OnlineConfigMgr::MergeOpenEndTime},
+        {&DebugData::ForceMode_WinningStreak, &OnlineConfigMgr::WinningStreakOpenEndTime},
+        {&DebugData::ForceMode_StageReward, &OnlineConfigMgr::CollectOpenEndTime},
+    };
+    const DebugData& debug = DebugData::Instance();
+    OnlineConfigMgr& record = Instance();
+    const int64_t now = TimeU::Now();
+    for (const Forced& row : kForced) {
+        if (debug.*row.force == 1) record.*row.endTime = now + kForcedSpanMs;
+        if (debug.*row.force == 2) record.*row.endTime = now - kForcedSpanMs;
+    }
 }
 
 void OnlineConfigMgr::ReadConfigs(JsonValue configs) {

@@ -25,6 +25,9 @@ public:
     // The query's answer: on success every field of the record is read from its "data"."configs" and the record is
     // saved. An answer that is not such an object throws, and changes nothing.
     static void ParseConfig(bool success, const std::string& text);
+    // A developer build's forces of the module panel, laid over each answer: an activity forced open ends three days
+    // from now, one forced closed ended three days ago.
+    static void UseDebugConifg();
     // The request's body: "jsonStr=" and the query as compact JSON, unescaped.
     static std::string RequestBody();
 

@@ -1,6 +1,7 @@
 #include "elements/ElementSprite.h"
 
 #include "board/BoardFixture.h"
+#include "core/MotionTuning.h"
 #include "core/QMC.h"
 #include "debug/DebugMgr.h"
 #include "elements/layers/ChainLock.h"
@@ -239,7 +240,7 @@ TEST_F(ElementSpriteTest, APieceFallsThroughQueuedCellsAndLandsOnce) {
     EXPECT_EQ(piece.landings, 1) << "the cells in between are passed, not landed on";
     EXPECT_EQ(At(4, 0), &piece);
     EXPECT_EQ(At(1, 0), nullptr);
-    EXPECT_EQ(piece.speed, QMC::kDropSpeedInit) << "back at rest";
+    EXPECT_EQ(piece.speed, MotionTuning::Live().kDropSpeedInit) << "back at rest";
 }
 
 TEST(ElementFallTest, LandingsGrowFromTheSlowestToTheFastestFall) {

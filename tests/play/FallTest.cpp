@@ -3,6 +3,7 @@
 #include "board/BoardFixture.h"
 #include "board/grid/MapU.h"
 #include "core/CoreState.h"
+#include "core/MotionTuning.h"
 #include "debug/DebugMgr.h"
 #include "elements/main/JewelSprite.h"
 #include "play/BirthU.h"
@@ -266,7 +267,7 @@ TEST_F(FallTest, TheFindingsOfAPassLastUntilItsFirstClockTestWouldAnswerOtherwis
     const float now = logic_->passTime;
     TileMgr::SetDropTime(At(1, 0).tileIndex, now + 0.5f);
     EXPECT_TRUE(logic_->CheckGenAndMove()) << "the piece rests after its drop time";
-    const float restEnds = now + 0.5f + QMC::kDropIntervalDuration;
+    const float restEnds = now + 0.5f + MotionTuning::Live().kDropIntervalDuration;
     const FallPlan& plan = FallPlan::Current();
     EXPECT_TRUE(plan.Holds(now + 0.1f));
     EXPECT_FALSE(plan.Holds(restEnds)) << "the rest is over: the pass must look again";

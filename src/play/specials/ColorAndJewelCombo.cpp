@@ -7,6 +7,7 @@
 #include "core/CollectionPool.h"
 #include "core/CoroutineU.h"
 #include "core/DelayCallU.h"
+#include "core/MotionTuning.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
@@ -49,7 +50,7 @@ void ShakeAsIfLanded(ElementSprite* piece) {
     if (!piece) return;
     const float speed = piece->speed;
     const DirectionType direction = piece->dropEndDir;
-    piece->speed = QMC::kDropSpeedMax;
+    piece->speed = MotionTuning::Live().kDropSpeedMax;
     piece->dropEndDir = DirectionType::None;
     piece->DropEndShakeMove();
     piece->speed = speed;

@@ -6,6 +6,8 @@
 #include "backends/AdNetwork.h"
 #include "core/CoreState.h"
 #include "core/ScreenU.h"
+#include "debug/DebugData.h"
+#include "debug/DebugMgr.h"
 #include "services/OnlineConfigMgr.h"
 
 namespace vr {
@@ -20,24 +22,35 @@ constexpr double kMicrosPerUnit = 1'000'000.0;
 bool PlayerKnown() { return SaveState::HasCurrent(); }
 int MaxLevel() { return PlayerData::Instance().MaxUnlockLevelId(); }
 
+// The debug hub's ad switch of a developer build: forced off, no format loads or shows; the banner can also be
+// kept away on its own.
+bool DebugAdsOff() {
+    if constexpr (!DebugMgr::IsDevMode()) return false;
+    return DebugData::Instance().AD_ForceShowMode == 2;
+}
+bool DebugBannerOff() {
+    if constexpr (!DebugMgr::IsDevMode()) return false;
+    return DebugAdsOff() || DebugData::Instance().AD_Banner_ForceShowMode == 1;
+}
+
 }  // namespace
 
 bool ADU::IsMatchAdShowEnv_Banner() {
-    return PlayerKnown() && !PlayerData::Instance().IsRemoveAdBySomeWay() && DeviceU::IsCanShowAdDevice() &&
-           DeviceU::IsCanShowBannerAdDevice() && MaxLevel() > kBannerFromLevel;
+    return PlayerKnown() && !DebugBannerOff() && !PlayerData::Instance().IsRemoveAdBySomeWay() &&
+           DeviceU::IsCanShowAdDevice() && DeviceU::IsCanShowBannerAdDevice() && MaxLevel() > kBannerFromLevel;
 }
 
 bool ADU::IsMatchAdShowEnv_Inter_Load() {
-    return PlayerKnown() && DeviceU::IsCanShowAdDevice() && DeviceU::IsCanShowInterAdDevice() &&
+    return PlayerKnown() && !DebugAdsOff() && DeviceU::IsCanShowAdDevice() && DeviceU::IsCanShowInterAdDevice() &&
            MaxLevel() > kInterLoadFromLevel;
 }
 
 bool ADU::IsMatchAdShowEnv_Inter_Show() {
-    return PlayerKnown() && DeviceU::IsCanShowAdDevice() && DeviceU::IsCanShowInterAdDevice() &&
+    return PlayerKnown() && !DebugAdsOff() && DeviceU::IsCanShowAdDevice() && DeviceU::IsCanShowInterAdDevice() &&
            MaxLevel() > kInterShowFromLevel;
 }
 
-bool ADU::IsMatchAdShowEnv_RV() { return PlayerKnown() && DeviceU::IsCanShowAdDevice(); }
+bool ADU::IsMatchAdShowEnv_RV() { return PlayerKnown() && !DebugAdsOff() && DeviceU::IsCanShowAdDevice(); }
 
 bool ADU::IsNeedShowBannerInLevelScene(int rowCount) {
     return IsNeedShowBannerInLevelScene(rowCount, ScreenU::DesignSize_Height());

@@ -1,0 +1,130 @@
+// The developer's tools beside the debug panels: the live tuning of falls and landings, the water challenge's test
+// keys and the data window's hand edits of the player's records.
+#include "app/player/PlayerData.h"
+#include "core/MotionTuning.h"
+#include "core/QMC.h"
+#include "core/TimeU.h"
+#include "debug/MainDebug_DataAlert.h"
+#include "debug/TestDreamAdventure.h"
+#include "debug/TuningPanels.h"
+#include "engine/scene/World.h"
+#include "meta/events/BattlePassData.h"
+#include "support/TempFolder.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vr {
+namespace {
+
+struct DebugToolsTest : testing::Test {
+    test::TempFolder data;
+    std::unique_ptr<test::TestApp> app;
+
+    void SetUp() override { Launch(); }
+    void Launch() {
+        app.reset();
+        app = std::make_unique<test::TestApp>(glm::ivec2{1080, 1920},
+                                              std::vector<std::pair<std::string, std::string>>{}, data.path());
+        app->Frames(2);
+    }
+    template <typename T>
+    T& Panel(std::string_view path) {
+        World& world = app->GetEngine().GetWorld();
+        Node* node = app->GetEngine().GetTemplates().InstantiateNow(path, &world.SceneRoot());
+        EXPECT_NE(node, nullptr) << path;
+        node->SetActive(true);
+        app->Frames(2);
+        return *node->Get<T>();
+    }
+    MainDebug_DataAlert& DataWindow() {
+        AlertMgr::Instance()->ShowAlert(std::string(MainDebug_DataAlert::kPath), AlertOpenAnim::None, AlertDim::Own);
+        app->Frames(3);
+        auto* window = AlertMgr::Instance()->GetAlert<MainDebug_DataAlert>(std::string(MainDebug_DataAlert::kPath));
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+};
+
+TEST_F(DebugToolsTest, TheFallPanelTakesWhatReadsAsANumberAndANewGameStartsFromTheBuiltInValues) {
+    auto& fall = Panel<DropTestHub>("Prefabs/UI/MainScene/Debug/DropTestHub");
+    ASSERT_TRUE(fall.dropMaxSpeed.Get());
+    EXPECT_EQ(fall.dropMaxSpeed.Get()->Text(), "23.2");
+    EXPECT_EQ(fall.dropInterval.Get()->Text(), "0.0424");
+    fall.dropMaxSpeed.Get()->SetText("30");
+    EXPECT_FLOAT_EQ(MotionTuning::Live().kDropSpeedMax, 30);
+    fall.dropMaxSpeed.Get()->SetText("3O");
+    EXPECT_FLOAT_EQ(MotionTuning::Live().kDropSpeedMax, 30) << "a letter leaves the value";
+    fall.matchWaitGridCount.Get()->SetText("x");
+    EXPECT_EQ(QMC::Tune().matchWaitMoreGridCount, 0) << "the count reads as 0 when it is no number";
+
+    auto& landing = Panel<DropEndTestHub>("Prefabs/UI/MainScene/Debug/DropEndTestHub");
+    landing.rotMax.Get()->SetText("0.5");
+    EXPECT_FLOAT_EQ(MotionTuning::Live().maxRotOff, 0.5f);
+
+    Launch();
+    EXPECT_FLOAT_EQ(MotionTuning::Live().kDropSpeedMax, 23.2f);
+    EXPECT_FLOAT_EQ(MotionTuning::Live().maxRotOff, 1.0f);
+}
+
+TEST_F(DebugToolsTest, ThePlanePanelLocksTheOffsetWhileTheSpeedIsKept) {
+    auto& plane = Panel<PlaneFlyTestHub>("Prefabs/UI/MainScene/Debug/PlaneFlyTestHub");
+    ASSERT_TRUE(plane.flyKeepSpeed.Get() && plane.flyTimeOffset.Get());
+    EXPECT_EQ(plane.flyTimeOffset.Get()->Text(), "0.2");
+    plane.flyKeepSpeed.Get()->SetIsOn(true);
+    EXPECT_EQ(plane.flyTimeOffset.Get()->Text(), "-");
+    EXPECT_FALSE(plane.flyTimeOffset.Get()->interactable);
+    plane.flyKeepSpeed.Get()->SetIsOn(false);
+    EXPECT_EQ(plane.flyTimeOffset.Get()->Text(), "0.2");
+    EXPECT_TRUE(plane.flyTimeOffset.Get()->interactable);
+    plane.OnCloseBtn();
+    EXPECT_FALSE(plane.GetNode().ActiveSelf()) << "outside a level the whole panel hides";
+}
+
+TEST(WaterChallengeKeys, StepTheStageOnASevenPierMap) {
+    const std::vector<std::pair<int32_t, int32_t>> steps{{6, 1}, {3, 4}, {0, 1}, {7, 2}};
+    for (const auto& [from, to] : steps) EXPECT_EQ(TestDreamAdventure::NextStage(from), to) << from;
+}
+
+TEST_F(DebugToolsTest, TheDataWindowKeepsCountsAndLevelsWhereTheTablesHaveRows) {
+    PlayerData& player = PlayerData::Instance();
+    MainDebug_DataAlert& window = DataWindow();
+    ASSERT_TRUE(window.level.Get());
+    EXPECT_EQ(window.level.Get()->Text(), "1");
+
+    player.SetCoinCount(5000);
+    window.ReduceCoin();
+    EXPECT_EQ(player.CoinCount(), 0);
+    player.SetCoinCount(5000);
+    window.AddBell();
+    EXPECT_EQ(player.CoinCount(), 0) << "the bell leaves no debt";
+
+    player.SetMaxUnlockLevelId(5);
+    window.ReduceLevel10();
+    EXPECT_EQ(player.MaxUnlockLevelId(), 1);
+    window.AddLevel100();
+    EXPECT_EQ(player.MaxUnlockLevelId(), 101);
+
+    BattlePassData::Instance().BattlePassLv = 1;
+    window.ReduceBpStage();
+    EXPECT_EQ(BattlePassData::Instance().BattlePassLv, 1);
+
+    player.SetLifeCount(0);
+    player.SetLifeEndlessEndTime(TimeU::Now() + 60'000);
+    window.ReduceLives();
+    EXPECT_EQ(player.LifeCount(), 0);
+    EXPECT_EQ(player.LifeEndlessEndTime(), 0);
+
+    ASSERT_TRUE(window.levelTestCount.Get());
+    window.ReduceLevelTestCount();
+    EXPECT_EQ(window.levelTestCount.Get()->Text(), "1");
+    window.AddLevelTestCount();
+    EXPECT_EQ(window.levelTestCount.Get()->Text(), "2");
+}
+
+}  // namespace
+}  // namespace vr
