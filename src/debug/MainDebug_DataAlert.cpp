@@ -10,6 +10,7 @@
 #include "app/save/PrefsU.h"
 #include "app/save/ServerData.h"
 #include "app/shell/SceneMgr.h"
+#include "app/tables/MetaTables.h"
 #include "board/level/LevelConfig.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
@@ -22,6 +23,8 @@
 #include "engine/base/Log.h"
 #include "meta/daily/SignData.h"
 #include "meta/daily/SpinData.h"
+#include "meta/daily/StageRewardData.h"
+#include "meta/daily/StageRewardLogic.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
 #include "meta/events/CupRankData.h"
@@ -217,8 +220,16 @@ void MainDebug_DataAlert::RefreshDailySpin() { SpinData::Instance().DayRefresh(T
 void MainDebug_DataAlert::DayRefresh() { ModuleMgr::DebugDayRefresh(); }
 
 void MainDebug_DataAlert::ChangeStageCollectTarge() {
-    // The weekly collection's types arrive with its model.
-    Unbuilt();
+    stageCollectIndex = stageCollectIndex + 1 > kLastCollectType ? 0 : stageCollectIndex + 1;
+    StageRewardData& record = StageRewardData::Instance();
+    if (stageCollectIndex == 1)
+        record.collectionType = CollectionType::Red;
+    else if (stageCollectIndex == 2)
+        record.collectionType = CollectionType::Plane;
+    else
+        record.collectionType = StageRewardLogic::Instance().GetCollectionTypeByTime();
+    DebugData::Instance().DebugActivity_StageCollectType = stageCollectIndex;
+    ShowStageCollectTheme();
 }
 
 void MainDebug_DataAlert::ShowStageCollectTheme() {
@@ -227,9 +238,21 @@ void MainDebug_DataAlert::ShowStageCollectTheme() {
     if (Label* label = stageCollectTheme.Get()) label->SetText(kCollectTypeLabels[index]);
 }
 
-void MainDebug_DataAlert::MoveCollectStage(int32_t, bool) {
-    // The weekly collection's stages arrive with its model.
-    Unbuilt();
+void MainDebug_DataAlert::MoveCollectStage(int32_t by, bool reset) {
+    StageRewardLogic& logic = StageRewardLogic::Instance();
+    StageRewardData& record = StageRewardData::Instance();
+    // No stage row lies below the first.
+    const int32_t stage = reset ? kFirstStage : std::max(kFirstStage, record.curStageId + by);
+    logic.curStageId = stage;
+    logic.curHaveCount = 0;
+    record.curStageId = stage;
+    record.curCount = 0;
+    if (reset) record.isCollectFinish = false;
+    record.SaveData();
+    logic.CheckStatus();
+    if (const StageRewardVo* row = logic.GetStageRewardVo(stage)) logic.curTargetCount = row->CollectNum;
+    logic.updateLastStageInfo();
+    ObserverMgr::Notify_WithArray("MainSceneUI_CollectActivityFinished");
 }
 
 void MainDebug_DataAlert::ResetBpStage() {

@@ -8,6 +8,8 @@
 #include "debug/TestDreamAdventure.h"
 #include "debug/TuningPanels.h"
 #include "engine/scene/World.h"
+#include "meta/daily/StageRewardData.h"
+#include "meta/daily/StageRewardLogic.h"
 #include "meta/events/BattlePassData.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
@@ -119,11 +121,32 @@ TEST_F(DebugToolsTest, TheDataWindowKeepsCountsAndLevelsWhereTheTablesHaveRows) 
     EXPECT_EQ(player.LifeCount(), 0);
     EXPECT_EQ(player.LifeEndlessEndTime(), 0);
 
+    StageRewardData::Instance().curStageId = 1;
+    window.ReduceCollectStage();
+    EXPECT_EQ(StageRewardData::Instance().curStageId, 1);
+    window.AddCollectStage();
+    EXPECT_EQ(StageRewardData::Instance().curStageId, 2);
+
     ASSERT_TRUE(window.levelTestCount.Get());
     window.ReduceLevelTestCount();
     EXPECT_EQ(window.levelTestCount.Get()->Text(), "1");
     window.AddLevelTestCount();
     EXPECT_EQ(window.levelTestCount.Get()->Text(), "2");
+}
+
+TEST_F(DebugToolsTest, TheDataWindowForcesRedThenPlanesThenTheDaysCollection) {
+    MainDebug_DataAlert& window = DataWindow();
+    ASSERT_TRUE(window.stageCollectTheme.Get());
+    EXPECT_EQ(window.stageCollectTheme.Get()->Text(), "阶段奖励主题:默认");
+    const CollectionType today = StageRewardLogic::Instance().GetCollectionTypeByTime();
+    const std::vector<std::pair<const char*, CollectionType>> presses{{"阶段奖励主题:红宝石", CollectionType::Red},
+                                                                      {"阶段奖励主题:飞机", CollectionType::Plane},
+                                                                      {"阶段奖励主题:默认", today}};
+    for (const auto& [label, type] : presses) {
+        window.ChangeStageCollectTarge();
+        EXPECT_EQ(window.stageCollectTheme.Get()->Text(), label);
+        EXPECT_EQ(StageRewardData::Instance().collectionType, type) << label;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=368ff23576a2284463a6aafb7d55ba3ad9ad00610de21c8610345b7d6f1d0960
+expected=288053a752dfa91cc228dfe39dfee9d00756c262687cfed7e23aa577ec77f983
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

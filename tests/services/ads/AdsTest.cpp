@@ -7,6 +7,7 @@
 #include "debug/DebugData.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
+#include "meta/daily/RemoveAdData.h"
 #include "services/OnlineConfigMgr.h"
 #include "services/OnlineServices.h"
 #include "services/ads/ADData.h"
@@ -95,7 +96,9 @@ TEST_F(AdsTest, EachFormatOpensAtItsLevelAndAdFreeStopsAllButVideos) {
     };
     for (const Case& c : cases) {
         PlayerData::Instance().SetMaxUnlockLevelId(c.level);
-        DebugData::Instance().AD_ForceShowMode = c.adFree ? 2 : 1;
+        // An ad-free player by purchase; the debug hub's "ads forced off" (mode 2) would stop every format.
+        DebugData::Instance().AD_ForceShowMode = 0;
+        RemoveAdData::Instance().isHadBuy = c.adFree;
         EXPECT_EQ(ADU::IsMatchAdShowEnv_Banner(), c.banner) << c.level;
         EXPECT_EQ(ADU::IsMatchAdShowEnv_Inter_Load(), c.interLoad) << c.level;
         EXPECT_EQ(ADU::IsMatchAdShowEnv_Inter_Show(), c.interShow) << c.level;
