@@ -1,6 +1,8 @@
 // The editor's obstacles on several cells: clicks that place and remove them, drags that lay the straight ones, the
 // punch box and the train, their previews, and the repair that makes the cells' marks agree with the records.
+#include "app/player/PlayerData.h"
 #include "board/grid/TileU.h"
+#include "board/level/FileDBU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/TargetArea.h"
 #include "core/ObserverMgr.h"
@@ -13,6 +15,7 @@
 #include "ui/widgets/TipU.h"
 
 #include <functional>
+#include <optional>
 
 namespace vr {
 namespace {
@@ -448,6 +451,31 @@ TEST_F(LargeElementTest, RepairMakesTheMarksAgreeWithTheRecords) {
     ExpectMarks(Square(5, 6), LargeElementType::BottleBox);
     ExpectMarks({At(5, 5), At(6, 5)}, LargeElementType::CakeBomb);
     EXPECT_EQ(Cell(9, 0)->largeType, LargeElementType::None);
+}
+
+// Every shipped level, in both layouts, already has the marks its obstacles give their cells: test play's repair
+// changes nothing in it.
+TEST_F(LargeElementTest, RepairFindsNothingToMendInAShippedLevel) {
+    int read = 0;
+    for (int id = 1; id <= PlayerData::kLastLevelId; ++id)
+        for (const std::string folder : {"Configs/Level/", "Configs/Level_B/"}) {
+            const std::string path = folder + std::to_string(id);
+            std::optional<LevelDocumentRead> answer;
+            FileDBU::LoadJson_From_File_Async(path, [&answer](LevelDocumentRead done) { answer = std::move(done); });
+            for (int frame = 0; frame < 30 && !answer; ++frame) app_.Frames(1);
+            auto level =
+                answer && answer->document ? LevelConfig::TryLoadLevelConfig(*answer->document, id, path) : nullptr;
+            if (!level) continue;
+            ++read;
+            editor_->levelConfig = level;
+            editor_->editMapRow = level->mapRow;
+            editor_->editMapCol = level->mapCol;
+            const size_t before = test::LoggedMessages().size();
+            editor_->RepairMap();
+            const auto messages = test::LoggedMessages();
+            for (size_t i = before; i < messages.size(); ++i) ADD_FAILURE() << path << ": " << messages[i];
+        }
+    EXPECT_GT(read, 1000);
 }
 
 TEST_F(LargeElementTest, RepairLogsNoSummaryForStrayMarksAloneAndRekeysEntranceWeights) {
