@@ -24,33 +24,30 @@ LEGridItem* CellAt(LEMgr& editor, int tile) {
     return item ? item->Get() : nullptr;
 }
 
+// Counts and logs a piece, special or barrier found on a covered cell whose mark was right.
+void TellStray(bool tell, int& errors, LargeElementType kind, std::string_view layer, const std::string& value,
+               int tile) {
+    if (!tell) return;
+    ++errors;
+    Log::Error("大型元素{0}：覆盖区域元素的区域标记正确但是有意外元素 {1}:{2} - {3}!", EnumName(kind), layer, value,
+               tile);
+}
+
 // Clears a covered cell's piece, special and barrier, each redrawn; the messages name the stray values when asked.
 void ClearCovered(LEMgr& editor, ElementConfig& cell, int tile, LargeElementType kind, int& errors, bool tell) {
     LEGridItem* item = CellAt(editor, tile);
     if (cell.flexType != FlexElementType::None) {
-        if (tell) {
-            ++errors;
-            Log::Error("大型元素{0}：覆盖区域元素的区域标记正确但是有意外元素 FlexElementType:{1} - {2}!",
-                       EnumName(kind), EnumName(cell.flexType), tile);
-        }
+        TellStray(tell, errors, kind, "FlexElementType", EnumName(cell.flexType), tile);
         cell.flexType = FlexElementType::None;
         if (item) item->updateFlexLayer();
     }
     if (cell.specialType != SpecialElementType::None) {
-        if (tell) {
-            ++errors;
-            Log::Error("大型元素{0}：覆盖区域元素的区域标记正确但是有意外元素 SpecialElementType:{1} - {2}!",
-                       EnumName(kind), EnumName(cell.specialType), tile);
-        }
+        TellStray(tell, errors, kind, "SpecialElementType", EnumName(cell.specialType), tile);
         cell.specialType = SpecialElementType::None;
         if (item) item->updateSpecialLayer();
     }
     if (cell.barrierType != BarrierElementType::None) {
-        if (tell) {
-            ++errors;
-            Log::Error("大型元素{0}：覆盖区域元素的区域标记正确但是有意外元素 BarrierElementType:{1} - {2}!",
-                       EnumName(kind), EnumName(cell.barrierType), tile);
-        }
+        TellStray(tell, errors, kind, "BarrierElementType", EnumName(cell.barrierType), tile);
         cell.barrierType = BarrierElementType::None;
         if (item) item->updateBarrierLayer();
     }

@@ -440,12 +440,15 @@ TEST_F(LargeElementTest, RepairMakesTheMarksAgreeWithTheRecords) {
     ExpectRandomJewels({At(3, 4), At(4, 4)});
     // A bottle box over the cake bomb's cells: the bottle box comes first and keeps them.
     BottleBoxU::Add(At(5, 6));
-    // A mark that no record claims.
+    // A mark that no record claims, and a jewel on a rightly marked cell.
     Cell(9, 0)->largeType = LargeElementType::IceCrusher;
-    test::ExpectLoggedErrors({"大型元素BottleBox：覆盖区域元素的区域标记错误None - 3004!",
-                              "大型元素BottleBox：覆盖区域元素的区域标记错误None - 4004!",
-                              "有大型元素冲突格 BottleBox CakeBomb：5006", "有大型元素冲突格 BottleBox CakeBomb：6006",
-                              "大型元素检查 错误：4 警告：1"});
+    Cell(6, 5)->flexType = FlexElementType::Jewel_Red;
+    test::ExpectLoggedErrors(
+        {"大型元素BottleBox：覆盖区域元素的区域标记错误None - 3004!",
+         "大型元素BottleBox：覆盖区域元素的区域标记错误None - 4004!", "有大型元素冲突格 BottleBox CakeBomb：5006",
+         "有大型元素冲突格 BottleBox CakeBomb：6006",
+         "大型元素CakeBomb：覆盖区域元素的区域标记正确但是有意外元素 FlexElementType:Jewel_Red - 6005!",
+         "大型元素检查 错误：5 警告：1"});
     editor_->RepairMap();
     ExpectMarks(Square(3, 4), LargeElementType::BottleBox);
     ExpectMarks(Square(5, 6), LargeElementType::BottleBox);

@@ -9,7 +9,7 @@
 #include "core/QMC.h"
 #include "core/ScreenU.h"
 #include "editor/EditorClipU.h"
-#include "editor/EditorTargetArea.h"
+#include "editor/EditorTargetAreaU.h"
 #include "editor/EditorU.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
@@ -33,7 +33,6 @@ namespace {
 
 constexpr float kTipSeconds = 2.0f;
 constexpr std::string_view kLargePath = "Prefabs/Element/Large/";
-constexpr std::string_view kTargetAreaTemplate = "Prefabs/LevelEditor/TargetArea";
 // A square block's picture is centred on its four cells; the common layer is one tile unit a cell.
 constexpr glm::vec3 kBlockCentre{0.5f, -0.5f, 0.0f};
 constexpr glm::vec3 kUprightPairCentre{0.0f, -0.5f, 0.0f};
@@ -63,8 +62,6 @@ enum class Drawn : uint8_t {
     Train,
     ShootingTargetBox,
     PunchBox,
-    IncubatorAreas,
-    BigCandyAreas,
     Count
 };
 
@@ -191,10 +188,12 @@ void Place(const Look<Config>& look, int anchor, std::shared_ptr<Config> record,
     EditorU::SetAreaLargeType(area, mark);
 }
 
-// The tips of a straight kind laid by a drag.
+// The tips of a straight kind laid by a drag, and a further refusal of its start cell after the others.
 struct LineTips {
     const char* notInLine;
     const char* taken;
+    bool (*startRefused)(const LevelConfig& level, int start) = nullptr;
+    const char* startRefusedTip = nullptr;
 };
 
 constexpr const char* kAtLeastTwoTip = "至少2格";
@@ -205,28 +204,31 @@ bool InLine(int start, int end) {
 
 // Lays a straight kind from the drag's start to its end; the start is the record's key.
 template <typename Config>
-bool Lay(const Look<Config>& look, int start, int end, LargeElementType mark, const LineTips& tips) {
+void Lay(const Look<Config>& look, int start, int end, LargeElementType mark, const LineTips& tips) {
     LEMgr* editor = EditedLevel();
-    if (!editor) return false;
+    if (!editor) return;
     auto& records = (*editor->levelConfig).*look.records;
     if (!InLine(start, end)) {
         Tip(tips.notInLine);
-        return false;
+        return;
     }
     if (start == end) {
         Tip(kAtLeastTwoTip);
-        return false;
+        return;
     }
     if (records.Contains(start)) {
         Tip(tips.taken);
-        return false;
+        return;
+    }
+    if (tips.startRefused && tips.startRefused(*editor->levelConfig, start)) {
+        Tip(tips.startRefusedTip);
+        return;
     }
     auto record = std::make_shared<Config>(start, end);
     const std::vector<int> area = record->areaIndexList;
     records.Set(start, std::move(record));
     Redraw(look);
     EditorU::SetAreaLargeType(area, mark);
-    return true;
 }
 
 // --- How each kind is drawn ---------------------------------------------------------------------------------------
@@ -468,38 +470,14 @@ const Look<PunchBoxConfig> kPunchBox{Drawn::PunchBox,
                                          if (auto* box = copy.Get<LargeSprite>()) box->Init(record);
                                      }};
 
-// --- Target areas -------------------------------------------------------------------------------------------------
+// --- Target areas ---------------------------------------------------------------------------------------------
 
-void RedrawAreas(Drawn drawn, std::vector<Ref<Node>> LEMgr::*marks, LevelConfig::Dic<TargetArea> LevelConfig::*areas) {
-    LEMgr* editor = LEMgr::Instance();
+void RedrawAreas(TargetMarks kind, EditorTargetAreaU::MarkList marks,
+                 LevelConfig::Dic<TargetArea> LevelConfig::*areas) {
+    const LEMgr* editor = LEMgr::Instance();
     if (!editor) return;
-    const uint32_t generation = ++Generation(drawn);
-    DestroyAll(editor->*marks);
-    if (!editor->levelConfig) return;
-    for (const auto& [key, area] : (*editor->levelConfig).*areas) {
-        if (!area) continue;
-        Node* parent = CommonLayer(*editor, area->tileIndex);
-        if (!parent) continue;
-        const TargetAreaType type = area->areaType;
-        AssetUEx::Instantiate(*editor, kTargetAreaTemplate, parent,
-                              InstanceCallback([drawn, marks, generation, type](const std::string&, Node* mark) {
-                                  if (!mark) return;
-                                  LEMgr* live = LEMgr::Instance();
-                                  if (!live || generation != Generation(drawn)) {
-                                      mark->GetWorld().Destroy(*mark);
-                                      return;
-                                  }
-                                  if (auto* target = mark->Get<EditorTargetArea>()) target->Init(type);
-                                  (live->*marks).emplace_back(*mark);
-                              }));
-    }
-}
-
-void ShowAreas(std::vector<Ref<Node>> LEMgr::*marks, bool shown) {
-    LEMgr* editor = LEMgr::Instance();
-    if (!editor) return;
-    for (const Ref<Node>& mark : editor->*marks)
-        if (Node* node = mark.Get()) node->SetActive(shown);
+    static const EditorTargetAreaU::AreaMap kNone;
+    EditorTargetAreaU::Redraw(kind, marks, editor->levelConfig ? (*editor->levelConfig).*areas : kNone);
 }
 
 template <typename E>
@@ -576,9 +554,11 @@ void IncubatorU::Add(int tileIndex) {
 }
 void IncubatorU::Remove(int tileIndex) { RemoveCovering(kIncubator, tileIndex); }
 void IncubatorU::UpdateTargetArea_Edit() {
-    RedrawAreas(Drawn::IncubatorAreas, &LEMgr::incubatorTargetAreaList, &LevelConfig::incubatorTargetAreaDic);
+    RedrawAreas(TargetMarks::Incubator, &LEMgr::incubatorTargetAreaList, &LevelConfig::incubatorTargetAreaDic);
 }
-void IncubatorU::SetTargetAreaEnable_Edit(bool enable) { ShowAreas(&LEMgr::incubatorTargetAreaList, enable); }
+void IncubatorU::SetTargetAreaEnable_Edit(bool enable) {
+    EditorTargetAreaU::SetShown(&LEMgr::incubatorTargetAreaList, enable);
+}
 
 void BigCandyU::UpdateSprite_Edit() { Redraw(kBigCandy); }
 void BigCandyU::Add(int tileIndex, EditThirdBigGummyType candyType) {
@@ -595,9 +575,11 @@ void BigCandyU::Add(int tileIndex, EditThirdBigGummyType candyType) {
 }
 void BigCandyU::Remove(int tileIndex) { RemoveCovering(kBigCandy, tileIndex); }
 void BigCandyU::UpdateTargetArea_Edit() {
-    RedrawAreas(Drawn::BigCandyAreas, &LEMgr::bigGummyTargetAreaList, &LevelConfig::bigCandyExceptTargetAreaDic);
+    RedrawAreas(TargetMarks::BigCandy, &LEMgr::bigGummyTargetAreaList, &LevelConfig::bigCandyExceptTargetAreaDic);
 }
-void BigCandyU::SetTargetAreaEnable_Edit(bool enable) { ShowAreas(&LEMgr::bigGummyTargetAreaList, enable); }
+void BigCandyU::SetTargetAreaEnable_Edit(bool enable) {
+    EditorTargetAreaU::SetShown(&LEMgr::bigGummyTargetAreaList, enable);
+}
 
 // --- The two-cell candy and the neon light -------------------------------------------------------------------------
 
@@ -645,17 +627,10 @@ void ColumnU::Remove_Edit(int tileIndex) { RemoveCovering(kColumn, tileIndex); }
 
 void IceCrusherU::UpdateSprite_Edit() { Redraw(kIceCrusher); }
 void IceCrusherU::Add_Edit(int startIndex, int endIndex) {
-    const LEMgr* editor = EditedLevel();
-    if (!editor) return;
-    // A crusher may not start where a candy-cane column starts; the checks before it come first.
-    if (InLine(startIndex, endIndex) && startIndex != endIndex &&
-        !editor->levelConfig->iceCrusherDic.Contains(startIndex) &&
-        editor->levelConfig->columnDic.Contains(startIndex)) {
-        Tip("这个位置糖柱已存在！");
-        return;
-    }
+    // A crusher may not start where a candy-cane column starts.
+    const auto onColumn = [](const LevelConfig& level, int start) { return level.columnDic.Contains(start); };
     Lay(kIceCrusher, startIndex, endIndex, LargeElementType::IceCrusher,
-        {"碎冰机 只能放在一条直线上！", "这个位置碎冰机已存在！"});
+        {"碎冰机 只能放在一条直线上！", "这个位置碎冰机已存在！", onColumn, "这个位置糖柱已存在！"});
 }
 void IceCrusherU::Remove_Edit(int tileIndex) { RemoveCovering(kIceCrusher, tileIndex); }
 
