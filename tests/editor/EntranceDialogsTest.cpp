@@ -5,10 +5,12 @@
 #include "editor/LEMgr.h"
 #include "editor/panels/EntranceDefaultConfigU.h"
 #include "editor/panels/dialogs/EntranceChanceDialogs.h"
+#include "editor/panels/dialogs/PresetEntranceDialog.h"
 #include "elements/DropConfigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,68 @@ TEST_F(EntranceDialogsTest, TheSnowListOffersItsIceCreamFirst) {
     ASSERT_EQ(snow->entranceConfigList.size(), 52u);
     EXPECT_EQ(snow->entranceConfigList[5].flexType, FlexElementType::SnowIceCream);
     EXPECT_EQ(snow->entranceConfigList[6].flexType, FlexElementType::Jewel_Random);
+}
+
+// Steps of no count get no row, and a row edits its own step: its count, its piece from the picker, its deletion.
+TEST_F(EntranceDialogsTest, EachScriptedStepHasItsRow) {
+    auto script = std::make_shared<EntranceCustomPresetConfig>();
+    using F = FlexElementType;
+    using S = SpecialElementType;
+    script->presetElementConfigList = {{F::Jewel_Red, S::None, 3, SurroundType::None},
+                                       {F::Jewel_Blue, S::None, 0, SurroundType::None},
+                                       {F::None, S::SpecialBomb, 1, SurroundType::None}};
+    ObserverMgr::Notify_WithArray("打开预设入口配置面板", script);
+    auto* dialog = Find("PresetEntranceConfigPanel").Get<PresetEntranceConfigPanel>();
+    ASSERT_TRUE(dialog);
+    auto shownRows = [&] {
+        std::vector<int> shown;
+        for (const Ref<Node>& row : dialog->presetElementItemList)
+            if (row && row->ActiveSelf()) shown.push_back(row->Get<PresetElementItem>()->itemIndex);
+        return shown;
+    };
+    EXPECT_EQ(shownRows(), (std::vector<int>{0, 2}));
+    auto* bomb = dialog->presetElementItemList[2]->Get<PresetElementItem>();
+    bomb->elementCountInputField->SetText("4");
+    EXPECT_EQ(script->presetElementConfigList[2].count, 4);
+    EXPECT_EQ(script->presetElementConfigList[2].specialType, S::SpecialBomb);
+
+    // The red jewel's row takes a special from the picker: the step holds the special and no kind.
+    auto* red = dialog->presetElementItemList[0]->Get<PresetElementItem>();
+    red->SelectFlexType();
+    Node& picker = Find("Picker");
+    EXPECT_TRUE(picker.ActiveSelf());
+    picker.Find("Panel/Elements/SpecialColor")->Get<Button>()->Click();
+    EXPECT_FALSE(picker.ActiveSelf());
+    EXPECT_EQ(script->presetElementConfigList[0],
+              (PresetElementConfig{F::None, S::SpecialColor, 3, SurroundType::None}));
+    red->SelectFlexType();
+    picker.Find("Panel/Ice/IceCube1")->Get<Button>()->Click();
+    EXPECT_EQ(script->presetElementConfigList[0].surroundType, SurroundType::IceCube1);
+
+    red->DeleteItem();
+    ASSERT_EQ(script->presetElementConfigList.size(), 2u);
+    EXPECT_EQ(shownRows(), (std::vector<int>{1}));
+}
+
+// The add button appends a red jewel once, up to 61 steps; deleting a step makes room again.
+TEST_F(EntranceDialogsTest, AScriptHoldsSixtyOneStepsAtMost) {
+    auto script = std::make_shared<EntranceCustomPresetConfig>();
+    ObserverMgr::Notify_WithArray("打开预设入口配置面板", script);
+    auto* dialog = Find("PresetEntranceConfigPanel").Get<PresetEntranceConfigPanel>();
+    test::ExpectLoggedErrors({"超出限制"});
+    for (int i = 0; i < 70; ++i) dialog->AddPresetElement();
+    ASSERT_EQ(script->presetElementConfigList.size(), 61u);
+    EXPECT_EQ(script->presetElementConfigList.back(),
+              (PresetElementConfig{FlexElementType::Jewel_Red, SpecialElementType::None, 1, SurroundType::None}));
+    dialog->presetElementItemList[5]->Get<PresetElementItem>()->DeleteItem();
+    dialog->AddPresetElement();
+    EXPECT_EQ(script->presetElementConfigList.size(), 61u);
+    // A step of no count at the end holds no row but still counts as a step.
+    script->presetElementConfigList.resize(3);
+    script->presetElementConfigList[2].count = 0;
+    dialog->UpdatePresetElementItemList();
+    dialog->AddPresetElement();
+    EXPECT_EQ(script->presetElementConfigList.size(), 4u);
 }
 
 }  // namespace
