@@ -3,6 +3,7 @@
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DBU.h"
+#include "engine/base/Log.h"
 #include "meta/daily/SignData.h"
 #include "services/OpenMgr.h"
 
@@ -24,9 +25,25 @@ bool SignLogic::IsCanSign() { return SignData::Instance().todaySignCount == 0; }
 
 bool SignLogic::IsNeedAutoShowAlert() { return IsCanSign(); }
 
+namespace {
+
+// A day still to sign always finds its cycle short of its last day, as the day refresh closes a full one. A
+// count outside that comes from a damaged or hand-edited record: it would never come back into its cycle, or only
+// after days that pay nothing, so the cycle starts again.
+void StartDamagedCycleAgain(int32_t& count, int32_t days, const char* cycle) {
+    if (count >= 0 && count < days) return;
+    Log::Error("The sign-in record's {} count {} is outside its cycle of {}; the cycle starts again", cycle, count,
+               days);
+    count = 0;
+}
+
+}  // namespace
+
 void SignLogic::DaySign(int64_t) {
     SignData& data = SignData::Instance();
     if (data.todaySignCount != 0) return;
+    StartDamagedCycleAgain(data.weekSignCount, SignConfig::kWeekDays, "week");
+    StartDamagedCycleAgain(data.monthSignCount, SignConfig::kMonthDays, "month");
     data.todaySignCount = 1;
     ++data.totalSignCount;
     ++data.weekSignCount;

@@ -104,6 +104,21 @@ TEST_F(SignLogicTest, TheMonthClosesTheDayAfterItsThirtiethAndTheNextOneIsRegula
     EXPECT_EQ(Text(SignConfig::Instance().GetMonthRewardConfigSetByDay(22)), "1_0_7200|21_2|22_2|23_2");
 }
 
+TEST_F(SignLogicTest, ACountPastItsCycleInADamagedRecordStartsTheCycleAgain) {
+    test::ExpectLoggedErrors({"sign-in record"});
+    GoToDay(1);
+    D().totalSignCount = 40;
+    D().weekSignCount = 9;
+    D().monthSignCount = 31;
+    EXPECT_EQ(SignOn(1), "1/1 21_1 + none");
+    EXPECT_EQ(D().totalSignCount, 41);
+
+    // A negative count would take days to climb back into the cycle, each of them paying nothing.
+    D().weekSignCount = -3;
+    D().monthSignCount = 7;
+    EXPECT_EQ(SignOn(2), "1/8 21_1 + 1_0_3600|21_1");
+}
+
 TEST_F(SignLogicTest, TheDayTurnsAtMidnightUtcMinusEightOnly) {
     clock.SetEpochMs(kStart + 2 * kDay - 2 * kMinute);
     L().RefreshLogic(TimeU::Now());
