@@ -281,7 +281,7 @@ void MainDebugHub::OnDebugBtn5() {
 void MainDebugHub::OnDebugBtn1() {
     if constexpr (DebugMgr::IsReleaseMode()) return;
     // A load test: the picture is asked for and kept by nobody.
-    AddressU::LoadAsset_UnSafe(kLoadTestSprite, AssetCallback([](const std::string&, AssetPtr) {}));
+    AddressU::LoadAsset_UnSafe(kLoadTestSprite, AssetCallback([](const std::string&, const AssetPtr&) {}));
 }
 
 void MainDebugHub::OnDebugDeletHdBtn() {

@@ -91,7 +91,7 @@ void ApplyDebugScreenSize(int32_t width, int32_t height, OwnedCallback<> done) {
     });
 }
 
-void WireSizeButtons(const Node* group, const Object& owner, std::function<void(const std::string&)> onLabel) {
+void WireSizeButtons(const Node* group, const Object& owner, const std::function<void(const std::string&)>& onLabel) {
     if (!group) return;
     for (ButtonEx* button : group->GetAllInChildren<ButtonEx>(true)) {
         const Label* label = DebugLabels::Of(&button->GetNode());
@@ -152,7 +152,7 @@ void MainDebug_GMAlert::OnDebugSynchronousPlayerData() {
         return;
     }
     Ref<MainDebug_GMAlert> self(this);
-    CloudMgr::LoadFromServer(accountId, [self](bool ok, Json map) {
+    CloudMgr::LoadFromServer(accountId, [self](bool ok, const Json& map) {
         if (MainDebug_GMAlert* panel = self.Get())
             panel->TakePlayerData(ok, map);
         else if (ok && map.IsObject() && map.Size() > 0)

@@ -52,7 +52,7 @@ protected:
 // the window once all is fitted; a label that names no size is logged and changes nothing.
 void ApplySizeLabel(BaseAlert& window, const std::string& label, int32_t& width, int32_t& height);
 // Wires every button under the group to `onLabel` with the button's own label; dropped with the owner.
-void WireSizeButtons(const Node* group, const Object& owner, std::function<void(const std::string&)> onLabel);
+void WireSizeButtons(const Node* group, const Object& owner, const std::function<void(const std::string&)>& onLabel);
 
 class MainDebug_GMAlert : public BaseAlert {
     VR_COMPONENT(MainDebug_GMAlert, BaseAlert)
