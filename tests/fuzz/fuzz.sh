@@ -3,9 +3,9 @@
 # the files beside this script; the dev build replays their corpora instead.
 #
 #   tests/fuzz/fuzz.sh build                     build every target (installs clang-19 and its libFuzzer if missing)
-#   tests/fuzz/fuzz.sh check                     compile and link every target with clang-19, unoptimised and without
-#                                                the sanitisers, in build/fuzz-check: what CI runs, so that the game
-#                                                keeps compiling under clang-19's warnings
+#   tests/fuzz/fuzz.sh check                     compile and link every target with clang-19 and libFuzzer in the
+#                                                asan preset's build (build/asan), as CI does, so that the game keeps
+#                                                compiling under clang-19's warnings
 #   tests/fuzz/fuzz.sh run TARGET [MINUTES]      fuzz one target from its corpus (10 minutes unless told)
 #   tests/fuzz/fuzz.sh min TARGET FILE OUT       shrink an input that fails to the least that still fails
 #
@@ -41,13 +41,11 @@ build() {
     cmake --build "$BUILD" -j "${VELVETROW_JOBS:-3}" --target "${@:-fuzz_targets}"
 }
 
-# The same sources, warnings and libFuzzer main as the fuzzing build, at a fraction of its compile time.
+# The same sources, warnings and libFuzzer main as the fuzzing build, in the sanitiser build that CI makes anyway.
 check() {
     install_missing
-    cmake -S "$ROOT" -B "$ROOT/build/fuzz-check" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
-        -DCMAKE_C_FLAGS_DEBUG="-O0 -g0" -DVELVETROW_DEV=ON -DVELVETROW_BENCH=OFF \
-        -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DVELVETROW_LIBFUZZER=ON >/dev/null
-    cmake --build "$ROOT/build/fuzz-check" -j "${VELVETROW_JOBS:-3}" --target fuzz_targets
+    cmake --preset asan -S "$ROOT" >/dev/null
+    cmake --build "$ROOT/build/asan" -j "${VELVETROW_JOBS:-3}" --target fuzz_targets
 }
 
 run() {

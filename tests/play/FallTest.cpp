@@ -238,7 +238,7 @@ TEST_F(FallTest, EveryChangeToWhatThePassReadsDropsTheFindingsOfTheLastPass) {
         std::function<void()> make;
     };
     const Change kChanges[] = {
-        {"a cell locked", [this] { At(1, 1).LockTile(TileLockType::Other); }},
+        {"a cell locked", [] { At(1, 1).LockTile(TileLockType::Other); }},
         {"a piece taken off", [this] { logic_->RemoveElementSprite(At(2, 1).tileIndex); }},
         {"a piece put on", [this] { Put(1, 1); }},
         {"hit points", [this] { At_(1, 1)->Hp(0); }},
@@ -246,7 +246,7 @@ TEST_F(FallTest, EveryChangeToWhatThePassReadsDropsTheFindingsOfTheLastPass) {
         {"a swap", [this] { At_(1, 1)->SetExchanging(true); }},
         {"a later drop time", [this] { TileMgr::SetDropTime(At(0, 0).tileIndex, logic_->passTime + 1); }},
         {"a birth run ended",
-         [this] {
+         [] {
              At(0, 0).birthQueueIndex = 2;
              TileMgr::EndBirthRun(At(0, 0));
          }},

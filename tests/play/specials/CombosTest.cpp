@@ -75,7 +75,8 @@ TEST_F(CombosTest, ThePairTableNamesTheComboItsSidesAndWhetherTheTargetMoves) {
     for (const Case& c : cases) {
         std::shared_ptr<Combo> combo = ComboDetector::GetCombo(c.e1, c.e2);
         ASSERT_NE(combo, nullptr) << c.kind.name();
-        EXPECT_EQ(std::type_index(typeid(*combo)), c.kind);
+        const Combo& made = *combo;
+        EXPECT_EQ(std::type_index(typeid(made)), c.kind);
         EXPECT_EQ(combo->elementSpriteA.Get(), c.a) << c.kind.name();
         EXPECT_EQ(combo->hitTileNeedMove, c.hitTileNeedMove) << c.kind.name();
     }
