@@ -2,6 +2,7 @@
 #include "app/shell/LaunchScene.h"
 #include "app/shell/LaunchSceneUI.h"
 #include "app/shell/SceneMgr.h"
+#include "core/ObserverMgr.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -67,6 +68,31 @@ TEST(LaunchScene, ClimbsToTheMainSceneAndClosesOnceItIsReady) {
     EXPECT_TRUE(GameMgr::isLaunchScene_Closed());  // 0.5 s after the main scene said it was ready
     EXPECT_FALSE(screen);
     EXPECT_NE(LaunchScene::Instance(), nullptr);  // the controller stays, for a restart
+}
+
+struct PreparedListener : Object {
+    bool prepared = false;
+    void On() { prepared = true; }
+};
+
+// A player who opens a level as soon as the main screen is there: the switch starts inside the half second before
+// the launch screen closes, and the launch screen still goes, and the launch still finishes.
+TEST(LaunchScene, ClosesWhenASceneSwitchStartsJustAfterTheMainSceneIsReady) {
+    test::TestApp app({540, 960});
+    PreparedListener listener;
+    ObserverMgr::Add("Scene_Prepared", &listener, &PreparedListener::On);
+    Node* launch = app.GetEngine().GetTemplates().InstantiateNow("scenes/LaunchScene", nullptr);
+    ASSERT_NE(launch, nullptr);
+    Ref<Node> screen(launch->FindDeep("LaunchSceneUI"));
+    for (int frame = 0; frame < 600 && !listener.prepared; ++frame) app.Frames(1);
+    ObserverMgr::Remove("Scene_Prepared", &listener, &PreparedListener::On);
+    ASSERT_TRUE(listener.prepared);
+    ASSERT_FALSE(GameMgr::isLaunchScene_Closed());
+    app.Frames(2);
+    SceneMgr::Instance()->LoadScene(std::string("MainScene"));
+    app.Seconds(3);
+    EXPECT_TRUE(GameMgr::isLaunchScene_Closed());
+    EXPECT_FALSE(screen);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Window.h"
+#include "engine/scene/DelayedCalls.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "meta/daily/shop/IapMgr.h"
@@ -45,8 +46,9 @@ struct LaunchState {
     Ref<LaunchScene> instance;
 };
 
-constexpr int kBoundedWaits = 20;  // a bounded wait tests at most 20 times, 0.1 s apart
-constexpr int kDisplaySteps = 20;  // 20 steps of 5 % fill the launch screen's percentage
+constexpr int kBoundedWaits = 20;           // a bounded wait tests at most 20 times, 0.1 s apart
+constexpr int kDisplaySteps = 20;           // 20 steps of 5 % fill the launch screen's percentage
+constexpr float kCloseDelaySeconds = 0.5f;  // the launch screen closes this long after the main scene is ready
 constexpr const char* kGuideView = "Prefabs/UI/CommonUI/Guide/GuideView";
 
 int64_t NowMs() { return CoreState::Current().Monotonic().NowMs(); }
@@ -336,10 +338,18 @@ Routine LaunchScene::LoadMainScene() {
 
 void LaunchScene::OnScenePrepared() {
     ObserverMgr::Remove("Scene_Prepared", this, &LaunchScene::OnScenePrepared);
-    After(0.5f, [] {
-        ObserverMgr::Notify_WithArray("LaunchScene_Close");
-        GameMgr::isLaunchScene_Closed() = true;
-    });
+    // Global: a scene switch that starts in the next half second (a level opened at once) must not leave the launch
+    // screen up for good, nor the launch waiting for it.
+    CallOptions options;
+    options.owner = RefBase(Id());
+    options.life = CallLife::Global;
+    GetWorld().Calls().After(
+        kCloseDelaySeconds,
+        [] {
+            ObserverMgr::Notify_WithArray("LaunchScene_Close");
+            GameMgr::isLaunchScene_Closed() = true;
+        },
+        std::move(options));
 }
 
 void LaunchScene::StartPrintMemoryInfo_() { MemoryU::PrintMemoryStatics(); }
