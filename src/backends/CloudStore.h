@@ -21,6 +21,7 @@ public:
     using Counted = std::function<void(bool ok, int64_t value)>;
     using Found = std::function<void(bool ok, std::vector<std::pair<std::string, Json>> documents)>;
     using Appended = std::function<void(bool ok, bool found)>;
+    using Taken = std::function<void(bool ok, bool taken, const std::string& rest)>;
     using Changed = std::function<void(const Json& document)>;
 
     virtual ~CloudStore() = default;
@@ -47,6 +48,13 @@ public:
     // and nothing is written, when there is no such document.
     virtual void AppendText(const std::string& collection, const std::string& id, const std::string& path,
                             const std::string& separator, const std::string& text, Appended done) = 0;
+    // Takes `text` off the front of the text at `path` (a JSON pointer) of an existing document, with the `separator`
+    // after it, in one step on the store's side, so that whatever was appended after it stays; a text that was all
+    // of `text` becomes `emptied`. `rest` is the text left. `taken` is false, and nothing is written, when the text
+    // does not start with `text` (it was changed in between) or there is no such document.
+    virtual void TakeLeadingText(const std::string& collection, const std::string& id, const std::string& path,
+                                 const std::string& text, const std::string& separator, const std::string& emptied,
+                                 Taken done) = 0;
     // The documents of the collection whose value at `path` equals `value`, by id.
     virtual void FindEqual(const std::string& collection, const std::string& path, const Json& value, Found done) = 0;
     // Calls `changed` with the document as it stands once listening has begun (an empty object when there is none),

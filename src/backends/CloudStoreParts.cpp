@@ -27,6 +27,14 @@ bool Refused(const std::string& collection, const std::string& id) {
     return true;
 }
 
+std::optional<std::string> WithoutLeading(const std::string& held, const std::string& text,
+                                          const std::string& separator, const std::string& emptied) {
+    if (held == text) return emptied;
+    const std::string lead = text + separator;
+    if (held.size() <= lead.size() || held.compare(0, lead.size(), lead) != 0) return std::nullopt;
+    return held.substr(lead.size());
+}
+
 Listeners::Listeners(MainThreadQueue& mainQueue) : mainQueue_(mainQueue) {}
 
 void Listeners::Close() {

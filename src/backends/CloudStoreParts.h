@@ -23,6 +23,10 @@ namespace cloud {
 std::vector<std::string> PointerParts(const std::string& path);
 // True, having said so, for an id that could name another document (see CloudStore::IsSafeId).
 bool Refused(const std::string& collection, const std::string& id);
+// What `held` becomes once `text` and the `separator` after it are taken off its front (`emptied` when nothing is
+// left), or nothing when it does not start with them (see CloudStore::TakeLeadingText).
+std::optional<std::string> WithoutLeading(const std::string& held, const std::string& text,
+                                          const std::string& separator, const std::string& emptied);
 
 // The store's answers and its listeners. Answers posted after the store has closed are dropped on the main thread;
 // everything here may be called from the store's worker as well as from the main thread.

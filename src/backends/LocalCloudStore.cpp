@@ -161,7 +161,8 @@ struct LocalCloudStore::Impl {
     }
 
     // As Change, for a document that must be there already: false in `found` leaves the file as it was.
-    bool ChangeHeld(const std::string& collection, const std::string& id, const std::function<void(Json&)>& change,
+    // Runs `change` on the document inside one transaction and writes what it made, unless it answers false.
+    bool ChangeHeld(const std::string& collection, const std::string& id, const std::function<bool(Json&)>& change,
                     bool& found) {
         found = false;
         if (!Exec("BEGIN IMMEDIATE")) return false;
@@ -172,7 +173,10 @@ struct LocalCloudStore::Impl {
             return ok;
         }
         found = true;
-        change(held->first);
+        if (!change(held->first)) {
+            Exec("ROLLBACK");
+            return true;
+        }
         if (!Write(collection, id, held->first, held->second + 1) || !Exec("COMMIT")) {
             Log::Error("Cloud document {}/{} was not written: {}", collection, id, sqlite3_errmsg(db));
             Exec("ROLLBACK");
@@ -285,9 +289,42 @@ void LocalCloudStore::AppendText(const std::string& collection, const std::strin
                                             at = at[parts[i]];
                                         }
                                         at.Set(parts.back(), Json(at[parts.back()].Text() + addition));
+                                        return true;
                                     },
                                     found);
             if (done) impl->Answer([done, ok, found] { done(ok, found); });
+        });
+}
+
+void LocalCloudStore::TakeLeadingText(const std::string& collection, const std::string& id, const std::string& path,
+                                      const std::string& text, const std::string& separator, const std::string& emptied,
+                                      Taken done) {
+    const auto parts = PointerParts(path);
+    if (Refused(collection, id) || parts.empty()) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false, false, {}); });
+        return;
+    }
+    impl_->Queue(
+        [impl = impl_.get(), collection, id, parts, text, separator, emptied, done = std::move(done)](bool usable) {
+            bool found = false, taken = false;
+            std::string left;
+            bool ok = usable && impl->ChangeHeld(
+                                    collection, id,
+                                    [&](Json& body) {
+                                        JsonValue at = body;
+                                        for (size_t i = 0; i + 1 < parts.size() && at.IsObject(); ++i)
+                                            at = at[parts[i]];
+                                        if (!at.IsObject()) return false;
+                                        auto rest =
+                                            cloud::WithoutLeading(at[parts.back()].Text(), text, separator, emptied);
+                                        if (!rest) return false;
+                                        at.Set(parts.back(), Json(*rest));
+                                        taken = true;
+                                        left = std::move(*rest);
+                                        return true;
+                                    },
+                                    found);
+            if (done) impl->Answer([done, ok, taken, left] { done(ok, taken, left); });
         });
 }
 

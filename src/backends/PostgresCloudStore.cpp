@@ -82,6 +82,22 @@ WITH changed AS (
     RETURNING d.collection, d.id)
 SELECT pg_notify('velvetrow_cloud', collection || '/' || id) FROM changed)SQL";
 
+// $4 and the separator $5 taken off the front of the text at $3: $6 when nothing is left; no row when it does not
+// start so.
+constexpr const char* kTakeLeading = R"SQL(
+WITH changed AS (
+    UPDATE cloud_docs AS d SET
+        body = cloud_merge(d.body, cloud_nest($3::text[], to_jsonb(
+            CASE WHEN d.body #>> $3::text[] = $4::text THEN $6::text
+                 ELSE substr(d.body #>> $3::text[], length($4::text || $5::text) + 1) END))),
+        version = d.version + 1
+    WHERE d.collection = $1 AND d.id = $2
+      AND (d.body #>> $3::text[] = $4::text
+           OR (length(d.body #>> $3::text[]) > length($4::text || $5::text)
+               AND starts_with(d.body #>> $3::text[], $4::text || $5::text)))
+    RETURNING d.collection, d.id, d.body #>> $3::text[] AS rest)
+SELECT pg_notify('velvetrow_cloud', collection || '/' || id), rest FROM changed)SQL";
+
 constexpr const char* kDelete = R"SQL(
 WITH gone AS (DELETE FROM cloud_docs WHERE collection = $1 AND id = $2 RETURNING collection, id)
 SELECT pg_notify('velvetrow_cloud', collection || '/' || id) FROM gone)SQL";
@@ -374,6 +390,23 @@ void PostgresCloudStore::AppendText(const std::string& collection, const std::st
         const bool ok = result != nullptr;
         const bool found = ok && result->Rows() == 1;
         if (done) impl->Answer([done, ok, found] { done(ok, found); });
+    });
+}
+
+void PostgresCloudStore::TakeLeadingText(const std::string& collection, const std::string& id, const std::string& path,
+                                         const std::string& text, const std::string& separator,
+                                         const std::string& emptied, Taken done) {
+    const auto parts = PointerParts(path);
+    if (Refused(collection, id) || parts.empty()) {
+        if (done) impl_->Answer([done = std::move(done)] { done(false, false, {}); });
+        return;
+    }
+    impl_->Queue([impl = impl_.get(), collection, id, parts, text, separator, emptied, done = std::move(done)] {
+        auto result = impl->Run(kTakeLeading, {collection, id, ArrayLiteral(parts), text, separator, emptied});
+        const bool ok = result != nullptr;
+        const bool taken = ok && result->Rows() == 1;
+        std::string rest = taken && result->Text(0, 1) ? result->Text(0, 1) : "";
+        if (done) impl->Answer([done, ok, taken, rest] { done(ok, taken, rest); });
     });
 }
 

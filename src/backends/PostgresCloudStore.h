@@ -31,6 +31,9 @@ public:
                    Counted done) override;
     void AppendText(const std::string& collection, const std::string& id, const std::string& path,
                     const std::string& separator, const std::string& text, Appended done) override;
+    void TakeLeadingText(const std::string& collection, const std::string& id, const std::string& path,
+                         const std::string& text, const std::string& separator, const std::string& emptied,
+                         Taken done) override;
     void FindEqual(const std::string& collection, const std::string& path, const Json& value, Found done) override;
     int64_t Listen(const std::string& collection, const std::string& id, Changed changed) override;
     void Unlisten(int64_t listener) override;

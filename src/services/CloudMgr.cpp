@@ -20,6 +20,7 @@
 #include "services/FireLogU.h"
 #include "services/OnlineServices.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -29,6 +30,9 @@ namespace {
 
 constexpr float kSaveTimeoutSeconds = 10.0f;
 constexpr size_t kLargeSaveChars = 1'000'000;
+// The support commands queued for an account: one text of entries, which operators append to after a comma.
+constexpr const char* kCommandPointer = "/Z_GM/A_CustomCMD";
+constexpr const char* kCommandSeparator = ",";
 
 struct CloudState {
     bool isInitCalled = false;
@@ -39,6 +43,7 @@ struct CloudState {
     bool localUpdate_ForListen = false;
     Json defaultRemoteConfigDic = Json::Object();
     int64_t playerListener = 0;  // 0: none
+    int commandTakes = 0;        // support commands run and not yet taken off the queue at the store
     CloudStore* listenedStore = nullptr;
 };
 
@@ -109,14 +114,10 @@ void OnAccountChanged(const Json& document) {
         state.localUpdate_ForListen = false;
         return;
     }
+    // Read before a command that ran was taken off the queue: the document after the take follows.
+    if (state.commandTakes > 0) return;
     JsonValue gm = document["Z_GM"];
-    const std::string command = gm.IsObject() ? gm["A_CustomCMD"].Text() : std::string();
-    // A command the interpreter rejects stays in the document, and is tried again at the next change.
-    if (!StrU::IsNotNullOrEmptyOrZero(command) || !GMU::ProcGmCustomCommand(command)) return;
-    Log::Info("Fire DB: GM Command Proc Success: {}", command);
-    ServerData::SetFireData("A_CustomCMD", Json("0"));
-    ServerData::SaveData_GM_ToCloud();
-    ServerData::SaveData_Player_ToCloud();
+    CloudMgr::RunSupportCommand(gm.IsObject() ? gm["A_CustomCMD"].Text() : std::string());
 }
 
 void OnInitSuccess() {
@@ -347,6 +348,30 @@ void CloudMgr::CommonAppendText(const std::string& path, const std::string& poin
     if (!store) return;
     auto [collection, id] = SplitPath(path);
     store->AppendText(collection, id, pointer, separator, text, std::move(callback));
+}
+
+void CloudMgr::RunSupportCommand(const std::string& command) {
+    if (!StrU::IsNotNullOrEmptyOrZero(command) || !GMU::ProcGmCustomCommand(command)) return;
+    Log::Info("Fire DB: GM Command Proc Success: {}", command);
+    ServerData::SetFireData("A_CustomCMD", Json("0"));
+    ServerData::SaveData_GM_ToCloud(command);
+    ServerData::SaveData_Player_ToCloud();
+}
+
+void CloudMgr::TakeRunCommand(const std::string& accountId, const std::string& command) {
+    CloudStore* store = ReadyStore();
+    if (!store) return;
+    ++State().commandTakes;
+    store->TakeLeadingText(DBDataPath(), accountId, kCommandPointer, command, kCommandSeparator, "0",
+                           [command](bool ok, bool taken, const std::string& rest) {
+                               CloudState& state = State();
+                               state.commandTakes = std::max(0, state.commandTakes - 1);
+                               if (!ok) return Log::Warn("Fire DB: GM Command {} was not taken off the queue", command);
+                               if (!taken) return Log::Info("Fire DB: GM Command {} had left the queue", command);
+                               // What an operator appended while the command ran: its own change may have been
+                               // passed over above.
+                               RunSupportCommand(rest);
+                           });
 }
 
 void CloudMgr::CommonLoad(const std::string& path, const std::string& field, Loaded callback) {

@@ -72,6 +72,14 @@ struct CloudMgr {
     // store, so that operators writing together lose nothing; nothing at all before the services are ready.
     static void CommonAppendText(const std::string& path, const std::string& pointer, const std::string& separator,
                                  const std::string& text, Appended callback);
+    // Runs the account's queue of support commands as read (`command`), then saves: the run is taken off the front
+    // of the queue at the store, so that what an operator appended meanwhile stays, and runs once the take has
+    // answered. A command the interpreter refuses stays in the queue, to be tried at the next change.
+    static void RunSupportCommand(const std::string& command);
+    // Takes the support command that ran (the queue's text as it was read) off the front of the account's queue at
+    // the store, then runs what is left. Until the store answers, the account's listener passes over the documents
+    // it hears: they were read before the take, and would run the command again.
+    static void TakeRunCommand(const std::string& accountId, const std::string& command);
 
     // The remote configuration: its defaults, its one fetch a launch, and a key's value as text (the fetched value
     // once active, else the default, else empty).

@@ -187,6 +187,46 @@ TEST_P(CloudStoreTest, AppendsFromTwoInstallsAtOnceAllStayAndMakeNoDocument) {
     EXPECT_FALSE(Get(*mine, "nobody"));
 }
 
+// A command that ran leaves the front of the queue in one step, and whatever was appended after it stays; a queue
+// that no longer starts with it is left alone.
+TEST_P(CloudStoreTest, TakingTheLeadingTextKeepsWhatWasAppendedAfterIt) {
+    struct Case {
+        const char* held;
+        const char* taken;
+        bool took;
+        const char* left;
+    };
+    for (const Case& c :
+         {Case{"0,coin_1", "0,coin_1", true, "0"}, Case{"0,coin_1,life_2", "0,coin_1", true, "life_2"},
+          Case{"0,coin_1", "0,coin_", false, "0,coin_1"}, Case{"0,coin_12", "0,coin_1", false, "0,coin_12"},
+          Case{"life_2", "0,coin_1", false, "life_2"}, Case{"0,coin_1,", "0,coin_1", false, "0,coin_1,"}}) {
+        ASSERT_TRUE(Merge(*mine, "q", (std::string(R"({"Z_GM": {"A_CustomCMD": ")") + c.held + R"("}})").c_str()));
+        std::optional<bool> ok, took;
+        std::string rest;
+        other->TakeLeadingText("/UserData", "q", "/Z_GM/A_CustomCMD", c.taken, ",", "0",
+                               [&](bool good, bool taken, const std::string& left) {
+                                   ok = good;
+                                   took = taken;
+                                   rest = left;
+                               });
+        ASSERT_TRUE(Until([&] { return ok.has_value(); })) << c.held;
+        EXPECT_TRUE(*ok) << c.held;
+        EXPECT_EQ(*took, c.took) << c.held << " less " << c.taken;
+        if (c.took) {
+            EXPECT_EQ(rest, c.left) << c.held;
+        }
+        auto held = Get(*mine, "q");
+        ASSERT_TRUE(held);
+        EXPECT_EQ((*held)["Z_GM"]["A_CustomCMD"].Text(), c.left) << c.held << " less " << c.taken;
+    }
+    std::optional<bool> took;
+    mine->TakeLeadingText("/UserData", "nobody", "/Z_GM/A_CustomCMD", "0", ",", "0",
+                          [&](bool, bool taken, const std::string&) { took = taken; });
+    ASSERT_TRUE(Until([&] { return took.has_value(); }));
+    EXPECT_FALSE(*took);
+    EXPECT_FALSE(Get(*mine, "nobody")) << "no document is made";
+}
+
 TEST_P(CloudStoreTest, AnIdThatCouldNameAnotherDocumentIsRefused) {
     for (const char* id : {"../x", "a/b", "a\\b", ""}) {
         std::optional<bool> merged, deleted;

@@ -1,5 +1,8 @@
+#include "app/App.h"
 #include "app/player/PlayerData.h"
+#include "backends/LocalCloudStore.h"
 #include "core/AddressU.h"
+#include "core/ObserverMgr.h"
 #include "debug/GMToolScene.h"
 #include "engine/scene/World.h"
 #include "services/CloudMgr.h"
@@ -137,6 +140,41 @@ TEST_F(GMToolSceneTest, TheRunningGameRunsWhatIsQueuedForItOnceAndEmptiesTheQueu
     Settle();
     EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 100) << "once";
     EXPECT_EQ(PlayerData::Instance().LifeCount(), lives);
+}
+
+// An operator appends to the queue while the game is running what it read of it: the command that ran leaves the
+// queue, the one appended runs too, and neither runs twice.
+struct AppendWhileRunning : Object {
+    LocalCloudStore* store = nullptr;
+    std::string account;
+    int heard = 0;
+    void On(const EventArgs&) {
+        if (++heard > 1) return;
+        store->AppendText(CloudMgr::DBDataPath(), account, "/Z_GM/A_CustomCMD", ",", "coin_7", nullptr);
+        store->WaitIdle();
+    }
+};
+
+TEST_F(GMToolSceneTest, ACommandAppendedWhileTheGameRunsTheQueueIsKeptAndRunOnce) {
+    const int32_t coins = PlayerData::Instance().CoinCount();
+    CloudMgr::ListenAccount();
+    app->Seconds(0.5);
+    Settle();
+    AppendWhileRunning operatorTwo;
+    operatorTwo.store = &app->Get().Cloud();
+    operatorTwo.account = Own();
+    ObserverMgr::Add_WithArray("Coin_ShowChange", &operatorTwo, &AppendWhileRunning::On);
+    app->Get().Cloud().AppendText(CloudMgr::DBDataPath(), Own(), "/Z_GM/A_CustomCMD", ",", "coin_100", nullptr);
+    const bool settled = app->FramesUntil([&] {
+        Settle();
+        return Queue() == "0" && PlayerData::Instance().CoinCount() == coins + 107;
+    });
+    ObserverMgr::Remove_WithArray("Coin_ShowChange", &operatorTwo, &AppendWhileRunning::On);
+    ASSERT_TRUE(settled) << Queue() << ", coins " << PlayerData::Instance().CoinCount() - coins;
+    app->Seconds(1);
+    Settle();
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 107) << "each once";
+    EXPECT_EQ(Queue(), "0");
 }
 
 TEST_F(GMToolSceneTest, ALookUpByAccountIdFindsNobodyOrThePlayer) {

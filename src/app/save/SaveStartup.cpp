@@ -13,11 +13,9 @@
 #include "app/shell/LaunchScene.h"
 #include "app/shell/SceneMgr.h"
 #include "core/DelayCallU.h"
-#include "core/StrU.h"
 #include "debug/DebugAssetPrinter.h"
 #include "debug/DebugData.h"
 #include "debug/DebugMgr.h"
-#include "debug/GMU.h"
 #include "engine/base/Log.h"
 #include "services/CloudMgr.h"
 #include "services/EventMgr.h"
@@ -40,14 +38,7 @@ namespace {
 
 constexpr int32_t kFirstOpenVersion = 11102;
 
-void RunSupportCommand() {
-    std::string command = ServerData::GetFireData("A_CustomCMD").Text();
-    if (!StrU::IsNotNullOrEmptyOrZero(command) || !GMU::ProcGmCustomCommand(command)) return;
-    Log::Info("Fire DB: GM Command Proc Success: {}", command);
-    ServerData::SetFireData("A_CustomCMD", Json("0"));
-    ServerData::SaveData_GM_ToCloud();
-    ServerData::SaveData_Player_ToCloud();
-}
+void RunSupportCommand() { CloudMgr::RunSupportCommand(ServerData::GetFireData("A_CustomCMD").Text()); }
 
 // A fetched copy settled as the launch settles it: cloud saves are on from now, and a copy with a strictly higher
 // level replaces the local save whole. True when it did.

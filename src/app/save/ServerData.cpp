@@ -190,18 +190,21 @@ void ServerData::SaveData_Player_ToCloud() {
     Json playerMap = BuildPlayerMap();
     Json gmMap = Json::Object();
     if (auto* cmd = S().dataSyncDic_GM.Find(kCustomCmd); cmd && (*cmd)->GetForCloud().Text() != "0") {
-        // A command still pending at a regular save is cleared in the document.
+        // A command still pending at a regular save is cleared in the document; a queue never read starts empty.
+        const std::string pending = (*cmd)->GetForCloud().Text();
         (*cmd)->SetByCloud(Json("0"));
-        gmMap = MapOf(S().dataSyncDic_GM);
+        if (pending.empty())
+            gmMap = MapOf(S().dataSyncDic_GM);
+        else
+            SaveData_GM_ToCloud(pending);
     }
     if (playerMap.Size() > 0) CloudMgr::SaveToServer(AccountId(), playerMap, gmMap, nullptr);
 }
 
-void ServerData::SaveData_GM_ToCloud() {
+void ServerData::SaveData_GM_ToCloud(const std::string& command) {
     if (!CanSave()) return;
     UpdateDBSyncTime();
-    Json gmMap = MapOf(S().dataSyncDic_GM);
-    if (gmMap.Size() > 0) CloudMgr::SaveToServer(AccountId(), Json::Object(), gmMap, nullptr);
+    CloudMgr::TakeRunCommand(AccountId(), command);
 }
 
 std::string ServerData::OutOfRange(JsonValue map) {

@@ -41,9 +41,11 @@ struct ServerData {
     static bool IsLoadFromCloudSuccess();
     static void SetLoadFromCloudSuccess(bool allowed);
 
-    // The regular cloud save: the whole player map, and the support map when a command was pending.
+    // The regular cloud save: the whole player map; a support command still pending leaves the queue.
     static void SaveData_Player_ToCloud();
-    static void SaveData_GM_ToCloud();
+    // The support map's save once `command` (the queue as it was read) has run or been dropped: it is taken off the
+    // front of the queue at the store, never written over it, so that a command an operator appended since stays.
+    static void SaveData_GM_ToCloud(const std::string& command);
     // Loads the account's document into the mirrors; complete(loadSuccess, hasAnyData) on the main thread.
     static void LoadData_FromCloud(std::function<void(bool, bool)> complete);
     // Fills the mirrors from a loaded flat map. A value of a kind a text or flag mirror cannot take throws.
