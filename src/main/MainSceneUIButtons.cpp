@@ -669,14 +669,15 @@ void MainSceneUI::UpdateNewFriendTaskActivity() {
         face->ShowRedCount(NewFriendTaskLogic::Instance().GetCanClaimRewardCount(won == 1 ? logic.lastLevelId : level));
         int32_t t = logic.curTaskId;
         if (t < 1 || n < 1) return;
-        // Task t is the one of id t: the first not yet reached. Once all are, the gauge stays on the last one, whose
-        // span runs from the task before it.
+        // Task t is the one of id t: the first not yet reached. Once all are (t is then one past the last), the gauge
+        // stays on the last one, whose span runs from the task before it, full: at the big reward's level with no
+        // level won since the gauge was last shown it would otherwise span nothing.
+        t = std::min(t, n);
         auto target = [&config](int32_t id) {
             const NewFriendOneTaskConfig* task = config.GetTaskConfig(id);
             return task ? NewFriendTaskLogic::GetTargetLevel(*task) : 0;
         };
-        const int32_t goal = target(std::min(t, n));
-        if (t >= n && config.bigRewardTaskConfig.targetNum == level && won > 0) t = n;
+        const int32_t goal = target(t);
         const int32_t prev = t > 1 ? target(t - 1) : 0;
         if (won < 1) {
             face->SetProgress(level - prev, goal - prev, 0, false, {});

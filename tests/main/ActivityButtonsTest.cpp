@@ -140,6 +140,32 @@ TEST_F(ActivityButtons, TheNewPlayerTaskGaugeRunsFromThePreviousTaskToTheCurrent
     }
 }
 
+// At the big reward's level, every task reached and nothing won since the gauge was last shown: the gauge stands full
+// on the last task's span, where it once spanned nothing and kept the template's "0/1".
+TEST_F(ActivityButtons, TheNewPlayerTaskGaugeIsFullOnceEveryTaskIsReached) {
+    NewFriendTaskConfig& config = NewFriendTaskConfig::Instance();
+    config.ReloadConfig();
+    const int32_t n = static_cast<int32_t>(config.normalTaskConfigDic.Size());
+    ASSERT_GE(n, 2);
+    const int32_t last = NewFriendTaskLogic::GetTargetLevel(*config.GetTaskConfig(n));
+    const int32_t before = NewFriendTaskLogic::GetTargetLevel(*config.GetTaskConfig(n - 1));
+    PlayerData::Instance().SetMaxUnlockLevelId(last);
+    NewFriendTaskLogic& logic = NewFriendTaskLogic::Instance();
+    logic.CheckStatus();
+    ASSERT_EQ(logic.curTaskId, n + 1);
+    logic.lastLevelId = last;
+    ASSERT_TRUE(logic.IsModuleOpen());
+    screen.newFriendTaskBtnRoot = Ref<Node>(screenNode.AddChild("NewFriendTaskBtnRoot"));
+    screen.UpdateNewFriendTaskActivity();
+    ASSERT_TRUE(app.FramesUntil([&] { return screen.newFriendTaskBtn.IsSet(); }));
+    app.Frames(2);
+    Node* faceNode = screen.newFriendTaskBtn->GetNode().Find("Root/ActivityBtn");
+    ActivityNode* face = faceNode ? faceNode->Get<ActivityNode>() : nullptr;
+    ASSERT_TRUE(face && face->progressText);
+    const std::string full = std::to_string(last - before) + "/" + std::to_string(last - before);
+    EXPECT_EQ(face->progressText->text, full);
+}
+
 TEST_F(ActivityButtons, TheJumpItemWindowLetsThePopUpsGoOnOnceItHasClosed) {
     struct Ear : Object {
         std::vector<float> delays;
