@@ -91,7 +91,10 @@ bool SwitchLanguage(const std::vector<std::string>& args, std::string& error) {
                                 MoveBar);
     DriveRegistry::RegisterStep("countdown", "countdown NODE SECONDS: a countdown label ends SECONDS from now",
                                 StartCountdown);
-    DriveRegistry::RegisterStep("language", "language CODE: switches the game's language", SwitchLanguage);
+    // Once the launch has read the language and its font: a switch before that would look for a font in tables not
+    // yet read, and the launch would then read the saved language over it.
+    DriveRegistry::RegisterStep("language", "language CODE: switches the game's language", SwitchLanguage,
+                                [] { return LangMgr::isLanguageReady(); });
     // The language shown, and the one saved for the next launch ("" while none is).
     DriveRegistry::RegisterState("language", [](JsonValue state) {
         if (LangMgr::CurrentLangType() == LangType::None) return;
