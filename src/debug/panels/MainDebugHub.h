@@ -20,8 +20,7 @@ public:
     static constexpr std::string_view kGMAlert = "Prefabs/UI/MainScene/Debug/MainDebugGMAlert";
     static constexpr std::string_view kVideoMakeAlert = "Prefabs/UI/MainScene/Debug/MainDebugVideoMakeAlert";
     static constexpr std::string_view kAdAlert = "Prefabs/UI/MainScene/Debug/MainDebugAdAlert";
-    static constexpr std::string_view kLoadTestSprite =
-        "Assets/9ResourcesAssets/Textures/Atlas/Element_Large_NeonBox1/NeonBox2";
+    static constexpr std::string_view kLoadTestSprite = "Textures/Atlas/Element_Large_NeonBox1/NeonBox2";
 
     Ref<Node> debugLevelGo;
     Ref<Node> dressDebugHub;

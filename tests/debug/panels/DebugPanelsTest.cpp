@@ -125,6 +125,15 @@ TEST_F(DebugPanelsTest, TheHubFoldsAndShowsOneToolPanelAtATimeAndKeepsTheFoldAcr
     EXPECT_TRUE(Hub().debugLevelGo.Get()->Children().front()->ActiveSelf());
 }
 
+// The load-test button asks for a picture by address; one the game does not ship is a logged error (the test's log
+// fails on it), which the monkey found the button raising.
+TEST_F(DebugPanelsTest, TheLoadTestButtonFindsThePictureItAsksFor) {
+    MainDebugHub& hub = Hub();
+    hub.OnDebugBtn1();
+    app->Frames(5);
+    EXPECT_TRUE(app->GetEngine().Assets().Exists(MainDebugHub::kLoadTestSprite));
+}
+
 TEST_F(DebugPanelsTest, TheReleaseTestPanelCyclesTheGroupAndTierAndItsResetHoldsAfterARestart) {
     PrefsDB::SetForcePerformLevel(4);
     auto& panel = Open<MainDebugRmTestAlert>(MainDebugRmTestAlert::kPath);
