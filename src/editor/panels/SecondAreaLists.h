@@ -5,6 +5,7 @@
 #pragma once
 #include "core/BaseMono.h"
 #include "core/ElementTypes.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Toggle.h"
 
 #include <cstdint>
