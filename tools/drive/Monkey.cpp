@@ -157,6 +157,10 @@ private:
     }
 
     // Taps one of the things on the screen that take a click, found through the same raycasts that a finger meets.
+    // Buttons that break the game on purpose for a developer to watch: the level's debug panel locks the board's
+    // first cell until pressed again, which the stuck-cell watch then rightly reports as an error.
+    static bool LeftAlone(const Node& handler) { return handler.Name() == "LockTile"; }
+
     void TapSomethingThatListens() {
         EventSystem* events = EventSystem::Current();
         const glm::vec2 screen = Screen();
@@ -165,7 +169,8 @@ private:
             for (int column = 0; column < kGridColumns; ++column) {
                 const glm::vec2 point{(column + 0.5f) * screen.x / kGridColumns, (row + 0.5f) * screen.y / kGridRows};
                 Node* handler = events ? EventSystem::HandlerOf(events->Raycast(point), kPointerClick) : nullptr;
-                if (handler && std::none_of(found.begin(), found.end(), [&](auto& f) { return f.first == handler; }))
+                if (handler && !LeftAlone(*handler) &&
+                    std::none_of(found.begin(), found.end(), [&](auto& f) { return f.first == handler; }))
                     found.emplace_back(handler, point);
             }
         if (found.empty()) {
