@@ -147,7 +147,7 @@ void MainDebug_GMAlert::OnDebugSynchronousPlayerData() {
     Log::Info("玩家ID：{}", accountId);
     // The id names one document of the store and nothing else.
     if (!CloudStore::IsSafeId(accountId)) {
-        Log::Error("debug: '{}' is no account id", accountId);
+        Log::Warn("debug: '{}' is no account id", accountId);
         Toast("requst PlayerData Fail，Please check PlayerId");
         return;
     }

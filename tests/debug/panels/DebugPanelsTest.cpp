@@ -14,6 +14,7 @@
 #include "debug/panels/MainDebug_FuncAlert.h"
 #include "debug/panels/SmallDebugPanels.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/TextInput.h"
 #include "main/guide/GuideMgr.h"
 #include "play/SuperColorData.h"
 #include "services/OnlineConfigMgr.h"
@@ -132,6 +133,19 @@ TEST_F(DebugPanelsTest, TheLoadTestButtonFindsThePictureItAsksFor) {
     hub.OnDebugBtn1();
     app->Frames(5);
     EXPECT_TRUE(app->GetEngine().Assets().Exists(MainDebugHub::kLoadTestSprite));
+}
+
+// A typed id that is not one document's name (empty, or a path) is refused with the panel's toast and copies
+// nothing; it is the tester's typing, not a fault of the game, so nothing is logged as an error.
+TEST_F(DebugPanelsTest, TheSaveCopyRefusesAnIdThatIsNotOneDocumentsName) {
+    auto& panel = Open<MainDebug_GMAlert>(MainDebugHub::kGMAlert);
+    const int32_t level = PlayerData::Instance().MaxUnlockLevelId();
+    for (const char* typed : {"", "../Player", "a/b"}) {
+        if (TextInput* input = panel.playerId_InputField.Get()) input->SetText(typed);
+        panel.OnDebugSynchronousPlayerData();
+        app->Frames(3);
+        EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), level) << typed;
+    }
 }
 
 TEST_F(DebugPanelsTest, TheReleaseTestPanelCyclesTheGroupAndTierAndItsResetHoldsAfterARestart) {
