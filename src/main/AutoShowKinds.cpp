@@ -508,7 +508,7 @@ bool AutoShowKinds::IsDue(AutoShowAlertType type) {
             return CupRankJoinRewardDue();
         case K::CupRankAlert_Finish:
             return CupRankOpenAndSafe() && CupRankData::Instance().cupNum > 0 &&
-                   CupRankData::Instance().status == CupRankData::kWaitPick;
+                   CupRankData::Instance().status == CupRankStatus::WaitPick;
         case K::SpinAlert:
             return SpinDue();
         case K::RemoveAdsAlert:

@@ -276,7 +276,7 @@ void MainSceneUI::OnCupRankButton() {
     if (!AcceptGuardedPress()) return;
     CupRankLogic& cup = CupRankLogic::Instance();
     cup.RefreshLogic(TimeU::Now());
-    if (CupRankData::Instance().status != CupRankData::kWaitJoin) {
+    if (CupRankData::Instance().status != CupRankStatus::WaitJoin) {
         OpenWindow(std::string(CupRankAlert::kPath), AlertOpenAnim::Play, {}, CupRankAlert::PreLoad());
         return;
     }

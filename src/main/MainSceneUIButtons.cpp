@@ -722,16 +722,16 @@ void MainSceneUI::InitCupRankBtn() {
     CupRankLogic& logic = CupRankLogic::Instance();
     const CupRankData& cup = CupRankData::Instance();
     const int32_t added = logic.cupAddNum;
-    if (cup.status == CupRankData::kJoined || cup.status == CupRankData::kWaitPick) {
+    if (cup.status == CupRankStatus::Joined || cup.status == CupRankStatus::WaitPick) {
         if (added > 0) logic.RefreshRankInfo(cup.cupNum - added, cup.lastGetCupTime);
         face->SetMsg(added == cup.cupNum ? std::string() : std::to_string(logic.GetSelfRankIndex() + 1));
     }
-    if (cup.status == CupRankData::kWaitJoin || cup.status == CupRankData::kJoined)
+    if (cup.status == CupRankStatus::WaitJoin || cup.status == CupRankStatus::Joined)
         face->SetEndLessTime(cup.roundEndTime, [self = Ref<MainSceneUI>(*this)] {
             MainSceneUI* screen = self.Get();
-            if (screen && CupRankData::Instance().status == CupRankData::kWaitJoin) screen->DestoryCupRankBtn();
+            if (screen && CupRankData::Instance().status == CupRankStatus::WaitJoin) screen->DestoryCupRankBtn();
         });
-    if (cup.status == CupRankData::kWaitPick) {
+    if (cup.status == CupRankStatus::WaitPick) {
         logic.RefreshRankInfo(cup.cupNum, cup.getCupTime);
         if (logic.GetSelfRankIndex() < kCupRankPrizePlaces)
             face->SetOpen(false, true);

@@ -166,7 +166,7 @@ bool MainSceneUI::PlayActivityRewardsOf(Node& activityRoot, const std::string& n
         ActivityButton* slot = cupRankBtn.Get();
         if (!cup.IsModuleOpen() || !slot) return false;
         const int32_t added = cup.cupAddNum;
-        if (added <= 0 || CupRankData::Instance().status != CupRankData::kJoined) return false;
+        if (added <= 0 || CupRankData::Instance().status != CupRankStatus::Joined) return false;
         cup.cupAddNum = 0;
         Node* root = activityRoot.Find(nodeName);
         if (root && BtnIsInLeftViewport(*root))

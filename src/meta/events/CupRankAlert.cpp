@@ -391,7 +391,7 @@ bool CupRankAlert::CheckFinish() {
     {
         SaveBatch batch;
         RewardU::PickReward(reward, kSource);
-        cup.status = CupRankData::kPicked;
+        cup.status = CupRankStatus::Picked;
         cup.SaveData();
         if (!batch.Commit()) return true;
     }

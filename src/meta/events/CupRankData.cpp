@@ -36,13 +36,13 @@ void PadTo(std::vector<T>& list, size_t size, const char* name) {
 
 void CupRankData::RefreshData(int64_t now) {
     TakeSeason(SeasonWindow::Online(ModuleType::CupRank), now, [this, now] { ResetData(now); });
-    if (roundEndTime < now && status == kJoined) {
-        status = kWaitPick;
+    if (roundEndTime < now && status == CupRankStatus::Joined) {
+        status = CupRankStatus::WaitPick;
         SaveData();
         return;
     }
     // No new round starts before the ended one's reward has been collected.
-    if (status == kWaitPick) return;
+    if (status == CupRankStatus::WaitPick) return;
     const int64_t periodEnd = PeriodEnd(now);
     // The clock went back past the round's period.
     if (lastRoundRefreshTime > periodEnd) lastRoundRefreshTime = 0;
@@ -54,7 +54,7 @@ void CupRankData::RefreshData(int64_t now) {
 }
 
 void CupRankData::ResetData(int64_t) {
-    status = kWaitJoin;
+    status = CupRankStatus::WaitJoin;
     cupNum = 0;
     getCupTime = 0;
     lastGetCupTime = 0;

@@ -10,15 +10,18 @@
 
 namespace vr {
 
+// Where a round stands for the player, saved as its number: a fresh record, a round running that the player has not
+// entered, entered (cups won), the round over with its reward waiting, the reward collected.
+struct CupRankStatus {
+    static constexpr int32_t None = 0, WaitJoin = 1, Joined = 2, WaitPick = 3, Picked = 4;
+};
+
 struct CupRankData : BaseData<CupRankData>, SeasonRecord {
     static constexpr const char* kKey = "R_CupRankData2";
-    // A fresh record, a round running that the player has not entered, entered (cups won), the round over with
-    // its reward waiting, the reward collected.
-    static constexpr int32_t kNone = 0, kWaitJoin = 1, kJoined = 2, kWaitPick = 3, kPicked = 4;
     // The most opponents a round holds.
     static constexpr size_t kMaxRobots = 49;
 
-    int32_t status = kNone;
+    int32_t status = CupRankStatus::None;
     int32_t cupNum = 0;
     // When the player last won cups (epoch ms); an earlier time ranks first among equal cups.
     int64_t getCupTime = 0;

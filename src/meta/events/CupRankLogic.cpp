@@ -52,7 +52,7 @@ bool CupRankLogic::IsModuleOpen() {
     const CupRankData& cup = CupRankData::Instance();
     const int64_t now = TimeU::Now();
     return OpenMgr::IsCupRankOpen() && Downloaded() && PlayerData::Instance().MaxUnlockLevelId() > kOpenAboveLevel &&
-           cup.IsInSeason(now) && (InsideRound(cup, now) || cup.status == CupRankData::kWaitPick);
+           cup.IsInSeason(now) && (InsideRound(cup, now) || cup.status == CupRankStatus::WaitPick);
 }
 
 bool CupRankLogic::IsNeedShowPreviewBtn() {
@@ -73,7 +73,7 @@ void CupRankLogic::CollectActivityItems() {
 }
 
 void CupRankLogic::AddCupItems(int32_t num) {
-    if (!IsModuleOpen() || CupRankData::Instance().status == CupRankData::kWaitPick ||
+    if (!IsModuleOpen() || CupRankData::Instance().status == CupRankStatus::WaitPick ||
         !SafeCheckU::IsSafeCheckPass_NetworkAndTime())
         return;
     cupAddNum = num;

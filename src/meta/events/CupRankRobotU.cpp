@@ -18,7 +18,7 @@ constexpr int32_t kFewestJoining = 2;
 constexpr int32_t kMostJoining = 49;
 
 bool CountsRobots(const CupRankData& cup) {
-    return cup.status == CupRankData::kJoined || cup.status == CupRankData::kWaitPick;
+    return cup.status == CupRankStatus::Joined || cup.status == CupRankStatus::WaitPick;
 }
 
 bool HasRoom(const CupRankData& cup) { return cup.robotList.size() < CupRankData::kMaxRobots; }
@@ -59,7 +59,7 @@ void CupRankRobotU::CheckAutoAddRobot() {
     CupRankData& cup = CupRankData::Instance();
     const int64_t last = cup.lastAddRobotTime;
     if (!CountsRobots(cup) || !HasRoom(cup) || last < 1 || last >= cup.roundEndTime) return;
-    const int64_t end = cup.status == CupRankData::kJoined ? TimeU::Now() : cup.roundEndTime;
+    const int64_t end = cup.status == CupRankStatus::Joined ? TimeU::Now() : cup.roundEndTime;
     const int64_t steps = (end - last) / kLateJoinEveryMs;
     if (steps < 1) return;
     // One opponent a step while there is room; the steps after that only move the times, and the result of the
@@ -73,7 +73,7 @@ void CupRankRobotU::CheckAutoAddRobot() {
 void CupRankRobotU::RefreshRobotCupNum() {
     CupRankData& cup = CupRankData::Instance();
     if (!CountsRobots(cup)) return;
-    const int64_t end = cup.status == CupRankData::kWaitPick ? cup.roundEndTime : TimeU::Now();
+    const int64_t end = cup.status == CupRankStatus::WaitPick ? cup.roundEndTime : TimeU::Now();
     for (size_t i = 0; i < cup.robotList.size(); ++i) {
         const Robot& robot = cup.robotList[i];
         int32_t count = 0;

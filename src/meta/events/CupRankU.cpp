@@ -27,8 +27,8 @@ constexpr size_t kLatest = 3;
 void CupRankU::AndMyCup(int32_t cupNum) {
     CupRankData& cup = CupRankData::Instance();
     int64_t time = TimeU::Now();
-    if (cup.status == CupRankData::kWaitJoin) {
-        cup.status = CupRankData::kJoined;
+    if (cup.status == CupRankStatus::WaitJoin) {
+        cup.status = CupRankStatus::Joined;
         cup.joinLevel = PlayerData::Instance().MaxUnlockLevelId();
         CupRankRobotU::InitRobot();
         EventMgr::FibEvent("CupRank", "total", "JoinMatch");

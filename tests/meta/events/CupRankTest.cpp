@@ -83,7 +83,7 @@ TEST_F(CupRankTest, RoundsRunToTheEndOfTheirPeriodOfTheWeek) {
         SCOPED_TRACE(c.what);
         clock.SetEpochMs(c.at);
         Refresh();
-        EXPECT_EQ(D().status, CupRankData::kWaitJoin);
+        EXPECT_EQ(D().status, CupRankStatus::WaitJoin);
         EXPECT_EQ(D().roundStartTime, c.wantStart);
         EXPECT_EQ(D().roundEndTime, c.wantEnd);
         EXPECT_EQ(D().lastRoundRefreshTime, c.wantEnd);
@@ -106,11 +106,11 @@ TEST_F(CupRankTest, TheFirstWinJoinsOpponentsAndMoreArriveEveryTwelveSeconds) {
     Join(3);
     EXPECT_FALSE(L().IsModuleOpen()) << "level 20 is below the cup rank";
     EXPECT_EQ(D().cupNum, 0);
-    EXPECT_EQ(D().status, CupRankData::kWaitJoin);
+    EXPECT_EQ(D().status, CupRankStatus::WaitJoin);
 
     PlayerData::Instance().SetMaxUnlockLevelId(21);
     Join(3);
-    EXPECT_EQ(D().status, CupRankData::kJoined);
+    EXPECT_EQ(D().status, CupRankStatus::Joined);
     EXPECT_EQ(D().cupNum, 3);
     EXPECT_EQ(L().cupAddNum, 3);
     EXPECT_EQ(D().joinLevel, 21);
@@ -187,7 +187,7 @@ TEST_F(CupRankTest, OpponentsWinACupPerTimetableEntrySinceTheLastCount) {
     EXPECT_EQ(D().robotLastRefreshTime, kStart + 2 * kHour);
 
     // The round over and waiting for its reward: the count stops at the round's end.
-    D().status = CupRankData::kWaitPick;
+    D().status = CupRankStatus::WaitPick;
     clock.SetEpochMs(kStart + 5 * kDay);
     CupRankRobotU::RefreshRobotCupNum();
     EXPECT_EQ(D().robotCupNumList, (std::vector<int32_t>{3, 2}));
@@ -272,24 +272,24 @@ TEST_F(CupRankTest, AnEndedRoundWaitsForItsRewardBeforeTheNextOne) {
     Refresh();
     clock.SetEpochMs(kStart + 3 * kDay + kHour);
     Refresh();
-    EXPECT_EQ(D().status, CupRankData::kWaitJoin) << "the unentered round was replaced";
+    EXPECT_EQ(D().status, CupRankStatus::WaitJoin) << "the unentered round was replaced";
     EXPECT_EQ(D().roundEndTime, kStart + 5 * kDay);
 
     L().AddCupItems(1);
     clock.SetEpochMs(kStart + 5 * kDay + kHour);
     Refresh();
-    EXPECT_EQ(D().status, CupRankData::kWaitPick);
+    EXPECT_EQ(D().status, CupRankStatus::WaitPick);
     EXPECT_TRUE(L().IsModuleOpen()) << "open after the round while the reward waits";
     L().AddCupItems(5);
     EXPECT_EQ(D().cupNum, 1) << "no cups while the reward waits";
     clock.SetEpochMs(kStart + 8 * kDay);
     Reload();
     Refresh();
-    EXPECT_EQ(D().status, CupRankData::kWaitPick) << "days later, across a restart, still waiting";
+    EXPECT_EQ(D().status, CupRankStatus::WaitPick) << "days later, across a restart, still waiting";
 
-    D().status = CupRankData::kPicked;
+    D().status = CupRankStatus::Picked;
     Refresh();
-    EXPECT_EQ(D().status, CupRankData::kWaitJoin);
+    EXPECT_EQ(D().status, CupRankStatus::WaitJoin);
     EXPECT_EQ(D().cupNum, 0);
     EXPECT_EQ(D().roundEndTime, kStart + 10 * kDay);
 }
@@ -307,15 +307,15 @@ TEST_F(CupRankTest, AnUntrustedClockOrNoNetworkWinsNothing) {
     clock.SetEpochMs(roundEnd + kHour);
     TimeU::SetServerTime(clock.NowEpochMs() + 11 * kMinute);
     Refresh();
-    EXPECT_EQ(D().status, CupRankData::kJoined) << "the round's end was not taken";
+    EXPECT_EQ(D().status, CupRankStatus::Joined) << "the round's end was not taken";
 
     TimeU::SetServerTime(clock.NowEpochMs());
     core->SetSetting("device.offline", "1");
     Refresh();
-    EXPECT_EQ(D().status, CupRankData::kJoined);
+    EXPECT_EQ(D().status, CupRankStatus::Joined);
     core->SetSetting("device.offline", "0");
     Refresh();
-    EXPECT_EQ(D().status, CupRankData::kWaitPick);
+    EXPECT_EQ(D().status, CupRankStatus::WaitPick);
 }
 
 // A higher season number inside its window clears an entered round and keeps the round's window; an absurd one is
@@ -331,7 +331,7 @@ TEST_F(CupRankTest, ANewSeasonClearsTheRound) {
     OpenSeason(2, kStart, kStart + 10 * kDay);
     Refresh();
     EXPECT_EQ(D().openNo, 2);
-    EXPECT_EQ(D().status, CupRankData::kWaitJoin);
+    EXPECT_EQ(D().status, CupRankStatus::WaitJoin);
     EXPECT_EQ(D().cupNum, 0);
     EXPECT_TRUE(D().robotList.empty());
     EXPECT_EQ(D().roundEndTime, roundEnd);

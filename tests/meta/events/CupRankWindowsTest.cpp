@@ -58,7 +58,7 @@ struct CupRankWindows : testing::Test {
         CupRankData& cup = CupRankData::Instance();
         const int64_t now = TimeU::Now();
         cup.openNo = OnlineConfigMgr::Instance().CupRankOpenNo;
-        cup.status = CupRankData::kWaitPick;
+        cup.status = CupRankStatus::WaitPick;
         cup.cupNum = 3;
         cup.getCupTime = now - 2 * kHour;
         cup.roundStartTime = now - 3 * kHour;
@@ -85,7 +85,7 @@ TEST_F(CupRankWindows, TheFinalPagesRewardIsGrantedOnceHoweverOftenItIsPressed) 
     window->OnCloseBtn();
     window->OnCloseBtn();
     EXPECT_EQ(Owned(21), rockets + 1);
-    EXPECT_EQ(CupRankData::Instance().status, CupRankData::kPicked);
+    EXPECT_EQ(CupRankData::Instance().status, CupRankStatus::Picked);
     EXPECT_FALSE(window->myReward.has_value()) << "the reward left the window as it was granted";
     ASSERT_TRUE(
         app.FramesUntil([&] { return mgr.GetAlert<CupRankAlert>(std::string(CupRankAlert::kPath)) == nullptr; }));
