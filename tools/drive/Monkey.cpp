@@ -128,6 +128,7 @@ private:
             TapSomethingThatListens();
         } else if (roll < 600) {
             const glm::vec2 point = AnyPoint();
+            if (LeftAlone(point)) return;
             Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
             session_.Tap(point);
         } else if (roll < 780) {
@@ -160,6 +161,11 @@ private:
     // Buttons that break the game on purpose for a developer to watch: the level's debug panel locks the board's
     // first cell until pressed again, which the stuck-cell watch then rightly reports as an error.
     static bool LeftAlone(const Node& handler) { return handler.Name() == "LockTile"; }
+    static bool LeftAlone(glm::vec2 point) {
+        EventSystem* events = EventSystem::Current();
+        Node* handler = events ? EventSystem::HandlerOf(events->Raycast(point), kPointerClick) : nullptr;
+        return handler && LeftAlone(*handler);
+    }
 
     void TapSomethingThatListens() {
         EventSystem* events = EventSystem::Current();
@@ -188,6 +194,7 @@ private:
     void Swipe() {
         const glm::vec2 screen = Screen();
         const glm::vec2 from = AnyPoint();
+        if (LeftAlone(from)) return;
         static constexpr glm::vec2 kWays[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         const glm::vec2 way = kWays[Pick(0, 3)];
         const float length = (Pick(0, 3) == 0 ? 0.4f : 0.11f) * screen.x;
