@@ -79,7 +79,7 @@ void StageRewardAlert::OnCloseBtn() { Close(); }
 void StageRewardAlert::OnSureClick() {
     isFormProgressView = false;
     Close();
-    ConfigMgr::Instance().GetMaxUnlockLevelConfig([](std::shared_ptr<LevelConfig> config) {
+    ConfigMgr::Instance().GetMaxUnlockLevelConfig([](const std::shared_ptr<LevelConfig>& config) {
         AlertMgr* alerts = AlertMgr::Instance();
         if (!config || !alerts) return;
         alerts->CloseAllAlert();
