@@ -29,10 +29,11 @@ s = json.loads(lines[-1])
 print(eval(sys.argv[2]))' "$1" "$2"
 }
 
-# Runs `kill_one N` for N in 1..runs, `jobs` at a time; each writes its verdict line to "$work/runN.result".
-kill_all() {
+# Runs `kill_one N` (or the function named) for N in 1..runs, `jobs` at a time; each writes its verdict line to
+# "$work/runN.result".
+kill_all() {  # [function]
     for run in $(seq 1 "$runs"); do
-        kill_one "$run" &
+        "${1:-kill_one}" "$run" &
         while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
     done
     wait
@@ -43,4 +44,64 @@ kill_all() {
 count() { grep -c "^$1 " "$work/results"; }
 losses() {  # allowed verdicts as an extended pattern, e.g. 'claimed|unclaimed'
     grep -vE "^($1) " "$work/results"
+}
+
+# The claim tests: each sets `drive_in` (data folder, script) and `figures` (a run's output -> "coins marks", the marks
+# being the claimed rows), and writes base.drive (up to the claim), look.drive (a launch that prints the state) and
+# claim.drive into $work, then sets what the two allowed outcomes are called (`before`, `after`), the word for its marks
+# (`marks`) and the range of kill times as factors of a whole run's length (`kill_from`, `kill_to`).
+
+# Makes the base folder and reads the figures before the claim (coins0 marks0) and after a whole run of it (coins1
+# marks1), timing that run (length).
+measure_claim() {
+    mkdir "$work/base"
+    drive_in "$work/base" "$work/base.drive" >"$work/base.out" 2>&1 || fail "the first launch failed:" "$work/base.out"
+    clone "$work/base" "$work/again"
+    drive_in "$work/again" "$work/look.drive" >"$work/again.out" 2>&1 || fail "a launch failed:" "$work/again.out"
+    read -r coins0 marks0 < <(figures "$work/again.out") || fail "a launch printed no state" "$work/again.out"
+
+    clone "$work/base" "$work/whole"
+    local start
+    start=$(date +%s.%N)
+    drive_in "$work/whole" "$work/claim.drive" >"$work/whole.out" 2>&1 ||
+        fail "the run to the claim failed:" "$work/whole.out"
+    length=$(echo "$(date +%s.%N) - $start" | bc)
+    read -r coins1 marks1 < <(figures "$work/whole.out") || fail "the whole run printed no state" "$work/whole.out"
+}
+
+# One run of claim.drive killed at a random instant, then a launch on what the kill left, sorted by its figures.
+kill_claim() {  # run number
+    local data="$work/run$1" at
+    clone "$work/base" "$data"
+    # Runs side by side go slower than the one that was timed, so the range reaches past its end.
+    at=$(python3 -c "import random; print(f'{random.uniform($kill_from * $length, $kill_to * $length):.3f}')")
+    # Started directly, so that the pid is the driver's own.
+    "$drive" --seed 1 --data-dir "$data" script "$work/claim.drive" >"$data.play" 2>&1 &
+    local pid=$!
+    sleep "$at"
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    if ! drive_in "$data" "$work/look.drive" >"$data.look" 2>&1; then
+        echo "run $1 (killed at $at s): the launch after the kill failed" >"$data.result"
+        rm -rf "$data"
+        return
+    fi
+    rm -rf "$data"
+    local found verdict
+    found=$(figures "$data.look")
+    case "$found" in
+        "$coins0 $marks0") verdict=$before ;;
+        "$coins1 $marks1") verdict=$after ;;
+    esac
+    echo "${verdict:-LOST} run $1 killed at $at s of $length: coins $marks $found" >"$data.result"
+}
+
+# Kills every run and prints the line of figures; exits 1 on a loss.
+kill_claims() {  # what was claimed, what its saving is called
+    kill_all kill_claim
+    local lost
+    lost=$(losses "$before|$after" | wc -l)
+    echo "$1: $runs runs killed at random, $(count "$before") before $2 was saved, $(count "$after") after it;" \
+        "$lost lost or paid twice"
+    [ "$lost" -eq 0 ] || { losses "$before|$after" >&2; exit 1; }
 }
