@@ -1,6 +1,6 @@
 // The game's design constants: board size, lives, fall physics, swap and hint timings, editor defaults, and the fixed
-// paths of the asset and time servers. A few tuning values are edited live by the developer panels; ResetTuning puts
-// them back, and the app calls it whenever it starts a game.
+// paths of the asset and time servers. A few tuning values are edited live by the developer panels, in memory only: a
+// new run starts from the built-in values, and ResetTuning puts them back within one (tests use it).
 #pragma once
 #include <glm/vec3.hpp>
 
@@ -86,7 +86,7 @@ struct QMC {
     struct Tuning {
         // Match detection's rule that waits for a longer match (0 off).
         int matchWaitMoreGridCount = 1;
-        // A second set of fall values, shown and edited only by the fall-tuning panel.
+        // A second set of fall values that the game keeps with its constants; neither falls nor panels read them.
         float kRMDropSpeedInit = 6.2f;
         float kRMDropSpeedMax = 23.2f;
         float kRMDropSpeedAccInit = 36.0f;
