@@ -76,6 +76,7 @@ constexpr float kGuideStepDelay = 0.1f;
 constexpr float kTalkStay = 3.0f;
 constexpr float kBarFill = 0.5f;
 constexpr float kBarFillDelay = 0.2f;
+constexpr float kBarScrollTime = 0.3f;
 constexpr float kIconShrink = 0.2f;
 constexpr float kIconStep = 0.3f;
 constexpr float kIconSettle = 0.1f;
@@ -414,6 +415,24 @@ void MergeView::SetSliderPosX(bool isCreateNew) {
         });
 }
 
+void MergeView::ScrollToEnd() {
+    ScrollView* view = contentRect.Get();
+    Tweens* tweens = AddressU::GetTweens();
+    if (!view) return;
+    if (!tweens) {
+        view->SetHorizontalNormalizedPosition(1.0f);
+        return;
+    }
+    const Ref<ScrollView> scrolled(*view);
+    tweens
+        ->To([scrolled] { return scrolled ? scrolled->HorizontalNormalizedPosition() : 1.0f; },
+             [scrolled](float x) {
+                 if (ScrollView* live = scrolled.Get()) live->SetHorizontalNormalizedPosition(x);
+             },
+             1.0f, kBarScrollTime)
+        .SetTarget(view->GetNode());
+}
+
 void MergeView::UpdateSliderIcon(bool isNew) {
     const int32_t level = Data().MergeShowLevel;
     for (size_t i = 0; i < levelIconList.size(); ++i) {
@@ -529,8 +548,8 @@ Routine MergeView::NewPieceSequence(Ref<Node> flyProp) {
     }
     if (level == 2) {
         co_await Seconds(1.0);
-        if (ScrollView* view = contentRect.Get()) view->SetHorizontalNormalizedPosition(1.0f);
-        co_await Seconds(0.3);
+        ScrollToEnd();
+        co_await Seconds(kBarScrollTime);
         if (GuideWindowOpen())
             if (MergeGuideAlert* guide = guideView.Get()) guide->ShowThirdGuide();
     }
@@ -699,8 +718,12 @@ void MergeView::OnClickUpBox() {
     const auto row = MergeItemExcel::Instance().getVo(MergeLogic::kBigRewardRow);
     if (!tip || !row) return;
     tip->Init(RewardConfigSet::Create(row->Reward), true, DirectionType::None, nullptr);
-    if (RectTransform* inner = tip->content.Get())
-        inner->SetAnchoredPosition(inner->AnchoredPosition() + glm::vec2(kBigTipShift, 0.0f));
+    // A tip without an arrow keeps its content where it was left, so the shift is taken from the layout's place,
+    // not added to the last one.
+    if (RectTransform* inner = tip->content.Get()) {
+        if (!bigTipContentHome) bigTipContentHome = inner->AnchoredPosition();
+        inner->SetAnchoredPosition(*bigTipContentHome + glm::vec2(kBigTipShift, 0.0f));
+    }
 }
 
 void MergeView::FinishGuide() {

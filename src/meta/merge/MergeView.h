@@ -20,6 +20,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,9 +179,13 @@ public:
     bool canClose = true;
     int64_t endTime = 0;
     Sequence flySeq;
+    // Where the big reward tip's content stands in the layout; the box button shows it shifted from there.
+    std::optional<glm::vec2> bigTipContentHome;
 
     void RefreshView();
     void SetSliderPosX(bool isCreateNew);
+    // The level bar's strip scrolls to its end, showing the gown.
+    void ScrollToEnd();
     void UpdateSliderIcon(bool isNew);
     void OnClickNewContinue(Node* flyProp);
     void OnClickCloseGetTipUpdate(MergeItem* cell);

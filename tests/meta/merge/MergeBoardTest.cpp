@@ -269,5 +269,34 @@ TEST_F(MergeBoardWindowTest, ClosingTheBoardAfterItsSeasonPaysWhatItLeftOnce) {
     EXPECT_EQ(d.MergeShowScore, "") << "the closed season's board is gone";
     EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 40) << "a pouch (10) and a purse (30); the bow pays nothing";
 }
+
+// The gown's contents tip stands a little right of its place in the layout however often the box is tapped.
+TEST_F(MergeBoardWindowTest, TheGownsTipStandsInOnePlaceAtEveryTapOfTheBox) {
+    MergeView& view = Open(Layout({}));
+    RectTransform& content = *view.bigRewardTip->content.Get();
+    const float laidOut = content.AnchoredPosition().x;
+    view.OnClickUpBox();
+    app.Seconds(0.5);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, laidOut + 100.0f);
+    for (int tap = 0; tap < 3; ++tap) {
+        view.bigRewardTip->Hide(false);
+        view.OnClickUpBox();
+        app.Seconds(0.5);
+    }
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, laidOut + 100.0f);
+}
+
+// The level bar's strip glides to its end, where the gown is, rather than jumping there.
+TEST_F(MergeBoardWindowTest, TheLevelBarGlidesToItsEnd) {
+    MergeView& view = Open(Layout({}));
+    ScrollView& bar = *view.contentRect.Get();
+    bar.SetHorizontalNormalizedPosition(0.0f);
+    view.ScrollToEnd();
+    app.Seconds(0.1);
+    EXPECT_GT(bar.HorizontalNormalizedPosition(), 0.0f);
+    EXPECT_LT(bar.HorizontalNormalizedPosition(), 1.0f);
+    app.Seconds(0.3);
+    EXPECT_FLOAT_EQ(bar.HorizontalNormalizedPosition(), 1.0f);
+}
 }  // namespace
 }  // namespace vr
