@@ -383,7 +383,9 @@ Routine BattlePassAlert::PlayMoreFullProgress(bool isMax) {
         co_await FillAndPunch(lvObj.Get(), kQuickPunchWait);
         if (i == k - 1) {
             UpdateView(pass.BattlePassLv, pass.BattlePassNum, true, isMax);
-            Settle(isMax ? 0 : pass.BattlePassNum);
+            // A full bank's bar shows its text, which a settle would put back to numbers.
+            if (pass.BattlePassLv <= BattlePassConfig::Instance().bpNormalMaxLevel)
+                Settle(isMax ? 0 : pass.BattlePassNum);
         } else {
             UpdateView(lastShowLv + i + 1, 0, true, isMax);
         }
@@ -444,7 +446,7 @@ void BattlePassAlert::PlayOverMaxProgress(int32_t bpNum) {
         StartRoutine(PlayMoreFullProgressMax(b - d, r));
     } else {
         // No step gained (or the shown points were ahead): the bar settles and the window takes input again.
-        Settle(r);
+        if (BattlePassData::Instance().BattlePassLv <= config.bpNormalMaxLevel) Settle(r);
         StartUnlockTicket();
         SetMask(false);
     }

@@ -103,6 +103,12 @@ void BattlePassBoundsAlert::OnContinue() {
     DelayedCall(kOpenWait, [this] { CountCoins(); });
 }
 
+void BattlePassBoundsAlert::OnEscape() {
+    // While the safe opens the tap waits, and so does the key.
+    if (const ButtonEx* button = closeBtn.Get(); button && !button->IsInteractable()) return;
+    OnContinue();
+}
+
 void BattlePassBoundsAlert::CountCoins() {
     if (ButtonEx* button = closeBtn.Get()) button->SetInteractable(true);
     for (const Ref<Node>& effect : {boxEff1, boxEff2})

@@ -46,6 +46,9 @@ public:
     void ShowRewards();
     // Opens the safe, then closes.
     void OnContinue();
+    // The back key goes on as a tap does: closing the window alone would leave the rewards unshown and the main
+    // screen's pop-ups waiting.
+    void OnEscape() override;
 
 private:
     Routine Entrance();

@@ -1,17 +1,23 @@
 // The battle pass's windows on a headless game: the season-finished window tells the ended season's ticket, the
-// pass window gives the player back the screen whatever the points it last showed, and the ticket's thanks in a
-// level adds its moves once.
+// pass window gives the player back the screen whatever the points it last showed and ends a gain that fills the
+// bank on the full bank's text, the bank's payout goes on from the back key as from a tap, and the ticket's thanks
+// in a level adds its moves once.
 #include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
 #include "meta/events/BattlePassAlert.h"
+#include "meta/events/BattlePassBoundsAlert.h"
 #include "meta/events/BattlePassBuySuccessAlert.h"
+#include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassFinishedAlert.h"
 #include "meta/events/BattlePassLogic.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "rewards/overlays/FlyRewardCollectActivity.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
+#include "ui/widgets/ProgressEx.h"
+#include "ui/widgets/RichTextEx.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +68,59 @@ TEST(BattlePassWindowsTest, ThePassWindowLetsGoOfTheScreenWhenItShowedMorePoints
     BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(path);
     EXPECT_FALSE(window.mask->ActiveSelf()) << "the mask was left over the window";
     EXPECT_EQ(pass.BattlePassShowNum, 5) << "what was shown is now what there is";
+}
+
+// A gain that fills the bank ends with the full bank's text on the points bar, whether it came from a level of the
+// track (several levels at once) or from the bank's last step.
+TEST(BattlePassWindowsTest, AGainThatFillsTheBankEndsOnTheFullBanksText) {
+    // Shown two or one levels before the last (the bar fills once a level), or at the last (the bank's steps).
+    for (int32_t levelsBefore : {2, 1, 0}) {
+        SCOPED_TRACE(levelsBefore);
+        test::TestApp app;
+        test::LoadDesignTables(app);
+        const int32_t n = BattlePassConfig::Instance().bpNormalMaxLevel;
+        BattlePassData& pass = BattlePassData::Instance();
+        pass.status = BattlePassData::kBankFull;
+        pass.guideStatus = 1;
+        pass.BattlePassShowLv = n - levelsBefore;
+        pass.BattlePassShowNum = 0;
+        pass.BattlePassLv = n + 1;
+        pass.BattlePassNum = 0;
+        AlertMgr& mgr = *AlertMgr::Instance();
+        const std::string path = NameAlert::Alert_BattlePass();
+        mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
+        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(path) != nullptr; }));
+        // The bank's twenty steps take some fifteen seconds.
+        app.Seconds(20);
+        const ProgressEx& bar = *mgr.GetAlert<BattlePassAlert>(path)->progress;
+        EXPECT_TRUE(bar.descText->GetNode().ActiveSelf()) << "the bar shows numbers at a full bank";
+        EXPECT_FALSE(bar.rateText->GetNode().ActiveSelf());
+        EXPECT_EQ(bar.descText->GetNode().Get<Label>()->Text(), TextU::GetText("1002021"));
+    }
+}
+
+// The back key on the bank's payout does what a tap does: it opens the safe, waits while it opens, and then hands
+// the season's rewards on to their fly-in, rather than closing the window over them.
+TEST(BattlePassWindowsTest, TheBackKeyOnTheBanksPayoutGoesOnAsATapDoes) {
+    test::TestApp app;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path(BattlePassFinishedAlert::kBoundsPath);
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None,
+                  OpenedAs<BattlePassBoundsAlert>(
+                      [](BattlePassBoundsAlert& bank) { bank.SetData(250, RewardConfigSet::Create("2_10")); }));
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassBoundsAlert>(path) != nullptr; }));
+    app.Seconds(2);
+    BattlePassBoundsAlert& bank = *mgr.GetAlert<BattlePassBoundsAlert>(path);
+    bank.OnEscape();
+    bank.OnEscape();
+    app.Frames(1);
+    ASSERT_EQ(mgr.GetAlert(path), &bank) << "the key closed the safe unopened";
+    EXPECT_TRUE(bank.isOpened);
+    app.Seconds(0.5);
+    bank.OnEscape();
+    const std::string flyIn(FlyRewardCollectActivity::kPath);
+    EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr && mgr.GetAlert(flyIn) != nullptr; }))
+        << "the rewards were not handed on";
 }
 
 // Bought in a level, the ticket's thanks adds its seven moves when it closes, once however it is closed, and the
