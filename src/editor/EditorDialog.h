@@ -11,6 +11,13 @@ class EditorDialog : public Component {
     VR_COMPONENT(EditorDialog, Component)
 public:
     virtual void Open(const EventArgs& payload) = 0;
+
+protected:
+    // Lowers the frame's top below a notch, the first time only.
+    void KeepClearOfNotch(Node* frame);
+
+private:
+    bool lowered_ = false;
 };
 
 }  // namespace vr

@@ -9,8 +9,6 @@
 #include "elements/DropConfigs.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/RectTransform.h"
-#include "engine/widgets/UiScreen.h"
 
 namespace vr {
 
@@ -61,13 +59,7 @@ void EntranceChanceDialog::Start() {
 }
 
 void EntranceChanceDialog::Open(const EventArgs& payload) {
-    // The frame keeps clear of a notch, once.
-    if (!lowered_)
-        if (Node* box = frame.Get())
-            if (auto* rect = box->Get<RectTransform>()) {
-                rect->SetOffsetMax({0.0f, UiScreen::SafeTopOffset()});
-                lowered_ = true;
-            }
+    KeepClearOfNotch(frame.Get());
     std::shared_ptr<void> owner;
     list_ = ListOf(payload, owner);
     owner_ = std::move(owner);

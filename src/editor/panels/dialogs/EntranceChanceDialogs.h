@@ -73,7 +73,6 @@ private:
 
     std::shared_ptr<void> owner_;
     std::vector<EntranceGenConfig>* list_ = nullptr;
-    bool lowered_ = false;
 };
 
 // The weights of one custom entrance or entrance group.

@@ -8,8 +8,6 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/RectTransform.h"
-#include "engine/widgets/UiScreen.h"
 
 namespace vr {
 
@@ -222,12 +220,7 @@ Node* PresetEntranceConfigPanel::RowAt(size_t position) {
 }
 
 void PresetEntranceConfigPanel::Open(const EventArgs& payload) {
-    if (!lowered_)
-        if (Node* box = frame.Get())
-            if (auto* rect = box->Get<RectTransform>()) {
-                rect->SetOffsetMax({0.0f, UiScreen::SafeTopOffset()});
-                lowered_ = true;
-            }
+    KeepClearOfNotch(frame.Get());
     const auto* config = EventArg<std::shared_ptr<EntranceCustomPresetConfig>>(payload, 0);
     Init(config ? *config : nullptr);
 }

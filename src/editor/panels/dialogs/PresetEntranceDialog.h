@@ -125,7 +125,6 @@ private:
     Node* RowAt(size_t position);
     Ref<Node> itemObj;
     bool prepared_ = false;
-    bool lowered_ = false;
 };
 
 }  // namespace vr
