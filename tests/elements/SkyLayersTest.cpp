@@ -123,8 +123,8 @@ TEST_F(SkyLayersTest, EveryStraightHitOnASkyIsBookedAlike) {
     const std::pair<const char*, std::function<void()>> hitters[] = {
         {"bomb blast",
          [second] {
-             MapBombU::BombRange(MapU::GetTilePosition(second), second, nullptr, 1, false, 0.13f, 0.3f, false, false,
-                                 false, 0, 1, 0);
+             MapBombU::BombRange(MapU::GetTilePosition(second), second, nullptr, 1, false,
+                                 {.raduis = 0.13f, .shakeSize = 0.3f, .waveSpeed = 1});
          }},
         {"hammer", [second] { std::make_shared<HammerBooster>()->ActiveBooster(second, glm::vec3(0)); }},
         {"arrow", [second] { std::make_shared<HBooster>()->ActiveBooster(second, glm::vec3(0)); }},

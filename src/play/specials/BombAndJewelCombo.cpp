@@ -80,8 +80,13 @@ void BombAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     }
     if (EffectPool* effects = EffectPool::Instance()) EffectPool::Spawn(effects->GetSpecialParticlePool(kBurst), at);
 
-    MapBombU::BombRange(at, cell, bomb, kRange, isCreateCarpet, 0.13f, 0.3f, false, true, true, 0.13333334f, 1,
-                        bombDropTime);
+    MapBombU::BombRange(at, cell, bomb, kRange, isCreateCarpet,
+                        {.raduis = 0.13f,
+                         .shakeSize = 0.3f,
+                         .showShader = true,
+                         .shaderDelay = 0.13333334f,
+                         .waveSpeed = 1,
+                         .bombDropTime = bombDropTime});
     DelayCallU::DelayCall(&bomb->GetNode(), 0.3f, [cellAt] { TileHighlight(cellAt); });
     LevelSceneMgr::AddActivateCount_Special("2004", 1);
     EndCombo();

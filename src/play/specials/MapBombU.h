@@ -14,13 +14,18 @@ namespace vr {
 class ElementSprite;
 
 struct MapBombU {
+    // What a square blast does beside its hits. With showShader the screen ripples (raduis, shakeSize, waveSpeed)
+    // after shaderDelay and the pieces of the two rings beyond the square shake; a bombDropTime above 0 holds the
+    // falls into the square for that long.
+    struct RangeWave {
+        float raduis = 0, shakeSize = 0;
+        bool showShader = false;
+        float shaderDelay = 0, waveSpeed = 0, bombDropTime = 0;
+    };
     // The square of half-width rangeMax around the cell (a bomb is 2, two bombs 4); position is the blast's world
-    // position and the attacker, which may be none, the special that went off. With showShader the screen ripples
-    // after shaderDelay and the pieces of the two rings beyond the square shake. showEffect and removeConer are
-    // taken and do nothing.
+    // position and the attacker, which may be none, the special that went off.
     static void BombRange(glm::vec3 position, int tileIndex, ElementSprite* attackerElementSprite, int rangeMax,
-                          bool isCreateCarpet, float raduis, float shakeSize, bool showEffect, bool showShader,
-                          bool removeConer, float shaderDelay, float waveSpeed, float bombDropTime);
+                          bool isCreateCarpet, const RangeWave& wave);
 
     // The whole board, in groups outward from the cell at column startX and row startY (world position startPos);
     // attackTile is taken and not used, showBomb shows the blast's effect.

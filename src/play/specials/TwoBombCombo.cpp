@@ -47,7 +47,9 @@ void TwoBombCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     Retire(b);
     if (EffectPool* effects = EffectPool::Instance()) EffectPool::Spawn(effects->GetSpecialParticlePool(kBurst), at);
 
-    MapBombU::BombRange(at, cellA, a, kRange, isCreateCarpet, 0.23f, 1, false, true, true, 0, 1.7f, bombDropTime);
+    MapBombU::BombRange(
+        at, cellA, a, kRange, isCreateCarpet,
+        {.raduis = 0.23f, .shakeSize = 1, .showShader = true, .waveSpeed = 1.7f, .bombDropTime = bombDropTime});
     DelayCallU::DelayCall(&a->GetNode(), kHighlightDelay, [highlightA, highlightB] {
         TileHighlight(highlightA);
         TileHighlight(highlightB);

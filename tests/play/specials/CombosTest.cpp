@@ -257,8 +257,8 @@ TEST_F(CombosTest, AColourBallInABombsSquareFiresAndLeavesTheBoardAtRest) {
 // to another cell between the blast and its ring goes back to the cell it stands on now.
 TEST_F(CombosTest, APieceNudgedByABlastReturnsToTheCellItStandsOnWhenTheRingPasses) {
     Board({"RGBYPRG"});
-    MapBombU::BombRange(MapU::GetTilePosition(TileU::GetIndex(0, 1)), TileU::GetIndex(0, 1), nullptr, 1, false, 0.13f,
-                        0.3f, false, true, true, 0, 1, 0);
+    MapBombU::BombRange(MapU::GetTilePosition(TileU::GetIndex(0, 1)), TileU::GetIndex(0, 1), nullptr, 1, false,
+                        {.raduis = 0.13f, .shakeSize = 0.3f, .showShader = true, .waveSpeed = 1});
     ElementSprite* a = At(0, 3);
     ElementSprite* b = At(0, 4);
     const int cellA = a->tileIndex, cellB = b->tileIndex;
