@@ -1,11 +1,13 @@
 // The water challenge's windows on a headless game: the join window refuses a run or a cool-down, the race shows
-// as many heads as there are survivors and builds only the piers and the obstacle its animation can use, its
-// continue prompt runs what its opener left, the guide saves each step as it shows, and the prize window counts
-// the share of the pot and the other survivors.
+// as many heads as there are survivors and builds only the piers and the obstacle its animation can use (and, in
+// developer builds, names each platform of its layout that lacks places), its continue prompt runs what its opener
+// left, the guide saves each step as it shows, and the prize window counts the share of the pot and the other
+// survivors.
 #include "app/player/PlayerData.h"
 #include "app/text/TextU.h"
 #include "core/PathU.h"
 #include "core/TimeU.h"
+#include "debug/DebugMgr.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/water/WaterChallendeAlert.h"
 #include "meta/events/water/WaterChallengeGuideAlert.h"
@@ -17,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -143,6 +148,27 @@ TEST_F(WaterChallengeWindowsTest, AnAnimatedOpeningMakesOnlyThePiersAndTheObstac
     app.Seconds(4);
     EXPECT_EQ(won.stepTex->Text(), "3/7");
     EXPECT_EQ(won.playerTex->Text(), "15/100") << "the count ends exactly at the stage's survivors";
+    CloseAll();
+}
+
+TEST_F(WaterChallengeWindowsTest, DeveloperBuildsNameAPlatformShortOfPlacesAmongTheEight) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "the layout is checked in developer builds";
+    test::ExpectLoggedErrors({"跳台2胜利位置数量10错误", "跳台5失败位置数量2错误"});
+    // The layout is spoiled after the window is made and before it starts, where the check runs.
+    Mgr().ShowAlert(MainPath(), AlertOpenAnim::None, AlertDim::Own,
+                    OpenedAs<WaterChallendeAlert>([](WaterChallendeAlert& window) {
+                        window.platforms[2]->posArr.pop_back();
+                        window.platforms[5]->loseArr.pop_back();
+                    }),
+                    WaterChallendeAlert::Preload(Type::None));
+    EXPECT_TRUE(app.FramesUntil([&] { return Mgr().GetAlert<WaterChallendeAlert>(MainPath()) != nullptr; }));
+    app.Frames(2);
+    const std::vector<std::string> logged = test::LoggedMessages();
+    for (std::string_view fault : {"跳台2胜利位置数量10错误", "跳台5失败位置数量2错误"})
+        EXPECT_NE(std::find_if(logged.begin(), logged.end(),
+                               [&](const std::string& line) { return line.find(fault) != std::string::npos; }),
+                  logged.end())
+            << fault;
     CloseAll();
 }
 

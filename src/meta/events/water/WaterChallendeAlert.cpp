@@ -290,16 +290,15 @@ void WaterChallendeAlert::LayOutForScreen() {
 }
 
 void WaterChallendeAlert::CheckLayout() const {
-    if (platforms.size() != static_cast<size_t>(kPlatformCount)) {
-        Log::Error("跳台实例数量错误！！！！");
-        for (size_t i = 0; i < platforms.size(); ++i) {
-            const JumpPlatform* platform = platforms[i].Get();
-            if (!platform) continue;
-            if (platform->posArr.size() != JumpPlatform::kPlaces)
-                Log::Error("跳台{}胜利位置数量{}错误！！！！", i, platform->posArr.size());
-            if (platform->loseArr.size() != JumpPlatform::kLandings)
-                Log::Error("跳台{}失败位置数量{}错误！！！！", i, platform->loseArr.size());
-        }
+    if (platforms.size() != static_cast<size_t>(kPlatformCount)) Log::Error("跳台实例数量错误！！！！");
+    // Each platform is checked whatever their number: one short of places among the eight is a fault too.
+    for (size_t i = 0; i < platforms.size(); ++i) {
+        const JumpPlatform* platform = platforms[i].Get();
+        if (!platform) continue;
+        if (platform->posArr.size() != JumpPlatform::kPlaces)
+            Log::Error("跳台{}胜利位置数量{}错误！！！！", i, platform->posArr.size());
+        if (platform->loseArr.size() != JumpPlatform::kLandings)
+            Log::Error("跳台{}失败位置数量{}错误！！！！", i, platform->loseArr.size());
     }
     if (heads.size() != static_cast<size_t>(kHeadCount)) Log::Error("头像实例数量错误！！！！");
 }
