@@ -192,6 +192,11 @@ void BattlePassBuyRewardsAlert::OnCloseBtn() {
     ObserverMgr::Notify_Object("CoinStore_PaySuccess", product ? std::any(product) : std::any());
 }
 
+void BattlePassBuyRewardsAlert::OnEscape() {
+    if (const ButtonEx* button = closeBtn.Get(); button && !button->IsInteractable()) return;
+    OnCloseBtn();
+}
+
 Routine BattlePassBuyRewardsAlert::FlyAway() {
     SendDisplaysAway();
     if (CanvasGroup* content = root.Get()) TweenEx::FadeToU(content, 0.0f, kEndingFade);

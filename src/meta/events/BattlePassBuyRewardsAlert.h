@@ -65,6 +65,8 @@ public:
     void InitUI(const IapProductPtr& boughtProduct, bool purchaseSuccess, bool removeAds);
     // Continue: acts once, and only after a purchase that went through.
     void OnCloseBtn() override;
+    // The back key continues as the button does, so not before the presentation has ended.
+    void OnEscape() override;
 
 protected:
     void Start() override;

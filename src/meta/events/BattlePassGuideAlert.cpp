@@ -69,7 +69,8 @@ void BattlePassGuideAlert::ShowNormal(BattlePassAlert& alert, bool inGuide) {
 Routine BattlePassGuideAlert::PopItems() {
     const size_t count = aniObjs.size();
     for (size_t i = 0; i < count; ++i) {
-        const double wait = i == 0 ? 0.2 : i == 1 ? 0.3 : (count >= 3 && i == count - 3) ? 0.2 : 0.1;
+        // The second item waits longest and the third from the end a little, so that the page reads in groups.
+        const double wait = i == 1 ? 0.3 : (count >= 3 && i == count - 3) ? 0.2 : 0.1;
         co_await Seconds(wait);
         TweenEx::ScaleToU(aniObjs[i].Get(), 1.0f, kItemPop).SetEase(Ease::OutBack);
     }

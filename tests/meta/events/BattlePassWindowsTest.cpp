@@ -1,16 +1,19 @@
 // The battle pass's windows on a headless game: the season-finished window tells the ended season's ticket, the
 // pass window gives the player back the screen whatever the points it last showed and ends a gain that fills the
-// bank on the full bank's text, the bank's payout goes on from the back key as from a tap, and the ticket's thanks
-// in a level adds its moves once.
+// bank on the full bank's text, the bank's payout goes on from the back key as from a tap, the help page's items
+// pop in after their waits, the ticket's perks take the back key only once they have all been shown, and the
+// ticket's thanks in a level adds its moves once.
 #include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
 #include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassBoundsAlert.h"
+#include "meta/events/BattlePassBuyRewardsAlert.h"
 #include "meta/events/BattlePassBuySuccessAlert.h"
 #include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassFinishedAlert.h"
+#include "meta/events/BattlePassGuideAlert.h"
 #include "meta/events/BattlePassLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "rewards/overlays/FlyRewardCollectActivity.h"
@@ -121,6 +124,65 @@ TEST(BattlePassWindowsTest, TheBackKeyOnTheBanksPayoutGoesOnAsATapDoes) {
     const std::string flyIn(FlyRewardCollectActivity::kPath);
     EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr && mgr.GetAlert(flyIn) != nullptr; }))
         << "the rewards were not handed on";
+}
+
+// The help page's items pop in one by one: 0.1 s before the first, 0.3 s before the second, 0.2 s before the
+// third from the end and 0.1 s before any other.
+TEST(BattlePassWindowsTest, TheHelpPagesItemsPopInAfterTheirWaits) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    BattlePassData& pass = BattlePassData::Instance();
+    pass.status = BattlePassData::kRunning;
+    pass.guideStatus = 1;
+    pass.BattlePassLv = pass.BattlePassShowLv = 1;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string passPath = NameAlert::Alert_BattlePass();
+    const std::string helpPath = NameAlert::Alert_BattlePassGuide();
+    mgr.ShowAlert(passPath, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(passPath) != nullptr; }));
+    app.Seconds(1);
+    BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(passPath);
+    window.OnHelpClick();
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassGuideAlert>(helpPath) != nullptr; }));
+    app.Seconds(3);
+    // The page pops its items in again from the moment it is shown.
+    BattlePassGuideAlert& help = *mgr.GetAlert<BattlePassGuideAlert>(helpPath);
+    ASSERT_EQ(help.aniObjs.size(), 4U);
+    help.ShowNormal(window, false);
+    auto popped = [&help] {
+        std::string shown;
+        for (const Ref<Node>& item : help.aniObjs) shown += item->LocalScale().x > 0 ? '1' : '0';
+        return shown;
+    };
+    // Each item is looked at three frames after it is due, and three frames before the next one is.
+    const std::pair<int, std::string> expected[] = {{9, "1000"}, {27, "1100"}, {33, "1110"}, {39, "1111"}};
+    int frame = 0;
+    for (const auto& [at, shown] : expected) {
+        app.Frames(at - frame);
+        frame = at;
+        EXPECT_EQ(popped(), shown) << "at frame " << at;
+    }
+}
+
+// The ticket's perks are shown one after another, and the back key, like the button, continues only once they all
+// have been.
+TEST(BattlePassWindowsTest, TheTicketsPerksTakeTheBackKeyOnlyOnceShown) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_BattlePassBuyRewards();
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None,
+                  OpenedAs<BattlePassBuyRewardsAlert>(
+                      [](BattlePassBuyRewardsAlert& perks) { perks.InitUI(nullptr, true, false); }),
+                  BattlePassBuyRewardsAlert::PreLoad());
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassBuyRewardsAlert>(path) != nullptr; }));
+    app.Seconds(1);
+    BattlePassBuyRewardsAlert& perks = *mgr.GetAlert<BattlePassBuyRewardsAlert>(path);
+    perks.OnEscape();
+    EXPECT_FALSE(perks.isPickReward) << "the key cut the presentation short";
+    app.Seconds(5);
+    perks.OnEscape();
+    EXPECT_TRUE(perks.isPickReward);
 }
 
 // Bought in a level, the ticket's thanks adds its seven moves when it closes, once however it is closed, and the
