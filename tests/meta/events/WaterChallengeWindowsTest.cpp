@@ -251,6 +251,22 @@ TEST_F(WaterChallengeWindowsTest, ThePrizeCountsTheShareAndTheOtherSurvivors) {
     }
 }
 
+TEST_F(WaterChallengeWindowsTest, TheRulesPopInAndThenTheirHintToTapShows) {
+    const std::string path(WaterChallengeInfoAlert::kPath);
+    Mgr().ShowAlert(path, AlertOpenAnim::None, AlertDim::Own, {}, WaterChallengeInfoAlert::PreLoad());
+    ASSERT_TRUE(app.FramesUntil([&] { return Mgr().GetAlert<WaterChallengeInfoAlert>(path) != nullptr; }));
+    WaterChallengeInfoAlert& rules = *Mgr().GetAlert<WaterChallengeInfoAlert>(path);
+    const CanvasGroup* hint = rules.tapToContinue->GetNode().Get<CanvasGroup>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->alpha, 0.0f) << "hidden while the blocks pop in";
+    EXPECT_TRUE(rules.mask->ActiveSelf());
+    app.Seconds(2);
+    EXPECT_FALSE(rules.mask->ActiveSelf());
+    for (const Ref<Node>& block : rules.aniObjs) EXPECT_FLOAT_EQ(block->LocalScale().x, 1.0f);
+    EXPECT_GT(hint->alpha, 0.3f) << "the hint's clip brings up the alpha that hid it";
+    CloseAll();
+}
+
 TEST(WaterChallengeInfoAlertTest, TheRuleBlocksSpreadWithTheScreenAndLessWithABanner) {
     const struct {
         float height;
