@@ -426,11 +426,16 @@ void LEGridItem::SetBarrierType_PizzaSpawn(int option) {
     SetBarrierType(Offset(BarrierElementType::PizzaSpawn1, option));
 }
 
-void LEGridItem::SetBarrierType_ColorBox(int option) {
+BarrierElementType LEGridItem::ColorBoxType(int option) {
     const LEMgr* editor = Editor();
-    if (!editor) return;
+    if (!editor) return BarrierElementType::None;
     const BarrierElementType base = ColorBoxBase(editor->editThirdType_ColorBox);
-    if (base != BarrierElementType::None) SetBarrierType(Offset(base, option));
+    return base == BarrierElementType::None ? base : Offset(base, option);
+}
+
+void LEGridItem::SetBarrierType_ColorBox(int option) {
+    const BarrierElementType kind = ColorBoxType(option);
+    if (kind != BarrierElementType::None) SetBarrierType(kind);
 }
 
 void LEGridItem::SetBarrierType_Random(bool isForce) { SetElementType_Random(isForce); }
@@ -617,9 +622,14 @@ void LEGridItem::addPuzzleMapDone() {
 void LEGridItem::clearPuzzleTempIndexListAndResetRandom() {
     LEMgr* editor = Editor();
     if (!editor || !editor->levelConfig) return;
-    for (int tile : editor->puzzleTmpIndexList)
+    // The picked cells may be anywhere on the grid: each shows its sky gone, not only the cell clicked.
+    std::vector<int> picked;
+    picked.swap(editor->puzzleTmpIndexList);
+    for (int tile : picked) {
         if (auto record = editor->levelConfig->GetElementConfig(tile)) record->skyType = SkyType::None;
-    editor->puzzleTmpIndexList.clear();
+        if (auto* item = editor->mapGridItemDic.Find(tile); item && item->Get() && item->Get() != this)
+            item->Get()->updateSkyLayer();
+    }
     updateSkyLayer();
 }
 

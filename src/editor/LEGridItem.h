@@ -116,6 +116,10 @@ public:
     void SetBarrierType_TopHat();
     void SetBarrierType_PizzaSpawn(int option);
     void SetBarrierType_ColorBox(int option);
+    // The colour box of the palette's colour with the hit-point choice (0 to 2); None without a colour.
+    static BarrierElementType ColorBoxType(int option);
+    // The hit-point choice of the colour-box option panel.
+    static int ColorBoxHitPointChoice();
     void SetBarrierType_Random(bool isForce);
     void setBarrierType_None();
     void SetGroundType_Glass(int option);
@@ -123,6 +127,21 @@ public:
     void SetSurroundType_IceCube(int option);
     void SetCoverType_ChainLock(int option);
     void SetCoverType_TinCan(int option);
+
+    // Bow ties linked into a group go together: every cell of the cell's group becomes a random jewel and the group
+    // is dropped; an unlinked bow tie leaves only this cell a random jewel.
+    void RemoveBarrier_BowTie();
+
+    // The painters of a drag, over the rectangle from one tile to the other, row by row. The main-layer and special
+    // painters skip cells without tile; the barrier painter paints them too.
+    void Add_Edit(int fromIndex, int toIndex, FlexElementType kind);
+    void Add_Edit(int fromIndex, int toIndex, SpecialElementType kind);
+    void setType(int tile, FlexElementType kind);
+    void setType(int tile, SpecialElementType kind);
+    void AddBarrier_Edit(int fromIndex, int toIndex, BarrierElementType kind);
+    // Every cell of the rectangle with a tile becomes a random jewel, and loses the records of the ungrouped key
+    // cabinet, bedside table or pizza spawner it held.
+    void Delet_Edit(int fromIndex, int toIndex);
 
     // Makes the cell one without tile: tile type Empty, its layers cleared, its marks hidden, its previews redrawn.
     void SetGridNone();
@@ -176,6 +195,10 @@ private:
     bool PlaceMagicBox(int option);
     void RemoveDragLine();
     void DragLarge(int fromIndex, int toIndex);
+    void DragSky(int fromIndex, int toIndex);
+    void DragElement(int fromIndex, int toIndex);
+    void DragBarrier(int fromIndex, int toIndex);
+    void DragClockworkEraser(int fromIndex, int toIndex);
 
     uint32_t drawn_[kLayers] = {};
 };

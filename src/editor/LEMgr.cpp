@@ -173,7 +173,7 @@ void LEMgr::UpdateEditShow() {
     OrigamiU::UpdateSprite_Edit();
     MovingHamsterU::UpdateSprite_Edit();
     WoodObstructU::UpdateSprite_Edit();
-    BowTieU::UpdateLine_Edit();
+    BowTieU::UpdateLineSprite_Edit();
     ColumnU::UpdateSprite_Edit();
     IceCrusherU::UpdateSprite_Edit();
     ExplodeUmbrellaU::UpdateSprite_Edit();

@@ -68,7 +68,8 @@ public:
               puzzleMapConfigPanel, bigGummyConfigPanel, trainConfigPanel, clockworkBoxConfigPanel, punchBoxConfigPanel,
               snowConfigPanel, tinCanConfigPanel, thirdAreaColorBoxPanel, leftDownUIComp)
     VR_HANDLERS(OnPlayBtn, OnRepairBtn, OnBackBtn, OnLevelGoalConfigBtn, OnEntranceChanceBtn, OnCountControlConfigBtn,
-                OnModuleConfigBtn, AddTileDirectionDone, AddConveyorDone)
+                OnModuleConfigBtn, AddTileDirectionDone, AddConveyorDone, AddBowTieLineDone, AddKeyCabinetDone,
+                AllCoveredGlass1, AllCoveredGlass2, CheckAllPuzzleMap)
 
 public:
     // The editor scene's manager; none outside it.
@@ -109,6 +110,14 @@ public:
         balloonBoxList, gopherBoxList, snowmanList, incubatorList, explodeUmbrellaList, punchBoxList;
     // The cells picked for a puzzle map not yet finished.
     std::vector<int> puzzleTmpIndexList;
+    // The key cabinets placed and not yet in a group, which the next completion groups.
+    std::vector<int> keyCabinetTmpIndexList;
+    // Scratch lists of the checks that a group or a puzzle map is one piece.
+    std::vector<int> tmpkeyCabinetCheckedList;
+    std::vector<int> tmpPuzzleCheckedList;
+    // The bow-tie chain being clicked, in click order, with its points and the lines between them.
+    std::vector<int> bowTieTmpIndexList;
+    std::vector<Ref<Node>> bowTieTmpPointObjList;
 
     // The gravity path being drawn, with its key-cell marks and the lines between them, and the arrows of the
     // level's stored paths.
@@ -146,11 +155,27 @@ public:
     bool IsEntrance(int tileIndex) const;
     bool IsMagicBox(int tileIndex) const;
 
-    // Puts right what the tools may have left wrong on the board, and drops key-cabinet groups that lost a cabinet.
+    // Puts right what the tools may have left wrong on the board.
     void RepairMap();
+    // Groups the key cabinets placed since the last group, when they touch side by side.
+    void AddKeyCabinetDone();
+    void FindNearKeyCabinets(int tileIndex);
+    // Drops every group that lost a cabinet, and turns cabinets left in no group into random jewels.
     void CheckAllKeyCabinet();
-    // Completes the puzzle map whose cells were picked.
+    // Takes out the whole group of the cabinet on the cell; its cabinets become random jewels.
+    void OnDeleteKeyCabinet(int tileIndex);
+    // Completes the puzzle map whose cells were picked, when they touch side by side.
     void AddPuzzleMapDone();
+    void FindNearPuzzles(int tileIndex);
+    // Drops every puzzle map one of whose cells lost its puzzle sky.
+    void CheckAllPuzzleMap();
+    // Takes out the puzzle map over the cell; its cells become random jewels.
+    void OnDeletePuzzleMap(int tileIndex);
+    // Links the bow-tie chain that was clicked into the level's groups.
+    void AddBowTieLineDone();
+    // Lays the first or the second glass over every cell with a tile.
+    void AllCoveredGlass1();
+    void AllCoveredGlass2();
     // Stores the gravity path or the conveyor being drawn, once it has two cells at least.
     void AddTileDirectionDone();
     void AddConveyorDone();

@@ -1,4 +1,4 @@
-// The manager's repair of the edited board, its check of the key-cabinet groups and its completion of a puzzle.
+// The manager's repair of the edited board.
 //
 // An obstacle on several cells is stored twice, as a record of its kind and as a mark on each cell it covers, and a
 // covered cell holds no piece, special or barrier. Repair makes the marks agree with the records: each record
@@ -175,8 +175,5 @@ void LEMgr::RepairMap() {
     if (errors > 0) Log::Error("大型元素检查 错误：{0} 警告：{1}", errors, warnings);
     RepairEntranceKeys(*levelConfig);
 }
-
-void LEMgr::CheckAllKeyCabinet() { Unbuilt(); }
-void LEMgr::AddPuzzleMapDone() { Unbuilt(); }
 
 }  // namespace vr

@@ -151,8 +151,8 @@ TEST_F(BarrierEditorTest, EveryLinkOfTheLevelsBowTiesIsOneRibbonReachingTowardsI
     graph->Init({left, right, below});
     editor_.levelConfig->bowTieGraphList = {graph};
 
-    BowTieU::UpdateLine_Edit();
-    BowTieU::UpdateLine_Edit();
+    BowTieU::UpdateLineSprite_Edit();
+    BowTieU::UpdateLineSprite_Edit();
     app_.Frames(5);
     ASSERT_EQ(editor_.bowTieLineObjList.size(), 2u) << "one ribbon a link, however often it is redrawn";
     ASSERT_EQ(leftMarkers.Children().size(), 1u);

@@ -26,6 +26,7 @@ struct TerrainPreviews {
     int arrows = 0;
     int pathMarks = 0;
     int conveyorMarks = 0;
+    int bowTieMarks = 0;
     int portalEnds = 0;
 };
 
@@ -299,6 +300,16 @@ void ConveyorU::DrawTmpPoint_Editor() {
     if (!editor || !editor->currentEditConveyorConfig) return;
     DrawPoints(*editor, editor->currentEditConveyorConfig->editPointIndexList, &LEMgr::conveyorDrawObjList,
                &TerrainPreviews::conveyorMarks);
+}
+
+// --- Chains of other kinds ----------------------------------------------------------------------------------------
+
+void EditorChainU::DrawBowTieChain() {
+    LEMgr* editor = LEMgr::Instance();
+    if (!editor) return;
+    // A copy: the list may change while the marks are on their way.
+    const std::vector<int> chain = editor->bowTieTmpIndexList;
+    DrawPoints(*editor, chain, &LEMgr::bowTieTmpPointObjList, &TerrainPreviews::bowTieMarks);
 }
 
 }  // namespace vr

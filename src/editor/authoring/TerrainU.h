@@ -67,4 +67,11 @@ struct ConveyorU {
     static void DrawTmpPoint_Editor();
 };
 
+// The other chains of cells clicked one after another are drawn as paths and belts are: a point on each cell and a
+// red line to the next, all replaced at each redraw.
+struct EditorChainU {
+    // The bow-tie line being clicked (the manager's bowTieTmpIndexList), into bowTieTmpPointObjList.
+    static void DrawBowTieChain();
+};
+
 }  // namespace vr

@@ -91,7 +91,11 @@ struct BowTieU {
     static void RemoveGraphNodeToNeighborsLine(BowTieGraphLine& graphLine, const GraphNode& graphNode);
     // The level editor draws every link of the edited level's graphs again, one ribbon per linked pair, from the cell
     // of one end towards the other and under the bows. Nothing outside the editor.
-    static void UpdateLine_Edit();
+    static void UpdateLineSprite_Edit();
+    // The editor's chain of clicked bow ties becomes a group of the edited level; groups it touches join it.
+    static void AddBowTieLineDone();
+    // The editor draws the chain being clicked again: a point on each of its cells, a line between neighbours.
+    static void DrawTmpPoint_Editor();
 };
 
 }  // namespace vr

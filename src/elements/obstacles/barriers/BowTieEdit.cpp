@@ -1,4 +1,4 @@
-// The level editor's ribbons between linked bow ties.
+// The level editor's ribbons between linked bow ties, and the chain of bow ties being clicked into a group.
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/AssetQueue.h"
@@ -6,6 +6,7 @@
 #include "editor/EditorOrderU.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
+#include "editor/authoring/TerrainU.h"
 #include "elements/obstacles/barriers/BowTie.h"
 #include "engine/scene/World.h"
 
@@ -53,9 +54,78 @@ void LayTowards(Node& ribbon, int from, int to) {
     ribbon.SetLocalPosition(at);
 }
 
+// A group while it is merged: each node's tile with the tiles it links to. Links are kept by tile, not by node, so
+// that a node dropped from one group in the merge leaves no link pointing at it.
+using LinkedTiles = std::vector<std::pair<int, std::vector<int>>>;
+
+LinkedTiles TilesOf(const BowTie::Graph& graph) {
+    LinkedTiles tiles;
+    for (const auto& node : graph.Nodes) {
+        auto& [tile, links] = tiles.emplace_back(node->Data, std::vector<int>());
+        for (const BowTieU::GraphNode* neighbour : node->Neighbors) links.push_back(neighbour->Data);
+    }
+    return tiles;
+}
+
+std::vector<int>* LinksOf(LinkedTiles& tiles, int tile) {
+    for (auto& [held, links] : tiles)
+        if (held == tile) return &links;
+    return nullptr;
+}
+
+std::shared_ptr<BowTie::Graph> GraphOf(const LinkedTiles& tiles) {
+    auto graph = std::make_shared<BowTie::Graph>();
+    for (const auto& [tile, links] : tiles) graph->AddNode(tile);
+    for (size_t i = 0; i < tiles.size(); ++i)
+        for (int link : tiles[i].second)
+            if (auto* neighbour = UndirectedGraphU::GetGraphNodeByValue(*graph, link))
+                graph->Nodes[i]->Neighbors.push_back(neighbour);
+    return graph;
+}
+
+// Folds the group into the chain's when they share a bow tie: each shared node's links join the chain's node of
+// that tile, and the group's other nodes are appended. False when they share none.
+bool FoldInto(LinkedTiles& chain, const BowTie::Graph& group) {
+    LinkedTiles other = TilesOf(group);
+    bool shared = false;
+    for (auto it = other.begin(); it != other.end();) {
+        std::vector<int>* links = LinksOf(chain, it->first);
+        if (!links) {
+            ++it;
+            continue;
+        }
+        shared = true;
+        links->insert(links->end(), it->second.begin(), it->second.end());
+        it = other.erase(it);
+    }
+    if (shared) chain.insert(chain.end(), other.begin(), other.end());
+    return shared;
+}
+
 }  // namespace
 
-void BowTieU::UpdateLine_Edit() {
+void BowTieU::AddBowTieLineDone() {
+    LEMgr* editor = LEMgr::Instance();
+    if (!editor || !editor->levelConfig || editor->bowTieTmpIndexList.empty()) return;
+    BowTie::Graph clicked;
+    clicked.Init(editor->bowTieTmpIndexList);
+    editor->bowTieTmpIndexList.clear();
+    LinkedTiles chain = TilesOf(clicked);
+    // Groups are folded in list order, each into the chain as the groups before it left it.
+    std::vector<std::shared_ptr<BowTie::Graph>> kept;
+    for (auto& group : editor->levelConfig->bowTieGraphList)
+        if (!group || !FoldInto(chain, *group)) kept.push_back(std::move(group));
+    kept.push_back(GraphOf(chain));
+    editor->levelConfig->bowTieGraphList = std::move(kept);
+    for (const Ref<Node>& drawn : editor->bowTieTmpPointObjList)
+        if (Node* mark = drawn.Get()) mark->GetWorld().Destroy(*mark);
+    editor->bowTieTmpPointObjList.clear();
+    UpdateLineSprite_Edit();
+}
+
+void BowTieU::DrawTmpPoint_Editor() { EditorChainU::DrawBowTieChain(); }
+
+void BowTieU::UpdateLineSprite_Edit() {
     LEMgr* editor = LEMgr::Instance();
     if (!editor) return;
     const int generation = ++Generation();
