@@ -4,6 +4,7 @@
 #include "app/tables/ExcelFiles.h"
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
+#include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -246,6 +248,59 @@ TEST_F(RewardWindows, TheSuperColourBallGrowsIntoTheMiddleAndFliesOnATap) {
     EXPECT_FALSE(IsOpen<FlyOneRewardAlert>());
     EXPECT_EQ(ears.collectFinished, 1);
     EXPECT_EQ(ears.autoShow, 1);
+}
+
+// The back key can land in the very frame in which a window's flight ends and the window closes itself. Each window
+// is played twice on a new game: once to count the frames from the tap to its own close, then with the key answered
+// in that last frame, before the frame's routines run, as the window manager answers it in its update.
+TEST(RewardWindowsBackKey, PressedInTheFrameInWhichAWindowClosesItselfClosesItOnce) {
+    const std::function<void(AlertMgr&, std::function<void(RewardOverlay&)>)> opens[] = {
+        [](AlertMgr& mgr, std::function<void(RewardOverlay&)> opened) {
+            mgr.ShowAlert(std::string(FlyOneRewardAlert::kPath), AlertOpenAnim::None, AlertDim::Own,
+                          OpenedAs<FlyOneRewardAlert>(mgr, [opened](FlyOneRewardAlert& window) {
+                              window.ShowRewardLayer(RewardConfig(25, 1), glm::vec3(0), 1, "2021001", "2021009",
+                                                     "1002022");
+                              opened(window);
+                          }));
+        },
+        [](AlertMgr& mgr, std::function<void(RewardOverlay&)> opened) {
+            mgr.ShowAlert(std::string(FlyRewardCollectActivity::kPath), AlertOpenAnim::None, AlertDim::None,
+                          OpenedAs<FlyRewardCollectActivity>(mgr, [opened](FlyRewardCollectActivity& window) {
+                              window.ShowRewardLayer(RewardConfigSet::Create("1_0_1800"), std::string());
+                              opened(window);
+                          }));
+        },
+    };
+    for (size_t kind = 0; kind < std::size(opens); ++kind) {
+        int framesToClose = 0;
+        for (const bool withKey : {false, true}) {
+            test::TestApp app;
+            bool loaded = false;
+            ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
+            ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
+            AlertMgr& mgr = *AlertMgr::Instance();
+            Ref<RewardOverlay> window;
+            opens[kind](mgr, [&window](RewardOverlay& opened) { window = Ref<RewardOverlay>(opened); });
+            ASSERT_TRUE(app.FramesUntil([&] { return window && window->getRewardBtn->IsInteractable(); })) << kind;
+            window->getRewardBtn->Click();
+            const std::string name = window->alertName;
+            auto listed = [&] { return window && mgr.GetAlert(name) == window.Get(); };
+            if (!withKey) {
+                for (; listed() && framesToClose < 600; ++framesToClose) app.Frames(1);
+                ASSERT_LT(framesToClose, 600) << kind;
+                continue;
+            }
+            app.Frames(framesToClose - 1);
+            ASSERT_TRUE(listed()) << kind;
+            DelayCallU::DelayCall(0, [window] {
+                if (RewardOverlay* live = window.Get()) live->OnEscape();
+            });
+            app.Frames(2);
+            EXPECT_FALSE(window) << kind;
+        }
+    }
+    for (const std::string& line : test::LoggedMessages())
+        EXPECT_EQ(line.find(BaseAlert::kAlreadyDestroyedLog), std::string::npos) << line;
 }
 
 TEST_F(RewardWindows, CollectedItemsWithNoCollectionRunningCloseAtOnceAndLetTheQueueGoOn) {

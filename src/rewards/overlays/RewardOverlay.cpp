@@ -142,6 +142,13 @@ void RewardOverlay::CloseView(bool isFly) {
     AfterFlownClose(callback);
 }
 
+void RewardOverlay::CloseBaseAlert() {
+    closing = true;
+    StopAllRoutines();
+    CancelAllTween();
+    Super::CloseBaseAlert();
+}
+
 void RewardOverlay::AfterFlownClose(const OwnedCallback<>& callback) {
     ObserverMgr::Notify_Float("MainScene_CheckAutoShowAlert", kAutoShowDelay);
     if (callback) callback();

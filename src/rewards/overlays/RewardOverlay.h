@@ -66,6 +66,10 @@ public:
     // The value events, then the close: with the flights the backdrop is already gone and the main screen's queue
     // of pop-ups goes on; without them the window closes with its backdrop.
     virtual void CloseView(bool isFly);
+    // However the window closes (its own close, the back key, a close of every window), nothing of its own runs
+    // after it: the back key can close it in the very frame in which its flight ends, whose own close would then be
+    // a second one.
+    void CloseBaseAlert() override;
     void ShowTapToContinueText();
     void HideTapToContinueText();
 
