@@ -20,8 +20,11 @@ public:
     Ref<Text_Time> cdTxt;
     VR_FIELDS(closeBtn, sureBtn, cdTxt)
 
+public:
     void OnClose();
     void OnGo();
+    // Back is the close button: the main screen's pop-ups go on after it.
+    void OnEscape() override { OnClose(); }
 
 protected:
     void Start() override;

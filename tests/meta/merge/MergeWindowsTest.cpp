@@ -1,7 +1,9 @@
 // The merge season's small windows on a headless game: the rules page's column and the timing of its panels, the
-// count-down's time text and its closing after the season, and the new piece's page handing its picture on once.
+// count-down's time text and its closing after the season, the start window letting the pop-ups go on, and the new
+// piece's page handing its picture on once.
 #include "app/player/PlayerData.h"
 #include "core/NameAlert.h"
+#include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeHelpAlert.h"
@@ -104,6 +106,34 @@ TEST(MergeHelpAlertTest, TapsWaitForThePanelsAndClosingGivesTheBoardBack) {
     help.OnEscape();
     ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr; }));
     EXPECT_TRUE(board.rootObj->ActiveSelf()) << "and shows again when they close";
+}
+
+struct QueueWatch : Object {
+    int resumed = 0;
+    void Resume(float) { ++resumed; }
+    QueueWatch() { ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &QueueWatch::Resume); }
+    ~QueueWatch() override { ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", this, &QueueWatch::Resume); }
+};
+
+// The start window is one of the main screen's pop-ups: closed by its button or by Back, it lets the next one come.
+TEST(MergeStartAlertTest, ClosedByItsButtonOrByBackItLetsThePopUpsGoOn) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_MergeStart();
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "Back" : "close button");
+        QueueWatch queue;
+        mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::Own);
+        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeStartAlert>(path) != nullptr; }));
+        MergeStartAlert& window = *mgr.GetAlert<MergeStartAlert>(path);
+        if (back)
+            window.OnEscape();
+        else
+            window.OnClose();
+        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr; }));
+        EXPECT_EQ(queue.resumed, 1);
+    }
 }
 
 // The new piece's page: a tap before its banner is in does nothing; once it can close, a tap hands the board the
