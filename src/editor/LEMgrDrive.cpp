@@ -1,12 +1,14 @@
 // The level editor in the driver: `level-editor on|off` flips the developer switch that sends the level-start
 // window's play button to the editor, `editor-tool` chooses a tool and `editor-size` a board size as the palette
 // would, and the state line tells the edited level (`editor`: level, rows, columns, each row's main-layer kinds,
-// tile types, falls and marks of the obstacles on several cells, the counts of gravity paths, conveyors and portals,
-// the screens of a big board and the entrance groups, and the palette's choice in `tool`) so that a journey can
-// check what it chose and painted.
+// tile types, falls, barriers and marks of the obstacles on several cells, the counts of gravity paths, conveyors
+// and portals, the screens of a big board, the entrance groups, the bow-tie, key-cabinet and puzzle-map groups, and
+// the palette's choice in `tool`) so that a journey can check what it chose and painted.
 #include "board/level/LevelConfig.h"
 #include "debug/DebugData.h"
 #include "editor/LEMgr.h"
+#include "elements/AreaConfigs.h"
+#include "elements/obstacles/UndirectedGraph.h"
 #include "engine/base/DriveRegistry.h"
 
 #include <cstdlib>
@@ -88,6 +90,80 @@ bool ChooseLargeOption(LEMgr& editor, EditSecondLargeType kind, const std::strin
     }
 }
 
+// The third-area option of a main-element kind, by its name; the kinds without options take none.
+bool ChooseElementOption(LEMgr& editor, EditSecondElementType kind, const std::string& name) {
+    using Kind = EditSecondElementType;
+    switch (kind) {
+        case Kind::Jewel:
+            return SetOption(editor.editThirdType_jewel, name);
+        case Kind::Special:
+            return SetOption(editor.editThirdType_special, name);
+        case Kind::Rozuz:
+            return SetOption(editor.editThirdTypeRozuz, name);
+        case Kind::BubbleMachine:
+            return SetOption(editor.editThirdType_bubbleMachine, name);
+        case Kind::Snow:
+            return SetOption(editor.editThirdType_snow, name);
+        case Kind::Biscuit:
+            return SetOption(editor.editThirdType_biscuit, name);
+        case Kind::CrossCarpet:
+            return SetOption(editor.editThirdType_CrossCarpet, name);
+        case Kind::Lamp:
+            return SetOption(editor.editThirdTypeLamp, name);
+        case Kind::LeafSpawn:
+            return SetOption(editor.editThirdType_LeafSpawn, name);
+        case Kind::Diamand1:
+            return SetOption(editor.editThirdType_Diamand, name);
+        case Kind::NutFruit1:
+        case Kind::NutFruit2:
+            return SetOption(editor.editThirdType_NutFruit, name);
+        case Kind::PhoneCall:
+            return SetOption(editor.editThirdTypePhoneCall, name);
+        case Kind::RingBox:
+            return SetOption(editor.editThirdType_RingBox, name);
+        case Kind::ClockworkBox:
+            return SetOption(editor.editThirdType_ClockworkBox, name);
+        default:
+            return false;
+    }
+}
+
+// The third-area option of a barrier kind, by its name.
+bool ChooseBarrierOption(LEMgr& editor, EditSecondBarrierType kind, const std::string& name) {
+    using Kind = EditSecondBarrierType;
+    switch (kind) {
+        case Kind::ShoeBox:
+            return SetOption(editor.editThirdTypeShoeBox, name);
+        case Kind::StoneCat:
+            return SetOption(editor.editThirdTypeStoneCat, name);
+        case Kind::ColorBox:
+            return SetOption(editor.editThirdType_ColorBox, name);
+        case Kind::BedsideTable:
+            return SetOption(editor.editThirdType_bedsideTable, name);
+        case Kind::MovingHamster:
+            return SetOption(editor.editThirdType_movingHamster, name);
+        case Kind::BowTie:
+            return SetOption(editor.editThirdType_bowTie, name);
+        case Kind::WoodBox:
+            return SetOption(editor.editThirdType_woodBox, name);
+        case Kind::DiskRack:
+            return SetOption(editor.editThirdType_DiskRack, name);
+        case Kind::TopHat:
+            return SetOption(editor.editThirdType_TopHat, name);
+        case Kind::PizzaSpawn:
+            return SetOption(editor.editThirdType_PizzaSpawn, name);
+        default:
+            return false;
+    }
+}
+
+// The tiles of a list as one line of text.
+std::string TileLine(const std::vector<int>& tiles) {
+    std::string line;
+    for (int tile : tiles) line += (line.empty() ? "" : " ") + std::to_string(tile);
+    return line;
+}
+
 // The kind and the option of the families a journey uses, written as the palette writes them.
 bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
     auto family = EnumParse<EditFirstType>(args[0]);
@@ -147,6 +223,18 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             editor.editSecondType_large = *kind;
             return args.size() < 3 || ChooseLargeOption(editor, *kind, args[2]);
         }
+        case EditFirstType::Element: {
+            auto kind = EnumParse<EditSecondElementType>(args[1]);
+            if (!kind) return false;
+            editor.editSecondType_element = *kind;
+            return args.size() < 3 || ChooseElementOption(editor, *kind, args[2]);
+        }
+        case EditFirstType::Barrier: {
+            auto kind = EnumParse<EditSecondBarrierType>(args[1]);
+            if (!kind) return false;
+            editor.editSecondType_barrier = *kind;
+            return args.size() < 3 || ChooseBarrierOption(editor, *kind, args[2]);
+        }
         default:
             return false;
     }
@@ -169,7 +257,7 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
         "editor-tool",
         std::string(kToolUsage) +
             ": chooses the editor's tool as the palette does (Terrain, Obstruct, Portal, Conveyor, BigChessboard, "
-            "Large); Terrain AddGroup N picks entrance group N",
+            "Element, Barrier, Large); Terrain AddGroup N picks entrance group N",
         [](const std::vector<std::string>& args, std::string& error) {
             LEMgr* editor = LEMgr::Instance();
             if (!editor || args.empty() || args.size() > 3 || !ChooseTool(*editor, args)) {
@@ -204,7 +292,7 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
         out.Set("cols", Json(editor->editMapCol));
         Json rows = Json::Array();
         for (int row = 0; row < editor->editMapRow; ++row) {
-            std::string kinds, tiles, falls, large;
+            std::string kinds, tiles, falls, large, barriers;
             for (int col = 0; col < editor->editMapCol; ++col) {
                 auto cell = level.GetElementConfig(row, col);
                 auto tile = level.GetTileConfig(row, col);
@@ -214,12 +302,15 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
                 falls += col + 1 < editor->editMapCol ? " " : "";
                 const bool marked = cell && cell->largeType != LargeElementType::None;
                 large += (col ? " " : "") + (marked ? EnumName(cell->largeType) : std::string("-"));
+                const bool walled = cell && cell->barrierType != BarrierElementType::None;
+                barriers += (col ? " " : "") + (walled ? EnumName(cell->barrierType) : std::string("-"));
             }
             Json line = Json::Object();
             line.Set("kinds", Json(kinds));
             line.Set("tiles", Json(tiles));
             line.Set("falls", Json(falls));
             line.Set("large", Json(large));
+            line.Set("barriers", Json(barriers));
             rows.Append(line);
         }
         out.Set("board", rows);
@@ -247,6 +338,28 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             groups.Set(std::to_string(key), members);
         }
         out.Set("groups", groups);
+        // The groups drawn cell by cell: each bow-tie group's tiles in node order with its link count, each
+        // key-cabinet group and the cabinets not yet grouped, each puzzle map's cells.
+        Json bowTies = Json::Array();
+        for (const auto& graph : level.bowTieGraphList) {
+            if (!graph) continue;
+            std::vector<int> tiles;
+            size_t links = 0;
+            for (const auto& node : graph->Nodes) {
+                tiles.push_back(node->Data);
+                links += node->Neighbors.size();
+            }
+            bowTies.Append(Json(fmt::format("{} / {}", TileLine(tiles), links / 2)));
+        }
+        out.Set("bowTies", bowTies);
+        Json cabinets = Json::Array();
+        for (const auto& group : level.diskRackList) cabinets.Append(Json(TileLine(group)));
+        out.Set("keyCabinets", cabinets);
+        out.Set("keyCabinetsPicked", Json(TileLine(editor->keyCabinetTmpIndexList)));
+        Json puzzles = Json::Array();
+        for (const auto& [start, map] : level.puzzleMapCfgDic)
+            if (map) puzzles.Append(Json(TileLine(map->areaIndexList)));
+        out.Set("puzzleMaps", puzzles);
         state.Set("editor", out);
     });
     return true;
