@@ -239,6 +239,7 @@ TEST_F(EditorTest, DialogEventsShowTheirPanelsInPlaceOfThePalette) {
     EXPECT_TRUE(palette.ActiveSelf());
     EXPECT_FALSE(goals.ActiveSelf());
     // A dialog the scene does not carry leaves the palette shown.
+    editor.trainConfigPanel = {};
     ObserverMgr::Notify_WithArray("打开小火车配置面板");
     EXPECT_TRUE(palette.ActiveSelf());
 }
