@@ -5,8 +5,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace vr {
+namespace {
+
+// A text's glyphs go onto atlas pages as they are first met, so a label whose glyphs were placed at different times
+// may alternate between two pages from letter to letter, and draw in a call per letter. Within a layer the glyphs of
+// one text lie side by side (where they touch, they are of one colour and cover each other alike in either order),
+// so the quads of each page are drawn together, in text order within the page. A picture in the text keeps its
+// place: the glyphs before it stay before it.
+void GroupByPage(std::vector<GlyphQuad>& quads) {
+    std::vector<int32_t> pages;
+    std::vector<GlyphQuad> grouped;
+    auto start = quads.begin();
+    while (start != quads.end()) {
+        if (start->picture >= 0) {
+            ++start;
+            continue;
+        }
+        const GlyphLayer layer = start->layer;
+        const auto end = std::find_if(start, quads.end(),
+                                      [layer](const GlyphQuad& q) { return q.picture >= 0 || q.layer != layer; });
+        pages.clear();
+        for (auto q = start; q != end; ++q) pages.push_back(q->page);
+        std::sort(pages.begin(), pages.end());
+        pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+        if (pages.size() > 1) {
+            grouped.clear();
+            for (const int32_t page : pages)
+                std::copy_if(start, end, std::back_inserter(grouped),
+                             [page](const GlyphQuad& q) { return q.page == page; });
+            std::copy(grouped.begin(), grouped.end(), start);
+        }
+        start = end;
+    }
+}
+
+}  // namespace
 
 TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& style, int32_t visibleCharacters,
                                  float rasterScale) {
@@ -98,6 +135,7 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
     if (style.shadow) pass(GlyphLayer::Shadow);
     if (outline64 > 0) pass(GlyphLayer::Outline);
     pass(GlyphLayer::Fill);
+    GroupByPage(out.quads);
     return out;
 }
 

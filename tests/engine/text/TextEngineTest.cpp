@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vr {
 namespace {
 
@@ -388,6 +390,36 @@ TEST(TextEngine, RevealShowsOnlyTheFirstCharacters) {
     EXPECT_EQ(two.quads[2].layer, GlyphLayer::Fill);
     for (const GlyphQuad& q : two.quads) EXPECT_LT(q.charIndex, 2);
     EXPECT_TRUE(Engine().BuildQuads(*layout, style, 0).quads.empty());
+}
+
+// Letters placed at different times lie on different pages: a text mixing them draws each page's letters together,
+// in one call a page and layer, outlines still under every fill and each page's letters in text order.
+TEST(TextEngine, LettersOfOneTextOnTwoPagesDrawAPageAtATime) {
+    TextEngine engine;
+    TextStyle style = Style(200.0f);
+    style.outlineWidth = 2.0f;
+    constexpr float kBigRaster = 4.0f;  // letters some 800 pixels high: a few fill a page
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const TextQuads placed = engine.BuildQuads(*engine.Layout(alphabet, style), style, -1, kBigRaster);
+    ASSERT_GE(engine.Atlas().PageCount(), 2);
+    const GlyphQuad& firstFill = *std::find_if(placed.quads.begin(), placed.quads.end(),
+                                               [](const GlyphQuad& q) { return q.layer == GlyphLayer::Fill; });
+    const GlyphQuad& lastFill = placed.quads.back();
+    ASSERT_NE(firstFill.page, lastFill.page);
+    const std::string mixed = {alphabet[static_cast<size_t>(firstFill.charIndex)],
+                               alphabet[static_cast<size_t>(lastFill.charIndex)]};
+
+    const TextQuads quads = engine.BuildQuads(*engine.Layout(mixed + mixed + mixed, style), style, -1, kBigRaster);
+    ASSERT_EQ(quads.quads.size(), 12u);  // six outlines, then six fills
+    const std::vector<QuadRun> runs = RunsOf(quads.quads);
+    ASSERT_EQ(runs.size(), 4u) << "a run for each page, outlines and fills apart";
+    for (size_t i = 0; i < quads.quads.size(); ++i) {
+        const GlyphQuad& q = quads.quads[i];
+        EXPECT_EQ(q.layer, i < 6 ? GlyphLayer::Outline : GlyphLayer::Fill) << i;
+        if (i % 3 != 0) {
+            EXPECT_GT(q.charIndex, quads.quads[i - 1].charIndex) << "text order within a page";
+        }
+    }
 }
 
 TEST(TextEngine, OutlineWidensInkByItsWidth) {
