@@ -1,6 +1,7 @@
 #include "ui/AlertMgr.h"
 
 #include "core/CoreState.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/CameraView.h"
@@ -363,6 +364,11 @@ void AlertMgr::CloseAlert(BaseAlert& baseAlert) {
     openAlertList.erase(listed);
     CloseBlackBg(baseAlert.blackBgShowHideType, baseAlert.closeBlackMaskAlphaTime());
     baseAlert.CloseBaseAlert();
+    // Past their budget the pictures go, as at a scene switch, and what still shows reads its own back onto fresh
+    // pages. A call made now runs in a later frame, once the window is gone and asks for its pictures no more.
+    After(0, [] {
+        if (PictureLibrary* pictures = PictureLibrary::Installed()) pictures->ReleaseOverBudget();
+    });
     if (!pushFrom.empty())
         ShowHideAlert(pushFrom);
     else

@@ -1,3 +1,4 @@
+#include "engine/assets/PictureLibrary.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
@@ -200,6 +201,39 @@ TEST_F(AlertMgrTest, ASecondCloseTakesNothingFromOtherWindows) {
     EXPECT_TRUE(Open(kB));
     Frame();
     EXPECT_TRUE(Open(kB));
+}
+
+// Past the pictures' budget, a window's close lets every picture go, in a later frame, once the window is gone;
+// within the budget they stay.
+TEST_F(AlertMgrTest, AWindowClosedPastThePicturesBudgetLetsThemGoAFrameLater) {
+    const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+<rect width="200" height="200" fill="#ff00ff"/></svg>)";
+    Write("art/A.svg", square);
+    Write("art/B.svg", square);
+    constexpr int kPage = 256;
+    constexpr int64_t kPageBytes = int64_t{kPage} * kPage * 4;
+    for (const bool past : {true, false}) {
+        SCOPED_TRACE(past ? "past the budget" : "within it");
+        PictureLibrary::Options options;
+        options.root = dir.path();
+        options.cache = std::filesystem::path(dir.path()) / "cache";
+        options.atlas.pageSize = kPage;
+        options.budgetBytes = past ? kPageBytes : 2 * kPageBytes;
+        PictureLibrary pictures(options);
+        PictureLibrary::Install(&pictures);
+        const Picture* a = pictures.Find("art/A");
+        ASSERT_TRUE(a && pictures.Find("art/B"));
+        ASSERT_EQ(pictures.PageBytes(), 2 * kPageBytes) << "a page each";
+
+        mgr->ShowAlert(kA);
+        Frame(0.001f);
+        ASSERT_TRUE(Open(kA));
+        Open(kA)->OnCloseBtn();
+        EXPECT_TRUE(a->Ready()) << "the closing frame still has them";
+        Frame();
+        EXPECT_EQ(a->Ready(), !past);
+        EXPECT_EQ(pictures.Pages().empty(), past);
+    }
 }
 
 }  // namespace

@@ -122,6 +122,22 @@ void PictureLibrary::Release() {
     }
 }
 
+int64_t PictureLibrary::PageBytes() const {
+    int64_t bytes = 0;
+    for (const AtlasPage& page : atlas_.Pages())
+        bytes += static_cast<int64_t>(page.bitmap.width) * page.bitmap.height * static_cast<int64_t>(sizeof(Rgba8));
+    return bytes;
+}
+
+bool PictureLibrary::ReleaseOverBudget() {
+    const int64_t held = PageBytes();
+    if (held <= options_.budgetBytes) return false;
+    Log::Info("pictures: the atlas pages hold {} MB, past the budget of {} MB; letting them go", held >> 20,
+              options_.budgetBytes >> 20);
+    Release();
+    return true;
+}
+
 bool PictureLibrary::Load(Entry& entry) {
     auto text = ReadFile(entry.file);
     std::optional<CachedPicture> made;

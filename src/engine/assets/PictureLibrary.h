@@ -7,6 +7,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Picture.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ public:
         float scale = 1;                      // screen pixels per design pixel
         std::string palette = "art/Palette";  // the picture whose swatches name the colours aliases may use
         Atlas::Options atlas;
+        // How much the atlas pages may hold before ReleaseOverBudget lets them go: two full pages and a screen's
+        // background or so.
+        int64_t budgetBytes = int64_t{64} << 20;
     };
 
     struct Stats {
@@ -63,12 +67,19 @@ public:
     // Ready until its address is asked for again, which reads it back from the disk cache into a new page. For a
     // scene switch, after which the pictures of the scene that went would otherwise keep their pages for good.
     void Release();
+    // Releases when the pages hold more than the budget; true when it did. Within one scene pictures take the pages
+    // in the order first shown and keep them, so a long stay on one screen would gather every window's pictures on
+    // pages shared by all: memory would grow with each window, and a window opened late would draw from many pages
+    // in many calls. A window's close is the moment to ask.
+    bool ReleaseOverBudget();
     // Moves on whenever the atlas is packed anew (a release, a change of scale): the pages of an earlier generation
     // are gone, and so are their textures' contents.
     uint64_t Generation() const { return generation_; }
     float Scale() const { return options_.scale; }
 
     const std::vector<AtlasPage>& Pages() const { return atlas_.Pages(); }
+    // The pixels that the atlas pages hold, in bytes: what a release would give back, and again on the GPU.
+    int64_t PageBytes() const;
     const Stats& GetStats() const { return stats_; }
 
 private:
