@@ -150,7 +150,8 @@ void BattlePassCell::InitView(bool isNeedBtnAni) {
         Show(complete1, f);
         Show(complete2, !isUnlockTicketAni && ticket && (ticketRow || g));
         const bool wasHidden2 = !Shown(claimBtnObj2);
-        const bool claim2 = !g && !ticketRow;
+        // Without the ticket the paid button offers it, on the ticket's own row too.
+        const bool claim2 = !g;
         Show(claimBtnObj2, claim2);
         if (claim2 && isNeedBtnAni && wasHidden2) PopIn(claimBtnObj2.Get());
         Show(doneLvBg, true);

@@ -2,7 +2,8 @@
 // pass window gives the player back the screen whatever the points it last showed and ends a gain that fills the
 // bank on the full bank's text, the bank's payout goes on from the back key as from a tap, the help page's items
 // pop in after their waits, the ticket's perks take the back key only once they have all been shown, and the
-// ticket's thanks in a level adds its moves once.
+// ticket's thanks in a level adds its moves once. Without the ticket every reached row, the ticket's own
+// included, offers the ticket from its paid side's button.
 #include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
@@ -10,6 +11,7 @@
 #include "meta/events/BattlePassBoundsAlert.h"
 #include "meta/events/BattlePassBuyRewardsAlert.h"
 #include "meta/events/BattlePassBuySuccessAlert.h"
+#include "meta/events/BattlePassCell.h"
 #include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassFinishedAlert.h"
@@ -183,6 +185,35 @@ TEST(BattlePassWindowsTest, TheTicketsPerksTakeTheBackKeyOnlyOnceShown) {
     app.Seconds(5);
     perks.OnEscape();
     EXPECT_TRUE(perks.isPickReward);
+}
+
+// Without the ticket a reached row's paid button offers it, on the ticket's own row as on every other.
+TEST(BattlePassWindowsTest, EveryReachedRowOffersTheTicketFromItsPaidButton) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    BattlePassData& pass = BattlePassData::Instance();
+    pass.status = BattlePassData::kRunning;
+    pass.guideStatus = 1;
+    pass.BattlePassLv = pass.BattlePassShowLv = 3;
+    BattlePassLogic::Instance().isBpTicketActivated = false;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_BattlePass();
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(path) != nullptr; }));
+    app.Seconds(1);
+    BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(path);
+    window.ringList->SkipToIndex(0);
+    app.Frames(2);
+    BattlePassCell* ticketRow = nullptr;
+    std::string offered;
+    window.ForEachCell([&](BattlePassCell& cell) {
+        if (cell.curLv == 0) ticketRow = &cell;
+        if (cell.curLv < 3) offered += cell.claimBtnObj2->ActiveSelf() ? '1' : '0';
+    });
+    EXPECT_EQ(offered, "111");
+    ASSERT_NE(ticketRow, nullptr);
+    ticketRow->claimBtn2->Click();
+    EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(NameAlert::Alert_BattlePassBuy()) != nullptr; }));
 }
 
 // Bought in a level, the ticket's thanks adds its seven moves when it closes, once however it is closed, and the
