@@ -19,7 +19,10 @@
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/flow/windows/UnlockElementAlert.h"
 #include "play/specials/SpecialSprite.h"
+#include "ui/AlertMgr.h"
+#include "ui/widgets/ButtonEx.h"
 
 #include <fmt/format.h>
 
@@ -41,6 +44,47 @@ constexpr float kOffCell = 0.02f;
 constexpr double kSettleLimit = 60;
 // A play stops after this many swaps whatever the level's moves say, so that a fault cannot loop for ever.
 constexpr int kMaxSwaps = 200;
+// Game seconds for a new piece's unlock window to open, show its close control and go once tapped.
+constexpr double kUnlockWindowLimit = 20;
+
+// Runs frames until `done`, at most `limit` game seconds; whether it came.
+template <typename Done>
+bool FramesUntil(DriveSession& session, double limit, Done done) {
+    for (int i = 0; i < static_cast<int>(limit / DriveSession::kFrame); ++i) {
+        if (done()) return true;
+        session.Frames(1);
+    }
+    return done();
+}
+
+// The newest level of a player who has just unlocked it introduces its new piece in a window over the board, which
+// takes every touch until it goes: the player reads it and taps it away once its close control shows. Nothing to do
+// on a level that brings none.
+bool CloseUnlockWindow(DriveSession& session, std::string& error) {
+    const auto fail = [&error](std::string_view what) {
+        error = what;
+        return false;
+    };
+    const auto introducing = [] {
+        const LevelLogic* logic = LevelLogic::Instance();
+        return logic && logic->isShowNewElement;
+    };
+    if (!introducing()) return true;
+    const auto closeControl = []() -> ButtonEx* {
+        AlertMgr* alerts = AlertMgr::Instance();
+        auto* window = alerts ? alerts->GetAlert<UnlockElementAlert>(std::string(UnlockElementAlert::kPath)) : nullptr;
+        ButtonEx* close = window ? window->closeBtn.Get() : nullptr;
+        return close && close->GetNode().ActiveInHierarchy() && close->IsInteractable() ? close : nullptr;
+    };
+    if (!FramesUntil(session, kUnlockWindowLimit, [&] { return closeControl() != nullptr; }))
+        return fail("the new piece's unlock window never showed its close control");
+    glm::vec2 at;
+    if (!session.ScreenPointOf(closeControl()->GetNode(), at)) return fail("the unlock window is off screen");
+    session.Tap(at);
+    if (!FramesUntil(session, kUnlockWindowLimit, [&] { return !introducing(); }))
+        return fail("the new piece's unlock window did not close when tapped");
+    return true;
+}
 
 struct LevelTally {
     int plays = 0;
@@ -87,6 +131,7 @@ private:
     void PlayMoves(LevelTally& tally) {
         std::string error;
         if (!PlayLevel(session_, level_, error)) return Fault(tally, error);
+        if (!CloseUnlockWindow(session_, error)) return Fault(tally, error);
         // The level takes input while its start boosters may still be flying in: a player waits for them.
         if (!session_.Settle(kSettleLimit))
             return Fault(tally, "the board did not settle after it opened: " + BusyCells());
@@ -315,7 +360,7 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
         line.Set("moves_left_mean", Json(tally.wins == 0 ? 0.0 : tally.movesLeft / tally.wins));
         Json wonIn = Json::Array();
         for (int used : tally.wonIn) wonIn.Append(Json(used));
-        line.Set("won_in", std::move(wonIn));
+        line.Set("won_in", wonIn);
         Print(line);
         plays += tally.plays;
         wins += tally.wins;

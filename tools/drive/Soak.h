@@ -17,7 +17,7 @@ struct SoakPlan {
     int moves = 0;
     // Plays each shipped level as a player who has unlocked it (the game launched again on that save), so that the
     // activities whose gates the level passes count the play as they count a player's. A level that brings a new
-    // piece then opens its unlock window over the board, which the bot does not close: its first swap is refused.
+    // piece opens its unlock window over the board first, which the soak taps away as a player would.
     bool reached = false;
 
     // Reads "1-100", "7", "levels/examples/Coins" or a comma-separated list of them; false on anything else.
