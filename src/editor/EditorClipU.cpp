@@ -1,9 +1,11 @@
 #include "editor/EditorClipU.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 
 #include <glm/vec4.hpp>
 
@@ -29,6 +31,13 @@ void EditorClipU::ClipMeshRenderer(std::span<MeshRenderer* const> meshes) {
 }
 
 void EditorClipU::ClipLineRenderer(std::span<LineRenderer* const>) {}
+
+void EditorClipU::ScaleWorldLabels(Node& object) {
+    for (Label* label : object.GetAllInChildren<Label>(true)) {
+        Node& node = label->GetNode();
+        node.SetLocalScale(node.LocalScale() / design::kPixelsPerUnit);
+    }
+}
 
 Node* EditorDrawLineU::Draw(glm::vec3 from, glm::vec3 to, Node* parent) {
     World* world = parent ? &parent->GetWorld() : nullptr;

@@ -20,6 +20,10 @@ struct EditorClipU {
     static void ClipMeshRenderer(std::span<MeshRenderer* const> meshes);
     // Lines are drawn over the mask, never clipped by it.
     static void ClipLineRenderer(std::span<LineRenderer* const> lines);
+    // The elements' own labels (a punch box's count, a picnic cloth's, a train's cars still in the tunnel) count a
+    // hundred design pixels to a world unit; hung on a cell of the editor's canvas they would count one to a unit
+    // and fill the grid. Each is shrunk to the cell's scale.
+    static void ScaleWorldLabels(Node& object);
 };
 
 struct EditorDrawLineU {

@@ -16,7 +16,7 @@ class LEMgr;
 class Node;
 
 // The kinds whose marks are drawn, each counted apart.
-enum class TargetMarks : uint8_t { TopHat, BedTable, PizzaSpawn, Incubator, BigCandy, Count };
+enum class TargetMarks : uint8_t { BubbleMachine, TopHat, BedTable, PizzaSpawn, Incubator, BigCandy, Count };
 
 struct EditorTargetAreaU {
     using MarkList = std::vector<Ref<Node>> LEMgr::*;

@@ -9,6 +9,7 @@
 #include "core/NamePrefab.h"
 #include "core/ObserverMgr.h"
 #include "editor/EditorClipU.h"
+#include "editor/EditorOrderU.h"
 #include "editor/LEMgr.h"
 #include "editor/authoring/AreaU.h"
 #include "editor/authoring/LargeElementU.h"
@@ -194,6 +195,7 @@ void LEGridItem::DrawLayer(Layer layer, const std::string& path, bool initForEdi
                 return;
             }
             EditorClipU::SetClip(*made);
+            if (layer == kGround) EditorOrderU::SetOrder(*made, OrderInLayer::Ground);
             if (initForEditor)
                 if (ElementSprite* element = made->Get<ElementSprite>()) element->Init_Edit(initTile, made);
         }));

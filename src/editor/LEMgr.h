@@ -95,6 +95,7 @@ public:
     // The hamsters sitting on the cells the level starts them on.
     std::vector<Ref<Node>> hamsterObjList;
     // The marks of the cells each thrower kind aims at (EditorTargetArea), shown or hidden a kind at a time.
+    std::vector<Ref<Node>> bubbleMachineTargetAreaList;
     std::vector<Ref<Node>> topHatTargetAreaList;
     std::vector<Ref<Node>> bedsideTableTargetAreaList;
     std::vector<Ref<Node>> pizzaSpawnTargetAreaList;
@@ -105,6 +106,9 @@ public:
     std::vector<Ref<Node>> bowTieLineObjList;
     // The previews of the sky areas and of the obstacles over several cells, one per record of the edited level.
     std::vector<Ref<Node>> blindsList, picnicClothsList, puzzleMapList;
+    // The photos under glass by their top-left cell, and the origami papers.
+    OrderedMap<int, Ref<Node>> photoObjDic;
+    std::vector<Ref<Node>> origamiList;
     std::vector<Ref<Node>> tapeMeasureList, iceCrusherList, milkBasketList, TntList, safeBoxList, bigGummyList,
         middleCandyList, neonLightList, stoneColumnList, tapeMeasure2List, shootingTargetBoxList, trainList,
         balloonBoxList, gopherBoxList, snowmanList, incubatorList, explodeUmbrellaList, punchBoxList;

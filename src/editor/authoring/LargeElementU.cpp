@@ -22,7 +22,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/text/Label.h"
 #include "ui/widgets/TipU.h"
 
 #include <algorithm>
@@ -115,15 +114,6 @@ struct Look {
     void (*setUp)(Node& copy, const std::shared_ptr<Config>& record);
 };
 
-// The elements' own labels (a punch box's count, a train's cars still in the tunnel) count a hundred design pixels
-// to a world unit; hung on a cell of the editor's canvas they would count one to a unit and fill the grid.
-void ScaleWorldLabels(Node& copy) {
-    for (Label* label : copy.GetAllInChildren<Label>(true)) {
-        Node& node = label->GetNode();
-        node.SetLocalScale(node.LocalScale() / design::kPixelsPerUnit);
-    }
-}
-
 template <typename Config>
 void Redraw(const Look<Config>& look) {
     LEMgr* editor = LEMgr::Instance();
@@ -147,7 +137,7 @@ void Redraw(const Look<Config>& look) {
                                   }
                                   if (look.clipped) EditorClipU::SetClip(*copy);
                                   look.setUp(*copy, shown);
-                                  ScaleWorldLabels(*copy);
+                                  EditorClipU::ScaleWorldLabels(*copy);
                                   (live->*look.previews).emplace_back(*copy);
                               }));
     }

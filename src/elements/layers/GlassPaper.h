@@ -9,10 +9,15 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace vr {
+
+// The level editor's choices of a photo's size and lie.
+enum class EditZhaoPianType : int32_t;
+enum class EditPhotoDirectionType : int32_t;
 
 class GlassPaper : public GroundSprite {
     VR_COMPONENT(GlassPaper, GroundSprite)
@@ -46,6 +51,14 @@ struct GlassPaperU {
     static int getPhotoIndexByTileIndex(int tileIndex);
     // No cell of the photo has a blanket left on it. The photo must be one of the level's.
     static bool CheckPhotoCanCollect(int leftUpIndex);
+    // The photo the level editor's choices make: ZhaoPian1 to ZhaoPian3 (the first for anything else), and Vertical
+    // or, for anything else, Horizontal.
+    static ZhaoPianType GetPhotoType_Edit(EditZhaoPianType choice);
+    static DirectionType GetDirectionType_Edit(EditPhotoDirectionType choice);
+    // The top-left cell of the first photo of the edited level whose area holds the cell, else -1.
+    static int getPhotoIndexByTileIndex_Editor(int tileIndex);
+    // Some cell of the list lies under a photo of the edited level.
+    static bool CheckHasPhotoInArea_Editor(const std::vector<int>& tiles);
     // Rebuilds the editor's photo previews from the edited level.
     static void UpdateSprite_Edit();
 };

@@ -121,8 +121,9 @@ int DishRack::GetPlaneTargetWeight(int targetIndex) {
 void DishRack::OnSetHidden(bool hide) { GetNode().SetActive(!hide); }
 
 void DishRack::Init_Edit(int cell, Node*) {
-    // The editor draws every cabinet preview again, so that the new one joins its group's case.
     tileIndex = cell;
+    // Every drawn cabinet joins its group's case again, the new one with them.
+    KeyCabinetU::UpdateSprite_Edit();
 }
 
 void DishRack::Refresh_Edit(int cell, int group) {
