@@ -12,7 +12,6 @@ VR_REGISTER_COMPONENT(SpinItem)
 namespace {
 
 constexpr std::string_view kIconSheet = "NotAtlas/Common_Icon";
-constexpr int32_t kLivesItem = 1;
 constexpr float kFade = 0.2f;
 constexpr float kFastAlpha = 0.3f;
 
@@ -23,17 +22,24 @@ void SpinItem::InitUI(const std::optional<RewardConfig>& rewardCfg, bool isJackp
     if (isJackpot || !rewardCfg) return;
     isEndless = rewardCfg->rewardTime > 0;
     if (Image* icon = imgIcon.Get()) {
-        targetPath = AssetUEx::LoadSprite(*icon, *this, kIconSheet,
-                                          SpinU::GetRewardsIcon(rewardCfg->itemId, rewardCfg->rewardTime));
+        // The plain picture, also for timed lives, whose own picture carries a badge that would turn with the wheel:
+        // the slot's upright badge stands for it.
+        targetPath = AssetUEx::LoadSprite(*icon, *this, kIconSheet, SpinU::GetRewardsIcon(rewardCfg->itemId, 0));
         icon->color = glm::vec4(1);
     }
     if (Label* count = txtCount.Get())
         count->SetText(rewardCfg->rewardCount > 0 ? std::to_string(rewardCfg->rewardCount)
                                                   : RewardU::GetRewardsShowTime(rewardCfg->rewardTime));
     if (Image* badge = endlessIcon.Get()) {
-        badge->GetNode().SetActive(isEndless && rewardCfg->itemId != kLivesItem);
+        badge->GetNode().SetActive(isEndless);
         badge->color = glm::vec4(1);
     }
+}
+
+void SpinItem::LateUpdate(float) {
+    Image* badge = endlessIcon.Get();
+    if (!badge || !badge->GetNode().ActiveSelf()) return;
+    badge->GetNode().SetLocalRotation(-GetNode().WorldRotationZ());
 }
 
 void SpinItem::ShowFast() {

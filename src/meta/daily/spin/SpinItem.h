@@ -1,5 +1,6 @@
 // One slot of the spin wheel: its reward's icon and count (or duration), the badge of unlimited time, and the
-// fades that blur it while the wheel turns.
+// fades that blur it while the wheel turns. The badge stays upright at every angle of the wheel, where the slot's
+// icon and count turn with it: turned a quarter, its infinity loop would read as an eight.
 #pragma once
 #include "app/items/RewardConfig.h"
 #include "core/BaseMono.h"
@@ -28,6 +29,9 @@ public:
     // Dims the slot while the wheel turns fast.
     void ShowFast();
     void ShowNormal();
+
+protected:
+    void LateUpdate(float dt) override;
 };
 
 }  // namespace vr
