@@ -21,8 +21,27 @@
 #include <cmath>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace vr {
 namespace fs = std::filesystem;
+
+namespace {
+
+// Atlas pages, rasterised pictures and their textures come and go in blocks of megabytes. The C library would serve
+// a block that size from its heap once one such block had been freed, and keep the heap's pages when it is freed in
+// turn, so memory that a scene switch or a window's close gives back would stay with the process. A fixed threshold
+// keeps every block of a megabyte or more mapped apart, given back to the system the moment it is freed.
+void GiveBackLargeBlocks() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
 
 std::vector<fs::path> Engine::AssetRootsBeside(const fs::path& program) {
     fs::path dir = program.parent_path();
@@ -30,6 +49,7 @@ std::vector<fs::path> Engine::AssetRootsBeside(const fs::path& program) {
 }
 
 std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string& error) {
+    GiveBackLargeBlocks();
     std::unique_ptr<Engine> e(new Engine());  // the constructor is private; Create is the only way in
     e->options_ = options;
     if (options.headless) {
