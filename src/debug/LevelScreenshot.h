@@ -32,7 +32,7 @@ public:
 
     // Pictures of the built board of each level in the range.
     Routine Capture_Range(int32_t startLevelId, int32_t endLevelId);
-    // Pictures of each level in the level editor; built with the editor.
+    // Pictures of each level as the level editor lays it out.
     Routine Capture_Range2(int32_t startLevelId, int32_t endLevelId);
     // Pictures of the built board of levels 1 to 1000, waiting waitT seconds after each.
     Routine Capture_All(float waitT);

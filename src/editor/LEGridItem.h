@@ -124,6 +124,9 @@ public:
     void setBarrierType_None();
     void SetGroundType_Glass(int option);
     void SetGroundType_Carpet();
+    // A photo of the palette's size and lie with this cell at its top left, unless its area reaches off the board or
+    // touches a photo already there; the photos are drawn again either way.
+    void SetGroundType_Slate();
     void SetSurroundType_IceCube(int option);
     void SetCoverType_ChainLock(int option);
     void SetCoverType_TinCan(int option);
