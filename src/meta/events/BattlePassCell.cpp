@@ -362,6 +362,8 @@ void BattlePassCell::OpenTicketOffer() {
 void BattlePassCell::Collect(bool isPaid) {
     if (!curRewardVo || !IsReached()) return;
     if (isPaid && !HasTicket()) return;
+    // A collecting tap is a tap on the track like the others: the tips left open go.
+    if (clickCallback) clickCallback();
     const std::string rewards = isPaid ? curRewardVo->PaidReward : curRewardVo->FreeReward;
     if (!BattlePassLogic::Instance().ClaimBattlePassRewards(*curRewardVo, isPaid)) return;
     Show(isPaid ? claimBtnObj2 : claimBtnObj1, false);

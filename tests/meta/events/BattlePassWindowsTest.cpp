@@ -3,7 +3,7 @@
 // bank on the full bank's text, the bank's payout goes on from the back key as from a tap, the help page's items
 // pop in after their waits, the ticket's perks take the back key only once they have all been shown, and the
 // ticket's thanks in a level adds its moves once. Without the ticket every reached row, the ticket's own
-// included, offers the ticket from its paid side's button.
+// included, offers the ticket from its paid side's button, and collecting a reward takes down a tip left open.
 #include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
@@ -214,6 +214,38 @@ TEST(BattlePassWindowsTest, EveryReachedRowOffersTheTicketFromItsPaidButton) {
     ASSERT_NE(ticketRow, nullptr);
     ticketRow->claimBtn2->Click();
     EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(NameAlert::Alert_BattlePassBuy()) != nullptr; }));
+}
+
+// A tap that collects a reward is a tap like any other on the track: it takes down the tip another row left open.
+TEST(BattlePassWindowsTest, CollectingARewardTakesDownAnOpenTip) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    BattlePassData& pass = BattlePassData::Instance();
+    pass.status = BattlePassData::kRunning;
+    pass.guideStatus = 1;
+    pass.BattlePassLv = pass.BattlePassShowLv = 2;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_BattlePass();
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(path) != nullptr; }));
+    app.Seconds(1);
+    BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(path);
+    window.ringList->SkipToIndex(0);
+    app.Frames(2);
+    BattlePassCell* reached = nullptr;
+    BattlePassCell* ahead = nullptr;
+    window.ForEachCell([&](BattlePassCell& cell) {
+        if (cell.curLv == 1) reached = &cell;
+        if (cell.curLv == 2) ahead = &cell;
+    });
+    ASSERT_TRUE(reached && ahead);
+    ahead->lvBtn->Click();
+    app.Frames(2);
+    ASSERT_TRUE(ahead->txtTip->isOnShow) << "the level's tip did not open";
+    reached->claimBtn1->Click();
+    app.Seconds(0.5);
+    EXPECT_TRUE(pass.HasClaimed(2));
+    EXPECT_FALSE(ahead->txtTip->isOnShow) << "the tip stayed open over the collected reward";
 }
 
 // Bought in a level, the ticket's thanks adds its seven moves when it closes, once however it is closed, and the
