@@ -131,6 +131,10 @@ void RateAlert::CloseWith(const std::string& analyticsValue) {
 
 void RateAlert::OnClose() { CloseWith("Close"); }
 
+void RateAlert::OnEscape() {
+    if (ButtonEx* close = closeBtn.Get()) close->Click();
+}
+
 void RateAlert::OnSubmit() {
     if (selectIdx < 0) return;
     const std::string stars = std::to_string(selectIdx);

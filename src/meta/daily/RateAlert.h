@@ -47,6 +47,8 @@ public:
     std::optional<int32_t> PickAt(glm::vec2 worldPoint) const;
     void OnClose();
     void OnSubmit();
+    // Back is the close button while that can be pressed, so that the main screen's pop-ups go on after it.
+    void OnEscape() override;
 
 protected:
     void Awake() override;

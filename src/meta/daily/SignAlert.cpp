@@ -326,6 +326,10 @@ void SignAlert::AutoGetBox() {
     StartRoutine(CloseFaded(true));
 }
 
+void SignAlert::OnEscape() {
+    if (ButtonEx* close = CloseBtn.Get()) close->Click();
+}
+
 void SignAlert::OnPickButton() {
     if (onClose) return;
     onClose = true;

@@ -57,6 +57,8 @@ public:
     // The countdown to the next day ended.
     void Refresh();
     void OnPickButton();
+    // Back is the close button while that can be pressed, so that the main screen's pop-ups go on after it.
+    void OnEscape() override;
     void OnClickBox(int32_t index);
     void UnloadAlertPrefab() override;
 

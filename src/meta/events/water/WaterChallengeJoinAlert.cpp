@@ -108,6 +108,14 @@ void WaterChallengeJoinAlert::ShowFinish() {
 
 void WaterChallengeJoinAlert::OnCloseClick() { CloseAndGoOn(); }
 
+void WaterChallengeJoinAlert::OnEscape() {
+    for (const Ref<ButtonEx>& close : {closeBtn_Start, closeBtn_CD})
+        if (ButtonEx* button = close.Get(); button && button->IsActiveAndEnabled()) {
+            button->Click();
+            return;
+        }
+}
+
 void WaterChallengeJoinAlert::OnJoinClick() {
     const WaterChallegeData& water = Record();
     if (water.roundEndTime < TimeU::Now()) {

@@ -39,6 +39,8 @@ public:
     void SetCDState();
     void OnJoinClick();
     void OnCloseClick();
+    // Back is the shown page's close button while that can be pressed, so that the main screen's pop-ups go on.
+    void OnEscape() override;
     void OnAdSkipCD();
     void SkipCD();
     void Join();
