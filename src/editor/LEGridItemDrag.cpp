@@ -4,10 +4,12 @@
 #include "board/level/LevelConfig.h"
 #include "board/level/SpecialBoxConfig.h"
 #include "board/level/TargetArea.h"
+#include "core/ObserverMgr.h"
 #include "editor/EditorClipU.h"
 #include "editor/EditorU.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
+#include "editor/authoring/AreaU.h"
 #include "editor/authoring/LargeElementU.h"
 #include "editor/authoring/TerrainU.h"
 #include "elements/obstacles/BarrierConfigs.h"
@@ -236,8 +238,7 @@ void LEGridItem::OnEndDrag(const PointerEventData& event) {
             return;
         }
         case EditFirstType::Sky:
-            RemoveDragLine();
-            Unbuilt();  // blinds, picnic cloths, puzzle maps and clouds over the dragged cells
+            DragSky(fromIndex, toIndex);
             return;
         case EditFirstType::Element:
             RemoveDragLine();
@@ -246,6 +247,45 @@ void LEGridItem::OnEndDrag(const PointerEventData& event) {
         case EditFirstType::Barrier:
             RemoveDragLine();
             DragBarrier(fromIndex, toIndex);
+            return;
+        default:
+            RemoveDragLine();
+            return;
+    }
+}
+
+// The sky areas laid from the drag's first cell to its last, and the puzzle pieces and clouds painted over the
+// rectangle between them.
+void LEGridItem::DragSky(int fromIndex, int toIndex) {
+    const LEMgr& editor = *LEMgr::Instance();
+    switch (editor.editSecondType_sky) {
+        case EditSecondSkyType::Blinds:
+            RemoveDragLine();
+            if (editor.editThirdType_blinds == EditThirdBlindsType::Add) BlindsU::Add_Edit(fromIndex, toIndex);
+            return;
+        case EditSecondSkyType::PicnicCloth:
+            RemoveDragLine();
+            if (editor.editThirdType_picnicCloth == EditThirdPicnicClothType::Add)
+                TableClothU::Add_Edit(fromIndex, toIndex);
+            return;
+        case EditSecondSkyType::PuzzleMap:
+            if (editor.editThirdType_puzzleMap == EditThirdPuzzleType::Add) {
+                // The cells picked one by one for a puzzle not finished give way to the dragged one.
+                ObserverMgr::Notify("LevelEditlayer_ClearTempPuzzle");
+                RemoveDragLine();
+                PuzzleMapU::Add_Edit(fromIndex, toIndex);
+                return;
+            }
+            RemoveDragLine();
+            if (editor.editThirdType_puzzleMap == EditThirdPuzzleType::Random)
+                Add_Edit(fromIndex, toIndex, FlexElementType::Puzzle_Random);
+            return;
+        case EditSecondSkyType::CottonCandy:
+            RemoveDragLine();
+            if (editor.editThirdType_CottonCandy == EditThirdCottonCandyType::Add)
+                CottonCandyU::Add_Edit(fromIndex, toIndex);
+            else
+                CottonCandyU::Remove_Edit(fromIndex, toIndex);
             return;
         default:
             RemoveDragLine();

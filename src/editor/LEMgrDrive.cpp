@@ -157,6 +157,22 @@ bool ChooseBarrierOption(LEMgr& editor, EditSecondBarrierType kind, const std::s
     }
 }
 
+// The third-area option of a sky kind, by its name.
+bool ChooseSkyOption(LEMgr& editor, EditSecondSkyType kind, const std::string& name) {
+    switch (kind) {
+        case EditSecondSkyType::Blinds:
+            return SetOption(editor.editThirdType_blinds, name);
+        case EditSecondSkyType::PicnicCloth:
+            return SetOption(editor.editThirdType_picnicCloth, name);
+        case EditSecondSkyType::CottonCandy:
+            return SetOption(editor.editThirdType_CottonCandy, name);
+        case EditSecondSkyType::PuzzleMap:
+            return SetOption(editor.editThirdType_puzzleMap, name);
+        default:
+            return false;
+    }
+}
+
 // The tiles of a list as one line of text.
 std::string TileLine(const std::vector<int>& tiles) {
     std::string line;
@@ -235,6 +251,12 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             editor.editSecondType_barrier = *kind;
             return args.size() < 3 || ChooseBarrierOption(editor, *kind, args[2]);
         }
+        case EditFirstType::Sky: {
+            auto kind = EnumParse<EditSecondSkyType>(args[1]);
+            if (!kind) return false;
+            editor.editSecondType_sky = *kind;
+            return args.size() < 3 || ChooseSkyOption(editor, *kind, args[2]);
+        }
         default:
             return false;
     }
@@ -257,7 +279,7 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
         "editor-tool",
         std::string(kToolUsage) +
             ": chooses the editor's tool as the palette does (Terrain, Obstruct, Portal, Conveyor, BigChessboard, "
-            "Element, Barrier, Large); Terrain AddGroup N picks entrance group N",
+            "Element, Barrier, Large, Sky); Terrain AddGroup N picks entrance group N",
         [](const std::vector<std::string>& args, std::string& error) {
             LEMgr* editor = LEMgr::Instance();
             if (!editor || args.empty() || args.size() > 3 || !ChooseTool(*editor, args)) {

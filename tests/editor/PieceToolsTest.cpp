@@ -491,5 +491,34 @@ TEST_F(PieceToolsTest, APaintedRectangleShowsWhatItHoldsNow) {
     EXPECT_TRUE(GridCell(5, 6).none.Get()->ActiveSelf()) << "the cell shows it is empty";
 }
 
+// A sky drag lays a puzzle map over the rectangle, dropping the cells picked one by one for another, or paints
+// random puzzle pieces, or lays and lifts clouds.
+TEST_F(PieceToolsTest, ASkyDragLaysAPuzzleMapOrPaintsPuzzlePiecesAndClouds) {
+    editor_->editFirstType = EditFirstType::Sky;
+    editor_->editSecondType_sky = EditSecondSkyType::PuzzleMap;
+    editor_->editThirdType_puzzleMap = EditThirdPuzzleType::Random;
+    Drag(2, 2, 3, 3);
+    for (int tile : {At(2, 2), At(2, 3), At(3, 2), At(3, 3)})
+        EXPECT_EQ(Level().GetElementConfig(tile)->flexType, FlexElementType::Puzzle_Random) << tile;
+
+    editor_->puzzleTmpIndexList = {At(8, 8)};
+    Cell(8, 8).skyType = SkyType::PuzzleMap;
+    editor_->editThirdType_puzzleMap = EditThirdPuzzleType::Add;
+    Drag(5, 1, 5, 3);
+    ASSERT_TRUE(Level().puzzleMapCfgDic.Find(At(5, 1)));
+    EXPECT_EQ((*Level().puzzleMapCfgDic.Find(At(5, 1)))->areaIndexList.size(), 3u);
+    EXPECT_TRUE(editor_->puzzleTmpIndexList.empty());
+    EXPECT_EQ(Cell(8, 8).skyType, SkyType::None);
+
+    editor_->editSecondType_sky = EditSecondSkyType::CottonCandy;
+    editor_->editThirdType_CottonCandy = EditThirdCottonCandyType::Add;
+    Drag(7, 1, 7, 2);
+    EXPECT_EQ(Cell(7, 2).skyType, SkyType::Cloud);
+    editor_->editThirdType_CottonCandy = EditThirdCottonCandyType::Delete;
+    Drag(7, 2, 7, 1);
+    EXPECT_EQ(Cell(7, 1).skyType, SkyType::None);
+    EXPECT_EQ(Cell(7, 2).skyType, SkyType::None);
+}
+
 }  // namespace
 }  // namespace vr
