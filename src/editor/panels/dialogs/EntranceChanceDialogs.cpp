@@ -12,6 +12,7 @@
 
 namespace vr {
 
+VR_REGISTER_COMPONENT(EntranceChanceConfigItem)
 VR_REGISTER_COMPONENT(EntranceConfigItem)
 VR_REGISTER_COMPONENT(CustomEntranceConfigPanel)
 VR_REGISTER_COMPONENT(EntranceChanceConfigPanel)
@@ -21,32 +22,40 @@ VR_REGISTER_COMPONENT(SnowConfigPanel)
 // --- A row --------------------------------------------------------------------------------------------------------
 
 // Shown again, a row reads 0 until it is bound to a choice.
-void EntranceConfigItem::OnEnable() {
+void EntranceChanceConfigItem::OnEnable() {
     Super::OnEnable();
     if (TextInput* input = inputField.Get()) input->SetTextWithoutNotify("0");
 }
 
-void EntranceConfigItem::Init(std::shared_ptr<void> owner, std::vector<EntranceGenConfig>* list, size_t index) {
+const EntranceGenConfig* EntranceChanceConfigItem::Choice() const {
+    return list_ && index_ < list_->size() ? &(*list_)[index_] : nullptr;
+}
+
+void EntranceChanceConfigItem::Init(std::shared_ptr<void> owner, std::vector<EntranceGenConfig>* list, size_t index) {
     owner_ = std::move(owner);
     list_ = list;
     index_ = index;
-    if (!list_ || index_ >= list_->size()) return;
-    const EntranceGenConfig& choice = (*list_)[index_];
-    if (Image* image = elementImage.Get()) {
-        if (choice.flexType != FlexElementType::None)
-            EntranceDefaultConfigU::GetFlexSpriteByType(choice.flexType, *image);
-        else
-            EntranceDefaultConfigU::GetSpecialSpriteByType(choice.specialType, *image);
-    }
+    const EntranceGenConfig* choice = Choice();
     TextInput* input = inputField.Get();
-    if (!input) return;
-    input->SetTextWithoutNotify(std::to_string(choice.weights));
+    if (!choice || !input) return;
+    input->SetTextWithoutNotify(std::to_string(choice->weights));
     // Listened to once: the row writes into the list it was last opened on, never an earlier one.
     if (listening_) return;
     listening_ = true;
     input->AddListener(OwnedCallback<const std::string&>(*this, [this](const std::string& text) {
         if (list_ && index_ < list_->size()) (*list_)[index_].weights = StrU::ToInt(text);
     }));
+}
+
+void EntranceConfigItem::Init(std::shared_ptr<void> owner, std::vector<EntranceGenConfig>* list, size_t index) {
+    Super::Init(std::move(owner), list, index);
+    const EntranceGenConfig* choice = Choice();
+    Image* image = elementImage.Get();
+    if (!choice || !image) return;
+    if (choice->flexType != FlexElementType::None)
+        EntranceDefaultConfigU::GetFlexSpriteByType(choice->flexType, *image);
+    else
+        EntranceDefaultConfigU::GetSpecialSpriteByType(choice->specialType, *image);
 }
 
 // --- The shared dialog --------------------------------------------------------------------------------------------
@@ -58,10 +67,9 @@ void EntranceChanceDialog::Start() {
     if (Button* back = backBtn.Get()) back->AddListener(OwnedCallback<>(*this, [this] { OnBackBtn(); }));
 }
 
-void EntranceChanceDialog::Open(const EventArgs& payload) {
+void EntranceChanceDialog::Edit(std::shared_ptr<void> owner, std::vector<EntranceGenConfig>* list) {
     KeepClearOfNotch(frame.Get());
-    std::shared_ptr<void> owner;
-    list_ = ListOf(payload, owner);
+    list_ = list;
     owner_ = std::move(owner);
     MakeRows();
     if (!list_) return;
@@ -109,7 +117,7 @@ void EntranceChanceDialog::Bind() {
             row = RowNamed(EnumName(choice.flexType));
         else if (choice.specialType != SpecialElementType::None)
             row = RowNamed(EnumName(choice.specialType));
-        if (auto* item = row ? row->Get<EntranceConfigItem>() : nullptr) item->Init(owner_, list_, i);
+        if (auto* item = row ? row->Get<EntranceChanceConfigItem>() : nullptr) item->Init(owner_, list_, i);
     }
 }
 
@@ -125,33 +133,42 @@ void SnowConfigPanel::OnBackBtn() { Close("关闭雪配置面板"); }
 
 // --- The four lists -----------------------------------------------------------------------------------------------
 
-std::vector<EntranceGenConfig>* CustomEntranceConfigPanel::ListOf(const EventArgs& payload,
-                                                                  std::shared_ptr<void>& owner) {
+void CustomEntranceConfigPanel::Open(const EventArgs& payload) {
     const auto* entry = EventArg<std::shared_ptr<EntranceCustomChanceConfig>>(payload, 0);
-    if (!entry || !*entry) return nullptr;
-    owner = *entry;
-    return &(*entry)->entranceConfigList;
+    Init(entry ? *entry : nullptr);
 }
 
-std::vector<EntranceGenConfig>* EntranceChanceConfigPanel::ListOf(const EventArgs&, std::shared_ptr<void>& owner) {
+void CustomEntranceConfigPanel::Init(std::shared_ptr<EntranceCustomChanceConfig> chanceConfig) {
+    std::vector<EntranceGenConfig>* list = chanceConfig ? &chanceConfig->entranceConfigList : nullptr;
+    Edit(std::move(chanceConfig), list);
+}
+
+void EntranceChanceConfigPanel::Open(const EventArgs&) { Init(); }
+
+void EntranceChanceConfigPanel::Init() {
     LEMgr* editor = LEMgr::Instance();
-    if (!editor || !editor->levelConfig) return nullptr;
-    owner = editor->levelConfig;
-    return &editor->levelConfig->entranceCommonChanceConfigList;
+    if (!editor || !editor->levelConfig) return;
+    Edit(editor->levelConfig, &editor->levelConfig->entranceCommonChanceConfigList);
 }
 
-std::vector<EntranceGenConfig>* TinCanConfigPanel::ListOf(const EventArgs& payload, std::shared_ptr<void>& owner) {
+void TinCanConfigPanel::Open(const EventArgs& payload) {
     const auto* tinCan = EventArg<std::shared_ptr<TinCanConfig>>(payload, 0);
-    if (!tinCan || !*tinCan) return nullptr;
-    owner = *tinCan;
-    return &(*tinCan)->entranceConfigList;
+    Init(tinCan ? *tinCan : nullptr);
 }
 
-std::vector<EntranceGenConfig>* SnowConfigPanel::ListOf(const EventArgs& payload, std::shared_ptr<void>& owner) {
+void TinCanConfigPanel::Init(std::shared_ptr<TinCanConfig> tinCanConfig) {
+    std::vector<EntranceGenConfig>* list = tinCanConfig ? &tinCanConfig->entranceConfigList : nullptr;
+    Edit(std::move(tinCanConfig), list);
+}
+
+void SnowConfigPanel::Open(const EventArgs& payload) {
     const auto* snow = EventArg<std::shared_ptr<SnowConfig>>(payload, 0);
-    if (!snow || !*snow) return nullptr;
-    owner = *snow;
-    return &(*snow)->entranceConfigList;
+    Init(snow ? *snow : nullptr);
+}
+
+void SnowConfigPanel::Init(std::shared_ptr<SnowConfig> snowConfig) {
+    std::vector<EntranceGenConfig>* list = snowConfig ? &snowConfig->entranceConfigList : nullptr;
+    Edit(std::move(snowConfig), list);
 }
 
 std::vector<FlexElementType> SnowConfigPanel::Kinds() const {

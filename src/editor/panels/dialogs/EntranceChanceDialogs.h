@@ -10,31 +10,48 @@
 #include "engine/widgets/TextInput.h"
 
 #include <memory>
+
+namespace vr {
+struct TinCanConfig;
+struct SnowConfig;
+}  // namespace vr
 #include <string_view>
 #include <vector>
 
 namespace vr {
 
-// One row: a kind's icon and its weight.
-class EntranceConfigItem : public Component {
-    VR_COMPONENT(EntranceConfigItem, Component)
+// A weight alone: the input writes each typed weight into the choice it is bound to.
+class EntranceChanceConfigItem : public Component {
+    VR_COMPONENT(EntranceChanceConfigItem, Component)
 public:
-    Ref<Image> elementImage;
     Ref<TextInput> inputField;
-    VR_FIELDS(elementImage, inputField)
+    VR_FIELDS(inputField)
 
 public:
-    // Shows the choice at that place of the list and writes each typed weight into it. The owner keeps the list.
-    void Init(std::shared_ptr<void> owner, std::vector<EntranceGenConfig>* list, size_t index);
+    // Shows the weight of the choice at that place of the list and writes each typed weight into it. The owner
+    // keeps the list.
+    virtual void Init(std::shared_ptr<void> owner, std::vector<EntranceGenConfig>* list, size_t index);
 
 protected:
     void OnEnable() override;
+    const EntranceGenConfig* Choice() const;
 
 private:
     std::shared_ptr<void> owner_;
     std::vector<EntranceGenConfig>* list_ = nullptr;
     size_t index_ = 0;
     bool listening_ = false;
+};
+
+// One row of the dialogs: a kind's icon beside its weight.
+class EntranceConfigItem : public EntranceChanceConfigItem {
+    VR_COMPONENT(EntranceConfigItem, EntranceChanceConfigItem)
+public:
+    Ref<Image> elementImage;
+    VR_FIELDS(elementImage)
+
+public:
+    void Init(std::shared_ptr<void> owner, std::vector<EntranceGenConfig>* list, size_t index) override;
 };
 
 class EntranceChanceDialog : public EditorDialog {
@@ -49,13 +66,12 @@ public:
     VR_FIELDS(configItemRoot, configItemTemplate, backBtn, frame)
 
 public:
-    void Open(const EventArgs& payload) override;
     // The list the dialog was last opened on, for tests and the driver.
     const std::vector<EntranceGenConfig>* List() const { return list_; }
 
 protected:
-    // The list a payload names, with what keeps it alive; null when the payload names none.
-    virtual std::vector<EntranceGenConfig>* ListOf(const EventArgs& payload, std::shared_ptr<void>& owner) = 0;
+    // Shows the list, with what keeps it alive; none shows nothing.
+    void Edit(std::shared_ptr<void> owner, std::vector<EntranceGenConfig>* list);
     // The back button: each dialog closes through its own event.
     virtual void OnBackBtn() = 0;
     void Close(std::string_view closeEvent);
@@ -78,32 +94,44 @@ private:
 // The weights of one custom entrance or entrance group.
 class CustomEntranceConfigPanel : public EntranceChanceDialog {
     VR_COMPONENT(CustomEntranceConfigPanel, EntranceChanceDialog)
+public:
+    void Open(const EventArgs& payload) override;
+    void Init(std::shared_ptr<EntranceCustomChanceConfig> chanceConfig);
+
 protected:
-    std::vector<EntranceGenConfig>* ListOf(const EventArgs& payload, std::shared_ptr<void>& owner) override;
     void OnBackBtn() override;
 };
 
 // The level-wide weights of the entrances that have none of their own.
 class EntranceChanceConfigPanel : public EntranceChanceDialog {
     VR_COMPONENT(EntranceChanceConfigPanel, EntranceChanceDialog)
+public:
+    void Open(const EventArgs& payload) override;
+    void Init();
+
 protected:
-    std::vector<EntranceGenConfig>* ListOf(const EventArgs& payload, std::shared_ptr<void>& owner) override;
     void OnBackBtn() override;
 };
 
 // What a tin can drops when it opens. The editor routes no event to it.
 class TinCanConfigPanel : public EntranceChanceDialog {
     VR_COMPONENT(TinCanConfigPanel, EntranceChanceDialog)
+public:
+    void Open(const EventArgs& payload) override;
+    void Init(std::shared_ptr<TinCanConfig> tinCanConfig);
+
 protected:
-    std::vector<EntranceGenConfig>* ListOf(const EventArgs& payload, std::shared_ptr<void>& owner) override;
     void OnBackBtn() override;
 };
 
 // What a snow element drops, its ice cream first. The editor routes no event to it.
 class SnowConfigPanel : public EntranceChanceDialog {
     VR_COMPONENT(SnowConfigPanel, EntranceChanceDialog)
+public:
+    void Open(const EventArgs& payload) override;
+    void Init(std::shared_ptr<SnowConfig> snowConfig);
+
 protected:
-    std::vector<EntranceGenConfig>* ListOf(const EventArgs& payload, std::shared_ptr<void>& owner) override;
     void OnBackBtn() override;
     std::vector<FlexElementType> Kinds() const override;
     // The snow's cell shows its main layer again.

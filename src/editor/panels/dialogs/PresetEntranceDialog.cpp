@@ -116,9 +116,7 @@ void PresetElementSelectOpt::MakeChoices() {
 
 // --- A step -------------------------------------------------------------------------------------------------------
 
-PresetEntranceConfigPanel* PresetElementItem::Panel() const {
-    return GetNode().GetInParent<PresetEntranceConfigPanel>();
-}
+PresetEntranceConfigPanel* PresetElementItem::Panel() const { return presetEntranceConfigPanel.Get(); }
 
 void PresetElementItem::Init(std::shared_ptr<EntranceCustomPresetConfig> config, int index, FlexElementType flexType,
                              SpecialElementType specialType, int count, SurroundType surroundType) {
@@ -160,8 +158,7 @@ void PresetElementItem::Store() {
 }
 
 void PresetElementItem::SelectFlexType() {
-    PresetEntranceConfigPanel* panel = Panel();
-    PresetElementSelectOpt* picker = panel ? panel->Picker() : nullptr;
+    PresetElementSelectOpt* picker = presetElementSelectOpt.Get();
     if (!picker) return;
     Ref<PresetElementItem> self(this);
     auto afterChoice = [self] {
@@ -214,6 +211,10 @@ Node* PresetEntranceConfigPanel::RowAt(size_t position) {
     while (source && presetElementItemList.size() <= position) {
         Node& made = GetWorld().Instantiate(*source, source->Parent());
         made.SetName("Step" + std::to_string(presetElementItemList.size()));
+        if (auto* item = made.Get<PresetElementItem>()) {
+            item->presetEntranceConfigPanel = Ref<PresetEntranceConfigPanel>(this);
+            item->presetElementSelectOpt = selectOpt;
+        }
         presetElementItemList.emplace_back(made);
     }
     return position < presetElementItemList.size() ? presetElementItemList[position].Get() : nullptr;

@@ -74,6 +74,9 @@ public:
     VR_HANDLERS(SelectFlexType, DeleteItem)
 
 public:
+    // The picker and the dialog the row belongs to, linked by the dialog when it makes the row.
+    Ref<PresetElementSelectOpt> presetElementSelectOpt;
+    Ref<PresetEntranceConfigPanel> presetEntranceConfigPanel;
     std::shared_ptr<EntranceCustomPresetConfig> presetConfig;
     int itemIndex = 0;
     FlexElementType selectFlexType = FlexElementType::None;
@@ -115,7 +118,6 @@ public:
     void Init(std::shared_ptr<EntranceCustomPresetConfig> config);
     void AddPresetElement();
     void UpdatePresetElementItemList();
-    PresetElementSelectOpt* Picker() const { return selectOpt.Get(); }
 
 protected:
     void OnEnable() override;
