@@ -1,9 +1,9 @@
 // The level editor in the driver: `level-editor on|off` flips the developer switch that sends the level-start
 // window's play button to the editor, `editor-tool` chooses a tool and `editor-size` a board size as the palette
 // would, and the state line tells the edited level (`editor`: level, rows, columns, each row's main-layer kinds,
-// tile types, falls, barriers and marks of the obstacles on several cells, the counts of gravity paths, conveyors
-// and portals, the screens of a big board, the entrance groups, the bow-tie, key-cabinet and puzzle-map groups, and
-// the palette's choice in `tool`) so that a journey can check what it chose and painted.
+// tile types, falls, barriers, layers and marks of the obstacles on several cells, the counts of the areas, gravity
+// paths, conveyors and portals, the screens of a big board, the entrance groups, the bow-tie, key-cabinet and
+// puzzle-map groups, and the palette's choice in `tool`) so that a journey can check what it chose and painted.
 #include "board/level/LevelConfig.h"
 #include "debug/DebugData.h"
 #include "editor/LEMgr.h"
@@ -157,20 +157,70 @@ bool ChooseBarrierOption(LEMgr& editor, EditSecondBarrierType kind, const std::s
     }
 }
 
-// The third-area option of a sky kind, by its name.
-bool ChooseSkyOption(LEMgr& editor, EditSecondSkyType kind, const std::string& name) {
-    switch (kind) {
-        case EditSecondSkyType::Blinds:
-            return SetOption(editor.editThirdType_blinds, name);
-        case EditSecondSkyType::PicnicCloth:
-            return SetOption(editor.editThirdType_picnicCloth, name);
-        case EditSecondSkyType::CottonCandy:
-            return SetOption(editor.editThirdType_CottonCandy, name);
-        case EditSecondSkyType::PuzzleMap:
-            return SetOption(editor.editThirdType_puzzleMap, name);
+// The kind and option of a tile layer's family, by their names; a kind without options takes none.
+bool ChooseLayerTool(LEMgr& editor, EditFirstType family, const std::string& kindName, const std::string& option) {
+    const bool noOption = option.empty();
+    switch (family) {
+        case EditFirstType::Ground: {
+            auto kind = EnumParse<EditSecondGroundType>(kindName);
+            if (!kind) return false;
+            editor.editSecondType_ground = *kind;
+            if (noOption) return true;
+            if (*kind == EditSecondGroundType::Glass) return SetOption(editor.editThirdType_glass, option);
+            if (*kind == EditSecondGroundType::ZhaoPian) return SetOption(editor.editThirdType_slate, option);
+            if (*kind == EditSecondGroundType::Origami) return SetOption(editor.editThirdType_origami, option);
+            return false;
+        }
+        case EditFirstType::Surround: {
+            auto kind = EnumParse<EditSecondSurroundType>(kindName);
+            if (!kind) return false;
+            editor.editSecondType_surround = *kind;
+            return noOption ||
+                   (*kind == EditSecondSurroundType::IceCube && SetOption(editor.editThirdType_iceCube, option));
+        }
+        case EditFirstType::Cover: {
+            auto kind = EnumParse<EditSecondCoverType>(kindName);
+            if (!kind) return false;
+            editor.editSecondType_cover = *kind;
+            if (noOption) return true;
+            if (*kind == EditSecondCoverType::ChainLock) return SetOption(editor.editThirdType_chainLock, option);
+            if (*kind == EditSecondCoverType::TinCan) return SetOption(editor.editThirdType_tinCan, option);
+            return false;
+        }
+        case EditFirstType::Sky: {
+            auto kind = EnumParse<EditSecondSkyType>(kindName);
+            if (!kind) return false;
+            editor.editSecondType_sky = *kind;
+            if (noOption) return true;
+            switch (*kind) {
+                case EditSecondSkyType::Blinds:
+                    return SetOption(editor.editThirdType_blinds, option);
+                case EditSecondSkyType::PicnicCloth:
+                    return SetOption(editor.editThirdType_picnicCloth, option);
+                case EditSecondSkyType::CottonCandy:
+                    return SetOption(editor.editThirdType_CottonCandy, option);
+                case EditSecondSkyType::PuzzleMap:
+                    return SetOption(editor.editThirdType_puzzleMap, option);
+                default:
+                    return false;
+            }
+        }
         default:
             return false;
     }
+}
+
+// A cell's ground, surround, cover and sky kinds that are set, joined by "+"; "-" for none.
+std::string LayerNames(const ElementConfig& cell) {
+    std::string names;
+    const auto add = [&names](bool set, const std::string& name) {
+        if (set) names += (names.empty() ? "" : "+") + name;
+    };
+    add(cell.groundType != GroundType::None, EnumName(cell.groundType));
+    add(cell.surroundType != SurroundType::None, EnumName(cell.surroundType));
+    add(cell.coverType != CoverType::None, EnumName(cell.coverType));
+    add(cell.skyType != SkyType::None, EnumName(cell.skyType));
+    return names.empty() ? "-" : names;
 }
 
 // The tiles of a list as one line of text.
@@ -251,12 +301,11 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             editor.editSecondType_barrier = *kind;
             return args.size() < 3 || ChooseBarrierOption(editor, *kind, args[2]);
         }
-        case EditFirstType::Sky: {
-            auto kind = EnumParse<EditSecondSkyType>(args[1]);
-            if (!kind) return false;
-            editor.editSecondType_sky = *kind;
-            return args.size() < 3 || ChooseSkyOption(editor, *kind, args[2]);
-        }
+        case EditFirstType::Ground:
+        case EditFirstType::Surround:
+        case EditFirstType::Cover:
+        case EditFirstType::Sky:
+            return ChooseLayerTool(editor, *family, args[1], args.size() < 3 ? std::string() : args[2]);
         default:
             return false;
     }
@@ -279,7 +328,8 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
         "editor-tool",
         std::string(kToolUsage) +
             ": chooses the editor's tool as the palette does (Terrain, Obstruct, Portal, Conveyor, BigChessboard, "
-            "Element, Barrier, Large, Sky); Terrain AddGroup N picks entrance group N",
+            "Element, Barrier, Large, Ground, Surround, Cover, Sky, Append, Delete); Terrain AddGroup N picks entrance "
+            "group N",
         [](const std::vector<std::string>& args, std::string& error) {
             LEMgr* editor = LEMgr::Instance();
             if (!editor || args.empty() || args.size() > 3 || !ChooseTool(*editor, args)) {
@@ -314,7 +364,7 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
         out.Set("cols", Json(editor->editMapCol));
         Json rows = Json::Array();
         for (int row = 0; row < editor->editMapRow; ++row) {
-            std::string kinds, tiles, falls, large, barriers;
+            std::string kinds, tiles, falls, large, barriers, layers;
             for (int col = 0; col < editor->editMapCol; ++col) {
                 auto cell = level.GetElementConfig(row, col);
                 auto tile = level.GetTileConfig(row, col);
@@ -326,6 +376,7 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
                 large += (col ? " " : "") + (marked ? EnumName(cell->largeType) : std::string("-"));
                 const bool walled = cell && cell->barrierType != BarrierElementType::None;
                 barriers += (col ? " " : "") + (walled ? EnumName(cell->barrierType) : std::string("-"));
+                layers += (col ? " " : "") + (cell ? LayerNames(*cell) : std::string("-"));
             }
             Json line = Json::Object();
             line.Set("kinds", Json(kinds));
@@ -333,9 +384,17 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             line.Set("falls", Json(falls));
             line.Set("large", Json(large));
             line.Set("barriers", Json(barriers));
+            line.Set("layers", Json(layers));
             rows.Append(line);
         }
         out.Set("board", rows);
+        Json areas = Json::Object();
+        areas.Set("blinds", Json(static_cast<int>(level.blindsDic.Size())));
+        areas.Set("cloths", Json(static_cast<int>(level.picnicClothDic.Size())));
+        areas.Set("photos", Json(static_cast<int>(level.glassPaperConfigDic.Size())));
+        areas.Set("origami", Json(static_cast<int>(level.origamiDic.Size())));
+        areas.Set("bubbleTargets", Json(static_cast<int>(level.bubbleMachineTargetAreaDic.Size())));
+        out.Set("areas", areas);
         // The palette's choice: the family and the kind chosen in each family's list or row.
         Json tool = Json::Object();
         tool.Set("family", Json(EnumName(editor->editFirstType)));
