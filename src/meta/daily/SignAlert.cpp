@@ -217,7 +217,11 @@ void SignAlert::ShowCountdown(int64_t now) {
                               });
 }
 
-void SignAlert::Refresh() { OnCloseBtn(); }
+void SignAlert::Refresh() {
+    // A window already fading out after Get or Close closes itself: a second close would come on top of it.
+    if (onClose) return;
+    OnCloseBtn();
+}
 
 void SignAlert::BoxRewrdsBack() {
     RebuildRewards();

@@ -54,7 +54,7 @@ public:
     // Back from the gift-box overlay after a milestone box: the week and the boxes are drawn again; Get or Close
     // then closes.
     void BoxRewrdsBack();
-    // The countdown to the next day ended.
+    // The countdown to the next day ended: the window closes, unless it is already closing.
     void Refresh();
     void OnPickButton();
     // Back is the close button while that can be pressed, so that the main screen's pop-ups go on after it.
