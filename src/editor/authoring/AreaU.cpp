@@ -95,6 +95,27 @@ void Request(Drawn kind, uint32_t generation, const std::string& address, Node& 
                           }));
 }
 
+// Draws every area of one kind that the level holds again: the earlier copies go, and each record's copy is set up
+// when it arrives and kept in the editor's list of that kind.
+template <typename Records, typename SetUp>
+void RedrawAreas(Drawn kind, SkyType sky, Records LevelConfig::*records, std::vector<Ref<Node>> LEMgr::*copies,
+                 const SetUp& setUp) {
+    LEMgr* editor = LEMgr::Instance();
+    if (!editor) return;
+    const uint32_t generation = ++Generation(kind);
+    DestroyAll(editor->*copies);
+    if (!editor->levelConfig) return;
+    const std::string address = NamePrefab::GetPrefabFullPath(sky);
+    for (const auto& [start, record] : editor->levelConfig.get()->*records) {
+        Node* parent = record ? CommonLayer(*editor, record->StartElementIndex) : nullptr;
+        if (!parent) continue;
+        Request(kind, generation, address, *parent, [record, copies, setUp](Node& copy, LEMgr& live) {
+            setUp(copy, record);
+            (live.*copies).emplace_back(copy);
+        });
+    }
+}
+
 // The preview of a rectangle stands at the middle of its corner cells, shrunk to the grid.
 void PlaceBetween(Node& copy, int startIndex, int endIndex) {
     const float rows = static_cast<float>(TileU::GetRow(endIndex) - TileU::GetRow(startIndex));
@@ -151,24 +172,14 @@ void BlindsU::Add_Edit(int startIndex, int endIndex) {
 }
 
 void BlindsU::UpdateSprite_Edit() {
-    LEMgr* editor = LEMgr::Instance();
-    if (!editor) return;
-    const uint32_t generation = ++Generation(Drawn::Blinds);
-    DestroyAll(editor->blindsList);
-    if (!editor->levelConfig) return;
-    const std::string address = NamePrefab::GetPrefabFullPath(SkyType::Blinds);
-    for (const auto& [start, record] : editor->levelConfig->blindsDic) {
-        Node* parent = record ? CommonLayer(*editor, record->StartElementIndex) : nullptr;
-        if (!parent) continue;
-        Request(Drawn::Blinds, generation, address, *parent, [record](Node& copy, LEMgr& live) {
-            copy.SetLocalScale(glm::vec3(kBoardToCell));
-            if (auto* blind = copy.Get<Blinds>()) {
-                blind->Init(record);
-                blind->SetEditShow();
-            }
-            live.blindsList.emplace_back(copy);
-        });
-    }
+    RedrawAreas(Drawn::Blinds, SkyType::Blinds, &LevelConfig::blindsDic, &LEMgr::blindsList,
+                [](Node& copy, const auto& record) {
+                    copy.SetLocalScale(glm::vec3(kBoardToCell));
+                    if (auto* blind = copy.Get<Blinds>()) {
+                        blind->Init(record);
+                        blind->SetEditShow();
+                    }
+                });
 }
 
 // --- Picnic cloths --------------------------------------------------------------------------------------------------
@@ -194,27 +205,18 @@ void TableClothU::Add_Edit(int startIndex, int endIndex) {
 }
 
 void TableClothU::UpdateSprite_Edit() {
-    LEMgr* editor = LEMgr::Instance();
-    if (!editor) return;
-    const uint32_t generation = ++Generation(Drawn::TableCloth);
-    DestroyAll(editor->picnicClothsList);
-    if (!editor->levelConfig) return;
-    const std::string address = NamePrefab::GetPrefabFullPath(SkyType::TableCloth);
-    for (const auto& [start, record] : editor->levelConfig->picnicClothDic) {
-        Node* parent = record ? CommonLayer(*editor, record->StartElementIndex) : nullptr;
-        if (!parent) continue;
-        Request(Drawn::TableCloth, generation, address, *parent, [record](Node& copy, LEMgr& live) {
-            PlaceBetween(copy, record->StartElementIndex, record->EndElementIndex);
-            if (auto* cloth = copy.Get<TableCloth>()) {
-                cloth->Init(record);
-                // The mask rolls the cloth up as it leaves, which a preview never does; the grid's mask clips it.
-                if (SpriteMask* mask = cloth->cellsMask.Get()) mask->SetEnabled(false);
-                LayCellsAroundMiddle(cloth->cellRootTrans.Get(), record->areaIndexList, record->StartElementIndex,
-                                     record->EndElementIndex);
-            }
-            live.picnicClothsList.emplace_back(copy);
-        });
-    }
+    RedrawAreas(Drawn::TableCloth, SkyType::TableCloth, &LevelConfig::picnicClothDic, &LEMgr::picnicClothsList,
+                [](Node& copy, const auto& record) {
+                    PlaceBetween(copy, record->StartElementIndex, record->EndElementIndex);
+                    if (auto* cloth = copy.Get<TableCloth>()) {
+                        cloth->Init(record);
+                        // The mask rolls the cloth up as it leaves, which a preview never does; the grid's mask
+                        // clips it.
+                        if (SpriteMask* mask = cloth->cellsMask.Get()) mask->SetEnabled(false);
+                        LayCellsAroundMiddle(cloth->cellRootTrans.Get(), record->areaIndexList,
+                                             record->StartElementIndex, record->EndElementIndex);
+                    }
+                });
 }
 
 // --- Puzzle maps ----------------------------------------------------------------------------------------------------
@@ -248,27 +250,16 @@ void PuzzleMapU::Add_Edit(int startIndex, int endIndex) {
 }
 
 void PuzzleMapU::UpdateSprite_Edit() {
-    LEMgr* editor = LEMgr::Instance();
-    if (!editor) return;
-    const uint32_t generation = ++Generation(Drawn::PuzzleMap);
-    DestroyAll(editor->puzzleMapList);
-    if (!editor->levelConfig) return;
-    const std::string address = NamePrefab::GetPrefabFullPath(SkyType::PuzzleMap);
-    for (const auto& [start, record] : editor->levelConfig->puzzleMapCfgDic) {
-        Node* parent = record ? CommonLayer(*editor, record->StartElementIndex) : nullptr;
-        if (!parent) continue;
-        Request(Drawn::PuzzleMap, generation, address, *parent, [record](Node& copy, LEMgr& live) {
-            PlaceBetween(copy, record->StartElementIndex, record->EndElementIndex);
-            auto* map = copy.Get<PuzzleMap>();
-            if (map) {
-                map->Init(record);
-                LayCellsAroundMiddle(map->cellRootTrans.Get(), record->areaIndexList, record->StartElementIndex,
-                                     record->EndElementIndex);
-            }
-            live.puzzleMapList.emplace_back(copy);
-            if (map) map->RefreshAllCell();
-        });
-    }
+    RedrawAreas(Drawn::PuzzleMap, SkyType::PuzzleMap, &LevelConfig::puzzleMapCfgDic, &LEMgr::puzzleMapList,
+                [](Node& copy, const auto& record) {
+                    PlaceBetween(copy, record->StartElementIndex, record->EndElementIndex);
+                    if (auto* map = copy.Get<PuzzleMap>()) {
+                        map->Init(record);
+                        LayCellsAroundMiddle(map->cellRootTrans.Get(), record->areaIndexList, record->StartElementIndex,
+                                             record->EndElementIndex);
+                        map->RefreshAllCell();
+                    }
+                });
 }
 
 // --- Cotton-candy clouds --------------------------------------------------------------------------------------------
