@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
-#include <set>
 
 namespace vr {
 namespace {
@@ -16,7 +15,6 @@ struct LogState {
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
     std::atomic<int64_t> errors{0};
-    std::set<std::pair<std::string, uint32_t>> unbuiltSeen;
     std::map<int64_t, Log::Sink> listeners;
     int64_t lastListener = 0;
 };
@@ -71,14 +69,5 @@ void Log::SetMinimumLevel(LogLevel level) {
 
 int64_t Log::ErrorCount() { return State().errors.load(); }
 void Log::ResetErrorCount() { State().errors.store(0); }
-
-void Unbuilt(std::source_location where) {
-    auto& s = State();
-    {
-        std::lock_guard lock(s.mutex);
-        if (!s.unbuiltSeen.emplace(where.file_name(), where.line()).second) return;
-    }
-    Log::Warn("not built yet: {} ({}:{})", where.function_name(), where.file_name(), where.line());
-}
 
 }  // namespace vr

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -55,9 +54,5 @@ public:
 private:
     Log::Sink previous_;
 };
-
-// Marks a function whose feature is not built yet. It logs a warning once per place; the caller then returns the
-// answer of a closed feature. Whoever builds the feature removes the call.
-void Unbuilt(std::source_location where = std::source_location::current());
 
 }  // namespace vr
