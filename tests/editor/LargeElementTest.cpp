@@ -167,6 +167,46 @@ TEST_F(LargeElementTest, AnyCellOfABlockRemovesItWholeAndRedrawsLeaveOnePreviewE
     EXPECT_TRUE(GridCell(3, 3).commonTrans->Children().empty());
 }
 
+// A block's preview stands over the middle of the cells it covers: the grid lays its cells one unit apart, where the
+// board lays them a tile apart, so an offset in tiles would set a neon light a sixth of a cell off its nine cells.
+TEST_F(LargeElementTest, APreviewStandsOverTheMiddleOfItsCells) {
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        std::vector<Ref<Node>> LEMgr::*previews;
+        std::vector<int> cells;
+    };
+    const Case cases[] = {
+        {"gopher box", [] { GopherBoxU::Add(At(1, 1)); }, &LEMgr::gopherBoxList, Square(1, 1)},
+        {"neon light",
+         [] { NeonLightU::Add(At(4, 2), NeonLightCircleColorType::FourColor, ElementColorType::Red); },
+         &LEMgr::neonLightList,
+         {At(4, 2), At(4, 4), At(6, 2), At(6, 4)}},
+        {"upright candy",
+         [] { MidCandyU::Add(At(1, 6), EditThirdMidCandyType::MiddleCanndy1); },
+         &LEMgr::middleCandyList,
+         {At(1, 6), At(2, 6)}},
+        {"lying candy",
+         [] { MidCandyU::Add(At(8, 6), EditThirdMidCandyType::MiddleCanndy2); },
+         &LEMgr::middleCandyList,
+         {At(8, 6), At(8, 7)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.place();
+        app_.Frames(30);
+        const auto& previews = editor_->*c.previews;
+        ASSERT_FALSE(previews.empty());
+        glm::vec2 middle(0.0f);
+        for (int tile : c.cells)
+            middle += glm::vec2(GridCell(TileU::GetRow(tile), TileU::GetCol(tile)).GetNode().WorldPosition());
+        middle /= static_cast<float>(c.cells.size());
+        const glm::vec2 shown(previews.back()->WorldPosition());
+        EXPECT_NEAR(shown.x, middle.x, 0.01f);
+        EXPECT_NEAR(shown.y, middle.y, 0.01f);
+    }
+}
+
 // A block or candy whose cells would reach past the board's edge is refused with a tip and changes nothing, where
 // it used to be stored with cells that no board has.
 TEST_F(LargeElementTest, AnElementReachingPastTheBoardIsRefused) {

@@ -6,8 +6,6 @@
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/NamePrefab.h"
-#include "core/QMC.h"
-#include "core/ScreenU.h"
 #include "editor/EditorClipU.h"
 #include "editor/EditorTargetAreaU.h"
 #include "editor/EditorU.h"
@@ -36,6 +34,9 @@ constexpr std::string_view kLargePath = "Prefabs/Element/Large/";
 constexpr glm::vec3 kBlockCentre{0.5f, -0.5f, 0.0f};
 constexpr glm::vec3 kUprightPairCentre{0.0f, -0.5f, 0.0f};
 constexpr glm::vec3 kLyingPairCentre{0.5f, 0.0f, 0.0f};
+// A neon light's middle is a cell from its top-left one; the board's offset of it (QMC::offsetPos_3_3, scaled with
+// the board) is a tile, which on the grid would stand it a sixth of a cell off its nine cells.
+constexpr glm::vec3 kNineCellCentre{1.0f, -1.0f, 0.0f};
 constexpr float kLyingTurn = 90.0f;
 
 constexpr const char* kOffBoardTip = "超出棋盘边缘！";
@@ -404,7 +405,7 @@ const Look<NeonLightConfig> kNeonLight{Drawn::NeonLight,
                                        BlockAnchor<NeonLightConfig>,
                                        true,
                                        [](Node& copy, const std::shared_ptr<NeonLightConfig>& record) {
-                                           copy.SetLocalPosition(QMC::offsetPos_3_3 * ScreenU::GetPadMapScale(false));
+                                           copy.SetLocalPosition(kNineCellCentre);
                                            if (auto* light = copy.Get<NeonLight>()) light->InitData(record);
                                        }};
 
