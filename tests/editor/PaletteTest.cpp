@@ -12,9 +12,11 @@
 #include "editor/panels/SecondAreaToolPanels.h"
 #include "editor/panels/ThirdAreaPanels.h"
 #include "engine/assets/Templates.h"
+#include "engine/base/Enum.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +31,16 @@ struct PaletteTest : ::testing::Test {
     test::TestApp app_;
     LEMgr* editor_ = nullptr;
     LEMainPanel* palette_ = nullptr;
+    Node* scene_ = nullptr;
 
     PaletteTest() {
         bool loaded = false;
         ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
         EXPECT_TRUE(app_.FramesUntil([&loaded] { return loaded; }));
         GameMgr::SetLastSelectLevelId(4400);
-        Node* scene = app_.GetEngine().GetTemplates().InstantiateNow("scenes/LevelEditScene",
-                                                                     &app_.GetEngine().GetWorld().SceneRoot());
-        EXPECT_NE(scene, nullptr);
+        scene_ = app_.GetEngine().GetTemplates().InstantiateNow("scenes/LevelEditScene",
+                                                                &app_.GetEngine().GetWorld().SceneRoot());
+        EXPECT_NE(scene_, nullptr);
         EXPECT_TRUE(app_.FramesUntil([] { return LEMgr::Instance() && LEMgr::Instance()->levelConfig; }));
         app_.Frames(2);
         editor_ = LEMgr::Instance();
@@ -154,6 +157,25 @@ TEST_F(PaletteTest, ALayerButtonFlipsItsLayerEachPress) {
     ObserverMgr::Remove_Int("LevelEditlayer_SetElelementVisible", &heard, &LayersHeard::On);
 }
 
+// The editor loaded again (the level switch does) shows every layer, as its grid and white buttons do, whatever was
+// hidden on the last visit: a first press then hides the layer rather than showing it again.
+TEST_F(PaletteTest, ALayerHiddenOnTheLastVisitShowsOnTheNext) {
+    Find("skyLayerBtn").Get<Button>()->Click();
+    Find("groundLayerBtn").Get<Button>()->Click();
+    ASSERT_FALSE(LESelection::isSkyLayerVisible);
+    World& world = app_.GetEngine().GetWorld();
+    ASSERT_TRUE(scene_);
+    world.Destroy(*scene_);
+    ASSERT_TRUE(app_.FramesUntil([] { return LEMgr::Instance() == nullptr; }));
+    ASSERT_TRUE(app_.GetEngine().GetTemplates().InstantiateNow("scenes/LevelEditScene", &world.SceneRoot()));
+    ASSERT_TRUE(app_.FramesUntil([] { return LEMgr::Instance() && LEMgr::Instance()->levelConfig; }));
+    app_.Frames(2);
+    EXPECT_TRUE(LESelection::isSkyLayerVisible);
+    EXPECT_TRUE(LESelection::isGroundLayerVisible);
+    Find("skyLayerBtn").Get<Button>()->Click();
+    EXPECT_FALSE(LESelection::isSkyLayerVisible);
+}
+
 // Each list holds its kinds in order, empty entries where they stand, each with a preview drawn.
 TEST_F(PaletteTest, TheListsHoldTheirKindsWithPreviews) {
     struct Case {
@@ -193,6 +215,14 @@ TEST_F(PaletteTest, TheListsHoldTheirKindsWithPreviews) {
     }
     // The special entry is the third main element.
     EXPECT_EQ(Find("secondArea_ElementPanel").Get<SecondAreaListPanel>()->Entries()[2]->Name(), "SpecialRow");
+    // A blind is fitted by the cell its mask shows, not by its body, which runs the length of the longest strip:
+    // its roller spans most of the entry.
+    Node* blinds = Find("secondArea_SkyPanel").Find("List/Blinds");
+    ASSERT_TRUE(blinds);
+    Node* roller = blinds->FindDeep("Tube");
+    ASSERT_TRUE(roller && roller->Get<Renderable>());
+    EXPECT_GT(roller->Get<Renderable>()->WorldBounds().Size().x,
+              0.5f * RectTransform::Of(*blinds).WorldRect().Size().x);
 }
 
 // Choosing an entry records its layer's tool and opens that tool's options; a list shown again re-opens them.
@@ -207,6 +237,16 @@ TEST_F(PaletteTest, AnEntryRecordsItsToolAndOpensItsOptions) {
     ChooseEntry("secondArea_BarrierPanel", "ColorBoxBlue1");
     EXPECT_EQ(editor_->editSecondType_barrier, EditSecondBarrierType::ColorBox);
     EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaBarrierColorBox"});
+    // Every colour and strength of colour box stands for the colour-box tool, the red and yellow ones too.
+    auto* colorBox = Find("secondArea_BarrierPanel").Find("List/ColorBoxBlue1")->Get<Element_Barrier>();
+    ASSERT_TRUE(colorBox);
+    for (BarrierElementType kind : {BarrierElementType::ColorBoxRed1, BarrierElementType::ColorBoxYellow3}) {
+        ChooseEntry("secondArea_BarrierPanel", "WoodBox1");
+        colorBox->SetTypeAndCreateSprite_Eidt(kind);
+        ChooseEntry("secondArea_BarrierPanel", EnumName(kind));
+        EXPECT_EQ(editor_->editSecondType_barrier, EditSecondBarrierType::ColorBox) << EnumName(kind);
+        EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaBarrierColorBox"}) << EnumName(kind);
+    }
     ChooseEntry("secondArea_BarrierPanel", "FlowerSpawn");
     EXPECT_EQ(editor_->editSecondType_barrier, EditSecondBarrierType::TopHat);
     EXPECT_EQ(ShownThirdPanels(), std::set<std::string>{"ThirdAreaBarrierTopHat"});

@@ -112,6 +112,9 @@ void LEMainPanel::Start() {
         else
             terrain->SetIsOn(true);
     }
+    // The flags outlive the scene, which the level switch loads again: a layer hidden before would stay hidden under
+    // a white button while the grid draws it. Every visit starts with all layers shown.
+    for (const LayerButton& layer : kLayerButtons) *layer.visible = true;
     for (const LayerButton& layer : kLayerButtons)
         if (Button* button = (this->*layer.button).Get())
             button->AddListener(OwnedCallback<>(*this, [this, &layer] { OnLayerBtn(layer); }));

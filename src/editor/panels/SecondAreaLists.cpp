@@ -16,6 +16,7 @@
 #include "elements/obstacles/barriers/ShoeBox.h"
 #include "elements/obstacles/large/StraightColumn.h"
 #include "engine/base/Enum.h"
+#include "engine/render/Masks.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -71,6 +72,23 @@ void SetLayerOfTree(Node& node, int layer) {
     for (const auto& child : node.Children()) SetLayerOfTree(*child, layer);
 }
 
+// The part of a drawing that shows: a sprite mask of no picture drawn around it (a blind's body runs the length of
+// the longest strip, its mask one cell) cuts it to the mask's rectangle. Empty where nothing of it shows.
+Rect ShownBounds(const Renderable& part, const Node& preview) {
+    Rect bounds = part.WorldBounds();
+    if (part.maskInteraction != MaskInteraction::VisibleInside) return bounds;
+    for (const Node* node = &part.GetNode(); node; node = node == &preview ? nullptr : node->Parent()) {
+        const auto* mask = node->Get<SpriteMask>();
+        if (!mask || !mask->picture.empty() || mask->size == glm::vec2(0.0f)) continue;
+        const Rect local = Rect::FromCorner(-mask->pivot * mask->size, mask->size);
+        const glm::mat4& world = node->WorldMatrix();
+        const glm::vec2 a = glm::vec2(world * glm::vec4(local.min, 0.0f, 1.0f));
+        const glm::vec2 b = glm::vec2(world * glm::vec4(local.max, 0.0f, 1.0f));
+        return {glm::max(bounds.min, glm::min(a, b)), glm::min(bounds.max, glm::max(a, b))};
+    }
+    return bounds;
+}
+
 void HideColumnBody(Node& preview) {
     if (auto* column = preview.Get<StraightColumn>())
         if (Node* body = column->mainBodyObj.Get()) body->SetActive(false);
@@ -116,7 +134,7 @@ void PaletteEntry::FitPreview(Node& preview) {
     bool any = false;
     Rect drawn;
     for (const Renderable* part : preview.GetAllInChildren<Renderable>()) {
-        const Rect bounds = part->WorldBounds();
+        const Rect bounds = ShownBounds(*part, preview);
         if (bounds.Size().x <= 0.0f || bounds.Size().y <= 0.0f) continue;
         drawn = any ? Rect{glm::min(drawn.min, bounds.min), glm::max(drawn.max, bounds.max)} : bounds;
         any = true;
@@ -266,7 +284,7 @@ const std::vector<PaletteEntryRow>& Element_Barrier::Rows() const {
         Row(B::StoneCat1, BT::StoneCat, "ThirdAreaBarrierDogStatue"),
         Row(B::ShoeBox1, BT::ShoeBox, "ThirdAreaBarrierBearBox"),
         Row(B::PhotoSpawn, BT::PhotoSpawn),
-        Row(B::ColorBoxBlue1, B::ColorBoxPink3, BT::ColorBox, "ThirdAreaBarrierColorBox"),
+        Row(B::ColorBoxBlue1, B::ColorBoxYellow3, BT::ColorBox, "ThirdAreaBarrierColorBox"),
         Row(B::BedTable1, BT::BedsideTable, "ThirdAreaBarrierBedsideTable"),
         Row(B::MovingHamster, BT::MovingHamster, "ThirdAreaBarrierMovingHamster"),
         Row(B::BowTie5, BT::BowTie, "ThirdAreaBarrierBowTie"),
