@@ -6,7 +6,6 @@
 #include "app/save/PrefsDB.h"
 #include "app/shell/SceneMgr.h"
 #include "core/CoreState.h"
-#include "core/RandomU.h"
 #include "core/StrU.h"
 #include "debug/DebugData.h"
 #include "debug/LevelTestMgr.h"
@@ -54,8 +53,7 @@ bool Start(const std::vector<std::string>& args, std::string& error) {
     GuideMgr::IsGuideEnable() = false;
     DebugData::Instance().ShowTopDebugBtn = true;
     DebugData::Instance().SaveData();
-    if (*mode == LevelTestMode::Random)
-        tester->currentLevelId = RandomU::RandomInt(tester->startLevelId, tester->endLevelId);
+    if (*mode == LevelTestMode::Random) tester->currentLevelId = tester->RandomLevel();
     // The level on screen now, if any, is no play of this test.
     CoreState::Current().Store<SeenPlay>().level = PlayingLevel();
     GameMgr::SetLastSelectLevelId(tester->currentLevelId);

@@ -244,7 +244,7 @@ void LevelTestMgr::EndOfPlay() {
     switch (mode) {
         case LevelTestMode::Random:
             currentPlayCount = 1;
-            StartTest_WithLevelId(RandomU::RandomInt(startLevelId, endLevelId));
+            StartTest_WithLevelId(RandomLevel());
             return;
         case LevelTestMode::Loop:
             if (GetNextLevelId(currentLevelId) <= endLevelId) {
@@ -257,6 +257,13 @@ void LevelTestMgr::EndOfPlay() {
         default:
             SetNextLevel();
     }
+}
+
+int32_t LevelTestMgr::RandomLevel() const {
+    // A range written the wrong way round (the panel's inputs are typed freely) plays its first level, as the panel
+    // starts it: there is no level between its ends to draw.
+    if (endLevelId < startLevelId) return startLevelId;
+    return RandomU::RandomInt(startLevelId, endLevelId);
 }
 
 void LevelTestMgr::InputStep(float dt) {

@@ -66,6 +66,8 @@ public:
     void SetNextLevel();
     void ResetOnStartNewGame();
     int32_t GetNextLevelId(int32_t fromlv) const;
+    // A level of the range drawn at random, both ends included; the first level when the range runs backwards.
+    int32_t RandomLevel() const;
 
 protected:
     void Update(float dt) override;

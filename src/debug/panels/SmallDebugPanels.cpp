@@ -8,7 +8,6 @@
 #include "app/shell/WaitingAlert.h"
 #include "backends/CloudStore.h"
 #include "core/CoreState.h"
-#include "core/RandomU.h"
 #include "core/ScreenU.h"
 #include "core/StrU.h"
 #include "debug/DebugData.h"
@@ -205,13 +204,8 @@ void MainDebug_LevelTest::StartLevelTest(LevelTestMode mode) {
     tester->isFuncOpen = true;
     GuideMgr::IsGuideEnable() = false;
     DebugData::Instance().ShowTopDebugBtn = true;
-    int32_t level = tester->startLevelId;
-    // A range written the wrong way round plays its first level.
-    if (mode == LevelTestMode::Random && tester->endLevelId >= level) {
-        level = RandomU::RandomInt(level, tester->endLevelId);
-        tester->currentLevelId = level;
-    }
-    GameMgr::SetLastSelectLevelId(level);
+    if (mode == LevelTestMode::Random) tester->currentLevelId = tester->RandomLevel();
+    GameMgr::SetLastSelectLevelId(tester->currentLevelId);
     if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::LevelScene);
 }
 
