@@ -11,12 +11,14 @@ const LevelConfig* Edited() {
     return editor ? editor->levelConfig.get() : nullptr;
 }
 
+// The cells are counted from the level's maps by tile: its arrays hold a slot per row x 9 + column, so a board wider
+// than nine columns has no slot of its own for every cell, and a cell made without tile keeps its old record there.
 template <typename Test>
 int CountCells(Test test) {
     const LevelConfig* level = Edited();
     if (!level) return 0;
     int count = 0;
-    for (const auto& cell : level->elementConfigArr)
+    for (const auto& [tile, cell] : level->elementConfigDic)
         if (cell && test(*cell)) ++count;
     return count;
 }
@@ -40,7 +42,7 @@ int LevelConfigEU::getGoalCount_Carpet() {
     const LevelConfig* level = Edited();
     if (!level) return 0;
     int count = 0;
-    for (const auto& tile : level->tileConfigArr)
+    for (const auto& [index, tile] : level->tileConfigDic)
         if (tile && !tile->IsBareTile()) ++count;
     // A cell already carpeted, or one that a thrower holds, is taken off once even when it is both.
     count -= CountCells([](const ElementConfig& cell) {

@@ -187,6 +187,20 @@ TEST_F(EditorTest, AreaGoalsCountTheCellsTheyCanCover) {
     EXPECT_EQ(LevelConfigEU::getGoalCount_Carpet(), 97);
     EXPECT_EQ(LevelConfigEU::getGoalCount_Blanket(), 1);
     EXPECT_EQ(LevelConfigEU::getGoalCount_CottonCandy(), 1);
+    // A cell made without tile is neither a carpet cell nor an oven's: its old record is gone with its tile.
+    editor.editFirstType = EditFirstType::Terrain;
+    editor.editSecondType_terrain = EditSecondTerrainType::None;
+    editor.mapGridItemDic.Find(TileU::GetIndex(3, 3))->Get()->OnClick();
+    editor.mapGridItemDic.Find(TileU::GetIndex(4, 4))->Get()->OnClick();
+    EXPECT_EQ(LevelConfigEU::getGoalCount_Carpet(), 96);
+    EXPECT_EQ(LevelConfigEU::getGoalCount_Blanket(), 0);
+    // Every cell of a board wider than nine columns counts, the tenth column's too.
+    editor.editMapRow = 11;
+    editor.editMapCol = 18;
+    editor.resetLevelConfig();
+    editor.levelConfig->GetElementConfig(TileU::GetIndex(2, 12))->skyType = SkyType::Cloud;
+    EXPECT_EQ(LevelConfigEU::getGoalCount_Carpet(), 198);
+    EXPECT_EQ(LevelConfigEU::getGoalCount_CottonCandy(), 1);
 }
 
 // A layer drawn again before its preview arrived shows one preview, the newest; a cleared layer shows none.
