@@ -13,13 +13,24 @@
 
 #include <glm/vec4.hpp>
 
+#include <algorithm>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(LevelItem)
 VR_REGISTER_COMPONENT(LevelSelectView)
 
 namespace {
+
 constexpr glm::vec4 kLastPlayed{1, 0, 0, 1};
+
+// The columns of the list's grid; a list of another layout is one column.
+int32_t ColumnsOf(const Node& content) {
+    const GridLayoutGroup* grid = content.Get<GridLayoutGroup>();
+    if (!grid || grid->constraint != GridConstraint::FixedColumnCount) return 1;
+    return std::max(grid->constraintCount, 1);
+}
+
 }  // namespace
 
 void LevelSelectView::Start() {
@@ -37,16 +48,21 @@ void LevelSelectView::InitLevelItem() {
     const Node* source = levelItem.Get();
     if (!parent || !source) return;
     World& world = GetWorld();
-    for (int32_t level = 1; level <= kLevels; ++level) {
-        Node& copy = world.Instantiate(*source, parent);
-        copy.SetName("Level" + std::to_string(level));
-        copy.SetActive(true);
-        // Each new level goes first, so that level 1 ends at the bottom of the list.
-        copy.SetSiblingIndex(0);
-        LevelItem* item = copy.Get<LevelItem>();
-        if (!item) continue;
-        item->level = level;
-        item->closeEvent.emplace_back(*this, [this] { OnCloseBtn(); });
+    // Level 1 ends at the bottom left and each row reads left to right, as a map's levels climb: the rows are laid
+    // out from the top, the highest first.
+    const int32_t columns = ColumnsOf(*parent);
+    const int32_t rows = (kLevels + columns - 1) / columns;
+    for (int32_t row = rows - 1; row >= 0; --row) {
+        const int32_t rowEnd = std::min(kLevels, (row + 1) * columns);
+        for (int32_t level = row * columns + 1; level <= rowEnd; ++level) {
+            Node& copy = world.Instantiate(*source, parent);
+            copy.SetName("Level" + std::to_string(level));
+            copy.SetActive(true);
+            LevelItem* item = copy.Get<LevelItem>();
+            if (!item) continue;
+            item->level = level;
+            item->closeEvent.emplace_back(*this, [this] { OnCloseBtn(); });
+        }
     }
 }
 
