@@ -207,6 +207,52 @@ TEST_F(LargeElementTest, APreviewStandsOverTheMiddleOfItsCells) {
     }
 }
 
+// A straight kind laid along four cells of a row is drawn over those four and no further: the board lays its cells a
+// tile apart and its columns and tapes reach as far, which on the grid's one unit a cell drew each half a cell
+// longer than its row.
+TEST_F(LargeElementTest, AStraightKindReachesAsFarAsItsCells) {
+    struct Case {
+        const char* name;
+        void (*lay)(int, int);
+        std::vector<Ref<Node>> LEMgr::*previews;
+        int row;
+        // Where the drawing's far end is: a column's shaft runs from its head on the drag's last cell back to its
+        // first, a tape runs out of its case on the first cell to the last.
+        bool reachesRight;
+    };
+    const Case cases[] = {
+        {"candy-cane column", &ColumnU::Add_Edit, &LEMgr::tapeMeasureList, 1, true},
+        {"ice crusher", &IceCrusherU::Add_Edit, &LEMgr::iceCrusherList, 3, true},
+        {"stone column", &StoneColumnU::Add_Edit, &LEMgr::stoneColumnList, 5, true},
+        {"tape measure", &TapeMeasure2U::Add_Edit, &LEMgr::tapeMeasure2List, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Laid from the fifth cell of the row to the second.
+        c.lay(At(c.row, 5), At(c.row, 2));
+        app_.Frames(30);
+        const auto& previews = editor_->*c.previews;
+        ASSERT_EQ(previews.size(), 1u);
+        float left = 1e9f, right = -1e9f;
+        for (Renderable* drawn : previews.front()->GetAllInChildren<Renderable>()) {
+            const Rect bounds = drawn->WorldBounds();
+            if (bounds.Size() == glm::vec2(0.0f)) continue;
+            left = std::min(left, bounds.min.x);
+            right = std::max(right, bounds.max.x);
+        }
+        const float second = GridCell(c.row, 2).GetNode().WorldPosition().x;
+        const float fifth = GridCell(c.row, 5).GetNode().WorldPosition().x;
+        const float half = (fifth - second) / 6.0f;
+        // The part of a shaft or a tape beyond its head or case is cut by the piece's own mask: only the far end is
+        // measured.
+        if (c.reachesRight) {
+            EXPECT_NEAR(right, fifth + half, half * 0.1f);
+        } else {
+            EXPECT_NEAR(left, second - half, half * 0.1f);
+        }
+    }
+}
+
 // A block or candy whose cells would reach past the board's edge is refused with a tip and changes nothing, where
 // it used to be stored with cells that no board has.
 TEST_F(LargeElementTest, AnElementReachingPastTheBoardIsRefused) {

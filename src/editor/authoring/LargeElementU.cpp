@@ -6,6 +6,7 @@
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/NamePrefab.h"
+#include "core/QMC.h"
 #include "editor/EditorClipU.h"
 #include "editor/EditorTargetAreaU.h"
 #include "editor/EditorU.h"
@@ -262,8 +263,13 @@ void InitAtBlockCentre(Node& copy, const std::shared_ptr<Config>& record) {
     if (auto* element = copy.Get<LargeSprite>()) element->Init(record);
 }
 
+// The straight kinds reach along their cells as the board lays them, a tile apart; their previews are shrunk by a
+// tile, so that they reach as far as their cells on the grid's one unit a cell.
+void ToGridCells(Node& copy) { copy.SetLocalScale(glm::vec3(1.0f / QMC::kTileSizeX)); }
+
 template <typename Config>
 void InitStraightColumn(Node& copy, const std::shared_ptr<Config>& record) {
+    ToGridCells(copy);
     if (auto* column = copy.Get<StraightColumn>()) {
         column->InitData(*record);
         column->InitView();
@@ -324,6 +330,7 @@ const Look<TapeMeasure2Config> kTapeMeasure2{Drawn::TapeMeasure2,
                                              LineStart<TapeMeasure2Config>,
                                              true,
                                              [](Node& copy, const std::shared_ptr<TapeMeasure2Config>& record) {
+                                                 ToGridCells(copy);
                                                  if (auto* tape = copy.Get<TapeMeasure2>()) {
                                                      tape->Init(record);
                                                      tape->SetMainBodyScaleY_Edit();
