@@ -253,10 +253,13 @@ bool LEGridItem::ClickTerrain() {
             SetShown(gridBg, true);
             SetShown(text_Random, true);
             auto record = Record();
-            if (record && HoldsContent(*record))
+            if (record && HoldsContent(*record)) {
                 SetShown(text_Random, false);
-            else
+            } else {
+                // An empty entrance, a hole's too, shows its new random jewel and no empty mark.
                 SetElementType_Random(false);
+                updateFlexLayer();
+            }
             return false;
         }
         case EditSecondTerrainType::MagicBox:
@@ -275,8 +278,10 @@ bool LEGridItem::ClickTerrain() {
             editor->RemoveMagicBox(tileIndex);
             editor->RemoveExit(tileIndex);
             if (wasEmpty) {
+                // The hole's empty mark gives way to the new random jewel's.
                 SetShown(text_Random, true);
                 SetElementType_Random(false);
+                updateFlexLayer();
             }
             if (tile) tile->tileType = TileType::Normal;
             return false;

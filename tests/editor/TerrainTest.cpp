@@ -67,6 +67,28 @@ struct TerrainTest : EditorScene {
     }
 };
 
+// A hole given back as a plain cell or as an entrance holds a random jewel and shows only that mark, not the hole's
+// empty mark beside it; an exit on a hole stays empty.
+TEST_F(TerrainTest, AHoleGivenBackShowsItsRandomJewelAlone) {
+    struct Case {
+        EditSecondTerrainType kind;
+        bool random;
+    };
+    for (const Case c : {Case{EditSecondTerrainType::Normal, true}, Case{EditSecondTerrainType::Entrance, true},
+                         Case{EditSecondTerrainType::Exit, false}}) {
+        Terrain(EditSecondTerrainType::None);
+        Click(5, 4);
+        LEGridItem& cell = GridCell(At(5, 4));
+        ASSERT_TRUE(cell.none.Get()->ActiveSelf());
+        Terrain(c.kind);
+        Click(5, 4);
+        const bool random = Level().GetElementConfig(At(5, 4))->flexType == FlexElementType::Jewel_Random;
+        EXPECT_EQ(random, c.random) << EnumName(c.kind);
+        EXPECT_EQ(cell.text_Random.Get()->ActiveSelf(), c.random) << EnumName(c.kind);
+        EXPECT_EQ(cell.none.Get()->ActiveSelf(), !c.random) << EnumName(c.kind);
+    }
+}
+
 // Key cells follow the last one in its row or column over cells that all have tiles; the finish stores the path,
 // writes its cells' falls and draws one arrow per cell, which a second redraw does not double.
 TEST_F(TerrainTest, AGravityPathIsDrawnKeyCellByKeyCellAndStoredWithItsArrows) {
