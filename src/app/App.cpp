@@ -78,6 +78,8 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
         services.onlineConfig = shipped->text;
     else
         Log::Error("the shipped online configuration is missing");
+    const WallClock* wall = &app->engine_->Wall();
+    services.wallNow = [wall] { return wall->NowEpochMs(); };
     app->backends_ = std::make_unique<Backends>(app->engine_->Monotonic(), app->engine_->MainQueue(), services);
     Backends* backends = app->backends_.get();
     DeviceU::SetPlatform(&backends->GetPlatform());

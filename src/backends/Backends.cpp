@@ -22,10 +22,13 @@ Backends::Backends(const MonotonicClock& clock, MainThreadQueue& mainThread, con
     if (consentFailure == "info") consent_->SetFailure("the consent service could not be reached");
     if (consentFailure == "form") consent_->SetFormFailure("the consent form could not be shown");
     remoteConfig_ = std::make_unique<LocalRemoteConfig>(thread_, options.remoteConfig);
-    configServer_ = std::make_unique<LocalConfigServer>(thread_, options.onlineConfig);
     auto file = [&](const char* name) {
         return options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / name;
     };
+    LocalConfigServer::Options configServer;
+    configServer.now = options.wallNow;
+    configServer.heldFile = file("online-seasons.json");
+    configServer_ = std::make_unique<LocalConfigServer>(thread_, options.onlineConfig, configServer);
     analytics_ = std::make_unique<LocalAnalytics>("analytics", file("analytics.log"));
     attribution_ = std::make_unique<LocalAnalytics>("attribution", file("attribution.log"));
     // "signin.delay_ms": how long the sign-ins take to answer (400 ms unless set), to play a slow provider.

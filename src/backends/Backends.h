@@ -26,6 +26,8 @@ public:
         bool headless = false;
         Json remoteConfig = Json::Object();  // the shipped answer
         std::string onlineConfig;            // the online configuration's shipped answer
+        // The wall clock, epoch ms, by which the online configuration renews its seasons.
+        std::function<int64_t()> wallNow;
         // Reads a setting by name; empty when unset ("signin.google", "signin.apple", "signin.delay_ms", "ads.mode",
         // "consent.purposes", "consent.fail", "store.outcome").
         std::function<std::string(std::string_view)> setting;

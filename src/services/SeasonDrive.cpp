@@ -1,9 +1,13 @@
 // Seasons in the driver: `season ACTIVITY NUMBER START END` gives an activity (pass, cup, water, merge, collect) the
 // online season NUMBER from START to END seconds from now, as a new answer of the configuration server would, so
-// that a script can end a season and open the next on the virtual clock.
+// that a script can end a season and open the next on the virtual clock. The local configuration server holds that
+// season from then on, so that asking it again, also after a restart, answers the same season rather than the
+// renewing one.
+#include "backends/Backends.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "services/OnlineConfigMgr.h"
+#include "services/OnlineServices.h"
 
 #include <charconv>
 #include <cstdint>
@@ -20,6 +24,7 @@ bool Number(const std::string& word, T& out) {
 
 struct SeasonFields {
     const char* name;
+    const char* activity;  // the configuration server's name of it
     int32_t OnlineConfigMgr::*number;
     int64_t OnlineConfigMgr::*start;
     int64_t OnlineConfigMgr::*end;
@@ -27,11 +32,11 @@ struct SeasonFields {
 
 using M = OnlineConfigMgr;
 constexpr SeasonFields kSeasons[] = {
-    {"pass", &M::BattlePassOpenNo, &M::BattlePassOpenStartTime, &M::BattlePassOpenEndTime},
-    {"cup", &M::CupRankOpenNo, &M::CupRankOpenStartTime, &M::CupRankOpenEndTime},
-    {"water", &M::WaterChalegenOpenNo, &M::WaterChallegeStartTime, &M::WaterChalegeEndTime},
-    {"merge", &M::MergeOpenNo, &M::MergeOpenStartTime, &M::MergeOpenEndTime},
-    {"collect", &M::CollectOpenNo, &M::CollectOpenStartTime, &M::CollectOpenEndTime},
+    {"pass", "BattlePass", &M::BattlePassOpenNo, &M::BattlePassOpenStartTime, &M::BattlePassOpenEndTime},
+    {"cup", "CupRank", &M::CupRankOpenNo, &M::CupRankOpenStartTime, &M::CupRankOpenEndTime},
+    {"water", "WaterChallenge", &M::WaterChalegenOpenNo, &M::WaterChallegeStartTime, &M::WaterChalegeEndTime},
+    {"merge", "Merge", &M::MergeOpenNo, &M::MergeOpenStartTime, &M::MergeOpenEndTime},
+    {"collect", "Collect", &M::CollectOpenNo, &M::CollectOpenStartTime, &M::CollectOpenEndTime},
 };
 
 [[maybe_unused]] const bool registered = [] {
@@ -50,10 +55,16 @@ constexpr SeasonFields kSeasons[] = {
                 if (args[0] != season.name) continue;
                 OnlineConfigMgr& online = OnlineConfigMgr::Instance();
                 const int64_t now = TimeU::Now();
-                online.*season.number = number;
-                online.*season.start = now + start * 1000;
-                online.*season.end = now + end * 1000;
+                const ServedSeason held{number, now + start * 1000, now + end * 1000};
+                online.*season.number = held.number;
+                online.*season.start = held.start;
+                online.*season.end = held.end;
                 online.SaveData();
+                Backends* services = OnlineServices::Get();
+                if (services && !services->ConfigServer().HoldSeason(season.activity, held)) {
+                    error = fmt::format("the configuration server renews no season of {}", season.activity);
+                    return false;
+                }
                 return true;
             }
             error = "no activity " + args[0] + " (pass, cup, water, merge, collect)";

@@ -4,6 +4,7 @@
 #include "services/NetMgr.h"
 #include "services/OnlineConfigMgr.h"
 #include "services/OpenMgr.h"
+#include "services/SeasonRecord.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -108,7 +110,7 @@ TEST(OnlineConfig, TheShippedAnswerIsAskedForOnceAnHourAndKeptAcrossRestarts) {
         const OnlineConfigMgr& record = OnlineConfigMgr::Instance();
         EXPECT_EQ(record.CollectOpenNo, 1);
         EXPECT_EQ(record.CupRankOpenNo, 1);
-        EXPECT_EQ(record.CupRankOpenEndTime, OnlineConfigMgr::kOpenEnd);
+        EXPECT_EQ(record.CupRankOpenEndTime, kStart + 7 * TimeU::kDayMs) << "the first week's cup season";
         EXPECT_EQ(record.DemoOpenNo, 0);
         EXPECT_TRUE(OpenMgr::IsCupRankOpen());
 
@@ -137,6 +139,113 @@ TEST(OnlineConfig, TheShippedAnswerIsAskedForOnceAnHourAndKeptAcrossRestarts) {
     OnlineConfigMgr::RequestServerConfig();
     ASSERT_TRUE(again.FramesUntil(Answered));
     EXPECT_EQ(again.Get().Services().ConfigServer().Requests(), 1);
+}
+
+// The seasonal activities whose seasons the shipped answer renews, and the length of each season.
+struct RenewingActivity {
+    ModuleType module;
+    const char* activity;
+    int64_t days;
+};
+constexpr RenewingActivity kRenewing[] = {{ModuleType::BattlePass, "BattlePass", 14},
+                                          {ModuleType::CupRank, "CupRank", 7},
+                                          {ModuleType::WaterChallenge, "WaterChallenge", 7},
+                                          {ModuleType::Merge, "Merge", 14},
+                                          {ModuleType::StageReward, "Collect", 7}};
+
+// The record after the configuration was asked at `now`, whether or not a query was due.
+void AskAt(test::TestApp& app, int64_t now) {
+    SetNow(app, now);
+    OnlineConfigMgr::Instance().lastRequestOnlineConfigTime = 0;
+    OnlineConfigMgr::RequestServerConfig();
+    ASSERT_TRUE(app.FramesUntil(Answered));
+}
+
+// Every machine asking at one time gets one season of each activity: the one that holds the time, of the activity's
+// own length, starting on a Monday at the game's midnight, and followed where it ends by the next, numbered one on.
+TEST(OnlineConfig, TheShippedSeasonsRenewOnTheClockAndARestartFindsTheSameSeason) {
+    test::TempFolder folder;
+    const int64_t kDriverStart = 1'767'225'600'000;  // a Thursday, in the middle of its week's seasons
+    const int64_t times[] = {kStart, kStart + 1, kDriverStart, kDriverStart + 4 * TimeU::kDayMs + 123'456,
+                             2'000'000'000'000};
+    std::vector<SeasonWindow> midSeason;
+    {
+        test::TestApp app({270, 480}, {}, folder.path());
+        for (const int64_t now : times) {
+            AskAt(app, now);
+            for (const RenewingActivity& a : kRenewing) {
+                const SeasonWindow season = SeasonWindow::Online(a.module);
+                EXPECT_TRUE(season.Fault().empty()) << a.activity << " at " << now << ": " << season.Fault();
+                EXPECT_LE(season.startTime, now) << a.activity << " at " << now;
+                EXPECT_LT(now, season.endTime) << a.activity << " at " << now;
+                EXPECT_EQ(season.endTime - season.startTime, a.days * TimeU::kDayMs) << a.activity;
+                EXPECT_EQ(TimeU::GetWeekStartTime(season.startTime, TimeU::kDayZone), season.startTime) << a.activity;
+                EXPECT_EQ(season.openNo, (season.startTime - kStart) / (a.days * TimeU::kDayMs) + 1) << a.activity;
+            }
+            // Each season's end is where the next one starts.
+            for (const RenewingActivity& a : kRenewing) {
+                const SeasonWindow season = SeasonWindow::Online(a.module);
+                AskAt(app, season.endTime);
+                const SeasonWindow next = SeasonWindow::Online(a.module);
+                EXPECT_EQ(next.openNo, season.openNo + 1) << a.activity << " after " << now;
+                EXPECT_EQ(next.startTime, season.endTime) << a.activity << " after " << now;
+                AskAt(app, season.endTime - 1);
+                EXPECT_EQ(SeasonWindow::Online(a.module).openNo, season.openNo) << a.activity << " just before its end";
+            }
+        }
+        AskAt(app, kDriverStart);
+        for (const RenewingActivity& a : kRenewing) midSeason.push_back(SeasonWindow::Online(a.module));
+    }
+    // Started again two hours on, the game asks again and is told the same seasons.
+    test::TestApp again({270, 480}, {}, folder.path());
+    AskAt(again, kDriverStart + 2 * OnlineConfigMgr::kQueryIntervalMs);
+    for (size_t i = 0; i < std::size(kRenewing); ++i) {
+        const SeasonWindow season = SeasonWindow::Online(kRenewing[i].module);
+        EXPECT_EQ(season.openNo, midSeason[i].openNo) << kRenewing[i].activity;
+        EXPECT_EQ(season.startTime, midSeason[i].startTime) << kRenewing[i].activity;
+        EXPECT_EQ(season.endTime, midSeason[i].endTime) << kRenewing[i].activity;
+    }
+}
+
+// A season a tester sets (the driver's `season` step) is held by the server: asked again, after its hour and after a
+// restart past the renewing season's end, the server answers it, and the other activities' seasons go on renewing.
+TEST(OnlineConfig, AHeldSeasonStaysInTheAnswerOverReQueriesAndRestarts) {
+    test::TempFolder folder;
+    const int64_t now = 1'767'225'600'000;
+    const ServedSeason ended{2, now - 7'200'000, now - 3'600'000};
+    {
+        test::TestApp app({270, 480}, {}, folder.path());
+        LocalConfigServer& server = app.Get().Services().ConfigServer();
+        EXPECT_FALSE(server.HoldSeason("Nothing", ended)) << "no renewing season is named so";
+        ASSERT_TRUE(server.HoldSeason("CupRank", ended));
+        AskAt(app, now + 2 * OnlineConfigMgr::kQueryIntervalMs);
+        const SeasonWindow cup = SeasonWindow::Online(ModuleType::CupRank);
+        EXPECT_EQ(cup.openNo, 2);
+        EXPECT_EQ(cup.startTime, ended.start);
+        EXPECT_EQ(cup.endTime, ended.end);
+        EXPECT_GT(SeasonWindow::Online(ModuleType::WaterChallenge).endTime, now) << "the others still renew";
+    }
+    test::TestApp again({270, 480}, {}, folder.path());
+    const int64_t later = now + 9 * TimeU::kDayMs;
+    AskAt(again, later);
+    EXPECT_EQ(SeasonWindow::Online(ModuleType::CupRank).openNo, 2);
+    EXPECT_EQ(SeasonWindow::Online(ModuleType::CupRank).endTime, ended.end);
+    const SeasonWindow water = SeasonWindow::Online(ModuleType::WaterChallenge);
+    EXPECT_TRUE(water.startTime <= later && later < water.endTime);
+}
+
+TEST(OnlineConfig, UnreadableHeldSeasonsAreLoggedAndNoneIsHeld) {
+    test::TempFolder folder;
+    const int64_t now = 1'767'225'600'000;
+    {
+        std::ofstream damaged(std::filesystem::path(folder.path()) / "online-seasons.json");
+        damaged << R"({"CupRank": {"number": 2, "start": 1)";
+    }
+    test::ExpectLoggedErrors({"the held online seasons cannot be read"});
+    test::TestApp app({270, 480}, {}, folder.path());
+    AskAt(app, now);
+    const SeasonWindow cup = SeasonWindow::Online(ModuleType::CupRank);
+    EXPECT_TRUE(cup.startTime <= now && now < cup.endTime) << "the renewing season is answered";
 }
 
 TEST(OnlineConfig, EveryAnswerRewritesTheRecordAndMissingKeysTakeTheirDefaults) {
