@@ -1,5 +1,6 @@
 #include "debug/DebugData.h"
 
+#include "core/CoreState.h"
 #include "core/RandomU.h"
 #include "core/ScreenU.h"
 #include "debug/DebugMgr.h"
@@ -31,7 +32,18 @@ std::optional<int32_t> DebugData::ForcedGroup() {
     }
 }
 
+namespace {
+struct DebugScreen {
+    int width = 0;
+    int height = 0;
+};
+DebugScreen& ChosenScreen() { return CoreState::Current().Store<DebugScreen>(); }
+}  // namespace
+
+int& DebugData::DebugScreenWidth() { return ChosenScreen().width; }
+int& DebugData::DebugScreenHeight() { return ChosenScreen().height; }
+
 // The resolution panel's screen replaces the measured one in the screen metrics of a developer build.
-VR_ANSWER(ScreenU::debugScreenHeight, [] { return DebugMgr::IsDevMode() ? DebugData::DebugScreenHeight : 0; })
+VR_ANSWER(ScreenU::debugScreenHeight, [] { return DebugMgr::IsDevMode() ? DebugData::DebugScreenHeight() : 0; })
 
 }  // namespace vr

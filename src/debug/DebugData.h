@@ -61,9 +61,10 @@ struct DebugData : BaseData<DebugData> {
     // reads the fetched values as a release build does, so that the remote configuration can be tried out on it.
     static std::optional<int32_t> ForcedGroup();
 
-    // A design screen chosen in the developer build; 0 or below means none.
-    static inline int DebugScreenWidth = 0;
-    static inline int DebugScreenHeight = 0;
+    // A design screen chosen in the developer build; 0 or below means none. It lasts for the game's run and is
+    // never stored: every game starts with none, also one started again in the same process.
+    static int& DebugScreenWidth();
+    static int& DebugScreenHeight();
 };
 
 }  // namespace vr

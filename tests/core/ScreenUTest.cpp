@@ -42,11 +42,10 @@ TEST(ScreenU, InterpolationsAndBands) {
     EXPECT_NEAR(ScreenU::GetFloatByDSHeight(100, 150, 250), 100 + 50.0f * 384 / 479, 1e-3);
     EXPECT_NEAR(ScreenU::GetFloatByDSHeight(0.8f, 1), 0.8f + 0.2f * 384 / 479, 1e-5);
 
-    DebugData::DebugScreenHeight = 1920;  // the developer build's chosen screen
+    DebugData::DebugScreenHeight() = 1920;  // the developer build's chosen screen
     EXPECT_TRUE(ScreenU::IsScreenHeightBetween(1800, 1921));
     EXPECT_FALSE(ScreenU::IsPadDevice());
     EXPECT_NEAR(ScreenU::GetCameraSizeY(), 19.2f, 1e-4);
-    DebugData::DebugScreenHeight = 0;
 }
 
 // The test answers for the heights outside the band, its bounds included.

@@ -77,8 +77,8 @@ std::optional<std::pair<int32_t, int32_t>> ParseScreenSizeLabel(const std::strin
 }
 
 void ApplyDebugScreenSize(int32_t width, int32_t height, OwnedCallback<> done) {
-    DebugData::DebugScreenWidth = width;
-    DebugData::DebugScreenHeight = height;
+    DebugData::DebugScreenWidth() = width;
+    DebugData::DebugScreenHeight() = height;
     World* world = CurrentWorld();
     if (!world) return;
     for (FitCamera* camera : AllLoaded<FitCamera>(*world)) camera->SetResolution();

@@ -3,6 +3,7 @@
 #include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
 #include "app/text/TextU.h"
+#include "core/ScreenU.h"
 #include "core/TimeU.h"
 #include "debug/DebugData.h"
 #include "debug/ReleaseTestData.h"
@@ -242,6 +243,19 @@ TEST_F(DebugPanelsTest, TheVideoPanelLabelsItsSwitchesAndLeavesTheBoardScaleWhen
     panel.OnValueChanged("");
     panel.OnValueChanged("0");
     EXPECT_EQ(VideoMakeData::Instance().chessBoardScale, 80) << "no board is drawn at 0 %";
+}
+
+TEST_F(DebugPanelsTest, AScreenSizeChosenInTheFunctionPanelLaysOutThisGameAndNoGameAfterIt) {
+    constexpr std::string_view kFunctions = "Prefabs/UI/MainScene/Debug/MainDebugFuncAlert";
+    EXPECT_NEAR(ScreenU::GetCameraSizeY(), 19.2f, 1e-4) << "the device's own screen";
+    Open<MainDebug_FuncAlert>(kFunctions).OnBtnClick("1080x2400");
+    app->Seconds(1);
+    EXPECT_NEAR(ScreenU::GetCameraSizeY(), 24.0f, 1e-4);
+    EXPECT_EQ(AlertMgr::Instance()->GetAlert<MainDebug_FuncAlert>(std::string(kFunctions)), nullptr)
+        << "the panel closes once the screen is laid out again";
+    Launch();
+    EXPECT_EQ(DebugData::DebugScreenHeight(), 0);
+    EXPECT_NEAR(ScreenU::GetCameraSizeY(), 19.2f, 1e-4) << "a restart is back on the device's screen";
 }
 
 TEST(ScreenSizeLabels, ReadAsWidthByHeightOrTheDevicesOwn) {
