@@ -125,6 +125,21 @@ TEST_F(AreaEditTest, AreaPreviewsAreOnePerRecordOnTheirCells) {
     };
     onCells(*editor_->picnicClothsList.front().Get(), (*Level().picnicClothDic.Find(At(8, 5)))->areaIndexList, "Cells");
     onCells(*editor_->puzzleMapList.front().Get(), (*Level().puzzleMapCfgDic.Find(At(2, 6)))->areaIndexList, "Cells");
+
+    // The origami's paper covers its four cells by four and no more: the board lays them a tile apart, and the paper
+    // drawn at the board's size reached a third of a cell past the square on every side.
+    Rect paper{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (Renderable* drawn : editor_->origamiList.front()->GetAllInChildren<Renderable>()) {
+        paper.min = glm::min(paper.min, drawn->WorldBounds().min);
+        paper.max = glm::max(paper.max, drawn->WorldBounds().max);
+    }
+    const glm::vec2 topLeft(GridCell(5, 2).GetNode().WorldPosition());
+    const glm::vec2 bottomRight(GridCell(8, 5).GetNode().WorldPosition());
+    const float half = (bottomRight.x - topLeft.x) / 6.0f;
+    EXPECT_NEAR(paper.min.x, topLeft.x - half, half * 0.1f);
+    EXPECT_NEAR(paper.max.x, bottomRight.x + half, half * 0.1f);
+    EXPECT_NEAR(paper.min.y, bottomRight.y - half, half * 0.1f);
+    EXPECT_NEAR(paper.max.y, topLeft.y + half, half * 0.1f);
 }
 
 // Clouds painted over a rectangle and taken off the same rectangle leave no sky there; the cells draw their sky again.

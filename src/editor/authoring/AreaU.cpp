@@ -359,6 +359,8 @@ void OrigamiU::UpdateSprite_Edit() {
         if (!parent) continue;
         Request(Drawn::Origami, generation, address, *parent, [record](Node& copy, LEMgr& live) {
             copy.SetLocalPosition(kOrigamiCentre);
+            // The paper is drawn for sixteen of the board's cells, a tile apart.
+            copy.SetLocalScale(glm::vec3(kBoardToCell));
             if (auto* paper = copy.Get<Origami>()) paper->Init_Edit(*record);
             live.origamiList.emplace_back(copy);
         });
