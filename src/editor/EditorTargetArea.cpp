@@ -14,16 +14,16 @@ constexpr glm::vec4 kExceptArea{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
 void EditorTargetArea::Init(TargetAreaType areaType) {
-    if (SpriteRenderer* sprite = frame.Get()) {
+    if (SpriteRenderer* picture = sprite.Get()) {
         switch (areaType) {
             case TargetAreaType::FirstArea:
-                sprite->color = kFirstArea;
+                picture->color = kFirstArea;
                 break;
             case TargetAreaType::SecondArea:
-                sprite->color = kSecondArea;
+                picture->color = kSecondArea;
                 break;
             case TargetAreaType::ExceptArea:
-                sprite->color = kExceptArea;
+                picture->color = kExceptArea;
                 break;
         }
     }

@@ -11,14 +11,13 @@ namespace vr {
 class EditorTargetArea : public Component {
     VR_COMPONENT(EditorTargetArea, Component)
 public:
-    // The mark's frame, tinted by the area.
-    Ref<SpriteRenderer> frame;
-    VR_FIELDS(frame)
+    // The mark's picture, tinted by the area.
+    Ref<SpriteRenderer> sprite;
+    VR_FIELDS(sprite)
 
 public:
-    // Under the cell's pieces, so that the author sees what the thrower will land on.
-    static constexpr int32_t kOrder = static_cast<int32_t>(OrderInLayer::TargetArea);
-
+    // Tints the mark by its area and puts it under the cell's pieces, so that the author sees what the thrower will
+    // land on.
     void Init(TargetAreaType areaType);
 };
 

@@ -206,7 +206,7 @@ TEST_F(AreaEditTest, BubbleMachineMarksAreOneATargetCell) {
         Node* mark = editor_->bubbleMachineTargetAreaList[i].Get();
         ASSERT_TRUE(mark);
         EXPECT_EQ(mark->Parent(), GridCell(2, 2 + static_cast<int>(i)).commonTrans.Get());
-        const auto* sprite = mark->Get<EditorTargetArea>()->frame.Get();
+        const auto* sprite = mark->Get<EditorTargetArea>()->sprite.Get();
         EXPECT_EQ(sprite->color, colours[i]);
         EXPECT_EQ(sprite->sortingOrder, -95);
     }

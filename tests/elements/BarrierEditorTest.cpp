@@ -127,12 +127,12 @@ TEST_F(BarrierEditorTest, EachAimedAtCellShowsOneMarkTintedByItsAreaAndAKindShow
     ASSERT_EQ(exceptMarkers.Children().size(), 1u);
     EXPECT_EQ(editor_.topHatTargetAreaList.size(), 2u) << "a cell off the grid shows none";
     ASSERT_EQ(editor_.bedsideTableTargetAreaList.size(), 1u);
-    auto frameOf = [](Node& markers) { return markers.Children()[0]->Get<EditorTargetArea>()->frame.Get(); };
+    auto frameOf = [](Node& markers) { return markers.Children()[0]->Get<EditorTargetArea>()->sprite.Get(); };
     ASSERT_NE(frameOf(firstMarkers), nullptr);
     EXPECT_GT(frameOf(firstMarkers)->color.g, frameOf(firstMarkers)->color.r) << "first area: green";
     EXPECT_GT(frameOf(exceptMarkers)->color.r, frameOf(exceptMarkers)->color.g) << "except area: red";
     EXPECT_GT(frameOf(tableMarkers)->color.b, frameOf(tableMarkers)->color.r) << "second area: cyan";
-    EXPECT_EQ(frameOf(firstMarkers)->sortingOrder, EditorTargetArea::kOrder);
+    EXPECT_EQ(frameOf(firstMarkers)->sortingOrder, static_cast<int32_t>(OrderInLayer::TargetArea));
 
     TopHatU::SetTargetAreaEnable_Edit(false);
     EXPECT_FALSE(firstMarkers.Children()[0]->ActiveSelf());
