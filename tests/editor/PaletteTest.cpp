@@ -11,6 +11,8 @@
 #include "editor/panels/SecondAreaMoveTile.h"
 #include "editor/panels/SecondAreaToolPanels.h"
 #include "editor/panels/ThirdAreaPanels.h"
+#include "elements/AreaConfigs.h"
+#include "elements/layers/GlassPaper.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/Enum.h"
 #include "engine/render/Renderable.h"
@@ -211,6 +213,10 @@ TEST_F(PaletteTest, TheListsHoldTheirKindsWithPreviews) {
             for (const Renderable* part : entry->Find("Root")->GetAllInChildren<Renderable>())
                 drawn = drawn || part->WorldBounds().Size().x > 0.0f;
             EXPECT_TRUE(drawn) << c.list << " entry " << i << " " << entry->Name();
+            // Every entry of a list keeps the list's box, whatever it draws.
+            const glm::vec2 box = RectTransform::Of(*entries[i].Get()).WorldRect().Size();
+            const glm::vec2 first = RectTransform::Of(*entries[0].Get()).WorldRect().Size();
+            EXPECT_NEAR(box.x, first.x, 1e-3f) << c.list << " entry " << i << " " << entry->Name();
         }
     }
     // The special entry is the third main element.
@@ -318,6 +324,8 @@ TEST(ThirdAreaOptionsTest, CaptionsAreTheEditorsWords) {
         {"DeleltedDiamand", "删除"},
         {"ClockworkBox_SpecialBomb", "炸弹"},
         {"Umbrella6", "6格"},
+        {"MiddleCanndy1", "竖"},
+        {"MiddleCanndy2", "横"},
         {"TopHat", "帽子"},
         {"Vertical", "Vertical"},
     };
@@ -376,6 +384,30 @@ TEST_F(PaletteTest, TheBoardSizePanelMakesAWideBoard) {
 
 // The terrain row: one option panel at a time, the group list picks the group to add to, and the options of the
 // magic box and of gravity paths start on down and add and come back as they were left.
+// Each photo size offered is named by the cells a photo of that size covers, across by down as it stands upright.
+TEST_F(PaletteTest, ThePhotoSizesAreNamedByTheCellsTheyCover) {
+    ChooseFamily("firstArea_GroundToggle");
+    palette_->SetThirdPanelShown("ThirdAreaGroundPhoto", true);
+    app_.Frames(1);
+    auto* photo = Panel("ThirdAreaGroundPhoto").Get<ThirdAreaGroundPhoto>();
+    ASSERT_TRUE(photo && photo->sizeDropDown);
+    Dropdown& sizes = *photo->sizeDropDown.Get();
+    const std::vector<std::string> options = sizes.Options();
+    ASSERT_EQ(options.size(), 3u);
+    // From the last, so that each choice is a change that the panel hears.
+    for (int i = static_cast<int>(options.size()) - 1; i >= 0; --i) {
+        sizes.SetValue(i);
+        const GlassPaperConfig upright{GlassPaperU::GetPhotoType_Edit(editor_->editZhaoPianType),
+                                       DirectionType::Vertical};
+        int across = 0, down = 0;
+        for (int tile : GlassPaperU::GetPhotoAreaIndex(upright, TileU::GetIndex(0, 0))) {
+            across = std::max(across, TileU::GetCol(tile) + 1);
+            down = std::max(down, TileU::GetRow(tile) + 1);
+        }
+        EXPECT_EQ(options[static_cast<size_t>(i)], std::to_string(across) + "x" + std::to_string(down)) << i;
+    }
+}
+
 TEST_F(PaletteTest, TerrainToolsOpenTheirOptions) {
     Node& terrain = Find("secondArea_TerrainPanel");
     Choose(*terrain.Find("Entrance"));

@@ -370,9 +370,6 @@ void Element_Large::AdjustPreview(Node& preview) {
         case L::CatBox5:
             if (Node* look = preview.Find("root/Shake/Layer5")) look->SetActive(true);
             break;
-        case L::NeonLight:
-            GetNode().SetLocalScale(GetNode().LocalScale() * 0.66f);
-            break;
         // The engine facing down; our train keeps its four engines under the head.
         case L::Train:
             if (Node* head = preview.FindDeep("train_head_down")) head->SetActive(true);

@@ -111,7 +111,7 @@ std::vector<ThirdAreaOption> MakeTable() {
 }
 
 // The editor's words for the parts of the member names that options share; whatever is left shows as it is named.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 29> kWords{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 31> kWords{{
     {"Add", "添加"},
     {"Delete", "删除"},
     {"Config", "配置"},
@@ -141,6 +141,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 29> kWords{{
     {"Close", "关"},
     {"Umbrella4", "4格"},
     {"Umbrella6", "6格"},
+    // The two mid gummies are not strengths: one stands over the cell below, the other lies across the next.
+    {"MiddleCanndy1", "竖"},
+    {"MiddleCanndy2", "横"},
 }};
 
 std::string_view Word(std::string_view part) {
