@@ -8,11 +8,15 @@
 #include "editor/EditorClipU.h"
 #include "editor/EditorDialog.h"
 #include "editor/EditorEntranceGroupU.h"
+#include "editor/EditorPanelLeftDownUI.h"
 #include "editor/EditorScene.h"
 #include "editor/LEGridItem.h"
+#include "editor/ScrollViewEventCtrl.h"
 #include "editor/authoring/TerrainU.h"
 #include "engine/render/Shapes.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/TestLog.h"
 #include "ui/widgets/TipU.h"
@@ -378,6 +382,31 @@ TEST_F(TerrainTest, BigBoardScreensAndTheirBorders) {
     editor_->OnPlayBtn();
     EXPECT_EQ(Tips().back(), "大棋盘至少要配置两个棋屏！");
     EXPECT_FALSE(editor_->isPlay);
+}
+
+// On a board of two screens with the move switch on, a drag over the grid scrolls it and the rows it brought up stay
+// in view: the scroll's content is the grid itself, which grows with the board, where a holder of one screen's size
+// sprang back to the first screen at every release. The cell under the drag takes no click from it.
+TEST_F(TerrainTest, ADragScrollsABigBoardToItsLowerRows) {
+    editor_->editMapRow = 22;
+    editor_->resetLevelConfig();
+    app_.Frames(10);
+    editor_->leftDownUIComp.Get()->chessBoardMoveBtn.Get()->Click();
+    LEGridItem& from = GridCell(At(9, 4));
+    const float rowNine = from.GetNode().WorldPosition().y;
+    const float rowThree = GridCell(At(3, 4)).GetNode().WorldPosition().y;
+    auto* ctrl = from.GetNode().Get<ScrollViewEventCtrl>();
+    ASSERT_TRUE(ctrl);
+    PointerEventData drag;
+    drag.worldPosition = glm::vec2(0.0f, rowNine);
+    ctrl->OnBeginDrag(drag);
+    drag.worldPosition = glm::vec2(0.0f, rowThree);
+    ctrl->OnDrag(drag);
+    EXPECT_FALSE(from.btn.Get()->IsInteractable());
+    ctrl->OnEndDrag(drag);
+    EXPECT_TRUE(from.btn.Get()->IsInteractable());
+    app_.Frames(60);
+    EXPECT_NEAR(from.GetNode().WorldPosition().y, rowThree, 0.01f);
 }
 
 // The previous button does nothing on level 1; next saves and moves on; a level that cannot be written keeps the
