@@ -156,6 +156,8 @@ void LEMgr::resetLevelConfig() {
         EditorBigChessBoardU::UpdateChessScreenNumber();
     }
     entranceGroupIdDic.Clear();
+    // The lower-left panel shows the size the board now has, not the one it was opened at.
+    if (EditorPanelLeftDownUI* leftDown = leftDownUIComp.Get()) leftDown->refreshRowCol();
 }
 
 void LEMgr::UpdateEditShow() {

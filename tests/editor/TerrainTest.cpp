@@ -345,6 +345,9 @@ TEST_F(TerrainTest, BigBoardScreensAndTheirBorders) {
     editor_->editMapCol = 9;
     editor_->resetLevelConfig();
     app_.Frames(5);
+    // The lower-left panel tells the new size.
+    EXPECT_EQ(editor_->leftDownUIComp.Get()->chessBoardRowText.Get()->Text(), "22");
+    EXPECT_EQ(editor_->leftDownUIComp.Get()->chessBoardColText.Get()->Text(), "9");
     editor_->editFirstType = EditFirstType::BigChessboard;
     editor_->editSecondType_bigChessboard = EditSecondBigChessboardType::Add;
     Click(0, 0);
