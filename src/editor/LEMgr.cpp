@@ -66,6 +66,7 @@ void LEMgr::Start() {
     Super::Start();
     ADMgr::HideBanner();
     if (Node* content = ScrollContent(mapGridScrollRect.Get())) scrollContentPos = glm::vec2(content->WorldPosition());
+    WireButtons();
     if (Node* button = tinCanConfigBtn.Get()) button->SetActive(false);
     if (Node* button = snowConfigBtn.Get()) button->SetActive(false);
     entranceShowGroupId = -1;
@@ -97,6 +98,21 @@ void LEMgr::Start() {
         }
         editor->OnLevelText(read.document->Dump(), true);
     });
+}
+
+void LEMgr::WireButtons() {
+    const std::pair<Ref<Button>&, void (LEMgr::*)()> wiring[] = {
+        {playBtn, &LEMgr::OnPlayBtn},
+        {repairBtn, &LEMgr::OnRepairBtn},
+        {backBtn, &LEMgr::OnBackBtn},
+        {levelGoalConfigBtn, &LEMgr::OnLevelGoalConfigBtn},
+        {entranceChanceBtn, &LEMgr::OnEntranceChanceBtn},
+        {countControlConfigBtn, &LEMgr::OnCountControlConfigBtn},
+        {moduleConfigBtn, &LEMgr::OnModuleConfigBtn},
+    };
+    for (const auto& [button, handler] : wiring)
+        if (Button* live = button.Get())
+            live->AddListener(OwnedCallback<>(*this, [this, handler] { (this->*handler)(); }));
 }
 
 void LEMgr::OnLevelText(const std::string& text, bool) {

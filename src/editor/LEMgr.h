@@ -10,6 +10,7 @@
 #include "editor/LESelection.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 
 #include <glm/vec2.hpp>
 
@@ -35,6 +36,15 @@ public:
     Ref<Node> mapAreaGO;
     Ref<Node> mask;
     Ref<Node> mapGridScrollRect;
+    // Test play, repair and back to the main screen; the level-wide dialogs' buttons.
+    Ref<Button> playBtn;
+    Ref<Button> repairBtn;
+    Ref<Button> backBtn;
+    Ref<Button> levelGoalConfigBtn;
+    Ref<Button> entranceChanceBtn;
+    Ref<Button> countControlConfigBtn;
+    Ref<Button> moduleConfigBtn;
+    // The tin-can and snow dialogs' buttons, which the editor hides: those dialogs are reached from no tool.
     Ref<Node> tinCanConfigBtn;
     Ref<Node> snowConfigBtn;
     // The configuration dialogs, shown one at a time over the hidden palette.
@@ -61,15 +71,15 @@ public:
     Ref<Node> thirdAreaColorBoxPanel;
     // The lower-left panel: the level's id, its size and the save, next and previous buttons.
     Ref<EditorPanelLeftDownUI> leftDownUIComp;
-    VR_FIELDS(mapGrid, mainPanel, mapAreaGO, mask, mapGridScrollRect, tinCanConfigBtn, snowConfigBtn,
+    VR_FIELDS(mapGrid, mainPanel, mapAreaGO, mask, mapGridScrollRect, playBtn, repairBtn, backBtn, levelGoalConfigBtn,
+              entranceChanceBtn, countControlConfigBtn, moduleConfigBtn, tinCanConfigBtn, snowConfigBtn,
               customEntranceConfigPanel, presetEntranceConfigPanel, entranceChanceConfigPanel, levelGoalConfigPanel,
               bigChessBoardLevelGoalConfigPanel, countControlConfigPanel, bearBoxConfigPanel, ringBoxConfigPanel,
               conveyorConfigPanel, bubbleMachineConfigPanel, moduleConfigPanel, picnicClothConfigPanel,
               puzzleMapConfigPanel, bigGummyConfigPanel, trainConfigPanel, clockworkBoxConfigPanel, punchBoxConfigPanel,
               snowConfigPanel, tinCanConfigPanel, thirdAreaColorBoxPanel, leftDownUIComp)
-    VR_HANDLERS(OnPlayBtn, OnRepairBtn, OnBackBtn, OnLevelGoalConfigBtn, OnEntranceChanceBtn, OnCountControlConfigBtn,
-                OnModuleConfigBtn, AddTileDirectionDone, AddConveyorDone, AddBowTieLineDone, AddKeyCabinetDone,
-                AllCoveredGlass1, AllCoveredGlass2, CheckAllPuzzleMap)
+    VR_HANDLERS(AddTileDirectionDone, AddConveyorDone, AddBowTieLineDone, AddKeyCabinetDone, AllCoveredGlass1,
+                AllCoveredGlass2, CheckAllPuzzleMap)
 
 public:
     // The editor scene's manager; none outside it.
@@ -190,7 +200,8 @@ public:
     // The file the editor reads and writes for a level id.
     static std::string LevelAddress(int levelId);
 
-    // The buttons of the editor scene.
+    // The buttons of the editor scene, bound to their handlers when the scene starts.
+    void WireButtons();
     void OnPlayBtn();
     void OnRepairBtn();
     void OnBackBtn();

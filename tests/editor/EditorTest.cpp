@@ -229,6 +229,40 @@ TEST_F(EditorTest, APreviewThatArrivesAfterANewerDrawIsDropped) {
     EXPECT_EQ(editor.levelConfig->GetTileConfig(tile)->tileType, TileType::Empty);
 }
 
+// The scene's level-wide buttons open their dialogs over the hidden palette, and repair puts a large element's
+// stray mark right.
+TEST_F(EditorTest, TheScenesButtonsOpenTheLevelWideDialogsAndRepairTheBoard) {
+    LEMgr& editor = Open(4328);
+    Node& palette = *editor.mainPanel;
+    const struct {
+        Ref<Button>& button;
+        Ref<Node>& dialog;
+        const char* close;
+    } cases[] = {
+        {editor.levelGoalConfigBtn, editor.levelGoalConfigPanel, "关闭关卡目标配置面板"},
+        {editor.entranceChanceBtn, editor.entranceChanceConfigPanel, "关闭入口概率配置面板"},
+        {editor.countControlConfigBtn, editor.countControlConfigPanel, "关闭数量控制配置面板"},
+        {editor.moduleConfigBtn, editor.moduleConfigPanel, "关闭模块配置面板"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.button && c.dialog) << c.close;
+        c.button->Click();
+        app_.Frames(2);
+        EXPECT_TRUE(c.dialog->ActiveSelf()) << c.close;
+        EXPECT_FALSE(palette.ActiveSelf()) << c.close;
+        ObserverMgr::Notify_WithArray(c.close);
+        app_.Frames(2);
+        EXPECT_FALSE(c.dialog->ActiveSelf()) << c.close;
+        EXPECT_TRUE(palette.ActiveSelf()) << c.close;
+    }
+
+    const int tile = TileU::GetIndex(9, 0);
+    editor.levelConfig->GetElementConfig(tile)->largeType = LargeElementType::IceCrusher;
+    ASSERT_TRUE(editor.repairBtn);
+    editor.repairBtn->Click();
+    EXPECT_EQ(editor.levelConfig->GetElementConfig(tile)->largeType, LargeElementType::None);
+}
+
 // A dialog's open event hides the palette and shows the dialog; the big-board goals stand in for the level goals.
 TEST_F(EditorTest, DialogEventsShowTheirPanelsInPlaceOfThePalette) {
     LEMgr& editor = Open(4328);
