@@ -86,6 +86,7 @@ void EditorPanelLeftDownUI::SetMoveBigChessBoardEnable(bool enable) {
 void EditorPanelLeftDownUI::ShowLevelButtons() {
     for (const Ref<Button>* button : {&debugEditNextLevelBtn, &debugEditLastLevelBtn})
         if (Button* b = button->Get()) b->GetNode().SetActive(isShowLevelBtn);
+    if (Label* text = debugShowLevelText.Get()) text->color = isShowLevelBtn ? kOnColor : kOffColor;
 }
 
 void EditorPanelLeftDownUI::onShowDebugLevelBtnClick() {

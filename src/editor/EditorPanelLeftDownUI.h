@@ -18,8 +18,11 @@ public:
     Ref<Label> chessBoardRowText;
     Ref<Label> chessBoardColText;
     Ref<Label> levelIdText;
+    // The label of the switch that shows the next and previous buttons: red while they show, as the other
+    // switches' labels are while they are on.
+    Ref<Label> debugShowLevelText;
     VR_FIELDS(chessScreenNumberBtn, chessBoardMoveBtn, debugShowLevelBtn, debugEditNextLevelBtn, debugEditLastLevelBtn,
-              chessBoardRowText, chessBoardColText, levelIdText)
+              chessBoardRowText, chessBoardColText, levelIdText, debugShowLevelText)
     VR_HANDLERS(onShowDebugLevelBtnClick, saveLevelConfig, onEditNextLevelBtnClick, onEditLastLevelBtnClick)
 
 public:

@@ -263,6 +263,31 @@ TEST_F(EditorTest, TheScenesButtonsOpenTheLevelWideDialogsAndRepairTheBoard) {
     EXPECT_EQ(editor.levelConfig->GetElementConfig(tile)->largeType, LargeElementType::None);
 }
 
+// The level switch shows the next and previous buttons, its label red while they show, and the choice holds for
+// the next editor scene.
+TEST_F(EditorTest, TheLevelSwitchShowsTheNextAndPreviousButtonsAcrossScenes) {
+    EditorPanelLeftDownUI::isShowLevelBtn = false;
+    EditorPanelLeftDownUI& panel = *Open(4328).leftDownUIComp;
+    ASSERT_TRUE(panel.debugShowLevelText && panel.debugEditNextLevelBtn && panel.debugEditLastLevelBtn);
+    auto expectShown = [&](bool shown, const char* when) {
+        EXPECT_EQ(panel.debugEditNextLevelBtn->GetNode().ActiveSelf(), shown) << when;
+        EXPECT_EQ(panel.debugEditLastLevelBtn->GetNode().ActiveSelf(), shown) << when;
+        EXPECT_EQ(panel.debugShowLevelText->color, shown ? glm::vec4(1, 0, 0, 1) : glm::vec4(1, 1, 1, 1)) << when;
+    };
+    expectShown(false, "at start");
+    panel.debugShowLevelBtn->Click();
+    expectShown(true, "switched on");
+    panel.debugShowLevelBtn->Click();
+    expectShown(false, "switched off");
+    panel.debugShowLevelBtn->Click();
+    app_.GetEngine().GetWorld().Destroy(LEMgr::Instance()->GetNode());
+    app_.Frames(2);
+    EditorPanelLeftDownUI& next = *Open(4329).leftDownUIComp;
+    EXPECT_TRUE(next.debugEditNextLevelBtn->GetNode().ActiveSelf()) << "in the next scene";
+    EXPECT_EQ(next.debugShowLevelText->color, glm::vec4(1, 0, 0, 1));
+    EditorPanelLeftDownUI::isShowLevelBtn = false;
+}
+
 // A dialog's open event hides the palette and shows the dialog; the big-board goals stand in for the level goals.
 TEST_F(EditorTest, DialogEventsShowTheirPanelsInPlaceOfThePalette) {
     LEMgr& editor = Open(4328);
