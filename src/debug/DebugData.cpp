@@ -9,7 +9,7 @@ namespace vr {
 
 VR_DATA_BLOCK(DebugData, 4, Device)
 
-int32_t DebugData::GetRandomABGroup(const std::string& name) {
+int64_t DebugData::GetFixRandomLong(const std::string& name) {
     constexpr int64_t kDrawEnd = 1'000'000'000;
     DebugData& data = Instance();
     auto drawn = data.randomLongMap.find(name);
@@ -17,8 +17,10 @@ int32_t DebugData::GetRandomABGroup(const std::string& name) {
         drawn = data.randomLongMap.emplace(name, RandomU::RandomLong(kDrawEnd)).first;
         if (SaveState::HasCurrent()) data.SaveData();
     }
-    return drawn->second % 10'000 > 4'999 ? 1 : 0;
+    return drawn->second;
 }
+
+int32_t DebugData::GetRandomABGroup(const std::string& name) { return GetFixRandomLong(name) % 10'000 > 4'999 ? 1 : 0; }
 
 std::optional<int32_t> DebugData::ForcedGroup() {
     if constexpr (!DebugMgr::IsDevMode()) return std::nullopt;

@@ -54,8 +54,10 @@ struct DebugData : BaseData<DebugData> {
                     ForceMode_BattlePass, ForceMode_Merge, ForceMode_WinningStreak, ForceMode_StageReward,
                     DebugActivity_StageCollectType)
 
-    // The player's group of an A/B test: a number below 1,000,000,000 drawn once per name and kept, read as group 1
-    // when its remainder by 10,000 is above 4,999.
+    // The stable random number of a named test: below 1,000,000,000, drawn the first time it is asked for and kept
+    // (and saved) for the life of the install.
+    static int64_t GetFixRandomLong(const std::string& name);
+    // The player's group of an A/B test: 1 when the test's stable number's remainder by 10,000 is above 4,999.
     static int32_t GetRandomABGroup(const std::string& name);
     // The group a developer build's force gives every A/B switch, when it forces one. Unforced, a developer build
     // reads the fetched values as a release build does, so that the remote configuration can be tried out on it.

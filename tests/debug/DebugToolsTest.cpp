@@ -4,6 +4,7 @@
 #include "core/MotionTuning.h"
 #include "core/QMC.h"
 #include "core/TimeU.h"
+#include "debug/DebugData.h"
 #include "debug/MainDebug_DataAlert.h"
 #include "debug/TestDreamAdventure.h"
 #include "debug/TuningPanels.h"
@@ -85,6 +86,22 @@ TEST_F(DebugToolsTest, ThePlanePanelLocksTheOffsetWhileTheSpeedIsKept) {
     EXPECT_TRUE(plane.flyTimeOffset.Get()->interactable);
     plane.OnCloseBtn();
     EXPECT_FALSE(plane.GetNode().ActiveSelf()) << "outside a level the whole panel hides";
+}
+
+// A test's number is drawn once and kept across launches; the group reads its last four digits.
+TEST_F(DebugToolsTest, ATestsStableNumberIsDrawnOnceAndItsGroupIsItsLastFourDigits) {
+    const int64_t drawn = DebugData::GetFixRandomLong("LevelTest01Group");
+    EXPECT_GE(drawn, 0);
+    EXPECT_LT(drawn, 1'000'000'000);
+    EXPECT_EQ(DebugData::GetFixRandomLong("LevelTest01Group"), drawn);
+    Launch();
+    EXPECT_EQ(DebugData::GetFixRandomLong("LevelTest01Group"), drawn) << "kept across a launch";
+
+    const std::pair<int64_t, int32_t> groups[] = {{4'999, 0}, {5'000, 1}, {129'999, 1}, {130'000, 0}, {999'995'000, 1}};
+    for (const auto& [number, group] : groups) {
+        DebugData::Instance().randomLongMap["Grouped"] = number;
+        EXPECT_EQ(DebugData::GetRandomABGroup("Grouped"), group) << number;
+    }
 }
 
 TEST(WaterChallengeKeys, StepTheStageOnASevenPierMap) {
