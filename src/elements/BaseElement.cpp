@@ -3,8 +3,12 @@
 #include "board/grid/TileMgr.h"
 #include "core/ObjectPool.h"
 #include "core/ScreenU.h"
+#include "debug/DebugMgr.h"
+#include "debug/ElementStackTraces.h"
+#include "elements/ElementSprite.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -75,17 +79,35 @@ void BaseElement::OnDestroy() {
     Super::OnDestroy();
 }
 
+namespace {
+
+// A developer build keeps where each change of a piece's hit points came from, until it is at rest again.
+template <typename Record>
+void NoteHpChange(BaseElement& element, int before, int after) {
+    if constexpr (!DebugMgr::IsDevMode()) return;
+    const auto* piece = As<ElementSprite>(&element);
+    const bool atRest = element.Hp() == element.ShowHp() && (!piece || piece->LockCount() == 0);
+    ElementStackTraces::Note(element.GetNode(), atRest,
+                             std::make_shared<Record>(OptTypeOf(before, after), after, StackTrace::Capture(1)));
+}
+
+}  // namespace
+
 void BaseElement::Hp(int value) {
     if (_hp == value) return;
+    const int before = _hp;
     _hp = value;
     TileMgr::NoteChange();
     Wake();
+    NoteHpChange<QMStackTrace_HP>(*this, before, value);
 }
 
 void BaseElement::ShowHp(int value) {
     if (_showhp == value) return;
+    const int before = _showhp;
     _showhp = value;
     Wake();
+    NoteHpChange<QMStackTrace_ShowHP>(*this, before, value);
 }
 
 void BaseElement::SubHp() { Hp(Hp() - 1); }

@@ -11,6 +11,7 @@
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "debug/DebugMgr.h"
+#include "debug/ElementStackTraces.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/PuzzleMap.h"
 #include "elements/layers/SkySprite.h"
@@ -120,6 +121,7 @@ void ElementSprite::OnEnable() {
     ResetElementData();
     // The watchdog times this life only: a piece taken from the pool starts with no stretch behind it.
     debugLockSince_ = debugHpApartSince_ = debugMoveSince_ = debugOffBoardSince_ = 0;
+    if constexpr (DebugMgr::IsDevMode()) ElementStackTraces::Forget(GetNode());
     Wake();
 }
 
@@ -212,9 +214,13 @@ bool ElementSprite::Excel_IsCanBeSide() const {
 void ElementSprite::LockCount(int value) {
     const int kept = value < 0 ? 0 : value;
     if (kept == _lockCount) return;
+    const int before = _lockCount;
     _lockCount = kept;
     TileMgr::NoteChange();
     Wake();
+    if constexpr (DebugMgr::IsDevMode())
+        ElementStackTraces::Note(GetNode(), kept == 0 && Hp() == ShowHp(),
+                                 std::make_shared<QMStackTrace>(OptTypeOf(before, kept), kept, StackTrace::Capture(1)));
 }
 
 // --- Damage ---------------------------------------------------------------------------------------------------------
@@ -452,10 +458,13 @@ void ElementSprite::UpdateDebug() {
             since = now;
         }
     };
-    watch(debugLockSince_, LockCount() > 0, kLockSeconds,
-          [&] { Log::Error("element {} at {} locked {} for over 10 s", GetNode().Name(), tileIndex, LockCount()); });
+    watch(debugLockSince_, LockCount() > 0, kLockSeconds, [&] {
+        Log::Error("element {} at {} locked {} for over 10 s{}", GetNode().Name(), tileIndex, LockCount(),
+                   ElementStackTraces::Text(GetNode()));
+    });
     watch(debugHpApartSince_, Hp() != ShowHp(), kHpSeconds, [&] {
-        Log::Error("element {} at {} Hp {} ShowHp {} for over 10 s", GetNode().Name(), tileIndex, Hp(), ShowHp());
+        Log::Error("element {} at {} Hp {} ShowHp {} for over 10 s{}", GetNode().Name(), tileIndex, Hp(), ShowHp(),
+                   ElementStackTraces::Text(GetNode()));
     });
     watch(debugMoveSince_, IsMoving(), kMoveSeconds,
           [&] { Log::Error("element {} at {} moving for over 5 s", GetNode().Name(), tileIndex); });

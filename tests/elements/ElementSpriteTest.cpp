@@ -213,6 +213,37 @@ TEST_F(ElementSpriteTest, ARestingJewelsWatchdogStillReportsWhatStaysWrong) {
     }
 }
 
+// The report of a piece stuck locked tells every change since it was last at rest, each with the stack that made
+// it; a change that brought it back to rest forgets the ones before.
+TEST_F(ElementSpriteTest, AStuckPiecesReportListsItsChangesWithTheirStacks) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "a developer build's records";
+    LevelLogic& logic = Board({"R"});
+    logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = true;
+    logic.gameStatus(LevelGameStatus::Over);
+    app_.Frames(2);
+    ElementSprite& jewel = *At(0, 0);
+    jewel.LockCount(1);
+    jewel.LockCount(0);  // at rest: forgotten
+    jewel.LockCount(2);
+    jewel.LockCount(1);
+    jewel.Hp(jewel.ShowHp() - 1);
+    test::ExpectLoggedErrors({"for over 10 s"});
+    app_.Seconds(11);
+    std::string report;
+    for (const std::string& m : test::LoggedMessages())
+        if (m.find("locked 1 for over 10 s") != m.npos) report = m;
+    ASSERT_FALSE(report.empty());
+    const size_t add = report.find("\nLockCount Add 2:\n"), sub = report.find("\nLockCount Sub 1:\n"),
+                 hp = report.find("\nHp Sub ");
+    EXPECT_NE(add, report.npos) << report;
+    EXPECT_LT(add, sub) << report;
+    EXPECT_LT(sub, hp) << report;
+    EXPECT_EQ(report.find("LockCount Add 1"), report.npos) << "the changes before the rest are gone";
+    EXPECT_EQ(report.find("null"), report.npos) << "each change has its stack";
+    const std::string firstStack = report.substr(add, sub - add);
+    EXPECT_GE(std::ranges::count(firstStack, '\n'), 4) << firstStack;
+}
+
 TEST_F(ElementSpriteTest, APieceFallsThroughQueuedCellsAndLandsOnce) {
     Board({"#", ".", ".", ".", "."});
     Node& node = GetWorld().CreateNode("piece");
