@@ -75,60 +75,46 @@ void CollectAreaDialog::OnCollectTypeSelectBtn() {
     });
 }
 
-// --- Picnic cloth -------------------------------------------------------------------------------------------------
+// --- The record ---------------------------------------------------------------------------------------------------
 
-void PicnicClothConfigPanel::Open(const EventArgs& payload) {
-    const auto* config = EventArg<std::shared_ptr<TableClothConfig>>(payload, 0);
+template <typename Base, typename Config>
+void CollectRecordDialog<Base, Config>::Open(const EventArgs& payload) {
+    const auto* config = EventArg<std::shared_ptr<Config>>(payload, 0);
     Init(config ? *config : nullptr);
 }
 
-void PicnicClothConfigPanel::Init(std::shared_ptr<TableClothConfig> config) {
-    Prepare();
+template <typename Base, typename Config>
+void CollectRecordDialog<Base, Config>::Init(std::shared_ptr<Config> config) {
+    this->Prepare();
     config_ = std::move(config);
-    ShowCollect();
-    ShowPriority();
+    this->ShowRecord();
 }
+
+template <typename Base, typename Config>
+int* CollectRecordDialog<Base, Config>::Priority() const {
+    return config_ ? &config_->collectPriority : nullptr;
+}
+
+template <typename Config>
+LevelCollectType* CollectAreaRecordDialog<Config>::CollectType() const {
+    return this->config_ ? &this->config_->collectType : nullptr;
+}
+
+template <typename Config>
+int* CollectAreaRecordDialog<Config>::CollectCount() const {
+    return this->config_ ? &this->config_->collectCount : nullptr;
+}
+
+template class CollectRecordDialog<CollectAreaDialog, TableClothConfig>;
+template class CollectRecordDialog<CollectAreaDialog, PunchBoxConfig>;
+template class CollectRecordDialog<CollectPriorityDialog, PuzzleMapConfig>;
+template class CollectAreaRecordDialog<TableClothConfig>;
+template class CollectAreaRecordDialog<PunchBoxConfig>;
+
+// --- Redraws and closing ----------------------------------------------------------------------------------------
 
 void PicnicClothConfigPanel::Redraw() { TableClothU::UpdateSprite_Edit(); }
-int* PicnicClothConfigPanel::Priority() const { return config_ ? &config_->collectPriority : nullptr; }
-LevelCollectType* PicnicClothConfigPanel::CollectType() const { return config_ ? &config_->collectType : nullptr; }
-int* PicnicClothConfigPanel::CollectCount() const { return config_ ? &config_->collectCount : nullptr; }
-
-// --- Punch box ----------------------------------------------------------------------------------------------------
-
-void PunchBoxConfigPanel::Open(const EventArgs& payload) {
-    const auto* config = EventArg<std::shared_ptr<PunchBoxConfig>>(payload, 0);
-    Init(config ? *config : nullptr);
-}
-
-void PunchBoxConfigPanel::Init(std::shared_ptr<PunchBoxConfig> config) {
-    Prepare();
-    config_ = std::move(config);
-    ShowCollect();
-    ShowPriority();
-}
-
 void PunchBoxConfigPanel::Redraw() { PunchBoxU::UpdateSprite_Edit(); }
-int* PunchBoxConfigPanel::Priority() const { return config_ ? &config_->collectPriority : nullptr; }
-LevelCollectType* PunchBoxConfigPanel::CollectType() const { return config_ ? &config_->collectType : nullptr; }
-int* PunchBoxConfigPanel::CollectCount() const { return config_ ? &config_->collectCount : nullptr; }
-
-// --- Puzzle map ---------------------------------------------------------------------------------------------------
-
-void PuzzleMapConfigPanel::Open(const EventArgs& payload) {
-    const auto* config = EventArg<std::shared_ptr<PuzzleMapConfig>>(payload, 0);
-    Init(config ? *config : nullptr);
-}
-
-void PuzzleMapConfigPanel::Init(std::shared_ptr<PuzzleMapConfig> config) {
-    Prepare();
-    config_ = std::move(config);
-    ShowPriority();
-}
-
-int* PuzzleMapConfigPanel::Priority() const { return config_ ? &config_->collectPriority : nullptr; }
-
-// --- Closing ------------------------------------------------------------------------------------------------------
 
 void PicnicClothConfigPanel::RaiseClose() const { ObserverMgr::Notify_WithArray("关闭野餐布配置面板"); }
 void PunchBoxConfigPanel::RaiseClose() const { ObserverMgr::Notify_WithArray("关闭拳击盒子配置面板"); }

@@ -28,6 +28,8 @@ protected:
     bool LowersFrame() const override { return false; }
     void Listen() override;
     void ShowPriority();
+    // Shows the record being edited, at each opening.
+    virtual void ShowRecord() { ShowPriority(); }
 };
 
 // What a piece collects, through the picker, and how many.
@@ -44,58 +46,69 @@ protected:
     virtual int* CollectCount() const = 0;
     void Listen() override;
     void ShowCollect();
+    void ShowRecord() override {
+        ShowCollect();
+        ShowPriority();
+    }
 
 private:
     void ShowCollectIcon(LevelCollectType collectType);
     void OnCollectTypeSelectBtn();
 };
 
-class PicnicClothConfigPanel : public CollectAreaDialog {
-    VR_COMPONENT(PicnicClothConfigPanel, CollectAreaDialog)
+// What each collector's dialog adds to its base: the record of its kind that it edits, handed over with the open
+// event, and the record's order among the collectors.
+template <typename Base, typename Config>
+class CollectRecordDialog : public Base {
 public:
     void Open(const EventArgs& payload) override;
-    void Init(std::shared_ptr<TableClothConfig> config);
+    void Init(std::shared_ptr<Config> config);
+
+protected:
+    int* Priority() const override;
+    std::shared_ptr<Config> config_;
+};
+
+// A collector's record that also says what it collects and how many.
+template <typename Config>
+class CollectAreaRecordDialog : public CollectRecordDialog<CollectAreaDialog, Config> {
+protected:
+    LevelCollectType* CollectType() const override;
+    int* CollectCount() const override;
+};
+
+// Made once, beside the records' own types.
+extern template class CollectRecordDialog<CollectAreaDialog, TableClothConfig>;
+extern template class CollectRecordDialog<CollectAreaDialog, PunchBoxConfig>;
+extern template class CollectRecordDialog<CollectPriorityDialog, PuzzleMapConfig>;
+extern template class CollectAreaRecordDialog<TableClothConfig>;
+extern template class CollectAreaRecordDialog<PunchBoxConfig>;
+
+using PicnicClothDialogBase = CollectAreaRecordDialog<TableClothConfig>;
+using PunchBoxDialogBase = CollectAreaRecordDialog<PunchBoxConfig>;
+using PuzzleMapDialogBase = CollectRecordDialog<CollectPriorityDialog, PuzzleMapConfig>;
+
+class PicnicClothConfigPanel : public PicnicClothDialogBase {
+    VR_COMPONENT(PicnicClothConfigPanel, PicnicClothDialogBase)
 
 protected:
     void RaiseClose() const override;
     void Redraw() override;
-    int* Priority() const override;
-    LevelCollectType* CollectType() const override;
-    int* CollectCount() const override;
-
-private:
-    std::shared_ptr<TableClothConfig> config_;
 };
 
-class PunchBoxConfigPanel : public CollectAreaDialog {
-    VR_COMPONENT(PunchBoxConfigPanel, CollectAreaDialog)
-public:
-    void Open(const EventArgs& payload) override;
-    void Init(std::shared_ptr<PunchBoxConfig> config);
+class PunchBoxConfigPanel : public PunchBoxDialogBase {
+    VR_COMPONENT(PunchBoxConfigPanel, PunchBoxDialogBase)
 
 protected:
     void RaiseClose() const override;
     void Redraw() override;
-    int* Priority() const override;
-    LevelCollectType* CollectType() const override;
-    int* CollectCount() const override;
-
-private:
-    std::shared_ptr<PunchBoxConfig> config_;
 };
 
-class PuzzleMapConfigPanel : public CollectPriorityDialog {
-    VR_COMPONENT(PuzzleMapConfigPanel, CollectPriorityDialog)
-public:
-    void Open(const EventArgs& payload) override;
-    void Init(std::shared_ptr<PuzzleMapConfig> config);
+class PuzzleMapConfigPanel : public PuzzleMapDialogBase {
+    VR_COMPONENT(PuzzleMapConfigPanel, PuzzleMapDialogBase)
 
 protected:
     void RaiseClose() const override;
-    int* Priority() const override;
-
-private:
-    std::shared_ptr<PuzzleMapConfig> config_;
 };
 
 }  // namespace vr
