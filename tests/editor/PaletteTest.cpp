@@ -384,6 +384,31 @@ TEST_F(PaletteTest, TheBoardSizePanelMakesAWideBoard) {
 
 // The terrain row: one option panel at a time, the group list picks the group to add to, and the options of the
 // magic box and of gravity paths start on down and add and come back as they were left.
+// Every option panel opens showing the option its tool holds, whether or not its toggle is what chose it.
+TEST_F(PaletteTest, EachOptionPanelOpensOnTheOptionItsToolHolds) {
+    for (const ThirdAreaOption& row : ThirdAreaOptions::Table()) {
+        palette_->SetThirdPanelShown(row.name, true);
+        app_.Frames(1);
+        Node& panel = Panel(row.name);
+        const int holds = row.read(*editor_);
+        ASSERT_EQ(panel.ChildCount(), static_cast<size_t>(row.count)) << row.name;
+        for (int i = 0; i < row.count; ++i)
+            EXPECT_EQ(ToggleOf(*panel.Children()[static_cast<size_t>(i)]).IsOn(), i == holds) << row.name << " " << i;
+        palette_->SetThirdPanelShown(row.name, false);
+    }
+    // The panels written by hand open on adding, as their tools do; the wall row on all four sides.
+    for (std::string_view name :
+         {"ThirdAreaGroundOrigami", "ThirdAreaGroundPhoto", "ThirdAreaLargeBalloonBox", "ThirdAreaLargeNeonLight"}) {
+        palette_->SetThirdPanelShown(name, true);
+        app_.Frames(1);
+        EXPECT_TRUE(ToggleOf(*Panel(name).Find("Add")).IsOn()) << name;
+        palette_->SetThirdPanelShown(name, false);
+    }
+    ChooseFamily("firstArea_ObstructToggle");
+    EXPECT_EQ(editor_->editSecondType_obstruct, EditSecondObstructType::All);
+    EXPECT_TRUE(ToggleOf(*Find("secondArea_ObstructPanel").Find("All")).IsOn());
+}
+
 // Each photo size offered is named by the cells a photo of that size covers, across by down as it stands upright.
 TEST_F(PaletteTest, ThePhotoSizesAreNamedByTheCellsTheyCover) {
     ChooseFamily("firstArea_GroundToggle");

@@ -99,8 +99,9 @@ void ThirdAreaOptions::MakePanels(Node& holder) {
         auto* group = panel->Get<ToggleGroup>();
         if (!family) return;
         family->option = &row;
-        // The panels that take their on toggle open on the selection's default; the others open with none on.
-        const int shown = row.takesOnToggle ? row.read(defaults) : -1;
+        // Every panel opens on its field's first value: the panels that take their on toggle take it as the choice,
+        // the others only show what their field holds until a toggle is chosen. The jewel's shows its own start.
+        const int shown = row.startValue >= 0 ? -1 : row.read(defaults);
         for (int i = 0; i < row.count; ++i) {
             Node* made = templates.InstantiateNow(kToggleTemplate, panel);
             Toggle* toggle = made ? made->Get<Toggle>() : nullptr;
