@@ -77,6 +77,7 @@ void CollectItemShowAlert::InitView() {
         AudioMgr::PlaySound(kAppearSound);
     });
     if (Label* text = numTxt.Get()) text->SetText(std::to_string(count));
+    handOverDue = true;
     if (!doubled) {
         DelayedCall(kHandOver, [this] { HandOver(); });
         return;
@@ -103,6 +104,10 @@ void CollectItemShowAlert::Double(int32_t count) {
     text->gradientBottom = kGreenBottom;
     if (auto* rich = text->GetNode().Get<RichTextEx>())
         rich->SetOutlineColorType(RichOutlineType_Old::Outline1_ButtonTextOutline_Green, true);
+}
+
+void CollectItemShowAlert::OnEscape() {
+    if (!handOverDue) Super::OnEscape();
 }
 
 void CollectItemShowAlert::HandOver() {

@@ -34,6 +34,9 @@ public:
     std::string bgEffPath{kEffectPath};
 
     float closeBlackMaskAlphaTime() const override { return 0.24f; }
+    // Back waits while the items are on their way to the main screen, which closes the window when it takes them.
+    // Passed on, it opened the leave-game dialog over the pop-ups, which then waited for the rest of the visit.
+    void OnEscape() override;
 
 protected:
     void Start() override;
@@ -44,6 +47,7 @@ private:
     void HandOver();
     // A window with nothing to collect goes at once, puts the collection bar back and lets the queue go on.
     void CloseUnused();
+    bool handOverDue = false;
 };
 
 }  // namespace vr

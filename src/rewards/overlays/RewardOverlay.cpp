@@ -115,6 +115,10 @@ void RewardOverlay::OnTapBtnClick() {
         CloseView(false);
 }
 
+void RewardOverlay::OnEscape() {
+    if (ButtonEx* tap = getRewardBtn.Get()) tap->Click();
+}
+
 void RewardOverlay::FlyItems() {
     if (isClicked) return;
     isClicked = true;

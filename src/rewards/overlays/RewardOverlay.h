@@ -61,6 +61,9 @@ public:
     static void SortRewards(std::vector<RewardConfig>& rewards);
 
     virtual void OnTapBtnClick();
+    // Back is the tap that takes the rewards, once it can be given: they fly, and what waits on the window's close (the
+    // main screen's pop-ups, a callback that opens the next window) goes on, where a bare close left them waiting.
+    void OnEscape() override;
     // Starts the fly-out, once.
     void FlyItems();
     // The value events, then the close: with the flights the backdrop is already gone and the main screen's queue

@@ -554,6 +554,13 @@ void WaterChallendeAlert::OnWinCloseClick() {
 
 void WaterChallendeAlert::OnLoseCloseClick() { OnWinCloseClick(); }
 
+void WaterChallendeAlert::OnEscape() {
+    auto shown = [](auto* button) { return button && button->GetNode().ActiveInHierarchy(); };
+    if (Button* tap = tapToContinueBtn.Get(); shown(tap)) return tap->Click();
+    if (ButtonEx* close = winCloseBtn.Get(); shown(close)) return close->Click();
+    if (ButtonEx* close = loseCloseBtn.Get(); shown(close)) close->Click();
+}
+
 void WaterChallendeAlert::OnInfoClick() {
     if (AlertMgr* mgr = AlertMgr::Instance())
         mgr->ShowAlert(std::string(kInfoPath), AlertOpenAnim::None, AlertDim::Own, {},

@@ -122,6 +122,9 @@ public:
     void OnContinueClick();
     void OnWinCloseClick();
     void OnLoseCloseClick();
+    // Back is the shown way out, the prompt to continue after a stage's result or else the page's close, while it
+    // can be pressed: each goes on with what waits on the window, where a bare close left it waiting.
+    void OnEscape() override;
     void OnInfoClick();
     // Collects the pot share at the end of the last stage and hands the pending action to the result window.
     void AutoGetRewards();

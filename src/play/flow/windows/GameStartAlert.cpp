@@ -639,6 +639,10 @@ void GameStartAlert::OnCloseBtnClicked() {
     ObserverMgr::Notify_Float("MainScene_CheckAutoShowAlert", 0);
 }
 
+void GameStartAlert::OnEscape() {
+    if (ButtonEx* close = closeBtn.Get()) close->Click();
+}
+
 void GameStartAlert::OnCloseBtn() {
     if (!isRestart) {
         Super::OnCloseBtn();

@@ -86,6 +86,7 @@ public:
     Ref<ButtonEx> playSmallButton;
     Ref<ButtonEx> adSmallButton;
     Ref<ButtonEx> adSmallButton_B;
+    Ref<ButtonEx> closeBtn;
     Ref<Node> adRewardBg;
     Ref<Node> tipItem;
     Ref<LevelRewardItem> normalDoubleRewardItem;
@@ -119,12 +120,13 @@ public:
     Ref<Node> NewFriendTaskParent;
     VR_FIELDS(levelTargetGo, levelTargetItemList, levelFailGo, levelFail_LifeEndlessGo, levelFail_LifeBrokenGo,
               levelFail_Text, descText, playBtnText, playSmallBtnText, startItemList, playButton, playSmallButton,
-              adSmallButton, adSmallButton_B, adRewardBg, normalDoubleRewardItem, hardRewardItem, superHardRewardItem,
-              doubuleRewardItem, guideFingerSke, AreaNormal, AreaCoinLv, AreaWinningStreak, winningStreakGift,
-              winningStreakGiftShadow, winningStreakProgress, winningStreakHelpBtn, winningStreakBoxBtn,
-              winningStreakStarEff, RestartWinningStreak, RestartWinningStreakBox, RestartWinningStreakBg,
-              RestartWinningStreakGift, RestartWinningStreakGiftShadow, RestartWinningStreakProgress,
-              RestartWinningStreakEff, RestartWinningBottomLine, RestartWinningBottomTxt, NewFriendTaskParent)
+              adSmallButton, adSmallButton_B, closeBtn, adRewardBg, normalDoubleRewardItem, hardRewardItem,
+              superHardRewardItem, doubuleRewardItem, guideFingerSke, AreaNormal, AreaCoinLv, AreaWinningStreak,
+              winningStreakGift, winningStreakGiftShadow, winningStreakProgress, winningStreakHelpBtn,
+              winningStreakBoxBtn, winningStreakStarEff, RestartWinningStreak, RestartWinningStreakBox,
+              RestartWinningStreakBg, RestartWinningStreakGift, RestartWinningStreakGiftShadow,
+              RestartWinningStreakProgress, RestartWinningStreakEff, RestartWinningBottomLine, RestartWinningBottomTxt,
+              NewFriendTaskParent)
     VR_HANDLERS(OnStartGameButton, OnAdSpecialButton, OnAdSpecialButton_B, OnCloseBtnClicked, OnClickWinningStreakHelp)
 public:
     int levelId = 0;
@@ -163,6 +165,9 @@ public:
     // The video has gone without paying, or never showed.
     void OnAdSpecialRVGone();
     void OnCloseBtnClicked();
+    // Back is the close button while it can be pressed, so that the main screen's pop-ups go on after a start window
+    // they opened, as after a tap on it; a bare close left the queue waiting.
+    void OnEscape() override;
     // Opens the winning streak's help over the window.
     void OnClickWinningStreakHelp();
     void OnCloseBtn() override;
