@@ -9,8 +9,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace vr {
 
@@ -27,6 +31,82 @@ constexpr double kShownShare = 0.5;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Marks that group an amount's thousands: the apostrophe, and the spaces a store may put there (plain, no-break and
+// narrow no-break). A dot or a comma groups, or marks the decimals, by where it stands.
+constexpr std::string_view kGroupOnlyMarks[] = {"'", " ", "\u00a0", "\u202f"};
+
+size_t DigitsFrom(std::string_view text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    return end - at;
+}
+
+// An amount as a store writes it, "1,299.00", "1.299,00", "15.000", "0.005", "1 299,00": where it lies in the text,
+// its value, and its marks.
+struct Amount {
+    size_t start = 0, end = 0;
+    double value = 0;
+    std::string group;  // empty when the amount has no thousands
+    char decimal = 0;   // 0 when it has no decimals
+};
+
+// The mark standing at `at` that another run of digits follows, if any.
+std::string_view MarkAt(std::string_view text, size_t at) {
+    for (std::string_view mark : {std::string_view("."), std::string_view(",")})
+        if (text.substr(at, 1) == mark && DigitsFrom(text, at + 1) > 0) return mark;
+    for (std::string_view mark : kGroupOnlyMarks)
+        if (text.substr(at, mark.size()) == mark && DigitsFrom(text, at + mark.size()) == 3) return mark;
+    return {};
+}
+
+std::optional<Amount> FindAmount(std::string_view text) {
+    Amount amount;
+    while (amount.start < text.size() && !IsDigit(text[amount.start])) ++amount.start;
+    if (amount.start == text.size()) return std::nullopt;
+    // The runs of digits and the marks between them.
+    std::vector<std::string_view> runs, marks;
+    size_t at = amount.start;
+    while (true) {
+        const size_t digits = DigitsFrom(text, at);
+        runs.push_back(text.substr(at, digits));
+        at += digits;
+        const std::string_view mark = MarkAt(text, at);
+        if (mark.empty()) break;
+        marks.push_back(mark);
+        at += mark.size();
+    }
+    amount.end = at;
+    // The last dot or comma marks the decimals unless it groups: when it also stands earlier, or stands alone before
+    // exactly three digits that follow more than a zero ("15.000" groups; "0.005" and "4.99" are decimals).
+    if (!marks.empty() && (marks.back() == "." || marks.back() == ",")) {
+        const std::string_view last = marks.back();
+        const bool repeated = std::count(marks.begin(), marks.end() - 1, last) > 0;
+        const bool groupsAlone = marks.size() == 1 && runs.back().size() == 3 && runs.front() != "0";
+        if (!repeated && !groupsAlone) amount.decimal = last[0];
+    }
+    const size_t groups = amount.decimal ? marks.size() - 1 : marks.size();
+    if (groups > 0) amount.group = std::string(marks.front());
+    std::string plain;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i == runs.size() - 1 && amount.decimal) plain += '.';
+        plain += runs[i];
+    }
+    amount.value = std::strtod(plain.c_str(), nullptr);
+    return amount;
+}
+
+// value to two decimals, with the amount's marks; an amount written without decimals takes the mark that its
+// grouping leaves for them.
+std::string Written(double value, const Amount& like) {
+    const std::string digits = fmt::format("{:.2f}", value);
+    const size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    if (!like.group.empty())
+        for (size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, like.group);
+    const char decimal = like.decimal ? like.decimal : like.group == "." ? ',' : '.';
+    return whole + decimal + digits.substr(point + 1);
+}
+
 }  // namespace
 
 AssetQueuePtr RemoveAds2Alert::PreLoad() { return AssetQueueU::ApplyQueue(); }
@@ -36,27 +116,11 @@ std::string RemoveAds2Alert::ProductName(int32_t group) {
 }
 
 std::string RemoveAds2Alert::DoublePriceText(const std::string& price) {
-    size_t start = 0;
-    while (start < price.size() && !IsDigit(price[start])) ++start;
-    if (start == price.size()) return price;
-    size_t end = start;
-    while (end < price.size() && IsDigit(price[end])) ++end;
-    char separator = '.';
-    if (end + 1 < price.size() && (price[end] == '.' || price[end] == ',') && IsDigit(price[end + 1])) {
-        separator = price[end];
-        ++end;
-        while (end < price.size() && IsDigit(price[end])) ++end;
-    }
-    std::string amount = price.substr(start, end - start);
-    for (char& c : amount)
-        if (c == ',') c = '.';
+    const std::optional<Amount> amount = FindAmount(price);
+    if (!amount) return price;
     // Two decimals, the half away from zero.
-    const double doubled = std::round(std::strtod(amount.c_str(), nullptr) / kShownShare * 100.0) / 100.0;
-    std::string shown = fmt::format("{:.2f}", doubled);
-    if (separator != '.')
-        for (char& c : shown)
-            if (c == '.') c = separator;
-    return price.substr(0, start) + shown + price.substr(end);
+    const double doubled = std::round(amount->value / kShownShare * 100.0) / 100.0;
+    return price.substr(0, amount->start) + Written(doubled, *amount) + price.substr(amount->end);
 }
 
 void RemoveAds2Alert::OnEnable() {

@@ -113,9 +113,23 @@ TEST_F(Offers, TheStruckOutPriceIsTwiceThePriceWithTwoDecimals) {
         const char* price;
         const char* doubled;
     };
-    for (const Case& c : {Case{"$ 4.99", "$ 9.98"}, Case{"4,99 €", "9,98 €"}, Case{"US$3", "US$6.00"},
-                          Case{"¥ 0.005", "¥ 0.01"}, Case{"Free", "Free"}, Case{"", ""}})
-        EXPECT_EQ(RemoveAds2Alert::DoublePriceText(c.price), c.doubled) << c.price;
+    // Thousands keep their marks, whichever the store uses; a lone dot or comma before three digits groups them,
+    // unless a zero stands before it.
+    const Case cases[] = {{"$ 4.99", "$ 9.98"},
+                          {"4,99 €", "9,98 €"},
+                          {"US$3", "US$6.00"},
+                          {"¥ 0.005", "¥ 0.01"},
+                          {"$1,299.00", "$2,598.00"},
+                          {"1.299,00 €", "2.598,00 €"},
+                          {"$12,345,678.50", "$24,691,357.00"},
+                          {"Rp 15.000", "Rp 30.000,00"},
+                          {"₩1,200", "₩2,400.00"},
+                          {"CHF 1'299.50", "CHF 2'599.00"},
+                          {"1\u202f299,99 €", "2\u202f599,98 €"},
+                          {"$ 999.99", "$ 1999.98"},
+                          {"Free", "Free"},
+                          {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(RemoveAds2Alert::DoublePriceText(c.price), c.doubled) << c.price;
     EXPECT_EQ(RemoveAds2Alert::ProductName(0), "RemoveAds");
     EXPECT_EQ(RemoveAds2Alert::ProductName(1), "RemoveAds2");
 }
