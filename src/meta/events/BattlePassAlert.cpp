@@ -34,7 +34,9 @@ namespace {
 
 constexpr auto kModule = static_cast<int32_t>(ModuleType::BattlePass);
 constexpr int32_t kFullBank = BattlePassConfig::BP_BONUS_COIN_COUNT;
-constexpr std::string_view kBankFullText = "1002021";
+// The points bar once the bank is full: nothing more to gain this season. (The shared "Ended" of count-downs read as if
+// the season were over.)
+constexpr std::string_view kBankFullText = "2012111";
 // The list's end spacing with and without a banner under it, and the header's gap under the notch.
 constexpr float kEndWithBanner = 886.0f;
 constexpr float kEndWithoutBanner = 746.0f;

@@ -75,7 +75,7 @@ TEST(BattlePassWindowsTest, ThePassWindowLetsGoOfTheScreenWhenItShowedMorePoints
     EXPECT_EQ(pass.BattlePassShowNum, 5) << "what was shown is now what there is";
 }
 
-// A gain that fills the bank ends with the full bank's text on the points bar, whether it came from a level of the
+// A gain that fills the bank ends with the full bank's "MAX" on the points bar, whether it came from a level of the
 // track (several levels at once) or from the bank's last step.
 TEST(BattlePassWindowsTest, AGainThatFillsTheBankEndsOnTheFullBanksText) {
     // Shown two or one levels before the last (the bar fills once a level), or at the last (the bank's steps).
@@ -100,7 +100,7 @@ TEST(BattlePassWindowsTest, AGainThatFillsTheBankEndsOnTheFullBanksText) {
         const ProgressEx& bar = *mgr.GetAlert<BattlePassAlert>(path)->progress;
         EXPECT_TRUE(bar.descText->GetNode().ActiveSelf()) << "the bar shows numbers at a full bank";
         EXPECT_FALSE(bar.rateText->GetNode().ActiveSelf());
-        EXPECT_EQ(bar.descText->GetNode().Get<Label>()->Text(), TextU::GetText("1002021"));
+        EXPECT_EQ(bar.descText->GetNode().Get<Label>()->Text(), TextU::GetText("2012111"));
     }
 }
 
