@@ -226,7 +226,10 @@ void LEMgr::Update(float dt) {
     if (!content) return;
     const glm::vec2 now(content->WorldPosition());
     const glm::vec2 moved = now - scrollContentPos;
-    if (moved != glm::vec2(0.0f)) PortalU::MovePortalLineWithScrollContent_Edit(moved.x, moved.y);
+    if (moved != glm::vec2(0.0f)) {
+        PortalU::MovePortalLineWithScrollContent_Edit(moved.x, moved.y);
+        EditorChainU::MoveChainLinesWithScrollContent_Edit(moved.x, moved.y);
+    }
     scrollContentPos = now;
 }
 

@@ -389,11 +389,20 @@ TEST_F(TerrainTest, BigBoardScreensAndTheirBorders) {
 
 // On a board of two screens with the move switch on, a drag over the grid scrolls it and the rows it brought up stay
 // in view: the scroll's content is the grid itself, which grows with the board, where a holder of one screen's size
-// sprang back to the first screen at every release. The cell under the drag takes no click from it.
+// sprang back to the first screen at every release. The cell under the drag takes no click from it, and the red line
+// of a gravity path being drawn moves with its cells.
 TEST_F(TerrainTest, ADragScrollsABigBoardToItsLowerRows) {
     editor_->editMapRow = 22;
     editor_->resetLevelConfig();
     app_.Frames(10);
+    Direction(EditThirdTerrainDirectionType::Add);
+    Click(8, 1);
+    Click(8, 5);
+    app_.Frames(5);
+    LineRenderer* pathLine = nullptr;
+    for (const Ref<Node>& drawn : editor_->tileDirectionDrawObjList)
+        if (drawn.Get() && drawn.Get()->Get<LineRenderer>()) pathLine = drawn.Get()->Get<LineRenderer>();
+    ASSERT_TRUE(pathLine);
     editor_->leftDownUIComp.Get()->chessBoardMoveBtn.Get()->Click();
     LEGridItem& from = GridCell(At(9, 4));
     const float rowNine = from.GetNode().WorldPosition().y;
@@ -410,6 +419,9 @@ TEST_F(TerrainTest, ADragScrollsABigBoardToItsLowerRows) {
     EXPECT_TRUE(from.btn.Get()->IsInteractable());
     app_.Frames(60);
     EXPECT_NEAR(from.GetNode().WorldPosition().y, rowThree, 0.01f);
+    ASSERT_EQ(pathLine->points.size(), 2u);
+    EXPECT_NEAR(pathLine->points[1].x, GridCell(At(8, 5)).GetNode().WorldPosition().x, 0.01f);
+    EXPECT_NEAR(pathLine->points[1].y, GridCell(At(8, 5)).GetNode().WorldPosition().y, 0.01f);
 }
 
 // The previous button does nothing on level 1; next saves and moves on; a level that cannot be written keeps the

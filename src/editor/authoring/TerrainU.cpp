@@ -312,4 +312,16 @@ void EditorChainU::DrawBowTieChain() {
     DrawPoints(*editor, chain, &LEMgr::bowTieTmpPointObjList, &TerrainPreviews::bowTieMarks);
 }
 
+void EditorChainU::MoveChainLinesWithScrollContent_Edit(float offsetDis_x, float offsetDis_y) {
+    LEMgr* editor = LEMgr::Instance();
+    if (!editor) return;
+    const glm::vec2 offset(offsetDis_x, offsetDis_y);
+    for (DrawnList drawn :
+         {&LEMgr::tileDirectionDrawObjList, &LEMgr::conveyorDrawObjList, &LEMgr::bowTieTmpPointObjList})
+        for (const Ref<Node>& object : editor->*drawn)
+            if (Node* node = object.Get())
+                if (auto* line = node->Get<LineRenderer>())
+                    for (glm::vec2& point : line->points) point += offset;
+}
+
 }  // namespace vr

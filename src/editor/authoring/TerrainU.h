@@ -72,6 +72,9 @@ struct ConveyorU {
 struct EditorChainU {
     // The bow-tie line being clicked (the manager's bowTieTmpIndexList), into bowTieTmpPointObjList.
     static void DrawBowTieChain();
+    // The red lines of the gravity path, the conveyor and the bow-tie line being drawn follow the grid's scroll, as
+    // the portals' do: they are drawn in world units, their marks on the cells.
+    static void MoveChainLinesWithScrollContent_Edit(float offsetDis_x, float offsetDis_y);
 };
 
 }  // namespace vr
