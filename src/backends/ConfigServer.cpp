@@ -139,11 +139,6 @@ std::string LocalConfigServer::LastBody() const {
     return lastBody_;
 }
 
-std::vector<RenewingSeason> LocalConfigServer::Seasons() const {
-    std::lock_guard lock(mutex_);
-    return seasons_;
-}
-
 bool LocalConfigServer::HoldSeason(const std::string& activity, const ServedSeason& season) {
     std::lock_guard lock(mutex_);
     bool named = false;

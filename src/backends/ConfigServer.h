@@ -64,14 +64,13 @@ public:
     int Requests() const;
     std::string LastBody() const;
 
-    std::vector<RenewingSeason> Seasons() const;
     // From now on the activity's season in every answer is this one, in place of the renewing one. False (and
     // nothing held) when no renewing season names the activity.
     bool HoldSeason(const std::string& activity, const ServedSeason& season);
-    // The answer the server gives at a time.
-    std::string AnswerAt(int64_t now) const;
 
 private:
+    // The answer the server gives at a time.
+    std::string AnswerAt(int64_t now) const;
     void TakeAnswer(std::string text);
     void LoadHeld();
     void SaveHeld() const;
