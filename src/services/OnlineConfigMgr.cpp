@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "services/NetMgr.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <variant>
@@ -131,27 +132,40 @@ void OnlineConfigMgr::ParseConfig(bool success, const std::string& text) {
     record.SaveData();
 }
 
+namespace {
+
+// A season forced open has begun by now, and one forced closed began no later than it ended: a season younger than
+// the forced span would otherwise end before it starts, which the activities refuse as a damaged answer.
+void ForceSeasonEnd(int64_t& startTime, int64_t& endTime, int64_t now, int64_t forcedEnd) {
+    endTime = forcedEnd;
+    startTime = std::min({startTime, now, endTime});
+}
+
+}  // namespace
+
 void OnlineConfigMgr::UseDebugConifg() {
     if constexpr (!DebugMgr::IsDevMode()) return;
     constexpr int64_t kForcedSpanMs = 259'200'000;
     struct Forced {
         int32_t DebugData::*force;
+        int64_t OnlineConfigMgr::*startTime;
         int64_t OnlineConfigMgr::*endTime;
     };
+    using M = OnlineConfigMgr;
     static constexpr Forced kForced[] = {
-        {&DebugData::ForceMode_WaterChallenge, &OnlineConfigMgr::WaterChalegeEndTime},
-        {&DebugData::ForceMode_SuperColor, &OnlineConfigMgr::SuperColorOpenEndTime},
-        {&DebugData::ForceMode_BattlePass, &OnlineConfigMgr::BattlePassOpenEndTime},
-        {&DebugData::ForceMode_Merge, &OnlineConfigMgr::MergeOpenEndTime},
-        {&DebugData::ForceMode_WinningStreak, &OnlineConfigMgr::WinningStreakOpenEndTime},
-        {&DebugData::ForceMode_StageReward, &OnlineConfigMgr::CollectOpenEndTime},
+        {&DebugData::ForceMode_WaterChallenge, &M::WaterChallegeStartTime, &M::WaterChalegeEndTime},
+        {&DebugData::ForceMode_SuperColor, &M::SuperColorOpenStartTime, &M::SuperColorOpenEndTime},
+        {&DebugData::ForceMode_BattlePass, &M::BattlePassOpenStartTime, &M::BattlePassOpenEndTime},
+        {&DebugData::ForceMode_Merge, &M::MergeOpenStartTime, &M::MergeOpenEndTime},
+        {&DebugData::ForceMode_WinningStreak, &M::WinningStreakOpenStartTime, &M::WinningStreakOpenEndTime},
+        {&DebugData::ForceMode_StageReward, &M::CollectOpenStartTime, &M::CollectOpenEndTime},
     };
     const DebugData& debug = DebugData::Instance();
     OnlineConfigMgr& record = Instance();
     const int64_t now = TimeU::Now();
     for (const Forced& row : kForced) {
-        if (debug.*row.force == 1) record.*row.endTime = now + kForcedSpanMs;
-        if (debug.*row.force == 2) record.*row.endTime = now - kForcedSpanMs;
+        if (debug.*row.force == 1) ForceSeasonEnd(record.*row.startTime, record.*row.endTime, now, now + kForcedSpanMs);
+        if (debug.*row.force == 2) ForceSeasonEnd(record.*row.startTime, record.*row.endTime, now, now - kForcedSpanMs);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "services/OnlineConfigMgr.h"
 #include "ui/AlertMgr.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vr {
@@ -28,8 +29,9 @@ constexpr float kToastRise = 200;
 struct ModuleRow {
     DebugModuleType type;
     int32_t DebugData::*value;
-    HDModuleType download;              // None: nothing to download
-    int64_t OnlineConfigMgr::*endTime;  // null: the tutorial, which has no window
+    HDModuleType download;                // None: nothing to download
+    int64_t OnlineConfigMgr::*startTime;  // null: the tutorial, which has no window
+    int64_t OnlineConfigMgr::*endTime;
     Ref<Node> MainDebugModuleAlert::*normal;
     Ref<Node> MainDebugModuleAlert::*open;
     Ref<Node> MainDebugModuleAlert::*close;
@@ -37,21 +39,25 @@ struct ModuleRow {
 
 using M = MainDebugModuleAlert;
 const std::array<ModuleRow, 7> kRows{{
-    {DebugModuleType::Guide, &DebugData::ForeceOpen_Guide, HDModuleType::None, nullptr, &M::guideBtnNormal,
+    {DebugModuleType::Guide, &DebugData::ForeceOpen_Guide, HDModuleType::None, nullptr, nullptr, &M::guideBtnNormal,
      &M::guideBtnOpen, &M::guideBtnClose},
     {DebugModuleType::WaterChallenge, &DebugData::ForceMode_WaterChallenge, HDModuleType::WaterChallenge,
-     &OnlineConfigMgr::WaterChalegeEndTime, &M::waterChallengeBtnNormal, &M::waterChallengeBtnOpen,
-     &M::waterChallengeBtnClose},
+     &OnlineConfigMgr::WaterChallegeStartTime, &OnlineConfigMgr::WaterChalegeEndTime, &M::waterChallengeBtnNormal,
+     &M::waterChallengeBtnOpen, &M::waterChallengeBtnClose},
     {DebugModuleType::SuperColor, &DebugData::ForceMode_SuperColor, HDModuleType::SuperColor,
-     &OnlineConfigMgr::SuperColorOpenEndTime, &M::superColorBtnNormal, &M::superColorBtnOpen, &M::superColorBtnClose},
+     &OnlineConfigMgr::SuperColorOpenStartTime, &OnlineConfigMgr::SuperColorOpenEndTime, &M::superColorBtnNormal,
+     &M::superColorBtnOpen, &M::superColorBtnClose},
     {DebugModuleType::BattlePass, &DebugData::ForceMode_BattlePass, HDModuleType::BattlePass,
-     &OnlineConfigMgr::BattlePassOpenEndTime, &M::battlePassBtnNormal, &M::battlePassBtnOpen, &M::battlePassBtnClose},
-    {DebugModuleType::Merge, &DebugData::ForceMode_Merge, HDModuleType::Merge, &OnlineConfigMgr::MergeOpenEndTime,
-     &M::mergeBtnNormal, &M::mergeBtnOpen, &M::mergeBtnClose},
+     &OnlineConfigMgr::BattlePassOpenStartTime, &OnlineConfigMgr::BattlePassOpenEndTime, &M::battlePassBtnNormal,
+     &M::battlePassBtnOpen, &M::battlePassBtnClose},
+    {DebugModuleType::Merge, &DebugData::ForceMode_Merge, HDModuleType::Merge, &OnlineConfigMgr::MergeOpenStartTime,
+     &OnlineConfigMgr::MergeOpenEndTime, &M::mergeBtnNormal, &M::mergeBtnOpen, &M::mergeBtnClose},
     {DebugModuleType::WinStreak, &DebugData::ForceMode_WinningStreak, HDModuleType::None,
-     &OnlineConfigMgr::WinningStreakOpenEndTime, &M::winStreakBtnNormal, &M::winStreakBtnOpen, &M::winStreakBtnClose},
+     &OnlineConfigMgr::WinningStreakOpenStartTime, &OnlineConfigMgr::WinningStreakOpenEndTime, &M::winStreakBtnNormal,
+     &M::winStreakBtnOpen, &M::winStreakBtnClose},
     {DebugModuleType::Collect, &DebugData::ForceMode_StageReward, HDModuleType::None,
-     &OnlineConfigMgr::CollectOpenEndTime, &M::collectBtnNormal, &M::collectBtnOpen, &M::collectBtnClose},
+     &OnlineConfigMgr::CollectOpenStartTime, &OnlineConfigMgr::CollectOpenEndTime, &M::collectBtnNormal,
+     &M::collectBtnOpen, &M::collectBtnClose},
 }};
 
 const ModuleRow* RowOf(DebugModuleType type) {
@@ -60,10 +66,12 @@ const ModuleRow* RowOf(DebugModuleType type) {
     return nullptr;
 }
 
+// The season's end; its start is kept at or before the end and now, as the forces of a later answer keep it.
 void SetEndTime(const ModuleRow& row, int64_t endTime) {
-    if (!row.endTime) return;
+    if (!row.endTime || !row.startTime) return;
     OnlineConfigMgr& config = OnlineConfigMgr::Instance();
     config.*row.endTime = endTime;
+    config.*row.startTime = std::min({config.*row.startTime, TimeU::Now(), endTime});
     config.SaveData();
 }
 

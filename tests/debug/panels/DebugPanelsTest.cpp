@@ -19,6 +19,7 @@
 #include "main/guide/GuideMgr.h"
 #include "play/SuperColorData.h"
 #include "services/OnlineConfigMgr.h"
+#include "services/SeasonRecord.h"
 #include "services/ads/ADIDU.h"
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADNormalMgr.h"
@@ -195,6 +196,22 @@ TEST_F(DebugPanelsTest, TheModulePanelMovesTheWindowsAndOnlyTheTutorialRowTouche
     OnlineConfigMgr::Instance().MergeOpenEndTime = OnlineConfigMgr::kOpenEnd;
     OnlineConfigMgr::ParseConfig(true, R"({"data":{"configs":{}}})");
     EXPECT_EQ(OnlineConfigMgr::Instance().MergeOpenEndTime, now - MainDebugModuleAlert::kForcedSpanMs);
+
+    // A season younger than the forced span is forced closed with a start no later than its end, and forced open
+    // with a start by now: the window stays one that the activities take, where it ended before it started.
+    OnlineConfigMgr& config = OnlineConfigMgr::Instance();
+    config.MergeOpenStartTime = now - 86'400'000;
+    panel.OnMergeCloseBtn();
+    EXPECT_TRUE(SeasonWindow::Online(ModuleType::Merge).Fault().empty())
+        << SeasonWindow::Online(ModuleType::Merge).Fault();
+    config.MergeOpenStartTime = now - 86'400'000;
+    config.MergeOpenEndTime = OnlineConfigMgr::kOpenEnd;
+    OnlineConfigMgr::ParseConfig(true, R"({"data":{"configs":{}}})");
+    EXPECT_LE(config.MergeOpenStartTime, config.MergeOpenEndTime);
+    EXPECT_TRUE(SeasonWindow::Online(ModuleType::Merge).Fault().empty());
+    config.WinningStreakOpenStartTime = now + 86'400'000;
+    panel.OnWinStreakOpenBtn();
+    EXPECT_LE(config.WinningStreakOpenStartTime, now) << "forced open: begun by now";
 
     panel.OnGuideCloseBtn();
     EXPECT_FALSE(GuideMgr::IsGuideEnable());
