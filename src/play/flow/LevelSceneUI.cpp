@@ -405,6 +405,9 @@ void LevelSceneUI::UpdateLevelTargetUI(const EventArgs& args) {
     // A goal icon that lands after the win refreshes its goal again: the level is decided once, and a window opened
     // since (the next level's start) stays open.
     if (logic->gameStatus() == LevelGameStatus::Over && logic->overType == LevelGameOverType::Success) return;
+    // A level given up has hidden its board and stopped its play: a goal still in flight that lands now does not win
+    // it, which closed the retry window and left the level over with nothing to decide it, for good.
+    if (logic->isChessHided) return;
     // Every goal is met: the level is won, and play stops taking moves.
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert();
     if (Node* blocker = forbidClickBtnLayer.Get()) blocker->SetActive(true);

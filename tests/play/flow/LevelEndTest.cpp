@@ -253,6 +253,18 @@ TEST_F(LevelEndTest, AWinFillsTheSuperColourBarAndTheTenthTurnsItOn) {
     }
 }
 
+// A give-up hides the board and opens the retry; the last goal, still flying when the player gave up, lands after it.
+TEST_F(LevelEndTest, AGoalThatLandsAfterTheLevelWasGivenUpDoesNotWinIt) {
+    LevelLogic& logic = Level(1, 10);
+    for (const auto& goal : logic.levelConfig->levelTargetConfig->levelTargetList)
+        for (int i = 0; i < goal->collectCount; ++i) LevelTargetMgr::AddAlreadyCollectCount(goal->collectType);
+    ASSERT_TRUE(LevelTargetMgr::IsAllLevelTargetFinish(false));
+    logic.HideChess();
+    ObserverMgr::Notify_WithArray(LevelSceneUI::kRefreshTargetEvent);
+    EXPECT_EQ(logic.gameStatus(), LevelGameStatus::Start);
+    EXPECT_NE(logic.overType, LevelGameOverType::Success);
+}
+
 TEST_F(LevelEndTest, ALevelOutOfMovesCountsOneLossHoweverOftenItRunsOut) {
     StatisData& statis = StatisData::Instance();
     const int losses = statis.todayLevelFailCount;
