@@ -80,6 +80,17 @@ bool IsMovable(const ElementSprite& special) {
            !tile->IsStatus_Locked_Or_Skyed();
 }
 
+// What the level's end waits for, beside the report of a level over and unsettled: the board's play, the goals in
+// flight and the specials and collections still going off.
+void LogWhatHoldsTheEnd(LevelLogic& logic) {
+    Log::Info(
+        "level tester: the level is over ({}) with {} moves left; board hidden {}, repairing {}, goals flying {}, "
+        "specials going off {}, collections flying {}, a special just fired {}, ending {}",
+        EnumName(logic.overType), LevelSceneMgr::getRemainStep_IncludeExtra(), logic.isChessHided,
+        logic.IsRepairingMap(), logic.movingGoals, GameMgr::totalActivatingpecialDestroySCount(),
+        GameMgr::AnimCollectingCount(), GameMgr::IsJustActiveSpecial(), logic.isCheckingToEndGame);
+}
+
 }  // namespace
 
 bool LevelTestMgr::IsInstanced() {
@@ -221,6 +232,7 @@ void LevelTestMgr::Update(float dt) {
         }
         tempOverTime += dt;
         if (tempOverTime > kStuckSeconds) {
+            LogWhatHoldsTheEnd(*logic);
             Log::Error("自动化测试 游戏切换到Over状态又{0}s后仍未结算", static_cast<int>(tempOverTime));
             tempOverTime = 0;
         }
