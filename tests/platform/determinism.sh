@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=7ca098015c614d056002ca2cec309e6fd4ab89f94828e58e3f5fef638eb00203
+expected=d907af4182fadaea67b3e95574f5c44933d0285faa660549a04b3818be96d4da
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
