@@ -28,6 +28,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "meta/daily/shop/IapMgr.h"
+#include "meta/dress/scene/DressSceneUI.h"
 #include "services/AttributionMgr.h"
 #include "services/CloudMgr.h"
 #include "services/OnlineConfigMgr.h"
@@ -237,6 +238,7 @@ Routine LaunchScene::StartAdConsent() {
 
 Routine LaunchScene::LoadSave() {
     co_await FirstOpenOrCloudLoad();
+    DressSceneUI::PrefetchPictures();
     ShowProgress();
     co_await NextFrame();
 }

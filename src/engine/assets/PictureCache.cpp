@@ -52,6 +52,12 @@ std::optional<CachedPicture> PictureCache::Load(float scale, uint64_t key) const
     return picture;
 }
 
+bool PictureCache::Holds(float scale, uint64_t key) const {
+    if (folder_.empty()) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(EntryPath(scale, key), error);
+}
+
 void PictureCache::Store(float scale, uint64_t key, const CachedPicture& picture) const {
     if (folder_.empty() || picture.pixels.Empty()) return;
     const auto path = EntryPath(scale, key);

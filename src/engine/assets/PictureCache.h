@@ -23,6 +23,8 @@ public:
     // A missing, stale or damaged entry is a miss; the caller rasterises again and stores over it.
     std::optional<CachedPicture> Load(float scale, uint64_t key) const;
     void Store(float scale, uint64_t key, const CachedPicture& picture) const;
+    // Whether an entry is there, unread: it may still prove damaged when loaded.
+    bool Holds(float scale, uint64_t key) const;
 
     std::filesystem::path EntryPath(float scale, uint64_t key) const;
 

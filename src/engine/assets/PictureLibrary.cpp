@@ -92,23 +92,40 @@ const Picture* PictureLibrary::Find(std::string_view address) {
     auto it = entries_.find(address);
     if (it == entries_.end()) return nullptr;
     Entry& entry = it->second;
-    if (entry.state == State::Unused) Load(entry);
+    if (entry.state == State::Unused) Load(it->first, entry);
     return entry.state == State::Ready ? entry.picture.get() : nullptr;
 }
 
 void PictureLibrary::Preload(std::string_view prefix) {
     for (auto& [address, entry] : entries_) {
-        if (entry.state == State::Unused && std::string_view(address).starts_with(prefix)) Load(entry);
+        if (entry.state == State::Unused && std::string_view(address).starts_with(prefix)) Load(address, entry);
     }
+}
+
+void PictureLibrary::Prefetch(std::string_view address) {
+    auto it = entries_.find(address);
+    if (it == entries_.end() || it->second.state != State::Unused || pending_.contains(address)) return;
+    auto text = ReadFile(it->second.file);
+    if (!text) return;  // Find says so when the picture is asked for
+    std::optional<Recipe> recipe = RecipeOf(it->second, *text);
+    if (!recipe) {
+        MarkBroken(it->second);
+        return;
+    }
+    if (cache_.Holds(recipe->scale, recipe->key)) return;
+    const uint64_t key = recipe->key;
+    pending_.emplace(std::string(address),
+                     Pending{key, std::async(std::launch::async, &PictureLibrary::Draw, std::move(*recipe), cache_)});
 }
 
 void PictureLibrary::SetScale(float scale) {
     if (scale == options_.scale) return;
     options_.scale = scale;
+    pending_.clear();  // drawn at the old scale; waits for them
     atlas_.Clear();
     ++generation_;
     for (auto& [address, entry] : entries_) {
-        if (entry.state == State::Ready) Load(entry);
+        if (entry.state == State::Ready) Load(address, entry);
     }
 }
 
@@ -138,18 +155,16 @@ bool PictureLibrary::ReleaseOverBudget() {
     return true;
 }
 
-bool PictureLibrary::Load(Entry& entry) {
+bool PictureLibrary::Load(std::string_view address, Entry& entry) {
     auto text = ReadFile(entry.file);
     std::optional<CachedPicture> made;
     if (!text) {
         Log::Error("{}:1: cannot read the picture", entry.file.string());
     } else {
-        made = Make(entry, *text);
+        made = Make(address, entry, *text);
     }
     if (!made) {
-        entry.state = State::Broken;
-        if (entry.picture) *entry.picture = Picture{};
-        ++stats_.failed;
+        MarkBroken(entry);
         return false;
     }
     const AtlasPlacement placed = atlas_.Add(made->pixels);
@@ -167,26 +182,41 @@ bool PictureLibrary::Load(Entry& entry) {
     return true;
 }
 
-std::optional<CachedPicture> PictureLibrary::Make(const Entry& entry, std::string_view text) {
-    if (entry.kind == Kind::Alias) return MakeAlias(entry, text);
-    const float scale = options_.scale;
-    const uint64_t key = KeyHasher().Add("svg").Add(text).Add(scale).Value();
-    if (auto cached = cache_.Load(scale, key)) {
+void PictureLibrary::MarkBroken(Entry& entry) {
+    entry.state = State::Broken;
+    if (entry.picture) *entry.picture = Picture{};
+    ++stats_.failed;
+}
+
+std::optional<CachedPicture> PictureLibrary::Make(std::string_view address, const Entry& entry, std::string_view text) {
+    std::optional<Recipe> recipe = RecipeOf(entry, text);
+    auto pending = pending_.find(address);
+    if (pending != pending_.end()) {
+        // Taken out before the wait, so that the drawing is used once whatever happens.
+        Pending drawing = std::move(pending->second);
+        pending_.erase(pending);
+        if (recipe && recipe->key == drawing.key) {
+            std::optional<CachedPicture> drawn = drawing.drawn.get();
+            if (drawn) ++stats_.rasterised;
+            return drawn;
+        }
+    }
+    if (!recipe) return std::nullopt;
+    if (auto cached = cache_.Load(recipe->scale, recipe->key)) {
         ++stats_.cacheHits;
         return cached;
     }
-    const std::string file = entry.file.string();
-    auto info = ReadSvgInfo(file, text);
-    if (!info) return std::nullopt;
-    auto pixels = RasteriseSvg(file, text, *info, scale);
-    if (!pixels) return std::nullopt;
-    ++stats_.rasterised;
-    CachedPicture made{*info, std::move(*pixels)};
-    cache_.Store(scale, key, made);
+    std::optional<CachedPicture> made = Draw(*recipe, cache_);
+    if (made) ++stats_.rasterised;
     return made;
 }
 
-std::optional<CachedPicture> PictureLibrary::MakeAlias(const Entry& entry, std::string_view text) {
+std::optional<PictureLibrary::Recipe> PictureLibrary::RecipeOf(const Entry& entry, std::string_view text) {
+    const float scale = options_.scale;
+    if (entry.kind == Kind::Svg) {
+        const uint64_t key = KeyHasher().Add("svg").Add(text).Add(scale).Value();
+        return Recipe{entry.file.string(), std::string(text), std::nullopt, scale, key};
+    }
     const std::string file = entry.file.string();
     auto alias = ParseAlias(file, text, GetPalette());
     if (!alias) return std::nullopt;
@@ -202,25 +232,31 @@ std::optional<CachedPicture> PictureLibrary::MakeAlias(const Entry& entry, std::
         Log::Error("{}:1: cannot read the picture", originalFile);
         return std::nullopt;
     }
-    const float scale = options_.scale;
     const uint64_t key = KeyHasher().Add("alias").Add(text).Add(*originalText).Add(paletteText_).Add(scale).Value();
-    if (auto cached = cache_.Load(scale, key)) {
-        ++stats_.cacheHits;
-        return cached;
-    }
-    auto info = ReadSvgInfo(originalFile, *originalText);
+    return Recipe{originalFile, std::move(*originalText), std::move(alias), scale, key};
+}
+
+std::optional<CachedPicture> PictureLibrary::Draw(const Recipe& recipe, const PictureCache& cache) {
+    auto info = ReadSvgInfo(recipe.file, recipe.text);
     if (!info) return std::nullopt;
+    const PictureAlias* alias = recipe.alias ? &*recipe.alias : nullptr;
+    if (!alias) {
+        auto pixels = RasteriseSvg(recipe.file, recipe.text, *info, recipe.scale);
+        if (!pixels) return std::nullopt;
+        CachedPicture made{*info, std::move(*pixels)};
+        cache.Store(recipe.scale, recipe.key, made);
+        return made;
+    }
     if (alias->crop && (alias->crop->x + alias->crop->z > info->size.x + 0.01f ||
                         alias->crop->y + alias->crop->w > info->size.y + 0.01f)) {
         Log::Error("{}: the crop reaches outside {}, which is {} by {}", alias->where, alias->of, info->size.x,
                    info->size.y);
         return std::nullopt;
     }
-    auto pixels = RasteriseSvg(originalFile, *originalText, *info, scale * alias->scale, alias->recolours);
+    auto pixels = RasteriseSvg(recipe.file, recipe.text, *info, recipe.scale * alias->scale, alias->recolours);
     if (!pixels) return std::nullopt;
-    ++stats_.rasterised;
-    CachedPicture made{AliasInfo(*alias, *info), ApplyAlias(*alias, std::move(*pixels), scale)};
-    cache_.Store(scale, key, made);
+    CachedPicture made{AliasInfo(*alias, *info), ApplyAlias(*alias, std::move(*pixels), recipe.scale)};
+    cache.Store(recipe.scale, recipe.key, made);
     return made;
 }
 

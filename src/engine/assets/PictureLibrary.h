@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,6 +61,11 @@ public:
     std::optional<std::string> AddressOf(const std::filesystem::path& file) const;
     // Rasterises everything listed whose address starts with `prefix`, so that a screen shows no first-use pause.
     void Preload(std::string_view prefix = "");
+    // Starts rasterising a picture that the disk cache lacks on a thread of its own, so that a screen known to come
+    // soon finds it drawn: its Find then waits for that thread instead of drawing it again. Nothing else changes, not
+    // the frame in which anything answers nor what is shown; only a start-up's wall time, as big pictures draw beside
+    // the rest of the work and beside each other. A picture already used, already in the cache or unknown is left.
+    void Prefetch(std::string_view address);
 
     // Redraws every picture already used at the new scale, in the same records, and repacks the atlas.
     void SetScale(float scale);
@@ -91,13 +97,28 @@ private:
         State state = State::Unused;
         std::unique_ptr<Picture> picture;
     };
+    // What drawing one picture takes, all read beforehand, so that any thread can draw it.
+    struct Recipe {
+        std::string file;  // the SVG that is drawn: the picture's own, or an alias's original
+        std::string text;
+        std::optional<PictureAlias> alias;
+        float scale = 1;
+        uint64_t key = 0;  // of the disk cache
+    };
+    struct Pending {
+        uint64_t key = 0;
+        std::future<std::optional<CachedPicture>> drawn;
+    };
 
     void Scan();
     void ScanFolder(const std::filesystem::path& folder);
-    bool Load(Entry& entry);
-    std::optional<CachedPicture> Make(const Entry& entry, std::string_view text);
-    std::optional<CachedPicture> MakeAlias(const Entry& entry, std::string_view text);
+    bool Load(std::string_view address, Entry& entry);
+    void MarkBroken(Entry& entry);
+    std::optional<CachedPicture> Make(std::string_view address, const Entry& entry, std::string_view text);
+    std::optional<Recipe> RecipeOf(const Entry& entry, std::string_view text);
     const Palette& GetPalette();
+    // Draws the recipe and keeps the result in the cache; safe on any thread.
+    static std::optional<CachedPicture> Draw(const Recipe& recipe, const PictureCache& cache);
 
     Options options_;
     PictureCache cache_;
@@ -107,6 +128,8 @@ private:
     std::string paletteText_;
     Stats stats_;
     uint64_t generation_ = 0;
+    // Pictures being drawn by Prefetch, by address. Last, so that the library waits for them before anything goes.
+    std::map<std::string, Pending, std::less<>> pending_;
 };
 
 }  // namespace vr

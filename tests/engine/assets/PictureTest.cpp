@@ -196,6 +196,47 @@ TEST_F(Pictures, ReleasedPicturesComeBackFromTheCacheInTheirRecords) {
     EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
+// A prefetched picture is drawn once, on its own thread, and found as if Find had drawn it; the drawing is kept in the
+// cache even when nothing asks for it before the library goes, and a picture the cache holds starts no drawing.
+TEST_F(Pictures, PrefetchedPicturesAreDrawnOnceAndFoundAsIfDrawnInFind) {
+    Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20" tint="#808080"/>)");
+    Write("art/Loop.alias", R"(<Alias of="art/Blue"/>)");
+    PictureLibrary::Options uncached = Options(2);
+    uncached.cache.clear();
+    PictureLibrary reference(uncached);
+    const Picture* refSquares = reference.Find("art/Squares");
+    const Picture* refBlue = reference.Find("art/Blue");
+    ASSERT_TRUE(refSquares && refBlue);
+
+    test::ExpectLoggedErrors({"must name an SVG picture, not another alias"});
+    {
+        PictureLibrary library(Options(2));
+        for (std::string_view address : {"art/Squares", "art/Blue", "art/Squares", "art/Unknown", "art/Loop"})
+            library.Prefetch(address);
+        EXPECT_EQ(library.GetStats().failed, 1) << "a broken alias is found broken at once, and said once";
+        EXPECT_EQ(library.Find("art/Loop"), nullptr);
+        for (auto [address, ref] : {std::pair{"art/Squares", refSquares}, std::pair{"art/Blue", refBlue}}) {
+            const Picture* found = library.Find(address);
+            ASSERT_TRUE(found) << address;
+            EXPECT_EQ(found->pixelSize, ref->pixelSize) << address;
+            EXPECT_EQ(found->size, ref->size) << address;
+            for (int y = 0; y < ref->pixelSize.y; ++y)
+                for (int x = 0; x < ref->pixelSize.x; ++x)
+                    ASSERT_EQ(PixelOf(library, *found, x, y), PixelOf(reference, *ref, x, y)) << address;
+        }
+        EXPECT_EQ(library.GetStats().rasterised, 2);
+        EXPECT_EQ(library.GetStats().cacheHits, 0);
+        EXPECT_EQ(library.GetStats().failed, 1);
+    }
+    fs::remove_all(folder_ / "cache");
+    { PictureLibrary(Options(2)).Prefetch("art/Squares"); }
+    PictureLibrary library(Options(2));
+    library.Prefetch("art/Squares");
+    ASSERT_TRUE(library.Find("art/Squares"));
+    EXPECT_EQ(library.GetStats().rasterised, 0) << "the cache held it, so the prefetch left it to Find";
+    EXPECT_EQ(library.GetStats().cacheHits, 1);
+}
+
 // A broken picture logs where it is broken and gives none; the others still load.
 TEST_F(Pictures, MalformedSourcesGiveFileAndLine) {
     struct Case {

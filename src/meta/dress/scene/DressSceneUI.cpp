@@ -5,6 +5,8 @@
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "core/PathU.h"
+#include "engine/Engine.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "main/MainSceneMgr.h"
@@ -41,6 +43,14 @@ AssetQueuePtr DressSceneUI::PreLoad() {
     AssetUEx_AssetQueue::LoadSprite(queue, kBgFolder, ResScaleU::GetDressBgName());
     AssetUEx_AssetQueue::LoadSprite(queue, ResScaleU::GetDressRoleBodyPngPath(), kBodySprite);
     return queue;
+}
+
+void DressSceneUI::PrefetchPictures() {
+    Engine* engine = CoreState::Current().GetEngine();
+    if (!engine) return;
+    PictureLibrary& pictures = engine->Pictures();
+    pictures.Prefetch(AddressU::SpriteAddress(kBgFolder, ResScaleU::GetDressBgName()));
+    pictures.Prefetch(AddressU::SpriteAddress(ResScaleU::GetDressRoleBodyPngPath(), kBodySprite));
 }
 
 DressStepPtr DressSceneUI::StepOf(const std::any& payload) {

@@ -34,6 +34,9 @@ public:
     static DressSceneUI* Instance();
     // The room's pictures and the outfits it shows first, for the main scene to load it with.
     static AssetQueuePtr PreLoad();
+    // Starts drawing the room's two big pictures, its backdrop and the body, beside the launch's other work, when the
+    // disk cache lacks them: the launch's first room then finds them drawn. Needs the save, which names the chapter.
+    static void PrefetchPictures();
 
     DressStepPtr stepConfig;
     DressItemType dressItemType{};
