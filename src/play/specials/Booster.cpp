@@ -71,6 +71,13 @@ Node* TakeVisual(BoosterType type) {
 
 ClipPlayer* ClipsOf(Node* node) { return node ? node->Get<ClipPlayer>() : nullptr; }
 
+// The glove's own hold on each piece of a swap.
+constexpr int kGloveLocks = 1;
+
+// Whether something besides the glove's own locks holds the piece: a reserved hit on its way, which must find the
+// piece resting on its cell.
+bool HeldByAnother(const ElementSprite* piece, int ownLocks) { return piece && piece->LockCount() > ownLocks; }
+
 void PlayLight(int tileIndex1, int tileIndex2, float sameRowTurn, float otherTurn) {
     EffectPool* effects = EffectPool::Instance();
     ObjectPool* pool = effects ? effects->GetCommonParticlePool(kLightFolder, kLight) : nullptr;
@@ -356,6 +363,14 @@ void ExchangeBooster::Exchange(ElementLife<> piece1, ElementLife<> piece2) {
         ReturnToOwnPool(animation);
         return;
     }
+    // A blast or a strike that reserved either piece while the glove appeared lands on it where it stands, and a
+    // moving piece takes no hits: the glove lets go of both and leaves without swapping.
+    if (HeldByAnother(first, kGloveLocks) || HeldByAnother(piece2.Get(), kGloveLocks)) {
+        first->LockCount(first->LockCount() - 1);
+        if (ElementSprite* second = piece2.Get()) second->LockCount(second->LockCount() - 1);
+        ReturnToOwnPool(animation);
+        return;
+    }
     const int p1 = tileIndex1, p2 = tileIndex2;
     logic->SetLastSelectForItemExchange(first, piece2.Get());
     AppendSpriteU::ExchangeBubble(p1, p2, true);
@@ -416,6 +431,11 @@ void ExchangeBooster::PlayExchangeFalse(int tileIndex1, int tileIndex2) {
     const auto appeared = [gloveRef, piece1, piece2, tileIndex1, tileIndex2, at1, at2] {
         Tweens* tweens = AddressU::GetTweens();
         if (!tweens) return;
+        // Pieces that a hit is on its way to stay put for it: the glove shows nothing and goes.
+        if (HeldByAnother(piece1.Get(), 0) || HeldByAnother(piece2.Get(), 0)) {
+            ReturnToOwnPool(gloveRef);
+            return;
+        }
         AudioMgr::PlaySound(kGloveSound, 1);
         const float time = QMC::ExchangeTime;
         if (Node* g = gloveRef.Get()) tweens->Move(g, at2, time);

@@ -6,6 +6,7 @@
 #include "board/grid/Tile.h"
 #include "board/level/LevelConfig.h"
 #include "core/TimeU.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
 #include "play/PlayBoard.h"
@@ -13,6 +14,7 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/specials/Booster.h"
 #include "play/specials/GameItemU.h"
+#include "play/specials/MapBombU.h"
 #include "play/specials/SpecialSprite.h"
 
 namespace vr::test {
@@ -199,6 +201,52 @@ TEST_F(BoostersTest, AGlovePieceTakenByABlastIsLeftOutAndTheOtherIsReleased) {
         EXPECT_EQ(TileMgr::GetElementSprite(cells[1]), left);
         EXPECT_EQ(left->tileIndex, cells[1]);
         EXPECT_EQ(left->GetNode().WorldPosition(), MapU::GetTilePosition(cells[1])) << "and is drawn there";
+        GetWorld().Destroy(logic_->GetNode());
+        TileMgr::Destroy();
+        app_.Frames(1);
+    }
+}
+
+// A blast that reserves a glove's piece while the glove appears lands on it where it rests: the glove lifts neither
+// piece (a moving piece takes no hits), lets go of both and leaves the board as it was but for the blast.
+TEST_F(BoostersTest, AGlovePieceReservedByABlastIsNotLiftedBeforeTheBlastLands) {
+    struct Case {
+        const char* name;
+        bool refused;
+        bool hitFirst;  // the blast reaches the glove's first pick, else its second
+    };
+    for (const Case& c :
+         {Case{"first piece", false, true}, Case{"second piece", false, false}, Case{"refused swap", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Board({c.refused ? "RGBBP" : "RGBYP", "GBYPR"});
+        const int hit = TileU::GetIndex(0, 2), spared = TileU::GetIndex(0, 3);
+        ElementSprite* sparedPiece = At(0, 3);
+        const std::vector<int> picks = c.hitFirst ? std::vector<int>{hit, spared} : std::vector<int>{spared, hit};
+        const int64_t errors = Log::ErrorCount();
+        if (c.refused)
+            ExchangeBooster::PlayExchangeFalse(picks[0], picks[1]);
+        else
+            std::make_shared<ExchangeBooster>(picks)->ActiveBooster(picks[1], glm::vec3(0));
+        // The glove appears for a quarter of a second; the blast's first ring lands 0.2 s after it goes off, while
+        // the glove would be carrying its pieces.
+        app_.Seconds(0.1);
+        const int centre = TileU::GetIndex(0, 1);
+        MapBombU::BombRange(MapU::GetTilePosition(centre), centre, nullptr, 1, false, {});
+        for (int frame = 0; frame < 20; ++frame) {
+            app_.Frames(1);
+            for (int cell : {hit, spared}) {
+                const ElementSprite* piece = TileMgr::GetElementSprite(cell);
+                EXPECT_FALSE(piece && piece->IsMoving() && piece->Hp() < piece->ShowHp())
+                    << "lifted with a hit on its way";
+            }
+        }
+        app_.Seconds(1.5);
+        EXPECT_EQ(Log::ErrorCount(), errors) << "no hit landed on a moving piece";
+        EXPECT_EQ(Picture()[0], c.refused ? "...BP" : "...YP") << "the blast took its cells, the glove swapped none";
+        EXPECT_EQ(TileMgr::GetElementSprite(spared), sparedPiece);
+        EXPECT_EQ(sparedPiece->LockCount(), 0) << "the glove let go";
+        EXPECT_FALSE(sparedPiece->isExchanging);
+        EXPECT_EQ(sparedPiece->GetNode().WorldPosition(), MapU::GetTilePosition(spared));
         GetWorld().Destroy(logic_->GetNode());
         TileMgr::Destroy();
         app_.Frames(1);
