@@ -9,7 +9,6 @@
 #include "core/CoroutineU.h"
 #include "core/RandomU.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
@@ -189,12 +188,7 @@ void ColorAndSpecialCombo::Convert(const std::shared_ptr<ColorSpecialRun>& run, 
     }
     standing->SetHighLight(true, true, kMadeLight);
     run->newTiles.emplace_back(standing);
-    if (Tweens* tweens = AddressU::GetTweens()) {
-        Node* node = &standing->GetNode();
-        tweens->ShakePosition(node, SpecialColor::kShakeSeconds, glm::vec3(0.1f), 10, 90, false, true);
-        tweens->Scale(node, SpecialColor::kTargetScale, SpecialColor::kTargetScaleSeconds)
-            .SetLoops(SpecialColor::kTargetScaleLoops, LoopType::Yoyo);
-    }
+    ColorBallU::Tremble(*standing);
 }
 
 void ColorAndSpecialCombo::HitMade(ElementSprite& made, bool ofKind, std::string_view oddOne) {

@@ -1,10 +1,12 @@
 #include "play/specials/ColorBallU.h"
 
 #include "app/shell/SceneMgr.h"
+#include "board/grid/MapU.h"
 #include "board/grid/TileU.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/QMC.h"
+#include "elements/ElementSprite.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
@@ -18,6 +20,9 @@ namespace vr {
 
 namespace {
 constexpr std::string_view kSecondColourParticle = "Total/SuperSpecialColorParticle";
+constexpr float kTrembleStrength = 0.1f;
+constexpr int kTrembleVibrato = 10;
+constexpr float kTrembleRandomness = 90.0f;
 }  // namespace
 
 float ColorBallU::Now() {
@@ -33,6 +38,20 @@ void ColorBallU::Release(int matchType) {
     auto& claimed = SpecialColor::matchTypes();
     if (auto it = std::ranges::find(claimed, static_cast<FlexElementType>(matchType)); it != claimed.end())
         claimed.erase(it);
+}
+
+void ColorBallU::Tremble(ElementSprite& piece) {
+    Tweens* tweens = AddressU::GetTweens();
+    if (!tweens) return;
+    Node* node = &piece.GetNode();
+    if (!piece.IsMoving() && !piece.isExchanging) {
+        tweens->KillTweensOf(*node);
+        node->SetLocalPosition(MapU::GetTilePosition_Local(piece.tileIndex));
+    }
+    tweens->ShakePosition(node, SpecialColor::kShakeSeconds, glm::vec3(kTrembleStrength), kTrembleVibrato,
+                          kTrembleRandomness, false, true);
+    tweens->Scale(node, SpecialColor::kTargetScale, SpecialColor::kTargetScaleSeconds)
+        .SetLoops(SpecialColor::kTargetScaleLoops, LoopType::Yoyo);
 }
 
 Routine ColorBallU::ChooseColour(std::shared_ptr<int> found, int retries) {

@@ -56,6 +56,10 @@ struct ColorBallU {
     static bool LevelGone();
     // The two-colour ball's squash as it turns to its second colour, with its burst of sparkles.
     static Routine SecondColourSquash(Ref<SpecialColor> ball);
+    // A lit piece trembles about its own cell and pulses while the ball works. A piece still being nudged (a blast's
+    // ring passing) is put back on its cell first: the tremble ends where it began, which would otherwise be wherever
+    // the nudge had it then.
+    static void Tremble(ElementSprite& piece);
     // The piece's colour, the match type of its design row (-1 for none).
     static int ColourOf(const ElementSprite& element);
 };

@@ -7,13 +7,13 @@
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "elements/layers/SkySprite.h"
-#include "engine/anim/Tweens.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "play/MapDestroyU.h"
 #include "play/pools/EffectPool.h"
+#include "play/specials/ColorBallU.h"
 #include "play/specials/ColorBombline.h"
 #include "play/specials/Combo.h"
 
@@ -31,10 +31,6 @@ namespace {
 struct ColourBallState {
     std::vector<FlexElementType> matchTypes;
 };
-
-constexpr float kShakeStrength = 0.1f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90.0f;
 
 // The burst a lit piece gets by its colour; empty for kinds with no colour.
 std::string_view BurstOf(FlexElementType type) {
@@ -158,12 +154,7 @@ void SpecialColor::ShowLine(ElementSprite* elementSprite, bool isSpecial, std::f
         if (ElementSprite* lit = targetRef.Get()) {
             lit->SetHighLight(true, true, kTargetScale);
             if (ClipPlayer* clips = lit->animator.Get()) clips->SetEnabled(false);
-            if (Tweens* tweens = AddressU::GetTweens()) {
-                Node* node = &lit->GetNode();
-                tweens->ShakePosition(node, kShakeSeconds, glm::vec3(kShakeStrength), kShakeVibrato, kShakeRandomness,
-                                      false, true);
-                tweens->Scale(node, kTargetScale, kTargetScaleSeconds).SetLoops(kTargetScaleLoops, LoopType::Yoyo);
-            }
+            ColorBallU::Tremble(*lit);
         }
         if (complete) complete();
         if (Node* lightning = TakeSpecialParticle(kTargetLightning, target)) targetLights.emplace_back(*lightning);

@@ -3,6 +3,7 @@
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/MapDestroyU.h"
@@ -172,6 +173,22 @@ TEST_F(ColourBallTest, APieceWhoseIceTookTheBallsHitStopsShakingOnItsCell) {
     const glm::vec3 home = MapU::GetTilePosition_Local(iced->tileIndex);
     EXPECT_LT(glm::distance(iced->GetNode().LocalPosition(), home), 1e-4f) << "drawn on its cell";
     EXPECT_FLOAT_EQ(iced->GetNode().LocalScale().x, 1.0f) << "at its own size";
+}
+
+// A piece a blast's ring has nudged, still on its way back when the ball's light reaches it, trembles about its cell:
+// the tremble ends where it began, and began off the cell, so a chained piece (which the hit leaves standing) stayed
+// drawn a little beside its cell.
+TEST_F(ColourBallTest, APieceStillNudgedWhenTheLightComesTremblesAboutItsCell) {
+    Board({"RGBGB", "GBGBY", "BGRGB"});
+    SpecialColor* ball = PutBall(1, 1);
+    ElementSprite* target = At(0, 3);
+    Node& node = target->GetNode();
+    const glm::vec3 home = MapU::GetTilePosition_Local(target->tileIndex);
+    node.SetLocalPosition(home + glm::vec3(-0.1f, 0, 0));
+    Tweens::Of(GetWorld())->LocalMove(&node, home, 2 * SpecialColor::kLineDelay);
+    ball->ShowLine(target, false, {});
+    app_.Seconds(SpecialColor::kShakeSeconds + 1);
+    EXPECT_LT(glm::distance(node.LocalPosition(), home), 1e-4f) << "drawn on its cell";
 }
 
 TEST_F(ColourBallTest, ABallWithNoColourWaitsFiveTimesThenLeavesWithoutALine) {
