@@ -146,9 +146,15 @@ void StageRewardLogic::AddCollectActivityItems(CollectionType collectType, int32
     // A round without stages (a table that lacks them) collects nothing.
     if (!collecting || num < 1 || stages == 0) return;
     StageRewardData& d = Record();
-    levelCollectNum = num;
-    lastStageId = curStageId;
-    LastHaveCount = curHaveCount;
+    // A won level collects twice, at its win and for what its bonus cleared: the showing starts from before the
+    // first, and counts both.
+    const bool unshown = levelCollectNum > 0;
+    levelCollectNum = CountU::Add(unshown ? levelCollectNum : 0, num);
+    if (!unshown) {
+        lastStageId = curStageId;
+        LastHaveCount = curHaveCount;
+    }
+    const int32_t fromStage = curStageId;
     curHaveCount = CountU::Add(curHaveCount, IsDoubleTime() ? Times(num, 2) : num);
     if (curHaveCount < curTargetCount) {
         d.curCount = curHaveCount;
@@ -157,13 +163,13 @@ void StageRewardLogic::AddCollectActivityItems(CollectionType collectType, int32
     if (curStageId <= stages) {
         curHaveCount -= curTargetCount;
         curStageId = CalCurStage(curStageId + 1, curHaveCount);
-        LastTargetCount = curTargetCount;
+        if (lastStageId == fromStage) LastTargetCount = curTargetCount;
         const StageRewardVo* next = GetStageRewardVo(curStageId);
         curTargetCount = next ? next->CollectNum : 0;
         d.curStageId = curStageId;
         d.curCount = curHaveCount;
         std::string rewards;
-        for (int32_t s = lastStageId; s < curStageId; ++s) {
+        for (int32_t s = fromStage; s < curStageId; ++s) {
             const StageRewardVo* done = GetStageRewardVo(s);
             if (!done || done->Reward.empty()) continue;
             if (!rewards.empty()) rewards += "|";

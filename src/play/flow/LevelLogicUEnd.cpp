@@ -1,6 +1,6 @@
-// The end of a level that is over: a win records the progress, the statistics and the win counts of the features
-// that ride on wins, and starts the bonus phase; a loss with no move left opens the out-of-moves banner. The last
-// check hands the rewards over once the bonus phase is done.
+// The end of a level that is over: a win records the progress, the statistics, the win counts of the features
+// that ride on wins and what the activities gain, and starts the bonus phase; a loss with no move left opens the
+// out-of-moves banner. The last check hands the rewards over once the bonus phase is done.
 #include "app/DeviceU.h"
 #include "app/GameMgr.h"
 #include "app/modules/StatisData.h"
@@ -20,6 +20,7 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/flow/LevelWinActivities.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "services/ABMgr.h"
 #include "services/EventMgr.h"
@@ -114,6 +115,8 @@ void WinLevel(LevelLogic& logic) {
     RecordSuperColor();
     RecordWaterChallenge();
     logic.StartBonusTime();
+    LevelWinActivities::RecordWin(logic.levelConfig ? logic.levelConfig->levelDifficultyType
+                                                    : LevelDifficultyType::Normal);
     if (!batch.Commit()) Log::Warn("level {} was won but the win could not be saved", levelId);
 }
 

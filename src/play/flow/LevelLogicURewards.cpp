@@ -1,6 +1,6 @@
 // What a won level pays: the stars and the coin preview when the bonus phase starts, the coins and the hand-off
-// to the success window, the activities and the cloud save when it ends. The coins are owed from the start, in the
-// win's own save, so that a game ended during the bonus still has them once.
+// to the success window, what the bonus added to the weekly collection and the cloud save when it ends. The coins
+// are owed from the start, in the win's own save, so that a game ended during the bonus still has them once.
 #include "app/GameMgr.h"
 #include "app/items/OwedRewards.h"
 #include "app/items/RewardU.h"
@@ -14,16 +14,13 @@
 #include "core/CountU.h"
 #include "core/QMC.h"
 #include "core/RandomU.h"
-#include "meta/daily/StageRewardLogic.h"
 #include "meta/dress/DressLogic.h"
-#include "meta/events/BattlePassLogic.h"
-#include "meta/events/CupRankLogic.h"
-#include "meta/merge/MergeLogic.h"
 #include "play/SuperColorLogic.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelWinActivities.h"
 #include "play/flow/windows/LevelSucessAlert.h"
 #include "play/specials/SpecialSprite.h"
 #include "services/EventMgr.h"
@@ -145,12 +142,8 @@ void LevelLogicU::GetLevelReward(bool) {
                 [difficulty, coins](LevelSucessAlert& alert) { alert.ShowSucessFlow(difficulty, coins); }),
             LevelSucessAlert::PreLoad(LevelLogic::Instance() ? LevelLogic::Instance()->levelConfig : nullptr));
     }
-    if (StageRewardLogic::Instance().IsModuleOpen()) StageRewardLogic::CollectActivityItems();
-    if (CupRankLogic::Instance().IsModuleOpen()) CupRankLogic::Instance().CollectActivityItems();
-    auto row = LevelRewardConfig::Instance().GetLevelRewardVo(difficulty);
-    const int32_t multiply = row ? row->Multiply : 1;
-    if (BattlePassLogic::Instance().IsModuleOpen()) BattlePassLogic::Instance().AddBattlePassActivityItems(multiply);
-    if (MergeLogic::Instance().IsModuleOpen()) MergeLogic::Instance().AddMergeActivityItems(multiply);
+    // The activities took their gains with the win; the collection adds what the bonus cleared.
+    LevelWinActivities::RecordBonus();
     if (SuperColorLogic::Instance().IsModuleOpen()) SuperColorLogic::Instance().AddSuperColorActivityItems();
     ServerData::SaveData_Player_ToCloud();
 }

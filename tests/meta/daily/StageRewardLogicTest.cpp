@@ -13,6 +13,7 @@
 #include "support/TestLog.h"
 
 #include <string>
+#include <tuple>
 
 namespace vr {
 namespace {
@@ -174,6 +175,36 @@ TEST_F(StageRewardLogicTest, AGainWalksTheStagesAndQueuesEachPassedStagesRewardO
         EXPECT_EQ(D().isCollectFinish, c.stage == 4);
     }
     EXPECT_FALSE(L().IsModuleOpen());
+}
+
+// A won level collects at its win and again for what its bonus cleared, before anything is shown.
+TEST_F(StageRewardLogicTest, AGainInTwoPartsEndsAsTheWholeGainWouldAndQueuesEachStageOnce) {
+    Refresh();
+    // The working and shown stages, counts and targets, what the level added and the queued rewards.
+    auto seen = [] {
+        return std::make_tuple(L().curStageId, L().curHaveCount, L().curTargetCount, L().lastStageId, L().LastHaveCount,
+                               L().LastTargetCount, L().levelCollectNum, Pending());
+    };
+    struct Case {
+        const char* what;
+        int32_t first, second;
+    };
+    const Case cases[] = {
+        {"both short of the target", 4, 5},
+        {"the second finishes the stage", 6, 4},
+        {"each passes a stage", 15, 20},
+        {"the first passes two stages", 35, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        At(1, 2);
+        L().AddCollectActivityItems(CollectionType::Red, c.first + c.second);
+        const auto whole = seen();
+        At(1, 2);
+        L().AddCollectActivityItems(CollectionType::Red, c.first);
+        L().AddCollectActivityItems(CollectionType::Red, c.second);
+        EXPECT_EQ(seen(), whole);
+    }
 }
 
 TEST_F(StageRewardLogicTest, AWonLevelCountsOnlyTheRunningRoundsKindAndKeepsItsStageAndRewardsAcrossARestart) {
