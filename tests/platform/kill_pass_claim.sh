@@ -29,7 +29,8 @@ printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 
     'reach 1403' 'season pass 7 -60 86400' 'season water 0 -7200 -3600' 'season cup 2 -7200 -3600' 'restart' \
     'until DailySignAlert/Root/GetBtn' 'wait 3' 'tap DailySignAlert/Root/GetBtn' 'wait 2' 'state' >"$work/base.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 1' 'state' >"$work/look.drive"
-printf '%s\n' 'until MainSceneUI' 'wait 3' 'tap BattlePassBtn' 'until BattlePassGuideAlert' 'wait 2.5' \
+# The pass is the right column's fifth button, under the fold of a 16:9 screen with a banner: scrolled up first.
+printf '%s\n' 'until MainSceneUI' 'wait 3' 'drag WeekendBtn RemoveAdsBtn' 'wait 1' 'tap BattlePassBtn' 'until BattlePassGuideAlert' 'wait 2.5' \
     'tap BattlePassGuideAlert/Guide/Left/Card' 'wait 1' 'state' >"$work/claim.drive"
 
 before=unclaimed after=claimed marks=claims
