@@ -1,4 +1,5 @@
 // Match detection: which groups a scan finds and how it classifies them.
+#include "engine/base/Log.h"
 #include "play/MatchBoard.h"
 #include "play/match/MatchU.h"
 
@@ -47,6 +48,36 @@ TEST_F(MatchDetectorTest, ALineCrossingTwoPairsWithTheLongerOne) {
     // Row 2 of 4 is crossed at its left end by a column of 3 and at its right end by a column of 5.
     Board({"bxxb", "bxxb", "bbbb", "xxxb", "xxxb"});
     EXPECT_EQ(Scan(), (Found{{MatchType::Corss, "2,0 2,1 2,2 2,3 0,3 1,3 3,3 4,3"}}));
+}
+
+// A line is in one match at most: a square does not take as its partner the line of a crossing found before it, nor
+// keep a partner that a crossing found after it needs. The crossing, the bigger shape, has the line; a line of three
+// that the square is left with matches alone. Sharing one gave two matches of the same pieces (both were cleared and
+// both made their special) and returned the line to its pool twice, which logs an error.
+TEST_F(MatchDetectorTest, ALineBelongsToOneMatchAndACrossingHasItBeforeASquare) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> picture;
+        Found expected;
+    };
+    const std::vector<Case> cases = {
+        // The crossing of row 0 and column 1; the column beside it would close a 2x3 square on column 1.
+        {"partner already crossed",
+         {"xrrr", "rrxx", "rrxx", "rxxx"},
+         {{MatchType::Corss, "0,1 0,2 0,3 1,1 2,1"}, {MatchType::V, "1,0 2,0 3,0"}}},
+        // Rows 0 and 1 make a square; column 3 then crosses row 1 and takes it, and row 0 matches alone.
+        {"partner taken by a later crossing",
+         {"rrrx", "xrrr", "xxxr", "xxxr", "xxxr"},
+         {{MatchType::H, "0,0 0,1 0,2"}, {MatchType::Corss, "1,1 1,2 1,3 2,3 3,3 4,3"}}},
+    };
+    for (const auto& c : cases) {
+        Board(c.picture);
+        const int64_t errors = Log::ErrorCount();
+        EXPECT_EQ(Scan(), c.expected) << c.name;
+        ClearResult();
+        EXPECT_EQ(Log::ErrorCount(), errors) << c.name << ": a line went back to its pool twice";
+        TileMgr::Destroy();
+    }
 }
 
 TEST_F(MatchDetectorTest, PiecesThatCannotMatchNowEndRuns) {

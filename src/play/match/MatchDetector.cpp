@@ -107,12 +107,38 @@ MatchInfo* FindInfo(std::vector<MatchInfoPtr>& list, Pred pred) {
     return nullptr;
 }
 
+// Whether the line is already in a match of the scan, other than the one given.
+bool InMatch(const std::vector<MatchInfoPtr>& list, const MatchLinePtr& line, const MatchInfo* except = nullptr) {
+    return std::ranges::any_of(list, [&](const MatchInfoPtr& i) {
+        return i.get() != except &&
+               (i->hMatch == line || i->vMatch == line || i->tianHMatch == line || i->tianVMatch == line);
+    });
+}
+
+// A square of the other pass gives up its partner line to a crossing: its own line then matches alone when it holds
+// three pieces or more, and a pair is left out of the scan.
+void GiveUpPartner(std::vector<MatchInfoPtr>& list, MatchInfo& square, MatchLinePtr MatchInfo::*squareOwn,
+                   MatchLinePtr MatchInfo::*squarePartner, MatchType squareLineType) {
+    square.*squarePartner = nullptr;
+    if ((square.*squareOwn)->Count() >= 3) {
+        square.matchType = squareLineType;
+        return;
+    }
+    // Its lines are the scan's, which returns those that no match took.
+    square.*squareOwn = nullptr;
+    auto at = std::ranges::find_if(list, [&](const MatchInfoPtr& i) { return i.get() == &square; });
+    MatchDetector::matchPool().Release(*at);
+    list.erase(at);
+}
+
 // One pass of the full scan over the runs of one direction. "Own" is the direction of the runs walked, "cross" the
 // other; isColumnPass adds the one rule by which the passes differ.
 struct PassMembers {
     MatchLinePtr MatchInfo::*own;
     MatchLinePtr MatchInfo::*cross;
     MatchLinePtr MatchInfo::*tian;
+    // The partner of a square found by the other pass, which lies in this pass's cross direction.
+    MatchLinePtr MatchInfo::*crossTian;
     bool (MatchLine::*isBest)() const;
     MatchLinePtr (MatchLine::*getTian2)() const;
     MatchLinePtr (MatchLine::*getTian3)() const;
@@ -142,7 +168,7 @@ void RunPass(const std::vector<MatchLinePtr>& lines, std::vector<MatchInfoPtr>& 
                 found->*m.tian = partner;
                 found->*m.own = line;
                 found->matchType = MatchType::Tian;
-            } else if (!(m.isColumnPass && partner->Count() == 2)) {
+            } else if (!(m.isColumnPass && partner->Count() == 2) && !InMatch(result, partner)) {
                 make(line, nullptr, partner, MatchType::Tian);
             }
             continue;
@@ -150,13 +176,19 @@ void RunPass(const std::vector<MatchLinePtr>& lines, std::vector<MatchInfoPtr>& 
         MatchLinePtr cross = ((*line).*m.getMaxCross)();
         if (cross) {
             if (MatchInfo* square = FindInfo(result, [&](const MatchInfo& i) { return i.*m.tian == line; })) {
+                // A crossing line that another match holds leaves the square as it is.
+                if (InMatch(result, cross, square)) continue;
                 square->*m.own = line;
                 square->*m.tian = nullptr;
                 square->*m.cross = cross;
                 square->matchType = MatchType::Corss;
-            } else if (!FindInfo(result, [&](const MatchInfo& i) { return i.*m.cross == cross || i.*m.own == line; })) {
-                make(line, cross, nullptr, MatchType::Corss);
+                continue;
             }
+            if (MatchInfo* square = FindInfo(result, [&](const MatchInfo& i) { return i.*m.crossTian == cross; });
+                square && !InMatch(result, line))
+                GiveUpPartner(result, *square, m.cross, m.crossTian,
+                              m.lineType == MatchType::H ? MatchType::V : MatchType::H);
+            if (!InMatch(result, cross) && !InMatch(result, line)) make(line, cross, nullptr, MatchType::Corss);
             continue;
         }
         if (count >= 4) {
@@ -165,6 +197,7 @@ void RunPass(const std::vector<MatchLinePtr>& lines, std::vector<MatchInfoPtr>& 
         }
         if (FindInfo(result, [&](const MatchInfo& i) { return i.*m.tian == line; })) continue;
         MatchLinePtr partner = ((*line).*m.getTian3)();
+        if (partner && InMatch(result, partner)) partner = nullptr;
         MatchType type = partner ? MatchType::Tian : m.lineType;
         make(line, nullptr, std::move(partner), type);
     }
@@ -425,11 +458,13 @@ std::vector<MatchInfoPtr>& MatchDetector::DetectAllMatches() {
     CreateHVMatchLineList();
     s.mMatchInfoList.clear();
     RunPass(s.hMatchLineList, s.mMatchInfoList,
-            {&MatchInfo::hMatch, &MatchInfo::vMatch, &MatchInfo::tianHMatch, &MatchLine::IsBestMatchH,
-             &MatchLine::GetTianHMatch, &MatchLine::GetTianHMatch3, &MatchLine::GetMaxMatchV, MatchType::H, false});
+            {&MatchInfo::hMatch, &MatchInfo::vMatch, &MatchInfo::tianHMatch, &MatchInfo::tianVMatch,
+             &MatchLine::IsBestMatchH, &MatchLine::GetTianHMatch, &MatchLine::GetTianHMatch3, &MatchLine::GetMaxMatchV,
+             MatchType::H, false});
     RunPass(s.vMatchLineList, s.mMatchInfoList,
-            {&MatchInfo::vMatch, &MatchInfo::hMatch, &MatchInfo::tianVMatch, &MatchLine::IsBestMatchV,
-             &MatchLine::GetTianVMatch, &MatchLine::GetTianVMatch3, &MatchLine::GetMaxMatchH, MatchType::V, true});
+            {&MatchInfo::vMatch, &MatchInfo::hMatch, &MatchInfo::tianVMatch, &MatchInfo::tianHMatch,
+             &MatchLine::IsBestMatchV, &MatchLine::GetTianVMatch, &MatchLine::GetTianVMatch3, &MatchLine::GetMaxMatchH,
+             MatchType::V, true});
     for (auto& info : s.mMatchInfoList) info->UpdateTiles();
     for (auto* list : {&s.hMatchLineList, &s.vMatchLineList}) {
         for (auto& line : *list)
