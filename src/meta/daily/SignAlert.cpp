@@ -218,9 +218,10 @@ void SignAlert::ShowCountdown(int64_t now) {
 }
 
 void SignAlert::Refresh() {
-    // A window already fading out after Get or Close closes itself: a second close would come on top of it.
-    if (onClose) return;
-    OnCloseBtn();
+    // The countdown's end closes the window as Close does, fading and letting the main screen's pop-ups go on (the
+    // new day's sign-in is among them); a bare close left the queue waiting for a close that never came. A window
+    // already fading out after Get or Close closes itself.
+    OnPickButton();
 }
 
 void SignAlert::BoxRewrdsBack() {

@@ -1,7 +1,8 @@
 // The day's sign-in window: opened on a day still to sign it pays the day once, and Get then flies what was paid
 // and closes it once, letting the main screen's pop-ups go on; opened again the same day it counts down to the next
 // and Close closes it once. A new day reached while the window already fades out after Close leaves it to close
-// itself: a jump of the clock can put the day's change in the very frame in which the fade ends.
+// itself: a jump of the clock can put the day's change in the very frame in which the fade ends. The countdown's
+// own end at the next day closes it as Close does.
 #include "app/items/ItemData.h"
 #include "app/tables/ExcelFiles.h"
 #include "core/ObserverMgr.h"
@@ -130,6 +131,23 @@ TEST_F(SignAlertTest, CloseOnADaySignedClosesOnceEvenWhenTheNextDayComesAsItFade
     // The new day is still to sign, and pays once.
     ASSERT_TRUE(Open(&SignAlert::GetBtn));
     EXPECT_EQ(SignData::Instance().weekSignCount, 2);
+}
+
+TEST_F(SignAlertTest, TheCountdownToTheNextDayClosesTheWindowOnceAndLetsThePopUpsGoOn) {
+    ASSERT_TRUE(Open(&SignAlert::GetBtn));
+    window->GetBtn->Click();
+    ASSERT_LT(FramesToClose(), 120);
+    app.Seconds(2);
+    queue.resumed = 0;
+
+    ASSERT_TRUE(Open(&SignAlert::CloseBtn));
+    const int64_t nextDay = TimeUE::getNextRefreshTimeDay(TimeU::Now(), TimeUE::kRefreshOrigin);
+    app.GetEngine().VirtualClock()->SetEpochMs(nextDay + 1'000);
+    EXPECT_LT(FramesToClose(), 120) << "the countdown closes the window at the next day";
+    app.Frames(2);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(queue.resumed, 1) << "the main screen's queue goes on, to the new day's sign-in";
+    ExpectNoSecondClose();
 }
 
 }  // namespace
