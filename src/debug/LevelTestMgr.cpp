@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
 #include "play/match/MatchDetector.h"
 
 #include <glm/geometric.hpp>
@@ -114,6 +115,16 @@ void LevelTestMgr::Dispose() {
     LevelTestMgr* tester = Slot().instance.Get();
     tester->GetWorld().Destroy(tester->GetNode());
     Slot().instance = {};
+}
+
+void LevelTestMgr::TakeBackSteps() {
+    if (!IsInstanced()) return;
+    LevelTestMgr* tester = Slot().instance.Get();
+    int& extra = LevelSceneMgr::extraStep();
+    extra -= std::min(tester->stepsAdded, extra);
+    tester->stepsAdded = 0;
+    if (LevelSceneUI* screen = LevelSceneUI::Instance())
+        screen->UpdateStep_Change(LevelSceneMgr::getRemainStep_IncludeExtra());
 }
 
 void LevelTestMgr::SetInputDuration(float minDuration, float maxDuration) {
@@ -214,13 +225,17 @@ void LevelTestMgr::Update(float dt) {
         hadWaitFor1Second = true;
         usedStepWhenStart = LevelSceneMgr::usedStep();
         inputableT = now + kFirstInputDelay;
+        stepsAdded = 0;
     }
     if (now < inputableT) return;
-    // A coin level ends when its moves run out, so it keeps those it has; any other is given more, to end by its
-    // goals.
+    // A coin level ends when its moves run out, so it keeps those it has; any other is given more while it is
+    // played, to end by its goals. A level over needs none: its bonus pays for the moves left.
     const bool coinLevel = logic->levelConfig && logic->levelConfig->levelDifficultyType == LevelDifficultyType::Coin;
-    if (!coinLevel && LevelSceneMgr::getRemainStep_IncludeExtra() <= kStepsLow)
+    if (!coinLevel && logic->gameStatus() == LevelGameStatus::Start &&
+        LevelSceneMgr::getRemainStep_IncludeExtra() <= kStepsLow) {
         LevelSceneMgr::extraStep() += kStepsAdded;
+        stepsAdded += kStepsAdded;
+    }
     if (logic->gameStatus() == LevelGameStatus::Over) {
         if (logic->gameEnd) {
             if (!tempLevelChanged) {

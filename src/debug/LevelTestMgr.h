@@ -50,6 +50,8 @@ public:
     int32_t usedStepWhenStart = 0;
     float tempOverTime = 0;
     bool tempLevelChanged = false;
+    // The moves given to the play under way.
+    int32_t stepsAdded = 0;
 
     // Whether the tester has been made; asking never makes it.
     static bool IsInstanced();
@@ -57,6 +59,9 @@ public:
     static LevelTestMgr* Instance();
     // Puts the game's speed back to 1 and ends the tester.
     static void Dispose();
+    // At a win, before its bonus turns the moves left into specials and coins: the moves the tester gave the play
+    // are taken back, so that a won level pays for its own moves only.
+    static void TakeBackSteps();
 
     void SetInputDuration(float minInputDuration, float maxInputDuration);
     void GenNextDuration();

@@ -9,6 +9,7 @@
 #include "board/level/LevelConfig.h"
 #include "core/CDNMgr.h"
 #include "core/ObserverMgr.h"
+#include "debug/LevelTestMgr.h"
 #include "engine/base/Log.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/WaterChallengeLogic.h"
@@ -114,6 +115,8 @@ void WinLevel(LevelLogic& logic) {
     RecordWinningStreak();
     RecordSuperColor();
     RecordWaterChallenge();
+    // A level that the developers' tester played keeps only its own moves for the bonus.
+    LevelTestMgr::TakeBackSteps();
     logic.StartBonusTime();
     LevelWinActivities::RecordWin(logic.levelConfig ? logic.levelConfig->levelDifficultyType
                                                     : LevelDifficultyType::Normal);
