@@ -58,6 +58,7 @@ constexpr float kWaterGaugeTime = 0.5f;
 constexpr float kWaterFinishedLinger = 3600;
 constexpr int32_t kCupRankPrizePlaces = 10;
 constexpr std::string_view kEndlessEndedText = "1002021";
+constexpr std::string_view kWeekendPlate = "Root/Rect";
 constexpr std::string_view kWeekendCountdown = "Root/Rect/WeekendBtnText";
 constexpr std::string_view kEndlessCountdown = "Root/Rect/EndlessBtnText";
 constexpr std::string_view kNewFriendTaskPath = "Prefabs_remote/UI/NewFriendTask/NewFriendTaskBtn";
@@ -346,8 +347,12 @@ void MainSceneUI::UpdateWeekendActivity() {
         weekendBtn = Ref<ButtonEx>(obj.Get<ButtonEx>());
         if (ButtonEx* button = weekendBtn.Get())
             button->AddListener(OwnedCallback<>(*this, [this] { OnWeekendButton(); }));
-        if (Text_Time* countdown = CountdownAt(obj, kWeekendCountdown))
-            countdown->SetEndTime(WeekendSaleData::Instance().endTime, [self = Ref<MainSceneUI>(*this)] {
+        // The offer runs as long as its online switch allows and has no end of its own to count down to: its
+        // plate would read zero, so it shows only while an end lies ahead.
+        const int64_t end = WeekendSaleData::Instance().endTime;
+        if (Node* plate = obj.Find(kWeekendPlate)) plate->SetActive(end > TimeU::Now());
+        if (Text_Time* countdown = CountdownAt(obj, kWeekendCountdown); countdown && end > TimeU::Now())
+            countdown->SetEndTime(end, [self = Ref<MainSceneUI>(*this)] {
                 if (MainSceneUI* screen = self.Get()) screen->UpdateWeekendBtn();
             });
     });

@@ -99,6 +99,10 @@ void CoinStoreCardItem_Offer::InitSale(const IapProduct& product) {
     if (CoinStoreCardItemType* contents = coinStoreCardItem.Get()) contents->InitUI(product);
     if (product.productType == IapProductType::EventPack) {
         endTime = WeekendSaleData::Instance().endTime;
+        // The weekend offer runs as long as its online switch allows and has no end of its own: its timer shows
+        // only while an end lies ahead, rather than reading zero.
+        if (Text_Time* countdown = countdownTxt.Get())
+            if (Node* timer = countdown->GetNode().Parent()) timer->SetActive(endTime > TimeU::Now());
         const bool bannered = static_cast<int32_t>(product.productConfig->bannerType) >= 1;
         if (Image* banner = bannerBg.Get()) banner->GetNode().SetActive(bannered);
         if (bannered) ShowBanner(*product.productConfig, false);
