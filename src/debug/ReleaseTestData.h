@@ -14,7 +14,7 @@ struct ReleaseTestData : BaseData<ReleaseTestData> {
     int32_t ABForceGroup = 0;
     VR_SAVED_FIELDS(ABForceGroup)
 
-    // The group the release-test mode forces, when it is on and forces one.
+    // The group the release-test mode forces, when it is on and forces one; only a release build has the mode.
     static std::optional<int32_t> ForcedGroup();
 };
 

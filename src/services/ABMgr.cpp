@@ -4,6 +4,7 @@
 #include "app/player/PlayerData.h"
 #include "core/CoreState.h"
 #include "debug/DebugData.h"
+#include "debug/DebugMgr.h"
 #include "debug/ReleaseTestData.h"
 #include "engine/base/Log.h"
 #include "services/CloudMgr.h"
@@ -58,7 +59,12 @@ void ABMgr::ReloadOnMainMenuLayer(bool forceReload) {
     state.abVersion_DressTaskBtnEffect = 1;
 }
 
-int32_t ABMgr::GetLevelTest_01Group() { return DrawnGroup("LevelTest01Group"); }
+// A developer build plays and edits the first layouts, whatever its force says. It still draws the player's number
+// as a release build does, so that both builds take the same random draws and keep the same save.
+int32_t ABMgr::GetLevelTest_01Group() {
+    const int32_t group = DrawnGroup("LevelTest01Group");
+    return DebugMgr::IsDevMode() ? 0 : group;
+}
 
 int32_t ABMgr::GetLevelTest_01Group_ForEvent() {
     if (PlayerData::Instance().FirstOpenClientVersionInt() < kTestedFromVersion) return -1;

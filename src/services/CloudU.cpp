@@ -67,8 +67,11 @@ std::string CloudU::LocalTimeText(int64_t time) {
 
 int32_t CloudU::getABTestVersion(const std::string& key) {
     int32_t version = std::max(0, StrU::TryParseInt(CloudMgr::GetRemoteConfigValue(key)).value_or(0));
-    if (auto forced = DebugData::ForcedGroup()) version = *forced;
-    if (auto forced = ReleaseTestData::ForcedGroup()) version = *forced;
+    if (auto forced = DebugData::ForcedGroup()) {
+        version = *forced;
+    } else if (auto tested = ReleaseTestData::ForcedGroup()) {
+        version = *tested;
+    }
     if (PlayerData::Instance().FirstOpenClientVersionInt() < kTestedFromVersion) return 0;
     return version;
 }

@@ -1,3 +1,4 @@
+#include "app/ConfigMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DBU.h"
 #include "app/save/PrefsDB.h"
@@ -5,6 +6,7 @@
 #include "backends/LocalCloudStore.h"
 #include "core/CoreState.h"
 #include "core/TimeU.h"
+#include "debug/DebugData.h"
 #include "debug/ReleaseTestData.h"
 #include "services/ABMgr.h"
 #include "services/AttributionMgr.h"
@@ -162,7 +164,7 @@ TEST_F(RemoteConfigTest, AFailedFetchLeavesTheDefaultsForTheRun) {
     EXPECT_FALSE(CloudMgr::isRemoteConfigLoadSuccess());
 }
 
-TEST_F(RemoteConfigTest, AVersionIsAWholeNumberForcedByTheReleaseTestAndZeroForEarlierPlayers) {
+TEST_F(RemoteConfigTest, AVersionIsAWholeNumberForcedByTheDeveloperForceAndZeroForEarlierPlayers) {
     Start(R"({"A": "1", "B": "-3", "C": "abc", "D": "2", "E": "1.5"})");
     Fetched();
     const struct {
@@ -171,16 +173,15 @@ TEST_F(RemoteConfigTest, AVersionIsAWholeNumberForcedByTheReleaseTestAndZeroForE
     } cases[] = {{"A", 1}, {"B", 0}, {"C", 0}, {"D", 2}, {"E", 0}, {"Missing", 0}};
     for (const auto& c : cases) EXPECT_EQ(CloudU::getABTestVersion(c.key), c.version) << c.key;
 
+    DebugData::Instance().mDebugABForce = 2;
+    EXPECT_EQ(CloudU::getABTestVersion("B"), 1);
+    DebugData::Instance().mDebugABForce = 1;
+    EXPECT_EQ(CloudU::getABTestVersion("A"), 0);
     PrefsDB::SetIsReleaseTestOpen(true);
     ReleaseTestData::Instance().ABForceGroup = 2;
-    EXPECT_EQ(CloudU::getABTestVersion("B"), 1);
-    ReleaseTestData::Instance().ABForceGroup = 1;
-    EXPECT_EQ(CloudU::getABTestVersion("A"), 0);
-    ReleaseTestData::Instance().ABForceGroup = 0;
-    EXPECT_EQ(CloudU::getABTestVersion("D"), 2);
-    PrefsDB::SetIsReleaseTestOpen(false);
-    ReleaseTestData::Instance().ABForceGroup = 2;
-    EXPECT_EQ(CloudU::getABTestVersion("A"), 1) << "the force holds only while the release test is on";
+    EXPECT_EQ(CloudU::getABTestVersion("A"), 0) << "the developer's force wins over the release test's";
+    DebugData::Instance().mDebugABForce = 0;
+    EXPECT_EQ(CloudU::getABTestVersion("D"), 2) << "a developer build has no release-test mode";
 
     FirstOpened(11101);
     EXPECT_EQ(CloudU::getABTestVersion("A"), 0);
@@ -207,27 +208,33 @@ TEST_F(RemoteConfigTest, TheVariantsAreReadAgainUntilAReadFindsTheConfigurationL
     EXPECT_EQ(ABMgr::abVersion_LevelConfig100(), 0);
 }
 
-TEST(ABGroups, TheDrawnGroupsAreKeptAndTheReleaseTestForcesThem) {
+TEST(ABGroups, TheDrawnNumbersAreKeptAndADeveloperBuildPlaysTheFirstLayouts) {
     test::TempFolder folder;
-    int32_t drawn = 0;
+    int64_t drawn = 0;
     {
         test::TestApp app({270, 480}, {}, folder.path());
         FirstOpened(11102);
-        drawn = ABMgr::GetLevelTest_01Group();
-        EXPECT_TRUE(drawn == 0 || drawn == 1);
-        EXPECT_EQ(ABMgr::GetLevelTest_01Group_ForEvent(), drawn);
+        EXPECT_EQ(ABMgr::GetLevelTest_01Group(), 0);
+        // The number is drawn and kept as a release build would, so that both builds take the same random draws.
+        drawn = DebugData::Instance().randomLongMap.at("LevelTest01Group");
+        EXPECT_EQ(ABMgr::GetLevelTest_01Group_ForEvent(), 0);
         FirstOpened(11101);
         EXPECT_EQ(ABMgr::GetLevelTest_01Group_ForEvent(), -1);
         EXPECT_EQ(ABMgr::GetNewFriendTask_01Group(), 1);
     }
     test::TestApp again({270, 480}, {}, folder.path());
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(ABMgr::GetLevelTest_01Group(), drawn);
+    EXPECT_EQ(DebugData::GetFixRandomLong("LevelTest01Group"), drawn);
+    // Whatever the draw, the developer's force or the release test say, a developer build's layouts are the first.
+    DebugData::Instance().randomLongMap["LevelTest01Group"] = 5000;
+    DebugData::Instance().mDebugABForce = 2;
     PrefsDB::SetIsReleaseTestOpen(true);
     ReleaseTestData::Instance().ABForceGroup = 2;
-    EXPECT_EQ(ABMgr::GetLevelTest_01Group(), 1);
-    EXPECT_EQ(ABMgr::GetRemoveAds_01Group(), 1);
-    ReleaseTestData::Instance().ABForceGroup = 1;
     EXPECT_EQ(ABMgr::GetLevelTest_01Group(), 0);
+    EXPECT_EQ(ConfigMgr::LevelPath(7), "Configs/Level/7");
+    EXPECT_EQ(ABMgr::GetRemoveAds_01Group(), 1) << "the other switches follow the developer's force";
+    DebugData::Instance().mDebugABForce = 0;
+    DebugData::Instance().randomLongMap["RemoveAds"] = 4999;
+    EXPECT_EQ(ABMgr::GetRemoveAds_01Group(), 0) << "and never the release test's";
 }
 
 TEST(ABGroups, VibrationNeedsAHighTierDevice) {

@@ -12,7 +12,7 @@
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "core/PlatformU.h"
-#include "debug/ReleaseTestData.h"
+#include "debug/DebugData.h"
 #include "engine/scene/Node.h"
 #include "services/setting/AboutAlert.h"
 #include "services/setting/LanguageAlert.h"
@@ -85,12 +85,11 @@ TEST_F(SettingAlertTest, EverySwitchStartsOnAndFlipsItsStoredValueAndIcon) {
 }
 
 TEST_F(SettingAlertTest, TheVibrationSwitchFollowsItsVariantWhateverIsStored) {
-    PrefsDB::SetIsReleaseTestOpen(true);
-    ReleaseTestData::Instance().ABForceGroup = 1;
+    DebugData::Instance().mDebugABForce = 1;
     EXPECT_FALSE(Shown(Open().btnVibrate));
     mgr.CloseAllAlert();
     app.Seconds(1);
-    ReleaseTestData::Instance().ABForceGroup = 2;
+    DebugData::Instance().mDebugABForce = 2;
     EXPECT_TRUE(Shown(Open().btnVibrate));
 }
 
