@@ -3,6 +3,7 @@
 #include "app/GameMgr.h"
 #include "app/shell/SceneMgr.h"
 #include "board/level/LevelConfig.h"
+#include "core/CoreState.h"
 #include "core/QMC.h"
 #include "editor/EditorBigChessBoardU.h"
 #include "editor/LEMgr.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr glm::vec4 kOnColor{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kOffColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+struct LevelButtonsShown {
+    bool shown = false;
+};
 
 void SetText(const Ref<Label>& label, int value) {
     if (Label* text = label.Get()) text->SetText(std::to_string(value));
@@ -83,14 +88,16 @@ void EditorPanelLeftDownUI::SetMoveBigChessBoardEnable(bool enable) {
     if (chessBoardMoveText) chessBoardMoveText->color = enable ? kOnColor : kOffColor;
 }
 
+bool& EditorPanelLeftDownUI::isShowLevelBtn() { return CoreState::Current().Store<LevelButtonsShown>().shown; }
+
 void EditorPanelLeftDownUI::ShowLevelButtons() {
     for (const Ref<Button>* button : {&debugEditNextLevelBtn, &debugEditLastLevelBtn})
-        if (Button* b = button->Get()) b->GetNode().SetActive(isShowLevelBtn);
-    if (Label* text = debugShowLevelText.Get()) text->color = isShowLevelBtn ? kOnColor : kOffColor;
+        if (Button* b = button->Get()) b->GetNode().SetActive(isShowLevelBtn());
+    if (Label* text = debugShowLevelText.Get()) text->color = isShowLevelBtn() ? kOnColor : kOffColor;
 }
 
 void EditorPanelLeftDownUI::onShowDebugLevelBtnClick() {
-    isShowLevelBtn = !isShowLevelBtn;
+    isShowLevelBtn() = !isShowLevelBtn();
     ShowLevelButtons();
 }
 

@@ -26,8 +26,9 @@ public:
     VR_HANDLERS(onShowDebugLevelBtnClick, saveLevelConfig, onEditNextLevelBtnClick, onEditLastLevelBtnClick)
 
 public:
-    // Whether the next and previous buttons show: for the life of the app, across editor scenes.
-    static inline bool isShowLevelBtn = false;
+    // Whether the next and previous buttons show: for the life of the game, across editor scenes; every game starts
+    // with them hidden, also one started again in the same process.
+    static bool& isShowLevelBtn();
 
     // Shows the board size and the level's id and wires the two switches.
     void Init(int levelId);

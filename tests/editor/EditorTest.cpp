@@ -266,7 +266,6 @@ TEST_F(EditorTest, TheScenesButtonsOpenTheLevelWideDialogsAndRepairTheBoard) {
 // The level switch shows the next and previous buttons, its label red while they show, and the choice holds for
 // the next editor scene.
 TEST_F(EditorTest, TheLevelSwitchShowsTheNextAndPreviousButtonsAcrossScenes) {
-    EditorPanelLeftDownUI::isShowLevelBtn = false;
     EditorPanelLeftDownUI& panel = *Open(4328).leftDownUIComp;
     ASSERT_TRUE(panel.debugShowLevelText && panel.debugEditNextLevelBtn && panel.debugEditLastLevelBtn);
     auto expectShown = [&](bool shown, const char* when) {
@@ -285,7 +284,16 @@ TEST_F(EditorTest, TheLevelSwitchShowsTheNextAndPreviousButtonsAcrossScenes) {
     EditorPanelLeftDownUI& next = *Open(4329).leftDownUIComp;
     EXPECT_TRUE(next.debugEditNextLevelBtn->GetNode().ActiveSelf()) << "in the next scene";
     EXPECT_EQ(next.debugShowLevelText->color, glm::vec4(1, 0, 0, 1));
-    EditorPanelLeftDownUI::isShowLevelBtn = false;
+}
+
+// The switch lasts a game: the next game, in the same process, starts with the buttons hidden.
+TEST(EditorLevelSwitch, ANewGameStartsWithTheNextAndPreviousButtonsHidden) {
+    {
+        test::TestApp first({270, 480});
+        EditorPanelLeftDownUI::isShowLevelBtn() = true;
+    }
+    test::TestApp second({270, 480});
+    EXPECT_FALSE(EditorPanelLeftDownUI::isShowLevelBtn());
 }
 
 // A dialog's open event hides the palette and shows the dialog; the big-board goals stand in for the level goals.
