@@ -297,7 +297,8 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
         }
         case EditFirstType::Barrier: {
             auto kind = EnumParse<EditSecondBarrierType>(args[1]);
-            if (!kind) return false;
+            // No entry of the palette chooses the small fish tank, a kind that play has no piece for.
+            if (!kind || *kind == EditSecondBarrierType::SmallFishTank) return false;
             editor.editSecondType_barrier = *kind;
             return args.size() < 3 || ChooseBarrierOption(editor, *kind, args[2]);
         }
