@@ -10,6 +10,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -180,7 +181,13 @@ bool Launched(DriveSession& session, std::string& error) {
 
 }  // namespace
 
-int RunBench(DriveSession& session, Clock::time_point started) {
+int RunBench(DriveSession& session, Clock::time_point started, const std::vector<std::string>& only) {
+    const std::vector<Scenario> scenarios = Scenarios();
+    for (const std::string& name : only)
+        if (std::ranges::none_of(scenarios, [&name](const Scenario& s) { return name == s.name; })) {
+            Log::Error("bench: there is no screen '{}' to measure", name);
+            return 1;
+        }
     FrameMeter::Figures launch;
     std::string error;
     if (!Measure(session, Launched, 1, launch, error)) {
@@ -196,7 +203,8 @@ int RunBench(DriveSession& session, Clock::time_point started) {
     // it, and names them.
     FrameMeter::Figures worst;
     Json worstOf = Json::Array();
-    for (const Scenario& scenario : Scenarios()) {
+    for (const Scenario& scenario : scenarios) {
+        if (!only.empty() && std::ranges::find(only, scenario.name) == only.end()) continue;
         FrameMeter::Figures figures;
         if (scenario.newPlayer && !(session.StartNewPlayer(error) && Launched(session, error))) {
             Log::Error("bench: {}: a new player's launch: {}", scenario.name, error);

@@ -125,6 +125,8 @@ int Drive(int argc, char** argv) {
                      "Play a player who has unlocked this level, launched again on that save (1500: past every gate)")
         ->check(CLI::Range(1, 100000));
     auto* bench = cli.add_subcommand("bench", "Measure the frames of every screen: a JSON line each, then the worst");
+    std::vector<std::string> benchOnly;
+    bench->add_option("--only", benchOnly, "Measure only these screens after the launch (main, windows, level...)");
     // Commands that features register (soak, monkey...) take the rest of the line.
     std::vector<std::pair<CLI::App*, std::string>> registered;
     for (const auto& [name, usage] : vr::DriveRegistry::Commands()) {
@@ -179,7 +181,7 @@ int Drive(int argc, char** argv) {
     } else if (gallery->parsed()) {
         code = vr::RunGallery(session, galleryPlan);
     } else if (bench->parsed()) {
-        code = vr::RunBench(session, started);
+        code = vr::RunBench(session, started, benchOnly);
     } else if (monkey->parsed()) {
         code = vr::RunMonkey(session, static_cast<unsigned>(options.seed), monkeyPlan);
     }
