@@ -1,11 +1,13 @@
 #include "engine/assets/AssetStore.h"
 
+#include "engine/assets/SoundAsset.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace vr {
 namespace fs = std::filesystem;
@@ -56,24 +58,42 @@ void AssetStore::AddFrontRoot(fs::path root) {
 
 void AssetStore::AddFile(std::string address, fs::path file) { catalogue_[std::move(address)] = std::move(file); }
 
+namespace {
+
+// A sound's file is opened by the audio system when the clip is first played; the store only sees that it is there.
+std::shared_ptr<Asset> SoundAt(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        Log::Error("{}: cannot be read", file.string());
+        return nullptr;
+    }
+    return std::make_shared<SoundAsset>();
+}
+
+}  // namespace
+
 AssetPtr AssetStore::Read(const std::string& address) {
     auto it = catalogue_.find(address);
     if (it == catalogue_.end()) return nullptr;
-    std::ifstream in(it->second, std::ios::binary);
-    if (!in) {
-        Log::Error("{}: cannot be read", it->second.string());
-        return nullptr;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     std::shared_ptr<Asset> asset;
-    auto loader = loaders_.find(it->second.extension().string());
-    if (loader != loaders_.end()) {
-        asset = loader->second(it->second, std::move(bytes).str());
+    if (IsSoundFile(it->second)) {
+        asset = SoundAt(it->second);
     } else {
-        auto text = std::make_shared<TextAsset>();
-        text->text = std::move(bytes).str();
-        asset = text;
+        std::ifstream in(it->second, std::ios::binary);
+        if (!in) {
+            Log::Error("{}: cannot be read", it->second.string());
+            return nullptr;
+        }
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        auto loader = loaders_.find(it->second.extension().string());
+        if (loader != loaders_.end()) {
+            asset = loader->second(it->second, std::move(bytes).str());
+        } else {
+            auto text = std::make_shared<TextAsset>();
+            text->text = std::move(bytes).str();
+            asset = text;
+        }
     }
     if (!asset) return nullptr;
     asset->address_ = address;
