@@ -25,9 +25,9 @@ Rgba8 Over(Rgba8 top, Rgba8 bottom) {
 
 }  // namespace
 
-void DrawPicture(Bitmap& target, const PictureLibrary& library, const Picture& picture, int x, int y, int width,
-                 int height) {
+void DrawPicture(Bitmap& target, PictureLibrary& library, const Picture& picture, int x, int y, int width, int height) {
     if (!picture.Ready()) return;
+    library.KeepPixels(picture.page);
     const Bitmap& page = library.Pages()[static_cast<size_t>(picture.page)].bitmap;
     const float scale = library.Scale();
     const int sw = picture.pixelSize.x, sh = picture.pixelSize.y;

@@ -31,7 +31,6 @@ ContactSheet MakeContactSheet(PictureLibrary& library, const std::vector<std::st
                               const ContactSheetOptions& options = {});
 
 // Draws a picture over `target` at (x, y) stretched to width by height pixels, keeping its nine-slice borders.
-void DrawPicture(Bitmap& target, const PictureLibrary& library, const Picture& picture, int x, int y, int width,
-                 int height);
+void DrawPicture(Bitmap& target, PictureLibrary& library, const Picture& picture, int x, int y, int width, int height);
 
 }  // namespace vr

@@ -26,6 +26,7 @@ void PictureLibrary::Install(PictureLibrary* library) { installed = library; }
 
 PictureLibrary::PictureLibrary(Options options)
     : options_(std::move(options)), cache_(options_.cache), atlas_(options_.atlas) {
+    atlas_.SetRestorer([this](int page) { RestorePage(page); });
     Scan();
 }
 
@@ -142,7 +143,7 @@ void PictureLibrary::Release() {
 int64_t PictureLibrary::PageBytes() const {
     int64_t bytes = 0;
     for (const AtlasPage& page : atlas_.Pages())
-        bytes += static_cast<int64_t>(page.bitmap.width) * page.bitmap.height * static_cast<int64_t>(sizeof(Rgba8));
+        bytes += static_cast<int64_t>(page.size.x) * page.size.y * static_cast<int64_t>(sizeof(Rgba8));
     return bytes;
 }
 
@@ -168,18 +169,34 @@ bool PictureLibrary::Load(std::string_view address, Entry& entry) {
         return false;
     }
     const AtlasPlacement placed = atlas_.Add(made->pixels);
-    const auto& page = atlas_.Pages()[static_cast<size_t>(placed.page)].bitmap;
+    const glm::ivec2 pageSize = atlas_.Pages()[static_cast<size_t>(placed.page)].size;
     if (!entry.picture) entry.picture = std::make_unique<Picture>();
     Picture& p = *entry.picture;
     p.page = placed.page;
     p.pixelOrigin = {placed.x, placed.y};
     p.pixelSize = {made->pixels.width, made->pixels.height};
-    p.uv = UvFromPixels(Rect::FromCorner(glm::vec2(p.pixelOrigin), glm::vec2(p.pixelSize)), {page.width, page.height});
+    p.uv = UvFromPixels(Rect::FromCorner(glm::vec2(p.pixelOrigin), glm::vec2(p.pixelSize)), pageSize);
     p.size = made->info.size;
     p.slice = made->info.slice;
     p.pivot = made->info.pivot;
     entry.state = State::Ready;
     return true;
+}
+
+void PictureLibrary::RestorePage(int page) {
+    atlas_.Restore(page);
+    for (auto& [address, entry] : entries_) {
+        if (entry.state != State::Ready || entry.picture->page != page) continue;
+        const Picture& p = *entry.picture;
+        auto text = ReadFile(entry.file);
+        std::optional<CachedPicture> made = text ? Make(address, entry, *text) : std::nullopt;
+        if (!made || glm::ivec2(made->pixels.width, made->pixels.height) != p.pixelSize) {
+            // Its source went or changed since it was placed: its place stays blank until the next release.
+            Log::Warn("pictures: {} could not be read again into page {}", address, page);
+            continue;
+        }
+        atlas_.Put(page, made->pixels, p.pixelOrigin.x, p.pixelOrigin.y);
+    }
 }
 
 void PictureLibrary::MarkBroken(Entry& entry) {

@@ -84,6 +84,12 @@ public:
     float Scale() const { return options_.scale; }
 
     const std::vector<AtlasPage>& Pages() const { return atlas_.Pages(); }
+    // The renderer's word that a page's texture on the device holds its pixels: those of a page that the next
+    // pictures will not go to are let go but for their alpha (AtlasPage::AlphaAt), as the device keeps a copy.
+    void NoteSent(int page) { atlas_.LetGo(page); }
+    // Puts a page's pixels back when they were let go, reading each of its pictures again from the disk cache into
+    // its place: for a texture made again, or anything else that reads the page. True when it did.
+    bool KeepPixels(int page) { return atlas_.Keep(page); }
     // The pixels that the atlas pages hold, in bytes: what a release would give back, and again on the GPU.
     int64_t PageBytes() const;
     const Stats& GetStats() const { return stats_; }
@@ -114,6 +120,7 @@ private:
     void ScanFolder(const std::filesystem::path& folder);
     bool Load(std::string_view address, Entry& entry);
     void MarkBroken(Entry& entry);
+    void RestorePage(int page);
     std::optional<CachedPicture> Make(std::string_view address, const Entry& entry, std::string_view text);
     std::optional<Recipe> RecipeOf(const Entry& entry, std::string_view text);
     const Palette& GetPalette();

@@ -137,15 +137,15 @@ bool EventSystem::Hits(Node& node, glm::vec2 world) const {
     if (!image || !target || target->alphaThreshold <= 0.0f || !pictures_) return true;
     const Picture* picture = image->GetPicture();
     if (!picture || !picture->Ready() || picture->page >= static_cast<int>(pictures_->Pages().size())) return true;
-    const Bitmap& page = pictures_->Pages()[static_cast<size_t>(picture->page)].bitmap;
+    const AtlasPage& page = pictures_->Pages()[static_cast<size_t>(picture->page)];
     const glm::vec2 f = (local - box.min) / glm::max(box.Size(), glm::vec2(1e-6f));
     const int x = picture->pixelOrigin.x + std::clamp(static_cast<int>(f.x * static_cast<float>(picture->pixelSize.x)),
                                                       0, std::max(picture->pixelSize.x - 1, 0));
     const int y =
         picture->pixelOrigin.y + std::clamp(static_cast<int>((1.0f - f.y) * static_cast<float>(picture->pixelSize.y)),
                                             0, std::max(picture->pixelSize.y - 1, 0));
-    if (x < 0 || y < 0 || x >= page.width || y >= page.height) return true;
-    return static_cast<float>(page.At(x, y).a) / 255.0f >= target->alphaThreshold;
+    if (x < 0 || y < 0 || x >= page.size.x || y >= page.size.y) return true;
+    return static_cast<float>(page.AlphaAt(x, y)) / 255.0f >= target->alphaThreshold;
 }
 
 void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, glm::vec2 world,

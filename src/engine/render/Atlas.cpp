@@ -39,11 +39,13 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
     const int cellH = picture.height + 2 * margin + options_.padding;
     int x = 0, y = 0;
     if (open_ >= 0 && packers_[static_cast<size_t>(open_)]->Pack(cellW, cellH, x, y)) {
+        Keep(open_);
         Blit(pages_[static_cast<size_t>(open_)], picture, x + margin, y + margin);
         return {open_, x + margin, y + margin};
     }
     for (size_t i = 0; i < packers_.size(); ++i) {
         if (static_cast<int>(i) == open_ || !packers_[i] || !packers_[i]->Pack(cellW, cellH, x, y)) continue;
+        Keep(static_cast<int>(i));
         Blit(pages_[i], picture, x + margin, y + margin);
         return {static_cast<int>(i), x + margin, y + margin};
     }
@@ -53,9 +55,11 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
     const int index = static_cast<int>(pages_.size()) - 1;
     if (cellW > size || cellH > size) {
         page.bitmap = Bitmap(cellW, cellH);
+        page.size = {cellW, cellH};
         packers_.push_back(nullptr);
     } else {
         page.bitmap = Bitmap(size, size);
+        page.size = {size, size};
         packers_.push_back(std::make_unique<Packer>(size));
         packers_.back()->Pack(cellW, cellH, x, y);
         open_ = index;
@@ -68,6 +72,35 @@ void Atlas::Clear() {
     pages_.clear();
     packers_.clear();
     open_ = -1;
+}
+
+void Atlas::LetGo(int page) {
+    if (page < 0 || static_cast<size_t>(page) >= pages_.size() || page == open_) return;
+    AtlasPage& p = pages_[static_cast<size_t>(page)];
+    if (p.LetGo()) return;
+    p.alpha = CoverageBitmap(p.bitmap.width, p.bitmap.height);
+    for (size_t i = 0; i < p.bitmap.pixels.size(); ++i) p.alpha.pixels[i] = p.bitmap.pixels[i].a;
+    p.bitmap = Bitmap{};
+}
+
+void Atlas::Restore(int page) {
+    AtlasPage& p = pages_[static_cast<size_t>(page)];
+    if (!p.LetGo()) return;
+    p.bitmap = Bitmap(p.size.x, p.size.y);
+    p.alpha = CoverageBitmap{};
+}
+
+void Atlas::Put(int page, const Bitmap& picture, int x, int y) {
+    if (picture.Empty()) return;
+    Blit(pages_[static_cast<size_t>(page)], picture, x, y);
+}
+
+bool Atlas::Keep(int page) {
+    if (page < 0 || static_cast<size_t>(page) >= pages_.size() || !pages_[static_cast<size_t>(page)].LetGo())
+        return false;
+    if (restorer_) restorer_(page);
+    Restore(page);  // without a restorer the page comes back blank rather than let a write fail
+    return true;
 }
 
 void Atlas::Blit(AtlasPage& page, const Bitmap& picture, int x, int y) {

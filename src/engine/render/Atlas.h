@@ -3,19 +3,28 @@
 // neighbour, and then by transparent padding.
 #pragma once
 #include "engine/render/Bitmap.h"
+#include "engine/render/CoverageBitmap.h"
 #include "engine/render/PageChanges.h"
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace vr {
 
 struct AtlasPage {
-    Bitmap bitmap;
+    Bitmap bitmap;          // empty while the page's pixels are let go (Atlas::LetGo)
+    CoverageBitmap alpha;   // the pixels' alpha while they are let go, for hit tests
+    glm::ivec2 size{0, 0};  // in pixels, whether they are held or let go
     uint64_t revision = 0;  // changes on every write, never repeating, even across Clear: the renderer uploads a page
                             // whose revision it has not seen
     PageChanges changes;    // where each revision wrote, so that an upload sends only what changed
+
+    bool LetGo() const { return bitmap.Empty() && size.x > 0; }
+    uint8_t AlphaAt(int x, int y) const { return LetGo() ? alpha.At(x, y) : bitmap.At(x, y).a; }
 };
 
 struct AtlasPlacement {
@@ -45,6 +54,19 @@ public:
     // Forgets every picture and page (a change of scale repacks everything).
     void Clear();
 
+    // Frees a page's pixels but for their alpha, when its texture holds them and nothing may need them soon: the
+    // newest page, which the next pictures go to, keeps them. A page whose pixels are let go takes pictures still;
+    // the restorer puts its pixels back first.
+    void LetGo(int page);
+    // Called with a page whose pixels were let go, before a new picture is written into it or whenever its owner
+    // needs the pixels again. It calls Restore, then writes each picture the page held back where it was (Put).
+    void SetRestorer(std::function<void(int page)> restorer) { restorer_ = std::move(restorer); }
+    void Restore(int page);
+    void Put(int page, const Bitmap& picture, int x, int y);
+    // Puts a page's pixels back through the restorer when they were let go; true when it did.
+    bool Keep(int page);
+    bool IsNewest(int page) const { return page == open_; }
+
     const std::vector<AtlasPage>& Pages() const { return pages_; }
     const Options& GetOptions() const { return options_; }
 
@@ -58,6 +80,7 @@ private:
     std::vector<std::unique_ptr<Packer>> packers_;  // one per page; null for a page made for one oversized picture
     int open_ = -1;  // the newest page that takes pictures, tried first; -1 before the first
     uint64_t lastRevision_ = 0;
+    std::function<void(int page)> restorer_;
 };
 
 }  // namespace vr

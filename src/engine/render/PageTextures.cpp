@@ -13,11 +13,13 @@ PageTextures::~PageTextures() { Clear(); }
 
 template <typename Pixels>
 TextureId PageTextures::GetOf(int page, const Pixels& pixels, uint64_t revision, const PageChanges* changes) {
-    if (page < 0 || pixels.Empty()) return {};
+    if (page < 0) return {};
     if (static_cast<size_t>(page) >= pages_.size()) pages_.resize(static_cast<size_t>(page) + 1);
     Page& p = pages_[static_cast<size_t>(page)];
     const bool alive = textures_.Alive(p.texture);
     if (alive && (p.revision == revision || textures_.ContentDeferred())) return p.texture;
+    // A page whose pixels its owner let go has none to send: its owner puts them back and asks again.
+    if (pixels.Empty()) return {};
     ++uploads_;
     const uint64_t held = p.revision;
     p.revision = revision;

@@ -237,6 +237,52 @@ TEST_F(Pictures, PrefetchedPicturesAreDrawnOnceAndFoundAsIfDrawnInFind) {
     EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
+// A page whose texture holds its pixels lets them go but for their alpha, unless the next pictures go to it. They come
+// back from the disk cache as they were, when asked for, or before another picture is written into the page.
+TEST_F(Pictures, SentPagesLetGoOfTheirPixelsAndReadThemBackAsTheyWere) {
+    auto svg = [](int w, int h, std::string_view fill) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
+  <rect width="{0}" height="{1}" fill="{2}"/><circle cx="30" cy="30" r="25.5" fill="#00ff00"/>
+</svg>)",
+                           w, h, fill);
+    };
+    Write("art/Wide.svg", svg(200, 100, "#ff000080"));
+    Write("art/Tall.svg", svg(240, 200, "#0000ff"));
+    Write("art/Flat.svg", svg(200, 100, "#ffffff40"));
+    PictureLibrary library(Options());
+    const Picture* wide = library.Find("art/Wide");
+    ASSERT_TRUE(wide && library.Find("art/Tall"));
+    ASSERT_EQ(wide->page, 0);
+    ASSERT_EQ(library.Pages().size(), 2u);
+    const Bitmap before = library.Pages()[0].bitmap;
+    const int64_t bytes = library.PageBytes();
+
+    library.NoteSent(1);
+    EXPECT_FALSE(library.Pages()[1].LetGo()) << "the newest page keeps its pixels for the next pictures";
+    library.NoteSent(0);
+    const AtlasPage& page = library.Pages()[0];
+    ASSERT_TRUE(page.LetGo());
+    EXPECT_TRUE(page.bitmap.pixels.empty());
+    EXPECT_EQ(library.PageBytes(), bytes) << "the budget still counts the device's copy";
+    for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x) ASSERT_EQ(page.AlphaAt(x, y), before.At(x, y).a) << x << "," << y;
+
+    EXPECT_TRUE(library.KeepPixels(0));
+    EXPECT_FALSE(library.KeepPixels(0));
+    EXPECT_TRUE(page.bitmap.pixels == before.pixels);
+    EXPECT_EQ(library.GetStats().cacheHits, 1);
+
+    library.NoteSent(0);
+    const Picture* flat = library.Find("art/Flat");
+    ASSERT_TRUE(flat);
+    ASSERT_EQ(flat->page, 0) << "only the first page has room for it";
+    EXPECT_FALSE(page.LetGo());
+    for (int y = 0; y < wide->pixelSize.y; ++y)
+        for (int x = 0; x < wide->pixelSize.x; ++x)
+            ASSERT_EQ(PixelOf(library, *wide, x, y), before.At(wide->pixelOrigin.x + x, wide->pixelOrigin.y + y));
+    EXPECT_EQ(PixelOf(library, *flat, 100, 80), (Rgba8{255, 255, 255, 0x40}));
+}
+
 // A broken picture logs where it is broken and gives none; the others still load.
 TEST_F(Pictures, MalformedSourcesGiveFileAndLine) {
     struct Case {
