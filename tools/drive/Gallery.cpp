@@ -4,6 +4,7 @@
 #include "LevelSheet.h"
 #include "PlaySteps.h"
 #include "Script.h"
+#include "TextFit.h"
 #include "engine/Engine.h"
 #include "engine/anim/Clip.h"
 #include "engine/anim/ClipPlayer.h"
@@ -163,12 +164,6 @@ bool DrawsWhiteSquare(const Image& image) {
     return scale.x != 0 && scale.y != 0;
 }
 
-std::string PathOf(const Node& node) {
-    std::string path = node.Name();
-    for (const Node* up = node.Parent(); up && up->Parent(); up = up->Parent()) path = up->Name() + "/" + path;
-    return path;
-}
-
 // The images shown anywhere now that draw a white square.
 std::vector<std::string> WhiteSquares(World& world) {
     std::vector<std::string> found;
@@ -176,24 +171,6 @@ std::vector<std::string> WhiteSquares(World& world) {
         for (const Image* image : root->GetAllInChildren<Image>())
             if (DrawsWhiteSquare(*image)) found.push_back(PathOf(image->GetNode()));
     return found;
-}
-
-// A text that does not fit where it is shown: glyphs no font has, lines cut off below its box, a line running past a
-// box that does not wrap, or best fit shrinking it below what a player reads at arm's length on a phone.
-constexpr float kReadableFontSize = 24.0f;
-constexpr float kOverrunSlack = 2.0f;
-
-std::string TextFitFault(const Label& label) {
-    const TextLayout& layout = label.Layout();
-    if (layout.length == 0) return {};
-    if (layout.missingGlyphs > 0) return fmt::format("{} glyphs that no font draws", layout.missingGlyphs);
-    if (!layout.Fits())
-        return fmt::format("cut: {} of {} characters fit its box", layout.visibleCharacters, layout.length);
-    if (!label.wrap && layout.boxWidth > 0 && layout.size.x > layout.boxWidth + kOverrunSlack)
-        return fmt::format("runs {:.0f} past its box of {:.0f}", layout.size.x - layout.boxWidth, layout.boxWidth);
-    if (label.bestFit && layout.fontSize < label.fontSize && layout.fontSize < kReadableFontSize)
-        return fmt::format("shrunk from {:.0f} to {:.0f}", label.fontSize, layout.fontSize);
-    return {};
 }
 
 // A template with nothing in it that draws (a sound player, a manager) has no picture.
@@ -486,15 +463,10 @@ private:
     // Every label shown now whose text does not fit, once for each node and text, under the picture it first
     // appeared in: the main screen behind a hundred windows is told once.
     void NoteTextFit(const std::string& picture) {
-        for (const Node* root : {&engine_.GetWorld().SceneRoot(), &engine_.GetWorld().PersistentRoot()})
-            for (const Label* label : root->GetAllInChildren<Label>()) {
-                if (!label->Enabled() || label->alpha * CanvasGroup::AlphaOf(label->GetNode()) < kSeenAlpha) continue;
-                const std::string fault = TextFitFault(*label);
-                if (fault.empty()) continue;
-                const std::string where = PathOf(label->GetNode());
-                if (!textFitSeen_.insert(where + "\n" + label->Text()).second) continue;
-                textFit_.push_back(fmt::format("{}\t{}\t{}\t{}", picture, where, fault, label->Layout().text));
-            }
+        for (const TextFitFault& fit : TextFitFaultsShown(engine_.GetWorld())) {
+            if (!textFitSeen_.insert(fit.path + "\n" + fit.text).second) continue;
+            textFit_.push_back(fmt::format("{}\t{}\t{}\t{}", picture, fit.path, fit.fault, fit.text));
+        }
     }
 
     void WriteTextFit() const {

@@ -3,6 +3,7 @@
 #include "DriveSession.h"
 #include "NodeProbe.h"
 #include "PlaySteps.h"
+#include "TextFit.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
@@ -247,6 +248,23 @@ private:
         return true;
     }
 
+    // One line per label of the screen whose text does not fit, after a frame has settled the layouts.
+    bool TextFit(const std::string&, const Args& args, std::string& error) {
+        double readable = kReadableFontSize;
+        if (!args.empty() && !ToNumber(args[0], readable)) return Fail(error, "the size is a number of design pixels");
+        s_.Frames(1);
+        const float floor = static_cast<float>(readable);
+        for (const TextFitFault& fit : TextFitFaultsShown(s_.GetApp().GetEngine().GetWorld(), floor)) {
+            Json line = Json::Object();
+            line.Set("label", Json(fit.path));
+            line.Set("fault", Json(fit.fault));
+            line.Set("text", Json(fit.text));
+            std::printf("%s\n", line.Dump().c_str());
+        }
+        std::fflush(stdout);
+        return true;
+    }
+
     bool Expect(const std::string&, const Args& args, std::string& error) {
         Json state = DriveRegistry::State();
         JsonValue got = AtPointer(state, args[0]);
@@ -344,6 +362,10 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
      &Runner::State},
     {"calls", 0, "calls: plays a frame and prints its draw calls, a line each, with what set each apart",
      &Runner::Calls},
+    {"text-fit", 0,
+     "text-fit [SIZE]: prints a line for each label shown whose text does not fit (missing glyphs, cut, running past "
+     "its box, shrunk below 24 design pixels or SIZE)",
+     &Runner::TextFit},
     {"expect", 2, "expect POINTER VALUE: fails unless the state line holds VALUE at the JSON pointer", &Runner::Expect},
     {"expect-node", 3,
      "expect-node NODE WHAT VALUE: fails unless the node shows VALUE; WHAT is shown, text (a label at or under it), "

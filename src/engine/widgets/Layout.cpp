@@ -40,6 +40,7 @@ glm::vec2 Layout::PreferredSize(const Node& node) {
     if (const LayoutElement* element = EnabledOn<LayoutElement>(node)) {
         if (element->preferredWidth >= 0.0f) size.x = element->preferredWidth;
         if (element->preferredHeight >= 0.0f) size.y = element->preferredHeight;
+        size = glm::max(size, glm::vec2(element->minWidth, element->minHeight));
     }
     return size;
 }

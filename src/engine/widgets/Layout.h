@@ -17,14 +17,17 @@ namespace vr {
 VR_ENUM(ChildAlignment, int32_t, UpperLeft = 0, UpperCenter = 1, UpperRight = 2, MiddleLeft = 3, MiddleCenter = 4,
         MiddleRight = 5, LowerLeft = 6, LowerCenter = 7, LowerRight = 8)
 
-// Overrides what a child tells its layout group; a negative size leaves that axis to the child.
+// Overrides what a child tells its layout group; a negative size leaves that axis to the child. A minimum keeps a box
+// that grows with its text (a button fitted to its word) from shrinking below its drawn size for a short one.
 class LayoutElement : public Component {
     VR_COMPONENT(LayoutElement, Component)
 public:
     bool ignoreLayout = false;
     float preferredWidth = -1.0f;
     float preferredHeight = -1.0f;
-    VR_FIELDS(ignoreLayout, preferredWidth, preferredHeight)
+    float minWidth = -1.0f;
+    float minHeight = -1.0f;
+    VR_FIELDS(ignoreLayout, preferredWidth, preferredHeight, minWidth, minHeight)
 };
 
 class LayoutGroup : public Component {
@@ -154,7 +157,8 @@ private:
 };
 
 namespace Layout {
-// What a node would like to measure: a layout element's say, its group's, its label's text, else its box.
+// What a node would like to measure: a layout element's say, its group's, its label's text, else its box; never less
+// than the element's minimum.
 glm::vec2 PreferredSize(const Node& node);
 // Settles every fitter and group in the subtree now, innermost first.
 void RebuildNow(Node& node);

@@ -97,6 +97,34 @@ TEST_F(LayoutTest, AFitterSizesABoxToItsContentAtOnce) {
     EXPECT_GT(bubble.Get<RectTransform>()->Width(), 50.0f);
 }
 
+TEST_F(LayoutTest, AButtonFittedToItsWordGrowsPastItsMinimumOnlyForALongOne) {
+    Node& button = canvas->AddChild("button");
+    button.Add<RectTransform>().SetSizeDelta({230, 96});
+    auto& row = button.Add<HorizontalLayoutGroup>();
+    row.padding = {20, 20, 15, 15};
+    row.childControlWidth = row.childControlHeight = true;
+    row.childForceExpandWidth = row.childForceExpandHeight = true;
+    button.Add<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
+    button.Add<LayoutElement>().minWidth = 230;
+    Node& word = button.AddChild("word");
+    word.Add<RectTransform>();
+    auto& text = word.Add<Label>();
+    text.wrap = false;
+    text.fontSize = 40;
+
+    text.SetText("Skip");
+    Layout::RebuildNow(button);
+    EXPECT_NEAR(button.Get<RectTransform>()->Width(), 230, 1e-3f);
+    EXPECT_NEAR(word.Get<RectTransform>()->Width(), 190, 1e-3f);  // the room is the label's, as drawn before
+
+    text.SetText("Skip this whole long story");
+    Layout::RebuildNow(button);
+    EXPECT_GT(text.PreferredWidth(), 190);
+    EXPECT_NEAR(button.Get<RectTransform>()->Width(), text.PreferredWidth() + 40, 0.5f);
+    EXPECT_NEAR(word.Get<RectTransform>()->Width(), text.PreferredWidth(), 0.5f);
+    EXPECT_NEAR(button.Get<RectTransform>()->Height(), 96, 1e-3f);
+}
+
 TEST_F(LayoutTest, AnAspectFitterFitsInOrCoversItsParentAndSaysSo) {
     Panel({1080, 1920}, 1, {10, 10});
     auto& fitter = items[0]->GetNode().Add<AspectFitter>();
