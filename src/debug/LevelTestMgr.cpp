@@ -46,7 +46,7 @@ constexpr float kNextPlayDelay = 1.5f;
 // Moves left at which the level is given more, and how many.
 constexpr int kStepsLow = 99;
 constexpr int kStepsAdded = 10'000;
-// A level over with no result for this long is reported, again every as long.
+// A level over with no result and a board that has not changed for this long is reported, again every as long.
 constexpr float kStuckSeconds = 10;
 // Pieces still finishing a move hold a swipe this long on every fifth move.
 constexpr float kIdleWait = 0.3f;
@@ -244,6 +244,12 @@ void LevelTestMgr::Update(float dt) {
             }
             tempOverTime = 0;
             return;
+        }
+        // A board still cascading is on its way to the result, however long the cascade: the wait counts from its
+        // last change, so that only a board that stands still and busy is reported.
+        if (TileMgr::Revision() != overBoardRevision) {
+            overBoardRevision = TileMgr::Revision();
+            tempOverTime = 0;
         }
         tempOverTime += dt;
         if (tempOverTime > kStuckSeconds) {

@@ -48,10 +48,13 @@ public:
     float inputableT = 0;
     bool hadWaitFor1Second = false;
     int32_t usedStepWhenStart = 0;
+    // How long the over level has waited for its result with its board standing still.
     float tempOverTime = 0;
     bool tempLevelChanged = false;
     // The moves given to the play under way.
     int32_t stepsAdded = 0;
+    // The board's revision when the over level's wait last saw it change.
+    uint64_t overBoardRevision = 0;
 
     // Whether the tester has been made; asking never makes it.
     static bool IsInstanced();

@@ -1,6 +1,8 @@
 #include "app/tables/BoardTables.h"
+#include "board/grid/TileMgr.h"
 #include "debug/LevelTestMgr.h"
 #include "engine/scene/World.h"
+#include "play/PlayBoard.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -67,6 +69,36 @@ TEST(LevelTestMgrTest, ATestPastItsRangeOrTheLastLevelEndsAndStartsNothing) {
     const auto logged = test::LoggedMessages();
     EXPECT_EQ(std::ranges::count_if(logged, [](const std::string& line) { return line.find("测试结束") != line.npos; }),
               2);
+}
+
+// The tester reports a level over and without its result once the wait has lasted 10 s with the board standing
+// still; a board that goes on cascading after the last goal (some won plays of level 2 took 12 s) is on its way
+// to the result and is not reported, however long it takes.
+class LevelTestMgrWaitTest : public test::PlayBoardTest {};
+
+TEST_F(LevelTestMgrWaitTest, AnOverLevelIsReportedOnlyAfterItsBoardHasStoodStillFor10Seconds) {
+    LevelLogic& logic = Board({"RGBY", "GBYR"});
+    logic.isbigChessBoardReady = logic.isMapReady = logic.isMapPosReady = true;  // playable, its own loop off
+    logic.overType = LevelGameOverType::Success;
+    logic.gameStatus(LevelGameStatus::Over);
+    LevelTestMgr* tester = LevelTestMgr::Instance();
+    tester->isFuncOpen = true;
+    const auto reports = [] {
+        const auto logged = test::LoggedMessages();
+        return std::ranges::count_if(logged,
+                                     [](const std::string& line) { return line.find("仍未结算") != line.npos; });
+    };
+    for (int i = 0; i < 40; ++i) {  // 20 s of a board that changes twice a second
+        TileMgr::NoteChange();
+        app_.Seconds(0.5);
+    }
+    EXPECT_EQ(reports(), 0) << "a cascade is no stall";
+    test::ExpectLoggedErrors({"仍未结算"});
+    app_.Seconds(9);  // 9.5 s since the last change
+    EXPECT_EQ(reports(), 0);
+    app_.Seconds(1);
+    EXPECT_EQ(reports(), 1) << "10 s standing still";
+    LevelTestMgr::Dispose();
 }
 
 }  // namespace
