@@ -196,9 +196,13 @@ void LEGridItem::OnClick() {
     if ((!tile || tile->IsBareTile()) && RefusesBareTile(*editor)) return;
     bool ended = false;
     switch (editor->editFirstType) {
-        case EditFirstType::Terrain:
+        case EditFirstType::Terrain: {
+            const bool wasEntrance = editor->IsEntrance(tileIndex);
             ended = ClickTerrain();
+            // A cell that is no longer an entrance (a hole, a plain cell, an exit) leaves its entrance group.
+            if (wasEntrance && !editor->IsEntrance(tileIndex)) LeaveGroup(*this);
             break;
+        }
         case EditFirstType::Obstruct:
             ended = ClickObstruct();
             break;
@@ -243,6 +247,7 @@ bool LEGridItem::ClickTerrain() {
     switch (editor->editSecondType_terrain) {
         case EditSecondTerrainType::None:
             RemoveHat();
+            LargeElementsU::RemoveAllOver(tileIndex);
             SetGridNone();
             ClearTargetAreaWhenDeletTile(tileIndex);
             return false;

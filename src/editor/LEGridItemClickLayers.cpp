@@ -270,33 +270,11 @@ void DeleteRecordsOfTheCell(LEGridItem& cell) {
     level.ringBoxGenTypeConfigDic.Remove(tile);
 }
 
-// Delete: every obstacle on several cells that covers the cell, one of each kind.
-void DeleteLargeElementsOver(int tile) {
-    BottleBoxU::Remove(tile);
-    ExplodeUmbrellaU::Remove(tile);
-    ColumnU::Remove_Edit(tile);
-    StoneColumnU::Remove_Edit(tile);
-    TapeMeasure2U::Remove_Edit(tile);
-    IceCrusherU::Remove_Edit(tile);
-    BalloonBoxU::Remove(tile);
-    GopherBoxU::Remove(tile);
-    SafeBoxU::Remove(tile);
-    NeonLightU::Remove(tile);
-    CatBoxU::Remove(tile);
-    BigCandyU::Remove(tile);
-    MidCandyU::Remove(tile);
-    IncubatorU::Remove(tile);
-    CakeBombU::Remove(tile);
-    TrainU::Remove_Edit(tile);
-    ShootingTargetBoxU::Remove(tile);
-    PunchBoxU::Remove(tile);
-}
-
 void ClickDelete(LEGridItem& cell) {
     // A key cabinet stays through this first step: it goes below, with its group.
     cell.SetElementType_None();
     DeleteRecordsOfTheCell(cell);
-    DeleteLargeElementsOver(cell.tileIndex);
+    LargeElementsU::RemoveOver(cell.tileIndex);
     if (auto record = Level().GetElementConfig(cell.tileIndex)) {
         record->surroundType = SurroundType::None;
         record->coverType = CoverType::None;

@@ -167,6 +167,31 @@ TEST_F(LargeElementTest, AnyCellOfABlockRemovesItWholeAndRedrawsLeaveOnePreviewE
     EXPECT_TRUE(GridCell(3, 3).commonTrans->Children().empty());
 }
 
+// A cell made a hole takes every element over it away, whatever its kind and however many overlap there, and gives
+// their other cells back as random jewels: no element is left standing on a hole, which repair could only log.
+TEST_F(LargeElementTest, ACellMadeAHoleTakesEveryElementOverItAway) {
+    BalloonBoxU::Add(At(8, 2), BallonBoxColorType::FixedFourColor);
+    GopherBoxU::Add(At(3, 3));
+    GopherBoxU::Add(At(3, 4));
+    CakeBombU::Add(At(5, 5));
+    editor_->editFirstType = EditFirstType::Terrain;
+    editor_->editSecondType_terrain = EditSecondTerrainType::None;
+    Click(8, 3);
+    Click(4, 4);
+    app_.Frames(30);
+    EXPECT_TRUE(Level().oilBoxConfigDic.Empty());
+    EXPECT_TRUE(Level().gopherBoxConfigDic.Empty());
+    EXPECT_EQ(Level().cakeBombConfigDic.Size(), 1u) << "an element on other cells stays";
+    ExpectRandomJewels({At(8, 2), At(9, 2), At(9, 3), At(3, 3), At(3, 4), At(3, 5), At(4, 3), At(4, 5)});
+    for (int tile : {At(8, 3), At(4, 4)}) {
+        EXPECT_TRUE(Level().GetTileConfig(tile)->IsBareTile()) << tile;
+        EXPECT_EQ(Level().GetElementConfig(tile)->flexType, FlexElementType::None) << tile;
+    }
+    EXPECT_TRUE(editor_->balloonBoxList.empty());
+    editor_->RepairMap();
+    for (const std::string& line : test::LoggedMessages()) EXPECT_EQ(line.find("大型元素"), std::string::npos) << line;
+}
+
 // A block's preview stands over the middle of the cells it covers: the grid lays its cells one unit apart, where the
 // board lays them a tile apart, so an offset in tiles would set a neon light a sixth of a cell off its nine cells.
 TEST_F(LargeElementTest, APreviewStandsOverTheMiddleOfItsCells) {

@@ -301,6 +301,36 @@ TEST_F(TerrainTest, EntranceGroupsAndTheirEntries) {
     EXPECT_FALSE(Level().GetEntrance_CustomChanceConfig_ByGroupId(key));
 }
 
+// An entrance that stops being one, made a hole, a plain cell or an exit, leaves its group: the group's list and its
+// scripted drops let it go, and its number mark goes with it; the last one takes the group's entry out.
+TEST_F(TerrainTest, AnEntranceMadeAHolePlainOrAnExitLeavesItsGroup) {
+    const int key = EditorEntranceGroupU::kGroupKeyBase + 1;
+    Terrain(EditSecondTerrainType::AddGroup);
+    editor_->entranceShowGroupId = 1;
+    for (int col : {1, 2, 3}) Click(0, col);
+    Dialog(editor_->presetEntranceConfigPanel);
+    Terrain(EditSecondTerrainType::ConfigPreset);
+    Click(0, 1);
+    auto preset = Level().GetEntrance_CustomPresetConfig_ByGroupId(key);
+    ASSERT_TRUE(preset);
+    ObserverMgr::Notify_WithArray("关闭预设入口配置面板");
+    app_.Frames(5);
+
+    Terrain(EditSecondTerrainType::None);
+    Click(0, 1);
+    app_.Frames(2);
+    EXPECT_EQ(preset->tileIndexList, (std::vector<int>{At(0, 2), At(0, 3)}));
+    EXPECT_EQ(EditorEntranceGroupU::GetEntranceGroudId(At(0, 1)), 0);
+    EXPECT_TRUE(GridCell(At(0, 1)).entranceGroupTrans.Get()->Children().empty()) << "no number on the hole";
+    Terrain(EditSecondTerrainType::Normal);
+    Click(0, 2);
+    EXPECT_EQ(preset->tileIndexList, std::vector<int>{At(0, 3)});
+    Terrain(EditSecondTerrainType::Exit);
+    Click(0, 3);
+    EXPECT_TRUE(editor_->entranceGroupIdDic.Empty());
+    EXPECT_FALSE(Level().GetEntrance_CustomPresetConfig_ByGroupId(key));
+}
+
 // A loaded level's groups come from its scripted drops first, then its spawn weights, and every member shows its
 // group's number.
 TEST_F(TerrainTest, ALoadedLevelShowsItsGroupsFromEitherEntry) {

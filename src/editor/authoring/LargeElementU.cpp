@@ -468,6 +468,35 @@ const Look<PunchBoxConfig> kPunchBox{Drawn::PunchBox,
                                          if (auto* box = copy.Get<LargeSprite>()) box->Init(record);
                                      }};
 
+// Visits every kind, in the order in which the delete tool takes them out.
+template <typename Visit>
+void EachKind(Visit visit) {
+    visit(kBottleBox);
+    visit(kExplodeUmbrella);
+    visit(kColumn);
+    visit(kStoneColumn);
+    visit(kTapeMeasure2);
+    visit(kIceCrusher);
+    visit(kBalloonBox);
+    visit(kGopherBox);
+    visit(kSafeBox);
+    visit(kNeonLight);
+    visit(kCatBox);
+    visit(kBigCandy);
+    visit(kMidCandy);
+    visit(kIncubator);
+    visit(kCakeBomb);
+    visit(kTrain);
+    visit(kShootingTargetBox);
+    visit(kPunchBox);
+}
+
+size_t RecordCount(const LevelConfig& level) {
+    size_t count = 0;
+    EachKind([&level, &count](const auto& look) { count += (level.*look.records).Size(); });
+    return count;
+}
+
 // --- Target areas ---------------------------------------------------------------------------------------------
 
 void RedrawAreas(TargetMarks kind, EditorTargetAreaU::MarkList marks,
@@ -735,5 +764,21 @@ void TrainU::Add_Edit(int startIndex, int endIndex) {
 }
 
 void TrainU::Remove_Edit(int tileIndex) { RemoveCovering(kTrain, tileIndex); }
+
+// --- Every kind ---------------------------------------------------------------------------------------------------
+
+void LargeElementsU::RemoveOver(int tileIndex) {
+    EachKind([tileIndex](const auto& look) { RemoveCovering(look, tileIndex); });
+}
+
+void LargeElementsU::RemoveAllOver(int tileIndex) {
+    const LEMgr* editor = EditedLevel();
+    if (!editor) return;
+    // Elements of one kind may overlap: each pass takes the first of each kind, until a pass takes none.
+    for (size_t before = RecordCount(*editor->levelConfig) + 1; RecordCount(*editor->levelConfig) < before;) {
+        before = RecordCount(*editor->levelConfig);
+        RemoveOver(tileIndex);
+    }
+}
 
 }  // namespace vr

@@ -143,4 +143,12 @@ struct TrainU {
     static void Remove_Edit(int tileIndex);
 };
 
+// Every kind at once, on one tile.
+struct LargeElementsU {
+    // The delete tool: the first element of each kind that covers the tile goes.
+    static void RemoveOver(int tileIndex);
+    // A tile made a hole: every element that covers it goes, so that none stands on a hole.
+    static void RemoveAllOver(int tileIndex);
+};
+
 }  // namespace vr
