@@ -69,6 +69,11 @@ TEST_F(MatchDetectorTest, ALineBelongsToOneMatchAndACrossingHasItBeforeASquare) 
         {"partner taken by a later crossing",
          {"rrrx", "xrrr", "xxxr", "xxxr", "xxxr"},
          {{MatchType::H, "0,0 0,1 0,2"}, {MatchType::Corss, "1,1 1,2 1,3 2,3 3,3 4,3"}}},
+        // Row 3, too short beside column 0 to lead in the row pass, is first the second row of row 4's pair; the
+        // column then crosses it and takes it, and the pair is left with nothing to match.
+        {"a pair's partner taken by a column",
+         {"bxx", "bxx", "bxx", "bbb", "xbb"},
+         {{MatchType::Corss, "3,0 3,1 3,2 0,0 1,0 2,0"}}},
     };
     for (const auto& c : cases) {
         Board(c.picture);
