@@ -205,6 +205,8 @@ def main():
     parser.add_argument("--first", type=int, required=True, help="the first level to make; the ones before are sources")
     parser.add_argument("--last", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=SEED)
+    parser.add_argument("--dry-run", action="store_true",
+                        help="say which hand-made level each level is made from, and write nothing")
     parser.add_argument("--from", dest="since", type=int, default=11,
                         help="the first hand-made level to take from (the ones before it teach)")
     args = parser.parse_args()
@@ -224,7 +226,8 @@ def main():
         if level in REDRAW:
             own = random.Random(f"{args.seed}:{level}:{REDRAW[level]}")
             source, mirrored, document = make(level, sources, coin_sources, own, source)
-        save(level, document)
+        if not args.dry_run:
+            save(level, document)
         print(f"{level}: from {source}{', mirrored' if mirrored else ''}")
 
 

@@ -17,6 +17,10 @@ win rate lies nearest the middle of the band its difficulty asks for:
     tools/levels/tune_moves.py soak.jsonl --set          # writes the moves into the level files
     tools/levels/tune_moves.py soak.jsonl --report docs  # the table and the curve, at the moves the files hold
 
+With `--earlier docs/level-win-rates.md`, the report keeps the rows of an earlier report for the levels this soak did
+not play, at the plays and wins they stood on. With `--keep-in-band`, `--set` leaves alone a level that already wins within its band at the moves its file holds, so
+that a new soak retunes only the levels it finds outside.
+
 A plain soak (without `--moves`) can be reported too: its wins are then the plays themselves.
 """
 import argparse
@@ -70,6 +74,22 @@ def parse(paths):
             if "won_in" in line:
                 line["key"] = level
                 yield line
+
+
+def read_table(path):
+    """The rows of an earlier report as lines: each win is taken as won within the moves the row gives."""
+    difficulties = {name: number for number, name in NAMES.items()}
+    lines = {}
+    for text in Path(path).read_text().splitlines():
+        cells = [cell.strip() for cell in text.strip().strip("|").split("|")]
+        if len(cells) != 8 or not cells[0].split(" ")[0].isdigit() or cells[1] not in difficulties:
+            continue
+        number, _, layout = cells[0].partition(" ")
+        key = (int(number), "B" if layout else "")
+        moves, plays, wins, faults = int(cells[2]), int(cells[3]), int(cells[4]), int(cells[6])
+        lines[key] = {"key": key, "difficulty": difficulties[cells[1]], "moves": moves, "plays": plays, "wins": wins,
+                      "faults": faults, "won_in": [moves] * wins + [0] * (plays - wins), "earlier": True}
+    return lines
 
 
 def band_of(level, difficulty):
@@ -238,6 +258,10 @@ def main():
     parser.add_argument("soak", nargs="+", help="files of the soak's JSON lines")
     parser.add_argument("--more", nargs="*", default=[], help="files of the same levels' plays under further seeds")
     parser.add_argument("--set", action="store_true", help="write the chosen moves into the level files")
+    parser.add_argument("--earlier", metavar="TABLE",
+                        help="an earlier level-win-rates.md whose rows stand for the levels this soak did not play")
+    parser.add_argument("--keep-in-band", action="store_true",
+                        help="with --set, keep the moves of a level already in its band at them")
     parser.add_argument("--cap", type=int, default=60, help="the --moves the soak was run with")
     parser.add_argument("--report", metavar="FOLDER", help="write level-win-rates.md and .svg there")
     parser.add_argument("--note", default="", help="a line for the report on how the figures were made")
@@ -245,8 +269,16 @@ def main():
     lines = read_lines(args.soak, args.more)
     for line in lines.values():
         line["moves_cap"] = args.cap
+    if args.earlier:
+        for key, line in read_table(args.earlier).items():
+            line["moves_cap"] = line["moves"]
+            lines.setdefault(key, line)
     if args.set:
         for level, line in sorted(lines.items()):
+            if line.get("earlier"):
+                continue
+            if args.keep_in_band and in_band(level, line["difficulty"], rate_of(level, line)):
+                continue
             moves, rate = choose(level, line)
             set_moves(level, moves)
             print(f"{name_of(level)}: {line['moves']} -> {moves} moves, {rate * 100:.0f}%", file=sys.stderr)
