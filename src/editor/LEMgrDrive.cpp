@@ -287,6 +287,11 @@ bool ChooseTool(LEMgr& editor, const std::vector<std::string>& args) {
             auto kind = EnumParse<EditSecondLargeType>(args[1]);
             if (!kind) return false;
             editor.editSecondType_large = *kind;
+            // The balloon box's option panel starts its colours on all four when it first shows; the driver shows
+            // no panel, so a box it places before the panel ever showed starts there too rather than on none.
+            if (*kind == EditSecondLargeType::BalloonBox &&
+                editor.editThirdType_ballonBoxColorType == BallonBoxColorType::None)
+                editor.editThirdType_ballonBoxColorType = BallonBoxColorType::FixedFourColor;
             return args.size() < 3 || ChooseLargeOption(editor, *kind, args[2]);
         }
         case EditFirstType::Element: {
