@@ -24,6 +24,11 @@ constexpr auto kListenPoll = std::chrono::milliseconds(50);
 constexpr auto kListenRetry = std::chrono::seconds(1);
 // Held while the table and its functions are made, so that installs starting together do not trip over each other.
 constexpr const char* kSchemaLock = "72417";
+// Written on the table once its functions are made as below; a new connection that finds it takes neither the lock
+// nor a catalogue write, so that a thousand installs starting at once do not queue behind each other. Change it
+// whenever the schema changes, so that the first install of the new version makes it again.
+constexpr const char* kSchemaMark = "velvetrow cloud schema 1";
+constexpr const char* kSchemaMarked = "SELECT obj_description(to_regclass('cloud_docs'), 'pg_class') = $1";
 
 // The table, a deep merge (objects member by member at every depth, anything else replaces) and the nesting of a
 // value under a path, which the merge and the count are built from.
@@ -234,12 +239,16 @@ struct PostgresCloudStore::Impl {
         PQsetNoticeProcessor(
             conn, [](void*, const char* message) { Log::Debug("Cloud server says: {}", message); }, nullptr);
         if (!listening && !schemaReady) {
-            Result locked(PQexec(conn, (std::string("SELECT pg_advisory_lock(") + kSchemaLock + ")").c_str()));
-            Result made(PQexec(conn, kSchema));
-            Result unlocked(PQexec(conn, (std::string("SELECT pg_advisory_unlock(") + kSchemaLock + ")").c_str()));
-            if (!made.Ok()) {
-                Log::Error("Cloud server's table cannot be made: {}", made.Error());
-                return false;
+            if (!SchemaMarked(conn)) {
+                Result locked(PQexec(conn, (std::string("SELECT pg_advisory_lock(") + kSchemaLock + ")").c_str()));
+                // Without the lock the catalogue writes would race another install's and fail.
+                if (!locked.Ok()) {
+                    Log::Warn("Cloud server's table is being made by another install: {}", locked.Error());
+                    return false;
+                }
+                const bool made = SchemaMarked(conn) || MakeSchema(conn);
+                Result unlocked(PQexec(conn, (std::string("SELECT pg_advisory_unlock(") + kSchemaLock + ")").c_str()));
+                if (!made) return false;
             }
             schemaReady = true;
         }
@@ -249,6 +258,26 @@ struct PostgresCloudStore::Impl {
                 Log::Warn("Cloud server does not report changes: {}", listen.Error());
                 return false;
             }
+        }
+        return true;
+    }
+
+    // Whether the table and functions of this version are there already (an install made them before).
+    static bool SchemaMarked(PGconn* conn) {
+        const char* values[] = {kSchemaMark};
+        Result marked(PQexecParams(conn, kSchemaMarked, 1, nullptr, values, nullptr, nullptr, 0));
+        return marked.Ok() && marked.Rows() == 1 && marked.Text(0, 0) && std::string(marked.Text(0, 0)) == "t";
+    }
+
+    // Makes the table and functions, marking the table with this version, in one transaction (under the lock).
+    static bool MakeSchema(PGconn* conn) {
+        const std::string script =
+            std::string("BEGIN;") + kSchema + "COMMENT ON TABLE cloud_docs IS '" + kSchemaMark + "';COMMIT;";
+        Result made(PQexec(conn, script.c_str()));
+        if (!made.Ok()) {
+            Log::Error("Cloud server's table cannot be made: {}", made.Error());
+            Result rollback(PQexec(conn, "ROLLBACK"));
+            return false;
         }
         return true;
     }

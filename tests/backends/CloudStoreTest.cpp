@@ -5,6 +5,7 @@
 #include "engine/base/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -287,6 +288,26 @@ TEST_P(CloudStoreTest, AnAwayServerIsReportedOnceWhileTheListenerWaitsForIt) {
     ASSERT_TRUE(server->Start());
     EXPECT_TRUE(Merge(*mine, "f", R"({"Player": {"A": "back"}})"));
     ASSERT_TRUE(Until([&] { return !heard.empty() && heard.back() == "back"; }));
+}
+
+// Installs that start together find the table that an earlier one made without queueing for the lock that making it
+// takes: a thousand of them at once used to wait there past the statement time-out, and then made the table without
+// the lock, racing each other's catalogue writes. A session holding that lock must hold up no new install.
+TEST_P(CloudStoreTest, ANewInstallUsesTheMadeTableWithoutWaitingForItsLock) {
+    if (!server) GTEST_SKIP() << "only a server makes its table";
+    EXPECT_TRUE(Merge(*mine, "h", R"({"A": 1})"));
+    PGconn* holder = PQconnectdb(server->Connection().c_str());
+    ASSERT_EQ(PQstatus(holder), CONNECTION_OK) << PQerrorMessage(holder);
+    // The store's own lock number, as an install making the table would hold it.
+    PQclear(PQexec(holder, "SELECT pg_advisory_lock(72417)"));
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Merge(*other, "h", R"({"B": 2})"));
+    const auto waited = std::chrono::steady_clock::now() - began;
+    PQfinish(holder);
+    EXPECT_LT(waited, std::chrono::seconds(3));
+    auto held = Get(*other, "h");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Dump(), R"({"A":1,"B":2})");
 }
 
 // A store that is gone tries its server no more: a listener waiting for a lost server stops with its store, so

@@ -1,6 +1,7 @@
 // A PostgreSQL server of a test's own: made in a scratch folder with Debian's programs, listening on loopback only,
 // stopped and removed when the object goes. The server refuses to run as root, so a root test runs it as the
 // "postgres" user that the package makes. Available() is false, and Why() says why, where none can be had.
+// `settings` are more of the server's own options ("-c max_connections=500"), given at every start.
 #pragma once
 #include <netinet/in.h>
 #include <pwd.h>
@@ -11,12 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace vr::test {
 
 class PostgresServer {
 public:
-    PostgresServer() {
+    explicit PostgresServer(std::string settings = {}) : settings_(std::move(settings)) {
         bin_ = FindPrograms();
         if (bin_.empty()) {
             why_ = "Debian's postgresql package is not installed";
@@ -41,7 +43,7 @@ public:
             as_ = "runuser -u postgres -- ";
         }
         port_ = FreePort();
-        if (!Run(bin_ + "/initdb -D " + Data() + " -A trust -U velvetrow -E UTF8 --no-sync")) {
+        if (!Run(bin_ + "/initdb -D " + Data() + " -A trust -U velvetrow -E UTF8 --locale=C --no-sync")) {
             why_ = "initdb failed: " + LastLog();
             return;
         }
@@ -65,7 +67,7 @@ public:
 
     bool Start() {
         started_ = Run(bin_ + "/pg_ctl -D " + Data() + " -l " + folder_ + "/server.log -w -t 60 -o \"-h 127.0.0.1 -p " +
-                       std::to_string(port_) + " -k " + folder_ + " -F\" start");
+                       std::to_string(port_) + " -k " + folder_ + " -F " + settings_ + "\" start");
         return started_;
     }
     // At once, as a crash or a cut cable would; the next Start finds the data as it was.
@@ -111,6 +113,7 @@ private:
         return text.size() > 400 ? text.substr(text.size() - 400) : text;
     }
 
+    std::string settings_;
     std::string bin_;
     std::string folder_;
     std::string as_;
