@@ -25,11 +25,13 @@ int64_t PeriodEnd(int64_t now) {
     return week + kPeriodEnds.back();
 }
 
+// True when the list was short and has been made long enough.
 template <typename T>
-void PadTo(std::vector<T>& list, size_t size, const char* name) {
-    if (list.size() >= size) return;
+bool PadTo(std::vector<T>& list, size_t size, const char* name) {
+    if (list.size() >= size) return false;
     Log::Error("CupRank: {} holds {} entries for {} opponents; the missing ones start at 0", name, list.size(), size);
     list.resize(size, T{});
+    return true;
 }
 
 }  // namespace
@@ -72,13 +74,26 @@ void CupRankData::ResetData(int64_t) {
 }
 
 void CupRankData::DoSomeThingAfterLoad() {
+    bool mended = false;
     for (Robot& robot : robotList) {
-        if (robot.robotId < 1) robot.robotId = CupRankRobotU::GetRandomLevel();
-        if (robot.passLevelTimeRandomSeed < 1) robot.passLevelTimeRandomSeed = RandomU::RandomInt(0, 2'147'483'646);
-        if (!robot.HadStart()) robot.Start();
+        if (robot.robotId < 1) {
+            robot.robotId = CupRankRobotU::GetRandomLevel();
+            mended = true;
+        }
+        if (robot.passLevelTimeRandomSeed < 1) {
+            robot.passLevelTimeRandomSeed = RandomU::RandomInt(0, 2'147'483'646);
+            mended = true;
+        }
+        if (!robot.HadStart()) {
+            robot.Start();
+            mended = true;
+        }
     }
-    PadTo(robotCupNumList, robotList.size(), "robotCupNumList");
-    PadTo(robotGetCupTimeList, robotList.size(), "robotGetCupTimeList");
+    mended |= PadTo(robotCupNumList, robotList.size(), "robotCupNumList");
+    mended |= PadTo(robotGetCupTimeList, robotList.size(), "robotGetCupTimeList");
+    // Kept at once: otherwise every launch would mend the record again, drawing the opponents' seeds and timetables
+    // afresh, so that their cups jumped from one launch to the next.
+    if (mended) SaveData();
 }
 
 }  // namespace vr

@@ -357,6 +357,21 @@ TEST_F(CupRankTest, ADamagedRecordIsMendedAfterLoading) {
     EXPECT_FALSE(D().robotList[0].passLevelTimeList.empty());
     EXPECT_EQ(D().robotCupNumList, (std::vector<int32_t>{4, 0}));
     EXPECT_EQ(D().robotGetCupTimeList, (std::vector<int64_t>{0, 0}));
+
+    // The mend is kept: the next launch finds the same opponent and timetable and has nothing to say.
+    const Robot mended = D().robotList[0];
+    auto complaints = [] {
+        size_t lines = 0;
+        for (const std::string& line : test::LoggedMessages())
+            lines += line.find("entries for 2 opponents") != std::string::npos;
+        return lines;
+    };
+    const size_t said = complaints();
+    Reload();
+    EXPECT_EQ(complaints(), said);
+    EXPECT_EQ(D().robotList[0].robotId, mended.robotId);
+    EXPECT_EQ(D().robotList[0].passLevelTimeRandomSeed, mended.passLevelTimeRandomSeed);
+    EXPECT_EQ(D().robotList[0].passLevelTimeList, mended.passLevelTimeList);
 }
 
 }  // namespace
