@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -76,10 +77,30 @@ std::optional<Action> Read(const std::vector<std::string>& fields) {
     return std::nullopt;
 }
 
-void Apply(const Action& action, std::vector<RewardConfig>& grants) {
+// What the player holds of an item before a command's entries change it.
+int64_t HeldNow(int32_t itemId) {
+    PlayerData& player = PlayerData::Instance();
+    if (itemId == kCoinItem) return std::max(player.CoinCount(), 0);
+    if (itemId == kStarItem) return std::max(player.StarCount(), 0);
+    if (itemId == kLifeItem) return std::max(player.LifeCount(), 0);
+    auto held = ItemData::Instance().itemInfoDic.find(itemId);
+    return held == ItemData::Instance().itemInfoDic.end() ? 0 : std::max(held->second.itemCount, 0);
+}
+
+// A grant, or a take of at most what the player will hold by then: a take past the purse would leave a debt that no
+// screen can show. `held` follows each item through the command's entries.
+RewardConfig Granted(const Grant& grant, std::map<int32_t, int64_t>& held) {
+    auto [at, made] = held.try_emplace(grant.itemId, 0);
+    if (made) at->second = HeldNow(grant.itemId);
+    const int64_t count = std::max<int64_t>(grant.count, -at->second);
+    at->second += count;
+    return RewardConfig(grant.itemId, static_cast<int32_t>(count));
+}
+
+void Apply(const Action& action, std::vector<RewardConfig>& grants, std::map<int32_t, int64_t>& held) {
     PlayerData& player = PlayerData::Instance();
     if (const auto* grant = std::get_if<Grant>(&action)) {
-        grants.emplace_back(grant->itemId, grant->count);
+        grants.push_back(Granted(*grant, held));
     } else if (const auto* clear = std::get_if<ClearItem>(&action)) {
         // Coins, lives and stars live in the profile, not the inventory: their clear takes nothing.
         auto held = ItemData::Instance().itemInfoDic.find(clear->itemId);
@@ -113,7 +134,8 @@ bool GMU::ProcGmCustomCommand(const std::string& command) {
     std::vector<RewardConfig> grants;
     {
         SaveBatch batch;
-        for (const Action& action : actions) Apply(action, grants);
+        std::map<int32_t, int64_t> held;
+        for (const Action& action : actions) Apply(action, grants, held);
         if (!grants.empty()) RewardU::PickReward(grants, "GMU");
         // Nothing of it was kept: the command stays and runs again once the save can be written.
         if (!batch.Commit()) return false;

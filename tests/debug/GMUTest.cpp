@@ -50,9 +50,22 @@ TEST_F(GMUTest, GrantsAndTakesByEntryInAnyCase) {
         int32_t coins, lives, stars;
     };
     const Case cases[] = {
-        {"coin_100", 1100, 3, 4},   {"Coin_100", 1100, 3, 4}, {"coin_-50", 950, 3, 4}, {"coin_100,,life_2", 1100, 5, 4},
-        {"0,coin_100", 1100, 3, 4}, {"star_3_9", 1000, 3, 7}, {"life_-2", 1000, 1, 4}, {"gift_5", 1000, 3, 4},
-        {"coin_ 7 ", 1007, 3, 4},   {"coin_x", 1000, 3, 4},
+        {"coin_100", 1100, 3, 4},
+        {"Coin_100", 1100, 3, 4},
+        {"coin_-50", 950, 3, 4},
+        {"coin_100,,life_2", 1100, 5, 4},
+        {"0,coin_100", 1100, 3, 4},
+        {"star_3_9", 1000, 3, 7},
+        {"life_-2", 1000, 1, 4},
+        {"gift_5", 1000, 3, 4},
+        {"coin_ 7 ", 1007, 3, 4},
+        {"coin_x", 1000, 3, 4},
+        // A take past the purse takes what the purse holds by then, and no more: a debt shows on no screen.
+        {"coin_-5000", 0, 3, 4},
+        {"coin_-600,coin_-600", 0, 3, 4},
+        {"coin_-600,coin_100,coin_-600", 0, 3, 4},
+        {"coin_-2147483648", 0, 3, 4},
+        {"star_-9", 1000, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
