@@ -5,6 +5,7 @@
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
 #include "meta/events/CupRankRobotU.h"
+#include "meta/events/Robot.h"
 
 #include <array>
 
@@ -76,7 +77,10 @@ void CupRankData::ResetData(int64_t) {
 void CupRankData::DoSomeThingAfterLoad() {
     bool mended = false;
     for (Robot& robot : robotList) {
-        if (robot.robotId < 1) {
+        // An opponent with no profile, or one that names none of ours, would find no timetable at any launch.
+        if (robot.robotId < 1 || !RobotMgr::Configs().contains(robot.robotId)) {
+            if (robot.robotId >= 1)
+                Log::Warn("CupRank: opponent profile {} does not exist; another is drawn", robot.robotId);
             robot.robotId = CupRankRobotU::GetRandomLevel();
             mended = true;
         }
