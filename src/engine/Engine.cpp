@@ -7,6 +7,7 @@
 #include "engine/assets/PictureLibrary.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/LogFlush.h"
 #include "engine/input/EventSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Png.h"
@@ -137,6 +138,7 @@ bool Engine::Frame(float dt) {
     if (paused_) {
         input_.EndFrame();
         Draw();
+        FlushLog();
         return !quit_;
     }
     if (manual_) {
@@ -155,6 +157,7 @@ bool Engine::Frame(float dt) {
     audio_->Update(world_->Clock().deltaTime);
     Draw();
     input_.EndFrame();
+    FlushLog();
     return !quit_;
 }
 

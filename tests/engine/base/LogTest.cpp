@@ -1,0 +1,37 @@
+#include "engine/base/Log.h"
+#include "engine/base/LogFlush.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vr {
+namespace {
+
+// With no sink the log writes to stderr: its lines wait for the frame's end, an error goes out at once with what
+// waited before it, and the lines keep their order.
+TEST(LogTest, LinesForStderrWaitForTheFlushButAnErrorGoesOutAtOnce) {
+    // The tests' own sink stands aside, so that the log writes as the game does.
+    ScopedLogSink noSink{Log::Sink{}};
+    testing::internal::CaptureStderr();
+    Log::Info("first {}", 1);
+    Log::Warn("second");
+    const std::string beforeError = testing::internal::GetCapturedStderr();
+
+    testing::internal::CaptureStderr();
+    Log::Info("held");
+    Log::Error("broke");
+    const std::string atError = testing::internal::GetCapturedStderr();
+
+    testing::internal::CaptureStderr();
+    Log::Info("last");
+    FlushLog();
+    const std::string atFlush = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(beforeError, "");
+    EXPECT_EQ(atError, "[info] first 1\n[warning] second\n[info] held\n[error] broke\n");
+    EXPECT_EQ(atFlush, "[info] last\n");
+}
+
+}  // namespace
+}  // namespace vr
