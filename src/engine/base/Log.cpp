@@ -16,7 +16,7 @@ namespace vr {
 namespace {
 
 // Lines for stderr beyond this are written at once rather than at the frame's end.
-constexpr size_t kHeldMax = 16 * 1024;
+constexpr size_t kHeldMax = size_t{16} * 1024;
 
 // Writes the held lines; the caller holds the lock.
 void WriteHeld(std::string& held) {
