@@ -116,22 +116,8 @@ read -r stars1 pass1 cups1 kits1 race1 stage1 count1 < <(figures "$work/whole.ou
 # One killed run and the launch after it. Odd runs are killed at a random instant of the whole run, even ones at a
 # random instant of the bonus, between the win and its result.
 kill_one() {  # run number
-    local data="$work/run$1" at span=$length from=start
-    clone "$work/base" "$data"
-    if [ $(($1 % 2)) -eq 0 ]; then span=${bonus:-$length} from=win; fi
-    at=$(python3 -c "import random; print(f'{random.uniform(0, $span):.3f}')")
-    "$drive" --data-dir "$data" script "$work/win.drive" >"$data.play" 2>&1 &
-    local pid=$!
-    [ "$from" = win ] && until_won "$data.play" "$pid"
-    sleep "$at"
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    if ! drive_in "$data" "$work/look.drive" >"$data.look" 2>&1; then
-        echo "run $1 (killed at $at s): the launch after the kill failed" >"$data.result"
-        rm -rf "$data"
-        return
-    fi
-    rm -rf "$data"
+    local data at from
+    kill_through_win "$1" "${bonus:-$length}" || return
     local found verdict="" stars pass cups kits race stage count
     found=$(figures "$data.look")
     read -r stars pass cups kits race stage count <<<"$found"

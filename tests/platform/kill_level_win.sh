@@ -73,23 +73,8 @@ owed=$(grep -o "level $level won: [0-9]* coins owed" "$work/whole.out" | grep -o
 # One killed run and the launch after it; prints what the launch found. Odd runs are killed at a random instant of
 # the whole run, even ones at a random instant after the win, where there is most to lose.
 kill_one() {  # run number
-    local data="$work/run$1" at span=$length from=start
-    clone "$work/base" "$data"
-    if [ $(($1 % 2)) -eq 0 ]; then span=$after_win from=win; fi
-    at=$(python3 -c "import random; print(f'{random.uniform(0, $span):.3f}')")
-    # Started directly, so that the pid is the driver's own.
-    "$drive" --seed "$seed" --data-dir "$data" script "$work/win.drive" >"$data.play" 2>&1 &
-    local pid=$!
-    [ "$from" = win ] && until_won "$data.play" "$pid"
-    sleep "$at"
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    if ! drive_in "$data" "$work/look.drive" >"$data.look" 2>&1; then
-        echo "run $1 (killed at $at s): the launch after the kill failed" >"$data.result"
-        rm -rf "$data"
-        return
-    fi
-    rm -rf "$data"
+    local data at from
+    kill_through_win "$1" "$after_win" --seed "$seed" || return
     local found paid=no
     found=$(figures "$data.look")
     grep -q "LevelCoins was owed .* paid now" "$data.look" && paid=yes

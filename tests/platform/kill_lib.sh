@@ -1,4 +1,5 @@
-# What the kill tests share: sourced by kill_*.sh after they set `drive`, `runs`, `jobs` and `work`.
+# What the kill tests share: sourced by kill_*.sh after they set `drive`, `runs`, `jobs` and `work`, or before
+# `claim_setup` sets them.
 #
 # A kill test makes one data folder before the thing it guards, runs a script from copies of it, kills each run with
 # SIGKILL at a random instant, launches the game again on what the kill left, and sorts what that launch found into
@@ -37,6 +38,10 @@ kill_all() {  # [function]
         while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
     done
     wait
+    local written
+    written=$(find "$work" -maxdepth 1 -name 'run*.result' | wc -l)
+    # A run that ended without its verdict (a slip of the test itself) would otherwise count as nothing.
+    [ "$written" -eq "$runs" ] || fail "only $written of $runs runs gave a verdict"
     cat "$work"/run*.result >"$work/results"
 }
 
@@ -104,4 +109,47 @@ kill_claims() {  # what was claimed, what its saving is called
     echo "$1: $runs runs killed at random, $(count "$before") before $2 was saved, $(count "$after") after it;" \
         "$lost lost or paid twice"
     [ "$lost" -eq 0 ] || { losses "$before|$after" >&2; exit 1; }
+}
+
+# The start of a claim test: its arguments (DRIVE [RUNS] [JOBS]), a scratch folder removed at exit, no sound, and
+# `drive_in`, which plays a script on a data folder with the driver's first seed.
+claim_setup() {
+    drive=$1
+    runs=${2:-12}
+    jobs=${3:-1}
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    export SDL_AUDIODRIVER=dummy
+}
+drive_in() {  # data folder, script
+    "$drive" --seed 1 --data-dir "$1" script "$2"
+}
+# A new player's first launch: the launch story skipped with the heroine dressed, and the main screen reached.
+new_player=('until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 8 -' 'wait 0.5'
+    'tap StoryLaunchAlert/SkipBtn' 'until StorySceneAlert/ContinueBtn' 'tap StorySceneAlert/ContinueBtn')
+
+# One run of a won level's kill test, from a copy of the base folder: odd runs kill `win.drive` at a random instant
+# within `length` seconds of its start, even runs within SPAN seconds of the win (`until_won` waits for it); the game
+# is then launched again on what the kill left, into "$data.look". Sets the caller's `data`, `at` and `from` (start or
+# win); returns 1, with
+# the run's result written, when that launch failed.
+kill_through_win() {  # run number, span after the win, [the driver's options before --data-dir...]
+    data="$work/run$1" from=start
+    local span=$length
+    clone "$work/base" "$data"
+    if [ $(($1 % 2)) -eq 0 ]; then span=$2 from=win; fi
+    at=$(python3 -c "import random; print(f'{random.uniform(0, $span):.3f}')")
+    # Started directly, so that the pid is the driver's own.
+    "$drive" "${@:3}" --data-dir "$data" script "$work/win.drive" >"$data.play" 2>&1 &
+    local pid=$!
+    [ "$from" = win ] && until_won "$data.play" "$pid"
+    sleep "$at"
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    if ! drive_in "$data" "$work/look.drive" >"$data.look" 2>&1; then
+        echo "run $1 (killed at $at s): the launch after the kill failed" >"$data.result"
+        rm -rf "$data"
+        return 1
+    fi
+    rm -rf "$data"
 }

@@ -10,22 +10,12 @@
 # Prints a line of figures; exits 1 on a loss. The water challenge and the cup rank are out of season, so that their
 # windows do not pop up over the pass.
 set -uo pipefail
-drive=$1
-runs=${2:-12}
-jobs=${3:-1}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
-
 source "$(dirname "$0")/kill_lib.sh"
-drive_in() {  # data folder, script
-    "$drive" --seed 1 --data-dir "$1" script "$2"
-}
+claim_setup "$@"
 # The last state line of a run's output, as "coins claims".
 figures() { state_of "$1" 'str(s["coins"]) + " " + (",".join(str(k) for k in s["pass"]["claims"]) or "-")'; }
 
-printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 8 -' 'wait 0.5' \
-    'tap StoryLaunchAlert/SkipBtn' 'until StorySceneAlert/ContinueBtn' 'tap StorySceneAlert/ContinueBtn' 'wait 3' \
+printf '%s\n' "${new_player[@]}" 'wait 3' \
     'reach 1403' 'season pass 7 -60 86400' 'season water 0 -7200 -3600' 'season cup 2 -7200 -3600' 'restart' \
     'until DailySignAlert/Root/GetBtn' 'wait 3' 'tap DailySignAlert/Root/GetBtn' 'wait 2' 'state' >"$work/base.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 1' 'state' >"$work/look.drive"

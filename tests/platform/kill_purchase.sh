@@ -8,22 +8,12 @@
 #
 # Prints a line of figures; exits 1 on a loss.
 set -uo pipefail
-drive=$1
-runs=${2:-12}
-jobs=${3:-1}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
-
 source "$(dirname "$0")/kill_lib.sh"
-drive_in() {  # data folder, script
-    "$drive" --seed 1 --data-dir "$1" script "$2"
-}
+claim_setup "$@"
 # The last state line of a run's output, as "coins times-bought".
 figures() { state_of "$1" 'str(s["coins"]) + " " + str(s["shop"]["bought"].get("Coin_1", 0))'; }
 
-printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 8 -' 'wait 0.5' \
-    'tap StoryLaunchAlert/SkipBtn' 'until StorySceneAlert/ContinueBtn' 'tap StorySceneAlert/ContinueBtn' 'wait 6' \
+printf '%s\n' "${new_player[@]}" 'wait 6' \
     'state' >"$work/base.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 1' 'state' >"$work/look.drive"
 printf '%s\n' 'until MainSceneUI' 'wait 3' 'store pay' 'tap MainSceneUI/Root/TopHub/CoinBar' 'until CoinStoreAlert' \

@@ -9,17 +9,8 @@
 #
 # Prints a line of figures; exits 1 on a loss. The cup rank is out of season, so that its window does not pop up.
 set -uo pipefail
-drive=$1
-runs=${2:-12}
-jobs=${3:-1}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
-
 source "$(dirname "$0")/kill_lib.sh"
-drive_in() {  # data folder, script
-    "$drive" --seed 1 --data-dir "$1" script "$2"
-}
+claim_setup "$@"
 # The last state line of a run's output, as "purse spins": the purse is the coins, every booster's count and the
 # boosters given for a time, as a prize may be any of them.
 figures() {
@@ -27,8 +18,7 @@ figures() {
         ",".join(sorted(k for k, v in s["boostersEndless"].items() if v > 0)) + " " + str(s["spin"]["today"]))'
 }
 
-printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 8 -' 'wait 0.5' \
-    'tap StoryLaunchAlert/SkipBtn' 'until StorySceneAlert/ContinueBtn' 'tap StorySceneAlert/ContinueBtn' 'wait 3' \
+printf '%s\n' "${new_player[@]}" 'wait 3' \
     'reach 21' 'season cup 2 -7200 -3600' 'restart' 'until DailySignAlert/Root/GetBtn' 'wait 3' \
     'tap DailySignAlert/Root/GetBtn' 'until SpinAlert/Root/CloseBtn' 'wait 1' 'tap SpinAlert/Root/CloseBtn' 'wait 2' \
     'state' >"$work/base.drive"

@@ -9,22 +9,12 @@
 # Prints a line of figures; exits 1 on a loss. The water challenge and the cup rank are out of season, and the day's
 # sign-in and spin wheel are met once before, so that no window pops up over the tasks.
 set -uo pipefail
-drive=$1
-runs=${2:-12}
-jobs=${3:-1}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
-
 source "$(dirname "$0")/kill_lib.sh"
-drive_in() {  # data folder, script
-    "$drive" --seed 1 --data-dir "$1" script "$2"
-}
+claim_setup "$@"
 # The last state line of a run's output, as "coins collected-rows".
 figures() { state_of "$1" 'str(s["coins"]) + " " + (",".join(str(k) for k in s["tasks"]["collected"]) or "-")'; }
 
-printf '%s\n' 'until MainSceneUI' 'until StoryLaunchAlert/SkipBtn' 'dress-guide 8 -' 'wait 0.5' \
-    'tap StoryLaunchAlert/SkipBtn' 'until StorySceneAlert/ContinueBtn' 'tap StorySceneAlert/ContinueBtn' 'wait 3' \
+printf '%s\n' "${new_player[@]}" 'wait 3' \
     'reach 50' 'season water 0 -7200 -3600' 'season cup 2 -7200 -3600' 'restart' \
     'until DailySignAlert/Root/GetBtn' 'wait 3' 'tap DailySignAlert/Root/GetBtn' \
     'until SpinAlert/Root/CloseBtn' 'wait 0.5' 'tap SpinAlert/Root/CloseBtn' 'wait 2' 'state' >"$work/base.drive"
