@@ -1,14 +1,13 @@
 #include "services/ads/ADHelper_Main.h"
 
 #include "app/ActionMgr.h"
-#include "app/GameMgr.h"
 #include "backends/Backends.h"
 #include "core/CoreState.h"
 #include "core/StrU.h"
 #include "engine/base/Log.h"
 #include "services/OnlineServices.h"
-#include "services/ads/ADMgr.h"
 #include "services/ads/ADNormalMgr.h"
+#include "services/ads/AdFormatFlags.h"
 
 #include <utility>
 
@@ -18,24 +17,9 @@ namespace {
 // Load results and paid reports reach the slot a little after the SDK's answer.
 constexpr float kResultDelay = 0.2f;
 
-using Subscription = ADHelper_Main::Subscription;
-
-// Hands a step to the main thread while the ad is still subscribed; `delay` 0 is the plain queue.
 template <typename Step>
-auto WhileSubscribed(std::shared_ptr<Subscription> events, float delay, Step step) {
-    return [events = std::move(events), delay, step](auto&&... args) {
-        if (!events->on.load()) return;
-        auto run = [step, args...] { step(ADHelper_Main::Instance(), args...); };
-        if (delay > 0)
-            ActionMgr::AddMTAction(run, delay);
-        else
-            ActionMgr::AddMTAction(run);
-    };
-}
-
-void BeforeFullScreenShow() {
-    GameMgr::isAppInBackgroundByADorIap() = true;
-    ADMgr::ShowBlackBg_Auto();
+auto WhileSubscribed(std::shared_ptr<AdSubscription> events, float delay, Step step) {
+    return vr::WhileSubscribed<ADHelper_Main>(std::move(events), delay, step);
 }
 
 }  // namespace
@@ -68,19 +52,79 @@ void ADHelper_Main::Init(std::function<void()> initCallback) {
     });
 }
 
-// Interstitials
+// Interstitials and rewarded ads: one load, result, show and reset for both, told the format's members.
+
+ADHelper_Main::FormatSlot ADHelper_Main::Inter() {
+    return {AdFormat::Interstitial,
+            {isInterLoading, isInterLoaded, isInterOpening, isInterUsed},
+            interAd,
+            interLoading_,
+            interEvents_};
+}
+
+ADHelper_Main::FormatSlot ADHelper_Main::RV() {
+    return {AdFormat::Rewarded, {isRVLoading, isRVLoaded, isRVOpening, isRVUsed}, rvAd, rvLoading_, rvEvents_};
+}
+
+bool ADHelper_Main::StartLoad(FormatSlot slot, const std::string& adId, const std::shared_ptr<AdSubscription>& events,
+                              AdEvents e, LoadResultStep onResult) {
+    if (!slot.flags.MayLoad(isInitFinish)) return false;
+    AdNetwork* network = Network();
+    if (!network) return false;
+    Reset(slot);
+    slot.flags.LoadStarted();
+    slot.loading = std::make_shared<AdSubscription>();
+    slot.loading->on = true;
+    // The ad's events are heard once the ad is kept; the load's answer only while this load is the format's.
+    auto ticket = std::make_shared<std::atomic<uint64_t>>(0);
+    e.loaded = [loading = slot.loading, events, ticket, onResult](bool loaded, const std::string& error) {
+        if (!loading->on.load()) return;
+        uint64_t id = ticket->load();
+        ActionMgr::AddMTAction(
+            [events, id, loaded, error, onResult] { (Instance().*onResult)(events, id, loaded, error); }, kResultDelay);
+    };
+    ticket->store(network->Load(slot.format, adId, std::move(e)));
+    return true;
+}
+
+bool ADHelper_Main::KeepLoaded(FormatSlot slot, std::shared_ptr<AdSubscription> events, uint64_t ticket, bool loaded,
+                               const std::string& error) {
+    slot.events = std::move(events);
+    // An ad that comes with an error is not kept.
+    const bool kept = loaded && error.empty();
+    if (kept) slot.ad = ticket;
+    slot.flags.LoadEnded(kept);
+    if (kept) slot.events->on = true;
+    return kept;
+}
+
+bool ADHelper_Main::Show(FormatSlot slot) {
+    AdNetwork* network = Network();
+    if (slot.ad != 0 && network && network->CanShow(slot.format, slot.ad)) {
+        BeforeFullScreenShow();
+        // A rewarded ad starts owing nothing.
+        if (slot.format == AdFormat::Rewarded) isRVNeedReward = false;
+        network->Show(slot.format, slot.ad);
+        slot.flags.Shown();
+        return true;
+    }
+    Reset(slot);
+    slot.flags.ShowRefused();
+    return false;
+}
+
+void ADHelper_Main::Reset(FormatSlot slot) {
+    slot.flags.LoadEnded(false);
+    // A load still out is dropped with the ad: its answer is not heard.
+    if (slot.loading) slot.loading->on = false;
+    if (slot.ad == 0) return;
+    if (slot.events) slot.events->on = false;
+    if (AdNetwork* network = Network()) network->Destroy(slot.format, slot.ad);
+    slot.ad = 0;
+}
 
 void ADHelper_Main::LoadInter(const std::string& adId) {
-    if (!isInitFinish || isInterLoading || isInterOpening || (isInterLoaded && !isInterUsed)) return;
-    AdNetwork* network = Network();
-    if (!network) return;
-    ResetInter();
-    isInterLoading = true;
-    isInterLoaded = false;
-    isInterUsed = false;
-    interLoading_ = std::make_shared<Subscription>();
-    interLoading_->on = true;
-    auto events = std::make_shared<Subscription>();
+    auto events = std::make_shared<AdSubscription>();
     AdEvents e;
     e.opened = WhileSubscribed(events, 0, [](ADHelper_Main& self) { self.OnInter_Open(); });
     e.failedToOpen =
@@ -88,75 +132,26 @@ void ADHelper_Main::LoadInter(const std::string& adId) {
     e.closed = WhileSubscribed(events, 0, [](ADHelper_Main& self) { self.OnInter_Close(); });
     e.paid =
         WhileSubscribed(events, kResultDelay, [](ADHelper_Main& self, const AdPaidValue& v) { self.OnInter_Paid(v); });
-    auto loading = interLoading_;
-    auto ticket = std::make_shared<std::atomic<uint64_t>>(0);
-    e.loaded = [loading, events, ticket](bool loaded, const std::string& error) {
-        if (!loading->on.load()) return;
-        uint64_t id = ticket->load();
-        ActionMgr::AddMTAction(
-            [events, id, loaded, error] {
-                ADHelper_Main& self = ADHelper_Main::Instance();
-                self.interEvents_ = events;
-                self.OnInter_LoadResult(id, loaded, error);
-            },
-            kResultDelay);
-    };
-    ticket->store(network->Load(AdFormat::Interstitial, adId, std::move(e)));
-    ADNormalMgr::OnInter_LoadStart(ADChannel::Main);
+    if (StartLoad(Inter(), adId, events, std::move(e), &ADHelper_Main::OnInter_LoadResult))
+        ADNormalMgr::OnInter_LoadStart(ADChannel::Main);
 }
 
-void ADHelper_Main::OnInter_LoadResult(uint64_t ticket, bool loaded, const std::string& error) {
-    // An ad that comes with an error is not kept.
-    if (loaded && error.empty()) {
-        interAd = ticket;
-        isInterLoading = false;
-        isInterLoaded = true;
-        CBInter_Add();
+void ADHelper_Main::OnInter_LoadResult(std::shared_ptr<AdSubscription> events, uint64_t ticket, bool loaded,
+                                       const std::string& error) {
+    if (KeepLoaded(Inter(), std::move(events), ticket, loaded, error))
         ADNormalMgr::OnInter_LoadSuccess(ADChannel::Main);
-        return;
-    }
-    isInterLoading = false;
-    isInterLoaded = false;
-    ADNormalMgr::OnInter_LoadFail(ADChannel::Main, error);
-}
-
-void ADHelper_Main::CBInter_Add() {
-    CBInter_Remove();
-    if (interEvents_) interEvents_->on = true;
-}
-
-void ADHelper_Main::CBInter_Remove() {
-    if (interEvents_) interEvents_->on = false;
+    else
+        ADNormalMgr::OnInter_LoadFail(ADChannel::Main, error);
 }
 
 bool ADHelper_Main::ShowInter() {
     if (!isInitFinish || !isInterLoaded) return false;
-    AdNetwork* network = Network();
-    if (interAd != 0 && network && network->CanShow(AdFormat::Interstitial, interAd)) {
-        BeforeFullScreenShow();
-        network->Show(AdFormat::Interstitial, interAd);
-        isInterLoaded = false;
-        isInterOpening = true;
-        isInterUsed = true;
-        return true;
-    }
+    if (Show(Inter())) return true;
     Log::Info("AD: Main Inter Show Fail: null or status error");
-    ResetInter();
-    isInterLoaded = false;
-    isInterUsed = true;
     return false;
 }
 
-void ADHelper_Main::ResetInter() {
-    isInterLoading = false;
-    isInterLoaded = false;
-    // A load still out is dropped with the ad: its answer is not heard.
-    if (interLoading_) interLoading_->on = false;
-    if (interAd == 0) return;
-    CBInter_Remove();
-    if (AdNetwork* network = Network()) network->Destroy(AdFormat::Interstitial, interAd);
-    interAd = 0;
-}
+void ADHelper_Main::ResetInter() { Reset(Inter()); }
 
 void ADHelper_Main::OnInter_Open() {
     ActionMgr::AddMTAction([] { ADNormalMgr::OnInter_Open(ADChannel::Main); });
@@ -172,19 +167,8 @@ void ADHelper_Main::OnInter_Close() {
 
 void ADHelper_Main::OnInter_Paid(const AdPaidValue& value) { ADNormalMgr::OnInter_Paid(ADChannel::Main, value); }
 
-// Rewarded ads
-
 void ADHelper_Main::LoadRV(const std::string& adId) {
-    if (!isInitFinish || isRVLoading || isRVOpening || (isRVLoaded && !isRVUsed)) return;
-    AdNetwork* network = Network();
-    if (!network) return;
-    ResetRV();
-    isRVLoading = true;
-    isRVLoaded = false;
-    isRVUsed = false;
-    rvLoading_ = std::make_shared<Subscription>();
-    rvLoading_->on = true;
-    auto events = std::make_shared<Subscription>();
+    auto events = std::make_shared<AdSubscription>();
     AdEvents e;
     e.opened = WhileSubscribed(events, 0, [](ADHelper_Main& self) { self.OnRV_Open(); });
     e.failedToOpen = WhileSubscribed(events, 0, [](ADHelper_Main& self, const std::string&) { self.OnRV_OpenFail(); });
@@ -192,74 +176,26 @@ void ADHelper_Main::LoadRV(const std::string& adId) {
     e.rewardEarned = WhileSubscribed(events, 0, [](ADHelper_Main& self) { self.OnRV_Reward(); });
     e.paid =
         WhileSubscribed(events, kResultDelay, [](ADHelper_Main& self, const AdPaidValue& v) { self.OnRV_Paid(v); });
-    auto loading = rvLoading_;
-    auto ticket = std::make_shared<std::atomic<uint64_t>>(0);
-    e.loaded = [loading, events, ticket](bool loaded, const std::string& error) {
-        if (!loading->on.load()) return;
-        uint64_t id = ticket->load();
-        ActionMgr::AddMTAction(
-            [events, id, loaded, error] {
-                ADHelper_Main& self = ADHelper_Main::Instance();
-                self.rvEvents_ = events;
-                self.OnRV_LoadResult(id, loaded, error);
-            },
-            kResultDelay);
-    };
-    ticket->store(network->Load(AdFormat::Rewarded, adId, std::move(e)));
-    ADNormalMgr::OnRV_LoadStart(ADChannel::Main);
+    if (StartLoad(RV(), adId, events, std::move(e), &ADHelper_Main::OnRV_LoadResult))
+        ADNormalMgr::OnRV_LoadStart(ADChannel::Main);
 }
 
-void ADHelper_Main::OnRV_LoadResult(uint64_t ticket, bool loaded, const std::string& error) {
-    if (loaded && error.empty()) {
-        rvAd = ticket;
-        isRVLoading = false;
-        isRVLoaded = true;
-        CBRV_Add();
+void ADHelper_Main::OnRV_LoadResult(std::shared_ptr<AdSubscription> events, uint64_t ticket, bool loaded,
+                                    const std::string& error) {
+    if (KeepLoaded(RV(), std::move(events), ticket, loaded, error))
         ADNormalMgr::OnRV_LoadSuccess(ADChannel::Main);
-        return;
-    }
-    isRVLoading = false;
-    isRVLoaded = false;
-    ADNormalMgr::OnRV_LoadFail(ADChannel::Main, error);
-}
-
-void ADHelper_Main::CBRV_Add() {
-    CBRV_Remove();
-    if (rvEvents_) rvEvents_->on = true;
-}
-
-void ADHelper_Main::CBRV_Remove() {
-    if (rvEvents_) rvEvents_->on = false;
+    else
+        ADNormalMgr::OnRV_LoadFail(ADChannel::Main, error);
 }
 
 bool ADHelper_Main::ShowRV() {
     if (!isInitFinish || !isRVLoaded) return false;
-    AdNetwork* network = Network();
-    if (rvAd != 0 && network && network->CanShow(AdFormat::Rewarded, rvAd)) {
-        BeforeFullScreenShow();
-        isRVNeedReward = false;
-        network->Show(AdFormat::Rewarded, rvAd);
-        isRVLoaded = false;
-        isRVOpening = true;
-        isRVUsed = true;
-        return true;
-    }
+    if (Show(RV())) return true;
     Log::Info("AD: Main RV Show: Fail");
-    ResetRV();
-    isRVLoaded = false;
-    isRVUsed = true;
     return false;
 }
 
-void ADHelper_Main::ResetRV() {
-    isRVLoading = false;
-    isRVLoaded = false;
-    if (rvLoading_) rvLoading_->on = false;
-    if (rvAd == 0) return;
-    CBRV_Remove();
-    if (AdNetwork* network = Network()) network->Destroy(AdFormat::Rewarded, rvAd);
-    rvAd = 0;
-}
+void ADHelper_Main::ResetRV() { Reset(RV()); }
 
 void ADHelper_Main::OnRV_Open() {
     ActionMgr::AddMTAction([] { ADNormalMgr::OnRV_Open(ADChannel::Main); });

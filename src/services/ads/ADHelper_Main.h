@@ -4,8 +4,9 @@
 // it the ad unit and reads its flags.
 #pragma once
 #include "services/ads/ADTypes.h"
+#include "services/ads/AdFormatFlags.h"
 
-#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 namespace vr {
 
 class AdNetwork;
+enum class AdFormat : int32_t;
+struct AdEvents;
 struct AdPaidValue;
 
 class ADHelper_Main {
@@ -55,25 +58,40 @@ public:
     // The held view's last load failed.
     bool bannerLoadFailed = false;
 
-    // An ad's events reach the adapter only while it is subscribed to them: from its load until it is dropped.
-    struct Subscription {
-        std::atomic<bool> on{false};
-    };
-
 private:
+    // One format's members, for the paths that both formats walk alike.
+    struct FormatSlot {
+        AdFormat format;
+        AdFormatFlags flags;
+        uint64_t& ad;
+        // The load out, and the events of the ad it brings.
+        std::shared_ptr<AdSubscription>& loading;
+        std::shared_ptr<AdSubscription>& events;
+    };
+    using LoadResultStep = void (ADHelper_Main::*)(std::shared_ptr<AdSubscription> events, uint64_t ticket, bool loaded,
+                                                   const std::string& error);
+
     static AdNetwork* Network();
-    void CBInter_Add();
-    void CBInter_Remove();
-    void CBRV_Add();
-    void CBRV_Remove();
+    FormatSlot Inter();
+    FormatSlot RV();
+    // False when the format takes no load now (see AdFormatFlags::MayLoad) or there is no network.
+    bool StartLoad(FormatSlot slot, const std::string& adId, const std::shared_ptr<AdSubscription>& events, AdEvents e,
+                   LoadResultStep onResult);
+    // Keeps the loaded ad and hears its events; false when the load failed.
+    bool KeepLoaded(FormatSlot slot, std::shared_ptr<AdSubscription> events, uint64_t ticket, bool loaded,
+                    const std::string& error);
+    bool Show(FormatSlot slot);
+    void Reset(FormatSlot slot);
     void LoadBannerView(AdNetwork& network, const std::string& adId);
 
-    void OnInter_LoadResult(uint64_t ticket, bool loaded, const std::string& error);
+    void OnInter_LoadResult(std::shared_ptr<AdSubscription> events, uint64_t ticket, bool loaded,
+                            const std::string& error);
     void OnInter_Open();
     void OnInter_OpenFail();
     void OnInter_Close();
     void OnInter_Paid(const AdPaidValue& value);
-    void OnRV_LoadResult(uint64_t ticket, bool loaded, const std::string& error);
+    void OnRV_LoadResult(std::shared_ptr<AdSubscription> events, uint64_t ticket, bool loaded,
+                         const std::string& error);
     void OnRV_Open();
     void OnRV_OpenFail();
     void OnRV_Close();
@@ -83,7 +101,7 @@ private:
     void OnBanner_LoadFail(const std::string& error);
     void OnBanner_Paid(const AdPaidValue& value);
 
-    std::shared_ptr<Subscription> interLoading_, interEvents_, rvLoading_, rvEvents_;
+    std::shared_ptr<AdSubscription> interLoading_, interEvents_, rvLoading_, rvEvents_;
     std::function<void()> initCallback_;
 };
 

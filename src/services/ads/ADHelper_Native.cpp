@@ -1,22 +1,16 @@
 #include "services/ads/ADHelper_Native.h"
 
 #include "app/ActionMgr.h"
-#include "app/GameMgr.h"
 #include "core/CoreState.h"
 #include "engine/base/Log.h"
-#include "services/ads/ADMgr.h"
 #include "services/ads/ADNativeMgr.h"
+#include "services/ads/AdFormatFlags.h"
 #include "services/ads/NativeBridges.h"
 
 namespace vr {
 namespace {
 
 constexpr float kPaidDelay = 0.2f;
-
-void BeforeShow() {
-    GameMgr::isAppInBackgroundByADorIap() = true;
-    ADMgr::ShowBlackBg_Auto();
-}
 
 // The object's events come on the device's thread; each only queues its step. A step of an object that has since
 // been replaced finds another object in the adapter and does nothing.
@@ -59,56 +53,73 @@ void Subscribe(const std::shared_ptr<Ad>& ad, bool rewarded) {
     });
 }
 
+// Makes the format's object and loads it; false, with a warning, when the device has no such classes.
+template <typename Ad>
+bool MakeAndLoad(std::shared_ptr<Ad>& ad, const std::string& adId, bool rewarded) {
+    try {
+        ad = Ad::Create(adId);
+        Subscribe(ad, rewarded);
+        ad->LoadAd();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Warn("AD: native {} cannot be made: {}", rewarded ? "rewarded ad" : "interstitial", e.what());
+        return false;
+    }
+}
+
+template <typename Ad>
+bool ShowAd(const std::shared_ptr<Ad>& ad, AdFormatFlags flags) {
+    if (!ad) return false;
+    BeforeFullScreenShow();
+    ad->Show();
+    flags.Shown();
+    return true;
+}
+
+template <typename Ad>
+void ResetAd(std::shared_ptr<Ad>& ad, AdFormatFlags flags) {
+    flags.LoadEnded(false);
+    if (!ad) return;
+    ad->Destroy();
+    ad.reset();
+}
+
 }  // namespace
 
 ADHelper_Native& ADHelper_Native::Instance() { return CoreState::Current().Store<ADHelper_Native>(); }
 
+AdFormatFlags ADHelper_Native::InterFlags() { return {isInterLoading, isInterLoaded, isInterOpening, isInterUsed}; }
+AdFormatFlags ADHelper_Native::RVFlags() { return {isRVLoading, isRVLoaded, isRVOpening, isRVUsed}; }
+
 // Interstitials
 
 void ADHelper_Native::LoadInter(const std::string& adId) {
-    if (!isInitFinish || isInterLoading || isInterOpening || (isInterLoaded && !isInterUsed)) return;
-    isInterLoading = true;
-    isInterLoaded = false;
-    isInterUsed = false;
-    try {
-        nativeInterAd = NativeAd::Create(adId);
-        Subscribe(nativeInterAd, false);
-        nativeInterAd->LoadAd();
-    } catch (const std::exception& e) {
-        Log::Warn("AD: native interstitial cannot be made: {}", e.what());
+    if (!InterFlags().MayLoad(isInitFinish)) return;
+    InterFlags().LoadStarted();
+    if (!MakeAndLoad(nativeInterAd, adId, false))
         ActionMgr::AddMTAction([] { ADHelper_Native::Instance().OnInter_LoadFail(kNoDeviceClasses); });
-    }
     ADNativeMgr::OnInter_LoadStart(ADChannel::NativeMain);
 }
 
 void ADHelper_Native::OnInter_LoadSuccess() {
-    isInterLoading = false;
-    isInterLoaded = true;
+    InterFlags().LoadEnded(true);
     ADNativeMgr::OnInter_LoadSuccess(ADChannel::NativeMain);
 }
 
 void ADHelper_Native::OnInter_LoadFail(const std::string& errorMsg) {
-    isInterLoading = false;
-    isInterLoaded = false;
     ResetInter();
     ADNativeMgr::OnInter_LoadFail(ADChannel::NativeMain, errorMsg);
 }
 
 bool ADHelper_Native::ShowInter() {
     if (!isInitFinish || !isInterLoaded) return false;
-    if (nativeInterAd) {
-        BeforeShow();
-        nativeInterAd->Show();
-        isInterLoaded = false;
-        isInterOpening = true;
-        isInterUsed = true;
+    if (ShowAd(nativeInterAd, InterFlags())) {
         OnInter_Open();
         return true;
     }
     Log::Info("AD: Main Inter Show Fail: null or status error");
     ResetInter();
-    isInterLoaded = false;
-    isInterUsed = true;
+    InterFlags().ShowRefused();
     return false;
 }
 
@@ -123,60 +134,37 @@ void ADHelper_Native::OnInter_Close() {
     ActionMgr::AddMTAction([] { ADNativeMgr::OnInter_Close(ADChannel::NativeMain); });
 }
 
-void ADHelper_Native::ResetInter() {
-    isInterLoading = false;
-    isInterLoaded = false;
-    if (!nativeInterAd) return;
-    nativeInterAd->Destroy();
-    nativeInterAd.reset();
-}
+void ADHelper_Native::ResetInter() { ResetAd(nativeInterAd, InterFlags()); }
 
 // Rewarded ads
 
 void ADHelper_Native::LoadRV(const std::string& adId) {
-    if (!isInitFinish || isRVLoading || isRVOpening || (isRVLoaded && !isRVUsed)) return;
-    isRVLoading = true;
-    isRVLoaded = false;
-    isRVUsed = false;
-    try {
-        nativeRVAd = NativeRVAd::Create(adId);
-        Subscribe(nativeRVAd, true);
-        nativeRVAd->LoadAd();
-    } catch (const std::exception& e) {
-        Log::Warn("AD: native rewarded ad cannot be made: {}", e.what());
+    if (!RVFlags().MayLoad(isInitFinish)) return;
+    RVFlags().LoadStarted();
+    if (!MakeAndLoad(nativeRVAd, adId, true))
         ActionMgr::AddMTAction([] { ADHelper_Native::Instance().OnRV_LoadFail(kNoDeviceClasses); });
-    }
     ADNativeMgr::OnRV_LoadStart(ADChannel::NativeMain);
 }
 
 void ADHelper_Native::OnRV_LoadSuccess() {
-    isRVLoading = false;
-    isRVLoaded = true;
+    RVFlags().LoadEnded(true);
     ADNativeMgr::OnRV_LoadSuccess(ADChannel::NativeMain);
 }
 
 void ADHelper_Native::OnRV_LoadFail(const std::string& errorMsg) {
-    isRVLoading = false;
-    isRVLoaded = false;
     ResetRV();
     ADNativeMgr::OnRV_LoadFail(ADChannel::NativeMain, errorMsg);
 }
 
 bool ADHelper_Native::ShowRV() {
     if (!isInitFinish || !isRVLoaded) return false;
-    if (nativeRVAd) {
-        BeforeShow();
-        nativeRVAd->Show();
-        isRVLoaded = false;
-        isRVOpening = true;
-        isRVUsed = true;
+    if (ShowAd(nativeRVAd, RVFlags())) {
         OnRV_Open();
         return true;
     }
     Log::Info("AD: Main NativeRV Show: Fail");
     ResetRV();
-    isRVLoaded = false;
-    isRVUsed = true;
+    RVFlags().ShowRefused();
     return false;
 }
 
@@ -196,12 +184,6 @@ void ADHelper_Native::OnRV_Close() {
     ActionMgr::AddMTAction([] { ADNativeMgr::OnRV_Reward(ADChannel::NativeMain); });
 }
 
-void ADHelper_Native::ResetRV() {
-    isRVLoading = false;
-    isRVLoaded = false;
-    if (!nativeRVAd) return;
-    nativeRVAd->Destroy();
-    nativeRVAd.reset();
-}
+void ADHelper_Native::ResetRV() { ResetAd(nativeRVAd, RVFlags()); }
 
 }  // namespace vr

@@ -2,6 +2,8 @@
 // ads in a layout of the app's own. It keeps the load, show and reset rules of the main network's adapter, and
 // differs where the classes offer less: no start-up, no opened or reward report of their own, no error detail.
 #pragma once
+#include "services/ads/AdFormatFlags.h"
+
 #include <memory>
 #include <string>
 
@@ -52,6 +54,10 @@ public:
     void OnRV_Open();
     void OnRV_OpenFail();
     void OnRV_Close();
+
+private:
+    AdFormatFlags InterFlags();
+    AdFormatFlags RVFlags();
 };
 
 }  // namespace vr

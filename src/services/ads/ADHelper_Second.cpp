@@ -1,7 +1,6 @@
 #include "services/ads/ADHelper_Second.h"
 
 #include "app/ActionMgr.h"
-#include "app/GameMgr.h"
 #include "backends/Backends.h"
 #include "core/CoreState.h"
 #include "engine/base/Log.h"
@@ -9,6 +8,7 @@
 #include "services/ads/ADIDU.h"
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADNormalMgr.h"
+#include "services/ads/AdFormatFlags.h"
 
 #include <utility>
 
@@ -20,20 +20,9 @@ constexpr float kNextUnitDelay = 0.1f;
 // The rewarded ad is shown a moment after the cover goes up.
 constexpr float kShowDelay = 0.02f;
 
-using Subscription = ADHelper_Main::Subscription;
-
-// Hands a step to the main thread while the ad is still subscribed.
 template <typename Step>
-auto WhileSubscribed(std::shared_ptr<Subscription> events, Step step) {
-    return [events = std::move(events), step](auto&&... args) {
-        if (!events->on.load()) return;
-        ActionMgr::AddMTAction([step, args...] { step(ADHelper_Second::Instance(), args...); });
-    };
-}
-
-void BeforeFullScreenShow() {
-    GameMgr::isAppInBackgroundByADorIap() = true;
-    ADMgr::ShowBlackBg_Auto();
+auto WhileSubscribed(std::shared_ptr<AdSubscription> events, Step step) {
+    return vr::WhileSubscribed<ADHelper_Second>(std::move(events), 0, step);
 }
 
 std::string NextId(const std::vector<std::string>& list, int& index) {
@@ -42,13 +31,13 @@ std::string NextId(const std::vector<std::string>& list, int& index) {
     return list[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<Subscription> Subscribed() {
-    auto s = std::make_shared<Subscription>();
+std::shared_ptr<AdSubscription> Subscribed() {
+    auto s = std::make_shared<AdSubscription>();
     s->on = true;
     return s;
 }
 
-void Unsubscribe(std::shared_ptr<Subscription>& s) {
+void Unsubscribe(std::shared_ptr<AdSubscription>& s) {
     if (s) s->on = false;
     s.reset();
 }
@@ -72,61 +61,102 @@ void ADHelper_Second::Init(const std::function<void()>& initCallback) {
 std::string ADHelper_Second::GetInterId() { return NextId(ADID::Second_InterIDList(), interIdIndex); }
 std::string ADHelper_Second::GetRVId() { return NextId(ADID::Second_RVIDList(), rvIdIndex); }
 
-// Interstitials
+// Interstitials and rewarded ads: one load, result and reset for both, told the format's members.
 
-void ADHelper_Second::LoadInter() {
-    if (!isInitFinish || isInterLoading || isInterOpening || (isInterLoaded && !isInterUsed)) return;
-    ResetInter();
-    isInterLoading = true;
-    isInterLoaded = false;
-    isInterUsed = false;
-    const std::string id = GetInterId();
+ADHelper_Second::FormatSlot ADHelper_Second::Inter() {
+    return {AdFormat::Interstitial,
+            {isInterLoading, isInterLoaded, isInterOpening, isInterUsed},
+            interAd,
+            interAd_Loader,
+            interIdIndex,
+            interLoader_,
+            interEvents_};
+}
+
+ADHelper_Second::FormatSlot ADHelper_Second::RV() {
+    return {
+        AdFormat::Rewarded, {isRVLoading, isRVLoaded, isRVOpening, isRVUsed}, rvAd, rvAd_Loader, rvIdIndex, rvLoader_,
+        rvEvents_};
+}
+
+bool ADHelper_Second::StartLoad(FormatSlot slot, const std::string& id, AdEvents e, LoadAnswer onLoaded,
+                                LoadFailAnswer onFailed) {
     AdNetwork* network = Network();
     if (id.empty() || !network) {
         // The list is used up: the chain of failed loads ends, and the format takes new loads again.
-        interIdIndex = -1;
-        isInterLoading = false;
-        return;
+        slot.idIndex = -1;
+        slot.flags.loading = false;
+        return false;
     }
-    interLoader_ = Subscribed();
-    auto loader = interLoader_;
+    slot.loader = Subscribed();
+    auto loader = slot.loader;
     auto ticket = std::make_shared<std::atomic<uint64_t>>(0);
-    AdEvents e;
-    e.loaded = [loader, ticket](bool loaded, const std::string& error) {
+    e.loaded = [loader, ticket, onLoaded, onFailed](bool loaded, const std::string& error) {
         if (!loader->on.load()) return;
         uint64_t id = ticket->load();
-        ActionMgr::AddMTAction([loaded, error, id] {
+        ActionMgr::AddMTAction([loaded, error, id, onLoaded, onFailed] {
             ADHelper_Second& self = ADHelper_Second::Instance();
             if (loaded)
-                self.OnInter_LoadSuccess(id);
+                (self.*onLoaded)(id);
             else
-                self.OnInter_LoadFail(error);
+                (self.*onFailed)(error);
         });
     };
-    interEvents_ = std::make_shared<Subscription>();
+    slot.loaderTicket = network->Load(slot.format, id, std::move(e));
+    ticket->store(slot.loaderTicket);
+    return true;
+}
+
+void ADHelper_Second::KeepLoaded(FormatSlot slot, uint64_t ticket) {
+    slot.flags.LoadEnded(true);
+    slot.idIndex = -1;
+    slot.ad = ticket;
+    if (slot.events) slot.events->on = true;
+}
+
+void ADHelper_Second::DropFailed(FormatSlot slot) {
+    Unsubscribe(slot.loader);
+    slot.loaderTicket = 0;
+    slot.flags.LoadEnded(false);
+}
+
+void ADHelper_Second::Reset(FormatSlot slot) {
+    slot.flags.LoadEnded(false);
+    AdNetwork* network = Network();
+    if (slot.loaderTicket != 0) {
+        Unsubscribe(slot.loader);
+        if (network && slot.ad == 0) network->Destroy(slot.format, slot.loaderTicket);
+        slot.loaderTicket = 0;
+    }
+    if (slot.ad != 0) {
+        Unsubscribe(slot.events);
+        if (network) network->Destroy(slot.format, slot.ad);
+        slot.ad = 0;
+    }
+}
+
+void ADHelper_Second::LoadInter() {
+    if (!Inter().flags.MayLoad(isInitFinish)) return;
+    ResetInter();
+    Inter().flags.LoadStarted();
+    interEvents_ = std::make_shared<AdSubscription>();
+    AdEvents e;
     e.opened = WhileSubscribed(interEvents_, [](ADHelper_Second&) { ADNormalMgr::OnInter_Open(ADChannel::Second); });
     e.failedToOpen =
         WhileSubscribed(interEvents_, [](ADHelper_Second& self, const std::string&) { self.OnInter_Close(); });
     e.closed = WhileSubscribed(interEvents_, [](ADHelper_Second& self) { self.OnInter_Close(); });
-    interAd_Loader = network->Load(AdFormat::Interstitial, id, std::move(e));
-    ticket->store(interAd_Loader);
-    ADNormalMgr::OnInter_LoadStart(ADChannel::Second);
+    if (StartLoad(Inter(), GetInterId(), std::move(e), &ADHelper_Second::OnInter_LoadSuccess,
+                  &ADHelper_Second::OnInter_LoadFail))
+        ADNormalMgr::OnInter_LoadStart(ADChannel::Second);
 }
 
 void ADHelper_Second::OnInter_LoadSuccess(uint64_t ticket) {
-    isInterLoading = false;
-    isInterLoaded = true;
-    interIdIndex = -1;
-    interAd = ticket;
-    if (interEvents_) interEvents_->on = true;
+    KeepLoaded(Inter(), ticket);
     ADNormalMgr::OnInter_LoadSuccess(ADChannel::Second);
 }
 
 void ADHelper_Second::OnInter_LoadFail(const std::string& error) {
-    Unsubscribe(interLoader_);
-    interAd_Loader = 0;
-    isInterLoading = false;
-    isInterLoaded = false;
+    DropFailed(Inter());
     ADNormalMgr::OnInter_LoadFail(ADChannel::Second, error);
     ADMgr::DelayCall(kNextUnitDelay, [] { ADHelper_Second::Instance().LoadInter(); });
 }
@@ -140,15 +170,12 @@ bool ADHelper_Second::ShowInter() {
     AdNetwork* network = Network();
     if (interAd != 0 && network && network->Show(AdFormat::Interstitial, interAd)) {
         BeforeFullScreenShow();
-        isInterLoaded = false;
-        isInterOpening = true;
-        isInterUsed = true;
+        Inter().flags.Shown();
         return true;
     }
     Log::Info("AD: Second Inter Show: Fail");
     ResetInter();
-    isInterLoaded = false;
-    isInterUsed = true;
+    Inter().flags.ShowRefused();
     return false;
 }
 
@@ -158,78 +185,31 @@ void ADHelper_Second::OnInter_Close() {
     ADNormalMgr::OnInter_Close(ADChannel::Second);
 }
 
-void ADHelper_Second::ResetInter() {
-    isInterLoading = false;
-    isInterLoaded = false;
-    AdNetwork* network = Network();
-    if (interAd_Loader != 0) {
-        Unsubscribe(interLoader_);
-        if (network && interAd == 0) network->Destroy(AdFormat::Interstitial, interAd_Loader);
-        interAd_Loader = 0;
-    }
-    if (interAd != 0) {
-        Unsubscribe(interEvents_);
-        if (network) network->Destroy(AdFormat::Interstitial, interAd);
-        interAd = 0;
-    }
-}
-
-// Rewarded ads
+void ADHelper_Second::ResetInter() { Reset(Inter()); }
 
 void ADHelper_Second::LoadRV() {
-    if (!isInitFinish || isRVLoading || isRVOpening || (isRVLoaded && !isRVUsed)) return;
+    if (!RV().flags.MayLoad(isInitFinish)) return;
     ResetRV();
-    isRVLoading = true;
-    isRVLoaded = false;
-    isRVUsed = false;
-    const std::string id = GetRVId();
-    AdNetwork* network = Network();
-    if (id.empty() || !network) {
-        rvIdIndex = -1;
-        isRVLoading = false;
-        return;
-    }
-    rvLoader_ = Subscribed();
-    auto loader = rvLoader_;
-    auto ticket = std::make_shared<std::atomic<uint64_t>>(0);
+    RV().flags.LoadStarted();
+    rvEvents_ = std::make_shared<AdSubscription>();
     AdEvents e;
-    e.loaded = [loader, ticket](bool loaded, const std::string& error) {
-        if (!loader->on.load()) return;
-        uint64_t id = ticket->load();
-        ActionMgr::AddMTAction([loaded, error, id] {
-            ADHelper_Second& self = ADHelper_Second::Instance();
-            if (loaded)
-                self.OnRV_LoadSuccess(id);
-            else
-                self.OnRV_LoadFail(error);
-        });
-    };
-    rvEvents_ = std::make_shared<Subscription>();
     e.opened = WhileSubscribed(rvEvents_, [](ADHelper_Second&) { ADNormalMgr::OnRV_Open(ADChannel::Second); });
     e.failedToOpen =
         WhileSubscribed(rvEvents_, [](ADHelper_Second& self, const std::string&) { self.OnRV_Close(false); });
     e.closed = WhileSubscribed(rvEvents_, [](ADHelper_Second& self) { self.OnRV_Close(true); });
     // The reward is handed to the main thread like every other answer; the flags are only touched there.
     e.rewardEarned = WhileSubscribed(rvEvents_, [](ADHelper_Second& self) { self.OnRV_Reward(); });
-    rvAd_Loader = network->Load(AdFormat::Rewarded, id, std::move(e));
-    ticket->store(rvAd_Loader);
-    ADNormalMgr::OnRV_LoadStart(ADChannel::Second);
+    if (StartLoad(RV(), GetRVId(), std::move(e), &ADHelper_Second::OnRV_LoadSuccess, &ADHelper_Second::OnRV_LoadFail))
+        ADNormalMgr::OnRV_LoadStart(ADChannel::Second);
 }
 
 void ADHelper_Second::OnRV_LoadSuccess(uint64_t ticket) {
-    isRVLoading = false;
-    isRVLoaded = true;
-    rvIdIndex = -1;
-    rvAd = ticket;
-    if (rvEvents_) rvEvents_->on = true;
+    KeepLoaded(RV(), ticket);
     ADNormalMgr::OnRV_LoadSuccess(ADChannel::Second);
 }
 
 void ADHelper_Second::OnRV_LoadFail(const std::string& error) {
-    Unsubscribe(rvLoader_);
-    rvAd_Loader = 0;
-    isRVLoading = false;
-    isRVLoaded = false;
+    DropFailed(RV());
     ADNormalMgr::OnRV_LoadFail(ADChannel::Second, error);
     ADMgr::DelayCall(kNextUnitDelay, [] { ADHelper_Second::Instance().LoadRV(); });
 }
@@ -248,15 +228,12 @@ bool ADHelper_Second::ShowRV() {
         ADMgr::DelayCall(kShowDelay, [ad] {
             if (AdNetwork* n = ADHelper_Second::Network()) n->Show(AdFormat::Rewarded, ad);
         });
-        isRVLoaded = false;
-        isRVOpening = true;
-        isRVUsed = true;
+        RV().flags.Shown();
         return true;
     }
     Log::Info("AD: Second RV Show: Fail");
     ResetRV();
-    isRVLoaded = false;
-    isRVUsed = true;
+    RV().flags.ShowRefused();
     return false;
 }
 
@@ -276,21 +253,7 @@ void ADHelper_Second::OnRV_Close(bool shown) {
     ActionMgr::AddMTAction([] { ADNormalMgr::OnRV_Reward(ADChannel::Second); });
 }
 
-void ADHelper_Second::ResetRV() {
-    isRVLoading = false;
-    isRVLoaded = false;
-    AdNetwork* network = Network();
-    if (rvAd_Loader != 0) {
-        Unsubscribe(rvLoader_);
-        if (network && rvAd == 0) network->Destroy(AdFormat::Rewarded, rvAd_Loader);
-        rvAd_Loader = 0;
-    }
-    if (rvAd != 0) {
-        Unsubscribe(rvEvents_);
-        if (network) network->Destroy(AdFormat::Rewarded, rvAd);
-        rvAd = 0;
-    }
-}
+void ADHelper_Second::ResetRV() { Reset(RV()); }
 
 // Banner
 

@@ -3,8 +3,10 @@
 // network's adapter offers, but picks its ad units itself from fixed lists, moves on to the next unit after every
 // failed load, and reports no revenue.
 #pragma once
-#include "services/ads/ADHelper_Main.h"
 #include "services/ads/ADTypes.h"
+#include "services/ads/AdFormatFlags.h"
+
+#include <cstdint>
 
 #include <functional>
 #include <memory>
@@ -13,6 +15,8 @@
 namespace vr {
 
 class AdNetwork;
+enum class AdFormat : int32_t;
+struct AdEvents;
 
 class ADHelper_Second {
 public:
@@ -61,8 +65,27 @@ public:
     bool bannerLoadFailed = false;
 
 private:
-    using Subscription = ADHelper_Main::Subscription;
+    // One format's members, for the paths that both formats walk alike.
+    struct FormatSlot {
+        AdFormat format;
+        AdFormatFlags flags;
+        uint64_t& ad;
+        uint64_t& loaderTicket;
+        int& idIndex;
+        std::shared_ptr<AdSubscription>& loader;
+        std::shared_ptr<AdSubscription>& events;
+    };
+    using LoadAnswer = void (ADHelper_Second::*)(uint64_t ticket);
+    using LoadFailAnswer = void (ADHelper_Second::*)(const std::string& error);
+
     static AdNetwork* Network();
+    FormatSlot Inter();
+    FormatSlot RV();
+    // Loads the unit `id`; false, ending the chain of units, when it is empty or there is no network.
+    bool StartLoad(FormatSlot slot, const std::string& id, AdEvents e, LoadAnswer onLoaded, LoadFailAnswer onFailed);
+    void KeepLoaded(FormatSlot slot, uint64_t ticket);
+    void DropFailed(FormatSlot slot);
+    void Reset(FormatSlot slot);
 
     void OnInter_LoadSuccess(uint64_t ticket);
     void OnInter_LoadFail(const std::string& error);
@@ -74,7 +97,7 @@ private:
     void OnBanner_LoadSuccess();
     void OnBanner_LoadFail(const std::string& error);
 
-    std::shared_ptr<Subscription> interLoader_, interEvents_, rvLoader_, rvEvents_;
+    std::shared_ptr<AdSubscription> interLoader_, interEvents_, rvLoader_, rvEvents_;
 };
 
 }  // namespace vr
