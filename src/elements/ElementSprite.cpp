@@ -12,6 +12,7 @@
 #include "core/QMC.h"
 #include "debug/DebugMgr.h"
 #include "debug/ElementStackTraces.h"
+#include "elements/ComboHolds.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/PuzzleMap.h"
 #include "elements/layers/SkySprite.h"
@@ -468,8 +469,8 @@ void ElementSprite::UpdateDebug() {
     });
     watch(debugMoveSince_, IsMoving(), kMoveSeconds,
           [&] { Log::Error("element {} at {} moving for over 5 s", GetNode().Name(), tileIndex); });
-    watch(debugOffBoardSince_, IsGuest() && !isDestory && !HeldByAnother(), kOffBoardSeconds,
-          [&] { Log::Error("element {} off the board for over 5 s", GetNode().Name()); });
+    watch(debugOffBoardSince_, IsGuest() && !isDestory && !HeldByAnother() && !ComboHolds::IsHeld(*this),
+          kOffBoardSeconds, [&] { Log::Error("element {} off the board for over 5 s", GetNode().Name()); });
 }
 
 }  // namespace vr

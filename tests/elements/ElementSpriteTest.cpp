@@ -4,6 +4,7 @@
 #include "core/MotionTuning.h"
 #include "core/QMC.h"
 #include "debug/DebugMgr.h"
+#include "elements/ComboHolds.h"
 #include "elements/layers/ChainLock.h"
 #include "elements/layers/Cloud.h"
 #include "elements/main/JewelSprite.h"
@@ -211,6 +212,41 @@ TEST_F(ElementSpriteTest, ARestingJewelsWatchdogStillReportsWhatStaysWrong) {
         EXPECT_TRUE(std::ranges::any_of(logged, [&](const std::string& m) { return m.find(c.report) != m.npos; }))
             << c.report;
     }
+}
+
+// A guest that a running combo holds off its cell (a colour ball giving its cell to its first special) is not lost,
+// however long the combo runs; the watch counts again once the combo is over, and a hold on an earlier life of a
+// pooled piece holds nothing.
+TEST_F(ElementSpriteTest, APieceHeldOffItsCellByARunningComboIsNotReportedLost) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "a developer build's watchdog";
+    LevelLogic& logic = Board({"RG"});
+    logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = true;
+    logic.gameStatus(LevelGameStatus::Over);
+    app_.Frames(2);
+    auto reports = [] {
+        return std::ranges::count_if(test::LoggedMessages(), [](const std::string& m) {
+            return m.find("off the board for over 5 s") != m.npos;
+        });
+    };
+    auto combo = std::make_shared<int>(0);
+    ElementSprite& held = *At(0, 0);
+    ElementSprite& reused = *At(0, 1);
+    ComboHolds::Hold(held, combo);
+    ComboHolds::Hold(reused, combo);
+    ++reused.returnToPoolTimes;  // back from its pool as another piece
+    held.IsGuest(true);
+    reused.IsGuest(true);
+    test::ExpectLoggedErrors({"off the board for over 5 s", "off the board for over 5 s"});
+    app_.Seconds(6);
+    EXPECT_EQ(reports(), 1) << "only the piece in its new life";
+    reused.IsGuest(false);
+    app_.Seconds(5);
+    EXPECT_EQ(reports(), 1) << "the held piece, 11 s off its cell";
+    combo.reset();
+    app_.Seconds(4);
+    EXPECT_EQ(reports(), 1) << "the watch starts when the hold ends";
+    app_.Seconds(2);
+    EXPECT_EQ(reports(), 2);
 }
 
 // The report of a piece stuck locked tells every change since it was last at rest, each with the stack that made

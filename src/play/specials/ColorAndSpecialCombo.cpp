@@ -8,6 +8,7 @@
 #include "core/CollectionPool.h"
 #include "core/CoroutineU.h"
 #include "core/RandomU.h"
+#include "elements/ComboHolds.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentCast.h"
@@ -70,6 +71,9 @@ void ColorAndSpecialCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
 Routine ColorAndSpecialCombo::StartAttack(std::shared_ptr<Combo> self) {
     auto run = std::make_shared<ColorSpecialRun>();
     if (SpecialColor* ball = color.Get()) {
+        // Its cell goes to the first special, and the ball stays a guest there until the run is over, however long
+        // the pieces that keep the colour open make it.
+        ComboHolds::Hold(*ball, self);
         if (!Planes()) ball->AddOrder(kFiringOrder);
         ball->StartBomb();
     }

@@ -3,6 +3,8 @@
 #include "app/GameMgr.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "debug/DebugMgr.h"
+#include "elements/ComboHolds.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -300,7 +302,9 @@ TEST_F(ColourBallPairTest, ABallWithABombTurnsTheColourIntoBombsThatBlastEachCel
     EXPECT_EQ(CountOf(SpecialElementType::SpecialBomb), 10);
     EXPECT_EQ(Count(Picture(), 'R'), 0);
     EXPECT_EQ(GameMgr::totalActivatingComboCount(), running + 1);
+    EXPECT_EQ(ComboHolds::IsHeld(*ball), DebugMgr::IsDevMode()) << "the watchdog knows the ball is its combo's";
     app_.Seconds(3);
+    EXPECT_FALSE(ComboHolds::IsHeld(*ball));
     EXPECT_TRUE(SpecialColor::matchTypes().empty());
     EXPECT_EQ(CountOf(SpecialElementType::SpecialBomb), 0) << "every bomb went off";
     EXPECT_EQ(GameMgr::totalActivatingComboCount(), running);
