@@ -84,6 +84,14 @@ void CupRankData::DoSomeThingAfterLoad() {
             robot.robotId = CupRankRobotU::GetRandomLevel();
             mended = true;
         }
+        // A timetable is built entry by entry up to its length: one far past any round (a damaged or hand-edited
+        // record) would keep the launch building it for minutes or more, and one of no length never wins.
+        if (robot.maxTime <= 0 || robot.maxTime > CupRankRobotU::kRobotTimetableMs) {
+            Log::Error("CupRank: an opponent of profile {} has a timetable of {} ms; it is given {} ms", robot.robotId,
+                       robot.maxTime, CupRankRobotU::kRobotTimetableMs);
+            robot.maxTime = CupRankRobotU::kRobotTimetableMs;
+            mended = true;
+        }
         if (robot.passLevelTimeRandomSeed < 1) {
             robot.passLevelTimeRandomSeed = RandomU::RandomInt(0, 2'147'483'646);
             mended = true;

@@ -11,8 +11,6 @@ namespace vr {
 
 namespace {
 
-// An opponent's timetable covers three days from its making.
-constexpr int64_t kRobotTimetableMs = 259'200'000;
 constexpr int64_t kLateJoinEveryMs = 12'000;
 constexpr int32_t kFewestJoining = 2;
 constexpr int32_t kMostJoining = 49;

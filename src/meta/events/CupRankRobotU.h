@@ -9,6 +9,9 @@
 namespace vr {
 
 struct CupRankRobotU {
+    // An opponent's timetable covers three days from its making, longer than any round.
+    static constexpr int64_t kRobotTimetableMs = 259'200'000;
+
     // The opponents that join with the player: 2 to 49 of them, as the round's first cups are won.
     static void InitRobot();
     // Up to num opponents joining at addTime, as long as fewer than 49 are present; moves the opponents' counted

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <map>
 
 namespace vr {
@@ -372,6 +374,38 @@ TEST_F(CupRankTest, ADamagedRecordIsMendedAfterLoading) {
     EXPECT_EQ(D().robotList[0].robotId, mended.robotId);
     EXPECT_EQ(D().robotList[0].passLevelTimeRandomSeed, mended.passLevelTimeRandomSeed);
     EXPECT_EQ(D().robotList[0].passLevelTimeList, mended.passLevelTimeList);
+}
+
+// An opponent saved with a timetable far past any round, or with none, is given the three days that opponents are
+// made with: the launch builds it at once, and the opponent goes on winning cups.
+TEST_F(CupRankTest, AnOpponentsTimetableIsKeptWithinItsRoundAtLoading) {
+    test::ExpectLoggedErrors({"has a timetable of 9223372036854775807 ms", "has a timetable of 0 ms"});
+    Join();
+    Robot endless = RobotAt({});
+    endless.maxTime = std::numeric_limits<int64_t>::max();
+    Robot none = RobotAt({});
+    none.maxTime = 0;
+    D().robotList = {endless, none};
+    D().robotCupNumList = {1, 1};
+    D().robotGetCupTimeList = {kStart, kStart};
+    D().robotLastRefreshTime = kStart;
+    D().lastAddRobotTime = D().roundEndTime;  // nobody else joins
+    D().SaveData();
+
+    const auto began = std::chrono::steady_clock::now();
+    Reload();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    ASSERT_EQ(D().robotList.size(), 2u);
+    for (const Robot& robot : D().robotList) {
+        EXPECT_EQ(robot.maxTime, CupRankRobotU::kRobotTimetableMs);
+        ASSERT_FALSE(robot.passLevelTimeList.empty());
+        EXPECT_LT(robot.passLevelTimeList.back(), CupRankRobotU::kRobotTimetableMs);
+    }
+
+    clock.SetEpochMs(kStart + 2 * kDay);
+    CupRankRobotU::RefreshRobotCupNum();
+    EXPECT_GT(D().robotCupNumList[0], 1);
+    EXPECT_GT(D().robotCupNumList[1], 1);
 }
 
 }  // namespace
