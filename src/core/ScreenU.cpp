@@ -1,5 +1,6 @@
 #include "core/ScreenU.h"
 
+#include "core/BoardFit.h"
 #include "core/CoreState.h"
 #include "core/PlatformU.h"
 #include "core/QMC.h"
@@ -71,6 +72,7 @@ float ScreenU::GetPadMapScale(bool force) {
         float low = Banner() ? 0.82f : 0.86f;
         c.cachePadMapScale = GetPadAutoScale(low, 1, 1728, 1919);
         c.cachePadMapScale *= static_cast<float>(debugBoardScale.Ask(100)) / 100.0f;
+        c.cachePadMapScale *= BoardFit::Share();
     }
     return c.cachePadMapScale;
 }

@@ -6,6 +6,7 @@
 #include "app/shell/WaitingAlert.h"
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
+#include "core/BoardFit.h"
 #include "core/CoreState.h"
 #include "core/ScreenU.h"
 #include "engine/assets/AssetStore.h"
@@ -52,6 +53,8 @@ void SceneMgr::LoadScene(SceneType sceneType) {
 void SceneMgr::LoadScene(const std::string& sceneName) {
     Log::Info("load Scene:{}", sceneName);
     isSceneLoading = true;
+    // A board shrunk to fit its level's screen is the next level's to fit again.
+    BoardFit::SetShare(1);
     ScreenU::ResetPadScale();
     if (WaitingAlert* wait = WaitingAlert::Instance()) wait->HideLoading();
     if (Loading_New* loading = Loading_New::Instance()) loading->ShowLoading(sceneName, true);

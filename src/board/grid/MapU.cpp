@@ -2,6 +2,7 @@
 
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "core/BoardFit.h"
 #include "core/CoreState.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
@@ -26,7 +27,7 @@ glm::ivec2 MapSize() {
 }
 
 bool UsesBoardScale() {
-    if (ScreenU::IsPadDevice()) return true;
+    if (ScreenU::IsPadDevice() || BoardFit::Share() < 1) return true;
     return DebugMgr::IsDevMode() && VideoMakeData::Instance().chessBoardScale != 100;
 }
 

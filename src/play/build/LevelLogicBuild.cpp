@@ -16,6 +16,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelConfigU.h"
+#include "core/BoardFit.h"
 #include "core/CollectionPool.h"
 #include "core/CoreState.h"
 #include "core/CountU.h"
@@ -47,7 +48,6 @@
 #include "play/specials/GameItemU.h"
 #include "play/specials/SpecialColor.h"
 #include "play/specials/SpecialPlane.h"
-#include "ui/AlertMgr.h"
 #include "ui/dialogs/Loading_New.h"
 #include "ui/tween/LTweenU.h"
 #include "ui/tween/RenderOrder.h"
@@ -120,6 +120,22 @@ void SetCameraSize(CameraView* camera) {
     if (camera) camera->orthographicSize = ScreenU::GetCameraSizeY() * 0.5f;
 }
 
+// A board taller than the room between the level screen's bars (a tall board on a 4:3 tablet) shrinks to it; one
+// that fits keeps the screen's own scale. The pools scale their pieces as their FitPad did at wake.
+void FitBoardToRoom(const LevelConfig& level) {
+    BoardFit::SetShare(1);
+    LevelSceneUI* screen = LevelSceneUI::Instance();
+    const float room = screen ? screen->GetBoardRoomHeight() : 0;
+    const float board = QMC::kTileSizeY * static_cast<float>(level.GetRealRowCount()) * ScreenU::GetPadMapScale();
+    BoardFit::SetShare(BoardFit::ShareFor(board, room));
+    if (BoardFit::Share() < 1)
+        Log::Info("the board of {} rows shrinks to {:.3f} of its scale to fit the room of {:.2f}",
+                  level.GetRealRowCount(), BoardFit::Share(), room);
+    for (Component* pool :
+         {static_cast<Component*>(TilePool::Instance()), static_cast<Component*>(EffectPool::Instance())})
+        if (pool) pool->GetNode().SetLocalScale(ScreenU::GetPadMapScale());
+}
+
 }  // namespace
 
 // --- The routine ----------------------------------------------------------------------------------------------------
@@ -158,8 +174,11 @@ Routine LevelLogic::CreateLevelMap_() {
     InitBaseColorWeights();
     ClearAllTips();
     InitMapOffset();
-    if (AlertMgr* alerts = AlertMgr::Instance()) SetCameraSize(alerts->uiCamera.Get());
+    // The interface's camera keeps the size its canvases fit (UiCamera): on a screen shorter than the board
+    // camera's least height (a 4:3 tablet) a larger one drew the level screen small inside the screen, away from
+    // where taps land, and kept the main screen so after the level.
     SetCameraSize(boardCamera.Get());
+    FitBoardToRoom(*levelConfig);
 
     // The pools: wait for what is loading, then warm them for this level.
     TilePool* tilePool = TilePool::Instance();

@@ -10,6 +10,7 @@
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
+#include "core/ScreenU.h"
 #include "debug/DebugData.h"
 #include "debug/VideoMakeData.h"
 #include "engine/Engine.h"
@@ -24,6 +25,8 @@
 #include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
+#include <algorithm>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(LevelScene)
@@ -35,6 +38,18 @@ constexpr int kSmoothFrameRate = 120;
 constexpr int kPlainFrameRate = 60;
 // The new element is introduced this long after the board is ready.
 constexpr float kNewElementDelay = 0.8f;
+// The backdrop picture's width on the board's plane: the design's 1080 pixels.
+constexpr float kBackdropWidth = 10.8f;
+
+// The backdrop is as wide as the design and taller than any phone; the board camera of a screen wider than that
+// (a 4:3 tablet, whose camera keeps a least height) sees past its sides, so it grows to cover them.
+float BackdropScale() {
+    Engine* engine = CoreState::Current().GetEngine();
+    const glm::ivec2 screen = engine ? engine->ScreenSize() : glm::ivec2(0);
+    if (screen.y <= 0) return 1;
+    const float seen = ScreenU::GetCameraSizeY() * static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    return std::max(1.0f, seen / kBackdropWidth);
+}
 }  // namespace
 
 std::string LevelScene::GetLevelSceneBgName() {
@@ -49,6 +64,7 @@ void LevelScene::Start() {
             if (auto* view = camera->Get<CameraView>()) view->clearColor = *plain;
     } else if (SpriteRenderer* backdrop = background.Get()) {
         backdrop->GetNode().SetLayer(kBackdropLayer);
+        backdrop->GetNode().SetLocalScale(BackdropScale());
         backdrop->GetNode().SetActive(true);
         AssetUEx::LoadSprite(*backdrop, *this, kBackgroundFolder, GetLevelSceneBgName());
     }

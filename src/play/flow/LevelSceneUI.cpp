@@ -31,6 +31,7 @@
 
 #include <any>
 #include <optional>
+#include <utility>
 
 namespace vr {
 
@@ -41,6 +42,15 @@ namespace {
 struct LevelSceneUIState {
     Ref<LevelSceneUI> instance;
 };
+
+// The anchors under the top and bottom bars that frame the board, or none with an error.
+std::pair<Node*, Node*> BarAnchors(const Ref<Node>& topHubPos, const Ref<Node>& bottomHubPos) {
+    Node* top = topHubPos.Get() ? topHubPos.Get()->Find("TopUIPos") : nullptr;
+    Node* bottom = bottomHubPos.Get() ? bottomHubPos.Get()->Find("BottomUIPos") : nullptr;
+    if (top && bottom) return {top, bottom};
+    Log::Error("LevelSceneUI: no TopUIPos or BottomUIPos to frame the board");
+    return {nullptr, nullptr};
+}
 
 LevelSceneUIState& State() { return CoreState::Current().Store<LevelSceneUIState>(); }
 
@@ -231,12 +241,8 @@ Routine LevelSceneUI::StartBoard() {
 
 float LevelSceneUI::GetMapOffsetY() {
     if (hasMapOffsetY) return mapOffsetY;
-    Node* top = topHubPos.Get() ? topHubPos.Get()->Find("TopUIPos") : nullptr;
-    Node* bottom = bottomHubPos.Get() ? bottomHubPos.Get()->Find("BottomUIPos") : nullptr;
-    if (!top || !bottom) {
-        Log::Error("LevelSceneUI: no TopUIPos or BottomUIPos to frame the board");
-        return 0;
-    }
+    const auto [top, bottom] = BarAnchors(topHubPos, bottomHubPos);
+    if (!top) return 0;
     const glm::vec3 middle = (top->WorldPosition() + bottom->WorldPosition()) * 0.5f;
     mapOffsetY = GetNode().WorldToLocal(middle).y;
     hasMapOffsetY = true;
@@ -246,6 +252,12 @@ float LevelSceneUI::GetMapOffsetY() {
 glm::vec3 LevelSceneUI::GetMapCenterPoint() {
     if (centerPoint == glm::vec3(0.0f)) centerPoint = ToBoard(GetNode().LocalToWorld(glm::vec3(0, GetMapOffsetY(), 0)));
     return centerPoint;
+}
+
+float LevelSceneUI::GetBoardRoomHeight() {
+    const auto [top, bottom] = BarAnchors(topHubPos, bottomHubPos);
+    if (!top) return 0;
+    return ToBoard(top->WorldPosition()).y - ToBoard(bottom->WorldPosition()).y;
 }
 
 float LevelSceneUI::ConvertScreenToWorld(float pixle) {

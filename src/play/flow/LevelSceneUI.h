@@ -150,6 +150,8 @@ public:
 
     // The point midway between the anchors of the top and bottom bars, on the board's plane.
     glm::vec3 GetMapCenterPoint();
+    // The height between the anchors of the top and bottom bars, on the board's plane: the room the board fits in.
+    float GetBoardRoomHeight();
     // The board-plane y of the screen's local point (0, pixle).
     float ConvertScreenToWorld(float pixle);
     // Shows the moves left.
