@@ -25,8 +25,6 @@
 #include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
-#include <algorithm>
-
 namespace vr {
 
 VR_REGISTER_COMPONENT(LevelScene)
@@ -48,7 +46,9 @@ float BackdropScale() {
     const glm::ivec2 screen = engine ? engine->ScreenSize() : glm::ivec2(0);
     if (screen.y <= 0) return 1;
     const float seen = ScreenU::GetCameraSizeY() * static_cast<float>(screen.x) / static_cast<float>(screen.y);
-    return std::max(1.0f, seen / kBackdropWidth);
+    // A phone's camera sees the design's width, give or take a rounding: it keeps the picture as it is.
+    constexpr float kRounding = 0.01f;
+    return seen > kBackdropWidth + kRounding ? seen / kBackdropWidth : 1.0f;
 }
 }  // namespace
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vr {
 namespace {
 
@@ -69,7 +71,10 @@ TEST_P(BoardFitTest, TheTallestBoardStandsBetweenTheBars) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardFitTest,
                          ::testing::Values(Screen{{1080, 1920}, false}, Screen{{1080, 2400}, false},
-                                           Screen{{1536, 2048}, true}));
+                                           Screen{{1536, 2048}, true}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
+                         });
 
 TEST(BoardFitShareTest, AShareIsKeptWithinItsRangeAndScalesTheBoard) {
     test::TestApp app({1080, 1920});
