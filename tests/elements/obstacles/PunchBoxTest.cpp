@@ -1,5 +1,6 @@
 // The punch box: it counts down the jewels of its colour that reach it, punches across the board at the last one and
 // leaves; its record in the level file refuses what it cannot stand on or want.
+#include "board/BoardFixture.h"
 #include "board/level/LevelConfig.h"
 #include "elements/obstacles/LargeBoard.h"
 #include "elements/obstacles/large/PunchBox.h"
@@ -45,6 +46,40 @@ TEST_F(PunchBoxTest, ThreeRedTokensCountItDownAndTheThirdPunches) {
     EXPECT_FALSE(box->GetNode().ActiveSelf());
     EXPECT_EQ(TileMgr::GetElementSprite(3001), nullptr);
     EXPECT_EQ(TileMgr::GetElementSprite(2001), nullptr);
+}
+
+// The box's leaving empties its two cells and the pieces above fall into them: until that fall is over the board is
+// not at rest, so that nothing that waits for a resting board (the tap guide on a special standing on the box, the
+// player's next swap) comes in between.
+TEST_F(PunchBoxTest, TheBoardIsBusyFromTheLastTokenUntilTheBoxsCellsAreFilledAgain) {
+    Node& scene = GetWorld().CreateNode("LevelScene");
+    logic_ = &scene.Add<LevelLogic>();
+    logic_->levelConfig = BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
+                                     "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
+                                     "\"9,9,9,9,9\"]," +
+                                         BoxAt(3001, 2001, 1, 1));
+    pools_ = &scene.AddChild("TilePool").Add<TilePool>();
+    effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+    pools_->Init();
+    effects_->Init();
+    logic_->CreateLevelMap();
+    ASSERT_TRUE(app_.FramesUntil([&] { return logic_->isMapPosReady && !logic_->IsRepairingMap(); }));
+    auto* box = LargeAt<PunchBox>(3, 1);
+    ASSERT_NE(box, nullptr);
+
+    box->OnCollectTargetDestroyed(0);
+    const auto filled = [box](int cell) {
+        const ElementSprite* piece = TileMgr::GetElementSprite(cell);
+        return piece && piece != box && !piece->IsMoving();
+    };
+    int frames = 0;
+    while (!filled(3001) || !filled(2001)) {
+        ASSERT_LT(++frames, 300) << "the box's cells were never filled";
+        app_.Frames(1);
+        ASSERT_TRUE(logic_->IsRepairingMap()) << "the board rested " << frames << " frames after the last token";
+    }
+    EXPECT_FALSE(box->GetNode().ActiveSelf());
+    EXPECT_TRUE(app_.FramesUntil([&] { return !logic_->IsRepairingMap(); })) << "and rests once the fall is over";
 }
 
 TEST_F(PunchBoxTest, ThePathRunsBeyondTheGloveToTheBoardsEdge) {

@@ -1,6 +1,7 @@
 #include "elements/obstacles/large/PunchBox.h"
 
 #include "app/AudioMgr.h"
+#include "app/GameMgr.h"
 #include "board/grid/GroundU.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileU.h"
@@ -36,6 +37,25 @@ constexpr std::array<std::string_view, 5> kBreaks{
 constexpr glm::vec3 kTokenLanding{0, 0.2f, 0};
 constexpr float kPunchSecondsPerCell = 0.05f / (QMC::kRowMax - 2);
 constexpr float kGoneAfterPunch = 0.5f;
+
+// Keeps the level busy while it lives, as a cake bomb's fireworks do: the board is not at rest while the glove is out
+// and the box is still to leave, as its two cells then empty and the pieces above fall into them. A tap guide shown
+// meanwhile would point at a special that is about to drop out from under it.
+class BoardHold {
+public:
+    BoardHold() { ++GameMgr::totalActivatingpecialDestroySCount(); }
+    BoardHold(const BoardHold&) = delete;
+    BoardHold& operator=(const BoardHold&) = delete;
+    ~BoardHold() { Release(); }
+    void Release() {
+        if (!held_) return;
+        held_ = false;
+        --GameMgr::totalActivatingpecialDestroySCount();
+    }
+
+private:
+    bool held_ = true;
+};
 
 int ColourIndex(LevelCollectType type) {
     const int colour = static_cast<int>(type);
@@ -136,6 +156,7 @@ std::vector<int> PunchBox::PunchPath() const {
 }
 
 Routine PunchBox::PlayDestroyAni() {
+    BoardHold hold;
     const int start = config ? config->StartElementIndex : tileIndex;
     const int end = config ? config->EndElementIndex : tileIndex;
     const bool onStart = GroundU::IsCarpet(start), onEnd = GroundU::IsCarpet(end);
@@ -165,6 +186,8 @@ Routine PunchBox::PlayDestroyAni() {
     }
     PlayState("BoxingGlovesActivateClip");
     co_await Seconds(kGoneAfterPunch);
+    // The box's leaving empties its cells, and the fall that fills them keeps the level busy from here.
+    hold.Release();
     Destroyed();
 }
 
