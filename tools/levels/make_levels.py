@@ -10,6 +10,7 @@ The output is ordinary level files, committed like the hand-made ones, so a leve
 run this again only to remake the levels, with the seed below, and commit what it writes.
 
     tools/levels/make_levels.py --first 201 --last 1000
+    tools/levels/make_levels.py --first 201 --only 210 211   # remakes two levels, leaving the rest as they are
 """
 import argparse
 import json
@@ -58,6 +59,10 @@ COLOUR_FIXED = {"neonLightConfigDic", "oilBoxConfigDic", "bedsideTableConfigDic"
 # levels stay as they were.
 REDRAW = {level: 1 for level in (216, 246, 252, 303, 424, 527, 548, 639, 676, 702, 744, 786, 810, 814, 881, 897)}
 REDRAW.update({386: 1, 397: 1, 942: 1})
+# Drawn again because no moves from 5 to 45 brought the first draw into its band: 210, 240 and 250 were won within
+# five moves on most seeds, 211 on fewer than half within 45. The draw named is the first of those soaked that fell
+# in its band (for 210 and 250, the one whose wins spread over the most moves).
+REDRAW.update({210: 4, 211: 2, 240: 1, 250: 3})
 
 
 def tag_of(level):
@@ -207,6 +212,8 @@ def main():
     parser.add_argument("--seed", type=int, default=SEED)
     parser.add_argument("--dry-run", action="store_true",
                         help="say which hand-made level each level is made from, and write nothing")
+    parser.add_argument("--only", type=int, nargs="+", metavar="LEVEL",
+                        help="write only these levels; the others are drawn all the same, so that each keeps its draw")
     parser.add_argument("--from", dest="since", type=int, default=11,
                         help="the first hand-made level to take from (the ones before it teach)")
     args = parser.parse_args()
@@ -226,6 +233,8 @@ def main():
         if level in REDRAW:
             own = random.Random(f"{args.seed}:{level}:{REDRAW[level]}")
             source, mirrored, document = make(level, sources, coin_sources, own, source)
+        if args.only and level not in args.only:
+            continue
         if not args.dry_run:
             save(level, document)
         print(f"{level}: from {source}{', mirrored' if mirrored else ''}")
