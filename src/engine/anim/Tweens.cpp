@@ -478,21 +478,28 @@ Sequence Tweens::MakeSequence() {
     return Sequence(core_, t.Id());
 }
 
+namespace {
+
+// Nested tweens of the target stop too (their sequence plays on without them), but only whole tweens complete.
+int KillNestedOf(TweenState& sequence, const RefBase& target) {
+    int count = 0;
+    for (auto& item : sequence.items) {
+        if (!item.tween || item.tween->killed) continue;
+        if (item.tween->target == target) {
+            item.tween->killed = true;
+            ++count;
+        } else if (!item.tween->items.empty()) {
+            count += KillNestedOf(*item.tween, target);
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
 int Tweens::KillTweensOf(const RefBase& target, bool complete) {
     if (!target.IsSet()) return 0;
     int count = 0;
-    // Nested tweens of the target stop too (their sequence plays on without them), but only whole tweens complete.
-    std::function<void(TweenState&)> visit = [&](TweenState& s) {
-        for (auto& item : s.items) {
-            if (!item.tween || item.tween->killed) continue;
-            if (item.tween->target == target) {
-                item.tween->killed = true;
-                ++count;
-            } else {
-                visit(*item.tween);
-            }
-        }
-    };
     const size_t n = core_->tweens.size();
     for (size_t i = 0; i < n; ++i) {
         TweenState* s = core_->tweens[i].get();
@@ -500,11 +507,13 @@ int Tweens::KillTweensOf(const RefBase& target, bool complete) {
         if (s->target == target) {
             ++count;
             detail::End(*core_, *s, complete);
-        } else {
-            visit(*s);
+        } else if (!s->items.empty()) {
+            count += KillNestedOf(*s, target);
         }
     }
-    if (!core_->ticking) core_->Purge();
+    // A killed tween is already invisible to every lookup; with none killed there is nothing to take out. Pool takes
+    // and returns ask for every node they touch, mostly of nodes that have no tween at all.
+    if (count > 0 && !core_->ticking) core_->Purge();
     return count;
 }
 
