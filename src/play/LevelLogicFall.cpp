@@ -73,6 +73,8 @@ bool SameDraws(Random a, Random b) {
 // The pass records what it found in the plan.
 bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     plan.Begin(logic.passTime);
+    // The tuning panels change it between frames, never during a pass.
+    const float dropInterval = MotionTuning::Live().kDropIntervalDuration;
     bool busy = false;
     bool guests = false;
     for (Tile* tile : TileMgr::TileDropList()) {
@@ -91,7 +93,7 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
                 continue;
             }
             // A piece that has just landed or been released rests a moment before it may fall on.
-            const float restsUntil = tile->recordDropTime + MotionTuning::Live().kDropIntervalDuration;
+            const float restsUntil = tile->recordDropTime + dropInterval;
             if (logic.passTime < restsUntil) {
                 plan.ChangesAt(restsUntil);
                 busy = true;
@@ -109,6 +111,15 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     }
     plan.End(busy);
     return busy || guests;
+}
+
+// The first test of TileMgr::IsCanBeFill, which answers no for most cells of a settled board: no cell, a hole, or a
+// resident that is not falling through. Nothing fills such a cell, straight or diagonally, whatever else holds.
+bool PlainlyTaken(const Tile* tile) {
+    if (!tile || tile->isTileBare) return true;
+    if (!tile->elementSprite.IsSet()) return false;
+    const ElementSprite* resident = tile->elementSprite.Get();
+    return !resident || !resident->isDropMoving;
 }
 
 void AddUnlisted(std::vector<Ref<ElementSprite>>& list, ElementSprite* element) {
@@ -269,6 +280,10 @@ bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
     if (plan.Recording()) plan.CountDraw();
     const D first = leftFirst ? D::LeftDown : D::RightDown;
     const D second = leftFirst ? D::RightDown : D::LeftDown;
+    // A piece in a full board finds both diagonal cells taken: each try would answer no at its first test.
+    Tile* firstCell = TileMgr::GetTile_ByRelativeDirection_WithPortal(tile, first);
+    Tile* secondCell = TileMgr::GetTile_ByRelativeDirection_WithPortal(tile, second);
+    if (PlainlyTaken(firstCell) && PlainlyTaken(secondCell)) return false;
     Tile* aim = nullptr;
     if (!CanObliqueFill(tile, first, aim) && !CanObliqueFill(tile, second, aim)) return false;
     if (TileEx::IsNullOrBare(aim)) return false;

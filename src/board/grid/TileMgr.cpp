@@ -190,8 +190,16 @@ void TileMgr::Destroy() {
 }
 
 Tile* TileMgr::GetTile(int tileIndex) {
-    Tile** tile = State().tileDic.Find(tileIndex);
-    return tile ? *tile : nullptr;
+    // The board's cells are exactly the indices row * kMapRowScale + col inside the 11 x 9 rectangle, and the compact
+    // list holds each of them: reading it by row and column answers as the index map does, without a hash per call
+    // (the refill pass asks thousands of times a frame).
+    if (tileIndex < 0) return nullptr;
+    const int row = tileIndex / TileU::kMapRowScale;
+    const int col = tileIndex % TileU::kMapRowScale;
+    if (row >= QMC::kRowMax || col >= QMC::kColMax) return nullptr;
+    const std::vector<Tile*>& cells = State().tileList;
+    const auto at = static_cast<size_t>(TileU::GetSmallIndex(row, col));
+    return at < cells.size() ? cells[at] : nullptr;
 }
 
 Tile* TileMgr::GetTile_ByDirection(const Tile* tile, DirectionType directionType) {

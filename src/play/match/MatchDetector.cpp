@@ -72,8 +72,7 @@ MatchLinePtr BuildRun(Tile* tile, Next next, Link link) {
 }
 
 // The cell at a place on the board, by the compact list rather than the index map: the scan asks for every cell.
-Tile* CellAt(int row, int col) {
-    const std::vector<Tile*>& cells = TileMgr::TileList();
+Tile* CellAt(const std::vector<Tile*>& cells, int row, int col) {
     if (row < 0 || row >= QMC::kRowMax || col < 0 || col >= QMC::kColMax || cells.empty()) return nullptr;
     return cells[static_cast<size_t>(TileU::GetSmallIndex(row, col))];
 }
@@ -418,7 +417,8 @@ PoolMatchLine& MatchDetector::matchLinePool() { return State().matchLinePool; }
 
 void MatchDetector::CreateHVMatchLineList() {
     ScanState& s = State();
-    for (Tile* tile : TileMgr::TileList())
+    const std::vector<Tile*>& cells = TileMgr::TileList();
+    for (Tile* tile : cells)
         if (!TileEx::IsNullOrBare(tile))
             if (ElementSprite* element = tile->elementSprite.Get()) {
                 element->hMatchLine.reset();
@@ -426,7 +426,7 @@ void MatchDetector::CreateHVMatchLineList() {
             }
     for (int row = 0; row < QMC::kRowMax; ++row) {
         for (int col = 0; col < QMC::kColMax;) {
-            Tile* tile = CellAt(row, col);
+            Tile* tile = CellAt(cells, row, col);
             if (!CanStartRun(tile) || !RunGoesOn(tile, &Tile::rightTile)) {
                 ++col;
                 continue;
@@ -441,7 +441,7 @@ void MatchDetector::CreateHVMatchLineList() {
     const int cols = level ? level->mapCol : QMC::kColMax;
     for (int col = 0; col < cols; ++col) {
         for (int row = 0; row < rows;) {
-            Tile* tile = CellAt(row, col);
+            Tile* tile = CellAt(cells, row, col);
             if (!CanStartRun(tile) || !RunGoesOn(tile, &Tile::downTile)) {
                 ++row;
                 continue;
