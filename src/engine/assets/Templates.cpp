@@ -232,7 +232,21 @@ Node* Templates::Build(std::string_view address) {
     building_.emplace_back(address);
     const std::string* id = asset->root.Attribute("id");
     std::string name(address.substr(address.rfind('/') == std::string_view::npos ? 0 : address.rfind('/') + 1));
-    Node& root = world_.CreateNode(id ? *id : name, holder_);
+    // A file whose root is an include is a variant of another template: a copy of it with the include's settings.
+    Node* variantOf = nullptr;
+    if (asset->root.tag == "Include") {
+        const std::string* base = asset->root.Attribute("template");
+        variantOf = base ? Build(*base) : nullptr;
+        if (!variantOf) {
+            Log::Error("{}:{}: <Include> {}", asset->File().string(), asset->root.line,
+                       base ? fmt::format("cannot include '{}'", *base) : "needs template=\"...\"");
+            building_.pop_back();
+            broken_[std::string(address)] = true;
+            return nullptr;
+        }
+    }
+    Node& root = variantOf ? world_.Instantiate(*variantOf, holder_) : world_.CreateNode(id ? *id : name, holder_);
+    if (variantOf && !id) root.SetName(name);
     TemplateBuild build(*this, *asset, root);
     build.BuildElement(asset->root, root, true);
     build.Finish();
@@ -298,7 +312,11 @@ Node* TemplateBuild::ResolveNode(std::string_view path) const {
 
 void TemplateBuild::BuildElement(const TemplateElement& element, Node& node, bool isRoot) {
     Component* main = nullptr;
-    if (element.tag != "Node") {
+    // The root of a variant is the copy that Build made of its base: its main component is the base's.
+    const bool variantRoot = isRoot && element.tag == "Include";
+    if (variantRoot) {
+        main = node.Components().empty() ? nullptr : node.Components().front().get();
+    } else if (element.tag != "Node") {
         const ComponentKind* kind = ComponentKind::Find(element.tag);
         if (!kind) {
             Error(element, "is not a component kind");
@@ -343,6 +361,7 @@ void TemplateBuild::BuildElement(const TemplateElement& element, Node& node, boo
                 if (a.first != "name" && a.first != "kind" && a.first != "base") attributes.push_back(a);
     }
     for (const auto& a : element.attributes) {
+        if (variantRoot && a.first == "template") continue;
         auto same =
             std::find_if(attributes.begin(), attributes.end(), [&](const auto& b) { return b.first == a.first; });
         if (same != attributes.end())
@@ -350,7 +369,6 @@ void TemplateBuild::BuildElement(const TemplateElement& element, Node& node, boo
         else
             attributes.push_back(a);
     }
-    (void)isRoot;
     ApplyAttributes(element, node, main, script, attributes);
 
     for (const auto& child : element.children) {

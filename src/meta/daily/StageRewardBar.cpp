@@ -275,17 +275,20 @@ Routine StageRewardBar::PlayOneFullProgress(bool isFinished) {
     co_await ReturnReward(home);
 }
 
+std::string StageRewardBar::ChestSpinePath(const std::string& chestIcon) {
+    std::string name(kDefaultChestSpine);
+    if (!chestIcon.empty()) {
+        std::string number = chestIcon;
+        if (number.starts_with(kChestIconPrefix)) number.erase(0, kChestIconPrefix.size());
+        name = "GiftBoxSpine" + number;
+    }
+    return std::string(kChestSpineFolder) + name;
+}
+
 Routine StageRewardBar::HandOverReward() {
     Node* root = rewardRoot ? &rewardRoot->GetNode() : nullptr;
     if (IsChest() && boxReward) {
-        const std::string icon = curRewardVo ? curRewardVo->ChestIcon : std::string();
-        std::string name(kDefaultChestSpine);
-        if (!icon.empty()) {
-            std::string number = icon;
-            if (number.starts_with(kChestIconPrefix)) number.erase(0, kChestIconPrefix.size());
-            name = "GiftBoxSpine" + number;
-        }
-        boxPath = std::string(kChestSpineFolder) + name;
+        boxPath = ChestSpinePath(curRewardVo ? curRewardVo->ChestIcon : std::string());
         chestSpine = {};
         chestArrived = false;
         AssetUEx::Instantiate(*this, boxPath, &GetNode(),

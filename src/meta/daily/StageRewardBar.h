@@ -70,6 +70,9 @@ public:
     void OnBgClick();
     void OnRewardClick();
 
+    // The chest that a stage's reward opens from, by the table's chest icon (the default chest when it has none).
+    static std::string ChestSpinePath(const std::string& chestIcon);
+
 protected:
     void Start() override;
     void OnDestroy() override;

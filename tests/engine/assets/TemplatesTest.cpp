@@ -133,6 +133,26 @@ TEST_F(TemplatesTest, AnIncludeRenamesAndPlacesTheNodesBelowIt) {
     EXPECT_NE(dialog->Find("Other/Banner"), nullptr);  // a path that names nothing renames nothing
 }
 
+// A file whose root is an include is a variant: the base template with the include's settings over it, under the
+// variant's own name; a variant of nothing is an error, and builds nothing.
+TEST_F(TemplatesTest, ATemplateWhoseRootIsAnIncludeIsAVariantOfItsBase) {
+    Write("ui/RedFrame.xml", R"(<Include template="ui/Frame" id="RedFrame" at="0 12" Banner.Caption.text="red"/>)");
+    Write("ui/Stray.xml", R"(<Include template="ui/Nowhere"/>)");
+    templates.reset();
+    assets = std::make_unique<AssetStore>(std::vector<fs::path>{dir});
+    templates = std::make_unique<Templates>(world, *assets);
+    Node* red = templates->InstantiateNow("ui/RedFrame", nullptr);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->Name(), "RedFrame");
+    EXPECT_NEAR(red->LocalPosition().y, 12, 1e-6);
+    ASSERT_NE(red->Find("Banner"), nullptr);
+    EXPECT_EQ(red->Find("Banner")->Get<Caption>()->text, "red");
+    Node* plain = templates->InstantiateNow("ui/Frame", nullptr);
+    EXPECT_EQ(plain->Find("Banner")->Get<Caption>()->text, "frame");  // the base is left as it was
+    test::ExpectLoggedErrors({"no template at 'ui/Nowhere'", "Stray.xml:1: <Include> cannot include 'ui/Nowhere'"});
+    EXPECT_EQ(templates->InstantiateNow("ui/Stray", nullptr), nullptr);
+}
+
 TEST_F(TemplatesTest, ErrorsNameFileAndLineAndTheBuildGoesOn) {
     test::ExpectLoggedErrors({"Broken.xml:2: <Caption> has no field or setting 'wobble'",
                               "Broken.xml:3: <Nope> is not a component kind", "Malformed.xml:"});

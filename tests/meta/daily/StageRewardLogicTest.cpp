@@ -5,13 +5,19 @@
 #include "app/save/DataMgr.h"
 #include "app/save/ServerData.h"
 #include "app/tables/MetaTables.h"
+#include "core/AddressU.h"
+#include "core/PathU.h"
 #include "core/TimeU.h"
+#include "meta/daily/StageRewardBar.h"
 #include "meta/daily/StageRewardConfig.h"
 #include "meta/daily/StageRewardData.h"
 #include "meta/daily/StageRewardLogic.h"
 #include "services/OnlineConfigMgr.h"
+#include "support/DesignTables.h"
+#include "support/TestApp.h"
 #include "support/TestLog.h"
 
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -267,6 +273,23 @@ TEST_F(StageRewardLogicTest, ATableWithAGapOrAStrayTypeIsReportedAndItsRoundsSto
     EXPECT_EQ(L().curStageId, 2) << "the one stage is done, and nothing runs past the list";
     EXPECT_EQ(Pending(), "2_10");
     EXPECT_EQ(L().GetStageRewardVo(9)->Id, 1) << "a stage past the end reads the last row";
+}
+
+// Every chest that the shipped stages can hand over opens from a skeleton the game finds where it looks for one: the
+// chest art is kept in its large size alone, so the address is read in its large-size folder on every device.
+TEST(StageRewardBarChests, EveryShippedStageChestHasItsSkeleton) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    StageRewardConfig::Instance().ReloadConfig();
+    std::set<std::string> icons{""};  // a chest row with no icon of its own opens the default chest
+    for (CollectionType type : {CollectionType::Red, CollectionType::Plane})
+        for (const StageRewardVo& row : StageRewardConfig::Instance().GetStageRewardVoList(type))
+            icons.insert(row.ChestIcon);
+    ASSERT_GT(icons.size(), 1U) << "the shipped stages name their chests";
+    for (const std::string& icon : icons) {
+        const std::string path = StageRewardBar::ChestSpinePath(icon);
+        EXPECT_TRUE(AddressU::IsAssetExist(PathU::GetResLowHighPath(path))) << icon << ": " << path;
+    }
 }
 
 }  // namespace
