@@ -164,8 +164,17 @@ TEST_F(BarrierEditorTest, EveryLinkOfTheLevelsBowTiesIsOneRibbonReachingTowardsI
     const Node& down = *rightMarkers.Children()[0];
     EXPECT_NEAR(down.LocalPosition().y, -0.4f, 1e-5f);
     EXPECT_FLOAT_EQ(down.LocalEuler().z, 90.0f);
-    for (const SpriteRenderer* sprite : down.GetAllInChildren<SpriteRenderer>(true))
-        EXPECT_EQ(sprite->sortingOrder, static_cast<int32_t>(OrderInLayer::BowTieLie));
+    // The bows' wings fill their cells' edges: the ribbon shows over a bow's body and under its pearls, or not at all.
+    Node* bow = AddressU::GetTemplates().InstantiateNow("Prefabs/Element/Barrier/BowTie/BowTie3", nullptr);
+    ASSERT_NE(bow, nullptr);
+    const Node* body = bow->FindDeep("Body");
+    const Node* pearls = bow->FindDeep("Pearls");
+    ASSERT_TRUE(body && pearls);
+    const int32_t over = body->Get<SpriteRenderer>()->sortingOrder, under = pearls->Get<SpriteRenderer>()->sortingOrder;
+    for (const SpriteRenderer* sprite : down.GetAllInChildren<SpriteRenderer>(true)) {
+        EXPECT_GT(sprite->sortingOrder, over);
+        EXPECT_LT(sprite->sortingOrder, under);
+    }
 }
 
 }  // namespace
