@@ -279,8 +279,10 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         steps_[grabAt].covers = *reads;
     };
     if (!builds_) {
-        CountRun(LookState(texture, sprite.style, SpriteLook::FeaturesOf(sprite.style)), 1, true);
+        const State state = LookState(texture, sprite.style, SpriteLook::FeaturesOf(sprite.style));
+        Begin(state);
         Cover(world, glows ? Rect{shown.min - glm::vec2(reach), shown.max + glm::vec2(reach)} : shown);
+        CountRun(state, 1, true);
         keepGrab();
         return;
     }
@@ -302,10 +304,10 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         uv = {uv.min - uvPerUnit * reach, uv.max + uvPerUnit * reach};
     }
     const uint32_t base = Begin(LookState(texture, sprite.style, look.Features()));
+    Cover(world, rect);
     keepGrab();
     AppendQuad(world, rect, uv, ripples ? sprite.rect : rect, look);
     AddIndices({0, 1, 2, 0, 2, 3}, base);
-    Cover(world, rect);
 }
 
 void Renderer::DrawRect(const Rect& rect, Color color, BlendMode blend) {
@@ -391,14 +393,6 @@ void Renderer::EndFrame() {
     Submit();
 }
 
-void Renderer::Cover(const glm::mat4& world, const Rect& local) {
-    // Worked out here alone, for frames built or only counted, a step covers the same rectangle in both; the margin
-    // that PlanCalls keeps takes in the rounding that sets the vertices a hair apart from it.
-    Rect& covers = steps_.back().covers;
-    const Rect placed = BoundsOf(world, local);
-    covers = {glm::min(covers.min, placed.min), glm::max(covers.max, placed.max)};
-}
-
 namespace {
 
 // Whether two rectangles come within `margin` of each other: draws that close may share a pixel.
@@ -408,6 +402,25 @@ bool Near(const Rect& a, const Rect& b, float margin) {
 }
 
 }  // namespace
+
+void Renderer::Cover(const glm::mat4& world, const Rect& local) {
+    // Worked out here alone, for frames built or only counted, a step covers the same rectangle in both; the margin
+    // that PlanCalls keeps takes in the rounding that sets the vertices a hair apart from it.
+    const Rect placed = BoundsOf(world, local);
+    // Every draw is covered once it has opened or continued its step and before its indices go in. One that
+    // continues a step of earlier draws from a place apart from them starts a step of its own: a rectangle over
+    // both (a card's button and the next card's background) would stand in the way of every later draw that
+    // passes between them, and consecutive steps of one state are drawn in one call all the same.
+    const Step& open = steps_.back();
+    if (open.kind == Step::Kind::Draw && open.indexCount > 0 && Placed(open) && !Near(open.covers, placed, 0.0f)) {
+        Step apart;
+        apart.state = open.state;
+        apart.firstIndex = static_cast<uint32_t>(indices_.size());
+        steps_.push_back(apart);
+    }
+    Rect& covers = steps_.back().covers;
+    covers = {glm::min(covers.min, placed.min), glm::max(covers.max, placed.max)};
+}
 
 bool Renderer::Placed(const Step& step) { return !step.anywhere && step.covers.min.x <= step.covers.max.x; }
 
@@ -441,14 +454,17 @@ void Renderer::PlanCalls() {
         }
         const bool maskWrite = step.state.stencil == StencilOp::Increment || step.state.stencil == StencilOp::Decrement;
         if (draws && !maskWrite) {
-            // The nearest call of the same state that nothing drawn since overlaps.
+            // The earliest call of the same state that nothing drawn since overlaps. Going as far back as it may
+            // keeps the later calls clear of it, so that the draws after it (a card's glow over its background, the
+            // next card's icons) may pass them too: a list of cards then draws in a call per layer, not per card.
             size_t join = calls_.size();
+            const bool across = joinAcross_ && Placed(step);
             for (size_t c = calls_.size(); c-- > open;) {
-                if (calls_[c].state.Merges(step.state)) {
-                    const bool last = c + 1 == calls_.size();
-                    if (last || (joinAcross_ && Placed(step) && Passes(step, c + 1, margin))) join = c;
-                    break;
-                }
+                if (!calls_[c].state.Merges(step.state)) continue;
+                const bool last = c + 1 == calls_.size();
+                if (!last && !(across && Passes(step, c + 1, margin))) break;
+                join = c;
+                if (!across) break;
             }
             if (join < calls_.size()) {
                 Call& call = calls_[join];

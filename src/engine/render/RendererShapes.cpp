@@ -2,6 +2,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
@@ -65,8 +66,12 @@ void Renderer::Draw(const NineSliceDraw& slice) {
         int pieces = 0;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) pieces += drawn(row, col) ? 1 : 0;
-        CountRun(LookState(texture, slice.style, SpriteLook::FeaturesOf(slice.style)), pieces, true);
-        if (pieces > 0) Cover(Place(slice.world), r);
+        const State state = LookState(texture, slice.style, SpriteLook::FeaturesOf(slice.style));
+        if (pieces > 0) {
+            Begin(state);
+            Cover(Place(slice.world), r);
+        }
+        CountRun(state, pieces, true);
         return;
     }
     const glm::vec2 texSize =
@@ -82,18 +87,17 @@ void Renderer::Draw(const NineSliceDraw& slice) {
     look.SetFrameSize(r.Size());
     const State state = LookState(texture, slice.style, look.Features());
     const glm::mat4 world = Place(slice.world);
-    bool any = false;
+    bool covered = false;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (!drawn(row, col)) continue;
             const uint32_t base = Begin(state);
+            if (!std::exchange(covered, true)) Cover(world, r);
             AppendQuad(world, {{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}},
                        {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}}, r, look);
             AddIndices({0, 1, 2, 0, 2, 3}, base);
-            any = true;
         }
     }
-    if (any) Cover(world, r);
 }
 
 void Renderer::Draw(const MeshDraw& mesh) {
@@ -174,8 +178,10 @@ void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count
         return;
     }
     if (count <= 0) return;
-    CountRun(LookState(texture, style, SpriteLook::FeaturesOf(style)), count, true);
+    const State state = LookState(texture, style, SpriteLook::FeaturesOf(style));
+    Begin(state);
     Cover(Place(world), extent);
+    CountRun(state, count, true);
 }
 
 void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, uint32_t features,
@@ -189,8 +195,10 @@ void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, 
         ++current_.skippedDraws;
         return;
     }
-    CountRun(ContentState(texture, blend, mask, features), 1, true);
+    const State state = ContentState(texture, blend, mask, features);
+    Begin(state);
     Cover(Place(world), rect);
+    CountRun(state, 1, true);
 }
 
 void Renderer::Draw(const QuadListDraw& list) {
@@ -204,9 +212,12 @@ void Renderer::Draw(const QuadListDraw& list) {
     const Rect extent = CornersOf(list.quads);
     const glm::mat4 world = Place(list.world);
     if (!builds_) {
-        CountRun(LookState(texture, list.style, SpriteLook::FeaturesOf(list.style)),
-                 static_cast<int>(list.quads.size()), !list.anywhere);
-        if (!list.anywhere) Cover(world, extent);
+        const State state = LookState(texture, list.style, SpriteLook::FeaturesOf(list.style));
+        if (!list.anywhere) {
+            Begin(state);
+            Cover(world, extent);
+        }
+        CountRun(state, static_cast<int>(list.quads.size()), !list.anywhere);
         return;
     }
     const Rect bounds = list.bounds.Size() == glm::vec2(0.0f) ? extent : list.bounds;
@@ -214,6 +225,10 @@ void Renderer::Draw(const QuadListDraw& list) {
     SpriteLook look(list.style, builds_);
     look.SetFrameSize(bounds.Size());
     const State state = LookState(texture, list.style, look.Features());
+    if (!list.anywhere) {
+        Begin(state);
+        Cover(world, extent);
+    }
     for (const TexturedQuad& q : list.quads) {
         const uint32_t base = Begin(state);
         const glm::vec2 uvs[4] = {q.uv.min, {q.uv.min.x, q.uv.max.y}, q.uv.max, {q.uv.max.x, q.uv.min.y}};
@@ -225,10 +240,7 @@ void Renderer::Draw(const QuadListDraw& list) {
         current_.vertices += 4;
         ++current_.quads;
     }
-    if (list.anywhere)
-        steps_.back().anywhere = true;
-    else
-        Cover(world, extent);
+    if (list.anywhere) steps_.back().anywhere = true;
 }
 
 void Renderer::Draw(const LineDraw& line) {

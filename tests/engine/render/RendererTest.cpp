@@ -770,6 +770,46 @@ TEST_F(KeptFrames, AFrameOnlyCountedBatchesAndCountsAsOneBuiltWhole) {
     EXPECT_EQ(counted.vertices, built.vertices);
 }
 
+// A row of cards drawn card by card, each a background, an icon on another texture with a glow under it, and a badge
+// over the icon's corner on the background's texture: the next card's background follows the badge in one state, yet
+// lies apart from it. The cards draw in a call per layer however many there are, in a frame built or only counted,
+// and show what drawing each draw in the order given shows.
+TEST_F(KeptFrames, ARowOfCardsDrawsInACallPerLayer) {
+    const TextureId frame = Solid({200, 120, 160, 255});
+    const TextureId icon = Solid({40, 200, 255, 180});
+    auto cards = [&](int count) {
+        return [&, count](Renderer& r) {
+            for (int i = 0; i < count; ++i) {
+                const float x = 2.0f + static_cast<float>(i) * 15.0f;
+                r.Draw(SpriteAt(frame, Rect::FromCorner({x, 8}, {12, 40})));
+                SpriteDraw glow = SpriteAt(icon, Rect::FromCorner({x + 1, 20}, {10, 10}));
+                glow.style.blend = BlendMode::Additive;
+                r.Draw(glow);
+                r.Draw(SpriteAt(icon, Rect::FromCorner({x + 2, 22}, {8, 8})));
+                NineSliceDraw badge{.texture = frame, .rect = Rect::FromCorner({x + 7, 27}, {4, 4})};
+                badge.border = {1, 1, 1, 1};
+                r.Draw(badge);
+            }
+        };
+    };
+    Renderer& r = GetRenderer();
+    for (int count : {1, 4}) {
+        Record(cards(count));
+        EXPECT_EQ(r.LastFrame().drawCalls, 4) << count << " counted";
+        Keep(cards(count));
+        EXPECT_EQ(r.LastFrame().drawCalls, 4) << count << " built";
+        const Bitmap joined = r.Capture();
+        r.SetJoinAcross(false);
+        Keep(cards(count));
+        const Bitmap inOrder = r.Capture();
+        r.SetJoinAcross(true);
+        ASSERT_FALSE(joined.Empty());
+        EXPECT_TRUE(joined.pixels == inOrder.pixels) << count;
+    }
+    r.GetTextures().Free(frame);
+    r.GetTextures().Free(icon);
+}
+
 TEST_F(KeptFrames, AFrameWhoseTextureChangedSinceIsNotDrawnAsIfItHadNot) {
     Renderer& r = GetRenderer();
     const TextureId red = Solid(kRed);
