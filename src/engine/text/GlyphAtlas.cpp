@@ -25,18 +25,18 @@ std::optional<GlyphSlot> GlyphAtlas::Find(const GlyphKey& key) const {
     return it->second;
 }
 
-bool GlyphAtlas::Place(AtlasPage& page, int32_t w, int32_t h, int32_t& x, int32_t& y) {
+bool GlyphAtlas::Place(std::vector<Shelf>& shelves, int32_t w, int32_t h, int32_t& x, int32_t& y) {
     // The shortest shelf that takes the glyph; a shelf is never more than a third taller than what it holds.
     Shelf* best = nullptr;
-    for (auto& shelf : page.shelves) {
+    for (auto& shelf : shelves) {
         if (shelf.height < h || shelf.height > h + h / 3 + 2 || shelf.used + w > kPageSize) continue;
         if (!best || shelf.height < best->height) best = &shelf;
     }
     if (!best) {
-        int32_t nextY = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+        int32_t nextY = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
         if (nextY + h > kPageSize) return false;
-        page.shelves.push_back(Shelf{nextY, h, 0});
-        best = &page.shelves.back();
+        shelves.push_back(Shelf{nextY, h, 0});
+        best = &shelves.back();
     }
     x = best->used;
     y = best->y;
@@ -59,13 +59,13 @@ GlyphSlot GlyphAtlas::Reserve(const GlyphKey& key, int32_t width, int32_t height
     int32_t x = 0, y = 0;
     const auto style = std::tuple(key.font, key.outline64, key.scale64);
     size_t pageIndex = 0;
-    if (auto it = stylePages_.find(style); it != stylePages_.end() && Place(pages_[it->second], w, h, x, y)) {
+    if (auto it = stylePages_.find(style); it != stylePages_.end() && Place(pages_[it->second].shelves, w, h, x, y)) {
         pageIndex = it->second;
     } else {
-        while (pageIndex < pages_.size() && !Place(pages_[pageIndex], w, h, x, y)) ++pageIndex;
+        while (pageIndex < pages_.size() && !Place(pages_[pageIndex].shelves, w, h, x, y)) ++pageIndex;
         if (pageIndex == pages_.size()) {
             pages_.push_back(AtlasPage{CoverageBitmap(kPageSize, kPageSize), {}, 0, {}, PageChanges()});
-            Place(pages_.back(), w, h, x, y);
+            Place(pages_.back().shelves, w, h, x, y);
         }
     }
     stylePages_[style] = pageIndex;
@@ -80,6 +80,51 @@ GlyphSlot GlyphAtlas::Reserve(const GlyphKey& key, int32_t width, int32_t height
     slots_[key] = slot;
     page.unpainted.push_back({key, slot});
     return slot;
+}
+
+std::optional<GlyphSlot> GlyphAtlas::SlotOn(const GlyphKey& key, int32_t page) const {
+    const auto own = slots_.find(key);
+    if (own == slots_.end()) return std::nullopt;
+    if (own->second.page == page) return own->second;
+    const auto copies = copies_.find(key);
+    if (copies == copies_.end()) return std::nullopt;
+    const auto copy = std::ranges::find(copies->second, page, &GlyphSlot::page);
+    if (copy == copies->second.end()) return std::nullopt;
+    return *copy;
+}
+
+std::optional<std::vector<GlyphSlot>> GlyphAtlas::GatherOn(const std::vector<GlyphKey>& keys, int32_t page) {
+    if (page < 0 || page >= PageCount()) return std::nullopt;
+    AtlasPage& atlasPage = pages_[static_cast<size_t>(page)];
+    // Where each glyph that needs a copy would go, tried on the page's shelves as they stand before any is made.
+    std::vector<Shelf> shelves = atlasPage.shelves;
+    std::vector<GlyphSlot> slots;
+    std::vector<size_t> copies;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const auto own = slots_.find(keys[i]);
+        if (own == slots_.end() || own->second.page < 0) return std::nullopt;
+        std::optional<GlyphSlot> slot = SlotOn(keys[i], page);
+        // A glyph met twice in the text takes the place its first copy was given.
+        const auto earlier = std::ranges::find_if(copies, [&](size_t c) { return keys[c] == keys[i]; });
+        if (!slot && earlier != copies.end()) slot = slots[*earlier];
+        if (!slot) {
+            GlyphSlot copy = own->second;
+            if (!Place(shelves, copy.width + kGutter, copy.height + kGutter, copy.x, copy.y)) return std::nullopt;
+            copy.page = page;
+            slot = copy;
+            copies.push_back(i);
+        }
+        slots.push_back(*slot);
+    }
+    atlasPage.shelves = std::move(shelves);
+    for (const size_t i : copies) {
+        const GlyphSlot& copy = slots[i];
+        ++atlasPage.revision;
+        atlasPage.changes.Note(atlasPage.revision, {copy.x, copy.y, copy.width, copy.height});
+        atlasPage.unpainted.push_back({keys[i], copy});
+        copies_[keys[i]].push_back(copy);
+    }
+    return slots;
 }
 
 const CoverageBitmap& GlyphAtlas::Page(int32_t page) const {

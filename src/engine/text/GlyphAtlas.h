@@ -54,6 +54,13 @@ public:
     // next read. An empty picture, or one larger than a page, is remembered as having nothing to draw.
     GlyphSlot Reserve(const GlyphKey& key, int32_t width, int32_t height, int32_t left, int32_t top);
 
+    // Slots on `page` for every glyph of `keys`, in their order: a glyph's own where it lies there, else a copy of it
+    // there, made now. Copies are made only when every glyph that needs one finds room, so none is made in vain;
+    // none for a page without that room or a key never reserved with something to draw. A text whose glyphs were
+    // placed at different times gathers them on one page so, and draws in one call a layer, where it took one a
+    // page; a copy is painted as the glyph is, and the glyph keeps its own slot for the texts that found it there.
+    std::optional<std::vector<GlyphSlot>> GatherOn(const std::vector<GlyphKey>& keys, int32_t page);
+
     int32_t PageCount() const { return static_cast<int32_t>(pages_.size()); }
     // The page with every glyph placed on it painted: the glyphs' coverage, one byte a pixel.
     const CoverageBitmap& Page(int32_t page) const;
@@ -81,13 +88,17 @@ private:
         PageChanges changes;
     };
 
-    bool Place(AtlasPage& page, int32_t w, int32_t h, int32_t& x, int32_t& y);
+    static bool Place(std::vector<Shelf>& shelves, int32_t w, int32_t h, int32_t& x, int32_t& y);
+    // The glyph's slot on the page, its own or a copy made before; none when it has neither there.
+    std::optional<GlyphSlot> SlotOn(const GlyphKey& key, int32_t page) const;
     void Paint(AtlasPage& page) const;
 
     Painter painter_;
     // Reading a page paints it, which changes no answer the atlas gives.
     mutable std::vector<AtlasPage> pages_;
     std::unordered_map<GlyphKey, GlyphSlot, GlyphKeyHash> slots_;
+    // Copies of glyphs on pages other than their own (GatherOn), a few per glyph at most.
+    std::unordered_map<GlyphKey, std::vector<GlyphSlot>, GlyphKeyHash> copies_;
     // The page each style (a font at one raster scale and outline) last put a glyph on, tried first for its next
     // one: a label draws one call per run of glyphs on one page, and a small glyph (a dot, a comma) would otherwise
     // fill a gap on an earlier page and split its label's run.

@@ -43,6 +43,50 @@ void GroupByPage(std::vector<GlyphQuad>& quads) {
     }
 }
 
+// Where a glyph's slot lies on its page, in texture units from the top left.
+glm::vec4 UvOf(const GlyphSlot& slot) {
+    constexpr auto page = static_cast<float>(GlyphAtlas::kPageSize);
+    return {static_cast<float>(slot.x) / page, static_cast<float>(slot.y) / page,
+            static_cast<float>(slot.x + slot.width) / page, static_cast<float>(slot.y + slot.height) / page};
+}
+
+// The page a text's glyphs gather on when they lie on several: the newest of them, which has room the older ones
+// filled up before it was opened.
+int32_t GatheringPage(const std::vector<GlyphQuad>& quads) {
+    int32_t first = -1, newest = -1;
+    for (const GlyphQuad& q : quads) {
+        if (q.picture >= 0) continue;
+        if (first < 0) first = q.page;
+        newest = std::max(newest, q.page);
+    }
+    const bool several =
+        std::ranges::any_of(quads, [first](const GlyphQuad& q) { return q.picture < 0 && q.page != first; });
+    return several ? newest : -1;
+}
+
+// Moves the glyphs of a text that lie on several pages onto one, by copies of them there, when it has room for all:
+// a text whose glyphs were placed at different times (its letters on the first screen, a rarer one after many
+// others) then draws in one call a layer, where it took one a page and its layers' calls interleaved. Otherwise
+// the text keeps its pages, and GroupByPage draws each page's glyphs of a layer together.
+void GatherOnOnePage(GlyphAtlas& atlas, std::vector<GlyphQuad>& quads, const std::vector<GlyphKey>& keys) {
+    const int32_t page = GatheringPage(quads);
+    if (page < 0) return;
+    std::vector<size_t> moved;
+    std::vector<GlyphKey> movedKeys;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (quads[i].picture >= 0 || quads[i].page == page) continue;
+        moved.push_back(i);
+        movedKeys.push_back(keys[i]);
+    }
+    const std::optional<std::vector<GlyphSlot>> slots = atlas.GatherOn(movedKeys, page);
+    if (!slots) return;
+    for (size_t m = 0; m < moved.size(); ++m) {
+        GlyphQuad& q = quads[moved[m]];
+        q.page = page;
+        q.uv = UvOf((*slots)[m]);
+    }
+}
+
 }  // namespace
 
 TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& style, int32_t visibleCharacters,
@@ -63,6 +107,8 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
         return style.gradientTop + (style.gradientBottom - style.gradientTop) * t;
     };
     bool first = true;
+    // The atlas key of each glyph quad, beside it, for GatherOnOnePage; pictures have none.
+    std::vector<GlyphKey> keys;
     auto emitPicture = [&](const PlacedGlyph& g, GlyphLayer layer) {
         glm::vec2 shift = layer == GlyphLayer::Shadow ? style.shadowOffset : glm::vec2(0.0f);
         glm::vec2 low = g.origin + shift, high = low + g.pictureSize;
@@ -84,6 +130,7 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
                                        std::max(out.bounds.z, rect.z), std::max(out.bounds.w, rect.w));
         first = false;
         out.quads.push_back(quad);
+        keys.emplace_back();
     };
     auto emit = [&](const PlacedGlyph& g, GlyphLayer layer) {
         if (g.picture >= 0) {
@@ -114,9 +161,7 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
         } else {
             quad.colors = {bottom, top, top, bottom};
         }
-        constexpr auto page = static_cast<float>(GlyphAtlas::kPageSize);
-        quad.uv = {static_cast<float>(slot.x) / page, static_cast<float>(slot.y) / page,
-                   static_cast<float>(slot.x + slot.width) / page, static_cast<float>(slot.y + slot.height) / page};
+        quad.uv = UvOf(slot);
         quad.page = slot.page;
         quad.charIndex = g.charIndex;
         quad.layer = layer;
@@ -126,6 +171,7 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
                                        std::max(out.bounds.z, x1), std::max(out.bounds.w, y1));
         first = false;
         out.quads.push_back(quad);
+        keys.push_back(key);
     };
     auto shown = [&](const PlacedGlyph& g) { return visibleCharacters < 0 || g.charIndex < visibleCharacters; };
     auto pass = [&](GlyphLayer layer) {
@@ -135,6 +181,7 @@ TextQuads TextEngine::BuildQuads(const TextLayout& layout, const TextStyle& styl
     if (style.shadow) pass(GlyphLayer::Shadow);
     if (outline64 > 0) pass(GlyphLayer::Outline);
     pass(GlyphLayer::Fill);
+    GatherOnOnePage(atlas_, out.quads, keys);
     GroupByPage(out.quads);
     return out;
 }

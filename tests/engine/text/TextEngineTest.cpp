@@ -408,6 +408,14 @@ TEST(TextEngine, LettersOfOneTextOnTwoPagesDrawAPageAtATime) {
     ASSERT_NE(firstFill.page, lastFill.page);
     const std::string mixed = {alphabet[static_cast<size_t>(firstFill.charIndex)],
                                alphabet[static_cast<size_t>(lastFill.charIndex)]};
+    // The same two letters in thinner outlines, each a glyph of its own a hair smaller, fill every page until two
+    // more are opened: the letters find no room to gather on one page, and keep their own.
+    const int32_t pages = engine.Atlas().PageCount();
+    TextStyle filler = style;
+    for (int i = 1; engine.Atlas().PageCount() < pages + 2; ++i) {
+        filler.outlineWidth = style.outlineWidth - 0.01f * static_cast<float>(i);
+        engine.BuildQuads(*engine.Layout(mixed, filler), filler, -1, kBigRaster);
+    }
 
     const TextQuads quads = engine.BuildQuads(*engine.Layout(mixed + mixed + mixed, style), style, -1, kBigRaster);
     ASSERT_EQ(quads.quads.size(), 12u);  // six outlines, then six fills
@@ -420,6 +428,44 @@ TEST(TextEngine, LettersOfOneTextOnTwoPagesDrawAPageAtATime) {
             EXPECT_GT(q.charIndex, quads.quads[i - 1].charIndex) << "text order within a page";
         }
     }
+}
+
+// Where the newest of its pages has room, a text whose letters were placed at different times gathers them there
+// as copies: its quads lie on one page, a run a layer, and it shows as it would with every letter placed at once.
+TEST(TextEngine, LettersOfOneTextGatherOnThePageWithRoom) {
+    TextEngine engine;
+    TextStyle style = Style(80.0f);
+    style.outlineWidth = 2.0f;
+    constexpr float kRaster = 4.0f;  // letters some 320 pixels high: these fill a page and start another
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const TextQuads placed = engine.BuildQuads(*engine.Layout(letters, style), style, -1, kRaster);
+    ASSERT_EQ(engine.Atlas().PageCount(), 2);
+    const GlyphQuad& first = *std::find_if(placed.quads.begin(), placed.quads.end(),
+                                           [](const GlyphQuad& q) { return q.layer == GlyphLayer::Fill; });
+    const GlyphQuad& last = placed.quads.back();
+    ASSERT_EQ(first.page, 0);
+    ASSERT_EQ(last.page, 1);
+    const std::string mixed = {letters[static_cast<size_t>(first.charIndex)],
+                               letters[static_cast<size_t>(last.charIndex)]};
+
+    const TextQuads gathered = engine.BuildQuads(*engine.Layout(mixed, style), style, -1, kRaster);
+    ASSERT_EQ(gathered.quads.size(), 4u);
+    for (const GlyphQuad& q : gathered.quads) EXPECT_EQ(q.page, 1);
+    EXPECT_EQ(RunsOf(gathered.quads).size(), 1u);
+    // The letter keeps its own place on the first page for the texts that found it there.
+    const TextQuads again = engine.BuildQuads(*engine.Layout(letters, style), style, -1, kRaster);
+    EXPECT_EQ(std::find_if(again.quads.begin(), again.quads.end(),
+                           [](const GlyphQuad& q) { return q.layer == GlyphLayer::Fill; })
+                  ->page,
+              0);
+
+    TextEngine fresh;
+    const TextQuads together = fresh.BuildQuads(*fresh.Layout(mixed, style), style, -1, kRaster);
+    Bitmap shown(1000, 700), expected(1000, 700);
+    ComposeText(shown, gathered, engine.Atlas(), {50.0f, 50.0f}, kRaster);
+    ComposeText(expected, together, fresh.Atlas(), {50.0f, 50.0f}, kRaster);
+    ASSERT_GE(InkBounds(expected, 128).x, 0);
+    EXPECT_TRUE(shown.pixels == expected.pixels);
 }
 
 TEST(TextEngine, OutlineWidensInkByItsWidth) {
