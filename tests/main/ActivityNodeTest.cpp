@@ -50,7 +50,7 @@ struct ActivityNodeTest : testing::Test {
     size_t Jumped() const { return face->jumpObjContent ? face->jumpObjContent->ChildCount() : 0; }
 };
 
-TEST_F(ActivityNodeTest, TheCountIsCappedAndOnlyAFullGaugeCompletes) {
+TEST_F(ActivityNodeTest, TheCountIsKeptWithinItsSpanAndOnlyAFullGaugeCompletes) {
     struct Case {
         int current, total;
         const char* text;
@@ -58,7 +58,9 @@ TEST_F(ActivityNodeTest, TheCountIsCappedAndOnlyAFullGaugeCompletes) {
         bool completes;
     };
     for (const Case& c :
-         {Case{0, 5, "0/5", 0.125f, false}, Case{5, 5, "5/5", 0.875f, true}, Case{7, 5, "5/5", 0.875f, true}}) {
+         {Case{0, 5, "0/5", 0.125f, false}, Case{5, 5, "5/5", 0.875f, true}, Case{7, 5, "5/5", 0.875f, true},
+          // a gauge animated from before a jump of many levels starts below its span: it shows an empty one
+          Case{-41, 9, "0/9", 0.125f, false}}) {
         int completed = 0;
         face->SetProgress(c.current, c.total, 0, true, [&completed] { ++completed; });
         EXPECT_EQ(Count(), c.text);

@@ -93,12 +93,14 @@ void ActivityNode::SetProgress(int32_t current, int32_t total, float progressAni
 }
 
 void ActivityNode::SetProgressTxt(int32_t current, int32_t total) {
+    // A gauge that starts from before a jump of several levels (a cloud save brought in, the level set from the
+    // support tools) can be asked for a count below 0: it shows 0.
     if (Label* text = progressText.Get())
-        text->SetText(std::to_string(std::min(current, total)) + "/" + std::to_string(total));
+        text->SetText(std::to_string(std::clamp(current, 0, std::max(total, 0))) + "/" + std::to_string(total));
 }
 
 void ActivityNode::SetProgress(float progress, float progressAnimTime, bool needComplete, const Callback& callback) {
-    progress = std::min(progress, 1.0f);
+    progress = std::clamp(progress, 0.0f, 1.0f);
     const bool full = progress >= 1.0f;
     SetActive(fullObj, full);
     SetActive(nonFullObj, !full);

@@ -29,11 +29,17 @@ constexpr float kFaceReleaseDelay = 5;
 constexpr float kDotsMaxHalfWidth = 350;
 constexpr float kDotsFallbackX = 360;
 constexpr float kDotsDelay = 0.1f;
+// On the shortest screens (a 4:3 tablet) the main screen's counters and the weekly collection's bar take as much
+// height as on a phone, so she stands smaller and lower, her face below the bar, and the head zoom's pivot follows
+// her face down.
+constexpr float kShortRoleScale = 0.66f;
+constexpr float kShortRoleLift = -50;
+constexpr float kShortHeadPivot = 0.17f;
 
 Tweens* TweenEngine() { return TweenMakeU::Engine(); }
 
 // How far above the middle of the stage the face is, as a share of its height, on this screen.
-float HeadPivotOffset() { return ScreenU::GetFloatByDSHeight(0.3f, 0.38f, 0.36f); }
+float HeadPivotOffset() { return ScreenU::GetFloatByDSHeight(kShortHeadPivot, 0.38f, 0.36f); }
 
 }  // namespace
 
@@ -41,9 +47,9 @@ void DressScene::Start() {
     Super::Start();
     if (DressRole* role = dressRole.Get()) {
         Node& node = role->GetNode();
-        node.SetLocalScale(ScreenU::GetFloatByDSHeight(0.8f, 1, 1));
+        node.SetLocalScale(ScreenU::GetFloatByDSHeight(kShortRoleScale, 1, 1));
         glm::vec3 at = node.LocalPosition();
-        at.y += ScreenU::GetFloatByDSHeight(60, 30, 0);
+        at.y += ScreenU::GetFloatByDSHeight(kShortRoleLift, 30, 0);
         node.SetLocalPosition(at);
         if (Tweens* tweens = TweenEngine()) {
             glm::vec3 breathIn = node.LocalScale();
