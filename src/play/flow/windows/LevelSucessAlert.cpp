@@ -36,6 +36,9 @@ VR_REGISTER_COMPONENT(LevelSucessAlert)
 
 namespace {
 
+// The screen height the window is laid out for; taller screens spread it.
+constexpr float kDesignH = 1920;
+
 constexpr std::string_view kWinSound = "LevelScene/You_Win";
 constexpr std::string_view kWinMusic = "LevelScene/BGM_You_Win";
 constexpr std::string_view kCounterSound = "LevelScene/Coin_Counter";
@@ -117,12 +120,21 @@ void LevelSucessAlert::InitView() {
             const float scale = root ? root->LocalScale().x : 1.0f;
             if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
             panel->SetLocalScale(1.0f);
-            bottomHeight = box.SizeDelta().y;
+            // It stands on the screen's bottom, raised by its holder's offset.
+            Node* holder = panel->Parent();
+            const float raised =
+                holder && holder->Get<RectTransform>() ? RectTransform::Of(*holder).AnchoredPosition().y : 0;
+            bottomHeight = raised + box.SizeDelta().y;
         }
         ShowWinningStreak();
     } else if (isShowNewFriendTask) {
         ShowNewFriendTask();
     }
+    PlaceForBottomPanel();
+}
+
+// The buttons stand above the panel at the bottom, with the star and the title spread over the room left.
+void LevelSucessAlert::PlaceForBottomPanel() {
     Node* buttons = btnsRect.Get();
     const float buttonsHeight = buttons ? RectTransform::Of(*buttons).SizeDelta().y : 0.0f;
     const Layout at = LayoutFor(static_cast<float>(ScreenU::DesignSize_Height()), buttonsHeight, bottomHeight);
@@ -136,30 +148,34 @@ void LevelSucessAlert::InitView() {
 
 void LevelSucessAlert::ShowNewFriendTask() {
     // The panel is preloaded with the window, so it is made at once and the layout can count its height.
-    constexpr float kPanelGap = 100;
+    constexpr float kPanelGap = 30;
     Node* parent = newFriendTaskParent.Get();
     if (!parent) return;
     if (isCanShowBanner) ADMgr::HideBanner();
-    AssetUEx::Instantiate(*this, NewFriendTaskInfo::kPath, parent,
-                          InstanceCallback(*this, [this](const std::string&, Node* made) {
-                              if (!made) return;
-                              auto& box = RectTransform::Of(*made);
-                              box.SetAnchoredPosition(bottomOriPos);
-                              newFriendTaskInfo = made;
-                              if (auto* strip = made->Get<NewFriendTaskInfo>()) {
-                                  strip->Init(levelDifficultyType);
-                                  strip->ShowLevelSuccess();
-                              }
-                              const Node* root = rootObj.Get();
-                              const float scale = root ? root->LocalScale().x : 1.0f;
-                              if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
-                              made->SetLocalScale(1.0f);
-                              bottomHeight = box.SizeDelta().y + kPanelGap;
-                          }));
+    AssetUEx::Instantiate(
+        *this, NewFriendTaskInfo::kPath, parent, InstanceCallback(*this, [this](const std::string&, Node* made) {
+            if (!made) return;
+            auto& box = RectTransform::Of(*made);
+            box.SetAnchoredPosition(bottomOriPos);
+            newFriendTaskInfo = made;
+            if (auto* strip = made->Get<NewFriendTaskInfo>()) {
+                strip->Init(levelDifficultyType);
+                strip->ShowLevelSuccess();
+            }
+            const Node* root = rootObj.Get();
+            const float scale = root ? root->LocalScale().x : 1.0f;
+            if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
+            made->SetLocalScale(1.0f);
+            // Its middle stands bottomOriPos from the screen's middle: the buttons clear its top.
+            const float screenH = std::max(static_cast<float>(ScreenU::DesignSize_Height()), kDesignH);
+            bottomHeight = screenH / 2 + bottomOriPos.y + box.SizeDelta().y / 2 + kPanelGap;
+            // A panel that arrives after the window was laid out moves the buttons up over it.
+            PlaceForBottomPanel();
+        }));
 }
 
 LevelSucessAlert::Layout LevelSucessAlert::LayoutFor(float h, float buttonsHeight, float bottom) const {
-    constexpr float kDesignH = 1920, kBestH = 2400;
+    constexpr float kBestH = 2400;
     constexpr float kGap = 20;
     // The star sits above the middle between title and buttons, higher with the doubling offer's wider row.
     constexpr float kStarLiftAd = 100, kStarLift = 40;

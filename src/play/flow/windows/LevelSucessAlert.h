@@ -116,6 +116,7 @@ private:
     Routine ShowSucess();
     void OnLookAdEnd();
     void InitView();
+    void PlaceForBottomPanel();
     // The doubled coins count up beside the coin, which springs, and burst in the tray.
     Routine AdCoinNumAni();
     void ShowCoinEffect();
