@@ -215,8 +215,12 @@ void World::RunFrameHooks(std::vector<Tracked>& list, bool late, float dt) {
     constexpr int64_t kSweepEvery = 64;
     bool sawDead = clock_.frame % kSweepEvery == 0;
     for (size_t i = 0; i < count; ++i) {
-        const Tracked t = list[i];
-        if (!t.hooked) continue;
+        // Most entries are idle: they are passed over in a tight loop of their own. The list is read afresh after
+        // each hook, which may have added to it (and moved it) or hooked or unhooked any entry.
+        const Tracked* entries = list.data();
+        while (i < count && !entries[i].hooked) ++i;
+        if (i == count) break;
+        const Tracked t = entries[i];
         if (ObjectTable::Lookup(t.id) != t.component) {
             sawDead = true;
             continue;
