@@ -123,8 +123,11 @@ TEST(LevelDocument, EverySectionSurvivesReadWriteRead) {
 }
 
 // Every value of the full level replaced in turn by something of another kind, or by a number out of range: each
-// read gives a level, whose written form reads back and settles, or a logged error.
-TEST(LevelDocument, MutatedLevelsGiveALevelOrAnError) {
+// read gives a level, whose written form reads back and settles, or a logged error. A replacement a test, as the
+// whole set takes minutes under the sanitisers.
+class MutatedLevelTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MutatedLevelTest, GivesALevelOrAnError) {
     // Records of a kind their section does not hold, or lines off any row or column, are left out with a word.
     test::ExpectLoggedErrors({"关卡配置读取错误", "is left out"});
     using Step = std::variant<std::string, size_t>;
@@ -147,38 +150,39 @@ TEST(LevelDocument, MutatedLevelsGiveALevelOrAnError) {
     Json original = Parse(kEverySection);
     std::vector<Step> root;
     collect(original, root);
-    const char* replacements[] = {"null",      "-1", "2147483648", "-2147483648", "99999", R"("x")",
-                                  R"("1,2,")", "{}", "[]",         "[[]]",        "true"};
+    const char* const replacement = GetParam();
     int levels = 0, errors = 0;
     for (const auto& path : paths) {
         if (path.empty()) continue;
-        for (const char* replacement : replacements) {
-            Json mutated = original.Copy();
-            JsonValue node = mutated;
-            for (const auto& step : path)
-                node = std::holds_alternative<size_t>(step) ? node[std::get<size_t>(step)]
-                                                            : node[std::get<std::string>(step)];
-            node.Assign(Parse(replacement));
-            auto level = LevelConfig::TryLoadLevelConfig(mutated, 1, "1.json");
-            if (!level) {
-                ++errors;
-                continue;
-            }
-            ++levels;
-            // One write may still drop what does nothing (weights of 0 leave an empty section behind); from the
-            // second on, the text stays put.
-            std::string written = level->SaveLevelConfig().Dump();
-            auto again = LevelConfig::TryLoadLevelConfig(Parse(written), 1, "1.json");
-            ASSERT_TRUE(again) << written;
-            std::string rewritten = again->SaveLevelConfig().Dump();
-            auto third = LevelConfig::TryLoadLevelConfig(Parse(rewritten), 1, "1.json");
-            ASSERT_TRUE(third) << rewritten;
-            ASSERT_EQ(third->SaveLevelConfig().Dump(), rewritten);
+        Json mutated = original.Copy();
+        JsonValue node = mutated;
+        for (const auto& step : path)
+            node =
+                std::holds_alternative<size_t>(step) ? node[std::get<size_t>(step)] : node[std::get<std::string>(step)];
+        node.Assign(Parse(replacement));
+        auto level = LevelConfig::TryLoadLevelConfig(mutated, 1, "1.json");
+        if (!level) {
+            ++errors;
+            continue;
         }
+        ++levels;
+        // One write may still drop what does nothing (weights of 0 leave an empty section behind); from the
+        // second on, the text stays put.
+        std::string written = level->SaveLevelConfig().Dump();
+        auto again = LevelConfig::TryLoadLevelConfig(Parse(written), 1, "1.json");
+        ASSERT_TRUE(again) << written;
+        std::string rewritten = again->SaveLevelConfig().Dump();
+        auto third = LevelConfig::TryLoadLevelConfig(Parse(rewritten), 1, "1.json");
+        ASSERT_TRUE(third) << rewritten;
+        ASSERT_EQ(third->SaveLevelConfig().Dump(), rewritten);
     }
     EXPECT_GT(levels, 0);
     EXPECT_GT(errors, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryValueReplacedBy, MutatedLevelTest,
+                         ::testing::Values("null", "-1", "2147483648", "-2147483648", "99999", R"("x")", R"("1,2,")",
+                                           "{}", "[]", "[[]]", "true"));
 
 TEST(LevelDocument, OlderKeysAreReadUnderTheNewNames) {
     auto level = Read(R"({"mapRow": 0, "mapCol": 0,

@@ -23,6 +23,7 @@
 #include "play/PlayBoard.h"
 #include "play/flow/GoalItem.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -236,20 +237,44 @@ protected:
     }
 };
 
-TEST_F(ShippedLevelsTest, EveryLevelStartsWithNoMatchAndAMoveInBothLayouts) {
+// The levels are checked a hundred at a time, each hundred a test of its own, so that ctest spreads them over its jobs:
+// under the sanitisers the whole run takes minutes, and as one test it finished last.
+constexpr int kLevelsPerRange = 100;
+constexpr int kRanges = (PlayerData::kLastLevelId + kLevelsPerRange - 1) / kLevelsPerRange;
+int FirstOf(int range) { return range * kLevelsPerRange + 1; }
+int LastOf(int range) { return std::min(PlayerData::kLastLevelId, FirstOf(range) + kLevelsPerRange - 1); }
+
+const char* const kLayoutFolders[] = {"Configs/Level/", "Configs/Level_B/"};
+
+bool HasSecondLayout(int id) {
+    return FileDBU::Env().assets->Exists(FileDBU::PackagedAddress(kLayoutFolders[1] + std::to_string(id)));
+}
+
+class ShippedLevelRangeTest : public ShippedLevelsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevelRangeTest, EveryLevelStartsWithNoMatchAndAMoveInBothLayouts) {
     // The start button offers every level up to the last, so none of them may be missing.
-    int checked = 0;
-    for (int id = 1; id <= PlayerData::kLastLevelId; ++id) {
-        for (const std::string folder : {"Configs/Level/", "Configs/Level_B/"}) {
+    for (int id = FirstOf(GetParam()); id <= LastOf(GetParam()); ++id) {
+        for (const char* folder : kLayoutFolders) {
+            if (folder != kLayoutFolders[0] && !HasSecondLayout(id)) continue;
             const std::string path = folder + std::to_string(id);
-            if (folder != "Configs/Level/" && !FileDBU::Env().assets->Exists(FileDBU::PackagedAddress(path))) continue;
             auto level = Read(path, id);
             ASSERT_TRUE(level) << path;
             Check(std::move(level), path);
-            ++checked;
         }
     }
-    EXPECT_GT(checked, PlayerData::kLastLevelId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelRangeTest, ::testing::Range(0, kRanges),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(FirstOf(info.param)) + "_to_" + std::to_string(LastOf(info.param));
+                         });
+
+// The second layouts are looked up by the address the ranges use: one that found none would check no second layout.
+TEST_F(ShippedLevelsTest, SomeLevelsHaveASecondLayout) {
+    int second = 0;
+    for (int id = 1; id <= PlayerData::kLastLevelId; ++id) second += HasSecondLayout(id) ? 1 : 0;
+    EXPECT_GT(second, 0);
 }
 
 }  // namespace
