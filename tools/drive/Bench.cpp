@@ -171,7 +171,7 @@ bool MainScreenUp() {
 }
 
 bool Launched(DriveSession& session, std::string& error) {
-    for (int frame = 0; frame < static_cast<int>(kLaunchLimit / DriveSession::kFrame); ++frame) {
+    for (int frame = 0; frame < DriveSession::FramesIn(kLaunchLimit); ++frame) {
         if (MainScreenUp()) return true;
         session.Frames(1);
     }
@@ -220,7 +220,7 @@ int RunBench(DriveSession& session, Clock::time_point started, const std::vector
         worstOf.Append(Json(scenario.name));
     }
     Json summary = Line(nullptr, worst);
-    summary.Set("worst_of", std::move(worstOf));
+    summary.Set("worst_of", worstOf);
     summary.Set("startup_ms", Json(Rounded(startupMs)));
     summary.Set("peak_mb", Json(Rounded(static_cast<double>(ProcessMemory::Now().peakBytes) / (1 << 20))));
     Print(summary);

@@ -18,6 +18,8 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
+FramePlan framePlan;
+
 extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
 
 // The driver's frames are seen only when a step or the bench asks for one: the others are not made at all.
@@ -36,11 +38,30 @@ void DriveSession::CatchStopSignals() {
     for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 
+void DriveSession::SetFramePlan(const FramePlan& plan) { framePlan = plan; }
+const FramePlan& DriveSession::Plan() { return framePlan; }
+double DriveSession::FrameSeconds() { return 1.0 / framePlan.rate; }
+int DriveSession::FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * framePlan.rate)); }
+
 bool IsTemplate(const std::filesystem::path& file, const std::string& address) {
     return file.extension() == ".xml" && !address.starts_with("styles/");
 }
 
-DriveSession::DriveSession(AppOptions options) : options_(std::move(options)) { options_.headless = true; }
+DriveSession::DriveSession(AppOptions options) : options_(std::move(options)) {
+    options_.headless = true;
+    frameRandom_.seed(static_cast<uint32_t>(options_.seed));
+}
+
+// A steady frame, or a long one once its time has come; the gaps between long frames are drawn between half and one
+// and a half times the plan's, so that they fall on every kind of moment.
+float DriveSession::NextFrameSeconds() {
+    if (framePlan.longEvery <= 0) return static_cast<float>(FrameSeconds());
+    if (nextLongFrame_ == 0)
+        nextLongFrame_ = framePlan.longEvery * std::uniform_real_distribution(0.5, 1.5)(frameRandom_);
+    if (secondsRun_ < nextLongFrame_) return static_cast<float>(FrameSeconds());
+    nextLongFrame_ = secondsRun_ + framePlan.longEvery * std::uniform_real_distribution(0.5, 1.5)(frameRandom_);
+    return static_cast<float>(framePlan.longSeconds);
+}
 
 bool DriveSession::Start(std::string& error) {
     botRandom_.seed(static_cast<uint32_t>(options_.seed));
@@ -68,24 +89,29 @@ bool DriveSession::StartNewPlayer(std::string& error) {
 void DriveSession::Stop() { app_.reset(); }
 
 void DriveSession::Frames(int count) {
-    framesRun_ += count > 0 ? count : 0;
     for (int i = 0; i < count; ++i) {
         if (stopSignal != 0) throw DriveStopped{stopSignal};
+        const float dt = NextFrameSeconds();
+        secondsRun_ += dt;
         if (!meter_) {
-            app_->Frame(kFrame);
+            app_->Frame(dt);
             continue;
         }
         meter_->BeforeFrame();
         const auto start = std::chrono::steady_clock::now();
-        app_->Frame(kFrame);
+        app_->Frame(dt);
         meter_->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
-void DriveSession::Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+void DriveSession::Seconds(double seconds) {
+    // Until the time has passed, which a long frame may overshoot.
+    const double end = secondsRun_ + seconds - FrameSeconds() / 2;
+    while (secondsRun_ < end) Frames(1);
+}
 
 bool DriveSession::Settle(double limit) {
-    int frames = static_cast<int>(limit / kFrame);
+    int frames = FramesIn(limit);
     for (int i = 0; i < frames; ++i) {
         if (DriveRegistry::Busy().empty()) return true;
         Frames(1);

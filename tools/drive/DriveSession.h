@@ -1,5 +1,6 @@
-// A game run headless on virtual time for the driver: 60 frames a game second, input injected through the same
-// path the platform uses, and the game made again on `restart` over the same data folder.
+// A game run headless on virtual time for the driver: 60 frames a game second unless the run's frame plan says
+// otherwise, input injected through the same path the platform uses, and the game made again on `restart` over the
+// same data folder.
 #pragma once
 #include "app/App.h"
 
@@ -25,9 +26,21 @@ struct DriveStopped {
     int signal = 0;
 };
 
+// How long the driver's frames last: a steady rate, and now and then one long frame, as a phone that stalls on a
+// slow load or another app gives. Every session of the run plays to the same plan.
+struct FramePlan {
+    double rate = 60;          // frames a second
+    double longEvery = 0;      // about this many seconds between long frames; 0 for none
+    double longSeconds = 0.5;  // how long a long frame lasts
+};
+
 class DriveSession {
 public:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static void SetFramePlan(const FramePlan& plan);
+    static const FramePlan& Plan();
+    // A steady frame's length, and how many steady frames a span of time takes.
+    static double FrameSeconds();
+    static int FramesIn(double seconds);
 
     // Has SIGINT and SIGTERM stop the driver at its next frame. Called before anything starts, so that the platform
     // layer leaves the two signals to the driver: its own handlers would only pause a game nobody resumes.
@@ -43,8 +56,8 @@ public:
     App& GetApp() { return *app_; }
 
     void Frames(int count);
-    // Frames run since the session was made, across restarts: the driver's own count of game time.
-    int64_t FramesRun() const { return framesRun_; }
+    // The time the frames covered since the session was made, across restarts: the driver's own clock.
+    double SecondsRun() const { return secondsRun_; }
     // While set, every frame the session runs is timed and counted by the meter.
     void SetMeter(FrameMeter* meter) { meter_ = meter; }
     FrameMeter* Meter() const { return meter_; }
@@ -67,8 +80,13 @@ private:
     AppOptions options_;
     std::unique_ptr<App> app_;
     FrameMeter* meter_ = nullptr;
-    int64_t framesRun_ = 0;
+    double secondsRun_ = 0;
+    // When the next long frame falls, and what draws the gaps between them, seeded from the session's seed.
+    double nextLongFrame_ = 0;
+    std::mt19937 frameRandom_;
     std::mt19937 botRandom_;
+
+    float NextFrameSeconds();
 };
 
 }  // namespace vr

@@ -115,7 +115,7 @@ FrameMeter::Figures FrameMeter::Result(double wallSeconds) const {
     figures.frameMs = Percentile(drawnFrames_, 0.5) * 1000.0;
     figures.floorMs = Percentile(floors_, 0.5) * 1000.0;
     const double running = wallSeconds - sampledSeconds_;
-    const double gameSeconds = static_cast<double>(updates_.size()) * DriveSession::kFrame;
+    const double gameSeconds = static_cast<double>(updates_.size()) * DriveSession::FrameSeconds();
     figures.simSpeed = running > 0 ? gameSeconds / running : 0;
     figures.simSpeedCpu = runningCpuSeconds_ > 0 ? gameSeconds / runningCpuSeconds_ : 0;
     return figures;

@@ -92,6 +92,17 @@ int Drive(int argc, char** argv) {
     cli.add_option(
         "--language", options.language,
         "Language for this run, over the saved one: en, ja, zh-Hans, zh-Hant... or a file suffix such as RU or ZHT");
+    vr::FramePlan frames;
+    cli.add_option("--frame-rate", frames.rate, "Frames a second of the virtual clock")
+        ->default_val(60)
+        ->check(CLI::Range(1.0, 1000.0));
+    cli.add_option("--long-frames", frames.longEvery,
+                   "Now and then, about this many seconds apart, one frame lasts --long-frame-length (0: never)")
+        ->default_val(0)
+        ->check(CLI::Range(0.0, 100000.0));
+    cli.add_option("--long-frame-length", frames.longSeconds, "Seconds that a long frame lasts")
+        ->default_val(0.5)
+        ->check(CLI::Range(0.001, 10.0));
 
     std::string scriptFile;
     vr::GalleryPlan galleryPlan;
@@ -140,6 +151,7 @@ int Drive(int argc, char** argv) {
         std::fprintf(stderr, "--size wants WxH\n");
         return 2;
     }
+    DriveSession::SetFramePlan(frames);
     TempFolder temp;
     if (options.dataDir.empty()) {
         temp.path = fs::temp_directory_path() / fmt::format("velvetrow-drive-{}", ::getpid());

@@ -210,7 +210,8 @@ private:
         Engine& engine = session_.GetApp().GetEngine();
         engine.SetPaused(true);
         Frames(2);
-        if (ManualClock* clock = engine.VirtualClock()) clock->SetEpochMs(clock->NowEpochMs() + minutes * 60'000);
+        if (ManualClock* clock = engine.VirtualClock())
+            clock->SetEpochMs(clock->NowEpochMs() + int64_t{minutes} * 60'000);
         engine.SetPaused(false);
     }
 
@@ -266,8 +267,8 @@ private:
 
     // Starts from a player who has unlocked the plan's level, on a launch of that save.
     bool ReachFirst(std::string& error) { return ReachAndRelaunch(session_, plan_.reach, error); }
-    double GameSeconds() const { return static_cast<double>(session_.FramesRun()) * DriveSession::kFrame; }
-    void Seconds(double seconds) { Frames(std::max(1, static_cast<int>(seconds / DriveSession::kFrame + 0.5))); }
+    double GameSeconds() const { return session_.SecondsRun(); }
+    void Seconds(double seconds) { Frames(std::max(1, DriveSession::FramesIn(seconds))); }
 
     glm::vec2 Screen() const { return glm::vec2(session_.GetApp().GetEngine().ScreenSize()); }
     glm::vec2 AnyPoint() {

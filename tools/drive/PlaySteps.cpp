@@ -63,7 +63,7 @@ bool CacheLevelFile(const std::string& address, std::string& error) {
 // launch reads the level cache afresh, so a level file cached before it would be lost.
 void WaitForLaunch(DriveSession& session) {
     SceneMgr* scenes = SceneMgr::Instance();
-    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
+    const int frames = DriveSession::FramesIn(kOpenLimit);
     for (int i = 0; i < frames && scenes && (scenes->isSceneLoading || !GameMgr::isLaunchScene_Closed()); ++i)
         session.Frames(1);
 }
@@ -78,7 +78,7 @@ bool ReachAndRelaunch(DriveSession& session, int level, std::string& error) {
     constexpr double kLaunchLimit = 120;
     const auto* reach = DriveRegistry::FindStep("reach");
     if (!reach) return Fail(error, "the game has no reach step");
-    for (int i = 0; i < static_cast<int>(kLaunchLimit / DriveSession::kFrame); ++i) {
+    for (int i = 0; i < DriveSession::FramesIn(kLaunchLimit); ++i) {
         if (DriveRegistry::State({"scene"})["scene"].Text() == "MainScene") break;
         session.Frames(1);
     }
@@ -109,7 +109,7 @@ GameStartAlert* OpenStartWindow(DriveSession& session, int levelId, std::string&
         config = std::move(level);
         answered = true;
     });
-    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
+    const int frames = DriveSession::FramesIn(kOpenLimit);
     for (int i = 0; i < frames && !answered; ++i) session.Frames(1);
     if (!config) {
         Fail(error, fmt::format("level {} has no configuration", levelId));
@@ -153,7 +153,7 @@ bool WaitForLevelEnd(DriveSession& session, std::string& error) {
     const bool over = level->gameStatus() == LevelGameStatus::Over || LevelTargetMgr::IsAllLevelTargetFinish(false) ||
                       LevelSceneMgr::getRemainStep_IncludeExtra() <= 0;
     if (!over) return true;
-    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
+    const int frames = DriveSession::FramesIn(kOpenLimit);
     for (int i = 0; i < frames; ++i) {
         AlertMgr* alerts = AlertMgr::Instance();
         if (alerts && alerts->IsAnyAlertOpening()) return true;
@@ -175,7 +175,7 @@ bool WaitForLevelEnd(DriveSession& session, std::string& error) {
 bool OpenLevel(DriveSession& session, int levelId, std::string& error) {
     SceneMgr* scenes = SceneMgr::Instance();
     if (!scenes) return Fail(error, "the game has no scene manager yet");
-    const int frames = static_cast<int>(kOpenLimit / DriveSession::kFrame);
+    const int frames = DriveSession::FramesIn(kOpenLimit);
     WaitForLaunch(session);
     // From a level, the level being left stays playable until the switch begins: wait for the new one.
     const LevelLogic* leaving = LevelLogic::Instance();
@@ -208,7 +208,7 @@ bool CellScreenPoint(DriveSession& session, int row, int col, glm::vec2& out, st
 bool WaitForGuideStep(DriveSession& session) {
     // A board step shows a second after the board has settled, and its window a frame after it was chosen.
     constexpr double kGuideLimit = 5;
-    for (int i = 0; i < static_cast<int>(kGuideLimit / DriveSession::kFrame); ++i) {
+    for (int i = 0; i < DriveSession::FramesIn(kGuideLimit); ++i) {
         if (!GuideStepPending()) return true;
         session.Frames(1);
     }

@@ -129,7 +129,7 @@ private:
 
     bool Until(const std::string&, const Args& args, std::string& error) {
         constexpr double kLimit = 60;
-        for (int i = 0; i < static_cast<int>(kLimit / DriveSession::kFrame); ++i) {
+        for (int i = 0; i < DriveSession::FramesIn(kLimit); ++i) {
             if (Matches(args[0])) return true;
             s_.Frames(1);
         }
@@ -138,7 +138,7 @@ private:
 
     static constexpr double kReadyLimit = 60;
     bool WaitUntil(const DriveRegistry::StepReady& ready) {
-        for (int i = 0; i < static_cast<int>(kReadyLimit / DriveSession::kFrame); ++i) {
+        for (int i = 0; i < DriveSession::FramesIn(kReadyLimit); ++i) {
             if (ready()) return true;
             s_.Frames(1);
         }

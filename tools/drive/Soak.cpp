@@ -50,7 +50,7 @@ constexpr double kUnlockWindowLimit = 20;
 // Runs frames until `done`, at most `limit` game seconds; whether it came.
 template <typename Done>
 bool FramesUntil(DriveSession& session, double limit, Done done) {
-    for (int i = 0; i < static_cast<int>(limit / DriveSession::kFrame); ++i) {
+    for (int i = 0; i < DriveSession::FramesIn(limit); ++i) {
         if (done()) return true;
         session.Frames(1);
     }
