@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "support/LocalAds.h"
 #include "support/TestApp.h"
@@ -44,6 +45,31 @@ TEST_F(LevelWonWindowsTest, TheCelebrationEndsAtOnceWhenTheBonusIsSkipped) {
     ObserverMgr::Notify_WithArray(LevelDoneCongratulateAlert::kSkipEvent);
     app.Frames(2);
     EXPECT_FALSE(overlay) << "closed by the skip";
+}
+
+// The skip may come twice, or with the continue button or the celebration's own end, in the frame before the window
+// goes: it closes once, and nothing tries to close a window already on its way out.
+TEST_F(LevelWonWindowsTest, TheCelebrationClosedTwiceInOneFrameClosesOnce) {
+    using Close = void (*)(LevelDoneCongratulateAlert&);
+    const Close skip = [](LevelDoneCongratulateAlert&) {
+        ObserverMgr::Notify_WithArray(LevelDoneCongratulateAlert::kSkipEvent);
+    };
+    const Close button = [](LevelDoneCongratulateAlert& alert) { alert.ContinueBtnCallback1(); };
+    const std::pair<Close, Close> cases[] = {{skip, skip}, {skip, button}, {button, skip}};
+    for (const auto& [first, second] : cases) {
+        Node* made = AddressU::GetTemplates().InstantiateNow(std::string(LevelDoneCongratulateAlert::kPath),
+                                                             &Canvas::Screen(app.GetEngine().GetWorld()).GetNode());
+        ASSERT_NE(made, nullptr);
+        Ref<Node> overlay = made;
+        app.Seconds(0.5);
+        auto* alert = made->Get<LevelDoneCongratulateAlert>();
+        ASSERT_NE(alert, nullptr);
+        first(*alert);
+        second(*alert);
+        app.Frames(2);
+        EXPECT_FALSE(overlay);
+    }
+    EXPECT_EQ(Logged(std::string(BaseAlert::kAlreadyDestroyedLog)), 0);
 }
 
 TEST_F(LevelWonWindowsTest, WithNoDoublingOfferContinueShowsAndCoinLevelsNeverOfferIt) {

@@ -82,6 +82,12 @@ Routine LevelDoneCongratulateAlert::Celebrate() {
 
 void LevelDoneCongratulateAlert::OnSkip(const EventArgs&) { OnCloseBtn(); }
 
+void LevelDoneCongratulateAlert::OnCloseBtn() {
+    // A window closed earlier in the frame goes at its end, and hears the skip and runs its routine until then.
+    if (Destroying() || GetNode().Destroying()) return;
+    Super::OnCloseBtn();
+}
+
 void LevelDoneCongratulateAlert::OnDisable() {
     ObserverMgr::Remove_WithArray(kSkipEvent, this, &LevelDoneCongratulateAlert::OnSkip);
     Super::OnDisable();

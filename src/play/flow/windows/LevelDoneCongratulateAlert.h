@@ -31,6 +31,8 @@ public:
     Ref<ClipPlayer> logoAnim;
 
     void ContinueBtnCallback1() { OnCloseBtn(); }
+    // The skip, the continue button and the celebration's own end may come in one frame: the first closes it.
+    void OnCloseBtn() override;
 
 protected:
     void Start() override;
