@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
 #include "ui/BaseAlert.h"
 #include "ui/dialogs/CommonDialogs.h"
 #include "ui/tween/TweenEx.h"
@@ -134,6 +135,24 @@ void AlertMgr::Queue(AlertConfig config) {
 }
 
 namespace {
+
+// A window taller than a short screen (a 4:3 tablet's is 1440 design pixels) shrinks until it fits, its title
+// banner and a margin included. A screen (the main screen, the dress room) stretches with the canvas, and a layer as
+// tall as the design's screen (a reward flight, a guide) is laid out against the screen: both keep their size.
+void FitWindowToScreen(Node* root) {
+    constexpr float kScreenLayerHeight = 1800;
+    constexpr float kBannerOverhang = 80;
+    constexpr float kMargin = 40;
+    if (!root) return;
+    const RectTransform& box = RectTransform::Of(*root);
+    if (box.AnchorMin().y != box.AnchorMax().y) return;
+    const float height = box.Height();
+    if (height <= 0 || height >= kScreenLayerHeight) return;
+    const float room = static_cast<float>(UiScreen::DesignHeight()) - kMargin;
+    const float needed = height + kBannerOverhang;
+    if (needed <= room) return;
+    root->SetLocalScale(root->LocalScale() * (room / needed));
+}
 
 constexpr AlertOpenAnim kPlay = AlertOpenAnim::Play;
 constexpr AlertDim kOwnDim = AlertDim::Own;
@@ -323,6 +342,7 @@ void AlertMgr::OnCreated(const std::shared_ptr<OpenRequest>& request, const std:
         object->SetAsLastSibling();
     object->SetLocalScale(1.0f);
     object->SetLocalPosition(glm::vec3(0.0f));
+    FitWindowToScreen(alert->rootObj.Get());
     alert->alertName = config.alertName;
     alert->pushFromAlertName = request->pushFrom;
     alert->canvasType = *config.canvasType;
