@@ -10,6 +10,9 @@ Stars go to the dress-up chapters in order (their costs from DressStep.table); c
 prices (Item.table).
 
     tools/levels/economy.py soak.jsonl --cap 45 --levels 300 > docs/economy.md
+
+With `--earlier docs/level-win-rates.md`, a level the soak did not play takes its row of the table: its win rate is
+the row's, and its wins pay no coins for moves left, as the table does not keep them.
 """
 import argparse
 import json
@@ -50,15 +53,33 @@ def coins_on_board(level):
     return sum(row.split(",").count("281") for row in document.get("FlexConfig", []))
 
 
+def spans(numbers):
+    """Runs of consecutive numbers as "1-9, 12, 14-20"."""
+    runs = []
+    for number in numbers:
+        if runs and number == runs[-1][1] + 1:
+            runs[-1][1] = number
+        else:
+            runs.append([number, number])
+    return ", ".join(str(a) if a == b else f"{a}-{b}" for a, b in runs)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("soak", nargs="+")
     parser.add_argument("--cap", type=int, default=45)
     parser.add_argument("--levels", type=int, default=300)
+    parser.add_argument("--earlier", metavar="TABLE",
+                        help="a level-win-rates.md whose rows stand for the levels the soak did not play")
     args = parser.parse_args()
     lines = tune_moves.read_lines(args.soak)
     for line in lines.values():
         line["moves_cap"] = args.cap
+    if args.earlier:
+        for key, line in tune_moves.read_table(args.earlier).items():
+            line["moves_cap"] = line["moves"]
+            lines.setdefault(key, line)
+    from_table = [number for number in range(1, args.levels + 1) if lines.get((number, ""), {}).get("earlier")]
     costs = chapter_costs()
     prices = booster_prices()
     cheapest = min(price for price, _ in prices.values())
@@ -88,7 +109,12 @@ def main():
     out = ["# The economy over the first levels", "",
            f"Made by `tools/levels/economy.py` from the soak behind docs/level-win-rates.md, over levels 1 to {args.levels}:",
            "a player who wins the levels in order, at the bot's win rates with no boosters. Coins count the base reward",
-           "and the moves left; the bonus sweep's specials and the activities pay more on top.", "",
+           "and the moves left; the bonus sweep's specials and the activities pay more on top.", ""]
+    if from_table:
+        out += [f"{len(from_table)} of the levels ({spans(from_table)}) come from the table's rows, not the soak's lines: "
+                "their wins pay no coins for moves left, which the table does not keep, so their coins are the base "
+                "reward alone.", ""]
+    out += [
            f"Chapter costs in stars: {', '.join(map(str, costs))} ({sum(costs)} in all); a win pays {STARS_PER_WIN} star.",
            "Booster prices: " + ", ".join(f"{name} {price} coins for {count}" for name, (price, count) in prices.items())
            + ".", "",

@@ -59,10 +59,10 @@ COLOUR_FIXED = {"neonLightConfigDic", "oilBoxConfigDic", "bedsideTableConfigDic"
 # levels stay as they were.
 REDRAW = {level: 1 for level in (216, 246, 252, 303, 424, 527, 548, 639, 676, 702, 744, 786, 810, 814, 881, 897)}
 REDRAW.update({386: 1, 397: 1, 942: 1})
-# Drawn again because no moves from 5 to 45 brought the first draw into its band: 210, 240 and 250 were won within
-# five moves on most seeds, 211 on fewer than half within 45. The draw named is the first of those soaked that fell
-# in its band (for 210 and 250, the one whose wins spread over the most moves).
-REDRAW.update({210: 4, 211: 2, 240: 1, 250: 3})
+# Drawn again because no moves from 5 to 45 brought the first draw into its band: 210, 240, 250, 290, 294, 350 and
+# 460 were won within five moves on most seeds, 211 on fewer than half within 45. The draw named is one whose soak
+# fell in its band.
+REDRAW.update({210: 4, 211: 2, 240: 1, 250: 3, 290: 2, 294: 1, 350: 4, 460: 1})
 
 
 def tag_of(level):
