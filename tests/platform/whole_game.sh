@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The whole game as one player meets it, by real input only: a first install played from its first launch to a
+# save bound to an account (whole_game/first_install.drive), then a second install on another device, sharing only
+# the cloud, that finds that save by signing in (whole_game/second_install.drive). Any failing step or logged error
+# fails the run.
+#
+#   whole_game.sh DRIVE
+set -uo pipefail
+drive=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+
+play() {  # INSTALL: plays whole_game/INSTALL.drive on a device of its own, over the shared cloud
+    if ! "$drive" --data-dir "$work/$1" --cloud "$work/cloud" script "$here/whole_game/$1.drive" >"$work/$1.log" 2>&1; then
+        grep -E '^\[error\]' "$work/$1.log" | head -20
+        echo "whole_game: $1 failed (last lines above)" >&2
+        tail -5 "$work/$1.log" >&2
+        exit 1
+    fi
+}
+
+play first_install
+play second_install
+echo "whole_game: a new player's thirty levels, chapter, loss, purchase, video and days, found again on a second install"
