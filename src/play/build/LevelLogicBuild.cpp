@@ -127,7 +127,10 @@ void FitBoardToRoom(const LevelConfig& level) {
     LevelSceneUI* screen = LevelSceneUI::Instance();
     const float room = screen ? screen->GetBoardRoomHeight() : 0;
     const float board = QMC::kTileSizeY * static_cast<float>(level.GetRealRowCount()) * ScreenU::GetPadMapScale();
-    BoardFit::SetShare(BoardFit::ShareFor(board, room));
+    // The anchors stand inside the bars (the top one 10 design pixels below its bar): a board may reach this far
+    // past them, half at each end, and still clear both bars, as a 10-row board does on a 16:9 phone with a banner.
+    constexpr float kClearOverhang = 0.2f;
+    if (board - room > kClearOverhang) BoardFit::SetShare(BoardFit::ShareFor(board, room));
     if (BoardFit::Share() < 1)
         Log::Info("the board of {} rows shrinks to {:.3f} of its scale to fit the room of {:.2f}",
                   level.GetRealRowCount(), BoardFit::Share(), room);
