@@ -2,6 +2,7 @@
 // panel does. A piece they want flies to them as a copy, along a curve that arcs above both ends, with a trail and a
 // shadow; a puzzle colour flies as the jigsaw piece of the free cell of the map that it will fill. Also the forced
 // removal of a locked cell's piece when an obstacle is made over it.
+#include "app/GameMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/SkyU.h"
 #include "board/grid/TileMgr.h"
@@ -19,6 +20,7 @@
 #include "elements/layers/PuzzleMap.h"
 #include "elements/layers/TableCloth.h"
 #include "elements/main/FiveColorSprite.h"
+#include "elements/obstacles/large/PunchBox.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
@@ -69,6 +71,25 @@ struct CollectorFlightState {
 };
 
 CollectorFlightState& FlightState() { return CoreState::Current().Store<CollectorFlightState>(); }
+
+// A token on its way to a punch box may be the one that sets its glove off, and the box leaves after the punch, so
+// the board is not at rest until the token has landed: the tap guide or the player's next move would otherwise come
+// in between and find the pieces over the box fallen into its cells. The box holds the board itself from its last
+// token on; this hold covers the flight, as the collect animations of the spawning obstacles are covered.
+class FlightHold {
+public:
+    explicit FlightHold(const ICollectElement* target) : held_(dynamic_cast<const PunchBox*>(target) != nullptr) {
+        if (held_) ++GameMgr::AnimCollectingCount();
+    }
+    FlightHold(const FlightHold&) = delete;
+    FlightHold& operator=(const FlightHold&) = delete;
+    ~FlightHold() {
+        if (held_) --GameMgr::AnimCollectingCount();
+    }
+
+private:
+    bool held_;
+};
 
 template <typename T>
 CollectorRef RefOf(T& element) {
@@ -257,6 +278,7 @@ void LevelLogicU::MoveToElement_Puzzle(LevelCollectType collectType, glm::vec3 s
 
 Routine LevelLogic::FlyToCollector_(Ref<Node> copy, CollectorRef collector, bool puzzle, glm::vec3 puzzleEnd,
                                     int cell) {
+    const FlightHold hold(collector.Get());
     co_await NextFrame();
     Node* node = copy.Get();
     ICollectElement* target = collector.Get();

@@ -1,9 +1,11 @@
 // The punch box: it counts down the jewels of its colour that reach it, punches across the board at the last one and
 // leaves; its record in the level file refuses what it cannot stand on or want.
 #include "board/BoardFixture.h"
+#include "board/grid/MapU.h"
 #include "board/level/LevelConfig.h"
 #include "elements/obstacles/LargeBoard.h"
 #include "elements/obstacles/large/PunchBox.h"
+#include "play/flow/LevelLogicU.h"
 #include "support/TestLog.h"
 
 namespace vr::test {
@@ -80,6 +82,38 @@ TEST_F(PunchBoxTest, TheBoardIsBusyFromTheLastTokenUntilTheBoxsCellsAreFilledAga
     }
     EXPECT_FALSE(box->GetNode().ActiveSelf());
     EXPECT_TRUE(app_.FramesUntil([&] { return !logic_->IsRepairingMap(); })) << "and rests once the fall is over";
+}
+
+// The last token is still on its way when the cascade that sent it is over: the board is not at rest while it flies,
+// or the tap guide and the player's next move come in between and find the pieces over the box fallen into its cells
+// once it has punched and left.
+TEST_F(PunchBoxTest, TheBoardIsBusyWhileTheLastTokenFliesToTheBox) {
+    Node& scene = GetWorld().CreateNode("LevelScene");
+    logic_ = &scene.Add<LevelLogic>();
+    logic_->levelConfig = BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
+                                     "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
+                                     "\"9,9,9,9,9\"]," +
+                                         BoxAt(3001, 2001, 1, 1));
+    pools_ = &scene.AddChild("TilePool").Add<TilePool>();
+    effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+    pools_->Init();
+    effects_->Init();
+    logic_->CreateLevelMap();
+    ASSERT_TRUE(app_.FramesUntil([&] { return logic_->isMapPosReady && !logic_->IsRepairingMap(); }));
+    auto* box = LargeAt<PunchBox>(3, 1);
+    ASSERT_NE(box, nullptr);
+
+    LevelLogicU::MoveToElement(LevelCollectType::JewelRed, MapU::GetTilePosition(4004), 1.0f);
+    app_.Frames(1);
+    EXPECT_FALSE(box->IsCollectColorOver()) << "the token is still in the air";
+    int frames = 0;
+    while (!box->IsCollectColorOver()) {
+        ASSERT_LT(++frames, 300) << "the token never landed";
+        ASSERT_TRUE(logic_->IsRepairingMap()) << "the board rested " << frames << " frames into the token's flight";
+        app_.Frames(1);
+    }
+    EXPECT_TRUE(logic_->IsRepairingMap()) << "the box holds the board from its last token on";
+    EXPECT_TRUE(app_.FramesUntil([&] { return !box->GetNode().ActiveSelf(); })) << "it punches and leaves";
 }
 
 TEST_F(PunchBoxTest, ThePathRunsBeyondTheGloveToTheBoardsEdge) {
