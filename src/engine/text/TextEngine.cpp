@@ -3,6 +3,8 @@
 #include "engine/text/TextEnginePango.h"
 #include "engine/text/TextLayoutRules.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <cmath>
 #include <list>

@@ -3,6 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/text/TextEngine.h"
 
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
