@@ -201,6 +201,7 @@ void Engine::Draw() {
     // Nobody looks at a headless screen: a renderer told so makes no frame that nothing asked to see. Whatever game
     // code reads of a drawing (a picture's size, a hit test) is found without one.
     if (renderer_->SkipsUnwantedFrames() && !renderer_->WantsNextFrame()) {
+        sceneRenderer_->DropReleasedPictures();
         renderer_->SkipFrame();
         return;
     }

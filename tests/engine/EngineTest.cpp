@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Png.h"
@@ -17,11 +19,14 @@ constexpr glm::ivec2 kSize{64, 64};
 
 Rgba8 Centre(const Bitmap& shot) { return shot.At(shot.width / 2, shot.height / 2); }
 
-// A headless engine with a camera and one square filling the middle of its small screen.
+// A headless engine with a camera and one square filling the middle of its small screen, and a red picture.
 class HeadlessEngine : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(folder_ / "assets");
+        std::filesystem::create_directories(folder_ / "assets/art");
+        std::ofstream(folder_ / "assets/art/Red.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                                         R"(width="40" height="40"><rect width="40" )"
+                                                         R"(height="40" fill="#ff0000"/></svg>)";
         EngineOptions options;
         options.assetRoots = {folder_ / "assets"};
         options.cacheFolder = folder_ / "cache";
@@ -86,6 +91,27 @@ TEST_F(HeadlessEngine, AScreenCaptureAskedForInAFrameDrawsThatFrame) {
     std::optional<Bitmap> shot = ReadPngFile(file);
     ASSERT_TRUE(shot);
     EXPECT_EQ(Centre(*shot), (Rgba8{255, 0, 0, 255}));
+}
+
+// A release lets go of the atlas pages; their textures go with them in the next frame, drawn or not. A screen that
+// nobody looks at kept the old pages' textures on the device until a frame was drawn, beside the new pages that the
+// pictures still shown were read back onto.
+TEST_F(HeadlessEngine, ReleasedPicturePagesLeaveTheDeviceInTheNextFrameThoughNoneIsDrawn) {
+    square_->picture = "art/Red";
+    Renderer& renderer = engine_->GetRenderer();
+    const Textures& textures = renderer.GetTextures();
+    Frames(1);
+    ASSERT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{255, 0, 0, 255}));
+    renderer.SetSkipsUnwantedFrames(true);
+    const int64_t pageBytes = textures.MemoryBytes(TextureKind::Atlas);
+    ASSERT_GT(pageBytes, 0);
+
+    engine_->Pictures().Release();
+    Frames(1);
+    EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), 0);
+    EXPECT_EQ(renderer.FramesDrawn(), 1);
+    EXPECT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{255, 0, 0, 255})) << "the picture comes back on a fresh page";
+    EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), pageBytes);
 }
 
 }  // namespace

@@ -77,6 +77,13 @@ PageTextures& SceneRenderer::PagesFor(const void* owner, TextureKind kind) {
     return *slot;
 }
 
+void SceneRenderer::DropReleasedPictures() {
+    // An atlas packed anew holds other pictures on its pages, or has fewer: the old pages' textures go.
+    if (!pictures_ || pictures_->Generation() == picturesGeneration_) return;
+    pictureTextures_.Clear();
+    picturesGeneration_ = pictures_->Generation();
+}
+
 SceneRenderer::Group& SceneRenderer::NewGroup() {
     if (groupsUsed_ == groups_.size()) groups_.push_back(std::make_unique<Group>());
     Group& g = *groups_[groupsUsed_++];
@@ -456,11 +463,7 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
     // Wrapped, so that a long session keeps the shader's float time precise; a moving look jumps once in ten minutes.
     constexpr double kLookClockWrap = 600.0;
     renderer_.SetTime(static_cast<float>(std::fmod(world.Clock().time, kLookClockWrap)));
-    // An atlas packed anew holds other pictures on its pages, or has fewer: the old pages' textures go.
-    if (pictures_ && pictures_->Generation() != picturesGeneration_) {
-        pictureTextures_.Clear();
-        picturesGeneration_ = pictures_->Generation();
-    }
+    DropReleasedPictures();
     const float pixelScale = target.x > 0 ? static_cast<float>(target.x) / static_cast<float>(design::kWidth) : 1.0f;
     DrawContext context(
         renderer_, pictures_, &pictureTextures_,

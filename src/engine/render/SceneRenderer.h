@@ -38,6 +38,10 @@ public:
 
     // One whole frame, from BeginFrame to EndFrame.
     void Draw(World& world, glm::ivec2 target);
+    // Frees the textures of the picture pages that a release let go. Every frame calls it, drawn or not: a screen
+    // that nobody looks at would otherwise keep the old pages' textures on the device, beside the new pages that
+    // replace them, until a frame is drawn.
+    void DropReleasedPictures();
     Renderer& GetRenderer() { return renderer_; }
     // The active cameras of the last frame, in drawing order.
     const std::vector<CameraView*>& Cameras() const { return cameras_; }
