@@ -224,7 +224,10 @@ Routine LaunchScene::StartAttribution() {
 }
 
 Routine LaunchScene::StartTweens() {
-    // The tween engine is the engine's own and is ready from the start.
+    // The tween engine is the engine's own and is ready from the start. The dressing room's two big pictures, which
+    // the main screen shows first, are drawn on their own threads while the launch waits here; a cloud copy that
+    // names another room brings its own backdrop once the save is read.
+    DressSceneUI::PrefetchPictures();
     ShowProgress();
     co_await Seconds(2);
     co_await NextFrame();
