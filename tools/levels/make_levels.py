@@ -63,6 +63,12 @@ REDRAW.update({386: 1, 397: 1, 942: 1})
 # 460 were won within five moves on most seeds, 211 on fewer than half within 45. The draw named is one whose soak
 # fell in its band.
 REDRAW.update({210: 4, 211: 2, 240: 1, 250: 3, 290: 2, 294: 1, 350: 4, 460: 1})
+# Drawn again because they stayed outside their band at any moves: the hard and super-hard ones were won within five
+# moves on most seeds, 728 on fewer than half within 45 and 942 on none. Each draw named takes a source whose made levels had met
+# that band.
+REDRAW.update({524: 10, 540: 12, 547: 7, 607: 28, 610: 3, 660: 35, 680: 87, 690: 12, 694: 13, 710: 54, 724: 3,
+               728: 38, 784: 16, 810: 21, 814: 17})
+REDRAW.update({850: 4, 870: 8, 880: 4, 887: 27, 897: 22, 907: 27, 940: 25, 942: 6, 947: 7, 980: 8, 1000: 22})
 
 
 def tag_of(level):

@@ -18,7 +18,8 @@ win rate lies nearest the middle of the band its difficulty asks for:
     tools/levels/tune_moves.py soak.jsonl --report docs  # the table and the curve, at the moves the files hold
 
 With `--earlier docs/level-win-rates.md`, the report keeps the rows of an earlier report for the levels this soak did
-not play, at the plays and wins they stood on. With `--keep-in-band`, `--set` leaves alone a level that already wins within its band at the moves its file holds, so
+not play, at the plays and wins they stood on; plays of `--more` add to such a row, but `--set` leaves its moves alone,
+as a row tells only what its seeds won at the moves it gives. With `--keep-in-band`, `--set` leaves alone a level that already wins within its band at the moves its file holds, so
 that a new soak retunes only the levels it finds outside.
 
 A plain soak (without `--moves`) can be reported too: its wins are then the plays themselves.
@@ -41,12 +42,16 @@ FEWEST_TEACHING_MOVES = 12
 TUTORIAL_LEVELS = {1}
 
 
-def read_lines(paths, more=()):
-    """The soak's lines by level; a later file's line for a level replaces an earlier one's, and the lines of `more`
-    (runs of the same levels under further seeds) add their plays to it."""
+def read_lines(paths):
+    """The soak's lines by level; a later file's line for a level replaces an earlier one's."""
     lines = {}
     for line in parse(paths):
         lines[line["key"]] = line
+    return lines
+
+
+def add_plays(lines, more):
+    """Adds the plays of `more` (runs of the same levels under further seeds) to the lines of their levels."""
     for line in parse(more):
         first = lines.get(line["key"])
         if first is None:
@@ -55,7 +60,6 @@ def read_lines(paths, more=()):
         for field in ("plays", "wins", "faults"):
             first[field] += line[field]
         first["won_in"] = first["won_in"] + line["won_in"]
-    return lines
 
 
 def parse(paths):
@@ -266,13 +270,15 @@ def main():
     parser.add_argument("--report", metavar="FOLDER", help="write level-win-rates.md and .svg there")
     parser.add_argument("--note", default="", help="a line for the report on how the figures were made")
     args = parser.parse_args()
-    lines = read_lines(args.soak, args.more)
-    for line in lines.values():
-        line["moves_cap"] = args.cap
+    lines = read_lines(args.soak)
     if args.earlier:
         for key, line in read_table(args.earlier).items():
             line["moves_cap"] = line["moves"]
             lines.setdefault(key, line)
+    add_plays(lines, args.more)
+    for line in lines.values():
+        if not line.get("earlier"):
+            line["moves_cap"] = args.cap
     if args.set:
         for level, line in sorted(lines.items()):
             if line.get("earlier"):
