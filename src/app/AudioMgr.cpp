@@ -7,9 +7,9 @@
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/CosmeticRandom.h"
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
-#include "core/RandomU.h"
 #include "core/TimeU.h"
 #include "debug/DebugMgr.h"
 #include "engine/Engine.h"
@@ -305,7 +305,7 @@ namespace {
 // One track of the list drawn uniformly, at its own volume.
 template <size_t N>
 void PlayOneOf(const std::array<std::string_view, N>& tracks, const std::array<float, N>& volumes) {
-    const auto index = static_cast<size_t>(RandomU::RandomInt(0, static_cast<int32_t>(N) - 1));
+    const auto index = static_cast<size_t>(CosmeticRandom::Int(0, static_cast<int32_t>(N) - 1));
     AudioMgr::PlayMusic(tracks[index], volumes[index], 0);
 }
 

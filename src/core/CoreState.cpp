@@ -1,5 +1,7 @@
 #include "core/CoreState.h"
 
+#include "core/CosmeticRandom.h"
+
 namespace vr {
 namespace {
 
@@ -24,7 +26,9 @@ constexpr uint64_t kGlobalSeedSalt = 0x9E3779B97F4A7C15ull;
 }  // namespace
 
 CoreState::CoreState(const MonotonicClock& monotonic, const WallClock& wall, uint64_t seed)
-    : monotonic_(monotonic), wall_(wall), sharedRandom_(seed), globalRandom_(seed ^ kGlobalSeedSalt) {}
+    : monotonic_(monotonic), wall_(wall), sharedRandom_(seed), globalRandom_(seed ^ kGlobalSeedSalt) {
+    CosmeticRandom::Seed(*this, seed);
+}
 
 CoreState::~CoreState() {
     if (Installed() == this) Installed() = nullptr;

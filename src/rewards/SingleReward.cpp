@@ -7,9 +7,9 @@
 #include "app/shell/SceneMgr.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObserverMgr.h"
 #include "core/PlatformU.h"
-#include "core/RandomU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Log.h"
@@ -497,7 +497,7 @@ void SingleReward::SetUpClone(int index, Ref<Node> textRef) {
             clone->SetRewardOpacity(1);
             if (Node* text = textRef.Get()) text->SetAsLastSibling();
             // Each coin turns at its own phase, its shadow with it.
-            const float phase = static_cast<float>(RandomU::RandomInt(0, 22)) / 60.0f;
+            const float phase = static_cast<float>(CosmeticRandom::Int(0, 22)) / 60.0f;
             for (const Ref<Image>* part : {&clone->coinAnim, &clone->coinShadowAnim})
                 if (Image* image = part->Get())
                     if (auto* clips = image->GetNode().Get<ClipPlayer>()) {
@@ -540,7 +540,7 @@ void SingleReward::FlyCoinToTarget() {
     Node& self = GetNode();
     if (isNormal)
         self.SetWorldPosition(self.WorldPosition() +
-                              glm::vec3(RandomU::RandomFloat(-0.7f, 0.7f), RandomU::RandomFloat(-0.7f, 0.7f), 0));
+                              glm::vec3(CosmeticRandom::Float(-0.7f, 0.7f), CosmeticRandom::Float(-0.7f, 0.7f), 0));
     const glm::vec3 p0 = self.WorldPosition();
     const glm::vec3 p1 = p0 + glm::vec3(-1, -5, 0);
     self.SetLocalScale(0.3f);

@@ -1,5 +1,7 @@
 #include "core/RandomU.h"
 
+#include "core/CosmeticRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -116,6 +118,42 @@ TEST_F(RandomUTest, WeightedDraws) {
     EXPECT_EQ(RandomMakerU<int>::randomKey(), 8);
     RandomMakerU<int>::Clear();
     EXPECT_EQ(RandomMakerU<int>::size(), 0);
+}
+
+// However many looks are drawn, and whenever, the game's own draws come out the same; the looks repeat with the seed.
+TEST_F(RandomUTest, CosmeticDrawsLeaveTheGameDrawsAlone) {
+    auto game = [] {
+        std::vector<int> draws;
+        for (int i = 0; i < 5; ++i) draws.push_back(RandomU::RandomInt(1000));
+        RandomMaker<int> picker;
+        for (int key = 1; key <= 50; ++key) picker.addKeyWeight(key, 1);
+        for (int i = 0; i < 5; ++i) draws.push_back(picker.randomKey());
+        return draws;
+    };
+    auto looks = [] {
+        std::vector<int> draws;
+        for (int i = 0; i < 5; ++i) draws.push_back(CosmeticRandom::Int(0, 1000));
+        return draws;
+    };
+    const std::vector<int> plain = game();
+    const std::vector<int> firstLooks = looks();
+
+    CoreState again{clock, clock, 42};
+    ScopedCoreState use{again};
+    for (int i = 0; i < 3; ++i) CosmeticRandom::Float(0.0f, 1.0f);
+    std::vector<int> order{1, 2, 3, 4, 5, 6};
+    CosmeticRandom::Shuffle(order);
+    EXPECT_EQ(game(), plain);
+    EXPECT_NE(looks(), firstLooks);  // the looks drawn above moved the cosmetic sequence, and only it
+
+    CoreState third{clock, clock, 42};
+    ScopedCoreState useThird{third};
+    EXPECT_EQ(looks(), firstLooks);
+    for (int i = 0; i < 200; ++i) {
+        const int drawn = CosmeticRandom::Int(3, 5);
+        EXPECT_TRUE(drawn >= 3 && drawn <= 5);
+    }
+    EXPECT_EQ(CosmeticRandom::Int(5, 4), 5);
 }
 
 }  // namespace

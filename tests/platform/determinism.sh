@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=d907af4182fadaea67b3e95574f5c44933d0285faa660549a04b3818be96d4da
+expected=4a4ac0b47c81b9068bbbf113ab14436854ede3f8045772eb0a4d7a09474cf3e2
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

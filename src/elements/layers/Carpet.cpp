@@ -3,7 +3,7 @@
 #include "board/grid/GroundU.h"
 #include "board/grid/TileU.h"
 #include "core/BoardKinds.h"
-#include "core/RandomU.h"
+#include "core/CosmeticRandom.h"
 #include "play/pools/EffectPool.h"
 
 namespace vr {
@@ -70,7 +70,7 @@ void Carpet::RefreshTile(int fromTile) {
              {static_cast<FrameCorner*>(leftUp.Get()), static_cast<FrameCorner*>(rightUp.Get()),
               static_cast<FrameCorner*>(leftDown.Get()), static_cast<FrameCorner*>(rightDown.Get())})
             if (corner) corner->Reset();
-        const int bubbles = RandomU::RandomInt(1, kBubbleDraws);
+        const int bubbles = CosmeticRandom::Int(1, kBubbleDraws);
         if (leftUp) leftUp->Init(left, up, leftUpOn, bubbles);
         if (rightUp) rightUp->Init(right, up, rightUpOn, bubbles);
         if (leftDown) leftDown->Init(left, down, leftDownOn, bubbles);

@@ -5,9 +5,9 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "core/BoardKinds.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
-#include "core/RandomU.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Node.h"
@@ -52,7 +52,7 @@ void CancelCall(Component& owner, CallId& call) {
 }
 
 // An idle from a random point of its loop: 1 to 100 hundredths.
-float RandomIdleStart() { return static_cast<float>(RandomU::RandomInt(1, 100)) / 100.0f; }
+float RandomIdleStart() { return static_cast<float>(CosmeticRandom::Int(1, 100)) / 100.0f; }
 
 // Hits leave no mark; the reservation that brought the hit is given back so the piece can fall again.
 void TakeHit(ElementSprite& piece, int cell, bool attackGroundAndAppend) {
@@ -104,7 +104,7 @@ void Bird::RestartIdle(float delay) {
     CancelCall(*this, currentIdleTween);
     currentIdleTween = After(delay, [this] {
         currentIdleTween = {};
-        if (!isWaitinCollect) PlayFrom(animator.Get(), "idle", RandomU::RandomFloat(0, 0.3f));
+        if (!isWaitinCollect) PlayFrom(animator.Get(), "idle", CosmeticRandom::Float(0, 0.3f));
     });
 }
 
@@ -157,7 +157,7 @@ void Ghost::CanelIdleTween() { CancelCall(*this, currentIdleTween); }
 
 void Ghost::RestartIdle(float delay) {
     CanelIdleTween();
-    currentIdleTween = After(delay + RandomU::RandomFloat(0, kGhostIdleSpread), [this] {
+    currentIdleTween = After(delay + CosmeticRandom::Float(0, kGhostIdleSpread), [this] {
         currentIdleTween = {};
         playRandomIdleAnimation();
     });
@@ -205,7 +205,7 @@ void Ghost::PlayMoveEndAnim() {
         clips->CrossFade("MoveEnd", kGhostMoveEndFade);
     }
     CanelIdleTween();
-    currentIdleTween = After(kGhostMoveEndIdle + RandomU::RandomFloat(0, kGhostIdleSpread), [this] {
+    currentIdleTween = After(kGhostMoveEndIdle + CosmeticRandom::Float(0, kGhostIdleSpread), [this] {
         currentIdleTween = {};
         PlayFrom(animator.Get(), "idle", 0);
     });

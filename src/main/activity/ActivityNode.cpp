@@ -3,9 +3,9 @@
 #include "app/AudioMgr.h"
 #include "app/text/TextU.h"
 #include "core/AssetQueue.h"
+#include "core/CosmeticRandom.h"
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
-#include "core/RandomU.h"
 #include "core/TimeU.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
@@ -299,7 +299,7 @@ namespace {
 glm::vec3 RandomPos(int32_t index) {
     if (index <= 0) return glm::vec3(0);
     const float r = index == 1 ? 15.0f : index == 2 ? 20.0f : index == 3 ? 25.0f : 30.0f;
-    return {RandomU::RandomFloat(-r, r), RandomU::RandomFloat(-r, r), 0};
+    return {CosmeticRandom::Float(-r, r), CosmeticRandom::Float(-r, r), 0};
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/CoroutineU.h"
+#include "core/CosmeticRandom.h"
 #include "core/ModuleTypes.h"
 #include "core/ObserverMgr.h"
-#include "core/RandomU.h"
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
 #include "engine/anim/Tweens.h"
@@ -433,15 +433,15 @@ void SignAlert::OnClickBox(int32_t index) {
 }
 
 void SignAlert::FireOnce(const Ref<Node>& parent, glm::vec3 place) {
-    const int bursts = RandomU::RandomInt(1, 99) > kDoubleBurstAbove ? 2 : 1;
+    const int bursts = CosmeticRandom::Int(1, 99) > kDoubleBurstAbove ? 2 : 1;
     for (int b = 0; b < bursts; ++b) {
         Node* under = parent.Get();
         if (!under) return;
         const std::string_view path =
-            kFireworks[RandomU::RandomInt(0, static_cast<int32_t>(std::size(kFireworks)) - 1)];
-        const glm::vec3 at =
-            place + glm::vec3(RandomU::RandomFloat(-kScatter, kScatter), RandomU::RandomFloat(-kScatter, kScatter), 0);
-        const float scale = RandomU::RandomFloat(kMinBurstScale, kMaxBurstScale);
+            kFireworks[CosmeticRandom::Int(0, static_cast<int32_t>(std::size(kFireworks)) - 1)];
+        const glm::vec3 at = place + glm::vec3(CosmeticRandom::Float(-kScatter, kScatter),
+                                               CosmeticRandom::Float(-kScatter, kScatter), 0);
+        const float scale = CosmeticRandom::Float(kMinBurstScale, kMaxBurstScale);
         AddressU::Instantiate_UnSafe(path, under, InstanceCallback([at, scale](const std::string&, Node* burst) {
                                          if (!burst) return;
                                          burst->SetLocalPosition(at);
@@ -454,7 +454,7 @@ void SignAlert::FireOnce(const Ref<Node>& parent, glm::vec3 place) {
 Routine SignAlert::PlayFirework(Ref<Node> parent) {
     const float s = ScreenU::GetPadMapScale(false);
     const float x = kFireX * s, y = kFireY * s;
-    const int waves = RandomU::RandomInt(kMinWaves, kMaxWaves);
+    const int waves = CosmeticRandom::Int(kMinWaves, kMaxWaves);
     AudioMgr::PlaySound(kSoundFireworks, 1, true);
     DelayCallU::DelayCall(static_cast<float>(waves) * 0.6f + 0.3f, [] { AudioMgr::StopSound(kSoundFireworks); });
     for (int wave = 1; wave <= waves; ++wave) {
@@ -463,7 +463,7 @@ Routine SignAlert::PlayFirework(Ref<Node> parent) {
         for (glm::vec3 corner : {glm::vec3(x, y, 0), glm::vec3(-x, y, 0), glm::vec3(x, -y, 0), glm::vec3(-x, -y, 0)})
             places.push_back(corner);
         for (int fire = 0; fire < kFiresPerWave && !places.empty(); ++fire) {
-            const auto pick = static_cast<size_t>(RandomU::RandomInt(0, static_cast<int32_t>(places.size()) - 1));
+            const auto pick = static_cast<size_t>(CosmeticRandom::Int(0, static_cast<int32_t>(places.size()) - 1));
             const glm::vec3 place = places[pick];
             places.erase(places.begin() + static_cast<std::ptrdiff_t>(pick));
             FireOnce(parent, place);

@@ -5,10 +5,10 @@
 #include "core/AddressU.h"
 #include "core/AssetQueue.h"
 #include "core/CDNMgr.h"
+#include "core/CosmeticRandom.h"
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "core/PathU.h"
-#include "core/RandomU.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -138,7 +138,7 @@ int32_t CurrentChapter() { return PlayerData::Instance().DressChapterId(); }
 
 template <size_t N>
 std::string_view PickOne(const std::array<std::string_view, N>& names) {
-    return names[static_cast<size_t>(RandomU::RandomInt(static_cast<int32_t>(N) - 1))];
+    return names[static_cast<size_t>(CosmeticRandom::Int(0, static_cast<int32_t>(N) - 1))];
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include "app/save/DBU.h"
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
+#include "core/CosmeticRandom.h"
 #include "core/ModuleTypes.h"
 #include "core/NameAlert.h"
 #include "core/ObserverMgr.h"
-#include "core/RandomU.h"
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
 #include "engine/Engine.h"
@@ -934,7 +934,7 @@ void MergeView::OnClickHelp() {
 
 void MergeView::OnTalkClick() {
     if (talkList.empty()) return;
-    int32_t idx = RandomU::RandomInt(static_cast<int32_t>(talkList.size()) - 1);
+    int32_t idx = CosmeticRandom::Int(0, static_cast<int32_t>(talkList.size()) - 1);
     if (idx == lastIdx) idx = (idx + 1) % static_cast<int32_t>(talkList.size());
     lastIdx = idx;
     CancelTween(showTween);

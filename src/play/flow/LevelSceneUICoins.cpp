@@ -4,11 +4,11 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileU.h"
 #include "core/CoreState.h"
+#include "core/CosmeticRandom.h"
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "core/PlatformU.h"
 #include "core/QMC.h"
-#include "core/RandomU.h"
 #include "core/SceneObjectEx.h"
 #include "core/ScreenU.h"
 #include "elements/ElementSprite.h"
@@ -94,7 +94,7 @@ void LevelSceneUI::ShowAnimation(glm::vec3 position, int i) {
     Tweens* tweens = FrameTweens();
     if (!coin || !tweens) return;
     const glm::vec3 start =
-        position + glm::vec3(RandomU::RandomFloat(-0.3f, 0.3f), RandomU::RandomFloat(-0.5f, 0.5f), 0);
+        position + glm::vec3(CosmeticRandom::Float(-0.3f, 0.3f), CosmeticRandom::Float(-0.5f, 0.5f), 0);
     GameObjectEx::AddOrder(coin, kFlyingOrder, true);
     coin->SetWorldPosition(start);
     RestartChildTweens(*coin, 0, kRewardCoinBob);

@@ -13,9 +13,9 @@
 #include "board/terrain/ObstructConfig.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/CosmeticRandom.h"
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
-#include "core/RandomU.h"
 #include "core/TimeU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
@@ -216,7 +216,7 @@ void LevelLogic::TipsNextMatch() {
 
 void LevelLogic::TakeComboTip() {
     const auto last = static_cast<int32_t>(DoubleSpecialExchangeList.size()) - 1;
-    const auto at = DoubleSpecialExchangeList.begin() + RandomU::RandomInt(0, last);
+    const auto at = DoubleSpecialExchangeList.begin() + CosmeticRandom::Int(0, last);
     curDoubleSpecialInfo = *at;
     DoubleSpecialExchangeList.erase(at);
     ++tipsMatchPopIndex;
@@ -224,7 +224,7 @@ void LevelLogic::TakeComboTip() {
 
 void LevelLogic::TakeMatchTip(std::vector<std::shared_ptr<MatchInfo>>& list) {
     const auto last = static_cast<int32_t>(list.size()) - 1;
-    const auto at = list.begin() + RandomU::RandomInt(0, last);
+    const auto at = list.begin() + CosmeticRandom::Int(0, last);
     suggestedMatch = *at;
     list.erase(at);
     ++tipsMatchPopIndex;

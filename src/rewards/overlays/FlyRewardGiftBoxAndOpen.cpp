@@ -3,8 +3,8 @@
 #include "app/AudioMgr.h"
 #include "app/items/RewardU.h"
 #include "core/AssetQueue.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObserverMgr.h"
-#include "core/RandomU.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -192,7 +192,7 @@ void FlyRewardGiftBoxAndOpen::ShowBoxRewards(SingleReward& icon, size_t index) {
     burst.AppendCallback(*this, [clips] {
         ClipPlayer* player = clips.Get();
         if (player && player->HasClip("SingleReward"))
-            player->Play("SingleReward", ClipPlay{.normalizedTime = RandomU::RandomFloat(0.0f, 0.4f), .layer = 0});
+            player->Play("SingleReward", ClipPlay{.normalizedTime = CosmeticRandom::Float(0.0f, 0.4f), .layer = 0});
     });
 }
 

@@ -6,9 +6,9 @@
 #include "board/level/LevelConfig.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObserverMgr.h"
 #include "core/PathU.h"
-#include "core/RandomU.h"
 #include "core/StrU.h"
 #include "engine/assets/PictureAsset.h"
 #include "engine/assets/Templates.h"
@@ -88,7 +88,7 @@ void Loading_New::SetBackground(int32_t index) {
 }
 
 void Loading_New::ShowLoading(const std::string&, bool isFade) {
-    tipIndex_ = RandomU::RandomInt(0, kTipCount - 1);
+    tipIndex_ = CosmeticRandom::Int(0, kTipCount - 1);
     int32_t background = 0;
     bool pickedFromLevel = false;
     SceneMgr* scenes = SceneMgr::Instance();
@@ -122,7 +122,7 @@ void Loading_New::ShowLoading(const std::string&, bool isFade) {
             if (!screen || !*inCall) return;
             int32_t count = static_cast<int32_t>(Backgrounds(screen->bgSpriteList).size());
             int32_t index = config ? BackgroundIndexFor(static_cast<int32_t>(config->levelDifficultyType))
-                                   : RandomU::RandomInt(0, std::max(1, count) - 1);
+                                   : CosmeticRandom::Int(0, std::max(1, count) - 1);
             screen->SetBackground(index);
         });
         *inCall = false;

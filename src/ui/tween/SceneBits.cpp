@@ -1,7 +1,7 @@
 #include "ui/tween/SceneBits.h"
 
+#include "core/CosmeticRandom.h"
 #include "core/NameAnimationClip.h"
-#include "core/RandomU.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/base/Log.h"
@@ -98,7 +98,7 @@ void AddParticleShadow::OnEnable() {
         return;
     }
     for (size_t i = 0; i < pArr.size(); ++i) {
-        double draw = RandomU::RandomFloat(0.0f, kSeedSpan);
+        double draw = CosmeticRandom::Float(0.0f, kSeedSpan);
         auto seed = static_cast<int64_t>(draw >= kLargestSeed ? kLargestSeed : draw);
         if (ParticleEmitter* p = pArr[i].Get()) p->SetSeed(seed);
         if (ParticleEmitter* s = pShadowArr[i].Get()) s->SetSeed(seed);

@@ -5,7 +5,7 @@
 #include "board/level/LevelConfig.h"
 #include "core/BoardKinds.h"
 #include "core/CollectionPool.h"
-#include "core/RandomU.h"
+#include "core/CosmeticRandom.h"
 #include "elements/ElementSpliceU.h"
 #include "elements/obstacles/barriers/BarrierU.h"
 #include "engine/base/Log.h"
@@ -159,7 +159,7 @@ void DishRack::BeAttacked(int, float delay, bool, bool) {
 
 void DishRack::Shake() {
     if (!animator.Get()) return;
-    StartRoutine(ShakeLater(RandomU::RandomFloat(0.0f, kShakeSpreadSeconds)));
+    StartRoutine(ShakeLater(CosmeticRandom::Float(0.0f, kShakeSpreadSeconds)));
 }
 
 Routine DishRack::ShakeLater(float wait) {

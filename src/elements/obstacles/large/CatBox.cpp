@@ -5,9 +5,9 @@
 #include "board/grid/TileU.h"
 #include "core/AssetQueue.h"
 #include "core/BoardKinds.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
-#include "core/RandomU.h"
 #include "elements/layers/Blanket.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeSpriteU.h"
@@ -97,7 +97,7 @@ void CatBox::PlayCatAnimation(std::string_view state) {
         const LayerStates& own = kLayerStates[i];
         if (std::ranges::count(own.idles, state) != 0) {
             layer->GetNode().SetActive(true);
-            layer->Play(state, {.normalizedTime = RandomU::RandomFloat(0.0f, 1.0f)});
+            layer->Play(state, {.normalizedTime = CosmeticRandom::Float(0.0f, 1.0f)});
         } else if (own.breaks == state) {
             layer->GetNode().SetActive(true);
             layer->Play(state, {.normalizedTime = 0});

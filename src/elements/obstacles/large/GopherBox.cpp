@@ -4,9 +4,9 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
 #include "core/BoardKinds.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
-#include "core/RandomU.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/LargeKindU.h"
 #include "elements/obstacles/large/OilBox.h"
@@ -65,7 +65,7 @@ void SingleGopher::playRandomIdleAniamtion() {
     ClipPlayer* clips = gopherAnimation.Get();
     if (!clips) return;
     clips->StopAll();
-    clips->Play("idle", {.normalizedTime = RandomU::RandomFloat(0.0f, 1.0f / 3.0f), .layer = 0});
+    clips->Play("idle", {.normalizedTime = CosmeticRandom::Float(0.0f, 1.0f / 3.0f), .layer = 0});
 }
 
 void SingleGopher::PlayAppear() {

@@ -1,9 +1,9 @@
 #include "elements/obstacles/large/LargeKindU.h"
 
 #include "board/grid/MapU.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
-#include "core/RandomU.h"
 #include "elements/main/FiveColorSprite.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
@@ -60,7 +60,7 @@ void LargeKindU::ShakeParts(const std::vector<Ref<ClipPlayer>>& parts, int top, 
         if (index < 0 || index >= static_cast<int>(parts.size())) continue;
         ClipPlayer* part = parts[static_cast<size_t>(index)].Get();
         if (!part || !part->Enabled() || !part->GetNode().ActiveInHierarchy() || !part->HasClip(state)) continue;
-        part->Play(state, {.normalizedTime = RandomU::RandomFloat(0.0f, kLatestStart), .layer = 0});
+        part->Play(state, {.normalizedTime = CosmeticRandom::Float(0.0f, kLatestStart), .layer = 0});
     }
 }
 

@@ -6,10 +6,10 @@
 #include "core/AssetQueue.h"
 #include "core/BoardKinds.h"
 #include "core/CoroutineU.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
-#include "core/RandomU.h"
 #include "editor/LEMgr.h"
 #include "elements/main/PieceU.h"
 #include "engine/anim/Tweens.h"
@@ -245,7 +245,7 @@ void OilBox::PlayBalloonBoxShakeAni() {
         if (k < 0 || k >= static_cast<int>(oilAnis.size())) continue;
         ClipPlayer* shake = oilAnis[static_cast<size_t>(k)].Get();
         if (!shake || !shake->IsActiveAndEnabled()) continue;
-        shake->Play("milkBottleShakeClip", {.normalizedTime = RandomU::RandomFloat(0.0f, 0.4f)});
+        shake->Play("milkBottleShakeClip", {.normalizedTime = CosmeticRandom::Float(0.0f, 0.4f)});
     }
 }
 

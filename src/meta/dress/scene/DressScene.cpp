@@ -3,9 +3,9 @@
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
 #include "core/CDNMgr.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObserverMgr.h"
 #include "core/PathU.h"
-#include "core/RandomU.h"
 #include "core/ScreenU.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -82,7 +82,7 @@ void DressScene::ScheduleBlink() {
     Tweens* tweens = TweenEngine();
     if (!tweens) return;
     blinkTween = tweens->MakeSequence();
-    blinkTween.AppendInterval(RandomU::RandomFloat(kBlinkMinWait, kBlinkMaxWait));
+    blinkTween.AppendInterval(CosmeticRandom::Float(kBlinkMinWait, kBlinkMaxWait));
     blinkTween.AppendCallback(*this, [this] { Blink(); });
     blinkTween.SetUnscaled().SetTarget(*this);
 }

@@ -3,9 +3,9 @@
 #include "app/player/PlayerData.h"
 #include "app/text/TextU.h"
 #include "core/CoreState.h"
+#include "core/CosmeticRandom.h"
 #include "core/ObserverMgr.h"
 #include "core/PathU.h"
-#include "core/RandomU.h"
 #include "core/ScreenU.h"
 #include "core/TimeU.h"
 #include "debug/DebugMgr.h"
@@ -500,7 +500,7 @@ void WaterChallendeAlert::InitHeadIcon(int32_t step, bool isInitFail) {
     const int32_t first = isInitFail ? 0 : 1;
     std::vector<int32_t> pool;
     for (int32_t i = first; i < std::min(survivors, kAllHeads); ++i) pool.push_back(i);
-    RandomU::Shuffle(pool);
+    CosmeticRandom::Shuffle(pool);
     for (int32_t j = first; j < kHeadCount; ++j) {
         HeadItem* head = Head(j);
         if (!head) continue;

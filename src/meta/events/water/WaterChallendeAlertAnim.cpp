@@ -2,7 +2,7 @@
 // platform or falling into the water, the platform left behind sinking, tilting or struck, and the last stage's
 // collection of the pot share.
 #include "app/AudioMgr.h"
-#include "core/RandomU.h"
+#include "core/CosmeticRandom.h"
 #include "engine/base/Log.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/water/WaterChallendeAlert.h"
@@ -15,7 +15,9 @@
 #include "ui/tween/TweenMakeU.h"
 
 #include <cmath>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace vr {
 
@@ -24,7 +26,6 @@ namespace {
 constexpr int32_t kLastStage = WaterChallegeData::kStageCount;
 constexpr int32_t kLastPlace = WaterChallendeAlert::kHeadCount - 1;
 constexpr int32_t kDrawnHeads = 10;
-constexpr int32_t kHeadWeight = 10;
 constexpr int32_t kWinners = 8;
 constexpr int32_t kLosersMovingOn = 8;
 constexpr float kJumpLift = 0.16666667f;
@@ -55,19 +56,24 @@ constexpr std::string_view kSinkSound = "MainScene/WaterChanllegen_Sink";
 void Forced(std::string_view sound) { AudioMgr::PlaySound(sound, 1, false, true); }
 void Unforced(std::string_view sound) { AudioMgr::PlaySound(sound, 1, false, false); }
 
-// Heads 1 to 10 with equal weights; every draw takes the head out.
-RandomMaker<int32_t> HeadDraw() {
-    RandomMaker<int32_t> draw;
-    for (int32_t head = 1; head <= kDrawnHeads; ++head) draw.addKeyWeight(head, kHeadWeight);
-    return draw;
-}
+// Heads 1 to 10 in a random order: the first taken jump, the rest fall in the order left. Which face goes where
+// is only shown, so the order comes from the cosmetic generator.
+class HeadDraw {
+public:
+    HeadDraw() {
+        for (int32_t head = 1; head <= kDrawnHeads; ++head) order_.push_back(head);
+        CosmeticRandom::Shuffle(order_);
+    }
+    // 0 once every head is taken.
+    int32_t Take() { return next_ < order_.size() ? order_[next_++] : 0; }
+    std::vector<int32_t> Remaining() const {
+        return {order_.begin() + static_cast<std::ptrdiff_t>(next_), order_.end()};
+    }
 
-std::vector<int32_t> Remaining(const RandomMaker<int32_t>& draw) {
-    std::vector<int32_t> left;
-    RandomMaker<int32_t> copy = draw;
-    while (copy.size() > 0) left.push_back(copy.randomKey(true));
-    return left;
-}
+private:
+    std::vector<int32_t> order_;
+    size_t next_ = 0;
+};
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);
@@ -212,18 +218,18 @@ void WaterChallendeAlert::PlayJumpWin(int32_t step) {
             layer->GetNode().SetParent(&GetNode(), true);
             layer->GetNode().SetAsLastSibling();
         }
-    RandomMaker<int32_t> draw = HeadDraw();
+    HeadDraw draw;
     if (!PlatformPlace(step, 0)) {
         Log::Error("WaterChallenge: platform {} has no places for the heads", step);
     } else {
         for (int32_t i = 0; i < kWinners; ++i) {
-            const int32_t head = i == 0 ? 0 : draw.randomKey(true);
+            const int32_t head = i == 0 ? 0 : draw.Take();
             const float delay =
                 i == 0 ? 0.0f : static_cast<float>(i) * 0.05f + 0.1f + static_cast<float>(i / 3) * 0.1f + 0.5f;
             if (Node* place = PlatformPlace(step, kLastPlace - head)) JumpHead(head, *place, delay);
         }
         if (LandingPoint(step, 0)) {
-            std::vector<int32_t> fallers = Remaining(draw);
+            std::vector<int32_t> fallers = draw.Remaining();
             DelayedCall(kFallStepAfterWin, [this, step, fallers] { FallHeads(step, fallers, false); });
         } else {
             Log::Error("WaterChallenge: platform {} has no landing points in the water", step);
@@ -252,13 +258,13 @@ void WaterChallendeAlert::PlayJumpFail(int32_t step) {
             layer->GetNode().SetParent(&GetNode(), true);
             layer->GetNode().SetAsLastSibling();
         }
-    RandomMaker<int32_t> draw = HeadDraw();
+    HeadDraw draw;
     if (!PlatformPlace(step, 0)) {
         Log::Error("WaterChallenge: platform {} has no places for the heads", step);
         return;
     }
     for (int32_t i = 1; i <= kLosersMovingOn; ++i) {
-        const int32_t head = draw.randomKey(true);
+        const int32_t head = draw.Take();
         const float delay = static_cast<float>(i) * 0.01f + 0.5f + static_cast<float>(i / 3) * 0.1f;
         if (Node* place = PlatformPlace(step, kLastPlace - head)) JumpHead(head, *place, delay);
     }
@@ -266,7 +272,7 @@ void WaterChallendeAlert::PlayJumpFail(int32_t step) {
         Log::Error("WaterChallenge: platform {} has no landing points in the water", step);
         return;
     }
-    std::vector<int32_t> fallers = Remaining(draw);
+    std::vector<int32_t> fallers = draw.Remaining();
     DelayedCall(kFallStepAfterLoss, [this, step, fallers] { FallHeads(step, fallers, true); });
 }
 

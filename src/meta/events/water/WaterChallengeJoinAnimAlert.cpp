@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "app/player/PlayerData.h"
+#include "core/CosmeticRandom.h"
 #include "core/PathU.h"
 #include "core/RandomU.h"
 #include "core/ScreenU.h"
@@ -78,9 +79,9 @@ void WaterChallengeJoinAnimAlert::OnEnable() {
     std::vector<int32_t> avatars = water.waterChallengeHeadIconList();
     std::vector<int32_t> frames = water.GetWaterChallengeHeadBorderList();
     // Two generators of their own, so that a face generally wears another opponent's frame; both are seeded from
-    // the shared one so that a seeded game repeats.
-    Random avatarOrder(static_cast<uint64_t>(RandomU::RandomInt()));
-    Random frameOrder(static_cast<uint64_t>(RandomU::RandomInt()));
+    // the cosmetic one, as the faces are only shown, so that a seeded game repeats.
+    Random avatarOrder(CosmeticRandom::Source().Next());
+    Random frameOrder(CosmeticRandom::Source().Next());
     RandomU::Shuffle(avatars, avatarOrder);
     RandomU::Shuffle(frames, frameOrder);
     for (size_t k = 1; k < headIconArr.size() && k - 1 < avatars.size(); ++k)

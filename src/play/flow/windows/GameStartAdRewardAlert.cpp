@@ -5,13 +5,15 @@
 #include "app/text/TextU.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
-#include "core/RandomU.h"
+#include "core/CosmeticRandom.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "play/flow/CommonConfig.h"
 
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace vr {
 
@@ -24,6 +26,14 @@ namespace {
 
 const std::vector<RewardConfig>& Offer() {
     return CommonConfig::Instance().adEffectStartLevelRewardSet.rewardConfigList;
+}
+
+// The order in which the offer's pictures pass before the one drawn stops: only shown, so a cosmetic draw.
+std::vector<int32_t> ShownOrder(int count) {
+    std::vector<int32_t> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    CosmeticRandom::Shuffle(order);
+    return order;
 }
 
 int64_t GameTicks() {
@@ -43,7 +53,7 @@ void LevelAdGetRewardItem::Init(int selectId, std::function<void()> callback) {
     selectCallback = std::move(callback);
     const int n = static_cast<int>(Offer().size());
     if (n < 1) return;
-    randomIdxs = RandomU::GetIndexRandomNum(0, n);
+    randomIdxs = ShownOrder(n);
     randomIdx = 0;
     SetRewardIcon(Offer()[static_cast<size_t>(randomIdxs.back())].itemId);
     if (ClipPlayer* clips = adRewardAni.Get()) clips->SetTrigger("appear");
@@ -77,7 +87,7 @@ void LevelAdRewardItem::OnEnable() {
     Super::OnEnable();
     const int n = static_cast<int>(Offer().size());
     if (n < 1) return;
-    randomIdxs = RandomU::GetIndexRandomNum(0, n);
+    randomIdxs = ShownOrder(n);
     if (randomIdx >= n) randomIdx = 0;
     SetRewardIcon(Offer()[static_cast<size_t>(randomIdxs[static_cast<size_t>(randomIdx)])].itemId);
 }
