@@ -114,6 +114,7 @@ void ConfigMgr::GetMaxUnlockLevelConfig(LevelCallback callback, bool forceReload
 
 void ConfigMgr::GetLevelConfigByPath(const std::string& path, int32_t levelId, const LevelCallback& callback) {
     std::string readPath = path;
+    bool standIn = false;
     const LevelFileEnv& env = FileDBU::Env();
     if (env.devMode && env.assets) {
         auto saved = FileDBU::SavedFile(path);
@@ -121,21 +122,29 @@ void ConfigMgr::GetLevelConfigByPath(const std::string& path, int32_t levelId, c
         if (!savedExists && !env.assets->Exists(FileDBU::PackagedAddress(path))) {
             Log::Warn("there is no level file {}; the default level stands in for it", path);
             readPath = kDefaultLevelPath;
+            standIn = true;
         }
     }
     // Only the read is guarded: once the answer is on its way, an error in the caller's own callback is the
     // caller's, and answering again with none would call it twice and cache a level that was read as missing.
     auto answered = std::make_shared<bool>(false);
+    auto answer = [levelId, readPath, callback, answered](LevelDocumentRead read) {
+        *answered = true;
+        if (!read.document) {
+            if (!read.error.empty()) Log::Error("the level file {} cannot be read: {}", readPath, read.error);
+            callback(nullptr);
+            return;
+        }
+        callback(LevelConfig::TryLoadLevelConfig(*read.document, levelId, readPath));
+    };
     try {
-        FileDBU::LoadJson_From_File_Async(readPath, [levelId, readPath, callback, answered](LevelDocumentRead read) {
-            *answered = true;
-            if (!read.document) {
-                if (!read.error.empty()) Log::Error("the level file {} cannot be read: {}", readPath, read.error);
-                callback(nullptr);
-                return;
-            }
-            callback(LevelConfig::TryLoadLevelConfig(*read.document, levelId, readPath));
-        });
+        // The stand-in answers inside the call, as a release build answers at once that there is no such level: a
+        // developer build must keep the release build's frames (the main screen opens when the highest level's
+        // configuration comes, which for a player past the last level file is the stand-in).
+        if (standIn)
+            answer(FileDBU::LoadJson_From_File_Now(readPath));
+        else
+            FileDBU::LoadJson_From_File_Async(readPath, answer);
     } catch (const std::exception& error) {
         if (*answered) throw;
         Log::Error("关卡配置读取错误：{} {}: {}", levelId, readPath, error.what());

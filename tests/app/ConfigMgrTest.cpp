@@ -136,11 +136,17 @@ TEST_F(ConfigMgrTest, MissingAndBrokenLevelsAnswerNoneAndStayCachedAsNone) {
     }
 }
 
+// The stand-in answers inside the call, in the frame where a release build learns that there is no such level, so
+// that the two builds' main screens open in one frame for a player past the last level file.
 TEST_F(ConfigMgrTest, ADeveloperBuildPlaysTheDefaultLevelForOneThatDoesNotExist) {
+    auto release = Ask(58);
+    EXPECT_TRUE(release->answered);
+    EXPECT_FALSE(release->level);
+
     FileDBU::Env().devMode = true;
     Package("LevelDefault", 9);
     auto answer = Ask(57);
-    Frames();
+    ASSERT_TRUE(answer->answered);
     ASSERT_TRUE(answer->level);
     EXPECT_EQ(answer->level->stepLimit, 9);
     EXPECT_EQ(answer->level->levelId, 57);

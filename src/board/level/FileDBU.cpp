@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace vr {
@@ -59,13 +61,31 @@ FsStatus FileDBU::SaveJson_To_File(JsonValue document, std::string_view path) {
     return WriteFileAtomically(files, *file, document.Dump(4) + "\n");
 }
 
+namespace {
+
+// A developer's saved level, which a developer build reads before the packaged one.
+std::optional<LevelDocumentRead> ReadSaved(std::string_view path) {
+    if (!FileDBU::Env().devMode) return std::nullopt;
+    auto file = FileDBU::SavedFile(path);
+    if (!file || !Files().Exists(*file)) return std::nullopt;
+    FsRead read = Files().ReadFile(*file);
+    return read ? Parse(*read.data) : LevelDocumentRead{std::nullopt, read.error};
+}
+
+LevelDocumentRead ReadPackaged(AssetStore& assets, const AssetPtr& asset) {
+    auto text = std::dynamic_pointer_cast<const TextAsset>(asset);
+    LevelDocumentRead read = text ? Parse(text->text) : LevelDocumentRead{};
+    // Released on every path: the parsed document no longer needs the text.
+    if (asset) assets.Unload(asset->Address());
+    return read;
+}
+
+}  // namespace
+
 void FileDBU::LoadJson_From_File_Async(std::string_view path, std::function<void(LevelDocumentRead)> callback) {
-    if (Env().devMode) {
-        if (auto file = SavedFile(path); file && Files().Exists(*file)) {
-            FsRead read = Files().ReadFile(*file);
-            callback(read ? Parse(*read.data) : LevelDocumentRead{std::nullopt, read.error});
-            return;
-        }
+    if (auto saved = ReadSaved(path)) {
+        callback(std::move(*saved));
+        return;
     }
     AssetStore* assets = Env().assets;
     if (!assets) {
@@ -73,15 +93,20 @@ void FileDBU::LoadJson_From_File_Async(std::string_view path, std::function<void
         callback({});
         return;
     }
-    std::string address = PackagedAddress(path);
-    assets->Load(address,
-                 OwnedCallback<AssetPtr>([assets, address, callback = std::move(callback)](const AssetPtr& asset) {
-                     auto text = std::dynamic_pointer_cast<const TextAsset>(asset);
-                     LevelDocumentRead read = text ? Parse(text->text) : LevelDocumentRead{};
-                     // Released before the callback, on every path: the parsed document no longer needs the text.
-                     if (asset) assets->Unload(asset->Address());
-                     callback(std::move(read));
+    assets->Load(PackagedAddress(path),
+                 OwnedCallback<AssetPtr>([assets, callback = std::move(callback)](const AssetPtr& asset) {
+                     callback(ReadPackaged(*assets, asset));
                  }));
+}
+
+LevelDocumentRead FileDBU::LoadJson_From_File_Now(std::string_view path) {
+    if (auto saved = ReadSaved(path)) return std::move(*saved);
+    AssetStore* assets = Env().assets;
+    if (!assets) {
+        Log::Error("no asset store to load the level '{}' from", path);
+        return {};
+    }
+    return ReadPackaged(*assets, assets->LoadNow(PackagedAddress(path)));
 }
 
 }  // namespace vr

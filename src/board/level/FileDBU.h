@@ -37,6 +37,8 @@ struct FileDBU {
     // Calls back with the parsed document: inside the call for a developer's saved file or a cached asset, in a
     // later frame otherwise.
     static void LoadJson_From_File_Async(std::string_view path, std::function<void(LevelDocumentRead)> callback);
+    // The same read, answered now.
+    static LevelDocumentRead LoadJson_From_File_Now(std::string_view path);
 
     // The packaged asset of a level path: "Configs/Level/12" ships as "levels/12", the second group's
     // "Configs/Level_B/12" as "levels/Level_B/12".
