@@ -684,9 +684,11 @@ void MainSceneUI::UpdateNewFriendTaskActivity() {
         };
         const int32_t goal = target(t);
         const int32_t prev = t > 1 ? target(t - 1) : 0;
+        // The entry's plate names the tasks also while won levels jump in, and after: the jump's refresh moves only
+        // the gauge, and a plate left empty until the next rebuild read as a missing label.
+        face->SetMsg(TextU::GetText("2104020"));
         if (won < 1) {
             face->SetProgress(level - prev, goal - prev, 0, false, {});
-            face->SetMsg(TextU::GetText("2104020"));
         } else if (level == prev) {
             const int32_t prev2 = t > 2 ? target(t - 2) : 0;
             face->SetProgress(level - won - prev2, level - prev2, 0, false, {});
