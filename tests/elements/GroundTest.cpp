@@ -28,6 +28,8 @@ using Piece = FrameCorner::Piece;
 
 class GroundTest : public PlayBoardTest {
 protected:
+    explicit GroundTest(glm::ivec2 size = {1080, 1920}) : PlayBoardTest(size) {}
+
     // A ground of the kind from its pool, warmed, on the cell and registered there.
     template <typename T>
     T& PutGround(GroundType type, int row, int col) {
@@ -60,8 +62,9 @@ struct CornerCase {
     glm::vec2 snowAt;
 };
 
-TEST_F(GroundTest, CornersPickTheirPieceFromTheNeighboursAndStandByItsSize) {
-    Board({"RG"});
+// A frame corner and a carpet corner stand by half their piece's size, in the units of the cell they belong to:
+// the board's own scale, smaller on a tablet, moves them with the cell and must not move them again.
+void CheckCornersPickTheirPieceAndStandByItsSize(Blanket& blanket, Carpet& carpet) {
     // Both kinds share the table but for the diagonal alone: the frame draws its outer corner there, the carpet a
     // piece that reaches towards the diagonal carpet.
     const CornerCase cases[] = {
@@ -74,9 +77,7 @@ TEST_F(GroundTest, CornersPickTheirPieceFromTheNeighboursAndStandByItsSize) {
         {true, false, true, Piece::Nothing, Piece::Nothing, {0, 0}},
         {false, true, true, Piece::Nothing, Piece::Nothing, {0, 0}},
     };
-    Blanket& blanket = PutGround<Blanket>(GroundType::Blanket1, 0, 0);
-    Carpet& carpet = PutGround<Carpet>(GroundType::Carpet, 0, 1);
-    const float quarter = 0.29f / ScreenU::GetPadMapScale();
+    const float quarter = 0.29f;  // half a corner piece, a quarter of a cell
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << c.vertical << c.diagonal);
         SnowBackLeftDown& snow = *blanket.backLeftDown;
@@ -90,6 +91,24 @@ TEST_F(GroundTest, CornersPickTheirPieceFromTheNeighboursAndStandByItsSize) {
             EXPECT_NEAR(carpet.rightUp->GetNode().LocalPosition().x, quarter, 1e-5f);
         }
     }
+}
+
+TEST_F(GroundTest, CornersPickTheirPieceFromTheNeighboursAndStandByItsSize) {
+    Board({"RG"});
+    CheckCornersPickTheirPieceAndStandByItsSize(PutGround<Blanket>(GroundType::Blanket1, 0, 0),
+                                                PutGround<Carpet>(GroundType::Carpet, 0, 1));
+}
+
+class GroundOnTabletTest : public GroundTest {
+protected:
+    GroundOnTabletTest() : GroundTest({1536, 2048}) {}
+};
+
+TEST_F(GroundOnTabletTest, CornersStandByTheirSizeOnTheSmallerBoard) {
+    ASSERT_LT(ScreenU::GetPadMapScale(), 1.0f) << "a tablet shows the board smaller";
+    Board({"RG"});
+    CheckCornersPickTheirPieceAndStandByItsSize(PutGround<Blanket>(GroundType::Blanket1, 0, 0),
+                                                PutGround<Carpet>(GroundType::Carpet, 0, 1));
 }
 
 TEST_F(GroundTest, ATwoLayerBlanketLosesItsVelvetThenBreaksAndLeavesItsCell) {

@@ -26,7 +26,8 @@ namespace vr::test {
 
 class PlayBoardTest : public ::testing::Test {
 protected:
-    PlayBoardTest() {
+    // A tablet's size gives the board the smaller scale that such screens show it at.
+    explicit PlayBoardTest(glm::ivec2 size = {1080, 1920}) : app_(size) {
         bool loaded = false;
         ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
         for (int frame = 0; !loaded && frame < 30; ++frame) app_.Frames(1);

@@ -1,7 +1,5 @@
 #include "elements/layers/FrameCorner.h"
 
-#include "core/ScreenU.h"
-
 namespace vr {
 
 VR_REGISTER_COMPONENT(FrameCorner)
@@ -46,7 +44,9 @@ void FrameCorner::ShowPiece(Piece piece) {
             if (auto* sprite = node.Get<SpriteRenderer>()) size = sprite->DrawnSize() * glm::vec2(node.LocalScale());
         }
     }
-    const glm::vec2 at = Quarter() * size * 0.5f / ScreenU::GetPadMapScale();
+    // The size is the piece's own, in the corner's parent's units, which the board's scale on tablets already
+    // shrinks with everything else: dividing by that scale again pushed the corners off their cells.
+    const glm::vec2 at = Quarter() * size * 0.5f;
     GetNode().SetLocalPosition({at.x, at.y, 0.0f});
 }
 
