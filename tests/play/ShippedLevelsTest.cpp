@@ -1,12 +1,13 @@
 // Every shipped level, in both layouts, starts with no line or square on its board and with a move to make, shows
-// each of its goals with its own picture and can meet it, and a goal of an obstacle that counts a part at a time asks
-// for every part its board holds.
+// each of its goals with its own picture and can meet it, a goal of an obstacle that counts a part at a time asks
+// for every part its board holds, and its puzzle maps can fill.
 #include "app/player/PlayerData.h"
 #include "board/grid/TileU.h"
 #include "board/level/FileDBU.h"
 #include "board/level/LevelConfig.h"
 #include "core/AddressU.h"
 #include "core/QMC.h"
+#include "elements/AreaConfigs.h"
 #include "elements/layers/AppendSprite.h"
 #include "elements/layers/AppendSpriteU.h"
 #include "elements/layers/CoverSprite.h"
@@ -60,6 +61,7 @@ protected:
         // A cake counts a candle a hit, a crate a bottle, a neon box a sign, a booth a target and a train a car: a
         // goal below their parts is met before the obstacles are cleared, one above them never.
         CheckGoals(*logic_->levelConfig);
+        CheckPuzzleMaps(*logic_->levelConfig);
         const std::map<LevelCollectType, int> parts = PartsOnBoard();
         for (const auto& target : logic_->levelConfig->levelTargetConfig->levelTargetList) {
             const auto found = parts.find(target->collectType);
@@ -128,6 +130,22 @@ protected:
         }
     }
 
+    // A puzzle map fills a cell for each puzzle piece cleared, so the board and the entrances bring a piece for every
+    // cell of its maps: one that could never fill would cover its cells for the whole level.
+    static void CheckPuzzleMaps(const LevelConfig& level) {
+        size_t cells = 0;
+        for (const auto& [start, map] : level.puzzleMapCfgDic) cells += map->areaIndexList.size();
+        if (cells == 0) return;
+        for (int kind = static_cast<int>(FlexElementType::Puzzle_Red);
+             kind <= static_cast<int>(FlexElementType::Puzzle_Random); ++kind)
+            if (OffersFlex(level, static_cast<FlexElementType>(kind))) return;
+        size_t pieces = 0;
+        for (int kind = static_cast<int>(FlexElementType::Puzzle_Red);
+             kind <= static_cast<int>(FlexElementType::Puzzle_Pink); ++kind)
+            pieces += CountKind<FlexSprite>(&FlexSprite::flexType, static_cast<FlexElementType>(kind));
+        EXPECT_GE(pieces, cells) << "puzzle maps of more cells than the puzzle pieces that can fill them";
+    }
+
     // Whether the board makes a goal's kind while it is played: cotton candy from its maker; flowers, sweets, cans,
     // photos and pizzas from the hats, jars, machines, cameras and ovens that hold them; puzzle pieces from the
     // entrances; the hamster that runs from the box it starts in; the small candies a big one breaks into and the
@@ -156,16 +174,21 @@ protected:
                type == C::Train || type == C::GopherBox || type == C::OilBox;
     }
 
-    // Whether a piece of the main layer of that kind stands on the board.
+    // How many pieces of the main layer of that kind stand on the board.
     template <typename Sprite, typename Kind>
-    static bool HasKind(Kind Sprite::*field, Kind kind) {
+    static size_t CountKind(Kind Sprite::*field, Kind kind) {
+        size_t count = 0;
         for (Tile* tile : TileMgr::TileList()) {
             const ElementSprite* element = tile ? TileMgr::GetElementSprite(tile->tileIndex) : nullptr;
             if (element && element->Kind().IsA(Sprite::StaticKind()) &&
                 static_cast<const Sprite*>(element)->*field == kind)
-                return true;
+                ++count;
         }
-        return false;
+        return count;
+    }
+    template <typename Sprite, typename Kind>
+    static bool HasKind(Kind Sprite::*field, Kind kind) {
+        return CountKind(field, kind) > 0;
     }
 
     static bool HasExit() {
