@@ -20,6 +20,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -204,7 +205,7 @@ std::string Recolours(const Wardrobe& wardrobe, const std::string& palette, cons
 }
 
 std::string AliasOf(const std::string& picture, const std::string& recolours, float scale) {
-    std::string scaleText = scale < 0.999f ? fmt::format(" scale=\"{:.3f}\"", scale) : "";
+    std::string scaleText = std::abs(scale - 1.0f) > 0.001f ? fmt::format(" scale=\"{:.3f}\"", scale) : "";
     return fmt::format("<Alias of=\"{}\"{}>\n{}</Alias>\n", picture, scaleText, recolours);
 }
 
@@ -272,7 +273,9 @@ void Dress(const Wardrobe& wardrobe, const fs::path& assets, const fs::path& dat
             errors.Add(outfit.line, fmt::format("{}.svg is missing or gives no width and height", iconSource));
             continue;
         }
-        float scale = std::min(1.0f, kIconSide / std::max(iconBox->width, iconBox->height));
+        // Small parts (lips, brows) are drawn up to the icon's side too: an icon shows at about that size, and a
+        // picture rasterised at its own small size and stretched there reads as a blur.
+        float scale = kIconSide / std::max(iconBox->width, iconBox->height);
         fs::path icon = data / fmt::format("Textures/NotAtlas/Dress_RolePartIcon/{}/{}_Icon.alias", folder, outfit.id);
         std::string recolours = Recolours(wardrobe, outfit.palette, assets / (iconSource + ".svg"));
         Write(icon, AliasOf(iconSource, recolours, scale), errors, outfit.line);
