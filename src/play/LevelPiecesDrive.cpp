@@ -1,8 +1,8 @@
-// The gallery pictures the pieces that a level builds from its layout (the cat boxes of every size, a train, blinds, a
-// puzzle map, a picnic cloth, a photo under its blankets) on the board of a level that holds them, as play lays them
-// out. Two more are only seen while something happens in a level, and are pictured then: the bar that rolls up a
-// finished picnic cloth, once the cloth has collected its last piece, and the shadow that follows a goal on its flight
-// to the goal panel, under the cat that a broken cat box lets out.
+// The gallery pictures the pieces that a level builds from its layout (the cat boxes of every size, a train, key
+// cabinets joined into their cases, blinds, a puzzle map, a picnic cloth, a photo under its blankets) on the board of
+// a level that holds them, as play lays them out. Two more are only seen while something happens in a level, and are
+// pictured then: the bar that rolls up a finished picnic cloth, once the cloth has collected its last piece, and the
+// shadow that follows a goal on its flight to the goal panel, under the cat that a broken cat box lets out.
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "elements/layers/TableCloth.h"
@@ -65,6 +65,7 @@ constexpr std::array kPiecesInLevels = {
     PieceInLevel{"Prefabs/Element/Large/CatBox/CatBox4", kCatBoxes, &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Large/CatBox/CatBox5", kCatBoxes, &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Large/Train/Train", "levels/examples/Trains", &Shown, kBoardShown},
+    PieceInLevel{"Prefabs/Element/Barrier/DiskRack/DiskRack", "levels/examples/KeyCabinets", &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Sky/Blinds/Blinds", "101", &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Sky/PuzzleMap/PuzzleMap", "103", &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Sky/TableCloth/TableCloth", "102", &Shown, kBoardShown},

@@ -1,13 +1,38 @@
 // The cup rank in the driver: `state` adds `cup`, the record's season, status, cups, opponents, the round's end
-// and which of its pop-ups and join gift have been given, and the player's place in the last ranking built.
+// and which of its pop-ups and join gift have been given, and the player's place in the last ranking built. The
+// gallery pictures the round's invitation as its entry on the main screen opens it: with its word on the round, and
+// either the countdown and the play button of an open round or, before the cup rank opens, the greyed button that
+// names the level it opens after.
+#include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/events/CupRankData.h"
 #include "meta/events/CupRankLogic.h"
+#include "meta/events/CupRankStartAlert.h"
+#include "ui/AlertMgr.h"
 
 namespace vr {
 namespace {
 
+// The invitation's open animation and the dim's fade are over.
+constexpr double kInvitationShown = 1.0;
+
+std::optional<double> OpenInvitation(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (address != CupRankStartAlert::kPath || !mgr) return std::nullopt;
+    CupRankLogic& cup = CupRankLogic::Instance();
+    cup.RefreshLogic(TimeU::Now());
+    const CupRankStartType type = cup.IsModuleOpen() ? CupRankStartType::Start : CupRankStartType::Preview;
+    mgr->ShowAlert(address, OpenedAs<CupRankStartAlert>([type](CupRankStartAlert& start) { start.Init(type); }));
+    return kInvitationShown;
+}
+
+void CloseInvitation() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("the cup rank's invitation as its entry opens it",
+                                    {OpenInvitation, CloseInvitation});
     DriveRegistry::RegisterState("cup", [](JsonValue state) {
         if (!CupRankData::InstancePtr()) return;
         const CupRankData& cup = CupRankData::Instance();

@@ -237,8 +237,34 @@ void CloseChoices() {
     ObserverMgr::Notify("Dress_ExitDressMode");
 }
 
+// The price of a special outfit, opened as the picker's confirm opens it: the first special choice of the chapters,
+// with its icon and its cost in coins.
+constexpr std::string_view kSpecialPricePath = "Prefabs/UI/Dress/SpecialDressAlert";
+constexpr double kPriceUp = 1.0;
+
+std::optional<double> OpenSpecialPrice(const std::string& address) {
+    if (address != kSpecialPricePath) return std::nullopt;
+    for (const auto& [id, chapter] : DressConfig::Instance().dressConfigDic) {
+        if (!chapter) continue;
+        for (const DressStepPtr& step : chapter->stepConfigList) {
+            if (!step || step->specialOptNo < 1 || static_cast<size_t>(step->specialOptNo) > step->dressIdList.size())
+                continue;
+            const int32_t dressId = step->dressIdList[static_cast<size_t>(step->specialOptNo - 1)];
+            ObserverMgr::Notify_WithArray("Dress_OpenSpecialDressAlert", dressId, step->specialOptCost);
+            return kPriceUp;
+        }
+    }
+    Log::Error("gallery: no chapter has a special outfit to price");
+    return std::nullopt;
+}
+
+void ClosePrice() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+}
+
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterShowcase("the outfit picker of a three-choice task", {OpenChoices, CloseChoices});
+    DriveRegistry::RegisterShowcase("a special outfit's price", {OpenSpecialPrice, ClosePrice});
     DriveRegistry::RegisterStep("dress-chapter",
                                 "dress-chapter N: moves the player to dress-up chapter N, with none of its tasks done",
                                 &Chapter);
