@@ -78,8 +78,7 @@ void Atlas::LetGo(int page) {
     if (page < 0 || static_cast<size_t>(page) >= pages_.size() || page == open_) return;
     AtlasPage& p = pages_[static_cast<size_t>(page)];
     if (p.LetGo()) return;
-    p.alpha = CoverageBitmap(p.bitmap.width, p.bitmap.height);
-    for (size_t i = 0; i < p.bitmap.pixels.size(); ++i) p.alpha.pixels[i] = p.bitmap.pixels[i].a;
+    p.alpha = AlphaRuns(p.bitmap);
     p.bitmap = Bitmap{};
 }
 
@@ -87,7 +86,7 @@ void Atlas::Restore(int page) {
     AtlasPage& p = pages_[static_cast<size_t>(page)];
     if (!p.LetGo()) return;
     p.bitmap = Bitmap(p.size.x, p.size.y);
-    p.alpha = CoverageBitmap{};
+    p.alpha = AlphaRuns{};
 }
 
 void Atlas::Put(int page, const Bitmap& picture, int x, int y) {

@@ -2,8 +2,8 @@
 // surrounded by copies of its own edge pixels (extrusion), so that filtering at its border never samples a
 // neighbour, and then by transparent padding.
 #pragma once
+#include "engine/render/AlphaRuns.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/CoverageBitmap.h"
 #include "engine/render/PageChanges.h"
 
 #include <glm/vec2.hpp>
@@ -17,7 +17,7 @@ namespace vr {
 
 struct AtlasPage {
     Bitmap bitmap;          // empty while the page's pixels are let go (Atlas::LetGo)
-    CoverageBitmap alpha;   // the pixels' alpha while they are let go, for hit tests
+    AlphaRuns alpha;        // the pixels' alpha while they are let go, for hit tests
     glm::ivec2 size{0, 0};  // in pixels, whether they are held or let go
     uint64_t revision = 0;  // changes on every write, never repeating, even across Clear: the renderer uploads a page
                             // whose revision it has not seen

@@ -1,0 +1,35 @@
+// The alpha of a picture page's pixels while the page has let them go, for hit tests. Each row is kept as runs of
+// one value where that takes fewer bytes than the row itself: most rows of our art are a few long runs (clear space
+// between pictures, an opaque body, a backdrop) with a soft edge between them, and a row of fine detail stays as it
+// was, so a page's alpha never takes more than its bytes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace vr {
+
+class AlphaRuns {
+public:
+    AlphaRuns() = default;
+    explicit AlphaRuns(const Bitmap& bitmap);
+
+    uint8_t At(int x, int y) const;
+    // What it holds, in bytes, its rows' table included.
+    size_t Bytes() const;
+
+private:
+    struct Row {
+        uint32_t offset = 0;
+        uint32_t count = 0;  // runs, each its first x and value; or the row's bytes
+        bool runs = false;
+    };
+    static constexpr size_t kRunBytes = 3;
+
+    std::vector<Row> rows_;
+    std::vector<uint8_t> data_;
+};
+
+}  // namespace vr
