@@ -59,9 +59,9 @@ struct PictureSwap {
 const std::vector<PictureSwap>& PictureSwaps() {
     static const std::vector<PictureSwap> swaps = {
         {102, {"Role101"}, {}, {"Role102"}, {}},
-        {103, {"Role102"}, {}, {"Role103"}, {}},
-        {104, {}, "StoryBg001", {"RoleHug"}, "StoryBg002"},
-        {105, {"Role103", "RoleHug"}, {}, {"Role201"}, {}},
+        {103, {}, {}, {"Role103"}, {}},
+        {104, {"Role103"}, "StoryBg001", {"RoleHug"}, "StoryBg002"},
+        {105, {"Role102", "RoleHug"}, {}, {"Role201"}, {}},
         {106, {"Role201"}, {}, {"Role301", "Role201_Beat"}, {}},
         {107, {"Role301", "Role201_Beat"}, {}, {"Role104", "Role301_Beat"}, {}},
         {108, {"Role104", "Role301_Beat"}, {}, {"Role201"}, {}},
