@@ -80,7 +80,7 @@ void CheckCornersPickTheirPieceAndStandByItsSize(Blanket& blanket, Carpet& carpe
     const float quarter = 0.29f;  // half a corner piece, a quarter of a cell
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << c.vertical << c.diagonal);
-        SnowBackLeftDown& snow = *blanket.backLeftDown;
+        FrameCorner& snow = *blanket.backLeftDown;
         snow.Init(c.side, c.vertical, c.diagonal);
         EXPECT_EQ(snow.Shown(), c.snow);
         EXPECT_NEAR(snow.GetNode().LocalPosition().x, c.snowAt.x * quarter, 1e-5f);

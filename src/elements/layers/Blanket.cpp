@@ -129,8 +129,8 @@ void Blanket::Refresh_2(const OrderedMap<int, bool>& around) {
     RefreshCorners(around, backLeftUp2.Get(), backRightUp2.Get(), backLeftDown2.Get(), backRightDown2.Get());
 }
 
-void Blanket::RefreshCorners(const OrderedMap<int, bool>& around, SnowBackLeftUp* leftUp, SnowBackRightUp* rightUp,
-                             SnowBackLeftDown* leftDown, SnowBackRightDown* rightDown) {
+void Blanket::RefreshCorners(const OrderedMap<int, bool>& around, FrameCorner* leftUp, FrameCorner* rightUp,
+                             FrameCorner* leftDown, FrameCorner* rightDown) {
     using D = DirectionType;
     const bool up = Has(around, D::Up), down = Has(around, D::Down), left = Has(around, D::Left),
                right = Has(around, D::Right);

@@ -16,14 +16,8 @@ public:
     Ref<Node> back;
     Ref<Node> back2;
     // The frame corners of each layer.
-    Ref<SnowBackLeftUp> backLeftUp;
-    Ref<SnowBackRightUp> backRightUp;
-    Ref<SnowBackLeftDown> backLeftDown;
-    Ref<SnowBackRightDown> backRightDown;
-    Ref<SnowBackLeftUp> backLeftUp2;
-    Ref<SnowBackRightUp> backRightUp2;
-    Ref<SnowBackLeftDown> backLeftDown2;
-    Ref<SnowBackRightDown> backRightDown2;
+    Ref<FrameCorner> backLeftUp, backRightUp, backLeftDown, backRightDown;
+    Ref<FrameCorner> backLeftUp2, backRightUp2, backLeftDown2, backRightDown2;
     // The look the level editor shows.
     Ref<Node> spriteRenderer_Edit;
     VR_FIELDS(back, back2, backLeftUp, backRightUp, backLeftDown, backRightDown, backLeftUp2, backRightUp2,
@@ -52,8 +46,8 @@ public:
     void Refresh_2(const OrderedMap<int, bool>& around);
 
 private:
-    void RefreshCorners(const OrderedMap<int, bool>& around, SnowBackLeftUp* leftUp, SnowBackRightUp* rightUp,
-                        SnowBackLeftDown* leftDown, SnowBackRightDown* rightDown);
+    void RefreshCorners(const OrderedMap<int, bool>& around, FrameCorner* leftUp, FrameCorner* rightUp,
+                        FrameCorner* leftDown, FrameCorner* rightDown);
     // The photo under the cell goes to the goal panel when no blanket over it is left.
     void FreePhoto();
 };

@@ -9,10 +9,6 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(CarpetCorner)
-VR_REGISTER_COMPONENT(CarpetLeftUp)
-VR_REGISTER_COMPONENT(CarpetRightUp)
-VR_REGISTER_COMPONENT(CarpetRightDown)
-VR_REGISTER_COMPONENT(CarpetLeftDown)
 VR_REGISTER_COMPONENT(Carpet)
 
 VR_BOARD_KIND(GroundType::Carpet, GroundType::Carpet, .folder = "GoldPiece/", .art = {"GoldPiece"},
@@ -41,9 +37,9 @@ FrameCorner::Piece CarpetCorner::Pick(bool side, bool vertical, bool diagonal) c
     return FrameCorner::Pick(side, vertical, diagonal);
 }
 
-void CarpetCorner::Init(bool side, bool vertical, bool diagonal, int bubbleNumber) {
+void CarpetCorner::Init(bool side, bool vertical, bool diagonal, int drawnBubbles) {
     FrameCorner::Init(side, vertical, diagonal);
-    if (bubbleNumber == BubbleNumber()) SetActive(bubblesObj, true);
+    if (drawnBubbles == bubbleNumber) SetActive(bubblesObj, true);
 }
 
 void Carpet::Preload() {
@@ -66,10 +62,8 @@ void Carpet::RefreshTile(int fromTile) {
     if (!(left || right || up || down || leftUpOn || rightUpOn || leftDownOn || rightDownOn)) {
         SetActive(singleObj, true);
     } else {
-        for (FrameCorner* corner :
-             {static_cast<FrameCorner*>(leftUp.Get()), static_cast<FrameCorner*>(rightUp.Get()),
-              static_cast<FrameCorner*>(leftDown.Get()), static_cast<FrameCorner*>(rightDown.Get())})
-            if (corner) corner->Reset();
+        for (const Ref<CarpetCorner>* corner : {&leftUp, &rightUp, &leftDown, &rightDown})
+            if (*corner) (*corner)->Reset();
         const int bubbles = CosmeticRandom::Int(1, kBubbleDraws);
         if (leftUp) leftUp->Init(left, up, leftUpOn, bubbles);
         if (rightUp) rightUp->Init(right, up, rightUpOn, bubbles);

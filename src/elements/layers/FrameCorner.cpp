@@ -3,10 +3,6 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(FrameCorner)
-VR_REGISTER_COMPONENT(SnowBackLeftDown)
-VR_REGISTER_COMPONENT(SnowBackLeftUp)
-VR_REGISTER_COMPONENT(SnowBackRightDown)
-VR_REGISTER_COMPONENT(SnowBackRightUp)
 VR_REGISTER_COMPONENT(SnowFront)
 
 void FrameCorner::Reset() {
@@ -46,7 +42,7 @@ void FrameCorner::ShowPiece(Piece piece) {
     }
     // The size is the piece's own, in the corner's parent's units, which the board's scale on tablets already
     // shrinks with everything else: dividing by that scale again pushed the corners off their cells.
-    const glm::vec2 at = Quarter() * size * 0.5f;
+    const glm::vec2 at = quarter * size * 0.5f;
     GetNode().SetLocalPosition({at.x, at.y, 0.0f});
 }
 

@@ -19,9 +19,16 @@ namespace vr {
 class FrameCorner : public Component {
     VR_COMPONENT(FrameCorner, Component)
 public:
-    // The six pieces, in the order every corner lists them; Nothing when no piece shows.
+    // The six pieces, in the order of the fields below; Nothing when no piece shows.
     enum class Piece { Outer, Diagonal, Side, Vertical, Inner, Full, Nothing };
 
+    // The corner's pieces; a slot the template leaves empty is skipped.
+    Ref<Node> outerObj, diagonalObj, sideObj, verticalObj, innerObj, fullObj;
+    // The quarter of the cell it stands in: x -1 left, 1 right; y -1 lower, 1 upper.
+    glm::vec2 quarter{-1.0f, 1.0f};
+    VR_FIELDS(outerObj, diagonalObj, sideObj, verticalObj, innerObj, fullObj, quarter)
+
+public:
     // Hides every piece and shows the corner itself.
     void Reset();
     // Shows the piece the three neighbour flags ask for and stands the corner by that piece's size.
@@ -30,62 +37,15 @@ public:
     Piece Shown() const;
 
 protected:
-    // The corner's pieces in Piece order; slots the template left empty are skipped.
-    virtual std::array<const Ref<Node>*, 6> Slots() const { return {}; }
-    // The quarter of the cell: x -1 left, 1 right; y -1 lower, 1 upper.
-    virtual glm::vec2 Quarter() const { return {-1.0f, 1.0f}; }
     // The outline's choice: the diagonal alone draws the outer corner, and one side with the diagonal draws nothing.
     virtual Piece Pick(bool side, bool vertical, bool diagonal) const;
     // Shows the piece and moves the corner so that the piece's inner corner sits on the cell's centre.
     void ShowPiece(Piece piece);
-};
 
-class SnowBackLeftDown : public FrameCorner {
-    VR_COMPONENT(SnowBackLeftDown, FrameCorner)
-public:
-    Ref<Node> noneObj, leftDownObj, leftObj, downObj, left_down_obj, left_down_leftDown_obj;
-    VR_FIELDS(noneObj, leftDownObj, leftObj, downObj, left_down_obj, left_down_leftDown_obj)
-protected:
-    std::array<const Ref<Node>*, 6> Slots() const override {
-        return {&noneObj, &leftDownObj, &leftObj, &downObj, &left_down_obj, &left_down_leftDown_obj};
+private:
+    std::array<const Ref<Node>*, 6> Slots() const {
+        return {&outerObj, &diagonalObj, &sideObj, &verticalObj, &innerObj, &fullObj};
     }
-    glm::vec2 Quarter() const override { return {-1.0f, -1.0f}; }
-};
-
-class SnowBackLeftUp : public FrameCorner {
-    VR_COMPONENT(SnowBackLeftUp, FrameCorner)
-public:
-    Ref<Node> noneObj, leftUpObj, leftObj, upObj, left_up_obj, left_up_leftUp_obj;
-    VR_FIELDS(noneObj, leftUpObj, leftObj, upObj, left_up_obj, left_up_leftUp_obj)
-protected:
-    std::array<const Ref<Node>*, 6> Slots() const override {
-        return {&noneObj, &leftUpObj, &leftObj, &upObj, &left_up_obj, &left_up_leftUp_obj};
-    }
-    glm::vec2 Quarter() const override { return {-1.0f, 1.0f}; }
-};
-
-class SnowBackRightDown : public FrameCorner {
-    VR_COMPONENT(SnowBackRightDown, FrameCorner)
-public:
-    Ref<Node> noneObj, rightDownObj, rightObj, downObj, right_down_obj, right_down_rightDown_obj;
-    VR_FIELDS(noneObj, rightDownObj, rightObj, downObj, right_down_obj, right_down_rightDown_obj)
-protected:
-    std::array<const Ref<Node>*, 6> Slots() const override {
-        return {&noneObj, &rightDownObj, &rightObj, &downObj, &right_down_obj, &right_down_rightDown_obj};
-    }
-    glm::vec2 Quarter() const override { return {1.0f, -1.0f}; }
-};
-
-class SnowBackRightUp : public FrameCorner {
-    VR_COMPONENT(SnowBackRightUp, FrameCorner)
-public:
-    Ref<Node> noneObj, rightUpObj, rightObj, upObj, right_up_obj, right_up_rightUp_obj;
-    VR_FIELDS(noneObj, rightUpObj, rightObj, upObj, right_up_obj, right_up_rightUp_obj)
-protected:
-    std::array<const Ref<Node>*, 6> Slots() const override {
-        return {&noneObj, &rightUpObj, &rightObj, &upObj, &right_up_obj, &right_up_rightUp_obj};
-    }
-    glm::vec2 Quarter() const override { return {1.0f, 1.0f}; }
 };
 
 // The front edge of an area's cell: one of eight pictures by which of its left, right and lower neighbours belong.

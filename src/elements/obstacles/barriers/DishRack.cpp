@@ -179,10 +179,10 @@ void DishRack::Refresh(const OrderedMap<int, bool>& around) {
     const bool left = Flag(around, DirectionType::Left), right = Flag(around, DirectionType::Right);
     const bool leftUp = Flag(around, DirectionType::LeftUp), rightUp = Flag(around, DirectionType::RightUp);
     const bool leftDown = Flag(around, DirectionType::LeftDown), rightDown = Flag(around, DirectionType::RightDown);
-    SnowBackLeftUp* lu = backLeftUp.Get();
-    SnowBackRightUp* ru = backRightUp.Get();
-    SnowBackLeftDown* ld = backLeftDown.Get();
-    SnowBackRightDown* rd = backRightDown.Get();
+    FrameCorner* lu = backLeftUp.Get();
+    FrameCorner* ru = backRightUp.Get();
+    FrameCorner* ld = backLeftDown.Get();
+    FrameCorner* rd = backRightDown.Get();
     for (FrameCorner* corner : std::initializer_list<FrameCorner*>{lu, ru, ld, rd})
         if (corner) corner->Reset();
     // The upper-left quarter draws only an outer or an inner corner; the lower-right one is always drawn.

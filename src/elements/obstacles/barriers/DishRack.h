@@ -13,10 +13,7 @@ class DishRack : public BarrierSprite {
     VR_COMPONENT(DishRack, BarrierSprite)
 public:
     // The four quarters of the cabinet's part of the case.
-    Ref<SnowBackLeftUp> backLeftUp;
-    Ref<SnowBackRightUp> backRightUp;
-    Ref<SnowBackLeftDown> backLeftDown;
-    Ref<SnowBackRightDown> backRightDown;
+    Ref<FrameCorner> backLeftUp, backRightUp, backLeftDown, backRightDown;
     VR_FIELDS(backLeftUp, backRightUp, backLeftDown, backRightDown)
 
 public:
