@@ -14,6 +14,21 @@
 
 namespace vr::test {
 
+// The sanitiser build runs the game several times slower, and a machine running the suite on every core slower
+// still: a wait's limit in real time grows with it, so that a window that takes its usual frames to open is not
+// taken for one that never opens.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kRealTimeStretch = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr int kRealTimeStretch = 4;
+#else
+inline constexpr int kRealTimeStretch = 1;
+#endif
+#else
+inline constexpr int kRealTimeStretch = 1;
+#endif
+
 class TestApp {
 public:
     // dataDir opens a game on another test's folder, as a restart of it; empty uses a fresh one. cloudFile shares
@@ -44,7 +59,7 @@ public:
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     // Frames until done() holds, for at most `limit` of real time (answers from other threads); false on time-out.
     bool FramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + limit;
+        auto end = std::chrono::steady_clock::now() + limit * kRealTimeStretch;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             Frames(1);
@@ -57,7 +72,7 @@ public:
     bool FramesUntilInRealTime(const std::function<bool()>& done,
                                std::chrono::milliseconds limit = std::chrono::seconds(5)) {
         auto start = std::chrono::steady_clock::now();
-        auto end = start + limit;
+        auto end = start + limit * kRealTimeStretch;
         for (int frame = 1; !done(); ++frame) {
             if (std::chrono::steady_clock::now() > end) return false;
             Frames(1);
