@@ -5,6 +5,9 @@
 #include "board/level/LevelRecords.h"
 #include "core/ObjectPool.h"
 #include "engine/scene/Node.h"
+#include "elements/main/Bird.h"
+#include "main/guide/GuideConfig.h"
+#include "main/guide/GuideData.h"
 #include "main/guide/GuideMgr.h"
 #include "play/PlayBoard.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -387,6 +390,50 @@ TEST_F(MovesTest, TheRefreshRunsOncePerSpentMoveOnABoardAtRest) {
     logic_->IsRepairingMap(false);
     logic_->RoundRefreshLogic();
     EXPECT_EQ(logic_->lastProcRoundRefreshLogicUsedStepCount, 2) << "two moves since: one refresh";
+}
+
+// The tutorial's tap guide names the cell of the special it shows: it waits for the spent move's own step, here a
+// ghost that climbs into the special's cell and sends the special a row down, or the hand points at the ghost and the
+// guide, which takes only a tap on the cell it names, leaves the player no tap that works.
+TEST_F(MovesTest, TheTapGuideWaitsForTheSpentMovesStepAndNamesTheCellTheSpecialThenStandsOn) {
+    Board({"RGBY", "GBYR", "BYRG", "YRGB"}, "\"stepLimit\": 20,");
+    StartPlay();
+    // A special from its template, whose art the shake at the end of its step down moves.
+    At(1, 1)->MarkDestryAndReturnPool();
+    Node* rocket = pools_->GetSpecialSpritePool(SpecialElementType::SpecialCol)->ApplyObject(true);
+    auto* special = rocket ? rocket->Get<SpecialSprite>() : nullptr;
+    ASSERT_NE(special, nullptr);
+    special->Init(Cell(1, 1));
+    rocket->SetLocalPosition(MapU::GetTilePosition_Local(Cell(1, 1)));
+    logic_->SetElementSprite(Cell(1, 1), special);
+    Node* node = pools_->GetFlexSpritePool(FlexElementType::Ghost)->ApplyObject(true);
+    auto* ghost = node ? node->Get<Ghost>() : nullptr;
+    ASSERT_NE(ghost, nullptr);
+    At(2, 1)->MarkDestryAndReturnPool();
+    ghost->Init(Cell(2, 1));
+    node->SetLocalPosition(MapU::GetTilePosition_Local(Cell(2, 1)));
+    logic_->SetElementSprite(Cell(2, 1), ghost);
+
+    auto tap = std::make_shared<GuideVo>();
+    tap->Id = 2;
+    tap->Step = 1;
+    tap->Type = GuideConfig::kTypeSpecialClick;
+    tap->TriggerScene = GuideMgr::kLevelScene;
+    tap->TriggerType = 2;
+    tap->TriggerValue = "1_1000";
+    GuideConfig::Instance().ReloadConfig({tap});
+    GameMgr::SetLastSelectLevelId(3);
+    GuideMgr::IsGuideEnable() = true;
+    GuideMgr::currGuideVo() = nullptr;
+    GuideData::Instance().totalClickSpecialCount = 0;
+    GuideMgr::CheckGuide(GuideMgr::kLevelScene);
+    ASSERT_FALSE(GuideMgr::IsInGuide());
+
+    LevelSceneMgr::usedStep() = 1;  // a move was just made, and the board is at rest
+    ASSERT_TRUE(app_.FramesUntil([] { return GuideMgr::IsInGuide(); }));
+    EXPECT_EQ(At(1, 1), ghost) << "the ghost climbed";
+    EXPECT_EQ(At(2, 1), special);
+    EXPECT_EQ(tap->ParameterValue, "2_1") << "the guide names the special's cell after the climb";
 }
 
 TEST_F(MovesTest, OnlyTheStartCellOfAMovingTilePathIsOne) {

@@ -152,11 +152,8 @@ void CloseStartWindow() {
         if (!logic->isPlayable()) return true;
         if (logic->IsRepairingMap() || logic->isExchangeElement || (logic->meshCombine && !logic->meshCombine->Ready))
             return true;
-        // A spent move's step (ghosts climbing, phones flipping, lamps going out) comes a frame or two after the
-        // board rests; a swap planned before it would be made on a board that is about to change.
-        if (logic->gameStatus() == LevelGameStatus::Start &&
-            logic->lastProcRoundRefreshLogicUsedStepCount < LevelSceneMgr::usedStep())
-            return true;
+        // A swap planned before a spent move's step would be made on a board that is about to change.
+        if (logic->IsMoveStepPending()) return true;
         for (Tile* tile : TileMgr::TileList()) {
             if (!tile) continue;
             ElementSprite* piece = TileMgr::GetElementSprite(tile->tileIndex);

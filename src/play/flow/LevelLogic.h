@@ -589,6 +589,9 @@ public:
     bool RegenerateLevel();
     // The per-move element updates, once for each spent move on a board at rest.
     void RoundRefreshLogic();
+    // A spent move's step (ghosts climbing, phones flipping, lamps going out) is still to come: it comes a frame or
+    // two after the board rests, and may move pieces, so nothing may yet be planned on the cells they stand on.
+    bool IsMoveStepPending() const;
     // Names the next cell of the element resting in or arriving at the cell, if it can go anywhere.
     void CheckMove(Tile* tile);
     // Counts one goal item in flight and flies the icon to slot index of the goal panel, counted on arrival.

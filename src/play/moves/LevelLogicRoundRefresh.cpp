@@ -48,6 +48,11 @@ void LevelLogic::RoundRefreshLogic() {
     }
 }
 
+bool LevelLogic::IsMoveStepPending() const {
+    return gameStatus() == LevelGameStatus::Start &&
+           lastProcRoundRefreshLogicUsedStepCount < LevelSceneMgr::usedStep();
+}
+
 bool LevelLogic::IsHaveMoveGrid(int tileIndex) const {
     if (!levelConfig) return false;
     for (const auto& grid : levelConfig->moveGrids)
