@@ -3,6 +3,7 @@
 #include "engine/scene/TreeRevision.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vr {
 
@@ -35,6 +36,39 @@ Node& World::CreateNode(std::string name, Node* parent) {
     return ref;
 }
 
+void World::HookList::Push(const Tracked& t) {
+    const size_t at = entries.size();
+    entries.push_back(t);
+    if (at / 64 >= hookedBits.size()) hookedBits.push_back(0);
+    SetHooked(at, t.hooked);
+}
+
+void World::HookList::SetHooked(size_t at, bool hooked) {
+    entries[at].hooked = hooked;
+    const uint64_t bit = uint64_t{1} << (at % 64);
+    if (hooked)
+        hookedBits[at / 64] |= bit;
+    else
+        hookedBits[at / 64] &= ~bit;
+}
+
+size_t World::HookList::NextHooked(size_t from, size_t end) const {
+    if (from >= end) return end;
+    size_t word = from / 64;
+    uint64_t bits = hookedBits[word] & (~uint64_t{0} << (from % 64));
+    while (bits == 0) {
+        if (++word * 64 >= end) return end;
+        bits = hookedBits[word];
+    }
+    return std::min(end, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+}
+
+void World::HookList::RebuildBits() {
+    hookedBits.assign((entries.size() + 63) / 64, 0);
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].hooked) hookedBits[i / 64] |= uint64_t{1} << (i % 64);
+}
+
 void World::Track(Component& c) {
     const uint8_t hooks = c.FrameHookFlags();
     if (!(hooks & (Component::kUpdates | Component::kLateUpdates))) return;
@@ -43,12 +77,12 @@ void World::Track(Component& c) {
     TrackedAt& at = trackedAt_[id.index];
     at = {};
     if (hooks & Component::kUpdates) {
-        updates_.push_back({&c, id, c.enabledHooked_ && !c.resting_});
-        at.update = static_cast<uint32_t>(updates_.size());
+        updates_.Push({&c, id, c.enabledHooked_ && !c.resting_});
+        at.update = static_cast<uint32_t>(updates_.entries.size());
     }
     if (hooks & Component::kLateUpdates) {
-        lateUpdates_.push_back({&c, id, c.enabledHooked_ && !c.resting_});
-        at.late = static_cast<uint32_t>(lateUpdates_.size());
+        lateUpdates_.Push({&c, id, c.enabledHooked_ && !c.resting_});
+        at.late = static_cast<uint32_t>(lateUpdates_.entries.size());
     }
 }
 
@@ -57,14 +91,15 @@ void World::SetHooked(const Component& c, bool hooked) {
     if (id.index >= trackedAt_.size()) return;
     const TrackedAt at = trackedAt_[id.index];
     // A slot's entry may still name the component that had it before: the id tells.
-    if (at.update > 0 && updates_[at.update - 1].id == id) updates_[at.update - 1].hooked = hooked;
-    if (at.late > 0 && lateUpdates_[at.late - 1].id == id) lateUpdates_[at.late - 1].hooked = hooked;
+    if (at.update > 0 && updates_.entries[at.update - 1].id == id) updates_.SetHooked(at.update - 1, hooked);
+    if (at.late > 0 && lateUpdates_.entries[at.late - 1].id == id) lateUpdates_.SetHooked(at.late - 1, hooked);
 }
 
-void World::Sweep(std::vector<Tracked>& list, bool late) {
-    std::erase_if(list, [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; });
-    for (size_t i = 0; i < list.size(); ++i) {
-        TrackedAt& at = trackedAt_[list[i].id.index];
+void World::Sweep(HookList& list, bool late) {
+    std::erase_if(list.entries, [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; });
+    list.RebuildBits();
+    for (size_t i = 0; i < list.entries.size(); ++i) {
+        TrackedAt& at = trackedAt_[list.entries[i].id.index];
         (late ? at.late : at.update) = static_cast<uint32_t>(i + 1);
     }
 }
@@ -208,19 +243,16 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFrameHooks(std::vector<Tracked>& list, bool late, float dt) {
-    const size_t count = list.size();  // what is added during the pass runs from the next frame
+void World::RunFrameHooks(HookList& list, bool late, float dt) {
+    const size_t count = list.entries.size();  // what is added during the pass runs from the next frame
     // An idle entry is passed over without a look at its component, so one that went while idle is found by a sweep
     // of the list every so often.
     constexpr int64_t kSweepEvery = 64;
     bool sawDead = clock_.frame % kSweepEvery == 0;
-    for (size_t i = 0; i < count; ++i) {
-        // Most entries are idle: they are passed over in a tight loop of their own. The list is read afresh after
-        // each hook, which may have added to it (and moved it) or hooked or unhooked any entry.
-        const Tracked* entries = list.data();
-        while (i < count && !entries[i].hooked) ++i;
-        if (i == count) break;
-        const Tracked t = entries[i];
+    // Most entries are idle: the bits pass over them a word at a time. The list is read afresh after each hook, which
+    // may have added to it (and moved it) or hooked or unhooked any entry.
+    for (size_t i = list.NextHooked(0, count); i < count; i = list.NextHooked(i + 1, count)) {
+        const Tracked t = list.entries[i];
         if (ObjectTable::Lookup(t.id) != t.component) {
             sawDead = true;
             continue;

@@ -95,6 +95,17 @@ private:
         // every other entry without a look at the component: most listed components sit idle on inactive nodes.
         bool hooked = false;
     };
+    // The components of one frame hook in the order they were made, with a bit per entry that mirrors its `hooked`:
+    // the frame loop finds the few hooked entries among the many idle ones a word of 64 at a time.
+    struct HookList {
+        std::vector<Tracked> entries;
+        std::vector<uint64_t> hookedBits;
+        void Push(const Tracked& t);
+        void SetHooked(size_t at, bool hooked);
+        // The first hooked entry at or after `from`, or `end` when there is none before it.
+        size_t NextHooked(size_t from, size_t end) const;
+        void RebuildBits();
+    };
     // Where a component stands in the update and late-update lists, by its object slot: position + 1, or 0.
     struct TrackedAt {
         uint32_t update = 0;
@@ -102,11 +113,11 @@ private:
     };
     void Track(Component& c);
     void SetHooked(const Component& c, bool hooked);
-    void Sweep(std::vector<Tracked>& list, bool late);
+    void Sweep(HookList& list, bool late);
     void Doom(Node& node);
     void QueueStart(Component& c) { pendingStarts_.push_back({&c, c.Id()}); }
     void RunStarts();
-    void RunFrameHooks(std::vector<Tracked>& list, bool late, float dt);
+    void RunFrameHooks(HookList& list, bool late, float dt);
     void FlushDestroys();
     void FinishNode(std::unique_ptr<Node> node);
     void FinishComponent(Component& c);
@@ -117,8 +128,8 @@ private:
     RoutineRunner routines_;
     std::unique_ptr<Node> sceneRoot_;
     std::unique_ptr<Node> persistentRoot_;
-    std::vector<Tracked> updates_;
-    std::vector<Tracked> lateUpdates_;
+    HookList updates_;
+    HookList lateUpdates_;
     std::vector<TrackedAt> trackedAt_;
     std::vector<Tracked> pendingStarts_;
     std::vector<std::unique_ptr<Node>> doomedNodes_;

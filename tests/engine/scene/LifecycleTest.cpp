@@ -167,6 +167,35 @@ TEST_F(SceneTest, ARestingComponentIsPassedOverUntilWokenAndKeepsItsPlace) {
     EXPECT_EQ(Journal(), (J{"a.Update", "nudger.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
+// The loop finds the awake among many resting components a word of entries at a time: one woken anywhere down the
+// list, on either side of a word's edge or at its very end, runs in its turn in the same frame, and one that rests
+// again is passed over.
+TEST_F(SceneTest, AComponentWokenFarDownAListOfRestingOnesRunsInItsTurn) {
+    Node& n = world.CreateNode("n");
+    auto& nudger = static_cast<Nudger&>(n.Attach(std::make_unique<Nudger>()));
+    std::vector<Recorder*> resting;
+    for (int i = 0; i < 200; ++i) resting.push_back(&AddRecorder(world.CreateNode("r"), std::to_string(i)));
+    Frame();
+    for (Recorder* r : resting) r->Rest();
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"nudger.Update"}));
+    for (int at : {1, 62, 63, 64, 65, 127, 128, 199}) {
+        const std::string tag = std::to_string(at);
+        nudger.target = resting[static_cast<size_t>(at)];
+        Journal().clear();
+        Frame();
+        EXPECT_EQ(Journal(), (J{"nudger.Update", tag + ".Update", tag + ".LateUpdate"})) << "woken at " << at;
+        nudger.target = nullptr;
+        resting[static_cast<size_t>(at)]->Rest();
+    }
+    resting[64]->Wake();
+    resting[199]->Wake();
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"nudger.Update", "64.Update", "199.Update", "64.LateUpdate", "199.LateUpdate"}));
+}
+
 // A handler that destroys its own window finishes its method; the window is gone after the frame.
 class SelfCloser : public Component {
     VR_COMPONENT(SelfCloser, Component)
