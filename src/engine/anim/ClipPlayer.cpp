@@ -523,8 +523,26 @@ void ClipPlayer::SampleLayer(Layer& layer) {
     const Clip& clip = *layer.clip;
     const float weight = layer.fadeLength > 0 ? std::clamp(layer.fadeTime / layer.fadeLength, 0.0f, 1.0f) : 1.0f;
     if (weight >= 1) layer.fadeFrom.clear();
-    for (const auto& track : clip.tracks) {
-        const size_t index = BindingIndex(track);
+    // A track's binding never moves once made: the layer keeps each track's, so that a frame's sample compares no
+    // names.
+    if (layer.boundClip != &clip || layer.boundSerial != layer.serial) {
+        layer.boundClip = &clip;
+        layer.boundSerial = layer.serial;
+        layer.trackBindings.clear();
+    }
+    const uint64_t serial = layer.serial;
+    for (size_t t = 0; t < clip.tracks.size(); ++t) {
+        const ClipTrack& track = clip.tracks[t];
+        // A step that turns a node on may start another clip on this layer: the rest of this pass then finds its
+        // bindings the long way.
+        const bool kept = layer.serial == serial;
+        size_t index = 0;
+        if (kept && t < layer.trackBindings.size()) {
+            index = layer.trackBindings[t];
+        } else {
+            index = BindingIndex(track);
+            if (kept && t == layer.trackBindings.size()) layer.trackBindings.push_back(static_cast<uint32_t>(index));
+        }
         Binding& b = bindings_[index];
         if (!b.target) continue;
         if (IsStep(track.property)) {

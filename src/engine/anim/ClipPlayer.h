@@ -141,6 +141,11 @@ private:
         float fadeLength = 0, fadeTime = 0;
         std::vector<Snapshot> fadeFrom;
         uint64_t serial = 0;  // changes with every start, so that a callback that plays something else is seen
+        // The binding of each of the clip's tracks, found as the tracks are first sampled, for the clip and start
+        // they were found in.
+        const Clip* boundClip = nullptr;
+        uint64_t boundSerial = 0;
+        std::vector<uint32_t> trackBindings;
     };
     // Where a track writes: its node and, for alpha and colour, the component that has them.
     struct Binding {
