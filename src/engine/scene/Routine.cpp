@@ -174,13 +174,16 @@ void RoutineRunner::Finish(size_t index) {
 void RoutineRunner::Tick() {
     // Routines started during this pass wait for the next one.
     const size_t count = routines_.size();
-    std::vector<uint64_t> ids;
-    ids.reserve(count);
+    std::vector<uint64_t> ids = std::move(tickIds_);
+    ids.clear();
     for (size_t i = 0; i < count; ++i) ids.push_back(routines_[i]->id);
-    for (uint64_t id : ids) {
-        RoutineState* s = nullptr;
-        for (auto& r : routines_)
-            if (r->id == id) s = r.get();
+    for (size_t at = 0; at < ids.size(); ++at) {
+        // A routine stays where it was unless one before it has gone: look there first.
+        const uint64_t id = ids[at];
+        RoutineState* s = at < routines_.size() && routines_[at]->id == id ? routines_[at].get() : nullptr;
+        if (!s)
+            for (auto& r : routines_)
+                if (r->id == id) s = r.get();
         if (!s || s->stopped) continue;
         if (!ObjectTable::Lookup(s->host)) {
             s->stopped = true;
@@ -193,6 +196,7 @@ void RoutineRunner::Tick() {
         auto& r = *routines_[i];
         if (r.stopped || r.error || r.root.done() || !ObjectTable::Lookup(r.host)) Finish(i);
     }
+    tickIds_ = std::move(ids);
 }
 
 void RoutineRunner::StopEverything() {

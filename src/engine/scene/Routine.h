@@ -146,6 +146,7 @@ private:
 
     const FrameClock& clock_;
     std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::vector<uint64_t> tickIds_;  // the routines a pass resumes, kept to spare a frame its allocation
     uint64_t nextId_ = 0;
     int running_ = 0;
 };
