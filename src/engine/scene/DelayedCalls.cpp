@@ -66,9 +66,9 @@ bool DelayedCalls::IsPending(CallId id) const {
 
 void DelayedCalls::Run(Entry& entry) {
     if (entry.options.owner.IsSet() && !entry.options.owner.IsAlive()) return;
-    std::function<void()> call = entry.call;  // the call may replace or cancel itself
+    // The entry is already out of the list, so a call that replaces or cancels itself cannot reach it.
     try {
-        call();
+        entry.call();
     } catch (const std::exception& e) {
         Log::Error("delayed call failed: {}", e.what());
     } catch (...) {
