@@ -62,7 +62,15 @@ public:
     template <typename T>
     T& Store() {
         static const size_t index = NewStoreIndex();
-        if (index < stores_.size() && stores_[index]) return *static_cast<T*>(stores_[index].get());
+        if (index < stores_.size() && stores_[index]) [[likely]]
+            return *static_cast<T*>(stores_[index].get());
+        return MakeStore<T>(index);
+    }
+
+private:
+    // Apart from Store, so that the lookup that every call makes stays a few instructions with nothing to save.
+    template <typename T>
+    [[gnu::noinline]] T& MakeStore(size_t index) {
         // Made before its slot is taken: a store's constructor may ask for other stores, which grows the list.
         std::shared_ptr<void> made = std::make_shared<T>();
         if (index >= stores_.size()) stores_.resize(index + 1);
@@ -71,7 +79,6 @@ public:
         return *static_cast<T*>(stores_[index].get());
     }
 
-private:
     const MonotonicClock& monotonic_;
     const WallClock& wall_;
     Random sharedRandom_;
