@@ -172,7 +172,8 @@ std::string TilePool::AddressOf(Family family, int32_t kind) const {
 
 // --- Prewarm --------------------------------------------------------------------------------------------------------
 
-ObjectPool* TilePool::SetPrefabsPool(Family family, int32_t kind, const std::string& address) {
+ObjectPool* TilePool::SetPrefabsPool(Family family, int32_t kind) {
+    const std::string address = AddressOf(family, kind);
     KindDic& dic = DicOf(family);
     if (const Ref<ObjectPool>* live = dic.Find(kind); live && *live) {
         (*live)->PreWarm();
@@ -196,15 +197,13 @@ ObjectPool* TilePool::SetPrefabsPool(Family family, int32_t kind, const std::str
     return &pool;
 }
 
-void TilePool::SetFlexPrefabsPool(int32_t kind) { SetPrefabsPool(Family::Flex, kind, AddressOf(Family::Flex, kind)); }
+void TilePool::SetFlexPrefabsPool(int32_t kind) { SetPrefabsPool(Family::Flex, kind); }
 
-void TilePool::SetSpecialPrefabsPool(int32_t kind) {
-    SetPrefabsPool(Family::Special, kind, AddressOf(Family::Special, kind));
-}
+void TilePool::SetSpecialPrefabsPool(int32_t kind) { SetPrefabsPool(Family::Special, kind); }
 
 void TilePool::SetBarrierPrefabsPool(int32_t kind) {
     const bool existed = DicOf(Family::Barrier).Find(kind) != nullptr;
-    ObjectPool* pool = SetPrefabsPool(Family::Barrier, kind, AddressOf(Family::Barrier, kind));
+    ObjectPool* pool = SetPrefabsPool(Family::Barrier, kind);
     LevelLogic* logic = LevelLogic::Instance();
     // A new key-cabinet pool gets one group root per cabinet group of the level.
     if (pool && !existed && kind == static_cast<int32_t>(BarrierElementType::DiskRack) && logic && logic->levelConfig)
@@ -212,29 +211,21 @@ void TilePool::SetBarrierPrefabsPool(int32_t kind) {
                                 std::string(kDiskRackRootPath));
 }
 
-void TilePool::SetLargePrefabsPool(int32_t kind) {
-    SetPrefabsPool(Family::Large, kind, AddressOf(Family::Large, kind));
-}
+void TilePool::SetLargePrefabsPool(int32_t kind) { SetPrefabsPool(Family::Large, kind); }
 
-void TilePool::SetGroundPool(int32_t kind) { SetPrefabsPool(Family::Ground, kind, AddressOf(Family::Ground, kind)); }
+void TilePool::SetGroundPool(int32_t kind) { SetPrefabsPool(Family::Ground, kind); }
 
-void TilePool::SetSurroundPool(int32_t kind) {
-    SetPrefabsPool(Family::Surround, kind, AddressOf(Family::Surround, kind));
-}
+void TilePool::SetSurroundPool(int32_t kind) { SetPrefabsPool(Family::Surround, kind); }
 
-void TilePool::SetCoverPool(int32_t kind) { SetPrefabsPool(Family::Cover, kind, AddressOf(Family::Cover, kind)); }
+void TilePool::SetCoverPool(int32_t kind) { SetPrefabsPool(Family::Cover, kind); }
 
-void TilePool::SetSkyPool(int32_t kind) { SetPrefabsPool(Family::Sky, kind, AddressOf(Family::Sky, kind)); }
+void TilePool::SetSkyPool(int32_t kind) { SetPrefabsPool(Family::Sky, kind); }
 
-void TilePool::SetAppendPool(int32_t kind) { SetPrefabsPool(Family::Append, kind, AddressOf(Family::Append, kind)); }
+void TilePool::SetAppendPool(int32_t kind) { SetPrefabsPool(Family::Append, kind); }
 
-void TilePool::SetBoosterSpritePool(int32_t kind) {
-    SetPrefabsPool(Family::Booster, kind, AddressOf(Family::Booster, kind));
-}
+void TilePool::SetBoosterSpritePool(int32_t kind) { SetPrefabsPool(Family::Booster, kind); }
 
-void TilePool::SetCollectTargetPool(int32_t kind) {
-    SetPrefabsPool(Family::CollectTarget, kind, AddressOf(Family::CollectTarget, kind));
-}
+void TilePool::SetCollectTargetPool(int32_t kind) { SetPrefabsPool(Family::CollectTarget, kind); }
 
 void TilePool::SetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, const std::string& address) {
     if (const Ref<ObjectPool>* live = dic.Find(name); live && *live) {
@@ -264,7 +255,8 @@ void TilePool::SetCommonPool(std::string_view folder, std::string_view name) {
 
 // --- Get ------------------------------------------------------------------------------------------------------------
 
-ObjectPool* TilePool::GetPrefabsPool(Family family, int32_t kind, const std::string& address) {
+ObjectPool* TilePool::GetPrefabsPool(Family family, int32_t kind) {
+    const std::string address = AddressOf(family, kind);
     KindDic& dic = DicOf(family);
     if (const Ref<ObjectPool>* live = dic.Find(kind); live && *live) return live->Get();
     ObjectPool& pool = MakePool(RootOf(family), address, kTagGetByKind);
@@ -282,18 +274,16 @@ ObjectPool* TilePool::GetPrefabsPool(NameDic& dic, Node& parent, const std::stri
 }
 
 ObjectPool* TilePool::GetFlexSpritePool(FlexElementType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Flex, kind, AddressOf(Family::Flex, kind));
+    return GetPrefabsPool(Family::Flex, static_cast<int32_t>(type));
 }
 
 ObjectPool* TilePool::GetSpecialSpritePool(SpecialElementType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Special, kind, AddressOf(Family::Special, kind));
+    return GetPrefabsPool(Family::Special, static_cast<int32_t>(type));
 }
 
 ObjectPool* TilePool::GetBarrierSpritePool(BarrierElementType type) {
     const auto kind = static_cast<int32_t>(type);
-    ObjectPool* pool = GetPrefabsPool(Family::Barrier, kind, AddressOf(Family::Barrier, kind));
+    ObjectPool* pool = GetPrefabsPool(Family::Barrier, kind);
     LevelLogic* logic = LevelLogic::Instance();
     if (pool && type == BarrierElementType::DiskRack && pool->Groups().empty() && logic && logic->levelConfig)
         pool->CreateGroups(static_cast<int32_t>(logic->levelConfig->diskRackList.size()),
@@ -302,8 +292,7 @@ ObjectPool* TilePool::GetBarrierSpritePool(BarrierElementType type) {
 }
 
 ObjectPool* TilePool::GetLargeSpritePool(LargeElementType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Large, kind, AddressOf(Family::Large, kind));
+    return GetPrefabsPool(Family::Large, static_cast<int32_t>(type));
 }
 
 ObjectPool* TilePool::GetLargeSpritePool(std::string_view name) {
@@ -312,38 +301,27 @@ ObjectPool* TilePool::GetLargeSpritePool(std::string_view name) {
 }
 
 ObjectPool* TilePool::GetGroundPool(GroundType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Ground, kind, AddressOf(Family::Ground, kind));
+    return GetPrefabsPool(Family::Ground, static_cast<int32_t>(type));
 }
 
 ObjectPool* TilePool::GetSurroundPool(SurroundType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Surround, kind, AddressOf(Family::Surround, kind));
+    return GetPrefabsPool(Family::Surround, static_cast<int32_t>(type));
 }
 
-ObjectPool* TilePool::GetCoverPool(CoverType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Cover, kind, AddressOf(Family::Cover, kind));
-}
+ObjectPool* TilePool::GetCoverPool(CoverType type) { return GetPrefabsPool(Family::Cover, static_cast<int32_t>(type)); }
 
-ObjectPool* TilePool::GetSkyPool(SkyType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Sky, kind, AddressOf(Family::Sky, kind));
-}
+ObjectPool* TilePool::GetSkyPool(SkyType type) { return GetPrefabsPool(Family::Sky, static_cast<int32_t>(type)); }
 
 ObjectPool* TilePool::GetAppendPool(AppendType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Append, kind, AddressOf(Family::Append, kind));
+    return GetPrefabsPool(Family::Append, static_cast<int32_t>(type));
 }
 
 ObjectPool* TilePool::GetBoosterSpritePool(BoosterType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::Booster, kind, AddressOf(Family::Booster, kind));
+    return GetPrefabsPool(Family::Booster, static_cast<int32_t>(type));
 }
 
 ObjectPool* TilePool::GetCollectTargetPool(LevelCollectType type) {
-    const auto kind = static_cast<int32_t>(type);
-    return GetPrefabsPool(Family::CollectTarget, kind, AddressOf(Family::CollectTarget, kind));
+    return GetPrefabsPool(Family::CollectTarget, static_cast<int32_t>(type));
 }
 
 ObjectPool* TilePool::GetCollectTargetShadowPool() {

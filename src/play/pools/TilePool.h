@@ -111,9 +111,10 @@ private:
     Node& Root(std::string_view name);
     // The address a kind's pool loads.
     std::string AddressOf(Family family, int32_t kind) const;
-    // A non-blocking load into a new pool; false when a load of the address is already pending.
-    ObjectPool* SetPrefabsPool(Family family, int32_t kind, const std::string& address);
-    ObjectPool* GetPrefabsPool(Family family, int32_t kind, const std::string& address);
+    // A kind's pool from the template at its address: a non-blocking load into a new pool (none when a load of
+    // the address is already pending), or a blocking one.
+    ObjectPool* SetPrefabsPool(Family family, int32_t kind);
+    ObjectPool* GetPrefabsPool(Family family, int32_t kind);
     void SetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, const std::string& address);
     ObjectPool* GetPrefabsPool(NameDic& dic, Node& parent, const std::string& name, const std::string& address);
     ObjectPool& MakePool(Node& parent, std::string_view address, std::string_view tag);
