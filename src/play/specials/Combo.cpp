@@ -62,6 +62,46 @@ glm::vec3 MergeScale(float t, bool sameRow) {
     return sameRow ? glm::vec3(along, across, 1) : glm::vec3(across, along, 1);
 }
 
+// And back from the swell to the piece's own size.
+glm::vec3 UnmergeScale(float t, bool sameRow) {
+    const float along = 2.2f - 1.2f * t, across = 1.8f - 0.8f * t;
+    return sameRow ? glm::vec3(along, across, 1) : glm::vec3(across, along, 1);
+}
+
+// Moves a piece from one point to another over a merge phase, scaled on the way as `scale` says of the progress.
+void StretchAcross(Ref<ElementSprite> piece, glm::vec3 from, glm::vec3 to, bool sameRow, float time,
+                   glm::vec3 (*scale)(float, bool), std::function<void()> done) {
+    Tweens* t = TweensNow();
+    auto progress = std::make_shared<float>(0.0f);
+    t->To([progress] { return *progress; },
+          [piece, progress, from, to, sameRow, scale](float v) {
+              *progress = v;
+              if (ElementSprite* e = piece.Get()) {
+                  e->GetNode().SetWorldPosition(from + (to - from) * v);
+                  e->GetNode().SetLocalScale(scale(v, sameRow));
+              }
+          },
+          1.0f, time)
+        .OnComplete(std::move(done));
+}
+
+// A colour ball being swapped loops its swap clip, the two-ball one when it meets another ball.
+void PlayColourBallSwapLoop(ElementSprite* ball, ElementSprite* other) {
+    if (IsA<SpecialColor>(other)) {
+        PlayLoop(ball, "exchangeDoubleColor");
+        PlayLoop(other, "exchangeDoubleColor");
+    } else {
+        PlayLoop(ball, "exchange");
+    }
+}
+
+// The piece swapped with goes to the dragged piece's place, a little smaller, its bubble with it.
+void SendToDraggedPlace(Tweens& tweens, ElementSprite& piece, Bubble* bubble, glm::vec3 to, float time) {
+    piece.ShowSwapScale(true, 0, 0.8f, time);
+    MoveBubble(bubble, to, time);
+    tweens.Move(&piece.GetNode(), to, time);
+}
+
 }  // namespace
 
 // --- Bookkeeping ----------------------------------------------------------------------------------------------------
@@ -200,10 +240,7 @@ void Combo::ExchangeSpecialNormal(ElementSprite* curSelectElement, ElementSprite
             if (ElementSprite* e = two.Get()) e->SetExchanging(false);
         });
         if (hitTileNeedMove) {
-            element2->ShowSwapScale(true, 0, 0.8f, T);
-            const glm::vec3 to = element1->GetNode().WorldPosition();
-            MoveBubble(bubble2, to, T);
-            tweens->Move(&element2->GetNode(), to, T);
+            SendToDraggedPlace(*tweens, *element2, bubble2, element1->GetNode().WorldPosition(), T);
             SpecialCaptMoveWithCarpet(element2, tileIndex2, tileIndex1);
         } else if (IsA<SpecialPlane>(element1) && (IsA<SpecialRowCol>(element2) || IsA<SpecialBomb>(element2))) {
             element2->ShowSwapScale(true, 0, 0.5f, T);
@@ -215,12 +252,7 @@ void Combo::ExchangeSpecialNormal(ElementSprite* curSelectElement, ElementSprite
         DelayCallU::DelayCall(&element1->GetNode(), T, [one] {
             if (ElementSprite* e = one.Get()) e->SetExchanging(false);
         });
-        if (IsA<SpecialColor>(element2)) {
-            PlayLoop(element1, "exchangeDoubleColor");
-            PlayLoop(element2, "exchangeDoubleColor");
-        } else {
-            PlayLoop(element1, "exchange");
-        }
+        PlayColourBallSwapLoop(element1, element2);
     }
     element1->ShowSwapScale(true, 400, 1.2f, T);
     const glm::vec3 aim = MapU::GetTilePosition(tileIndex2);
@@ -278,41 +310,10 @@ void Combo::ExchangeSpecialShowBig(ElementSprite* curSelectElement, ElementSprit
         });
     }
     Ref<ElementSprite> one(element1), two(element2), mover(curSelectElement);
-    const auto swell = [](Ref<ElementSprite> piece, glm::vec3 from, glm::vec3 to, bool sameRow,
-                          std::function<void()> done) {
-        Tweens* t = TweensNow();
-        auto progress = std::make_shared<float>(0.0f);
-        t->To([progress] { return *progress; },
-              [piece, progress, from, to, sameRow](float v) {
-                  *progress = v;
-                  if (ElementSprite* e = piece.Get()) {
-                      e->GetNode().SetWorldPosition(from + (to - from) * v);
-                      e->GetNode().SetLocalScale(MergeScale(v, sameRow));
-                  }
-              },
-              1.0f, kPhase)
-            .OnComplete(std::move(done));
-    };
-    const auto shrink = [](Ref<ElementSprite> piece, glm::vec3 from, glm::vec3 to, bool sameRow,
-                           std::function<void()> done) {
-        Tweens* t = TweensNow();
-        auto progress = std::make_shared<float>(0.0f);
-        t->To([progress] { return *progress; },
-              [piece, progress, from, to, sameRow](float v) {
-                  *progress = v;
-                  if (ElementSprite* e = piece.Get()) {
-                      e->GetNode().SetWorldPosition(from + (to - from) * v);
-                      const float along = 2.2f - 1.2f * v, across = 1.8f - 0.8f * v;
-                      e->GetNode().SetLocalScale(sameRow ? glm::vec3(along, across, 1) : glm::vec3(across, along, 1));
-                  }
-              },
-              1.0f, kPhase)
-            .OnComplete(std::move(done));
-    };
-    swell(two, p2, p1 - h, sameRow, [one, two, p1, p2, h, sameRow, shrink] {
+    StretchAcross(two, p2, p1 - h, sameRow, kPhase, &MergeScale, [one, two, p1, p2, h, sameRow] {
         if (ElementSprite* e = one.Get()) e->AddOrder(-400);
         if (ElementSprite* e = two.Get()) e->AddOrder(400);
-        shrink(two, p1 - h, p2, sameRow, {});
+        StretchAcross(two, p1 - h, p2, sameRow, kPhase, &UnmergeScale, {});
     });
 
     element1->SetExchanging(true);
@@ -324,8 +325,8 @@ void Combo::ExchangeSpecialShowBig(ElementSprite* curSelectElement, ElementSprit
         });
     }
     auto self = shared_from_this();
-    swell(mover, p1, p2 + h, sameRow, [self, one, two, mover, p2, h, sameRow, shrink, callback] {
-        shrink(mover, p2 + h, p2, sameRow, [self, one, two, callback] {
+    StretchAcross(mover, p1, p2 + h, sameRow, kPhase, &MergeScale, [self, one, two, mover, p2, h, sameRow, callback] {
+        StretchAcross(mover, p2 + h, p2, sameRow, kPhase, &UnmergeScale, [self, one, two, callback] {
             if (ElementSprite* e = two.Get()) {
                 e->AddOrder(-(kSwapOrder + 400));
                 e->SetExchanging(false);
@@ -407,20 +408,8 @@ void Combo::ExchangeSpecialDoubleColor(ElementSprite* curSelectElement, ElementS
     ExchangeLight(element1->GetNode().WorldPosition(), element2->GetNode().WorldPosition());
     element1->AddOrder(kSwapOrder);
     element2->AddOrder(kSwapOrder);
-    if (hitTileNeedMove) {
-        element2->ShowSwapScale(true, 0, 0.8f, T);
-        const glm::vec3 to = element1->GetNode().WorldPosition();
-        MoveBubble(bubble2, to, T);
-        tweens->Move(&element2->GetNode(), to, T);
-    }
-    if (IsA<SpecialColor>(element1)) {
-        if (IsA<SpecialColor>(element2)) {
-            PlayLoop(element1, "exchangeDoubleColor");
-            PlayLoop(element2, "exchangeDoubleColor");
-        } else {
-            PlayLoop(element1, "exchange");
-        }
-    }
+    if (hitTileNeedMove) SendToDraggedPlace(*tweens, *element2, bubble2, element1->GetNode().WorldPosition(), T);
+    if (IsA<SpecialColor>(element1)) PlayColourBallSwapLoop(element1, element2);
     element1->ShowSwapScale(true, 400, 1.2f, T);
     const glm::vec3 aim = MapU::GetTilePosition(tileIndex2);
     MoveBubble(bubble1, aim, T);
