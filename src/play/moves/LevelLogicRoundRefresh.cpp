@@ -49,8 +49,7 @@ void LevelLogic::RoundRefreshLogic() {
 }
 
 bool LevelLogic::IsMoveStepPending() const {
-    return gameStatus() == LevelGameStatus::Start &&
-           lastProcRoundRefreshLogicUsedStepCount < LevelSceneMgr::usedStep();
+    return gameStatus() == LevelGameStatus::Start && lastProcRoundRefreshLogicUsedStepCount < LevelSceneMgr::usedStep();
 }
 
 bool LevelLogic::IsHaveMoveGrid(int tileIndex) const {
