@@ -3,7 +3,9 @@
 #include "app/player/PlayerData.h"
 #include "app/save/DataMgr.h"
 #include "app/save/ServerData.h"
+#include "app/text/LangType.h"
 #include "core/TimeU.h"
+#include "meta/daily/SignBoxItem.h"
 #include "meta/daily/SignConfig.h"
 #include "meta/daily/SignData.h"
 #include "meta/daily/SignLogic.h"
@@ -174,6 +176,26 @@ TEST_F(SignOnAFullDiskTest, ASignThatCannotBeSavedGrantsNothingAndStaysOpen) {
 
     disk.LeaveRoom(-1);
     EXPECT_EQ(SignOn(1), "1/1 21_1 + none");
+}
+
+// The box bubble's "n more sign-ins" text takes the plural form of the player's language: Russian has three (12 to
+// 14 taking the form of 2 to 4), Chinese, Japanese and Korean one, every other language two.
+TEST(SignBoxBubble, TheMessageTakesThePluralFormOfTheLanguage) {
+    struct Case {
+        LangType language;
+        int32_t remaining;
+        std::string_view id;
+    };
+    const Case cases[] = {
+        {LangType::RU, 1, "2107005"}, {LangType::RU, 21, "2107005"}, {LangType::RU, 11, "2107007"},
+        {LangType::RU, 2, "2107006"}, {LangType::RU, 4, "2107006"},  {LangType::RU, 12, "2107006"},
+        {LangType::RU, 5, "2107007"}, {LangType::RU, 25, "2107007"}, {LangType::ZHS, 7, "2107005"},
+        {LangType::JP, 1, "2107005"}, {LangType::KO, 14, "2107005"}, {LangType::EN, 1, "2107005"},
+        {LangType::EN, 2, "2107006"}, {LangType::DE, 21, "2107006"}, {LangType::TH, 11, "2107006"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TipsRewardsPage::MessageTextId(static_cast<int32_t>(c.language), c.remaining), c.id)
+            << EnumName(c.language) << " " << c.remaining;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/GameMgr.h"
 #include "app/SaveFixture.h"
 #include "app/items/RewardMgr.h"
+#include "app/modules/ModuleData.h"
+#include "app/modules/ModuleMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DataMgr.h"
 #include "app/save/ServerData.h"
@@ -8,6 +10,7 @@
 #include "core/AddressU.h"
 #include "core/PathU.h"
 #include "core/TimeU.h"
+#include "engine/scene/World.h"
 #include "meta/daily/StageRewardBar.h"
 #include "meta/daily/StageRewardConfig.h"
 #include "meta/daily/StageRewardData.h"
@@ -290,6 +293,42 @@ TEST(StageRewardBarChests, EveryShippedStageChestHasItsSkeleton) {
         const std::string path = StageRewardBar::ChestSpinePath(icon);
         EXPECT_TRUE(AddressU::IsAssetExist(PathU::GetResLowHighPath(path))) << icon << ": " << path;
     }
+}
+
+// While the double-reward time runs a gain counts twice toward the stages, and the collection's refresh is what tells
+// every activity that it runs: it stops counting twice the moment the time is over.
+TEST(StageRewardDoubleTime, AGainCountsTwiceWhileTheDoubleTimeRunsAndTheRefreshEndsIt) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    StageRewardConfig::Instance().ReloadConfig();
+    app.GetEngine().GetWorld().CreateNode("ModuleMgr").Add<ModuleMgr>();
+    PlayerData::Instance().SetMaxUnlockLevelId(25);
+    OnlineConfigMgr& online = OnlineConfigMgr::Instance();
+    online.CollectOpenNo = 1;
+    online.CollectOpenStartTime = TimeU::Now() - 1000;
+    online.CollectOpenEndTime = TimeU::Now() + 30 * kDay;
+    StageRewardLogic& logic = StageRewardLogic::Instance();
+    logic.RefreshLogic(TimeU::Now());
+    ASSERT_TRUE(logic.IsModuleOpen());
+    ASSERT_EQ(logic.curTargetCount, 40) << "the shipped rounds begin with 40";
+
+    ModuleData::Instance().LevelDoubleRewardEndTime = TimeU::Now() + 60'000;
+    logic.CheckStatus();
+    ASSERT_TRUE(ModuleMgr::instance()->isDoubleTime);
+    // A hard level's 12 red jewels, three times over: 36 shown, 72 counted, 40 of them the first stage's.
+    logic.AddCollectActivityItems(StageRewardLogic::IsCollecting_Red() ? CollectionType::Red : CollectionType::Plane,
+                                  36);
+    EXPECT_EQ(logic.levelCollectNum, 36);
+    EXPECT_EQ(logic.curStageId, 2);
+    EXPECT_EQ(logic.curHaveCount, 32);
+
+    app.Seconds(61);
+    logic.CheckStatus();
+    EXPECT_FALSE(ModuleMgr::instance()->isDoubleTime);
+    logic.updateLastStageInfo();
+    logic.AddCollectActivityItems(StageRewardLogic::IsCollecting_Red() ? CollectionType::Red : CollectionType::Plane,
+                                  5);
+    EXPECT_EQ(logic.curHaveCount, 37) << "once the time is over a gain counts once";
 }
 
 }  // namespace
