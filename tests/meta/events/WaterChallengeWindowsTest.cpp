@@ -104,6 +104,29 @@ TEST_F(WaterChallengeWindowsTest, TheJoinWindowRefusesARunningRunAndACoolDown) {
     CloseAll();
 }
 
+TEST_F(WaterChallengeWindowsTest, TheMatchmakingAsksForATapOnlyOnceTheHundredAreFound) {
+    const std::string path(WaterChallengeJoinAnimAlert::kPath);
+    Mgr().ShowAlert(path, AlertOpenAnim::None, AlertDim::Own, {}, WaterChallengeJoinAnimAlert::PreLoad());
+    ASSERT_TRUE(app.FramesUntil([&] { return Mgr().GetAlert<WaterChallengeJoinAnimAlert>(path) != nullptr; }));
+    WaterChallengeJoinAnimAlert& window = *Mgr().GetAlert<WaterChallengeJoinAnimAlert>(path);
+    const Label* prompt = window.continueObj->GetInChildren<Label>(true);
+    ASSERT_NE(prompt, nullptr);
+    // The prompt's size on the window, whatever the canvas's scale.
+    auto promptScale = [&] { return prompt->GetNode().LossyScale().x / window.GetNode().LossyScale().x; };
+    // The prompt's pulse must not bring it up while the faces still pop in and taps are held back.
+    float largest = 0;
+    for (int i = 0; i < 25 && window.clickMask->ActiveSelf(); ++i) {
+        largest = std::max(largest, promptScale());
+        app.Seconds(0.1);
+    }
+    EXPECT_LT(largest, 0.01f) << "the prompt to tap shows while the matchmaking runs";
+    app.Seconds(6);
+    EXPECT_FALSE(window.clickMask->ActiveSelf());
+    EXPECT_EQ(window.numTex->Text(), "100/100");
+    EXPECT_GT(promptScale(), 0.9f) << "shown once the hundred are found";
+    CloseAll();
+}
+
 TEST_F(WaterChallengeWindowsTest, TheRaceShowsAsManyHeadsAsThereAreSurvivorsAndTheStagesLeft) {
     const std::vector<int32_t> curve{100, 60, 30, 15, 9, 5, 4, 3};
     const struct {
