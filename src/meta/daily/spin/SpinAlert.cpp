@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "app/DeviceU.h"
+#include "app/items/OwedRewards.h"
 #include "app/text/TextU.h"
 #include "core/AssetQueue.h"
 #include "core/CoroutineU.h"
@@ -468,7 +469,9 @@ void SpinAlert::OnFinalRewardBoxBtn() {
 }
 
 void SpinAlert::OnClickClose() {
-    if (isShowBoxReward && !isGetBoxReward) {
+    // The day's last spin owes the box from the moment it was drawn: a close before its spark has lit the last light
+    // pays it here as well, rather than leaving it to the next launch.
+    if (!isGetBoxReward && (isShowBoxReward || OwedRewards::IsOwed(SpinLogic::kFinalBoxDebt))) {
         isGetBoxReward = true;
         SpinLogic::PayFinalBox();
     }
