@@ -2,10 +2,12 @@
 // a device in Indonesia set to Indonesian; a touch picks at least one star and nothing outside the stars; five stars
 // start the store's review and a review that fails at either step opens the game's store page. The settings'
 // rating window opens with no star and nothing ticked, turns fewer than five stars to its page of reasons, which
-// sends nothing until one is ticked, and takes five to the store page.
+// sends nothing until one is ticked, and takes five to the store page; its words are its own, not the sign-in
+// window's.
 #include "app/DeviceU.h"
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
+#include "app/text/TextU.h"
 #include "backends/Platform.h"
 #include "engine/scene/Node.h"
 #include "meta/daily/GameScoreAlert.h"
@@ -13,6 +15,8 @@
 #include "meta/daily/RateData.h"
 #include "meta/daily/RateLogic.h"
 #include "meta/daily/RateMgr.h"
+#include "meta/daily/SignBoxItem.h"
+#include "meta/daily/SignItem.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/TestApp.h"
 
@@ -166,6 +171,26 @@ TEST_F(RateTest, TheSettingsRatingWindowAsksWhyBelowFiveAndSendsFiveToTheStore) 
     app.Seconds(1);
     EXPECT_FALSE(IsOpen(GameScoreAlert::kPath));
     EXPECT_EQ(StorePagesOpened(), 1);
+}
+
+// The sign-in window's "n more sign-ins", day and tomorrow texts and the rating window's captions once shared their
+// numbers, so that one of the two windows spoke the other's words: each now has texts of its own.
+TEST_F(RateTest, TheSettingsRatingWindowSpeaksItsOwnWordsNotTheSignInWindows) {
+    GameScoreAlert& alert = Open<GameScoreAlert>(GameScoreAlert::kPath);
+    std::vector<std::string> signIn;
+    for (std::string_view id : {TipsRewardsPage::kOneMoreTextId, TipsRewardsPage::kFewMoreTextId,
+                                TipsRewardsPage::kManyMoreTextId, SignItem::kDayTextId, SignItem::kTomorrowTextId})
+        signIn.push_back(TextU::GetText(id));
+    alert.OnClickStar5();
+    std::vector<const Label*> shown = {alert.tile.Get(), alert.pingjiaBtnTxt.Get()};
+    for (const Ref<Label>& caption : alert.starDesc) shown.push_back(caption.Get());
+    ASSERT_EQ(shown.size(), 7u);
+    for (const Label* label : shown) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->text.empty());
+        EXPECT_EQ(label->text.find('{'), std::string::npos) << label->text;
+        EXPECT_EQ(std::find(signIn.begin(), signIn.end(), label->text), signIn.end()) << label->text;
+    }
 }
 
 }  // namespace
