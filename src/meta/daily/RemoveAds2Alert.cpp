@@ -10,9 +10,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +25,6 @@ constexpr std::string_view kFirstProduct = "RemoveAds";
 constexpr std::string_view kSecondProduct = "RemoveAds2";
 constexpr int32_t kSecondGroup = 1;
 constexpr std::string_view kTitleTextId = "2003028";
-// The struck-out price is the price over this.
-constexpr double kShownShare = 0.5;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -45,7 +42,9 @@ size_t DigitsFrom(std::string_view text, size_t at) {
 // its value, and its marks.
 struct Amount {
     size_t start = 0, end = 0;
-    double value = 0;
+    // The amount's digits with the decimals' mark left out, and how many of them are decimals: the amount exactly.
+    std::string digits;
+    size_t decimals = 0;
     std::string group;  // empty when the amount has no thousands
     char decimal = 0;   // 0 when it has no decimals
 };
@@ -86,19 +85,30 @@ std::optional<Amount> FindAmount(std::string_view text) {
     }
     const size_t groups = amount.decimal ? marks.size() - 1 : marks.size();
     if (groups > 0) amount.group = std::string(marks.front());
-    std::string plain;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        if (i == runs.size() - 1 && amount.decimal) plain += '.';
-        plain += runs[i];
-    }
-    amount.value = std::strtod(plain.c_str(), nullptr);
+    for (const std::string_view run : runs) amount.digits += run;
+    amount.decimals = amount.decimal ? runs.back().size() : 0;
     return amount;
 }
 
-// value to two decimals, with the amount's marks; an amount written without decimals takes the mark that its
-// grouping leaves for them.
-std::string Written(double value, const Amount& like) {
-    const std::string digits = fmt::format("{:.2f}", value);
+// Twice the amount in hundredths, the half away from zero, worked on its digits so that no binary fraction moves a
+// half ("5.0375" doubles to 10.08); none for an amount too long to be a price.
+std::optional<int64_t> DoubledCents(const Amount& amount) {
+    constexpr size_t kMaxDigits = 17;
+    const size_t widened = amount.decimals < 2 ? 2 - amount.decimals : 0;
+    if (amount.digits.empty() || amount.digits.size() + widened > kMaxDigits) return std::nullopt;
+    int64_t doubled = std::stoll(amount.digits) * 2;
+    size_t decimals = amount.decimals;
+    for (; decimals < 2; ++decimals) doubled *= 10;
+    int64_t unit = 1;
+    for (; decimals > 2; --decimals) unit *= 10;
+    const int64_t rest = doubled % unit;
+    return doubled / unit + (rest * 2 >= unit ? 1 : 0);
+}
+
+// An amount in hundredths with two decimals and the marks of `like`; an amount written without decimals takes the
+// mark that its grouping leaves for them.
+std::string Written(int64_t cents, const Amount& like) {
+    const std::string digits = fmt::format("{}.{:02}", cents / 100, cents % 100);
     const size_t point = digits.find('.');
     std::string whole = digits.substr(0, point);
     if (!like.group.empty())
@@ -118,9 +128,9 @@ std::string RemoveAds2Alert::ProductName(int32_t group) {
 std::string RemoveAds2Alert::DoublePriceText(const std::string& price) {
     const std::optional<Amount> amount = FindAmount(price);
     if (!amount) return price;
-    // Two decimals, the half away from zero.
-    const double doubled = std::round(amount->value / kShownShare * 100.0) / 100.0;
-    return price.substr(0, amount->start) + Written(doubled, *amount) + price.substr(amount->end);
+    const std::optional<int64_t> doubled = DoubledCents(*amount);
+    if (!doubled) return price;
+    return price.substr(0, amount->start) + Written(*doubled, *amount) + price.substr(amount->end);
 }
 
 void RemoveAds2Alert::OnEnable() {

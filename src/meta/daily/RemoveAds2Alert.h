@@ -34,7 +34,7 @@ public:
     // The product of the player's test group: the second group is offered the other pack.
     static std::string ProductName(int32_t group);
     // The price text with its amount doubled, to two decimals rounded away from zero, its currency marks where they
-    // were; a text with no amount in it stays as it is.
+    // were; a text with no amount in it, or one too long to be a price, stays as it is.
     static std::string DoublePriceText(const std::string& price);
 
     void OnBuyClick();

@@ -127,6 +127,12 @@ TEST_F(Offers, TheStruckOutPriceIsTwiceThePriceWithTwoDecimals) {
                           {"CHF 1'299.50", "CHF 2'599.00"},
                           {"1\u202f299,99 €", "2\u202f599,98 €"},
                           {"$ 999.99", "$ 1999.98"},
+                          // A half is rounded away from zero on the digits as written, which binary fractions
+                          // would tip either way (5.0375 doubled reads 10.074999... as a double).
+                          {"$ 5.0375", "$ 10.08"},
+                          {"$ 1.0025", "$ 2.01"},
+                          {"$ 2.0024", "$ 4.00"},
+                          {"$ 123456789012345678", "$ 123456789012345678"},
                           {"Free", "Free"},
                           {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(RemoveAds2Alert::DoublePriceText(c.price), c.doubled) << c.price;
