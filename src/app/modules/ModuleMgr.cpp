@@ -26,7 +26,6 @@
 #include "play/SuperColorLogic.h"
 #include "play/WinningStreakData.h"
 #include "play/WinningStreakLogic.h"
-#include "services/OpenMgr.h"
 #include "services/ads/ADData.h"
 
 namespace vr {
@@ -97,9 +96,12 @@ void ModuleMgr::EntryInNewLevel() {
         }
     }
 
+    // The water race counts a level as lost until it is won. On a clock that disagrees with the server's, neither a
+    // win nor a loss counts for the race, so such a level is not marked: the main screen would show the won level
+    // as a fall, and the next launch would take a kill for one.
     WaterChallegeData& water = WaterChallegeData::Instance();
-    if (OpenMgr::IsWaterChallengeOpen() && CDNMgr::IsDownloadFinish(HDModuleType::WaterChallenge) &&
-        WaterChallengeLogic::Instance().IsModuleOpen() && water.currentStageId <= kWaterChallengeLastStage &&
+    WaterChallengeLogic& race = WaterChallengeLogic::Instance();
+    if (race.IsReady() && race.IsModuleOpen() && water.currentStageId <= kWaterChallengeLastStage &&
         water.status == 1) {
         water.inGame = true;
         water.isNeedShowResult = kWaterChallengeResultDue;

@@ -1,4 +1,5 @@
 #include "app/SaveFixture.h"
+#include "app/modules/ModuleMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/save/DataMgr.h"
 #include "app/save/ServerData.h"
@@ -253,6 +254,27 @@ TEST_F(WaterChallengeTest, MidnightStartsANewRoundUnlessAResultWaitsOrTheClockIs
     Refresh();
     EXPECT_EQ(D().roundEndTime, kStart + 3 * kDay);
     EXPECT_EQ(D().currentStageId, 0);
+}
+
+TEST_F(WaterChallengeTest, ALevelEnteredOnAnUntrustedClockIsNeitherCountedNorTakenForALoss) {
+    Join(10);
+    WinStages(2);
+    CoreState::Current().ServerClock().deviceClockOnly = false;
+    TimeU::SetServerTime(CoreState::Current().Wall().NowEpochMs() + 11 * kMinute);
+    ModuleMgr::EntryInNewLevel();
+    EXPECT_FALSE(D().inGame);
+    EXPECT_EQ(D().isNeedShowResult, WaterChallegeData::kShowNothing) << "the main screen would show a won level lost";
+    // The level is won, or the game is killed in it: the next launch finds the run as it was.
+    Reload();
+    EXPECT_EQ(D().status, WaterChallegeData::kRunning);
+    EXPECT_EQ(D().currentStageId, 2);
+    EXPECT_FALSE(D().IsInGameCoolingStatus());
+
+    // With the clocks agreeing again the next level counts as lost until it is won.
+    TimeU::SetServerTime(CoreState::Current().Wall().NowEpochMs());
+    ModuleMgr::EntryInNewLevel();
+    EXPECT_TRUE(D().inGame);
+    EXPECT_EQ(D().isNeedShowResult, WaterChallegeData::kShowLoss);
 }
 
 TEST_F(WaterChallengeTest, ANewSeasonClearsTheRunButNotTheGuideAndAnAbsurdOneIsRefused) {
