@@ -1,10 +1,13 @@
 // The three offers' rules, what the coin store lists and in which order, the texts of its cards, and the windows that
-// close when a purchase goes through.
+// close when a purchase goes through; every kind of card comes in by its first child's default clip.
 #include "app/player/PlayerData.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "engine/Engine.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
 #include "meta/daily/CoinStoreAlert.h"
 #include "meta/daily/NewbieSaleData.h"
 #include "meta/daily/NewbieSaleLogic.h"
@@ -219,6 +222,25 @@ TEST_F(Offers, TheStoreOpensWithItsShortListSwapsToTheFullOneAndClosesOnAPurchas
     app.Seconds(0.5);
     EXPECT_FALSE(mgr.GetAlert(path));
     EXPECT_EQ(afterClose, 1);
+}
+
+// The store's entrance plays each card's first child by its default clip: a card kind without one would stand still
+// while the others come in.
+TEST_F(Offers, EveryKindOfStoreCardComesInByItsFirstChildsDefaultClip) {
+    for (const char* name : {"Coin_1", "SpecialOffer_1", "NewbieSale", "BattlePass", "WeekendSale_1"}) {
+        IapProductPtr product = IapMgr::Instance().GetProductByName(name);
+        ASSERT_TRUE(product) << name;
+        const std::string card = CoinStoreAlert::CardPath(*product);
+        ASSERT_FALSE(card.empty()) << name;
+        Node* made =
+            app.GetEngine().GetTemplates().InstantiateNow(card, &AlertMgr::Instance()->canvas_MainUI->GetNode());
+        ASSERT_TRUE(made) << card;
+        Node* first = made->Child(0);
+        const ClipPlayer* player = first ? first->Get<ClipPlayer>() : nullptr;
+        ASSERT_TRUE(player) << card;
+        EXPECT_FALSE(player->defaultClip.empty()) << card;
+        EXPECT_TRUE(player->HasClip(player->defaultClip)) << card;
+    }
 }
 
 }  // namespace
