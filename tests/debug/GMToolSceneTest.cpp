@@ -189,5 +189,29 @@ TEST_F(GMToolSceneTest, ALookUpByAccountIdFindsNobodyOrThePlayer) {
     EXPECT_EQ(scene->queryedAccountId, Own());
 }
 
+// A document says of itself what its writer liked: commands go to the document that the look-up found, never to the
+// account it names.
+TEST_F(GMToolSceneTest, CommandsGoToTheFoundDocumentWhateverAccountItNames) {
+    Json player = Json::Object();
+    player.Set("A_AccountShowId", Json(int64_t{42}));
+    player.Set("A_AccountId", Json(Own()));
+    Json decoy = Json::Object();
+    decoy.Set("Player", player);
+    CloudMgr::CommonSave(CloudMgr::DocPath(CloudMgr::DBDataPath(), "decoy"), decoy);
+    Settle();
+    ASSERT_TRUE(SignIn("ann", "velvet-key"));
+    Type(scene->inputIdText, "42");
+    scene->OnQueryBtn();
+    Settle();
+    ASSERT_EQ(scene->queryedAccountId, "decoy");
+    Type(scene->addCoin, "100");
+    scene->OnAddCoinBtn();
+    Settle();
+    EXPECT_EQ(Queue(), "0");
+    auto found = app->CloudDoc(CloudMgr::DBDataPath(), "decoy");
+    ASSERT_TRUE(found);
+    EXPECT_EQ((*found)["Z_GM"]["A_CustomCMD"].Text(), ",coin_100");
+}
+
 }  // namespace
 }  // namespace vr

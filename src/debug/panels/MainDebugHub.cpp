@@ -267,9 +267,9 @@ void MainDebugHub::OnDebugPrintAssetInfoBtn() {
 
 void MainDebugHub::OnDebugMemoryCleanBtn() {
     if constexpr (DebugMgr::IsReleaseMode()) return;
-    Log::Info("清理前内存: {} MB", ProcessMemory::Now().residentBytes / kBytesPerMB);
+    Log::Info("清理前内存: {0} MB", ProcessMemory::Now().residentBytes / kBytesPerMB);
     AddressU::Assets().UnloadUnused();
-    Log::Info("清理后内存: {} MB", ProcessMemory::Now().residentBytes / kBytesPerMB);
+    Log::Info("清理后内存: {0} MB", ProcessMemory::Now().residentBytes / kBytesPerMB);
 }
 
 void MainDebugHub::OnDebugBtn5() {

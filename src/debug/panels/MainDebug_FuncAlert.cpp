@@ -196,7 +196,7 @@ void MainDebug_FuncAlert::DebugSuperColorB() {
 
 void MainDebug_FuncAlert::ClearDreamRun() {
     WaterChallegeData& run = WaterChallegeData::Instance();
-    Log::Info("水上冲冲冲数据状态 State：{} WinCount：{} NextTime：{} InGame：{}", run.status, run.currentStageId,
+    Log::Info("水上冲冲冲数据状态 State：{0} WinCount：{1} NextTime：{2} InGame：{3}", run.status, run.currentStageId,
               run.gameCoolOverTime, run.inGame);
     run.status = 0;
     run.currentStageId = 0;

@@ -143,7 +143,7 @@ void MainDebug_GMAlert::Start() {
 void MainDebug_GMAlert::OnDebugSynchronousPlayerData() {
     if constexpr (DebugMgr::IsReleaseMode()) return;
     const std::string accountId = TextOf(playerId_InputField);
-    Log::Info("玩家ID：{}", accountId);
+    Log::Info("玩家ID：{0}", accountId);
     // The id names one document of the store and nothing else.
     if (!CloudStore::IsSafeId(accountId)) {
         Log::Warn("debug: '{}' is no account id", accountId);
