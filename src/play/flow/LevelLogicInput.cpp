@@ -128,10 +128,12 @@ glm::vec3 LevelLogic::ScreenToBoard(glm::vec2 screen) const {
 
 void LevelLogic::TouchAtPosition(float x, float y) {
     // A press that lands on the interface is the interface's; a drag begun on the board may pass over it. A guide
-    // step lies over the whole board, so while one is on screen the board takes the press itself.
+    // step lies over the whole board, so while one is on screen the board takes the press itself. Only a finger's
+    // press of this frame is asked about: the level tester presses the board by itself, and the finger's last press
+    // (on the tester's own start button, say) has nothing to do with it.
     Engine* engine = CoreState::Current().GetEngine();
     if (mouseButtonDown && !_isUsingBooster && !GuideMgr::IsInGuide() && engine &&
-        engine->Events().PointerBeganOverUi(0))
+        engine->Events().PointerDownThisFrame() && engine->Events().PointerBeganOverUi(0))
         return;
     if (isOpenSetting) return;
     const glm::vec2 screen{x, y};

@@ -5,7 +5,13 @@
 #include "core/ObjectPool.h"
 #include "elements/layers/ChainLock.h"
 #include "elements/layers/FlowerFloor.h"
+#include "engine/Engine.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/Image.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 #include "play/PlayBoard.h"
 
 namespace vr::test {
@@ -58,6 +64,29 @@ TEST_F(BoardInputTest, APressOnALockedPieceTapsItsChainAndAnEmptyFlowerFloorTaps
 
     PressOn(0, 0);
     EXPECT_EQ(logic_->curSelectElementSprite.Get(), At(0, 0)) << "a free piece is picked up";
+}
+
+// The level tester presses the board by itself: a finger's press on the interface stays the interface's, and a press
+// given by code in a later frame is the board's, whatever the finger pressed last (the tester's own start button).
+TEST_F(BoardInputTest, APressGivenByCodeIsTheBoardsWhateverTheFingerPressedLast) {
+    Board({"RGB", "GBR"});
+    Node& canvas = GetWorld().CreateNode("Canvas");
+    canvas.Add<Canvas>();
+    Node& button = canvas.AddChild("Button");
+    button.Add<RectTransform>().SetSizeDelta({4000, 4000});
+    button.Add<Image>();
+    app_.Frames(1);
+    Input& input = app_.GetEngine().GetInput();
+    input.InjectPointer({PointerPhase::Down, {10, 10}, 0});
+    input.InjectPointer({PointerPhase::Up, {10, 10}, 0});
+    app_.Frames(1);
+    ASSERT_TRUE(app_.GetEngine().Events().PointerBeganOverUi(0));
+
+    PressOn(0, 0);
+    EXPECT_FALSE(logic_->curSelectElementSprite) << "the finger's press of this frame was the interface's";
+    app_.Frames(1);
+    PressOn(0, 0);
+    EXPECT_EQ(logic_->curSelectElementSprite.Get(), At(0, 0));
 }
 
 }  // namespace
