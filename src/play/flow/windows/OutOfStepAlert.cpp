@@ -9,7 +9,9 @@
 #include "app/text/TextU.h"
 #include "board/level/LevelConfig.h"
 #include "core/AssetQueue.h"
+#include "core/CDNMgr.h"
 #include "core/DelayCallU.h"
+#include "core/NameAlert.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
 #include "core/StrU.h"
@@ -17,6 +19,9 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
 #include "meta/daily/CoinStoreAlert.h"
+#include "meta/events/BattlePassBuyAlert.h"
+#include "meta/events/BattlePassData.h"
+#include "meta/events/BattlePassLogic.h"
 #include "meta/events/WaterChallengeLogic.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -48,6 +53,7 @@ constexpr std::string_view kBuySound = "LevelScene/Buy_Steps";
 constexpr std::string_view kTickSound = "LevelScene/SFX_TargetFinish";
 constexpr std::string_view kTickEffect = "Effects/Particle/UI/LevelScene/LevelDoneCollectCoinParticle_Hit";
 constexpr float kRootY = 30;
+constexpr std::string_view kBattlePassOffer = "OutOfStep_BattlePass";
 // The banner's hold after it has settled.
 constexpr float kHold = 0.5f;
 
@@ -247,6 +253,7 @@ void OutOfStepAlert::OnEnable() {
 
 void OutOfStepAlert::Start() {
     Super::Start();
+    InitBattlePass();
     AudioMgr::PlaySound(kOpenSound);
     ObserverMgr::Add("AD_RV_LoadSuccess", this, &OutOfStepAlert::UpdateBtns);
     ADMgr::LoadITRV();
@@ -285,6 +292,31 @@ void OutOfStepAlert::SetPriceTexts(Label* price, Node* discountObj, Label* disco
     const bool discount = IsNeedDiscount();
     if (discountObj) discountObj->SetActive(discount);
     if (discount && discountTex) discountTex->SetText(fmt::format("{}% OFF", (10 - GetDiscountTenths()) * 10));
+}
+
+void OutOfStepAlert::InitBattlePass() {
+    const BattlePassData& pass = BattlePassData::Instance();
+    Node* holder = battlePassRoot.Get();
+    // The offer is the pass's own part, in its module.
+    if (!holder || pass.status == BattlePassData::kNoSeason || BattlePassLogic::Instance().isBpTicketActivated ||
+        !CDNMgr::IsDownloadFinish(HDModuleType::BattlePass))
+        return;
+    std::string path(NameAlert::BattlePassFolder(pass.Theme));
+    path += kBattlePassOffer;
+    AssetUEx::Instantiate(*this, path, holder, InstanceCallback(*this, [this](const std::string&, Node* offer) {
+        if (!offer) return;
+        if (Node* perk = offer->Find("Card/Perk"))
+            if (auto* text = perk->Get<Label>())
+                text->SetText(TextU::GetFormatText("2012028", std::vector<std::string>{"2"}));
+        if (Node* buy = offer->Find("Card/BuyBtn"))
+            if (auto* button = buy->Get<ButtonEx>())
+                button->AddListener(OwnedCallback<>(*this, [this] { OnBattlePassBtn(); }));
+    }));
+}
+
+void OutOfStepAlert::OnBattlePassBtn() {
+    if (BattlePassLogic::Instance().isBpTicketActivated) return;
+    BattlePassBuyAlert::Open(BattlePassBuyAlert::kFromOutOfMoves);
 }
 
 void OutOfStepAlert::InitNormal() {

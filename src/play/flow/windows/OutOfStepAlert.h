@@ -118,13 +118,15 @@ public:
     Ref<ButtonEx> secondGrayAdBtn;
     Ref<ButtonEx> secondGrayAdBtn2;
     Ref<Label> secondGrayAdTxt;
+    // Where the season ticket's offer goes.
+    Ref<Node> battlePassRoot;
     VR_FIELDS(content, bg1, titleText, goldCoinNum, closeBtn, levelQuitTip, normalRoot, playBtn, playBtnText,
               playBtnPrice, freeBtn, continueReward, normalDiscountObj, normalDiscountTex, firstRoot, firstBg1,
               firstBg2, firstStepObj, firstStepNum1, firstStepNum2, firstStepNum3, firstPlayBtn, firstPlayBtnPrice,
               firstAdBtn, firstAdBIcon_Loading, firstAdBIcon_Ready, firstDiscountObj, firstDiscountTex, secondRoot,
               secondBG, secondDescTxt, stepArea, secondStepNum1, secondStepNum2, secondStepBg2, secondGrayStepNum2,
               scondGrayStepBg2, plusEffect, secondSuccessTip1, secondSuccessTip2, closeTip, loseStepNum, secondPlayBtn1,
-              secondPlayBtn2, secondAdBtn, secondGrayAdBtn, secondGrayAdBtn2, secondGrayAdTxt)
+              secondPlayBtn2, secondAdBtn, secondGrayAdBtn, secondGrayAdBtn2, secondGrayAdTxt, battlePassRoot)
     VR_HANDLERS(OnCoinContinueBtn, OnAfterAdContinueBtn, ContinueAdBtnCallback1, ContinueAdBtnCallback2,
                 OnCoinStorylicked)
 public:
@@ -167,6 +169,10 @@ public:
     void OnLookAdEndIN();
     void UpdateBtns();
 
+    // Offers the season ticket under the window while a season of the pass runs and the ticket is not held; its
+    // button opens the ticket's window.
+    void InitBattlePass();
+    void OnBattlePassBtn();
     void InitNormal();
     void InitFirstAd();
     void InitSecondAd();
