@@ -72,31 +72,24 @@ void LEMgr::Start() {
     entranceShowGroupId = -1;
     // A level handed over before the scene started is the one edited; otherwise the chosen level is read.
     if (levelConfig || !QMC::LoadUseJson) return;
-    const int levelId = GameMgr::LastSelectLevelId();
-    const std::string address = LevelAddress(levelId);
+    OpenLevel(GameMgr::LastSelectLevelId());
+}
+
+void LEMgr::OpenLevel(int levelId) {
+    isLevelFileUnreadable = false;
     Ref<LEMgr> self(this);
-    FileDBU::LoadJson_From_File_Async(address, [self, levelId](LevelDocumentRead read) {
+    FileDBU::LoadJson_From_File_Async(LevelAddress(levelId), [self, levelId](LevelDocumentRead read) {
         LEMgr* editor = self.Get();
         if (!editor) return;
         if (!read.document && read.error.empty() && DebugMgr::IsDevMode()) {
             // No such level yet: the designer starts from the default one, saved under the chosen id.
             Log::Info("Level Config: {} not exist,Use Defalut", kDefaultLevel);
             FileDBU::LoadJson_From_File_Async(kDefaultLevel, [self, levelId](LevelDocumentRead fallback) {
-                if (LEMgr* live = self.Get())
-                    live->OnLevelText(fallback.document ? fallback.document->Dump() : "", false);
-                (void)levelId;
+                if (LEMgr* live = self.Get()) live->OnLevelRead(levelId, fallback, false);
             });
             return;
         }
-        if (!read.document) {
-            // A file that is there but cannot be read is kept as it is: the editor opens a new level in its place
-            // and refuses to write over it.
-            Log::Error("读取关卡配置错误：{0} {1}", levelId, read.error);
-            editor->isLevelFileUnreadable = true;
-            editor->InitLevelEditor(nullptr);
-            return;
-        }
-        editor->OnLevelText(read.document->Dump(), true);
+        editor->OnLevelRead(levelId, read, true);
     });
 }
 
@@ -115,24 +108,28 @@ void LEMgr::WireButtons() {
             live->AddListener(OwnedCallback<>(*this, [this, handler] { (this->*handler)(); }));
 }
 
-void LEMgr::OnLevelText(const std::string& text, bool) {
-    const int levelId = GameMgr::LastSelectLevelId();
+void LEMgr::OnLevelRead(int levelId, const LevelDocumentRead& read, bool ownFile) {
     std::shared_ptr<LevelConfig> level;
-    if (!text.empty()) {
-        Json::ParseResult parsed = Json::Parse(text);
+    std::string error = read.error;
+    if (read.document) {
         try {
-            if (parsed) level = LevelConfig::LoadLevelConfig(*parsed.value, levelId);
-        } catch (const std::exception& error) {
-            Log::Error("读取关卡配置错误：{0} {1}", levelId, error.what());
-            isLevelFileUnreadable = true;
-            level = nullptr;
+            level = LevelConfig::LoadLevelConfig(*read.document, levelId);
+            if (!level) error = "the file holds no level";
+        } catch (const std::exception& failure) {
+            error = failure.what();
         }
+    }
+    // A file of the level's own that is there but holds no level is kept as it is: the editor opens a new level in
+    // its place and refuses to write over it. The default level standing in for a missing one may fail alone.
+    if (!level && !error.empty()) {
+        Log::Error("读取关卡配置错误：{0} {1}", levelId, error);
+        isLevelFileUnreadable = ownFile;
     }
     if (level) level->levelId = levelId;
     try {
         InitLevelEditor(level);
-    } catch (const std::exception& error) {
-        Log::Error("LevelEditor Init Error: {}", error.what());
+    } catch (const std::exception& failure) {
+        Log::Error("LevelEditor Init Error: {}", failure.what());
     }
 }
 

@@ -21,6 +21,7 @@
 namespace vr {
 
 class LevelConfig;
+struct LevelDocumentRead;
 class LEGridItem;
 class Obstruct;
 class Conveyor;
@@ -152,6 +153,10 @@ public:
     OrderedMap<int, std::vector<Ref<Node>>> chessScreenNumberObjDic;
     std::vector<Ref<Node>> bigChessBoradLineObjList;
 
+    // Reads the level's file (the saved one first) and builds the editor for it: a missing level opens as the default
+    // one, a file that holds no level as a new level that is never written over it. The scene's start opens the
+    // chosen level so.
+    void OpenLevel(int levelId);
     // Builds the editor for the level; without one, a new default level.
     void InitLevelEditor(std::shared_ptr<LevelConfig> level);
     // Starts the edited level afresh at the board size being edited.
@@ -244,8 +249,8 @@ protected:
     void Update(float dt) override;
 
 private:
-    // What the level's file held when the editor read it: the packaged level or the saved one.
-    void OnLevelText(const std::string& text, bool found);
+    // What the level's file held when the editor read it; its own file, or the default level standing in.
+    void OnLevelRead(int levelId, const LevelDocumentRead& read, bool ownFile);
     void ShowDialog(Ref<Node>& panel, Node* hide);
     void HideDialog(Ref<Node>& panel, Node* show);
     bool CheckBeforePlay();

@@ -85,41 +85,94 @@ TEST_F(EditorTest, AWideBoardGivesEveryCellItsOwnGridCell) {
     EXPECT_EQ(EditorU::GridChildIndex(1, 0, 10), 10);
 }
 
-// A level file that cannot be read is never written over: the editor shows a new board and refuses to save it.
+// A level file that holds no level, broken or not one at all, is never written over: the editor shows a new board
+// and refuses to save it or to play it.
 TEST_F(EditorTest, AnUnreadableLevelFileIsKeptAsItIs) {
-    const auto file = SavedFile(4323);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "{ \"stepLimit\": 12, \"mapRow\": ";
-    const std::string before = Read(file);
+    const char* const contents[] = {"{ \"stepLimit\": 12, \"mapRow\": ", "null", "[1, 2]"};
+    int levelId = 4323;
     test::ExpectLoggedErrors({"读取关卡配置错误", "关卡文件无法读取"});
-    LEMgr& editor = Open(4323);
-    EXPECT_TRUE(editor.isLevelFileUnreadable);
-    EXPECT_EQ(editor.levelConfig->levelTargetConfig->levelTargetList.at(0)->collectCount, 99);
-    EXPECT_FALSE(editor.SaveLevel());
-    editor.OnPlayBtn();
-    app_.Frames(10);
-    EXPECT_FALSE(editor.isPlay);
-    EXPECT_EQ(Read(file), before);
+    for (const char* content : contents) {
+        const auto file = SavedFile(++levelId);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << content;
+        const std::string before = Read(file);
+        LEMgr& editor = Open(levelId);
+        EXPECT_TRUE(editor.isLevelFileUnreadable) << content;
+        EXPECT_EQ(editor.levelConfig->levelTargetConfig->levelTargetList.at(0)->collectCount, 99) << content;
+        EXPECT_FALSE(editor.SaveLevel()) << content;
+        editor.OnPlayBtn();
+        app_.Frames(10);
+        EXPECT_FALSE(editor.isPlay) << content;
+        EXPECT_EQ(Read(file), before) << content;
+        app_.GetEngine().GetWorld().Destroy(editor.GetNode());
+        app_.Frames(2);
+    }
 }
 
-// A save that fails leaves the old file whole and tells so; one that works replaces it.
+// Every shipped level, of both layouts, and the default level that stands in for a missing one, opens in the editor
+// through the editor's own read and is saved back as the very text it was read from: opening the level, drawing its
+// previews and saving it change nothing in it.
+TEST_F(EditorTest, EveryShippedLevelOpensAndSavesBackAsItWas) {
+    LEMgr& editor = Open(4330);
+    const std::filesystem::path shipped =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "assets" / "levels";
+    const auto saved = [this](int levelId) {
+        return std::filesystem::path(app_.Folder().path()) / (LEMgr::LevelAddress(levelId) + ".json");
+    };
+    const auto openAndSave = [&](int levelId, const std::filesystem::path& source) {
+        editor.OpenLevel(levelId);
+        app_.Frames(2);
+        ASSERT_TRUE(editor.levelConfig) << source;
+        EXPECT_FALSE(editor.isLevelFileUnreadable) << source;
+        ASSERT_TRUE(editor.SaveLevel()) << source;
+        EXPECT_EQ(Read(saved(levelId)), Read(source)) << source;
+    };
+    int opened = 0;
+    for (const auto& folder : {shipped, shipped / "Level_B"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().stem().string();
+            if (entry.path().extension() != ".json" || name.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const int levelId = std::stoi(name);
+            // The editor reads a saved file before the packaged one: a level of either layout reaches it so.
+            std::filesystem::create_directories(saved(levelId).parent_path());
+            std::filesystem::copy_file(entry.path(), saved(levelId), std::filesystem::copy_options::overwrite_existing);
+            openAndSave(levelId, entry.path());
+            ++opened;
+        }
+    EXPECT_GE(opened, 1025);
+    // A level with no file opens as the default level, and is saved as one under its own id.
+    openAndSave(4331, shipped / "LevelDefault.json");
+}
+
+// A save that fails, the disk full or the folder read-only, leaves the old file whole and says so in the editor;
+// test play then stays in the editor. One that works replaces the file.
 TEST_F(EditorTest, AFailedSaveLeavesTheOldFileWhole) {
     LEMgr& editor = Open(4324);
     ASSERT_TRUE(editor.SaveLevel());
+    const std::string file = SavedFile(4324).string();
     const std::string before = Read(SavedFile(4324));
-    MemoryFileSystem failing;
     LevelFileEnv& env = FileDBU::Env();
     FileSystem* real = env.files;
-    // The memory disk holds what the real one holds; its rename fails.
-    failing.MakeFolders(SavedFile(4324).parent_path().string());
-    failing.WriteFile(SavedFile(4324).string(), before);
-    failing.FailNext(FsCall::Rename, 1);
-    env.files = &failing;
-    editor.levelConfig->stepLimit = 17;
     test::ExpectLoggedErrors({"关卡保存失败"});
-    EXPECT_FALSE(editor.SaveLevel());
-    EXPECT_EQ(failing.ReadFile(SavedFile(4324).string()).data.value_or(""), before);
-    env.files = real;
+    for (FsCall failing : {FsCall::Write, FsCall::SyncFile, FsCall::Rename, FsCall::MakeFolders}) {
+        // The memory disk holds what the real one holds, and fails the call.
+        MemoryFileSystem disk;
+        disk.MakeFolders(SavedFile(4324).parent_path().string());
+        disk.WriteFile(file, before);
+        disk.FailNext(failing, 1);
+        env.files = &disk;
+        editor.levelConfig->stepLimit = 17;
+        EXPECT_FALSE(editor.SaveLevel()) << static_cast<int>(failing);
+        EXPECT_EQ(disk.ReadFile(file).data.value_or(""), before) << static_cast<int>(failing);
+        EXPECT_EQ(Tips().back(), "关卡保存失败！") << static_cast<int>(failing);
+        disk.FailNext(failing, 1);
+        editor.OnPlayBtn();
+        app_.Frames(5);
+        EXPECT_FALSE(editor.isPlay) << static_cast<int>(failing);
+        EXPECT_EQ(disk.ReadFile(file).data.value_or(""), before) << static_cast<int>(failing);
+        env.files = real;
+    }
     ASSERT_TRUE(editor.SaveLevel());
     EXPECT_NE(Read(SavedFile(4324)), before);
 }

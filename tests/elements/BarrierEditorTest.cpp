@@ -58,7 +58,7 @@ TEST_F(BarrierEditorTest, AColourBoxShowsItsCellsWrappingsOrThoseOfTheOpenPanel)
 
     box.Init_Edit(cell, nullptr);
     EXPECT_EQ(Picture(box), "art/barriers/ColorBoxRed3") << "a cell without a choice keeps the box's picture";
-    EXPECT_EQ(level.GetColorBoxHpByConfigByElementIndex(cell), ColorBoxHpType::None);
+    EXPECT_FALSE(level.colorBoxGenTypeConfigDic.Contains(cell)) << "nor is one stored for it";
 
     level.SetColorBoxHpByConfigByElementIndex(cell, ColorBoxHpType::Two);
     box.Init_Edit(cell, nullptr);

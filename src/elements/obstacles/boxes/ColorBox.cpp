@@ -62,7 +62,9 @@ void ColorBox::SetSprite(int cell) {
             if (auto* colourPanel = panel->Get<ThirdAreaBarrierColorBox>()) dropDown = colourPanel->dropdown;
         if (Dropdown* hitPoints = dropDown.Get()) choice = static_cast<ColorBoxHpType>(hitPoints->Value() + 1);
     }
-    editor->levelConfig->SetColorBoxHpByConfigByElementIndex(cell, choice);
+    // A box without a choice is given none: a level opened and saved unedited is written as it was read.
+    if (choice != ColorBoxHpType::None || editor->levelConfig->colorBoxGenTypeConfigDic.Contains(cell))
+        editor->levelConfig->SetColorBoxHpByConfigByElementIndex(cell, choice);
     const int index = static_cast<int>(choice) - 1;
     if (index < 0 || index >= static_cast<int>(spriteList.size())) return;
     if (SpriteRenderer* renderer = spriteRenderer.Get()) renderer->picture = spriteList[static_cast<size_t>(index)];
