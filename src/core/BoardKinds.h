@@ -115,7 +115,7 @@ public:
     // The atlas of the editor's icons of main elements and the one of specials; an icon is named as its member.
     static constexpr std::string_view kFlexIconAtlas = "Atlas/EditorFlexElement";
     static constexpr std::string_view kSpecialIconAtlas = "Atlas/Element_Special";
-    // The file of goal icons; a goal's icon is named as its member.
+    // The file of goal icons, which the level's goal dialog shows; a goal's icon is named as its member.
     static constexpr std::string_view kGoalIconFile = "NotAtlas/ElementCollectTarget";
 };
 

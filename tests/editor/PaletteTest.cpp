@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace vr {
@@ -229,6 +230,74 @@ TEST_F(PaletteTest, TheListsHoldTheirKindsWithPreviews) {
     ASSERT_TRUE(roller && roller->Get<Renderable>());
     EXPECT_GT(roller->Get<Renderable>()->WorldBounds().Size().x,
               0.5f * RectTransform::Of(*blinds).WorldRect().Size().x);
+}
+
+// Every entry of every list records the tool that its kind's row names, in the list's order; the empty entries of
+// the large and sky lists record none, so their layer's tool stays as it was. Each entry is chosen over a tool that
+// none of its list records.
+TEST_F(PaletteTest, EveryEntryRecordsTheToolOfItsKind) {
+    struct Case {
+        std::string_view family;
+        std::string_view list;
+        std::function<void(LEMgr&)> clear;
+        std::function<std::string(const LEMgr&)> tool;
+        std::vector<std::string_view> tools;
+    };
+    const Case cases[] = {
+        {"firstArea_ElementToggle",
+         "secondArea_ElementPanel",
+         [](LEMgr& e) { e.editSecondType_element = EditSecondElementType::Snow; },
+         [](const LEMgr& e) { return EnumName(e.editSecondType_element); },
+         {"Random",      "Jewel",       "Special",   "Rozuz", "Penguin",          "Diamand1", "Lamp", "ClockworkBox",
+          "PhoneCall",   "RingBox",     "LeafSpawn", "Ghost", "NutFruit2",        "None",     "None", "Biscuit",
+          "Candlestick", "CrossCarpet", "Locket",    "Coin",  "CottonCandyMaker", "None"}},
+        {"firstArea_BarrierToggle",
+         "secondArea_BarrierPanel",
+         [](LEMgr& e) { e.editSecondType_barrier = EditSecondBarrierType::SmallFishTank; },
+         [](const LEMgr& e) { return EnumName(e.editSecondType_barrier); },
+         {"Random", "WoodBox", "PhotoSpawn", "ShoeBox", "StoneCat", "DiskRack", "ColorBox", "BedsideTable", "BowTie",
+          "CandyJar", "PizzaSpawn", "None", "None", "VendingMachine", "TopHat", "PaintCan", "None"}},
+        {"firstArea_LargeToggle",
+         "secondArea_LargePanel",
+         [](LEMgr& e) { e.editSecondType_large = EditSecondLargeType::PunchBox; },
+         [](const LEMgr& e) { return EnumName(e.editSecondType_large); },
+         {"TapeMeasure", "MilkBasket", "BalloonBox", "SnowMan", "SafeBox", "BigGummy", "MidCandy", "NeonLight", "TNT",
+          "Incubator", "IceCrusher", "GopherBox", "PunchBox", "PunchBox", "StoneColumn", "Train", "ShootingTargetBox",
+          "PunchBox"}},
+        {"firstArea_GroundToggle",
+         "secondArea_GroundPanel",
+         [](LEMgr& e) { e.editSecondType_ground = EditSecondGroundType::Glass; },
+         [](const LEMgr& e) { return EnumName(e.editSecondType_ground); },
+         {"None", "Glass", "LuckyCloverLeaf", "Carpet", "None", "None", "Origami"}},
+        {"firstArea_SurroundToggle",
+         "secondArea_SurroundPanel",
+         [](LEMgr& e) { e.editSecondType_surround = EditSecondSurroundType::IceCube; },
+         [](const LEMgr& e) { return EnumName(e.editSecondType_surround); },
+         {"None", "None", "IceCube"}},
+        {"firstArea_CoverToggle",
+         "secondArea_CoverPanel",
+         [](LEMgr& e) { e.editSecondType_cover = EditSecondCoverType::TinCan; },
+         [](const LEMgr& e) { return EnumName(e.editSecondType_cover); },
+         {"None", "None", "ChainLock"}},
+        {"firstArea_SkyToggle",
+         "secondArea_SkyPanel",
+         [](LEMgr& e) { e.editSecondType_sky = EditSecondSkyType::PuzzleMap; },
+         [](const LEMgr& e) { return EnumName(e.editSecondType_sky); },
+         {"PuzzleMap", "CottonCandy", "Blinds", "PuzzleMap", "PicnicCloth", "PuzzleMap", "PuzzleMap"}},
+    };
+    for (const Case& c : cases) {
+        ChooseFamily(c.family);
+        app_.Frames(2);
+        const auto& entries = Find(c.list).Get<SecondAreaListPanel>()->Entries();
+        ASSERT_EQ(entries.size(), c.tools.size()) << c.list;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            // Each from another entry, so that its toggle turns on, and from a tool it does not record.
+            ToggleOf(*entries[(i + 1) % entries.size()].Get()).SetIsOn(true);
+            c.clear(*editor_);
+            Choose(*entries[i].Get());
+            EXPECT_EQ(c.tool(*editor_), c.tools[i]) << c.list << " entry " << i << " " << entries[i]->Name();
+        }
+    }
 }
 
 // Choosing an entry records its layer's tool and opens that tool's options; a list shown again re-opens them.

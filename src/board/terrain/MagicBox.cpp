@@ -5,6 +5,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
 #include "core/DelayCallU.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
@@ -98,7 +99,7 @@ void MagicBox::SetGenElementIcon(const std::vector<EntranceGenConfig>& entranceC
         icon.SetLocalScale(specialScale);
         icon.SetLayer(kIconLayer);
         auto& renderer = icon.Add<SpriteRenderer>();
-        if (owner) AssetUEx::LoadSprite(renderer, *owner, kIconAtlas, EnumName(kind));
+        if (owner) AssetUEx::LoadSprite(renderer, *owner, BoardKinds::kSpecialIconAtlas, EnumName(kind));
         ++icons;
     }
     TilePool* pools = TilePool::Instance();

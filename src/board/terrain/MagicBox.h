@@ -24,7 +24,6 @@ public:
     static constexpr std::string_view kPrefabName = "MagicBox/MagicBox";
     static constexpr std::string_view kBirthParticle = "Total/MagicBoxParticle_Birth";
     static constexpr std::string_view kSpringSound = "LevelScene/Generator_Spring_Rotate";
-    static constexpr std::string_view kIconAtlas = "Atlas/Element_Special";
     // At most this many icons on a box; specials come first.
     static constexpr int kMaxIcons = 3;
 

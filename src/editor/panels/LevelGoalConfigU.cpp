@@ -3,6 +3,7 @@
 #include "app/items/ItemMgr.h"
 #include "app/tables/BoardTables.h"
 #include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
 #include "editor/LEMgr.h"
 #include "engine/base/Enum.h"
 #include "engine/render/Image.h"
@@ -11,7 +12,6 @@ namespace vr {
 
 namespace {
 
-constexpr std::string_view kCollectIconSheet = "NotAtlas/ElementCollectTarget";
 constexpr std::string_view kItemIconSheet = "NotAtlas/Common_Icon";
 constexpr int kNoFreeProp = -1;
 constexpr int kHammer = 11, kRowArrow = 12, kColumnCannon = 13, kExchangeGlove = 14;
@@ -38,7 +38,7 @@ std::vector<int> LevelGoalConfigU::GetAllLevelFreePropIdList() {
 void LevelGoalConfigU::LoadCollectSprite(LevelCollectType collectType, Image& image) {
     if (collectType == LevelCollectType::None) return;
     if (LEMgr* editor = LEMgr::Instance())
-        AssetUEx::LoadSprite(image, *editor, kCollectIconSheet, EnumName(collectType));
+        AssetUEx::LoadSprite(image, *editor, BoardKinds::kGoalIconFile, EnumName(collectType));
 }
 
 // The catalogue's own icon of the item.

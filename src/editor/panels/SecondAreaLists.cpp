@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/AssetQueue.h"
+#include "core/BoardKinds.h"
 #include "core/NamePrefab.h"
 #include "core/ObserverMgr.h"
 #include "editor/LEMgr.h"
@@ -46,20 +47,18 @@ namespace {
 // The part of an entry's box that a preview may fill, in design pixels.
 constexpr float kPreviewRoom = 74.0f;
 
-// A row that no entry's kind reaches: a tool that only a shown list re-opens the panel of.
-constexpr int64_t kNoEntry = -1;
+// The tool of the family (Tool, a sub-tool enum) that the kind's row names for the palette; none when the kind has
+// no row or its row names no tool.
+template <typename Tool, typename E>
+std::optional<int> ToolOfKind(E kind) {
+    const BoardKind* row = BoardKinds::Find(kind);
+    if (!row || row->palette.empty()) return std::nullopt;
+    const std::optional<Tool> tool = EnumParse<Tool>(row->palette);
+    if (!tool) return std::nullopt;
+    return static_cast<int>(*tool);
+}
 
-template <typename E>
-PaletteEntryRow Row(E first, E last, auto tool, std::string_view panel = {}) {
-    return {static_cast<int64_t>(first), static_cast<int64_t>(last), static_cast<int>(tool), panel};
-}
-template <typename E>
-PaletteEntryRow Row(E kind, auto tool, std::string_view panel = {}) {
-    return Row(kind, kind, tool, panel);
-}
-PaletteEntryRow ToolOnly(auto tool, std::string_view panel) {
-    return {kNoEntry, kNoEntry, static_cast<int>(tool), panel};
-}
+PaletteToolPanel Opens(auto tool, std::string_view panel) { return {static_cast<int>(tool), panel}; }
 
 // The preview of a large kind drawn at twice the entry's scale, standing on the entry's middle.
 void Enlarge(Node& root, Node& preview) {
@@ -154,20 +153,17 @@ void PaletteEntry::FitPreview(Node& preview) {
 void PaletteEntry::CloseLayerPanels() const {
     const LEMainPanel* palette = LEMainPanel::Of(GetNode());
     if (!palette) return;
-    for (const PaletteEntryRow& row : Rows())
-        if (!row.panel.empty()) palette->SetThirdPanelShown(row.panel, false);
+    for (const PaletteToolPanel& opens : Panels()) palette->SetThirdPanelShown(opens.panel, false);
 }
 
-void PaletteEntry::ShowPanel(std::string_view name) const {
-    if (name.empty()) return;
-    if (const LEMainPanel* palette = LEMainPanel::Of(GetNode())) palette->SetThirdPanelShown(name, true);
-}
-
-const PaletteEntryRow* PaletteEntry::RowOfKind() const {
-    const int64_t kind = KindValue();
-    for (const PaletteEntryRow& row : Rows())
-        if (kind >= row.first && kind <= row.last) return &row;
-    return nullptr;
+void PaletteEntry::ShowPanelOf(int tool) const {
+    const LEMainPanel* palette = LEMainPanel::Of(GetNode());
+    if (!palette) return;
+    for (const PaletteToolPanel& opens : Panels())
+        if (opens.tool == tool) {
+            palette->SetThirdPanelShown(opens.panel, true);
+            return;
+        }
 }
 
 void PaletteEntry::Start() {
@@ -180,26 +176,19 @@ void PaletteEntry::OnChosen(bool on) {
     if (!on) return;
     CloseLayerPanels();
     LEMgr* editor = LEMgr::Instance();
-    if (const PaletteEntryRow* row = FindRow(); row && editor) {
-        WriteTool(*editor, row->tool);
-        ShowPanel(row->panel);
+    if (const std::optional<int> tool = ChosenTool(); tool && editor) {
+        WriteTool(*editor, *tool);
+        ShowPanelOf(*tool);
     }
     if (RefreshesTargetAreas()) ObserverMgr::Notify("LevelEditlayer_UpdateTargetArea");
 }
-
-const PaletteEntryRow* PaletteEntry::FindRow() const { return RowOfKind(); }
 
 // Shown with its list: the option panel of the tool the layer has recorded opens again.
 void PaletteEntry::OnEnable() {
     Super::OnEnable();
     const LEMgr* editor = LEMgr::Instance();
     if (!FollowsListShown() || !editor) return;
-    const int tool = RecordedTool(*editor);
-    for (const PaletteEntryRow& row : Rows())
-        if (row.tool == tool) {
-            ShowPanel(row.panel);
-            break;
-        }
+    ShowPanelOf(RecordedTool(*editor));
 }
 
 void PaletteEntry::OnDisable() {
@@ -219,40 +208,30 @@ void Element_Ele::SetTypeAndCreateSprite(FlexElementType flex, SpecialElementTyp
 
 int64_t Element_Ele::KindValue() const { return static_cast<int64_t>(flexType); }
 
-// The red jewel and any jewel come first, then the special entry, then the main kind.
-const PaletteEntryRow* Element_Ele::FindRow() const {
-    static const PaletteEntryRow special = Row(SpecialElementType::SpecialRow, ET::Special, "ThirdAreaElementSpecial");
-    if (flexType == F::Jewel_Red || flexType == F::Jewel_Random) return PaletteEntry::FindRow();
-    if (specialType != SpecialElementType::None) return &special;
-    return PaletteEntry::FindRow();
+// The special entry stands for the specials, every other entry for its main kind.
+std::optional<int> Element_Ele::ChosenTool() const {
+    return specialType != SpecialElementType::None ? ToolOfKind<ET>(specialType) : ToolOfKind<ET>(flexType);
 }
 
-const std::vector<PaletteEntryRow>& Element_Ele::Rows() const {
-    static const std::vector<PaletteEntryRow> rows{
-        Row(F::Jewel_Red, ET::Jewel, "ThirdAreaElementJewel"),
-        Row(F::Jewel_Random, ET::Random),
-        ToolOnly(ET::Special, "ThirdAreaElementSpecial"),
-        Row(F::None, ET::None),
-        Row(F::Bird, ET::Penguin),
-        Row(F::Rozuz1, ET::Rozuz, "ThirdAreaElementDonut"),
-        ToolOnly(ET::BubbleMachine, "ThirdAreaElementBubbleMachine"),
-        ToolOnly(ET::Snow, "ThirdAreaElementSnow"),
-        Row(F::Candlestick3, ET::Candlestick),
-        Row(F::Cookie3, ET::Biscuit, "ThirdAreaElementBiscuit"),
-        Row(F::CrossCarpet5, ET::CrossCarpet, "ThirdAreaElementCrossCarpet"),
-        Row(F::Lamp2, ET::Lamp, "ThirdAreaElementLamp"),
-        Row(F::Locket, ET::Locket),
-        Row(F::FlowerPot2, ET::LeafSpawn, "ThirdAreaElementLeafSpawn"),
-        Row(F::Diamand1, ET::Diamand1, "ThirdAreaElementDiamand"),
-        Row(F::PhoneCall_Open, ET::PhoneCall, "ThirdAreaElementPhoneCall"),
-        Row(F::SpecialBox, ET::ClockworkBox, "ThirdAreaElementClockworkBox"),
-        Row(F::Coin, ET::Coin),
-        Row(F::CloudSpawn, ET::CottonCandyMaker),
-        Row(F::RingBox1, F::RingBox3, ET::RingBox, "ThirdAreaElementRingBox"),
-        Row(F::Ghost, ET::Ghost),
-        Row(F::NutFruit2, ET::NutFruit2, "ThirdAreaElementNutFruit"),
+// The bubble machines and the snowdrifts have no entry: a list shown again re-opens their options all the same.
+const std::vector<PaletteToolPanel>& Element_Ele::Panels() const {
+    static const std::vector<PaletteToolPanel> panels{
+        Opens(ET::Jewel, "ThirdAreaElementJewel"),
+        Opens(ET::Special, "ThirdAreaElementSpecial"),
+        Opens(ET::Rozuz, "ThirdAreaElementDonut"),
+        Opens(ET::BubbleMachine, "ThirdAreaElementBubbleMachine"),
+        Opens(ET::Snow, "ThirdAreaElementSnow"),
+        Opens(ET::Biscuit, "ThirdAreaElementBiscuit"),
+        Opens(ET::CrossCarpet, "ThirdAreaElementCrossCarpet"),
+        Opens(ET::Lamp, "ThirdAreaElementLamp"),
+        Opens(ET::LeafSpawn, "ThirdAreaElementLeafSpawn"),
+        Opens(ET::Diamand1, "ThirdAreaElementDiamand"),
+        Opens(ET::PhoneCall, "ThirdAreaElementPhoneCall"),
+        Opens(ET::ClockworkBox, "ThirdAreaElementClockworkBox"),
+        Opens(ET::RingBox, "ThirdAreaElementRingBox"),
+        Opens(ET::NutFruit2, "ThirdAreaElementNutFruit"),
     };
-    return rows;
+    return panels;
 }
 
 int Element_Ele::RecordedTool(const LEMgr& editor) const { return static_cast<int>(editor.editSecondType_element); }
@@ -276,27 +255,22 @@ void Element_Barrier::SetTypeAndCreateSprite_Eidt(BarrierElementType type) {
     CreateSprite(NamePrefab::GetPrefabFullPath(type));
 }
 
-const std::vector<PaletteEntryRow>& Element_Barrier::Rows() const {
-    static const std::vector<PaletteEntryRow> rows{
-        Row(B::None, BT::None),
-        Row(B::Random, BT::Random),
-        Row(B::WoodBox1, BT::WoodBox, "ThirdAreaBarrierWoodBox"),
-        Row(B::StoneCat1, BT::StoneCat, "ThirdAreaBarrierDogStatue"),
-        Row(B::ShoeBox1, BT::ShoeBox, "ThirdAreaBarrierBearBox"),
-        Row(B::PhotoSpawn, BT::PhotoSpawn),
-        Row(B::ColorBoxBlue1, B::ColorBoxYellow3, BT::ColorBox, "ThirdAreaBarrierColorBox"),
-        Row(B::BedTable1, BT::BedsideTable, "ThirdAreaBarrierBedsideTable"),
-        Row(B::MovingHamster, BT::MovingHamster, "ThirdAreaBarrierMovingHamster"),
-        Row(B::BowTie5, BT::BowTie, "ThirdAreaBarrierBowTie"),
-        Row(B::SmallFishTank, BT::SmallFishTank),
-        Row(B::CandySpawn, BT::CandyJar),
-        Row(B::DiskRack, BT::DiskRack, "ThirdAreaBarrierKeyCabinet"),
-        Row(B::SodaSpawn, BT::VendingMachine),
-        Row(B::FlowerSpawn, BT::TopHat, "ThirdAreaBarrierTopHat"),
-        Row(B::PaintBottle, BT::PaintCan),
-        Row(B::PizzaSpawn1, BT::PizzaSpawn, "ThirdAreaBarrierPizzaSpawn"),
+std::optional<int> Element_Barrier::ChosenTool() const { return ToolOfKind<BT>(barrierType); }
+
+const std::vector<PaletteToolPanel>& Element_Barrier::Panels() const {
+    static const std::vector<PaletteToolPanel> panels{
+        Opens(BT::WoodBox, "ThirdAreaBarrierWoodBox"),
+        Opens(BT::StoneCat, "ThirdAreaBarrierDogStatue"),
+        Opens(BT::ShoeBox, "ThirdAreaBarrierBearBox"),
+        Opens(BT::ColorBox, "ThirdAreaBarrierColorBox"),
+        Opens(BT::BedsideTable, "ThirdAreaBarrierBedsideTable"),
+        Opens(BT::MovingHamster, "ThirdAreaBarrierMovingHamster"),
+        Opens(BT::BowTie, "ThirdAreaBarrierBowTie"),
+        Opens(BT::DiskRack, "ThirdAreaBarrierKeyCabinet"),
+        Opens(BT::TopHat, "ThirdAreaBarrierTopHat"),
+        Opens(BT::PizzaSpawn, "ThirdAreaBarrierPizzaSpawn"),
     };
-    return rows;
+    return panels;
 }
 
 int Element_Barrier::RecordedTool(const LEMgr& editor) const { return static_cast<int>(editor.editSecondType_barrier); }
@@ -326,28 +300,30 @@ void Element_Large::SetTypeAndCreateSprite(LargeElementType type) {
     CreateSprite(NamePrefab::GetPrefabFullPath(type));
 }
 
-const std::vector<PaletteEntryRow>& Element_Large::Rows() const {
-    static const std::vector<PaletteEntryRow> rows{
-        Row(L::BottleBox, LT::MilkBasket, "ThirdAreaLargeMilkBasket"),
-        Row(L::ExplodeUmbrella4, LT::ExplodeUmbrella, "ThirdAreaLargeExplodeUmbrella"),
-        Row(L::WoodColumn, LT::TapeMeasure, "ThirdAreaLargeTapeMeasure"),
-        Row(L::IceCrusher, LT::IceCrusher, "ThirdAreaLargeIceCrusher"),
-        Row(L::BigFishTank, LT::BigFishTank, "ThirdAreaLargeBigFishTank"),
-        Row(L::CakeBomb, LT::TNT, "ThirdAreaLargeTNT"),
-        Row(L::SafeBox1, L::SafeBox5, LT::SafeBox, "ThirdAreaLargeSafeBox"),
-        Row(L::OilBox, LT::BalloonBox, "ThirdAreaLargeBalloonBox"),
-        Row(L::CatBox1, L::CatBox5, LT::SnowMan, "ThirdAreaLargeCatBox"),
-        Row(L::MidCandy2, LT::MidCandy, "ThirdAreaLargeMidCandy"),
-        Row(L::BigCandy4, LT::BigGummy, "ThirdAreaLargeBigGummy"),
-        Row(L::BirdNest, LT::Incubator, "ThirdAreaLargeIncubator"),
-        Row(L::NeonLight, LT::NeonLight, "ThirdAreaLargeNeonLight"),
-        Row(L::GopherBox, LT::GopherBox, "ThirdAreaLargeGopherBox"),
-        Row(L::StoneColumn, LT::StoneColumn, "ThirdAreaLargeStoneColumn"),
-        Row(L::Train, LT::Train, "ThirdAreaLargeTrain"),
-        Row(L::ShootingTargetBox, LT::ShootingTargetBox, "ThirdAreaLargeShootingTarget"),
-        Row(L::PunchBox, LT::PunchBox, "ThirdAreaLargePunchBox"),
+std::optional<int> Element_Large::ChosenTool() const { return ToolOfKind<LT>(largeType); }
+
+const std::vector<PaletteToolPanel>& Element_Large::Panels() const {
+    static const std::vector<PaletteToolPanel> panels{
+        Opens(LT::MilkBasket, "ThirdAreaLargeMilkBasket"),
+        Opens(LT::ExplodeUmbrella, "ThirdAreaLargeExplodeUmbrella"),
+        Opens(LT::TapeMeasure, "ThirdAreaLargeTapeMeasure"),
+        Opens(LT::IceCrusher, "ThirdAreaLargeIceCrusher"),
+        Opens(LT::BigFishTank, "ThirdAreaLargeBigFishTank"),
+        Opens(LT::TNT, "ThirdAreaLargeTNT"),
+        Opens(LT::SafeBox, "ThirdAreaLargeSafeBox"),
+        Opens(LT::BalloonBox, "ThirdAreaLargeBalloonBox"),
+        Opens(LT::SnowMan, "ThirdAreaLargeCatBox"),
+        Opens(LT::MidCandy, "ThirdAreaLargeMidCandy"),
+        Opens(LT::BigGummy, "ThirdAreaLargeBigGummy"),
+        Opens(LT::Incubator, "ThirdAreaLargeIncubator"),
+        Opens(LT::NeonLight, "ThirdAreaLargeNeonLight"),
+        Opens(LT::GopherBox, "ThirdAreaLargeGopherBox"),
+        Opens(LT::StoneColumn, "ThirdAreaLargeStoneColumn"),
+        Opens(LT::Train, "ThirdAreaLargeTrain"),
+        Opens(LT::ShootingTargetBox, "ThirdAreaLargeShootingTarget"),
+        Opens(LT::PunchBox, "ThirdAreaLargePunchBox"),
     };
-    return rows;
+    return panels;
 }
 
 int Element_Large::RecordedTool(const LEMgr& editor) const { return static_cast<int>(editor.editSecondType_large); }
@@ -392,18 +368,16 @@ void Element_Ground::SetTypeAndCreateSprite(GroundType type) {
     CreateSprite(NamePrefab::GetPrefabFullPath(type));
 }
 
-const std::vector<PaletteEntryRow>& Element_Ground::Rows() const {
-    using G = GroundType;
+std::optional<int> Element_Ground::ChosenTool() const { return ToolOfKind<EditSecondGroundType>(groundType); }
+
+const std::vector<PaletteToolPanel>& Element_Ground::Panels() const {
     using GT = EditSecondGroundType;
-    static const std::vector<PaletteEntryRow> rows{
-        Row(G::None, GT::None),
-        Row(G::Blanket1, G::Blanket2, GT::Glass, "ThirdAreaGroundGlass"),
-        Row(G::Carpet, GT::Carpet),
-        Row(G::ZhaoPian, GT::ZhaoPian, "ThirdAreaGroundPhoto"),
-        Row(G::Paper, GT::Origami, "ThirdAreaGroundOrigami"),
-        Row(G::FlowerFloor, GT::LuckyCloverLeaf),
+    static const std::vector<PaletteToolPanel> panels{
+        Opens(GT::Glass, "ThirdAreaGroundGlass"),
+        Opens(GT::ZhaoPian, "ThirdAreaGroundPhoto"),
+        Opens(GT::Origami, "ThirdAreaGroundOrigami"),
     };
-    return rows;
+    return panels;
 }
 
 int Element_Ground::RecordedTool(const LEMgr& editor) const { return static_cast<int>(editor.editSecondType_ground); }
@@ -424,12 +398,13 @@ void Element_Surround::SetTypeAndCreateSprite(SurroundType type) {
     CreateSprite(NamePrefab::GetPrefabFullPath(type));
 }
 
-const std::vector<PaletteEntryRow>& Element_Surround::Rows() const {
-    static const std::vector<PaletteEntryRow> rows{
-        Row(SurroundType::None, EditSecondSurroundType::None),
-        Row(SurroundType::IceCube1, EditSecondSurroundType::IceCube, "ThirdAreaSurroundIceCube"),
+std::optional<int> Element_Surround::ChosenTool() const { return ToolOfKind<EditSecondSurroundType>(surroundType); }
+
+const std::vector<PaletteToolPanel>& Element_Surround::Panels() const {
+    static const std::vector<PaletteToolPanel> panels{
+        Opens(EditSecondSurroundType::IceCube, "ThirdAreaSurroundIceCube"),
     };
-    return rows;
+    return panels;
 }
 
 int Element_Surround::RecordedTool(const LEMgr& editor) const {
@@ -445,13 +420,14 @@ void Element_Cover::SetTypeAndCreateSprite(CoverType type) {
     CreateSprite(NamePrefab::GetPrefabFullPath(type));
 }
 
-const std::vector<PaletteEntryRow>& Element_Cover::Rows() const {
-    static const std::vector<PaletteEntryRow> rows{
-        Row(CoverType::None, EditSecondCoverType::None),
-        Row(CoverType::ChainLock1, EditSecondCoverType::ChainLock, "ThirdAreaCoverChainLock"),
-        Row(CoverType::TinCan1, EditSecondCoverType::TinCan, "ThirdAreaCoverTinCan"),
+std::optional<int> Element_Cover::ChosenTool() const { return ToolOfKind<EditSecondCoverType>(coverType); }
+
+const std::vector<PaletteToolPanel>& Element_Cover::Panels() const {
+    static const std::vector<PaletteToolPanel> panels{
+        Opens(EditSecondCoverType::ChainLock, "ThirdAreaCoverChainLock"),
+        Opens(EditSecondCoverType::TinCan, "ThirdAreaCoverTinCan"),
     };
-    return rows;
+    return panels;
 }
 
 int Element_Cover::RecordedTool(const LEMgr& editor) const { return static_cast<int>(editor.editSecondType_cover); }
@@ -465,15 +441,17 @@ void Element_Sky::SetTypeAndCreateSprite(SkyType type) {
     CreateSprite(NamePrefab::GetPrefabFullPath(type));
 }
 
-// The sky's empty entry records no tool: it only closes the sky's options.
-const std::vector<PaletteEntryRow>& Element_Sky::Rows() const {
-    static const std::vector<PaletteEntryRow> rows{
-        Row(SkyType::Blinds, EditSecondSkyType::Blinds, "ThirdAreaSkyBlinds"),
-        Row(SkyType::TableCloth, EditSecondSkyType::PicnicCloth, "ThirdAreaSkyPicnicCloth"),
-        Row(SkyType::Cloud, EditSecondSkyType::CottonCandy, "ThirdAreaCottonCandy"),
-        Row(SkyType::PuzzleMap, EditSecondSkyType::PuzzleMap, "ThirdAreaSkyPuzzleMap"),
+// The sky's empty entry records no tool (its row names none): it only closes the sky's options.
+std::optional<int> Element_Sky::ChosenTool() const { return ToolOfKind<EditSecondSkyType>(skyType); }
+
+const std::vector<PaletteToolPanel>& Element_Sky::Panels() const {
+    static const std::vector<PaletteToolPanel> panels{
+        Opens(EditSecondSkyType::Blinds, "ThirdAreaSkyBlinds"),
+        Opens(EditSecondSkyType::PicnicCloth, "ThirdAreaSkyPicnicCloth"),
+        Opens(EditSecondSkyType::CottonCandy, "ThirdAreaCottonCandy"),
+        Opens(EditSecondSkyType::PuzzleMap, "ThirdAreaSkyPuzzleMap"),
     };
-    return rows;
+    return panels;
 }
 
 int Element_Sky::RecordedTool(const LEMgr& editor) const { return static_cast<int>(editor.editSecondType_sky); }
@@ -499,12 +477,12 @@ void Element_Append::SetTypeAndCreateSprite(AppendType type) {
     CreateSprite(NamePrefab::GetPrefabFullPath(type));
 }
 
-// Every append kind is its own choice.
-const std::vector<PaletteEntryRow>& Element_Append::Rows() const {
-    static const std::vector<PaletteEntryRow> rows{
-        Row(AppendType::None, AppendType::Bubble, 0),
-    };
-    return rows;
+// The append family has no tools: the kind itself is the choice, and it opens nothing.
+std::optional<int> Element_Append::ChosenTool() const { return static_cast<int>(appendType); }
+
+const std::vector<PaletteToolPanel>& Element_Append::Panels() const {
+    static const std::vector<PaletteToolPanel> none;
+    return none;
 }
 
 int Element_Append::RecordedTool(const LEMgr& editor) const {

@@ -1,7 +1,8 @@
 // The palette's lists of element kinds, one per layer: main elements, barriers, large elements, ground, surround,
 // cover, sky and appends. A list makes its entries once, from its template entry; each entry shows a live preview of
 // its kind drawn from the kind's own template, and choosing it records the kind's tool in the editor manager and
-// opens that tool's option panel.
+// opens that tool's option panel. The tool a kind stands for is its row's palette name (core/BoardKinds.h); the
+// lists keep only which tools open which option panel.
 #pragma once
 #include "core/BaseMono.h"
 #include "core/ElementTypes.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/Toggle.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +19,8 @@ namespace vr {
 
 class LEMgr;
 
-// What choosing an entry records: the kinds it stands for, the tool written and the option panel opened (none when
-// empty).
-struct PaletteEntryRow {
-    int64_t first = 0;
-    int64_t last = 0;
+// A tool of a family that opens an option panel of the third area, and that panel's name.
+struct PaletteToolPanel {
     int tool = 0;
     std::string_view panel;
 };
@@ -34,8 +33,10 @@ public:
     virtual int64_t KindValue() const = 0;
 
 protected:
-    // The entry's rows and the tool its layer has recorded now (negative: none).
-    virtual const std::vector<PaletteEntryRow>& Rows() const = 0;
+    // The tool that choosing the entry records, from its kind's row; none when the row names no tool.
+    virtual std::optional<int> ChosenTool() const = 0;
+    // The family's tools that open an option panel, and the tool its layer has recorded now.
+    virtual const std::vector<PaletteToolPanel>& Panels() const = 0;
     virtual int RecordedTool(const LEMgr& editor) const = 0;
     virtual void WriteTool(LEMgr& editor, int tool) const = 0;
     // Whether choosing it makes the grid refresh the target areas of throwers and spawners.
@@ -51,11 +52,8 @@ protected:
     void CreateSprite(const std::string& address);
     Node* PreviewRoot() const;
     void CloseLayerPanels() const;
-    void ShowPanel(std::string_view name) const;
-
-    // The row of the entry's kind, or null when choosing it records no tool.
-    virtual const PaletteEntryRow* FindRow() const;
-    const PaletteEntryRow* RowOfKind() const;
+    // Shows the option panel of the family's tool; a tool without one shows nothing.
+    void ShowPanelOf(int tool) const;
 
     void Start() override;
     void OnEnable() override;
@@ -76,12 +74,12 @@ public:
     int64_t KindValue() const override;
 
 protected:
-    const std::vector<PaletteEntryRow>& Rows() const override;
+    std::optional<int> ChosenTool() const override;
+    const std::vector<PaletteToolPanel>& Panels() const override;
     int RecordedTool(const LEMgr& editor) const override;
     void WriteTool(LEMgr& editor, int tool) const override;
     bool RefreshesTargetAreas() const override { return true; }
     void AdjustPreview(Node& preview) override;
-    const PaletteEntryRow* FindRow() const override;
 };
 
 class Element_Barrier : public PaletteEntry {
@@ -92,7 +90,8 @@ public:
     int64_t KindValue() const override { return static_cast<int64_t>(barrierType); }
 
 protected:
-    const std::vector<PaletteEntryRow>& Rows() const override;
+    std::optional<int> ChosenTool() const override;
+    const std::vector<PaletteToolPanel>& Panels() const override;
     int RecordedTool(const LEMgr& editor) const override;
     void WriteTool(LEMgr& editor, int tool) const override;
     bool RefreshesTargetAreas() const override { return true; }
@@ -107,7 +106,8 @@ public:
     int64_t KindValue() const override { return static_cast<int64_t>(largeType); }
 
 protected:
-    const std::vector<PaletteEntryRow>& Rows() const override;
+    std::optional<int> ChosenTool() const override;
+    const std::vector<PaletteToolPanel>& Panels() const override;
     int RecordedTool(const LEMgr& editor) const override;
     void WriteTool(LEMgr& editor, int tool) const override;
     bool RefreshesTargetAreas() const override { return true; }
@@ -124,7 +124,8 @@ public:
     int64_t KindValue() const override { return static_cast<int64_t>(groundType); }
 
 protected:
-    const std::vector<PaletteEntryRow>& Rows() const override;
+    std::optional<int> ChosenTool() const override;
+    const std::vector<PaletteToolPanel>& Panels() const override;
     int RecordedTool(const LEMgr& editor) const override;
     void WriteTool(LEMgr& editor, int tool) const override;
     void AdjustPreview(Node& preview) override;
@@ -138,7 +139,8 @@ public:
     int64_t KindValue() const override { return static_cast<int64_t>(surroundType); }
 
 protected:
-    const std::vector<PaletteEntryRow>& Rows() const override;
+    std::optional<int> ChosenTool() const override;
+    const std::vector<PaletteToolPanel>& Panels() const override;
     int RecordedTool(const LEMgr& editor) const override;
     void WriteTool(LEMgr& editor, int tool) const override;
 };
@@ -151,7 +153,8 @@ public:
     int64_t KindValue() const override { return static_cast<int64_t>(coverType); }
 
 protected:
-    const std::vector<PaletteEntryRow>& Rows() const override;
+    std::optional<int> ChosenTool() const override;
+    const std::vector<PaletteToolPanel>& Panels() const override;
     int RecordedTool(const LEMgr& editor) const override;
     void WriteTool(LEMgr& editor, int tool) const override;
 };
@@ -164,7 +167,8 @@ public:
     int64_t KindValue() const override { return static_cast<int64_t>(skyType); }
 
 protected:
-    const std::vector<PaletteEntryRow>& Rows() const override;
+    std::optional<int> ChosenTool() const override;
+    const std::vector<PaletteToolPanel>& Panels() const override;
     int RecordedTool(const LEMgr& editor) const override;
     void WriteTool(LEMgr& editor, int tool) const override;
     void AdjustPreview(Node& preview) override;
@@ -179,7 +183,8 @@ public:
     int64_t KindValue() const override { return static_cast<int64_t>(appendType); }
 
 protected:
-    const std::vector<PaletteEntryRow>& Rows() const override;
+    std::optional<int> ChosenTool() const override;
+    const std::vector<PaletteToolPanel>& Panels() const override;
     int RecordedTool(const LEMgr& editor) const override;
     void WriteTool(LEMgr& editor, int tool) const override;
     bool FollowsListShown() const override { return false; }
