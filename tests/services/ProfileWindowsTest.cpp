@@ -47,6 +47,20 @@ TEST(NickNameU, ANameIsCutToTwelveNarrowOrSixWideCharacters) {
     EXPECT_EQ(NickNameU::Cut("ab漢字漢字漢字"), "ab漢字漢字漢");
 }
 
+// A build with no code, or one that is not twelve characters of six letters and six digits, opens the release-test
+// mode for no name: not for the empty name of a new player either.
+TEST(NickNameU, NoCodeOrAMalformedOneMatchesNoNameNotEvenAnEmptyOne) {
+    {
+        test::TestApp app;
+        EXPECT_FALSE(NickNameU::IsReleaseTestCode(""));
+    }
+    for (const char* setting : {"", "abcdef12345", "ABCDEF123456"}) {
+        test::TestApp app{glm::ivec2{540, 960}, {{"releaseTestCode", setting}}};
+        EXPECT_FALSE(NickNameU::IsReleaseTestCode("")) << setting;
+        EXPECT_FALSE(NickNameU::IsReleaseTestCode(setting)) << setting;
+    }
+}
+
 TEST_F(ProfileWindowsTest, TheDefaultNameIsShownButNotStoredAndOnlyARealChangeCanBeSaved) {
     auto* profile = Open<UserSettingAlert>();
     ASSERT_NE(profile, nullptr);
