@@ -17,6 +17,8 @@
 #include "ui/BaseAlert.h"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 namespace vr {
 
@@ -38,6 +40,33 @@ void StartProgress(BattlePassData& pass) {
     pass.BattlePassShowNum = 0;
 }
 
+// Brings a level or points that no play can reach (a damaged or hand-edited record) back within the table, and
+// says so: the pass window plays one fill for every level and bank step between what it showed and what there is,
+// so a level far off, or bank points far past a full bank, would keep it playing behind its mask for hours. True
+// when something was mended.
+bool MendProgress(BattlePassData& pass, const BattlePassConfig& config) {
+    const int32_t n = config.bpNormalMaxLevel;
+    // Without the table there is nothing to hold the record to.
+    if (n <= 0) return false;
+    bool mended = false;
+    auto keep = [&mended](int32_t& value, int32_t low, int32_t high, std::string_view name) {
+        if (value >= low && value <= high) return;
+        const int32_t kept = std::clamp(value, low, high);
+        Log::Error("BattlePass: the record's {} {} lies outside {} to {}; it is taken as {}", name, value, low, high,
+                   kept);
+        value = kept;
+        mended = true;
+    };
+    constexpr int32_t kAny = std::numeric_limits<int32_t>::max();
+    keep(pass.BattlePassLv, 0, n + 1, "level");
+    keep(pass.BattlePassShowLv, 0, n + 1, "shown level");
+    // At the last level the points fill the bank, which is full at its target.
+    const bool bankPoints = pass.BattlePassLv == n && config.bpBonusTargetNum > 0;
+    keep(pass.BattlePassNum, 0, bankPoints ? config.bpBonusTargetNum - 1 : kAny, "points");
+    keep(pass.BattlePassShowNum, 0, kAny, "shown points");
+    return mended;
+}
+
 }  // namespace
 
 bool BattlePassLogic::IsModuleOpen() {
@@ -50,6 +79,7 @@ void BattlePassLogic::CheckBattlePassActivity() {
     const int64_t now = TimeU::Now();
     BattlePassData& pass = BattlePassData::Instance();
     pass.RefreshData(now);
+    if (MendProgress(pass, BattlePassConfig::Instance())) pass.SaveData();
     if (pass.status != BattlePassData::kNoSeason) {
         if (pass.endTime < now) {
             QueueModuleDownload();

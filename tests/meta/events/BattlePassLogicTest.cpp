@@ -204,6 +204,37 @@ TEST_F(BattlePassLogicTest, ASecondSeasonEndingBeforeTheFirstIsPaidPaysTheFirstR
     EXPECT_EQ(D().preBattlePassLv, 3);
 }
 
+// A damaged record's level, shown level and points are brought back within the table at the upkeep, with an error,
+// and kept so: the pass window plays a fill for each level and bank step between the shown state and the record's.
+TEST_F(BattlePassLogicTest, ADamagedRecordsProgressIsBroughtBackWithinTheTable) {
+    test::ExpectLoggedErrors({"the record's level 1000000 lies outside 0 to 5; it is taken as 5",
+                              "the record's shown level -7 lies outside 0 to 5; it is taken as 0",
+                              "the record's shown points -3 lies outside",
+                              "the record's points 999 lies outside 0 to 49", "the record's points -2 lies outside"});
+    AtLevel(2, 3);
+    D().BattlePassLv = 1'000'000;
+    D().BattlePassShowLv = -7;
+    D().BattlePassShowNum = -3;
+    D().SaveData();
+    L().CheckBattlePassActivity();
+    EXPECT_EQ(D().BattlePassLv, 5);
+    EXPECT_EQ(D().BattlePassShowLv, 0);
+    EXPECT_EQ(D().BattlePassShowNum, 0);
+    EXPECT_EQ(D().BattlePassNum, 3) << "points are bounded only at the last level";
+    // At the last level the points fill the bank: more than a full bank's are no play's.
+    D().BattlePassLv = 4;
+    D().BattlePassNum = 999;
+    L().CheckBattlePassActivity();
+    EXPECT_EQ(D().BattlePassNum, 49);
+    D().BattlePassLv = 2;
+    D().BattlePassNum = -2;
+    L().CheckBattlePassActivity();
+    Reload();
+    EXPECT_EQ(D().BattlePassLv, 2);
+    EXPECT_EQ(D().BattlePassNum, 0) << "the mended record is saved";
+    L().CheckBattlePassActivity();  // and mended once: no further error
+}
+
 TEST_F(BattlePassLogicTest, ALevelStartsFromThePassAsItStandsAndWithNoPointsOfItsOwn) {
     D().BattlePassLv = 4;
     D().BattlePassNum = 35;
