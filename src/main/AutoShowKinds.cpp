@@ -64,6 +64,7 @@
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeEndlessGiftAlert.h"
 #include "meta/merge/MergeLogic.h"
+#include "meta/merge/MergeView.h"
 #include "play/SuperColorData.h"
 #include "play/SuperColorLogic.h"
 #include "play/flow/windows/GameStartAlert.h"
@@ -194,6 +195,13 @@ bool AutoStartLevelDue() {
 }
 
 bool MergeStartDue() { return MergeLogic::Instance().IsModuleOpen() && MergeLogic::Instance().IsNeedAutoShowAlert(); }
+
+// An ended season that its board has not yet closed: the board opens once more, and its closing pays the season out.
+bool MergeBoardDue() {
+    const MergeLogic& logic = MergeLogic::Instance();
+    return MergeData::Instance().status == 1 && CDNMgr::IsDownloadFinish(HDModuleType::Merge) &&
+           (logic.preMergeItemNum >= 1 || !logic.preMergeSaveID.empty() || !logic.preMergeShowScore.empty());
+}
 
 bool SuperColorReady() {
     return CDNMgr::IsDownloadFinish(HDModuleType::SuperColor) && SuperColorLogic::Instance().IsModuleOpen();
@@ -482,7 +490,7 @@ bool AutoShowKinds::IsDue(AutoShowAlertType type) {
         case K::MergeStartAlert:
             return MergeStartDue();
         case K::MergeAlert:
-            return false;
+            return MergeBoardDue();
         case K::SuperColorStartAlert:
             return SuperColorReady() && SuperColorLogic::Instance().IsNeedAutoShowAlert();
         case K::SuperColorActived:
@@ -570,6 +578,9 @@ bool AutoShowKinds::Show(AutoShowAlertType type, MainScene& scene) {
             if (MergeData::Instance().autoShowAlertCount != 0) return false;
             return Open(scene, NameAlert::Alert_MergeStart(), AlertOpenAnim::Play,
                         TouchesOnWhenOpen(scene, [] { CountShown(&MergeData::autoShowAlertCount); }));
+        case K::MergeAlert:
+            return Open(scene, NameAlert::Alert_MergeView(), AlertOpenAnim::Play, TouchesOnWhenOpen(scene),
+                        MergeView::PreLoad(), CanvasType::Alert1, true);
         case K::SuperColorStartAlert:
             return Open(scene, std::string(SuperColorLogic::kAlertPath), AlertOpenAnim::Play,
                         TouchesOnWhenOpen(scene, [] { CountShown(&SuperColorData::autoShowAlertCount); }));

@@ -6,12 +6,16 @@
 #include "app/player/PlayerData.h"
 #include "core/NameAlert.h"
 #include "core/ObserverMgr.h"
+#include "core/TimeU.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "main/AutoShowKinds.h"
 #include "main/MainScene.h"
 #include "meta/dress/StoryData.h"
 #include "meta/events/BattlePassBuyRewardsAlert.h"
+#include "meta/merge/MergeData.h"
+#include "meta/merge/MergeLogic.h"
+#include "meta/merge/MergeView.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "rewards/overlays/FlyRewardActivity.h"
 #include "ui/AlertMgr.h"
@@ -217,6 +221,37 @@ TEST_F(AutoShowQueue, ATicketsPerksBoughtInALevelAreGrantedOnceAndPresented) {
 
     Restart();
     EXPECT_FALSE(AutoShowKinds::IsDue(AutoShowAlertType::BattlePassPaidRewards)) << "nothing is owed twice";
+}
+
+// A merge season that ended with its board unclosed: the main screen opens the board once more, and closing it pays
+// the season out and ends it, so the board is not asked for again.
+TEST_F(AutoShowQueue, AnEndedMergeSeasonOpensItsBoardOnceToPayItOut) {
+    ReachLevel(1424);
+    MergeData& merge = MergeData::Instance();
+    merge.status = 1;
+    merge.startTime = TimeU::Now() - 86'400'000;
+    merge.endTime = TimeU::Now() - 1000;
+    merge.MergeItemNum = 150;
+    merge.MergeShowScore = "13";
+    merge.SaveData();
+    EXPECT_FALSE(AutoShowKinds::IsDue(AutoShowAlertType::MergeAlert))
+        << "nothing is owed before the season is found over";
+    MergeLogic::Instance().CheckStatus(false);
+    ASSERT_TRUE(AutoShowKinds::IsDue(AutoShowAlertType::MergeAlert));
+
+    MainScene& scene = Visit();
+    ASSERT_TRUE(AutoShowKinds::Show(AutoShowAlertType::MergeAlert, scene));
+    AlertMgr& alerts = *AlertMgr::Instance();
+    ASSERT_TRUE(app->FramesUntil([&] { return alerts.GetAlert<MergeView>(NameAlert::Alert_MergeView()) != nullptr; }));
+    app->Frames(2);
+    MergeView& board = *alerts.GetAlert<MergeView>(NameAlert::Alert_MergeView());
+    EXPECT_TRUE(board.isFinished);
+    const int32_t coins = PlayerData::Instance().CoinCount();
+    board.OnCloseBtn();
+    app->Seconds(1);
+    EXPECT_EQ(merge.status, 0);
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 10) << "the pouch left on the board";
+    EXPECT_FALSE(AutoShowKinds::IsDue(AutoShowAlertType::MergeAlert));
 }
 
 }  // namespace
