@@ -23,9 +23,9 @@ void MergeData::RefreshData(int64_t now) {
     SaveBatch batch;
     const SeasonWindow online = SeasonWindow::Online(ModuleType::Merge);
     TakeSeason(online, now, [this, now] {
-        // A board and stock still on record belong to the season before: they are paid before the reset clears
-        // them, in the reset's own save.
-        if (status != 0) MergeLogic::Instance().PayOutOldSeason();
+        // What the season before still holds (a board and stock never closed, or free gifts whose showing a quit
+        // cut short) is paid before the reset clears it, in the reset's own save.
+        MergeLogic::Instance().PayOutOldSeason();
         ResetData(now);
     });
     if (online.IsNamed()) SaveData();

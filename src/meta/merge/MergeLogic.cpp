@@ -334,7 +334,7 @@ void MergeLogic::PayOutOldSeason() {
     preMergeShowScore.clear();
     const RewardConfigSet set = Merged(text);
     if (set.rewardConfigList.empty()) return;
-    Log::Info("Merge season {} ended unclosed; its board, stock and free gifts are paid: {}", d.openNo, text);
+    Log::Info("A new merge season pays what the one before left: {}", text);
     RewardU::PickReward(set, kRewardSource);
 }
 

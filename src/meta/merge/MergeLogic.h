@@ -63,8 +63,8 @@ public:
     std::optional<RewardConfigSet> GetBigReward();
     // The gift of a chain position; null without a chain or a paid gift to repeat from.
     const EndlessGiftVo* GiftAt(int32_t position) const;
-    // A new season arrived while the record still holds the last one: pays its board, stock and free gifts, inside
-    // the caller's save.
+    // A new season arrived while the record still holds something of the last one: pays its board, stock and
+    // free gifts past the first paid one, inside the caller's save.
     void PayOutOldSeason();
 
     // Merge items collected in the current level.

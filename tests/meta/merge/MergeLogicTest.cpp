@@ -250,6 +250,29 @@ TEST_F(MergeLogicTest, ANewSeasonPaysTheUnclosedBoardStockAndFreeGiftsBeforeItsR
     EXPECT_EQ(Coins(), coins + 40);
 }
 
+// A quit after the board's close, before its last stage showed the free gifts: the close's debts are paid at the
+// next launch, and the gifts by the next season, before its reset.
+TEST_F(MergeLogicTest, FreeGiftsAQuitLeftAfterTheCloseArePaidByTheNextSeason) {
+    EndWith(0, "13", "");
+    D().MergeEndlessGiftCount = 5;
+    D().SaveData();
+    L().CheckStatus(true);
+    Reload();
+    OwedRewards::PayLeftOver();
+    const int32_t coins = Coins();
+    EXPECT_EQ(D().status, 0);
+    EXPECT_EQ(D().MergeEndlessGiftCount, 5);
+
+    OpenSeason(2, kStart + 8 * kDay - 1, kStart + 15 * kDay);
+    Refresh();
+    EXPECT_EQ(D().openNo, 2);
+    EXPECT_EQ(D().MergeEndlessGiftCount, 0);
+    EXPECT_EQ(Coins(), coins + 30) << "positions 5 to 8: 6 + 7 + 8 + 9 coins";
+    Reload();
+    Refresh();
+    EXPECT_EQ(Coins(), coins + 30);
+}
+
 TEST_F(MergeLogicTest, TheBigRewardIsGrantedWithItsMarkOnce) {
     Refresh();
     const int32_t coins = Coins();
