@@ -1,5 +1,6 @@
 // The shop's products and the road of a purchase over the local store: what is credited, counted and saved for a
-// purchase that goes through, fails, is cancelled or cannot be saved, and what the sale windows are told.
+// purchase that goes through, fails, is cancelled or cannot be saved, what the sale windows are told, and how a
+// success is shown on the main screen and in a level.
 #include "app/items/RewardMgr.h"
 #include "app/items/RewardU.h"
 #include "app/player/PlayerData.h"
@@ -258,6 +259,58 @@ TEST_F(Shop, AReceiptForAnotherProductPaysNothing) {
     EXPECT_EQ(player.CoinCount(), 0);
     ASSERT_TRUE(Result());
     EXPECT_EQ(Result()->isPurchaseSuccess, IapResultType::Fail_Fake);
+}
+
+// What a success shows, by where the player stands.
+struct ShownEars : Object {
+    int bars = 0, popUpChecks = 0;
+    ShownEars() {
+        ObserverMgr::Add_WithArray("Coin_ShowChange", this, &ShownEars::OnBar);
+        ObserverMgr::Add_WithArray("Life_ShowChange", this, &ShownEars::OnBar);
+        ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &ShownEars::OnPopUpCheck);
+    }
+    ~ShownEars() override {
+        ObserverMgr::Remove_WithArray("Coin_ShowChange", this, &ShownEars::OnBar);
+        ObserverMgr::Remove_WithArray("Life_ShowChange", this, &ShownEars::OnBar);
+        ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", this, &ShownEars::OnPopUpCheck);
+    }
+    void OnBar(const EventArgs&) { ++bars; }
+    void OnPopUpCheck(float) { ++popUpChecks; }
+};
+
+// On the main screen a bought pack's rewards fly to their bars and the main screen's pop-ups are asked again once
+// they have landed; in a level nothing flies and the coin and lives bars are told at once; a product with nothing
+// to show (the pass ticket) neither flies nor asks.
+TEST_F(Shop, ASuccessFliesItsRewardsOnTheMainScreenAndTellsTheBarsInALevel) {
+    struct Case {
+        const char* product;
+        const char* scene;
+        bool flies;
+    };
+    std::vector<std::string> opened;
+    mgr.gates.onAlertOpen = [&opened, before = mgr.gates.onAlertOpen](const std::string& name) {
+        opened.push_back(name);
+        if (before) before(name);
+    };
+    for (const Case& c : {Case{"Coin_1", "LevelScene", false}, Case{"Coin_1", "MainScene", true},
+                          Case{"BattlePass", "MainScene", false}}) {
+        SCOPED_TRACE(std::string(c.product) + " in " + c.scene);
+        opened.clear();
+        ShownEars ears;
+        Buy(c.product);
+        ASSERT_TRUE(Result());
+        const std::string before = SceneMgr::Instance()->targetSceneName;
+        SceneMgr::Instance()->targetSceneName = c.scene;
+        Result()->OnContinueOrCloseClick();
+        SceneMgr::Instance()->targetSceneName = before;
+        app.Seconds(8);
+        EXPECT_FALSE(Result());
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), "RewardFlyAlert"), c.flies ? 1 : 0);
+        EXPECT_EQ(ears.popUpChecks, c.flies ? 1 : 0);
+        if (std::string_view(c.scene) == "LevelScene") {
+            EXPECT_EQ(ears.bars, 2);
+        }
+    }
 }
 
 }  // namespace
