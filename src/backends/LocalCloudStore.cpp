@@ -110,6 +110,14 @@ struct LocalCloudStore::Impl {
 
     bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+    // Takes the file's write lock for a change of one document; another install holding it past the busy wait fails
+    // the change, and the log says so.
+    bool Begin(const std::string& collection, const std::string& id) {
+        if (Exec("BEGIN IMMEDIATE")) return true;
+        Log::Warn("Cloud document {}/{} was not changed, the store is busy: {}", collection, id, sqlite3_errmsg(db));
+        return false;
+    }
+
     void Answer(std::function<void()> answer) { listeners.Answer(std::move(answer)); }
 
     // `job` runs on the worker and gets false when the call must fail (no file, or told to fail).
@@ -143,7 +151,7 @@ struct LocalCloudStore::Impl {
     // Read, change and write one document in a single write transaction, so installs sharing the file never lose
     // each other's changes.
     bool Change(const std::string& collection, const std::string& id, const std::function<void(Json&)>& change) {
-        if (!Exec("BEGIN IMMEDIATE")) return false;
+        if (!Begin(collection, id)) return false;
         bool ok = false;
         auto held = Read(collection, id, ok);
         if (!ok) {
@@ -165,7 +173,7 @@ struct LocalCloudStore::Impl {
     bool ChangeHeld(const std::string& collection, const std::string& id, const std::function<bool(Json&)>& change,
                     bool& found) {
         found = false;
-        if (!Exec("BEGIN IMMEDIATE")) return false;
+        if (!Begin(collection, id)) return false;
         bool ok = false;
         auto held = Read(collection, id, ok);
         if (!ok || !held) {

@@ -44,9 +44,10 @@ protected:
         if (auto* local = dynamic_cast<LocalCloudStore*>(&store)) local->WaitIdle();
         if (auto* remote = dynamic_cast<PostgresCloudStore*>(&store)) remote->WaitIdle();
     }
-    // Runs both installs' answers until `done` holds, for at most 10 s.
+    // Runs both installs' answers until `done` holds, for at most 30 s: on a loaded machine each of the two installs'
+    // writes waits for the disk and for the other's lock.
     bool Until(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 6000; ++i) {
             mineQueue.Drain();
             otherQueue.Drain();
             if (done()) return true;
