@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=4a4ac0b47c81b9068bbbf113ab14436854ede3f8045772eb0a4d7a09474cf3e2
+expected=842516d5cbaebca725a159088eac977cb3b069809aeb655de87177521201d1d0
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)

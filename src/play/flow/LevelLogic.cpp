@@ -278,6 +278,7 @@ void LevelLogic::Update(float) {
         if (gameStatus() != LevelGameStatus::Start) return;
     }
     if (!busy) {
+        if (lastProcRoundRefreshLogicUsedStepCount >= LevelSceneMgr::usedStep()) settledSinceRoundRefresh = true;
         RunSettledChecks();
         if (!ConveyorIsMoving) CheckSpecialGuides();
         if (gameStatus() != LevelGameStatus::Start) return;

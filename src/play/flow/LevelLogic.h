@@ -269,6 +269,9 @@ public:
     bool enableTips = false;
     // The used-move count at the last per-move refresh.
     int lastProcRoundRefreshLogicUsedStepCount = 0;
+    // The board has been at rest, and its settled checks have run, since the last per-move refresh: what that refresh
+    // made (a ghost that climbs, a lamp that goes out) has been seen by the guide, the hints and the end checks.
+    bool settledSinceRoundRefresh = true;
     // The level-end screens cover the board; only their own sounds play.
     bool isChessHided = false;
 
@@ -589,8 +592,9 @@ public:
     bool RegenerateLevel();
     // The per-move element updates, once for each spent move on a board at rest.
     void RoundRefreshLogic();
-    // A spent move's step (ghosts climbing, phones flipping, lamps going out) is still to come: it comes a frame or
-    // two after the board rests, and may move pieces, so nothing may yet be planned on the cells they stand on.
+    // A spent move's step (ghosts climbing, phones flipping, lamps going out) is still to come, or the board has not
+    // yet been at rest since it came: it comes a frame or two after the board rests, and may move pieces, so nothing
+    // may yet be planned on the cells they stand on.
     bool IsMoveStepPending() const;
     // Names the next cell of the element resting in or arriving at the cell, if it can go anywhere.
     void CheckMove(Tile* tile);

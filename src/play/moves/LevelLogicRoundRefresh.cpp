@@ -23,6 +23,7 @@ void LevelLogic::RoundRefreshLogic() {
     if (IsRepairingMap() || isExchangeElement || GameMgr::IsJustActiveSpecial()) return;
     if (lastProcRoundRefreshLogicUsedStepCount >= LevelSceneMgr::usedStep()) return;
     lastProcRoundRefreshLogicUsedStepCount = LevelSceneMgr::usedStep();
+    settledSinceRoundRefresh = false;
     const bool lastMove = LevelSceneMgr::getRemainStep_IncludeExtra() == 1;
 
     std::vector<const GopherBox*> gopherBoxesDone;
@@ -49,7 +50,8 @@ void LevelLogic::RoundRefreshLogic() {
 }
 
 bool LevelLogic::IsMoveStepPending() const {
-    return gameStatus() == LevelGameStatus::Start && lastProcRoundRefreshLogicUsedStepCount < LevelSceneMgr::usedStep();
+    return gameStatus() == LevelGameStatus::Start &&
+           (lastProcRoundRefreshLogicUsedStepCount < LevelSceneMgr::usedStep() || !settledSinceRoundRefresh);
 }
 
 bool LevelLogic::IsHaveMoveGrid(int tileIndex) const {
