@@ -217,9 +217,10 @@ void MergeView::OnEnable() {
     MergeData& d = Data();
     const int64_t now = TimeU::Now();
     isFinished = d.status != 0 && d.endTime < now;
-    // The guide points at the box: a season with nothing in stock would leave it waiting for a tap it cannot get.
+    // The guide points at the box: a season with nothing in stock would leave it waiting for a tap it cannot get,
+    // and a board opened after its season only to be paid out has nothing left to teach.
     GameMgr::isMergeGuide() = false;
-    if (d.guideStatus < 1 && d.MergeItemNum > 0 && MergeGuideAlert::IsShipped()) {
+    if (d.guideStatus < 1 && d.MergeItemNum > 0 && !isFinished && MergeGuideAlert::IsShipped()) {
         GameMgr::isMergeGuide() = true;
         d.guideStatus = 1;
         d.SaveData();

@@ -68,6 +68,18 @@ TEST_F(MergeGuideTest, TheFirstOpeningIsGuidedOnlyWithKitsInStock) {
     EXPECT_TRUE(board.Mask->ActiveSelf());
 }
 
+// A board that opens once more after its season ended, to be closed and paid out, teaches nothing: the guide is
+// kept for the next season's first opening.
+TEST_F(MergeGuideTest, ABoardOpenedAfterItsSeasonIsNotGuided) {
+    MergeData::Instance().endTime = TimeU::Now() - 1000;
+    MergeView& board = OpenBoard();
+    EXPECT_TRUE(board.isFinished);
+    app.Seconds(1.0);
+    EXPECT_EQ(Guide(), nullptr);
+    EXPECT_FALSE(GameMgr::isMergeGuide());
+    EXPECT_EQ(MergeData::Instance().guideStatus, 0);
+}
+
 TEST_F(MergeGuideTest, TheTutorialLiftsEachPartInTurnAndGivesItBack) {
     MergeView& board = OpenBoard();
     ASSERT_TRUE(app.FramesUntil([&] { return Guide() != nullptr; }));
