@@ -5,6 +5,7 @@
 #include "core/ObserverMgr.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
+#include "editor/authoring/LargeElementU.h"
 #include "editor/panels/LEMainPanel.h"
 #include "editor/panels/PaletteItems.h"
 #include "editor/panels/SecondAreaLists.h"
@@ -230,6 +231,33 @@ TEST_F(PaletteTest, TheListsHoldTheirKindsWithPreviews) {
     ASSERT_TRUE(roller && roller->Get<Renderable>());
     EXPECT_GT(roller->Get<Renderable>()->WorldBounds().Size().x,
               0.5f * RectTransform::Of(*blinds).WorldRect().Size().x);
+}
+
+// A kind already on the board has its template loaded, so its entry's preview arrives while the list is being made,
+// before its parts have drawn a frame: it is fitted to its entry all the same, as the others are.
+TEST_F(PaletteTest, APreviewOfAKindOnTheBoardFitsItsEntry) {
+    IncubatorU::Add(TileU::GetIndex(6, 5));
+    GopherBoxU::Add(TileU::GetIndex(2, 5));
+    app_.Frames(5);
+    ChooseFamily("firstArea_LargeToggle");
+    app_.Frames(3);
+    for (const char* name : {"BirdNest", "GopherBox", "CakeBomb"}) {
+        Node* entry = Find("secondArea_LargePanel").Find(std::string("List/") + name);
+        ASSERT_TRUE(entry) << name;
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (const Renderable* part : entry->Find("Root")->GetAllInChildren<Renderable>()) {
+            const Rect bounds = part->WorldBounds();
+            if (bounds.Size().x <= 0.0f || bounds.Size().y <= 0.0f) continue;
+            low = glm::min(low, bounds.min);
+            high = glm::max(high, bounds.max);
+        }
+        ASSERT_LT(low.x, high.x) << name << " draws nothing";
+        const Rect box = RectTransform::Of(*entry).WorldRect();
+        EXPECT_GE(low.x, box.min.x - 1e-3f) << name;
+        EXPECT_LE(high.x, box.max.x + 1e-3f) << name;
+        EXPECT_GE(low.y, box.min.y - 1e-3f) << name;
+        EXPECT_LE(high.y, box.max.y + 1e-3f) << name;
+    }
 }
 
 // Every entry of every list records the tool that its kind's row names, in the list's order; the empty entries of

@@ -6,6 +6,7 @@
 
 #include "core/AssetQueue.h"
 #include "core/BoardKinds.h"
+#include "core/DelayCallU.h"
 #include "core/NamePrefab.h"
 #include "core/ObserverMgr.h"
 #include "editor/LEMgr.h"
@@ -124,12 +125,20 @@ void PaletteEntry::CreateSprite(const std::string& address) {
         // drawn with the palette.
         SetLayerOfTree(*made, entry->GetNode().Layer());
         entry->AdjustPreview(*made);
-        entry->FitPreview(*made);
+        if (entry->FitPreview(*made)) return;
+        // A template already loaded (the kind stands on the board) answers inside the list's making, before its
+        // parts have measured themselves: the fit waits for the next frame.
+        const Ref<Node> preview(*made);
+        DelayCallU::DelayCall(&entry->GetNode(), 0.0f, [self, preview, draw] {
+            PaletteEntry* later = self.Get();
+            Node* shown = preview.Get();
+            if (later && shown && later->drawn_ == draw) later->FitPreview(*shown);
+        });
     }));
 }
 
 // Shrinks the preview to the entry's box, when it is larger, and centres what it draws there.
-void PaletteEntry::FitPreview(Node& preview) {
+bool PaletteEntry::FitPreview(Node& preview) {
     bool any = false;
     Rect drawn;
     for (const Renderable* part : preview.GetAllInChildren<Renderable>()) {
@@ -138,7 +147,7 @@ void PaletteEntry::FitPreview(Node& preview) {
         drawn = any ? Rect{glm::min(drawn.min, bounds.min), glm::max(drawn.max, bounds.max)} : bounds;
         any = true;
     }
-    if (!any) return;
+    if (!any) return false;
     const float entryScale = glm::length(glm::vec3(GetNode().WorldMatrix()[0]));
     const float room = kPreviewRoom * entryScale;
     const float largest = std::max(drawn.Size().x, drawn.Size().y);
@@ -148,6 +157,7 @@ void PaletteEntry::FitPreview(Node& preview) {
     const glm::vec2 centre = origin + (drawn.Center() - origin) * shrink;
     const glm::vec2 target(GetNode().WorldPosition());
     preview.SetWorldPosition(preview.WorldPosition() + glm::vec3(target - centre, 0.0f));
+    return true;
 }
 
 void PaletteEntry::CloseLayerPanels() const {

@@ -45,8 +45,8 @@ protected:
     virtual bool FollowsListShown() const { return true; }
     // Fits the preview to the entry once it has arrived.
     virtual void AdjustPreview(Node& /*preview*/) {}
-    // Shrinks a preview larger than the entry's box to it, and centres it.
-    void FitPreview(Node& preview);
+    // Shrinks a preview larger than the entry's box to it, and centres it. False when nothing of it measures yet.
+    bool FitPreview(Node& preview);
 
     // Draws the preview from the template at the address, under "Root", held by the editor.
     void CreateSprite(const std::string& address);
