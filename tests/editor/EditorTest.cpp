@@ -177,6 +177,35 @@ TEST_F(EditorTest, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_NE(Read(SavedFile(4324)), before);
 }
 
+// Test play stops at the first check that fails, with its tip, and neither saves nor plays: bears before rings,
+// rings before the screens of a big board.
+TEST_F(EditorTest, TestPlayStopsAtTheFirstFailingCheckWithItsTip) {
+    struct Case {
+        int bears, rings, rows;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {1, 1, 22, "小熊数量不足！"},
+        {0, 1, 22, "钻戒数量不足！"},
+        {0, 0, 22, "大棋盘至少要配置两个棋屏！"},
+    };
+    int levelId = 4340;
+    for (const Case& c : cases) {
+        LEMgr& editor = Open(++levelId);
+        editor.editMapRow = c.rows;
+        editor.resetLevelConfig();
+        editor.levelConfig->shoeBoxGenShoeCount = c.bears;
+        editor.levelConfig->ringBoxGenRingCount = c.rings;
+        editor.OnPlayBtn();
+        app_.Frames(5);
+        EXPECT_EQ(Tips().back(), c.tip);
+        EXPECT_FALSE(editor.isPlay) << c.tip;
+        EXPECT_FALSE(std::filesystem::exists(SavedFile(levelId))) << c.tip;
+        app_.GetEngine().GetWorld().Destroy(editor.GetNode());
+        app_.Frames(2);
+    }
+}
+
 // The tools that paint by dragging, and the options that make them paint.
 TEST_F(EditorTest, OnlyPaintingToolsPaintByDragging) {
     LEMgr& editor = Open(4325);

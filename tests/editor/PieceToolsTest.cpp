@@ -12,11 +12,14 @@
 #include "elements/obstacles/BarrierConfigs.h"
 #include "elements/obstacles/UndirectedGraph.h"
 #include "elements/obstacles/barriers/BowTie.h"
+#include "engine/render/Renderable.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/PointerEvents.h"
 #include "support/TestLog.h"
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace vr {
 namespace {
@@ -217,6 +220,34 @@ TEST_F(PieceToolsTest, ElementKindsWithRecordsKeepOrReplaceThemAndOpenTheirDialo
     Click(5, 5);
     EXPECT_EQ(Cell(5, 5).flexType, FlexElementType::Jewel_Random);
     EXPECT_FALSE(Level().clockworkBoxConfigDic.Find(At(5, 5)));
+}
+
+// A shoe box's and a ring box's prize choice shows as a small badge in a corner of its cell, numbered 1 for a prize
+// and 0 for none: its number is drawn at the grid's size, where it once stood eighty times too big over the grid.
+TEST_F(PieceToolsTest, APrizeChoiceIsABadgeInsideItsCell) {
+    Level().shoeBoxGenTypeConfigDic.Set(At(3, 3), RandomGenType::Yes);
+    Level().ringBoxGenTypeConfigDic.Set(At(6, 6), RandomGenType::No);
+    Barrier(EditSecondBarrierType::ShoeBox);
+    Click(3, 3);
+    Element(EditSecondElementType::RingBox);
+    Click(6, 6);
+    app_.Frames(5);
+    const float cell = GridCell(3, 4).GetNode().WorldPosition().x - GridCell(3, 3).GetNode().WorldPosition().x;
+    for (const auto& [row, col, number] : {std::tuple{3, 3, "1"}, std::tuple{6, 6, "0"}}) {
+        Node* mark = GridCell(row, col).elementTrans->FindDeep("RandomGenTypeMark");
+        ASSERT_TRUE(mark) << row;
+        EXPECT_EQ(mark->Find("Label")->Get<Label>()->Text(), number);
+        const glm::vec2 middle(GridCell(row, col).GetNode().WorldPosition());
+        for (Renderable* drawn : mark->GetAllInChildren<Renderable>()) {
+            const Rect bounds = drawn->WorldBounds();
+            EXPECT_GT(bounds.Size().x, 0.0f) << drawn->GetNode().Name();
+            EXPECT_LE(bounds.Size().x, cell * 0.5f) << drawn->GetNode().Name();
+            EXPECT_GE(bounds.min.x, middle.x - cell / 2) << drawn->GetNode().Name();
+            EXPECT_LE(bounds.max.x, middle.x + cell / 2) << drawn->GetNode().Name();
+            EXPECT_GE(bounds.min.y, middle.y - cell / 2) << drawn->GetNode().Name();
+            EXPECT_LE(bounds.max.y, middle.y + cell / 2) << drawn->GetNode().Name();
+        }
+    }
 }
 
 // Barriers with records beside them: a shoe box keeps its spawn choice until deleted, a bedside table (a pizza
