@@ -1,13 +1,63 @@
 // The battle pass in the driver: `state` adds `pass`, the record's season, status, level, points, claims and the
-// ended season waiting for its payout, and whether the ticket is held.
+// ended season waiting for its payout, and whether the ticket is held. The gallery pictures the two windows that
+// their openers fill as the game shows them: the season-finished window at the end of a season with the ticket, a
+// bank and unclaimed rewards, the bank's safe once it has landed, and the ticket's perks with the no-ads perk, once
+// they have all come in.
+#include "app/items/RewardConfig.h"
+#include "core/NameAlert.h"
 #include "engine/base/DriveRegistry.h"
+#include "meta/events/BattlePassBoundsAlert.h"
+#include "meta/events/BattlePassBuyRewardsAlert.h"
+#include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
+#include "meta/events/BattlePassFinishedAlert.h"
 #include "meta/events/BattlePassLogic.h"
+#include "ui/AlertMgr.h"
 
 namespace vr {
 namespace {
 
+// The open animation and the dim's fade are over; the safe's entrance takes some two seconds and the perks'
+// presentation some five.
+constexpr double kFinishedShown = 1.0;
+constexpr double kBankShown = 2.5;
+constexpr double kPerksShown = 6.0;
+
+std::optional<double> OpenFilled(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return std::nullopt;
+    if (address == NameAlert::Alert_BattlePassFinished(ActivityTheme::None)) {
+        mgr->ShowAlert(address, AlertOpenAnim::Play, AlertDim::Own,
+                       OpenedAs<BattlePassFinishedAlert>([](BattlePassFinishedAlert& finished) {
+                           finished.SetFinished(BattlePassConfig::BP_BONUS_COIN_COUNT,
+                                                RewardConfigSet::Create("2_300|22_1"), true);
+                       }));
+        return kFinishedShown;
+    }
+    if (address == BattlePassFinishedAlert::kBoundsPath) {
+        mgr->ShowAlert(address, AlertOpenAnim::Play, AlertDim::None,
+                       OpenedAs<BattlePassBoundsAlert>([](BattlePassBoundsAlert& bank) {
+                           bank.SetData(BattlePassConfig::BP_BONUS_COIN_COUNT, RewardConfigSet::Create("2_300|22_1"));
+                       }));
+        return kBankShown;
+    }
+    if (address == NameAlert::Alert_BattlePassBuyRewards(ActivityTheme::None)) {
+        mgr->ShowAlert(address, AlertOpenAnim::Play, AlertDim::Own,
+                       OpenedAs<BattlePassBuyRewardsAlert>(
+                           [](BattlePassBuyRewardsAlert& perks) { perks.InitUI(nullptr, true, true); }),
+                       BattlePassBuyRewardsAlert::PreLoad());
+        return kPerksShown;
+    }
+    return std::nullopt;
+}
+
+// Closed as a window, not through their buttons, which go on to the bank, the fly-in or the pass.
+void CloseFilled() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("the pass's windows that their openers fill", {OpenFilled, CloseFilled});
     DriveRegistry::RegisterState("pass", [](JsonValue state) {
         if (!BattlePassData::InstancePtr()) return;
         const BattlePassData& pass = BattlePassData::Instance();
