@@ -28,10 +28,9 @@ struct BowTieLineEditState {
 
 int& Generation() { return CoreState::Current().Store<BowTieLineEditState>().generation; }
 
-// Lays an arrived ribbon from its cell towards the neighbour: along a row as it is drawn, turned for a column; a
-// neighbour not beside the cell leaves it where it is.
+// Lays an arrived ribbon from its cell towards the linked one: along a row as it is drawn, turned for a column; a
+// linked cell in neither its row nor its column leaves it where it is.
 void LayTowards(Node& ribbon, int from, int to) {
-    if (!TileU::IsNear4(from, to)) return;
     glm::vec3 at = ribbon.LocalPosition();
     switch (TileU::GetDirection4(from, to)) {
         case DirectionType::Up:
