@@ -492,13 +492,12 @@ void SpinAlert::CloseFaded(bool keepDim) {
         tweens->Scale(body, kCloseScale, kCloseFade);
     }
     DelayedCall(kCloseHandOver, [this, keepDim] {
-        if (keepDim) {
-            Super::OnCloseBtn_KeepBlackBg();
-            return;
-        }
-        blackBgShowHideType = AlertDim::Own;
+        // The base's close, not OnCloseBtn_KeepBlackBg: that calls this window's own OnCloseBtn, which would run the
+        // close steps again and take the dim away from under the final box's flight.
+        blackBgShowHideType = keepDim ? AlertDim::None : AlertDim::Own;
         Super::OnCloseBtn();
-        ObserverMgr::Notify_Float("MainScene_CheckAutoShowAlert", 0);
+        // After the day's last spin the box's overlay lets the main screen's pop-ups go on when it ends.
+        if (!keepDim) ObserverMgr::Notify_Float("MainScene_CheckAutoShowAlert", 0);
     });
 }
 
