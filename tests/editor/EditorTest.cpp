@@ -67,9 +67,17 @@ TEST_F(EditorTest, ANewLevelIsTheDefaultBoardAndSavesAsOne) {
 }
 
 // A board wider than nine columns binds each cell to a grid child of its own: with row x 9 + column the last
-// column of a row would share the next row's first cell.
+// column of a row would share the next row's first cell. It opens on its first screen, its first column where a
+// board of one screen has it, where the grid grew from its middle and showed the middle of the board.
 TEST_F(EditorTest, AWideBoardGivesEveryCellItsOwnGridCell) {
     LEMgr& editor = Open(4322);
+    app_.Frames(2);
+    const glm::vec3 firstCell = editor.mapGridItemDic.Find(0)->Get()->GetNode().WorldPosition();
+    editor.editMapCol = 18;
+    editor.resetLevelConfig();
+    app_.Frames(2);
+    EXPECT_NEAR(editor.mapGridItemDic.Find(0)->Get()->GetNode().WorldPosition().x, firstCell.x, 0.01f);
+    EXPECT_NEAR(editor.mapGridItemDic.Find(0)->Get()->GetNode().WorldPosition().y, firstCell.y, 0.01f);
     editor.editMapCol = 10;
     editor.resetLevelConfig();
     ASSERT_EQ(editor.mapGridItemDic.Size(), 110u);
