@@ -7,6 +7,9 @@
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
 #include "editor/LevelConfigEU.h"
+#include "editor/authoring/AreaU.h"
+#include "editor/authoring/LargeElementU.h"
+#include "elements/AreaConfigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/storage/MemoryFileSystem.h"
@@ -317,6 +320,65 @@ TEST_F(EditorTest, APreviewThatArrivesAfterANewerDrawIsDropped) {
     EXPECT_TRUE(cell.skyTrans->Children().empty());
     EXPECT_TRUE(cell.elementTrans->Children().empty());
     EXPECT_EQ(editor.levelConfig->GetTileConfig(tile)->tileType, TileType::Empty);
+}
+
+// A layer switched off and on again brings back every preview it took: the incubators with the other obstacles on
+// several cells, the puzzle maps with the other skies.
+TEST_F(EditorTest, ALayerSwitchedBackOnShowsWhatItHid) {
+    LEMgr& editor = Open(4335);
+    IncubatorU::Add(TileU::GetIndex(3, 3));
+    editor.levelConfig->puzzleMapCfgDic.Set(
+        TileU::GetIndex(6, 1), std::make_shared<PuzzleMapConfig>(TileU::GetIndex(6, 1), TileU::GetIndex(7, 2)));
+    PuzzleMapU::UpdateSprite_Edit();
+    app_.Frames(5);
+    const auto live = [](const std::vector<Ref<Node>>& previews) {
+        return std::count_if(previews.begin(), previews.end(),
+                             [](const Ref<Node>& preview) { return preview.Get() && !preview->Destroying(); });
+    };
+    ASSERT_EQ(live(editor.incubatorList), 1);
+    ASSERT_EQ(live(editor.puzzleMapList), 1);
+    const struct {
+        bool& shown;
+        EdityRefreshType layer;
+        std::vector<Ref<Node>>& previews;
+    } cases[] = {
+        {LESelection::isFlexLayerVisible, EdityRefreshType::Flex, editor.incubatorList},
+        {LESelection::isSkyLayerVisible, EdityRefreshType::Sky, editor.puzzleMapList},
+    };
+    for (const auto& c : cases) {
+        for (bool shown : {false, true}) {
+            c.shown = shown;
+            ObserverMgr::Notify_Int("LevelEditlayer_SetElelementVisible", static_cast<int32_t>(c.layer));
+            app_.Frames(5);
+            EXPECT_EQ(live(c.previews), shown ? 1 : 0) << EnumName(c.layer) << " " << shown;
+        }
+    }
+}
+
+// A puzzle map left unfinished by a click with another tool gives up every cell picked for it, and each of them
+// shows its sky gone, not only the cell clicked.
+TEST_F(EditorTest, AnAbandonedPuzzleMapShowsEveryPickedCellWithoutItsSky) {
+    LEMgr& editor = Open(4336);
+    editor.editFirstType = EditFirstType::Sky;
+    editor.editSecondType_sky = EditSecondSkyType::PuzzleMap;
+    editor.editThirdType_puzzleMap = EditThirdPuzzleType::Add;
+    const int picked[] = {TileU::GetIndex(1, 1), TileU::GetIndex(1, 2), TileU::GetIndex(8, 7)};
+    for (int tile : picked) editor.mapGridItemDic.Find(tile)->Get()->OnClick();
+    app_.Frames(5);
+    const auto skies = [&editor](int tile) {
+        const auto& shown = editor.mapGridItemDic.Find(tile)->Get()->skyTrans->Children();
+        return std::count_if(shown.begin(), shown.end(), [](const auto& sky) { return !sky->Destroying(); });
+    };
+    for (int tile : picked) ASSERT_EQ(skies(tile), 1) << tile;
+    editor.editFirstType = EditFirstType::Element;
+    editor.editSecondType_element = EditSecondElementType::Random;
+    editor.mapGridItemDic.Find(TileU::GetIndex(5, 5))->Get()->OnClick();
+    app_.Frames(5);
+    EXPECT_TRUE(editor.puzzleTmpIndexList.empty());
+    for (int tile : picked) {
+        EXPECT_EQ(editor.levelConfig->GetElementConfig(tile)->skyType, SkyType::None) << tile;
+        EXPECT_EQ(skies(tile), 0) << tile;
+    }
 }
 
 // The scene's level-wide buttons open their dialogs over the hidden palette, and repair puts a large element's
