@@ -1,24 +1,24 @@
-// The level tester in the driver: `level-test MODE FROM TO [TIMES [SPEED]]` starts it as the debug hub's level-test
-// panel does (Normal, Loop or Random, swipes that match, the tutorial off and the level screen's debug buttons on),
-// `level-test stop` ends it, `level-test-next LEVEL` waits for the tester's next play and fails unless it is of that
-// level, and the state line's `levelTest` says what it is doing.
-#include "app/GameMgr.h"
-#include "app/save/PrefsDB.h"
-#include "app/shell/SceneMgr.h"
+// The level tester in the driver: `level-test MODE FROM TO [TIMES [SPEED]]` starts it through the debug hub's
+// level-test panel's own start (Normal, Loop or Random, swipes that match, the tutorial off and the level screen's
+// debug buttons on), `level-test stop` ends it, `level-test-next LEVEL` waits for the tester's next play and fails
+// unless it is of that level, and the state line's `levelTest` says what it is doing.
 #include "core/CoreState.h"
 #include "core/StrU.h"
-#include "debug/DebugData.h"
+#include "debug/DebugMgr.h"
 #include "debug/LevelTestMgr.h"
+#include "debug/panels/SmallDebugPanels.h"
 #include "engine/Engine.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/scene/World.h"
-#include "main/guide/GuideMgr.h"
 #include "play/flow/LevelLogic.h"
 
 namespace vr {
 namespace {
 
 constexpr const char* kUsage = "level-test Normal|Loop|Random FROM TO [TIMES [SPEED]] | level-test stop";
+// The panel's own waits between two moves, as its inputs first read.
+constexpr float kPanelMinDuration = 0.1f;
+constexpr float kPanelMaxDuration = 1.0f;
 
 // The level screen of the play that a script saw last: a new one is the tester's next play.
 struct SeenPlay {
@@ -35,29 +35,24 @@ bool Start(const std::vector<std::string>& args, std::string& error) {
         error = kUsage;
         return false;
     }
-    LevelTestMgr* tester = LevelTestMgr::Instance();
-    if (!tester) {
+    if (DebugMgr::IsReleaseMode()) {
+        error = "the level tester is a developer build's";
+        return false;
+    }
+    if (!CoreState::Current().GetEngine()) {
         error = "no game to test";
         return false;
     }
-    tester->isFuncOpen = false;
-    tester->mode = *mode;
-    tester->startLevelId = tester->currentLevelId = StrU::ToInt(args[1]);
-    tester->endLevelId = StrU::ToInt(args[2]);
-    tester->eachLevelPlayCount = args.size() > 3 ? StrU::ToInt(args[3]) : 1;
-    tester->onlyTestNewElementLevel = false;
-    tester->usefulMatch = true;
-    tester->SetInputDuration(0.1f, 1.0f);
-    tester->SetSpeed(args.size() > 4 ? StrU::ToInt(args[4]) : 1);
-    tester->isFuncOpen = true;
-    GuideMgr::IsGuideEnable() = false;
-    DebugData::Instance().ShowTopDebugBtn = true;
-    DebugData::Instance().SaveData();
-    if (*mode == LevelTestMode::Random) tester->currentLevelId = tester->RandomLevel();
     // The level on screen now, if any, is no play of this test.
     CoreState::Current().Store<SeenPlay>().level = PlayingLevel();
-    GameMgr::SetLastSelectLevelId(tester->currentLevelId);
-    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::LevelScene);
+    LevelTestSetup setup{.mode = *mode};
+    setup.firstLevel = StrU::ToInt(args[1]);
+    setup.lastLevel = StrU::ToInt(args[2]);
+    setup.playsEach = args.size() > 3 ? StrU::ToInt(args[3]) : 1;
+    setup.minDuration = kPanelMinDuration;
+    setup.maxDuration = kPanelMaxDuration;
+    setup.speed = args.size() > 4 ? StrU::ToInt(args[4]) : 1;
+    MainDebug_LevelTest::Start(setup);
     return true;
 }
 

@@ -188,23 +188,36 @@ void MainDebug_LevelTest::StartLevelTest_Loop() { StartLevelTest(LevelTestMode::
 void MainDebug_LevelTest::StartLevelTest_Random() { StartLevelTest(LevelTestMode::Random); }
 
 void MainDebug_LevelTest::StartLevelTest(LevelTestMode mode) {
+    LevelTestSetup setup{.mode = mode};
+    setup.firstLevel = StrU::ToInt(TextOf(inputFrom));
+    setup.lastLevel = StrU::ToInt(TextOf(inputTo));
+    setup.playsEach = StrU::ToInt(TextOf(inputTimes));
+    setup.minDuration = StrU::ToFloat(TextOf(inputMinDuration));
+    setup.maxDuration = StrU::ToFloat(TextOf(inputMaxDuration));
+    setup.speed = StrU::ToInt(TextOf(runSpeed));
+    if (const Toggle* useful = usefulMatch.Get()) setup.usefulMatch = useful->isOn;
+    if (const Toggle* element = testElement.Get()) setup.newElementsOnly = element->isOn;
+    Start(setup);
+}
+
+void MainDebug_LevelTest::Start(const LevelTestSetup& setup) {
     if constexpr (DebugMgr::IsReleaseMode()) return;
     LevelTestMgr* tester = LevelTestMgr::Instance();
     if (!tester) return;
     tester->isFuncOpen = false;
-    tester->mode = mode;
-    tester->startLevelId = StrU::ToInt(TextOf(inputFrom));
+    tester->mode = setup.mode;
+    tester->startLevelId = setup.firstLevel;
     tester->currentLevelId = tester->startLevelId;
-    tester->endLevelId = StrU::ToInt(TextOf(inputTo));
-    tester->eachLevelPlayCount = StrU::ToInt(TextOf(inputTimes));
-    tester->SetInputDuration(StrU::ToFloat(TextOf(inputMinDuration)), StrU::ToFloat(TextOf(inputMaxDuration)));
-    tester->SetSpeed(StrU::ToInt(TextOf(runSpeed)));
-    if (const Toggle* useful = usefulMatch.Get()) tester->usefulMatch = useful->isOn;
-    if (const Toggle* element = testElement.Get()) tester->onlyTestNewElementLevel = element->isOn;
+    tester->endLevelId = setup.lastLevel;
+    tester->eachLevelPlayCount = setup.playsEach;
+    tester->SetInputDuration(setup.minDuration, setup.maxDuration);
+    tester->SetSpeed(setup.speed);
+    tester->usefulMatch = setup.usefulMatch;
+    tester->onlyTestNewElementLevel = setup.newElementsOnly;
     tester->isFuncOpen = true;
     GuideMgr::IsGuideEnable() = false;
     DebugData::Instance().ShowTopDebugBtn = true;
-    if (mode == LevelTestMode::Random) tester->currentLevelId = tester->RandomLevel();
+    if (setup.mode == LevelTestMode::Random) tester->currentLevelId = tester->RandomLevel();
     GameMgr::SetLastSelectLevelId(tester->currentLevelId);
     if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::LevelScene);
 }

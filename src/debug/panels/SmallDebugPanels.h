@@ -69,6 +69,19 @@ protected:
     void Start() override;
 };
 
+// What a level test is started with: the panel's inputs, read as they are typed (0 for what does not read).
+struct LevelTestSetup {
+    LevelTestMode mode;
+    int32_t firstLevel = 0;
+    int32_t lastLevel = 0;
+    int32_t playsEach = 0;
+    float minDuration = 0;
+    float maxDuration = 0;
+    int32_t speed = 0;
+    bool usefulMatch = true;
+    bool newElementsOnly = false;
+};
+
 class MainDebug_LevelTest : public BaseMono {
     VR_COMPONENT(MainDebug_LevelTest, BaseMono)
 public:
@@ -88,6 +101,9 @@ public:
     void StartLevelTest_Random();
     void StartLevelTest(LevelTestMode mode);
     void StopLevelTest();
+    // Sets the tester up and switches it on, the tutorial off and the level screen's debug buttons on (not saved),
+    // then opens the test's first level: in Random mode one drawn from the range. Nothing in a release build.
+    static void Start(const LevelTestSetup& setup);
 };
 
 class MainDebug_VideoMakeAlert : public BaseAlert {
