@@ -145,7 +145,7 @@ class Game:
         self.log_path = os.path.join(run, "log")
         self.log = open(self.log_path, "w")
         self.proc = subprocess.Popen(
-            ["stdbuf", "-oL", self.drive, "--data-dir", os.path.join(run, "first_install"), "--cloud",
+            [self.drive, "--data-dir", os.path.join(run, "first_install"), "--cloud",
              os.path.join(run, "cloud"), "script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=self.log, text=True, env=env)
 
