@@ -4,6 +4,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/TargetArea.h"
+#include "editor/EditorOrderU.h"
 #include "editor/EditorScene.h"
 #include "editor/EditorTargetArea.h"
 #include "editor/LEGridItem.h"
@@ -140,6 +141,10 @@ TEST_F(AreaEditTest, AreaPreviewsAreOnePerRecordOnTheirCells) {
     EXPECT_NEAR(paper.max.x, bottomRight.x + half, half * 0.1f);
     EXPECT_NEAR(paper.min.y, bottomRight.y - half, half * 0.1f);
     EXPECT_NEAR(paper.max.y, topLeft.y + half, half * 0.1f);
+    // It lies over the cells' backgrounds as the other grounds do: the board's own order drew it under them, where
+    // only the gaps between the cells showed it.
+    for (const SpriteRenderer* sprite : editor_->origamiList.front()->GetAllInChildren<SpriteRenderer>(true))
+        EXPECT_EQ(sprite->sortingOrder, static_cast<int32_t>(OrderInLayer::Ground)) << sprite->GetNode().Name();
 }
 
 // Clouds painted over a rectangle and taken off the same rectangle leave no sky there; the cells draw their sky again.

@@ -361,6 +361,8 @@ void OrigamiU::UpdateSprite_Edit() {
             copy.SetLocalPosition(kOrigamiCentre);
             // The paper is drawn for sixteen of the board's cells, a tile apart.
             copy.SetLocalScale(glm::vec3(kBoardToCell));
+            // The board draws it far below its pieces, which on the grid is under the cells' backgrounds.
+            EditorOrderU::SetOrder(copy, OrderInLayer::Ground);
             if (auto* paper = copy.Get<Origami>()) paper->Init_Edit(*record);
             live.origamiList.emplace_back(copy);
         });
