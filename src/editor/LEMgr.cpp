@@ -141,6 +141,8 @@ void LEMgr::InitLevelEditor(std::shared_ptr<LevelConfig> level) {
         EditorU::CreateMapGrid();
         EditorU::InitGridItem();
         EditorEntranceGroupU::ShowGroupIdMark();
+        // A big board reopened shows the borders between its screens, as it did when it was made.
+        if (EditorBigChessBoardU::IsBigChessBoard()) EditorBigChessBoardU::InitBigChessBoradLine();
         EditorBigChessBoardU::UpdateChessScreenNumber();
         EditorBigChessBoardU::SetChessScreenNumberEnable(false);
         UpdateEditShow();

@@ -96,6 +96,20 @@ TEST_F(EditorTest, AWideBoardGivesEveryCellItsOwnGridCell) {
     EXPECT_EQ(EditorU::GridChildIndex(1, 0, 10), 10);
 }
 
+// A big board saved and opened again shows the borders between its screens, as it did when it was made.
+TEST_F(EditorTest, ABigBoardOpenedAgainShowsItsScreensBorders) {
+    LEMgr& editor = Open(4337);
+    editor.editMapRow = 22;
+    editor.resetLevelConfig();
+    ASSERT_TRUE(editor.SaveLevel());
+    editor.OpenLevel(4337);
+    app_.Frames(5);
+    ASSERT_EQ(editor.levelConfig->mapRow, 22);
+    const auto& lines = editor.bigChessBoradLineObjList;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const Ref<Node>& line) { return line.Get() != nullptr; }),
+              9);
+}
+
 // A level file that holds no level, broken or not one at all, is never written over: the editor shows a new board
 // and refuses to save it or to play it.
 TEST_F(EditorTest, AnUnreadableLevelFileIsKeptAsItIs) {
