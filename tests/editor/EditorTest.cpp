@@ -231,6 +231,19 @@ TEST_F(EditorTest, TestPlayStopsAtTheFirstFailingCheckWithItsTip) {
     }
 }
 
+// A level saved for test play that does not read back as a playable level (no moves) is not played: the editor
+// says so and stays on the level as it is.
+TEST_F(EditorTest, ALevelThatDoesNotReadBackStaysInTheEditor) {
+    LEMgr& editor = Open(4338);
+    editor.levelConfig->stepLimit = 0;
+    test::ExpectLoggedErrors({"stepLimit", "关卡重新读取失败"});
+    editor.OnPlayBtn();
+    EXPECT_TRUE(app_.FramesUntil([] { return !Tips().empty() && Tips().back() == "关卡重新读取失败！"; }));
+    EXPECT_FALSE(editor.isPlay);
+    EXPECT_EQ(LEMgr::Instance(), &editor);
+    EXPECT_EQ(editor.levelConfig->stepLimit, 0);
+}
+
 // The tools that paint by dragging, and the options that make them paint.
 TEST_F(EditorTest, OnlyPaintingToolsPaintByDragging) {
     LEMgr& editor = Open(4325);
