@@ -265,6 +265,10 @@ void MainSceneUI::HookButtons(bool hook) {
         toggle->RemoveAllListeners();
         if (hook) toggle->AddListener(OwnedCallback<bool>(*this, [this](bool isOn) { OnDebugToggle(isOn); }));
     }
+    if (ButtonEx* quickLevel = releaseTestQuickLevelBtn.Get()) {
+        quickLevel->RemoveAllListeners();
+        if (hook) quickLevel->AddListener(OwnedCallback<>(*this, [this] { OnDebugShowGameStartAlert(true); }));
+    }
 }
 
 void MainSceneUI::Update(float dt) {
@@ -442,7 +446,9 @@ void MainSceneUI::OnRTABForce(const EventArgs& args) {
     const bool* shown = EventArg<bool>(args, 0);
     if (!shown) return;
     SetShown(releaseTestBtn, *shown);
-    SetShown(releaseTestQuickLevelBtn, *shown);
+    // The level list is a developer's window, which a release build closes as it opens: there the button would do
+    // nothing, so a release build shows the release-test panel's button alone.
+    SetShown(releaseTestQuickLevelBtn, *shown && DebugMgr::IsDevMode());
 }
 
 void MainSceneUI::OnPurchaseRemoveAds() {

@@ -1,6 +1,7 @@
 // The main screen: its counters follow the player, a won level's stars and coins fly into them before touches come
 // back, the touch blocker is a switch, the dress-up hiding of the hubs, the button columns that fit the room, and the
-// dress button's two roads; the start button's word is outlined to match a hard level's button.
+// dress button's two roads, the release-test mode's buttons; the start button's word is outlined to match a hard
+// level's button.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/text/FontMgr.h"
@@ -9,6 +10,7 @@
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
+#include "debug/LevelSelectView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
@@ -188,6 +190,22 @@ TEST_F(MainSceneUITest, TheBottomHubRisesForABannerFromLevelFourUnlessAdsAreGone
         mgr.CallBaseAlert_OnCloseBtn(path, false);
         app.Seconds(0.5);
     }
+}
+
+// The release-test mode's two buttons show and hide together in a developer build, and the quick-level one opens
+// the level list.
+TEST_F(MainSceneUITest, TheReleaseTestModesQuickLevelButtonOpensTheLevelList) {
+    MainSceneUI& screen = Open();
+    ObserverMgr::Notify_WithArray("MainSceneUI_RTABForce", true);
+    app.Frames(1);
+    ASSERT_TRUE(screen.releaseTestQuickLevelBtn->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(screen.releaseTestBtn->GetNode().ActiveInHierarchy());
+    screen.releaseTestQuickLevelBtn->Click();
+    EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(std::string(LevelSelectView::kPath)) != nullptr; }));
+    ObserverMgr::Notify_WithArray("MainSceneUI_RTABForce", false);
+    app.Frames(1);
+    EXPECT_FALSE(screen.releaseTestQuickLevelBtn->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(screen.releaseTestBtn->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(MainSceneUITest, TheTouchBlockerIsASwitchNotACounter) {
