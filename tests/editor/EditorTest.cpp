@@ -94,6 +94,17 @@ TEST_F(EditorTest, AWideBoardGivesEveryCellItsOwnGridCell) {
     EXPECT_NE(editor.mapGridItemDic.Find(TileU::GetIndex(0, 9))->Get(),
               editor.mapGridItemDic.Find(TileU::GetIndex(1, 0))->Get());
     EXPECT_EQ(EditorU::GridChildIndex(1, 0, 10), 10);
+
+    // What the cells past the ninth column hold is saved and read back with them.
+    editor.levelConfig->GetElementConfig(TileU::GetIndex(0, 9))->barrierType = BarrierElementType::WoodBox1;
+    editor.levelConfig->GetElementConfig(TileU::GetIndex(1, 0))->flexType = FlexElementType::Jewel_Green;
+    ASSERT_TRUE(editor.SaveLevel());
+    editor.OpenLevel(4322);
+    app_.Frames(2);
+    ASSERT_EQ(editor.levelConfig->mapCol, 10);
+    EXPECT_EQ(editor.levelConfig->GetElementConfig(TileU::GetIndex(0, 9))->barrierType, BarrierElementType::WoodBox1);
+    EXPECT_EQ(editor.levelConfig->GetElementConfig(TileU::GetIndex(1, 0))->flexType, FlexElementType::Jewel_Green);
+    EXPECT_EQ(editor.levelConfig->GetElementConfig(TileU::GetIndex(1, 9))->flexType, FlexElementType::Jewel_Random);
 }
 
 // A big board saved and opened again shows the borders between its screens, as it did when it was made.
