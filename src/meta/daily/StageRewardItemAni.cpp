@@ -6,6 +6,8 @@
 #include "engine/text/PictureFonts.h"
 #include "engine/text/TextEngine.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace vr {
@@ -17,6 +19,20 @@ namespace {
 constexpr std::string_view kGlyphs = "art/collect/glyphs/";
 
 std::string Glyph(std::string_view name) { return std::string(kGlyphs) + std::string(name); }
+
+// A picture font's line is as tall as its tallest picture. The round's piece is a larger picture than the digits, so
+// it is drawn at their height, as its seat is in the outline font: otherwise every glyph of the number shrinks and no
+// longer sits on its outline.
+void FitToDigits(PictureFont& font, std::initializer_list<char32_t> pieces) {
+    const auto digit = font.glyphs.find(U'0');
+    if (digit == font.glyphs.end() || digit->second.size.y <= 0) return;
+    const float height = digit->second.size.y;
+    for (char32_t piece : pieces)
+        if (auto glyph = font.glyphs.find(piece); glyph != font.glyphs.end() && glyph->second.size.y > 0)
+            glyph->second.size *= height / glyph->second.size.y;
+    font.size = 0;
+    for (const auto& [character, glyph] : font.glyphs) font.size = std::max(font.size, glyph.size.y);
+}
 
 }  // namespace
 
@@ -53,7 +69,9 @@ void StageRewardItemAni::RegisterFonts() {
         front.emplace_back(static_cast<char32_t>(d), Glyph(digit));
         back.emplace_back(static_cast<char32_t>('b' + (d - '0')), Glyph(digit + "Back"));
     }
-    engine->Text().SetPictureFont(MakePictureFont(engine->Pictures(), std::string(kFont), front));
+    PictureFont numbers = MakePictureFont(engine->Pictures(), std::string(kFont), front);
+    FitToDigits(numbers, {U'R', U'P'});
+    engine->Text().SetPictureFont(std::move(numbers));
     engine->Text().SetPictureFont(MakePictureFont(engine->Pictures(), std::string(kBackFont), back));
 }
 

@@ -11,9 +11,11 @@
 #include "core/PathU.h"
 #include "core/TimeU.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextEngine.h"
 #include "meta/daily/StageRewardBar.h"
 #include "meta/daily/StageRewardConfig.h"
 #include "meta/daily/StageRewardData.h"
+#include "meta/daily/StageRewardItemAni.h"
 #include "meta/daily/StageRewardLogic.h"
 #include "services/OnlineConfigMgr.h"
 #include "support/DesignTables.h"
@@ -329,6 +331,24 @@ TEST(StageRewardDoubleTime, AGainCountsTwiceWhileTheDoubleTimeRunsAndTheRefreshE
     logic.AddCollectActivityItems(StageRewardLogic::IsCollecting_Red() ? CollectionType::Red : CollectionType::Plane,
                                   5);
     EXPECT_EQ(logic.curHaveCount, 37) << "once the time is over a gain counts once";
+}
+
+// A gain rising from the board reads "R+12" in gold over "lacd", its outline: each letter of the outline sits behind
+// its own glyph, so both fonts draw every glyph at one height, the round's piece (a larger picture) included.
+TEST(StageRewardGainNumbers, TheCounterAndItsOutlineDrawEachGlyphAtOneHeight) {
+    test::TestApp app;
+    StageRewardItemAni::RegisterFonts();
+    const FontTable& fonts = app.GetEngine().Text().Fonts();
+    const PictureFont* front = fonts.FindPictureFont(StageRewardItemAni::kFont);
+    const PictureFont* back = fonts.FindPictureFont(StageRewardItemAni::kBackFont);
+    ASSERT_TRUE(front && back);
+    EXPECT_EQ(front->size, back->size);
+    const std::pair<char32_t, char32_t> pairs[] = {
+        {U'R', U'l'}, {U'P', U'm'}, {U'+', U'a'}, {U'0', U'b'}, {U'9', U'k'}};
+    for (auto [shown, outline] : pairs) {
+        ASSERT_TRUE(front->glyphs.contains(shown) && back->glyphs.contains(outline)) << static_cast<char>(shown);
+        EXPECT_EQ(front->glyphs.at(shown).size, back->glyphs.at(outline).size) << static_cast<char>(shown);
+    }
 }
 
 }  // namespace
