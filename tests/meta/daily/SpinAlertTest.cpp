@@ -1,14 +1,21 @@
-// The wheel's window closes in two ways: by the player, taking its dim away and letting the main screen's pop-ups go
-// on, and after the day's last spin, keeping its dim for the final box's flight, whose overlay lets them go on when
-// it ends. Each runs the close steps once.
+// The wheel's window: every spin stops the wheel with the slot drawn under the pointer. It closes in two ways: by the
+// player, taking its dim away and letting the main screen's pop-ups go on, and after the day's last spin, keeping
+// its dim for the final box's flight, whose overlay lets them go on when it ends. Each runs the close steps once.
+#include "app/player/PlayerData.h"
 #include "app/tables/ExcelFiles.h"
 #include "core/ObserverMgr.h"
+#include "core/TimeU.h"
 #include "engine/scene/Object.h"
+#include "meta/daily/SpinConfig.h"
+#include "meta/daily/SpinData.h"
 #include "meta/daily/SpinLogic.h"
 #include "meta/daily/spin/SpinAlert.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 #include "support/TestApp.h"
 
@@ -76,6 +83,29 @@ TEST_F(SpinAlertTest, TheCloseAfterTheLastSpinKeepsTheDimForTheBoxAndLeavesThePo
     EXPECT_EQ(LiveDims(), 1u) << "the final box flies over the dim the wheel leaves";
     EXPECT_EQ(ears.resumed, 0) << "the box's overlay lets the pop-ups go on when it ends";
     EXPECT_EQ(ears.refreshed, 1) << "the close steps ran once";
+}
+
+// Every slot drawn ends under the pointer: slot k at the wheel's angle (k - 1) x 45 degrees, the jackpot at 0. A
+// player past every gate spins one free spin a day for eight days, collecting each.
+TEST_F(SpinAlertTest, EachSpinStopsTheWheelWithTheSlotDrawnUnderThePointer) {
+    PlayerData::Instance().SetMaxUnlockLevelId(30);
+    Open();
+    std::set<int32_t> drawn;
+    for (int day = 1; day <= 8; ++day) {
+        SCOPED_TRACE(day);
+        SpinData::Instance().DayRefresh(TimeU::Now());
+        window->randomItemId = -1;
+        window->OnSpinButton();
+        ASSERT_TRUE(app.FramesUntil([&] { return window->getRewardBtn->GetNode().ActiveInHierarchy(); }));
+        ASSERT_GE(window->randomItemId, 1);
+        ASSERT_LE(window->randomItemId, SpinConfig::kSpinItemCount);
+        drawn.insert(window->randomItemId);
+        const float angle = std::fmod(window->tfSpin->LocalEuler().z + 360.0f, 360.0f);
+        EXPECT_NEAR(angle, static_cast<float>(window->randomItemId - 1) * 45.0f, 0.01f);
+        window->OnPickRewardButton();
+        app.Seconds(2);
+    }
+    EXPECT_GE(drawn.size(), 3u) << "the draws reach several slots";
 }
 
 }  // namespace
