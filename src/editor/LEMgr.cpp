@@ -78,13 +78,13 @@ void LEMgr::Start() {
 void LEMgr::OpenLevel(int levelId) {
     isLevelFileUnreadable = false;
     Ref<LEMgr> self(this);
-    FileDBU::LoadJson_From_File_Async(LevelAddress(levelId), [self, levelId](LevelDocumentRead read) {
+    FileDBU::LoadJson_From_File_Async(LevelAddress(levelId), [self, levelId](const LevelDocumentRead& read) {
         LEMgr* editor = self.Get();
         if (!editor) return;
         if (!read.document && read.error.empty() && DebugMgr::IsDevMode()) {
             // No such level yet: the designer starts from the default one, saved under the chosen id.
             Log::Info("Level Config: {} not exist,Use Defalut", kDefaultLevel);
-            FileDBU::LoadJson_From_File_Async(kDefaultLevel, [self, levelId](LevelDocumentRead fallback) {
+            FileDBU::LoadJson_From_File_Async(kDefaultLevel, [self, levelId](const LevelDocumentRead& fallback) {
                 if (LEMgr* live = self.Get()) live->OnLevelRead(levelId, fallback, false);
             });
             return;
