@@ -370,6 +370,40 @@ TEST_F(PieceToolsTest, BowTieLinesAreClickedFinishedMergedAndDeletedAsGroups) {
     EXPECT_TRUE(editor_->bowTieLineObjList.empty());
 }
 
+// Each link is one ribbon in the cell of the node that draws it, reaching 0.4 towards the other cell: turned a
+// quarter for a cell above or below, as it lies for one to the left or right, however far along the row.
+TEST_F(PieceToolsTest, ABowTieRibbonLiesOnTheEdgeTowardsItsLinkedCell) {
+    auto group = std::make_shared<BowTie::Graph>();
+    const int centre = At(4, 4);
+    group->Init({centre, At(3, 4), centre, At(5, 4), centre, At(4, 3), centre, At(4, 5), centre, At(4, 7)});
+    Level().bowTieGraphList = {group};
+    BowTieU::UpdateLineSprite_Edit();
+    app_.Frames(5);
+    struct Laid {
+        float x, y, turn;
+        bool operator<(const Laid& other) const {
+            return std::tie(x, y, turn) < std::tie(other.x, other.y, other.turn);
+        }
+    };
+    std::vector<Laid> laid;
+    for (const Ref<Node>& ribbon : editor_->bowTieLineObjList) {
+        ASSERT_TRUE(ribbon.Get());
+        EXPECT_EQ(ribbon->Parent(), GridCell(4, 4).commonTrans.Get());
+        const glm::vec3 at = ribbon->LocalPosition();
+        laid.push_back(
+            {std::round(at.x * 10.0f) / 10.0f, std::round(at.y * 10.0f) / 10.0f, std::round(ribbon->LocalEuler().z)});
+    }
+    std::sort(laid.begin(), laid.end());
+    const std::vector<Laid> expected{
+        {-0.4f, 0.0f, 0.0f}, {0.0f, -0.4f, 90.0f}, {0.0f, 0.4f, 90.0f}, {0.4f, 0.0f, 0.0f}, {0.4f, 0.0f, 0.0f}};
+    ASSERT_EQ(laid.size(), expected.size());
+    for (size_t i = 0; i < laid.size(); ++i) {
+        EXPECT_FLOAT_EQ(laid[i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(laid[i].y, expected[i].y) << i;
+        EXPECT_FLOAT_EQ(laid[i].turn, expected[i].turn) << i;
+    }
+}
+
 // Cabinets placed since the last group are grouped when they touch side by side (one alone is a group too);
 // cabinets that meet only at a corner are refused and stay picked; a group that lost a cabinet is dropped before
 // play with the rest of its cabinets, and a cabinet's delete takes its group.
