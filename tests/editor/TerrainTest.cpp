@@ -21,6 +21,8 @@
 #include "support/TestLog.h"
 #include "ui/widgets/TipU.h"
 
+#include <cmath>
+
 namespace vr {
 namespace {
 
@@ -165,6 +167,33 @@ TEST_F(TerrainTest, DirectionDeleteRemovesThePathUnderTheCell) {
         EXPECT_EQ(Fall(1, col), std::make_pair(DirectionType::Down, DirectionType::Down)) << col;
     app_.Frames(5);
     EXPECT_TRUE(std::none_of(editor_->tileDirectionPathObjList.begin(), editor_->tileDirectionPathObjList.end(), Live));
+}
+
+// A cell's own fall arrow points the way its pieces fall; falling straight down shows none. The chevron is drawn
+// pointing up, and its cell turns it as a whole.
+TEST_F(TerrainTest, AFallArrowPointsTheWayPiecesFall) {
+    const struct {
+        EditThirdTerrainDirectionType option;
+        glm::vec2 points;
+    } cases[] = {
+        {EditThirdTerrainDirectionType::Up, {0, 1}},
+        {EditThirdTerrainDirectionType::Left, {-1, 0}},
+        {EditThirdTerrainDirectionType::Right, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        Direction(c.option);
+        Click(6, 6);
+        Node& arrow = *GridCell(At(6, 6)).direct.Get();
+        ASSERT_TRUE(arrow.ActiveSelf()) << EnumName(c.option);
+        float degrees = arrow.LocalEuler().z;
+        for (const auto& part : arrow.Children()) degrees += part->LocalEuler().z;
+        const float turn = glm::radians(degrees);
+        EXPECT_NEAR(-std::sin(turn), c.points.x, 1e-4f) << EnumName(c.option);
+        EXPECT_NEAR(std::cos(turn), c.points.y, 1e-4f) << EnumName(c.option);
+    }
+    Direction(EditThirdTerrainDirectionType::Down);
+    Click(6, 6);
+    EXPECT_FALSE(GridCell(At(6, 6)).direct.Get()->ActiveSelf());
 }
 
 // A pair's ends turn with their cells' falls; removing a pair takes only its own ends, also from a cell that holds
