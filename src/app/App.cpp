@@ -57,6 +57,8 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     engine.headless = options.headless;
     app->engine_ = Engine::Create(engine, error);
     if (!app->engine_) return nullptr;
+    if (ManualClock* clock = app->engine_->VirtualClock(); clock && options.clockEpochMs > 0)
+        clock->SetEpochMs(options.clockEpochMs);
     uint64_t seed = options.seed != 0 ? options.seed : static_cast<uint64_t>(app->engine_->Wall().NowEpochMs());
     app->core_ = std::make_unique<CoreState>(app->engine_->Monotonic(), app->engine_->Wall(), seed);
     app->core_->SetEngine(app->engine_.get());

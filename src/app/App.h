@@ -32,6 +32,9 @@ struct AppOptions {
     glm::ivec2 size{0, 0};
     std::string language;  // empty uses the device's
     bool headless = false;
+    // A headless game's calendar at launch, in epoch milliseconds: a game started again after its clock was moved
+    // loads its save at that moment, as a phone's next launch does. 0 keeps the virtual clock's own start.
+    int64_t clockEpochMs = 0;
     // The scene the game opens with; empty opens none (tests of single systems).
     std::string firstScene = "LaunchScene";
     // Settings given by the caller, over those of the data folder's settings.json.

@@ -69,6 +69,16 @@ bool DriveSession::Start(std::string& error) {
     return Launched(app_);
 }
 
+bool DriveSession::Restart(std::string& error) {
+    const ManualClock* before = app_ ? app_->GetEngine().VirtualClock() : nullptr;
+    const int64_t epochMs = before ? before->NowEpochMs() : 0;
+    Stop();
+    options_.clockEpochMs = epochMs;
+    const bool started = Start(error);
+    options_.clockEpochMs = 0;
+    return started;
+}
+
 bool DriveSession::StartNewPlayer(std::string& error) {
     AppOptions fresh = options_;
     fresh.dataDir = options_.dataDir / "new-player";

@@ -48,6 +48,9 @@ public:
 
     explicit DriveSession(AppOptions options);
     bool Start(std::string& error);
+    // Ends the game and starts it again on the same save, its calendar running on from where it was: the launch
+    // loads the save at that moment, as a phone's launch after the game was closed does.
+    bool Restart(std::string& error);
     // Ends the game and starts a new player's first launch in a folder of its own under the session's, emptied
     // first: the same save, seed and virtual clock whatever the game did before. Pictures rasterised before are
     // still found. A later Start starts the session's own player again.

@@ -211,15 +211,7 @@ private:
     }
 
     // The device's clock runs on through the restart, as a phone's does while the game is closed.
-    bool Restart(const std::string&, const Args&, std::string& error) {
-        const ManualClock* before = s_.GetApp().GetEngine().VirtualClock();
-        const int64_t epochMs = before ? before->NowEpochMs() : 0;
-        s_.Stop();
-        if (!s_.Start(error)) return false;
-        if (ManualClock* clock = s_.GetApp().GetEngine().VirtualClock(); clock && epochMs > 0)
-            clock->SetEpochMs(epochMs);
-        return true;
-    }
+    bool Restart(const std::string&, const Args&, std::string& error) { return s_.Restart(error); }
 
     bool State(const std::string&, const Args&, std::string&) {
         std::printf("%s\n", DriveRegistry::State().Dump().c_str());
