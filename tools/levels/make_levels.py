@@ -69,6 +69,9 @@ REDRAW.update({210: 4, 211: 2, 240: 1, 250: 3, 290: 2, 294: 1, 350: 4, 460: 1})
 REDRAW.update({524: 10, 540: 12, 547: 7, 607: 28, 610: 3, 660: 35, 680: 87, 690: 12, 694: 13, 710: 54, 724: 3,
                728: 38, 784: 16, 810: 21, 814: 17})
 REDRAW.update({850: 4, 870: 8, 880: 4, 887: 27, 897: 22, 907: 27, 940: 25, 942: 6, 947: 7, 980: 8, 1000: 22})
+# Hard levels drawn again because twenty seeds won them within five moves more often than their band allows: each
+# draw named takes a source whose made hard levels had met that band.
+REDRAW.update({217: 10, 247: 24, 274: 8, 424: 14, 504: 11})
 
 
 def tag_of(level):
