@@ -143,6 +143,24 @@ TEST_F(ContentTips, AChestTipOfFiveShowsRowsOfThreeAndTwoOnceLoadedAndAPressElse
     EXPECT_FLOAT_EQ(Scale(*tip), 0);  // at once, without the shrink
 }
 
+// Put away, at once or by its shrink, a tip takes no more presses: they reach what it was shown over. (Shrunk to
+// nothing but still switched on, a tip without an arrow took every press on the screen.)
+TEST_F(ContentTips, ATipPutAwayLeavesPressesToWhatItWasShownOver) {
+    auto* tip = Make<RewardBoxContentTip>(kBoxTip);
+    ASSERT_TRUE(tip);
+    const EventSystem& events = app.GetEngine().Events();
+    const glm::vec2 corner{20, 1900};
+    for (const bool shrink : {false, true}) {
+        SCOPED_TRACE(shrink);
+        tip->Init(RewardConfigSet::Create("2_50|21_1"), true, DirectionType::None, nullptr);
+        ASSERT_TRUE(app.FramesUntil([&] { return tip->m_isPreloadEnd; }));
+        app.Seconds(0.3);
+        tip->Hide(shrink);
+        app.Seconds(0.3);
+        EXPECT_EQ(events.Raycast(corner), nullptr);
+    }
+}
+
 // A window holds its tip hidden until it is first wanted: showing it brings it up.
 TEST_F(ContentTips, ATipHeldHiddenComesUpWhenShown) {
     auto* tip = Make<RewardBoxContentTip>(kBoxTip);

@@ -146,10 +146,16 @@ void ContentBaseTip::Hide(bool isAni) {
     clickBtnObj = {};
     Node& node = GetNode();
     GetTweens().KillTweensOf(node);
-    if (isAni)
-        GetTweens().Scale(&node, 0.0f, kHideTime);
-    else
+    // Put away, the tip is switched off, not only shrunk: a node shrunk to nothing would still take presses, every
+    // point of the screen falling on its centre, and swallow those meant for what it covers.
+    if (isAni) {
+        GetTweens().Scale(&node, 0.0f, kHideTime).OnComplete(*this, [this] {
+            if (!isOnShow) GetNode().SetActive(false);
+        });
+    } else {
         node.SetLocalScale(0.0f);
+        node.SetActive(false);
+    }
 }
 
 void ContentBaseTip::ToggleShow(Node* go) {
