@@ -126,10 +126,7 @@ void StageRewardCell::OnClick() {
             doubleTip->Show(asker);
             AudioMgr::PlaySound(kUnfoldSound);
         } else if (chest && rewardTip) {
-            rewardTip->Init(curRewardSet, false, direction, asker);
-            rewardTip->SetAnchoredPosition(offset);
-            rewardTip->Show(asker);
-            AudioMgr::PlaySound(kUnfoldSound);
+            ShowChestTip(direction, offset, asker);
         }
         return;
     }
@@ -145,15 +142,19 @@ void StageRewardCell::OnClick() {
         txtTip->Show(asker);
         AudioMgr::PlaySound(kUnfoldSound);
     } else if (chest && rewardTip) {
-        rewardTip->Init(curRewardSet, false, direction, asker);
-        rewardTip->SetAnchoredPosition(offset);
-        rewardTip->Show(asker);
-        AudioMgr::PlaySound(kUnfoldSound);
+        ShowChestTip(direction, offset, asker);
     }
     After(kLockSwingDelay, [this] {
         AudioMgr::PlaySound(kLockSound);
         if (ClipPlayer* lock = UnlockObj.Get()) lock->SetTrigger("click");
     });
+}
+
+void StageRewardCell::ShowChestTip(DirectionType direction, glm::vec2 offset, Node* asker) {
+    // The tip shows itself once its rows have loaded: asked to show at once, a chest's first tap showed nothing.
+    rewardTip->SetAnchoredPosition(offset);
+    rewardTip->Init(curRewardSet, true, direction, asker);
+    AudioMgr::PlaySound(kUnfoldSound);
 }
 
 void StageRewardCell::ResetState() {

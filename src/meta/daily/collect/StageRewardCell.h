@@ -62,6 +62,7 @@ private:
     void InitView();
     void OnPress();
     void OnClick();
+    void ShowChestTip(DirectionType direction, glm::vec2 offset, Node* asker);
 };
 
 }  // namespace vr
