@@ -1,10 +1,10 @@
 // The driver's look at a board: `board LEVEL` lays out a level file's board as play does (its background mesh,
-// wooden walls, conveyor belts and magic boxes, and its coloured pieces made as play makes them) on a camera of its own
-// over the current screen, so that a script can take a picture of it before the level scene is there to play it, and
-// the state line shows what it laid out (`preview`: how many pieces of each kind, and how many wall joints, belt
-// pieces and magic boxes stand on it). The
-// gallery shows the board's own templates on such a board: the background grid and its cell stamp, the walls' joints
-// and the belts as a level shows them, and the editor's planks along the same walls.
+// wooden walls, conveyor belts, portals' ends and magic boxes, and its coloured pieces made as play makes them) on a
+// camera of its own over the current screen, so that a script can take a picture of it before the level scene is
+// there to play it, and the state line shows what it laid out (`preview`: how many pieces of each kind, and how many
+// wall joints, belt pieces, portal ends and magic boxes stand on it). The gallery shows the board's own templates on
+// such a board: the background grid and its cell stamp, the walls' joints and the belts as a level shows them, and
+// the editor's planks along the same walls.
 #include "app/GameMgr.h"
 #include "app/shell/SceneMgr.h"
 #include "board/grid/MapU.h"
@@ -16,6 +16,7 @@
 #include "board/terrain/Conveyor.h"
 #include "board/terrain/MagicBox.h"
 #include "board/terrain/ObstructCell.h"
+#include "board/terrain/PortalMark.h"
 #include "core/AddressU.h"
 #include "core/ScreenU.h"
 #include "elements/main/FlexSprite.h"
@@ -92,6 +93,8 @@ void AddTerrain(Node& root, const LevelConfig& level) {
             if (Node* node = Place(root, Conveyor::kPrefabPath, MapU::GetTilePosition(belt->editPointIndexList[k])))
                 node->Get<ConveyorCell>()->Show(names[k]);
     }
+    const std::string portal = std::string(PortalMark::kPrefabFolder) + std::string(PortalMark::kPrefabName);
+    PortalMark::MarkLevel(level, [&root, &portal] { return Place(root, portal, {}); });
     const std::string box = std::string(MagicBox::kPrefabFolder) + std::string(MagicBox::kPrefabName);
     for (const auto& [cell, direction] : level.magicBoxConfigDic) {
         Node* node = Place(root, box, MapU::GetTilePosition(cell));
@@ -137,6 +140,7 @@ void PreviewState(JsonValue state) {
     preview.Set("walls", Json(static_cast<int>(root->GetAllInChildren<ObstructCell>().size())));
     preview.Set("belts", Json(static_cast<int>(root->GetAllInChildren<ConveyorCell>().size())));
     preview.Set("magicBoxes", Json(static_cast<int>(root->GetAllInChildren<MagicBox>().size())));
+    preview.Set("portalEnds", Json(static_cast<int>(root->GetAllInChildren<PortalMark>().size())));
     state.Set("preview", preview);
 }
 

@@ -1,8 +1,9 @@
 // The gallery pictures the pieces that a level builds from its layout (the cat boxes of every size, a train, key
-// cabinets joined into their cases, blinds, a puzzle map, a picnic cloth, a photo under its blankets) on the board of
-// a level that holds them, as play lays them out. Two more are only seen while something happens in a level, and are
-// pictured then: the bar that rolls up a finished picnic cloth, once the cloth has collected its last piece, and the
-// shadow that follows a goal on its flight to the goal panel, under the cat that a broken cat box lets out.
+// cabinets joined into their cases, blinds, a puzzle map, a picnic cloth, a photo under its blankets, the ends of
+// portals) on the board of a level that holds them, as play lays them out. Two more are only seen while something
+// happens in a level, and are pictured then: the bar that rolls up a finished picnic cloth, once the cloth has
+// collected its last piece, and the shadow that follows a goal on its flight to the goal panel, under the cat that a
+// broken cat box lets out.
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "elements/layers/TableCloth.h"
@@ -70,6 +71,7 @@ constexpr std::array kPiecesInLevels = {
     PieceInLevel{"Prefabs/Element/Sky/PuzzleMap/PuzzleMap", "103", &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Sky/TableCloth/TableCloth", "102", &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Ground/ZhaoPian", "levels/examples/Photo", &Shown, kBoardShown},
+    PieceInLevel{"Prefabs/Element/Terrain/Portal/PortalMark", "150", &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Sky/TableCloth/TableClothDisappearBar", "102", &FinishCloth, kClothRolling},
     PieceInLevel{"Prefabs/UI/CollectTarget/CollectShadow", kCatBoxes, &FreeCat, kGoalFlying},
 };

@@ -3,6 +3,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
 #include "board/terrain/PortalConfig.h"
+#include "board/terrain/PortalMark.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
@@ -11,6 +12,7 @@
 #include "elements/obstacles/barriers/BowTieLine.h"
 #include "elements/obstacles/large/LargeSprite.h"
 #include "elements/obstacles/large/LargeSpriteU.h"
+#include "engine/render/SpriteRenderer.h"
 #include "meta/events/BattlePassData.h"
 #include "play/PlayBoard.h"
 #include "play/build/BuildU.h"
@@ -398,6 +400,59 @@ TEST_F(BoardBuildTest, TerrainTakesTheLevelsExitsPortalsAndAreasAsTheyStand) {
     EXPECT_TRUE(TileMgr::IsSkyed(1)) << "the cloud beside it";
     EXPECT_TRUE(level.picnicClothLocatedArr.empty());
     EXPECT_TRUE(level.puzzleMapLocatedArr.empty());
+}
+
+TEST_F(BoardBuildTest, EachEndOfAPortalPairIsMarkedOnTheEdgePiecesCrossInThePairsColour) {
+    // Two pairs: one across the board's middle row with pieces falling down, one whose cells fall to the right.
+    LevelLogic& level = Level({"1,2,3", "2,3,1", "3,1,2"},
+                              "\"portalConfigList\": [{\"enterTileIndex\": 1, \"exitTileIndex\": 2001}, "
+                              "{\"enterTileIndex\": 1000, \"exitTileIndex\": 1002}],");
+    auto& tiles = level.levelConfig->tileConfigDic;
+    for (int cell : {1000, 1002}) {
+        (*tiles.Find(cell))->moveFromDirection = DirectionType::Right;
+        (*tiles.Find(cell))->moveToDirection = DirectionType::Right;
+    }
+    TileMgr::Init();
+    level.InitPortal();
+
+    const std::vector<PortalMark*> marks = level.GetNode().GetAllInChildren<PortalMark>(false);
+    ASSERT_EQ(marks.size(), 4u);
+    struct Expected {
+        int cell;
+        bool exit;
+        glm::vec3 offset;  // from the cell's centre
+        float rotation;
+    };
+    const float edge = PortalMark::kEdgeOffset;
+    const std::array<Expected, 4> expected = {
+        Expected{1, false, {0, -edge, 0}, 0.0f},      // leaves through the bottom edge
+        Expected{2001, true, {0, edge, 0}, 0.0f},     // comes in through the top edge
+        Expected{1000, false, {edge, 0, 0}, 90.0f},   // leaves through the right edge
+        Expected{1002, true, {-edge, 0, 0}, 90.0f}};  // comes in through the left edge
+    for (size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE(expected[k].cell);
+        EXPECT_EQ(marks[k]->tileIndex, expected[k].cell);
+        EXPECT_EQ(marks[k]->isExit, expected[k].exit);
+        const glm::vec3 offset = marks[k]->GetNode().WorldPosition() - MapU::GetTilePosition(expected[k].cell);
+        EXPECT_NEAR(offset.x, expected[k].offset.x, 1e-4f);
+        EXPECT_NEAR(offset.y, expected[k].offset.y, 1e-4f);
+        EXPECT_NEAR(marks[k]->GetNode().LocalEuler().z, expected[k].rotation, 1e-4f);
+    }
+    // The ends of a pair share a colour, and the second pair has another.
+    const auto picture = [](const PortalMark* mark) {
+        return std::string(mark->GetNode().GetInChildren<SpriteRenderer>()->picture.str());
+    };
+    EXPECT_EQ(picture(marks[0]), "art/board/PortalMouth");
+    EXPECT_EQ(picture(marks[1]), "art/board/PortalSpout");
+    EXPECT_EQ(picture(marks[2]), "art/board/PortalMouthAmber");
+    EXPECT_EQ(picture(marks[3]), "art/board/PortalSpoutAmber");
+}
+
+TEST_F(BoardBuildTest, ABoardWithoutPortalsShowsNoPortalMark) {
+    LevelLogic& level = Level({"1,2,3", "2,3,1", "3,1,2"});
+    TileMgr::Init();
+    level.InitPortal();
+    EXPECT_TRUE(level.GetNode().GetAllInChildren<PortalMark>(false).empty());
 }
 
 TEST_F(BoardBuildTest, TheNeedListNamesEveryKindOnceInOrderOfFirstAppearance) {

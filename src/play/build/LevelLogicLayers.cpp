@@ -14,6 +14,7 @@
 #include "board/terrain/ConveyorConfig.h"
 #include "board/terrain/MagicBox.h"
 #include "board/terrain/PortalConfig.h"
+#include "board/terrain/PortalMark.h"
 #include "core/NamePrefab.h"
 #include "core/ObjectPool.h"
 #include "core/ScreenU.h"
@@ -135,6 +136,10 @@ void LevelLogic::InitPortal() {
         portalConfigArr.Set(portal->enterElementIndex, portal);
         portalConfigArr.Set(portal->exitElementIndex, portal);
     }
+    TilePool* pools = TilePool::Instance();
+    if (!pools) return;
+    ObjectPool* marks = pools->GetCommonPool(PortalMark::kPrefabFolder, PortalMark::kPrefabName);
+    PortalMark::MarkLevel(*levelConfig, [marks] { return BuildU::Take(marks); });
 }
 
 void LevelLogic::InitMagicBox() {

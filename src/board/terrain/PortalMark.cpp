@@ -1,0 +1,74 @@
+#include "board/terrain/PortalMark.h"
+
+#include "board/grid/MapU.h"
+#include "board/level/LevelConfig.h"
+#include "board/terrain/PortalConfig.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+
+#include <array>
+
+namespace vr {
+
+VR_REGISTER_COMPONENT(PortalMark)
+
+namespace {
+
+// The pictures are drawn for pieces travelling downwards; each way is that turned, and the edge it sits on.
+struct Facing {
+    DirectionType direction;
+    float rotation;
+    glm::vec3 toward;
+};
+constexpr std::array kFacings = {
+    Facing{DirectionType::Down, 0.0f, {0.0f, -1.0f, 0.0f}},
+    Facing{DirectionType::Up, 180.0f, {0.0f, 1.0f, 0.0f}},
+    Facing{DirectionType::Left, -90.0f, {-1.0f, 0.0f, 0.0f}},
+    Facing{DirectionType::Right, 90.0f, {1.0f, 0.0f, 0.0f}},
+};
+
+// The ring's colour for each pair in turn; the first is the pictures' own.
+constexpr std::array<std::string_view, 4> kPairColours = {"", "Amber", "Violet", "Rose"};
+
+}  // namespace
+
+void PortalMark::Show(int cell, bool exit, int pairIndex, DirectionType way) {
+    tileIndex = cell;
+    isExit = exit;
+    pair = pairIndex;
+    facing = way;
+    Node& node = GetNode();
+    if (auto* ring = node.GetInChildren<SpriteRenderer>()) ring->picture = PictureOf(exit, pairIndex);
+    const Facing* chosen = &kFacings[0];
+    for (const Facing& candidate : kFacings)
+        if (candidate.direction == way) chosen = &candidate;
+    // An entry's ring lies on the edge the pieces leave by; an exit's on the edge they come in by, behind them.
+    const float side = exit ? -kEdgeOffset : kEdgeOffset;
+    node.SetLocalRotation(chosen->rotation);
+    node.SetWorldPosition(MapU::GetTilePosition(cell) + chosen->toward * side);
+}
+
+std::string PortalMark::PictureOf(bool exit, int pairIndex) {
+    const auto colours = static_cast<int>(kPairColours.size());
+    const std::string_view colour = kPairColours[static_cast<size_t>(((pairIndex % colours) + colours) % colours)];
+    return std::string(exit ? "art/board/PortalSpout" : "art/board/PortalMouth") + std::string(colour);
+}
+
+void PortalMark::MarkLevel(const LevelConfig& level, const std::function<Node*()>& take) {
+    int pairIndex = 0;
+    for (const auto& portal : level.portalConfigList) {
+        if (!portal) continue;
+        auto enter = level.GetTileConfig(portal->enterElementIndex);
+        auto exit = level.GetTileConfig(portal->exitElementIndex);
+        if (!enter || !exit) continue;
+        if (Node* node = take())
+            if (auto* mark = node->Get<PortalMark>())
+                mark->Show(portal->enterElementIndex, false, pairIndex, enter->moveToDirection);
+        if (Node* node = take())
+            if (auto* mark = node->Get<PortalMark>())
+                mark->Show(portal->exitElementIndex, true, pairIndex, exit->moveFromDirection);
+        ++pairIndex;
+    }
+}
+
+}  // namespace vr
