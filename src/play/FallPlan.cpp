@@ -2,7 +2,6 @@
 
 #include "board/grid/TileMgr.h"
 #include "core/CoreState.h"
-#include "core/RandomU.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +41,9 @@ bool FallPlan::Answer(bool (*hasGuest)(const Tile&)) const {
 }
 
 bool FallPlan::Repeat(bool (*hasGuest)(const Tile&)) const {
-    for (int draw = 0; draw < draws_; ++draw) RandomU::RandomBool();
+    // The draws of the pass's diagonal tries, whose sides a repeat does not need.
+    Random& random = CoreState::Current().SharedRandom();
+    for (int draw = 0; draw < draws_; ++draw) random.Unit();
     return Answer(hasGuest);
 }
 

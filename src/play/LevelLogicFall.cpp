@@ -68,6 +68,35 @@ bool SameDraws(Random a, Random b) {
     return true;
 }
 
+// The first test of TileMgr::IsCanBeFill, which answers no for most cells of a settled board: no cell, a hole, or a
+// resident that is not falling through. Nothing fills such a cell, straight or diagonally, whatever else holds.
+bool PlainlyTaken(const Tile* tile) {
+    if (!tile || tile->isTileBare) return true;
+    if (!tile->elementSprite.IsSet()) return false;
+    const ElementSprite* resident = tile->elementSprite.Get();
+    return !resident || !resident->isDropMoving;
+}
+
+// A resting piece that may fall but whose cells below, straight and diagonal, are all plainly taken: the usual piece
+// of a settled board. LevelLogic::CheckMove would find no straight target, and its diagonal try would draw a side and
+// stop at its first test, so the pass only makes that draw (see DrawDiagonalSide) and leaves the piece as it is.
+bool Boxed(const Tile& tile, ElementSprite& element) {
+    if (!element.IsStatus_CanDrop() || !TileEx::IsStatus_CanDrop(&tile)) return false;
+    const Tile* below = TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::Down);
+    if (!PlainlyTaken(tile.portalExitTile) || !PlainlyTaken(below)) return false;
+    if (!PlainlyTaken(TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::LeftDown)) ||
+        !PlainlyTaken(TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::RightDown)))
+        return false;
+    element.IsReparing = false;
+    return true;
+}
+
+// The draw of LevelLogic::ObliqueFill's side, made for a boxed piece, which goes neither way.
+void DrawDiagonalSide(Random& random, FallPlan& plan) {
+    random.Unit();
+    plan.CountDraw();
+}
+
 // The refill pass over the whole board, in drop order: entrances spawn, resting pieces that can fall are set off,
 // and the board is busy while any cell is locked, spawning, or holds a piece that is moving or has just landed.
 // The pass records what it found in the plan.
@@ -75,6 +104,7 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     plan.Begin(logic.passTime);
     // The tuning panels change it between frames, never during a pass.
     const float dropInterval = MotionTuning::Live().kDropIntervalDuration;
+    Random& random = CoreState::Current().SharedRandom();
     bool busy = false;
     bool guests = false;
     for (Tile* tile : TileMgr::TileDropList()) {
@@ -101,6 +131,8 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
             }
             if (element->isDropMoving)
                 plan.Spoil();
+            else if (Boxed(*tile, *element))
+                DrawDiagonalSide(random, plan);
             else
                 logic.CheckMove(tile);
             if (element->IsReparing) busy = true;
@@ -111,15 +143,6 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     }
     plan.End(busy);
     return busy || guests;
-}
-
-// The first test of TileMgr::IsCanBeFill, which answers no for most cells of a settled board: no cell, a hole, or a
-// resident that is not falling through. Nothing fills such a cell, straight or diagonally, whatever else holds.
-bool PlainlyTaken(const Tile* tile) {
-    if (!tile || tile->isTileBare) return true;
-    if (!tile->elementSprite.IsSet()) return false;
-    const ElementSprite* resident = tile->elementSprite.Get();
-    return !resident || !resident->isDropMoving;
 }
 
 void AddUnlisted(std::vector<Ref<ElementSprite>>& list, ElementSprite* element) {
