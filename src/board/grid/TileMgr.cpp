@@ -229,6 +229,8 @@ Tile* TileMgr::GetTile_ByRelativeDirection_WithoutPortal(const Tile* tile, Direc
         default:
             return nullptr;
     }
+    // Most cells fall down, and a turn by the downward fall is no turn at all.
+    if (governing == DirectionType::Down) return Link(*tile, directionType);
     return GetTile_ByDirection(tile, DirectionU::RotateByFall(directionType, governing));
 }
 
