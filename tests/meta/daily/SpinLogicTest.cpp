@@ -8,6 +8,7 @@
 #include "meta/daily/SpinData.h"
 #include "meta/daily/SpinLogic.h"
 #include "meta/daily/SpinU.h"
+#include "support/TestLog.h"
 
 #include <set>
 
@@ -135,6 +136,29 @@ TEST_F(SpinLogicTest, MidnightAtUtcMinusEightGivesANewDayOfSpinsAndKeepsTheJackp
     EXPECT_EQ(D().continueNoJackpotCount, 7);
     Reload();
     EXPECT_EQ(D().todayAdSpinCount, 0);
+}
+
+// A damaged record's counts are brought within the wheel's day, said in the log and saved: a count below 0 gives no
+// spin past the day's six, one past six gives none.
+TEST_F(SpinLogicTest, ADamagedRecordsCountsAreKeptWithinTheDay) {
+    test::ExpectLoggedErrors({"spin wheel's record", "spin wheel's record"});
+    Advance(1);
+    SpinLogic::Instance().RefreshLogic(TimeU::Now());
+    D().todayAdSpinCount = -5;
+    D().continueNoJackpotCount = -3;
+    SpinLogic::Instance().RefreshLogic(TimeU::Now());
+    EXPECT_EQ(D().todayAdSpinCount, 0);
+    EXPECT_EQ(D().continueNoJackpotCount, 0);
+    Reload();
+    EXPECT_EQ(D().todayAdSpinCount, 0) << "saved";
+    int spins = 0;
+    while (SpinLogic::Instance().Spin() && spins < 20) ++spins;
+    EXPECT_EQ(spins, SpinConfig::kDayMaxSpinCount);
+
+    D().todayAdSpinCount = 40;
+    SpinLogic::Instance().RefreshLogic(TimeU::Now());
+    EXPECT_EQ(D().todayAdSpinCount, SpinConfig::kDayMaxSpinCount);
+    EXPECT_FALSE(SpinLogic::Instance().Spin());
 }
 
 TEST_F(SpinLogicTest, LoadingTheTablesTwiceLeavesTheSameWheel) {
