@@ -1,5 +1,6 @@
 #include "core/ObjectPool.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "play/PlayBoard.h"
 #include "support/TestLog.h"
 
@@ -71,6 +72,23 @@ TEST_F(PoolsTest, AnEffectThatWasNotWarmedStillPlaysAndSaysSo) {
     app_.Seconds(1);
     EXPECT_FALSE(effect->ActiveSelf()) << "done, it went back to its pool";
     EXPECT_EQ(pool->IdleCount(), 1u);
+}
+
+// A matched piece hides in the frame its burst is spawned, so the burst must be drawn in that frame too: a frame of
+// empty cell between the piece and its shards reads as the piece blinking out.
+TEST_F(PoolsTest, ABurstShowsItsParticlesInTheFrameItIsSpawned) {
+    Board({"."});
+    effects_->SetFlexParticlePool(std::string_view("Jewel/RedShatterParticle"));
+    WaitForPools();
+    ObjectPool* pool = effects_->GetFlexParticlePool(std::string_view("Jewel/RedShatterParticle"));
+    ASSERT_NE(pool, nullptr);
+    Node* effect = EffectPool::Spawn(pool, glm::vec3(1, 2, 0));
+    ASSERT_NE(effect, nullptr);
+    size_t particles = 0;
+    for (ParticleEmitter* emitter : effect->GetAllInChildren<ParticleEmitter>(false))
+        particles += emitter->Particles().size();
+    if (auto* own = effect->Get<ParticleEmitter>()) particles += own->Particles().size();
+    EXPECT_GT(particles, 0u) << "no frame has passed, and the shards are out";
 }
 
 TEST_F(PoolsTest, AnAnimatedEffectWithoutParticlesGoesBackWhenItsClipEnds) {

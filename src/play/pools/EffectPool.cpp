@@ -380,6 +380,9 @@ Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
             if (p && node) p->ReturnObject(*node);
         }));
         emitter->Play();
+        // The bursts at its start come out now: an effect that takes over from a piece hidden this frame shows in
+        // this frame, not after a frame of empty cell.
+        emitter->Simulate(0);
     }
     return effect;
 }
