@@ -218,6 +218,36 @@ TEST_F(FallTest, WhenBothDiagonalsAreOpenAFairCoinChooses) {
     EXPECT_LT(toLeft, kRounds * 7 / 10);
 }
 
+TEST_F(FallTest, APieceBoxedInByTakenCellsDrawsItsDiagonalSideAsTheFullFallTestsDo) {
+    SettledFullBoard();
+    Random& random = CoreState::Current().SharedRandom();
+    const Random start = random;
+    std::vector<ElementSprite*> pieces;
+    for (Tile* tile : TileMgr::TileDropList())
+        if (ElementSprite* piece = tile ? tile->elementSprite.Get() : nullptr) {
+            pieces.push_back(piece);
+            logic_->CheckMove(tile);
+        }
+    ASSERT_EQ(pieces.size(), 9u);
+    Random full = random;
+    Random nineDraws = start;
+    for (int draw = 0; draw < 9; ++draw) nineDraws.Unit();
+
+    random = start;
+    TileMgr::NoteChange();  // so that the pass walks the board instead of repeating its findings
+    EXPECT_FALSE(logic_->CheckGenAndMove());
+    Random walked = random;
+    for (int draw = 0; draw < 4; ++draw) {
+        const uint64_t expected = full.Next();
+        EXPECT_EQ(nineDraws.Next(), expected) << "each resting piece's diagonal try draws once";
+        EXPECT_EQ(walked.Next(), expected) << "the pass draws as the full tests do";
+    }
+    for (const ElementSprite* piece : pieces) {
+        EXPECT_FALSE(piece->IsReparing);
+        EXPECT_FALSE(piece->isDropMoving);
+    }
+}
+
 TEST_F(FallTest, SupplyWalksEndOnALoopOfPortalsAndTheColumnTestsKeepToOneColumn) {
     logic_ = &Build(test::FullBoard(
         {"NNNNNNNNN", "NNNNNNNNN", "NNN.NNNNN", "NNNNNNNNN"},
