@@ -315,6 +315,38 @@ TEST_F(CommonDialogs, TheTipPoolShowsTenAtOnceInWhiteAndTakesThemBack) {
     TipU::ShowTip("nobody listens");  // no pool: nothing, and no error
 }
 
+TEST_F(CommonDialogs, ATipRaisedWhileAnotherRisesStandsALineBelowIt) {
+    Node* root = Instantiate("Prefabs/UI/Common/TipU");
+    ASSERT_TRUE(root);
+    app.Frames(1);
+    auto shownAs = [&](const std::string& words) -> Node* {
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            if (Node* child = root->Child(i); child->ActiveSelf() && child->Get<Label>()->text == words) return child;
+        return nullptr;
+    };
+    TipU::ShowTip("first");
+    app.Seconds(0.3);
+    TipU::ShowTip("second");
+    app.Seconds(0.3);
+    TipU::ShowTip("third");
+    app.Seconds(0.5);
+    Node* first = shownAs("first");
+    Node* second = shownAs("second");
+    Node* third = shownAs("third");
+    ASSERT_TRUE(first && second && third);
+    const float line = first->Get<RectTransform>()->SizeDelta().y;
+    EXPECT_GE(first->LocalPosition().y - second->LocalPosition().y, line - 0.5f);
+    EXPECT_GE(second->LocalPosition().y - third->LocalPosition().y, line - 0.5f);
+    // Once they are gone a tip rises from the middle again.
+    app.Seconds(2.5);
+    TipU::ShowTip("alone");
+    app.Seconds(0.5);
+    ASSERT_TRUE(shownAs("alone"));
+    EXPECT_GT(shownAs("alone")->LocalPosition().y, 0.0f);
+    root->GetWorld().Destroy(*root);
+    app.Frames(1);
+}
+
 TEST_F(CommonDialogs, TheOlderLoadingScreenFadesInAndOutOnce) {
     Node* root = Instantiate("Prefabs/UI/Common/Loading");
     ASSERT_TRUE(root);

@@ -3,9 +3,12 @@
 #include "core/CoreState.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/text/Label.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/widgets/RichTextEx.h"
+
+#include <algorithm>
 
 namespace vr {
 
@@ -15,6 +18,11 @@ namespace {
 struct TipUSlot {
     Ref<TipU> tips;
 };
+
+float LineHeight(const Node& tip) {
+    if (const auto* rect = tip.Get<RectTransform>(); rect && rect->SizeDelta().y > 0) return rect->SizeDelta().y;
+    return TipU::kRise;
+}
 }  // namespace
 
 TipU* TipU::instance() { return CoreState::Current().Store<TipUSlot>().tips.Get(); }
@@ -37,6 +45,7 @@ void TipU::Start() {
 
 void TipU::Init() {
     texts.clear();
+    rising_.clear();
     Node* source = GetNode().Find(kTextChild);
     text = source;
     if (!source) return;
@@ -58,17 +67,25 @@ void TipU::Show(const std::string& content, float costTime, glm::vec4 color) {
     Ref<Node> tip = texts.front();
     texts.pop_front();
     Node& node = *tip;
+    // A tip raised while others are still rising starts a line under where the lowest of them started: all rise
+    // along the same curve, so the later one never closes on the one above it.
+    std::erase_if(rising_, [](const Rising& r) { return !r.tip || !r.tip->ActiveSelf(); });
+    float startY = 0;
+    for (const Rising& other : rising_) startY = std::min(startY, other.startY - LineHeight(*other.tip));
+    node.SetLocalPosition({0, startY, 0});
     node.SetActive(true);
+    rising_.push_back({tip, startY});
     if (auto* rich = node.Get<RichTextEx>())
         rich->SetTextStr(content);
     else if (auto* label = node.Get<Label>())
         label->SetText(content);
     if (auto* label = node.Get<Label>()) label->color = color;
-    TweenEx::LocalMoveYToU(&node, kRise, costTime).OnComplete(*this, [this, tip] {
+    TweenEx::LocalMoveYToU(&node, startY + kRise, costTime).OnComplete(*this, [this, tip] {
         Node* done = tip.Get();
         if (!done) return;
         done->SetLocalPosition({0, 0, 0});
         done->SetActive(false);
+        std::erase_if(rising_, [&](const Rising& r) { return r.tip == tip; });
         texts.push_back(tip);
     });
 }

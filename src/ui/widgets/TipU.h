@@ -1,4 +1,5 @@
-// Floating text tips for the level editor and the tool screens: a line rises 50 above this object and vanishes.
+// Floating text tips for the level editor and the tool screens: a line rises 50 above this object and vanishes; one
+// raised while others still rise starts a line below the lowest of them.
 // The object's "Text" child is copied a few times at start; a tip takes the oldest free copy, and with every copy in
 // flight a further tip shows nothing. One lives in a scene at a time.
 #pragma once
@@ -9,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vr {
 
@@ -36,6 +38,12 @@ protected:
 
 private:
     void Show(const std::string& content, float costTime, glm::vec4 color);
+    // The copies in flight, oldest first, with the height each set out from.
+    struct Rising {
+        Ref<Node> tip;
+        float startY = 0;
+    };
+    std::vector<Rising> rising_;
 };
 
 }  // namespace vr
