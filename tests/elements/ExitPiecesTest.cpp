@@ -2,7 +2,9 @@
 // it, and an exit counts a penguin at once and frees its cell 0.4 s later.
 #include "elements/PieceBoard.h"
 #include "elements/main/Bird.h"
+#include "engine/base/Log.h"
 #include "play/flow/LevelTargetMgr.h"
+#include "play/specials/SpecialPlane.h"
 
 namespace vr::test {
 namespace {
@@ -29,6 +31,29 @@ TEST_F(ExitPiecesTest, AGhostClimbsOneRowByTradingPlacesAndEndsWhereItsOrderBega
     ghost.CheckMovingUp();  // the top row: nowhere to go
     EXPECT_FALSE(ghost.movingUp);
     EXPECT_EQ(At(0, 1), &ghost);
+}
+
+TEST_F(ExitPiecesTest, APlaneAimedAtAGhostClaimsItsCellAndLandsWithoutAnError) {
+    Board({"RGB", "GRB", "BRG"});
+    auto& ghost = PutKind<Ghost>(1, 1, FlexElementType::Ghost);
+    const int cell = TileU::GetIndex(1, 1);
+    const int64_t errors = Log::ErrorCount();
+    SpecialPlane::Claim claim;
+    EXPECT_EQ(SpecialPlane::ReserveTarget(cell, false, claim), nullptr) << "a ghost takes no hit a plane could reserve";
+    EXPECT_TRUE(claim.tileLocked);
+    EXPECT_FALSE(claim.reserved);
+    EXPECT_EQ(ghost.LockCount(), 0);
+    EXPECT_EQ(Log::ErrorCount(), errors);
+
+    SpecialPlane* plane = SpecialPlane::TakeGuest(MapU::GetTilePosition(2, 2));
+    ASSERT_NE(plane, nullptr);
+    plane->SetClaim(claim);
+    plane->SetTarget(cell, nullptr, false, SpecialElementType::None, 0, 0);
+    app_.Seconds(2.5);
+    EXPECT_EQ(At(1, 1), &ghost) << "the ghost stands the plane's hit";
+    EXPECT_FALSE(TileMgr::GetTile(cell)->IsStatus_Locked()) << "the landing gives the cell back";
+    EXPECT_EQ(ghost.LockCount(), 0);
+    EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 TEST_F(ExitPiecesTest, AGhostStaysUnderAnotherGhostAndRisesAloneIntoAnEmptyCell) {

@@ -71,7 +71,11 @@ REDRAW.update({524: 10, 540: 12, 547: 7, 607: 28, 610: 3, 660: 35, 680: 87, 690:
 REDRAW.update({850: 4, 870: 8, 880: 4, 887: 27, 897: 22, 907: 27, 940: 25, 942: 6, 947: 7, 980: 8, 1000: 22})
 # Hard levels drawn again because twenty seeds won them within five moves more often than their band allows: each
 # draw named takes a source whose made hard levels had met that band.
-REDRAW.update({217: 10, 247: 24, 274: 8, 424: 14, 504: 11})
+REDRAW.update({217: 10, 247: 24, 274: 8, 424: 14, 504: 11, 734: 26, 807: 16, 884: 4, 954: 6})
+# Drawn again because twenty seeds put them outside their band at any moves: 809, a normal level won on a quarter of
+# its seeds within 45 moves, and 970, a super-hard one won within five moves on two seeds in five. Each draw named
+# takes a source whose made levels of that difficulty had met its band.
+REDRAW.update({809: 4, 970: 50})
 
 
 def tag_of(level):

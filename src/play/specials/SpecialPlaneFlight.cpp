@@ -133,7 +133,9 @@ ElementSprite* SpecialPlane::ReserveTarget(int target, bool lockGround, Claim& c
     Tile* tile = TileMgr::GetTile(target);
     if (!tile) return nullptr;
     ElementSprite* element = tile->elementSprite.Get();
-    if (As<Bird>(element)) element = nullptr;
+    // A hit leaves a penguin or a ghost be and lands on what lies under it: the plane claims the cell, not the piece,
+    // whose hit points a plane cannot reserve.
+    if (As<Bird>(element) || As<Ghost>(element)) element = nullptr;
     if (!element) {
         tile->LockTile(TileLockType::ElementAttack);
         claim.tileLocked = true;
