@@ -45,6 +45,9 @@ void ClockworkBoxConfigItem::Init(std::shared_ptr<SpecialBoxConfig> owner, size_
         if (!bound) return;
         constexpr int kMost = std::numeric_limits<uint8_t>::max();
         bound->weights = static_cast<uint8_t>(std::clamp(StrU::ToInt(text), 0, kMost));
+        // An emptied field and a lone minus are a number still being typed: they stay as they are (weighing 0), so
+        // that a weight can be typed afresh after erasing the old one.
+        if (text.empty() || text == "-") return;
         if (TextInput* box = inputField.Get()) box->SetTextWithoutNotify(std::to_string(bound->weights));
     }));
 }

@@ -4,6 +4,7 @@
 // ("1:-1 2:40"), the count-control groups ("Coin 1 0 2 0": first kind, kinds, dropped, standing, fewest), the
 // bears and rings to hand out, the entrances' level-wide weights above 0 and each scripted drop ("Jewel_Red x3").
 #include "board/level/LevelConfig.h"
+#include "board/level/SpecialBoxConfig.h"
 #include "board/terrain/ConveyorConfig.h"
 #include "editor/LEMgr.h"
 #include "elements/obstacles/LargeConfigs.h"
@@ -77,6 +78,15 @@ Json Settings(const LevelConfig& level) {
     for (const auto& [key, candy] : level.bigCandyConfigDic)
         if (candy) gummies.Append(Json(std::to_string(candy->weight_V) + "/" + std::to_string(candy->weight_H)));
     out.Set("bigGummies", gummies);
+    // Each clockwork box's weights, in its specials' order: "12 3 0".
+    Json clockworks = Json::Array();
+    for (const auto& [key, box] : level.clockworkBoxConfigDic) {
+        if (!box) continue;
+        std::vector<std::string> weights;
+        for (const ClockworkBoxGenConfig& choice : box->genConfigs) weights.push_back(std::to_string(choice.weights));
+        clockworks.Append(Json(Join(weights)));
+    }
+    out.Set("clockworkWeights", clockworks);
     return out;
 }
 
