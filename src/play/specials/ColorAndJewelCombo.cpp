@@ -42,8 +42,8 @@ constexpr std::string_view kTakenSound = "LevelScene/Special_ColorBall_Destroyed
 constexpr std::string_view kExport = "export";
 constexpr int kSecondColourRetries = 2;
 
-const ColorAndJewelCombo::Tuning kBall{0.07f, 0.5f, 5, true, "LevelScene/Special_ColorBall_Explode"};
-const ColorAndJewelCombo::Tuning kSuperBall{0.06f, 0.3f, 4, false, "LevelScene/Super_Magic_Ball_Explode"};
+const ColorAndJewelCombo::Tuning kBall{0.07f, 0.5f, 5, true, false, "LevelScene/Special_ColorBall_Explode"};
+const ColorAndJewelCombo::Tuning kSuperBall{0.06f, 0.3f, 4, false, true, "LevelScene/Super_Magic_Ball_Explode"};
 
 // A ball's shake of an ice cube's piece: the landing shake of a piece that fell at full speed.
 void ShakeAsIfLanded(ElementSprite* piece) {
@@ -134,35 +134,7 @@ Routine ColorAndJewelCombo::StartAttack(std::shared_ptr<Combo> /*self: held by t
     run->targetElementList = ListPool::Apply<ElementLife<>>();
     if (FiveColorSprite* piece = fiveColorSprite.Get()) {
         run->targetElementList.emplace_back(piece);
-        if (isFiveColorElementSubHpSuccess) piece->LockedByColorBall(true);
-        if (SpecialColor* ball = color.Get()) ball->ShowLine(piece, false, {});
-        co_await Seconds(tune.lineInterval);
-    }
-    if (matchType != -1) {
-        run->tileIndexList = ListPool::Apply<int>();
-        ColorBallU::FillTileIndices(run->tileIndexList);
-        co_await ScanColour(matchType, run);
-        ColorBallU::Release(matchType);
-        ListPool::Return(run->tileIndexList);
-    }
-    co_await Finish(run, -1);
-}
-
-Routine SuperColorAndJewelCombo::StartAttack(std::shared_ptr<Combo> /*self: held by the frame*/) {
-    const Tuning& tune = Tune();
-    if (SpecialColor* ball = color.Get()) {
-        ball->AddOrder(kFiringOrder);
-        ball->StartBomb();
-    }
-    if (matchType == -1) {
-        auto found = std::make_shared<int>(-1);
-        co_await ColorBallU::ChooseColour(found, tune.colourRetries);
-        matchType = *found;
-    }
-    auto run = std::make_shared<ColorBallRun>();
-    run->targetElementList = ListPool::Apply<ElementLife<>>();
-    if (FiveColorSprite* piece = fiveColorSprite.Get()) {
-        run->targetElementList.emplace_back(piece);
+        if (tune.marksTargets && isFiveColorElementSubHpSuccess) piece->LockedByColorBall(true);
         if (SpecialColor* ball = color.Get()) ball->ShowLine(piece, false, {});
         co_await Seconds(tune.lineInterval);
     }
@@ -173,9 +145,11 @@ Routine SuperColorAndJewelCombo::StartAttack(std::shared_ptr<Combo> /*self: held
         co_await ScanColour(matchType, run);
 
         // The second colour is chosen while the first is still claimed, so the two differ.
-        auto found = std::make_shared<int>(-1);
-        co_await ColorBallU::ChooseColour(found, kSecondColourRetries);
-        secondColour = *found;
+        if (tune.twoColours) {
+            auto found = std::make_shared<int>(-1);
+            co_await ColorBallU::ChooseColour(found, kSecondColourRetries);
+            secondColour = *found;
+        }
         ColorBallU::Release(matchType);
         if (secondColour != -1) {
             co_await ColorBallU::SecondColourSquash(color);

@@ -195,7 +195,7 @@ public:
     void PreActiveSpecial(bool IsCreateCarpet, int toIndex) override;
     void ActiveSpecial(bool IsCreateCarpet, int toIndex) override;
     // The run; `self` keeps the combo alive while it plays.
-    virtual Routine StartAttack(std::shared_ptr<Combo> self);
+    Routine StartAttack(std::shared_ptr<Combo> self);
 
     // How one kind of ball runs.
     struct Tuning {
@@ -203,6 +203,7 @@ public:
         float quietPeriod;
         int colourRetries;
         bool marksTargets;  // sets LockedByColorBall on what it takes
+        bool twoColours;    // clears a second colour after the first
         std::string_view endSound;
     };
 
@@ -224,9 +225,6 @@ public:
 };
 // The two-colour ball's: quicker lines, a shorter quiet period, and a second colour after the first.
 class SuperColorAndJewelCombo : public ColorAndJewelCombo {
-public:
-    Routine StartAttack(std::shared_ptr<Combo> self) override;
-
 protected:
     const Tuning& Tune() const override;
     bool TileFree(const ElementSprite& piece) const override;
