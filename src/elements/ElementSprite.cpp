@@ -7,12 +7,12 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "core/MotionTuning.h"
-#include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "debug/DebugMgr.h"
 #include "debug/ElementStackTraces.h"
 #include "elements/ComboHolds.h"
+#include "elements/GoalIconU.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/PuzzleMap.h"
 #include "elements/layers/SkySprite.h"
@@ -49,8 +49,6 @@ namespace {
 constexpr float kNoDelay = 0.0001f;
 // A collector's flying copy starts at this scale.
 constexpr float kCollectByElementScale = 0.65f;
-// The engine layer of the icons flying to the goal panel.
-constexpr int kFlyGoalLayer = 13;
 // Columns beyond this fly their goal icon out to the right.
 constexpr int kFlyLeftFromCol = 5;
 
@@ -332,26 +330,12 @@ bool ElementSprite::CheckIsCollectedByElement() {
 }
 
 void ElementSprite::Collected() {
-    const int index = LevelTargetUI::GetLevelTargetIndex(collectType);
+    const int index = GoalIconU::CountGoal(*this);
     if (index == -1) return;
-    LevelTargetMgr::AddAlreadyCollectCount(collectType);
-    if (!LevelTargetUI::IsNeedFlyTopUI(collectType, excel.isFlyToCollectTarget == 1)) {
-        ObserverMgr::Notify_WithArray("LevelUI_RefreshTarget", index, false);
-        return;
-    }
-    TilePool* pools = TilePool::Instance();
-    ObjectPool* pool = pools ? pools->GetCollectTargetPool(collectType) : nullptr;
-    Node* icon = pool ? pool->ApplyObject(false) : nullptr;
+    Node* icon = GoalIconU::Take(*this);
     LevelLogic* logic = LevelLogic::Instance();
     if (!icon || !logic) return;
-    icon->SetWorldPosition(GetNode().WorldPosition() + CollectedIconOffset());
-    icon->SetLocalScale(CollectedScale());
-    icon->SetLayer(kFlyGoalLayer);
-    if (auto* group = icon->Get<SortingGroup>())
-        group->sortingOrder = BoardOrder::LevelOrder_FlyGoal;
-    else if (auto* renderer = icon->Get<Renderable>())
-        renderer->sortingOrder = BoardOrder::LevelOrder_FlyGoal;
-    icon->SetActive(true);
+    GoalIconU::Show(*icon, GetNode().WorldPosition() + CollectedIconOffset(), CollectedScale());
     logic->MoveToUIGoalItem(icon, collectType, index, Col() > kFlyLeftFromCol, true);
 }
 

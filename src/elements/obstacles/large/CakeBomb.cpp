@@ -5,21 +5,17 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
 #include "core/BoardKinds.h"
-#include "core/BoardOrder.h"
 #include "core/CoreState.h"
-#include "core/ObjectPool.h"
-#include "core/ObserverMgr.h"
+#include "elements/GoalIconU.h"
 #include "elements/main/PieceU.h"
 #include "elements/obstacles/large/CakeBombCandle.h"
 #include "elements/obstacles/large/LargeKindU.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tweens.h"
-#include "engine/render/Renderable.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelTargetMgr.h"
-#include "play/pools/TilePool.h"
 #include "play/specials/MapBombU.h"
 #include "ui/tween/TweenEx.h"
 
@@ -81,7 +77,6 @@ constexpr int kFlyingOrder = 11200;
 constexpr float kIconScale = 0.47f;
 constexpr float kIconRise = 1.4f;
 constexpr float kIconRiseSeconds = 0.5f;
-constexpr int kFlyGoalLayer = 13;
 
 struct CakeClock {
     float nextDestroyedTime = 0;
@@ -242,30 +237,16 @@ void CakeBomb::BeAttacked(int, float delay, bool, bool) {
 }
 
 void CakeBomb::Collected() {
-    const int index = LevelTargetUI::GetLevelTargetIndex(collectType);
+    const int index = GoalIconU::CountGoal(*this);
     if (index == -1) return;
-    LevelTargetMgr::AddAlreadyCollectCount(collectType);
-    if (!LevelTargetUI::IsNeedFlyTopUI(collectType, excel.isFlyToCollectTarget == 1)) {
-        ObserverMgr::Notify_WithArray("LevelUI_RefreshTarget", index, false);
-        return;
-    }
-    TilePool* pools = TilePool::Instance();
-    ObjectPool* pool = pools ? pools->GetCollectTargetPool(collectType) : nullptr;
-    Node* icon = pool ? pool->ApplyObject(false) : nullptr;
+    Node* icon = GoalIconU::Take(*this);
     if (!icon) return;
     // The k-th hit's icon rises from the k-th candle, whichever candle it lit.
     const int candle = maxHp - 1 - ShowHp();
     glm::vec3 from = GetNode().WorldPosition();
     if (candle >= 0 && candle < static_cast<int>(candles.size()))
         if (CakeBombCandle* lit = candles[static_cast<size_t>(candle)].Get()) from = lit->GetNode().WorldPosition();
-    icon->SetWorldPosition(from);
-    icon->SetLocalScale(kIconScale);
-    icon->SetLayer(kFlyGoalLayer);
-    if (auto* group = icon->Get<SortingGroup>())
-        group->sortingOrder = BoardOrder::LevelOrder_FlyGoal;
-    else if (auto* renderer = icon->Get<Renderable>())
-        renderer->sortingOrder = BoardOrder::LevelOrder_FlyGoal;
-    icon->SetActive(true);
+    GoalIconU::Show(*icon, from, kIconScale);
     if (LevelLogic* logic = LevelLogic::Instance()) logic->AddFlyingCountDic(collectType);
     const Ref<Node> flying(*icon);
     const LevelCollectType type = collectType;
