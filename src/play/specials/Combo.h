@@ -171,6 +171,9 @@ public:
     static std::vector<int> CrossCells(int tileIndex);
     // Lands one hit of a cross: on the piece recorded there, else on the cell's layers; carpet comes from carpetFrom.
     static void HitCrossCell(const SpecialPlane& plane, ElementSprite* piece, int cell, bool carpet, int carpetFrom);
+    // A plane combo's take-off: onTakenOff when the plane's take-off clip ends (after a short wait for a plane
+    // without it), onDone when its flight is over and the combo cleans up.
+    static void TakeOff(SpecialPlane& plane, std::function<void()> onTakenOff, std::function<void()> onDone);
 
 private:
     void ExplodeTargetElements();

@@ -98,14 +98,9 @@ void PlaneAndJewelCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     TileHighlight(MapU::GetTilePosition(plane->tileIndex));
 
     auto self = std::static_pointer_cast<PlaneAndJewelCombo>(shared_from_this());
+    TakeOff(
+        *plane, [self] { self->OnActiveComplete(); }, [self] { self->OnFireComplete(); });
     Node* owner = &plane->GetNode();
-    DelayCallU::DelayCall(owner, kCleanUpDelay, [self] { self->OnFireComplete(); });
-    ClipPlayer* bone = plane->boneAnimation.Get();
-    if (bone && bone->HasClip(SpecialSprite::kActive))
-        bone->Play(SpecialSprite::kActive,
-                   {.normalizedTime = 0, .onComplete = OwnedCallback<>(*plane, [self] { self->OnActiveComplete(); })});
-    else
-        DelayCallU::DelayCall(owner, kTakeOffTime, [self] { self->OnActiveComplete(); });
 
     if (plane->isSpecialCreateByColor) {
         // A plane a colour ball made takes off from its own cell without a cross.
@@ -141,6 +136,17 @@ void PlaneAndJewelCombo::ExplodeTargetElements() {
     }
     for (size_t i = 0; i < targetsPos.size(); ++i)
         HitCrossCell(*plane, targetESList[i].Get(), targetsPos[i], isCreateCarpet, planeCell);
+}
+
+void PlaneAndJewelCombo::TakeOff(SpecialPlane& plane, std::function<void()> onTakenOff, std::function<void()> onDone) {
+    Node* owner = &plane.GetNode();
+    DelayCallU::DelayCall(owner, kCleanUpDelay, std::move(onDone));
+    ClipPlayer* bone = plane.boneAnimation.Get();
+    if (bone && bone->HasClip(SpecialSprite::kActive))
+        bone->Play(SpecialSprite::kActive,
+                   {.normalizedTime = 0, .onComplete = OwnedCallback<>(plane, std::move(onTakenOff))});
+    else
+        DelayCallU::DelayCall(owner, kTakeOffTime, std::move(onTakenOff));
 }
 
 void PlaneAndJewelCombo::OnActiveComplete() {

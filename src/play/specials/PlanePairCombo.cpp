@@ -26,10 +26,7 @@ namespace {
 
 constexpr std::string_view kAtlas = "Atlas/Element_Special";
 constexpr std::string_view kCrossExplode = "crossExplode";
-constexpr float kCleanUpDelay = 1.1f;
 constexpr float kCrossDropHold = 0.1f;
-// How long the take-off lasts for a plane without its animation.
-constexpr float kTakeOffTime = 0.3f;
 
 }  // namespace
 
@@ -66,14 +63,9 @@ void PlanePairCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     }
 
     auto self = std::static_pointer_cast<PlanePairCombo>(shared_from_this());
+    PlaneAndJewelCombo::TakeOff(
+        *plane, [self] { self->OnActiveComplete(); }, [self] { self->OnFireComplete(); });
     Node* owner = &plane->GetNode();
-    DelayCallU::DelayCall(owner, kCleanUpDelay, [self] { self->OnFireComplete(); });
-    ClipPlayer* bone = plane->boneAnimation.Get();
-    if (bone && bone->HasClip(SpecialSprite::kActive))
-        bone->Play(SpecialSprite::kActive,
-                   {.normalizedTime = 0, .onComplete = OwnedCallback<>(*plane, [self] { self->OnActiveComplete(); })});
-    else
-        DelayCallU::DelayCall(owner, kTakeOffTime, [self] { self->OnActiveComplete(); });
     DelayCallU::DelayCall(owner, CrossDelay(), [self] { self->ExplodeTargetElements(); });
     if (EffectPool* effects = EffectPool::Instance())
         if (Node* cross = EffectPool::Spawn(effects->GetSpecialParticlePool(SpecialElementType::SpecialPlane),
