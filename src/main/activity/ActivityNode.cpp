@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 #include "ui/widgets/RichTextEx.h"
@@ -35,14 +36,6 @@ constexpr float kDoubleLanding = 0.48333332f;
 constexpr glm::vec4 kDoubleTop{210 / 255.0f, 1, 15 / 255.0f, 1};
 constexpr glm::vec4 kDoubleBottom{170 / 255.0f, 1, 0, 1};
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (Node* n = node.Get()) n->SetActive(active);
-}
-template <typename T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (T* c = component.Get()) c->GetNode().SetActive(active);
-}
-
 Node* RootOf(Node& entry) { return entry.Find("Root"); }
 
 }  // namespace
@@ -62,8 +55,8 @@ float GaugeArc::GetRangeAngle(float angle) {
 
 void ActivityNode::Awake() {
     Super::Awake();
-    SetActive(openTitleBg, false);
-    SetActive(normalTitleBg, true);
+    Show(openTitleBg, false);
+    Show(normalTitleBg, true);
     if (progressImage) SetProgress(0, 1, 0, false, {});
     HideRed();
 }
@@ -102,8 +95,8 @@ void ActivityNode::SetProgressTxt(int32_t current, int32_t total) {
 void ActivityNode::SetProgress(float progress, float progressAnimTime, bool needComplete, const Callback& callback) {
     progress = std::clamp(progress, 0.0f, 1.0f);
     const bool full = progress >= 1.0f;
-    SetActive(fullObj, full);
-    SetActive(nonFullObj, !full);
+    Show(fullObj, full);
+    Show(nonFullObj, !full);
     if (progressAnimTime != 0) AudioMgr::PlaySound(kFillSound);
     Image* image = progressImage.Get();
     const float duration = progressAnimTime < 0 ? kDefaultAnimTime : progressAnimTime;
@@ -174,33 +167,33 @@ void ActivityNode::SetOpen(bool isAni, bool needComplete) {
 }
 
 void ActivityNode::_SetOpen() {
-    SetActive(openText, true);
-    SetActive(endText, false);
-    SetActive(endlessTimeText, false);
-    SetActive(openTitleBg, true);
-    SetActive(normalTitleBg, false);
+    Show(openText, true);
+    Show(endText, false);
+    Show(endlessTimeText, false);
+    Show(openTitleBg, true);
+    Show(normalTitleBg, false);
 }
 
 void ActivityNode::SetEnd() { _SetEnd(); }
 
 void ActivityNode::_SetEnd() {
-    SetActive(openText, false);
-    SetActive(endText, true);
-    SetActive(endlessTimeText, false);
-    SetActive(openTitleBg, true);
-    SetActive(normalTitleBg, false);
+    Show(openText, false);
+    Show(endText, true);
+    Show(endlessTimeText, false);
+    Show(openTitleBg, true);
+    Show(normalTitleBg, false);
 }
 
 void ActivityNode::SetEndLessTime(int64_t endTime, const Callback& finishCB, const Callback&) {
     if (endTime < TimeU::Now()) {
         _SetEnd();
-        SetActive(endlessTimeText, false);
+        Show(endlessTimeText, false);
         return;
     }
-    SetActive(openText, false);
-    SetActive(endText, false);
-    SetActive(normalTitleBg, true);
-    SetActive(openTitleBg, false);
+    Show(openText, false);
+    Show(endText, false);
+    Show(normalTitleBg, true);
+    Show(openTitleBg, false);
     Text_Time* countdown = endlessTimeText.Get();
     if (!countdown) return;
     countdown->GetNode().SetActive(true);
@@ -213,8 +206,8 @@ void ActivityNode::SetEndLessTime(int64_t endTime, const Callback& finishCB, con
 
 void ActivityNode::SetMsg(const std::string& msg) {
     if (Label* text = msgText.Get()) text->SetText(msg);
-    SetActive(normalTitleBg, true);
-    SetActive(openTitleBg, false);
+    Show(normalTitleBg, true);
+    Show(openTitleBg, false);
 }
 
 void ActivityNode::ShowRedCount(int32_t count) {
@@ -226,12 +219,12 @@ void ActivityNode::ShowRedCount(int32_t count) {
     if (Label* text = redCountText.Get()) text->SetText(std::to_string(count));
 }
 
-void ActivityNode::ShowRed() { SetActive(red, true); }
+void ActivityNode::ShowRed() { Show(red, true); }
 
-void ActivityNode::HideRed() { SetActive(red, false); }
+void ActivityNode::HideRed() { Show(red, false); }
 
 void ActivityNode::SetCupRankPreviewBtn() {
-    SetActive(endlessTimeText, false);
+    Show(endlessTimeText, false);
     previewShown_ = true;
     WritePreview();
 }
@@ -395,7 +388,7 @@ void ActivityNode::OpenRewardBanner(const std::string&) {
     DelayCallU::DelayCall(&GetNode(), 0.8666667f, [self] {
         ActivityNode* node = self.Get();
         if (!node) return;
-        SetActive(node->bannerRewardEff, true);
+        Show(node->bannerRewardEff, true);
         AudioMgr::PlaySound(kBannerSound);
     });
     DelayCallU::DelayCall(&GetNode(), 1.0f, [self] {
@@ -411,6 +404,6 @@ void ActivityNode::OpenRewardBanner(const std::string&) {
     });
 }
 
-void ActivityNode::CloseRewardBanner() { SetActive(bannerRewardEff, false); }
+void ActivityNode::CloseRewardBanner() { Show(bannerRewardEff, false); }
 
 }  // namespace vr

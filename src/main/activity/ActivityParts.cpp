@@ -5,6 +5,7 @@
 #include "app/text/TextU.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 
@@ -21,11 +22,6 @@ namespace {
 
 constexpr float kDefaultAnimTime = 0.5f;
 constexpr float kCompleteLead = 0.1f;
-
-template <typename T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (T* c = component.Get()) c->GetNode().SetActive(active);
-}
 
 }  // namespace
 
@@ -96,13 +92,13 @@ void MessageNode::SetMsg(const std::string& text) {
 }
 
 void MessageNode::SetTimeText() {
-    SetActive(timeTex, true);
-    SetActive(msgTex, false);
+    Show(timeTex, true);
+    Show(msgTex, false);
 }
 
 void MessageNode::SetMsgText() {
-    SetActive(timeTex, false);
-    SetActive(msgTex, true);
+    Show(timeTex, false);
+    Show(msgTex, true);
 }
 
 void ReferenceNode::SetShow(int32_t index, bool show) {

@@ -22,6 +22,7 @@
 #include "rewards/OneRewardTip.h"
 #include "rewards/PopRewards.h"
 #include "services/ads/ADU.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -91,15 +92,6 @@ std::string RolePath(ActivityTheme theme) {
             return "Prefabs_remote/UI/BattlePass_Christmas/BattlePassRole";
         default:
             return std::string(kRolePath);
-    }
-}
-
-template <typename T>
-void Show(const Ref<T>& part, bool shown) {
-    if constexpr (std::is_same_v<T, Node>) {
-        if (Node* n = part.Get()) n->SetActive(shown);
-    } else {
-        if (T* p = part.Get()) p->GetNode().SetActive(shown);
     }
 }
 

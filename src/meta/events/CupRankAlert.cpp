@@ -23,6 +23,7 @@
 #include "services/ads/ADMgr.h"
 #include "services/setting/UserSettingAlert.h"
 #include "ui/AlertMgr.h"
+#include "ui/ShowRef.h"
 
 #include <string>
 
@@ -55,15 +56,6 @@ constexpr float kSingleRewardScale = 0.9f;
 // The table's top edge below the header, with and without a notch.
 constexpr float kTopWithNotch = -900.0f;
 constexpr float kTopWithoutNotch = -825.0f;
-
-void Show(Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-void Show(const Ref<Node>& part, bool shown) { Show(part.Get(), shown); }
-template <typename T>
-void Show(const Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) Show(&p->GetNode(), shown);
-}
 
 const char* RankKey(int32_t joinLevel) {
     if (joinLevel <= 40) return "k1";

@@ -3,6 +3,7 @@
 #include "core/AssetQueue.h"
 #include "meta/events/CupRankLogic.h"
 #include "meta/events/CupRankU.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -21,17 +22,6 @@ constexpr int32_t kMedals = 3;
 constexpr float kMinWidth = 100.0f;
 constexpr float kStartSpread = 0.3f;
 constexpr float kFrame = 1.0f / 60.0f;
-
-void Show(Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-template <typename T>
-void Show(const Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) Show(&p->GetNode(), shown);
-}
-
-void Show(const Ref<Node>& part, bool shown) { Show(part.Get(), shown); }
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);

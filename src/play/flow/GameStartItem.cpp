@@ -26,11 +26,6 @@ VR_REGISTER_COMPONENT(GameStartItem)
 
 namespace {
 
-template <typename T>
-void ShowOf(const Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->GetNode().SetActive(shown);
-}
-
 constexpr glm::vec2 kFreeTexAside{-23.9f, 0.0f};
 
 std::string_view SelectedLoop(int itemId) {
@@ -152,8 +147,8 @@ void GameStartItem::UpdateSelection() {
     if (Image* bg = imgBg_Select.Get()) bg->SetEnabled(on);
     if (Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
     Show(hightlightObj, on);
-    ShowOf(skeleton, on);
-    ShowOf(itemIcon, !on);
+    Show(skeleton, on);
+    Show(itemIcon, !on);
     if (!on) return;
     ClipPlayer* clips = skeleton.Get();
     if (!clips) return;

@@ -25,11 +25,6 @@ namespace vr {
 
 namespace {
 
-template <typename T>
-void ShowOf(const Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->GetNode().SetActive(shown);
-}
-
 constexpr float kUnlockWait = 80.0f / 60.0f;
 constexpr float kUnlockPlay = 100.0f / 60.0f;
 

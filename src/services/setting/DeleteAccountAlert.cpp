@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "services/CloudMgr.h"
 #include "services/setting/SettingAlert.h"
+#include "ui/ShowRef.h"
 
 #include <memory>
 
@@ -28,15 +29,6 @@ constexpr std::string_view kFirstWarningText = "2019002";
 constexpr std::string_view kSecondWarningText = "2019007";
 constexpr std::string_view kFinalText = "2019008";
 constexpr std::string_view kGoOnText = "1001003";
-
-void SetActive(const Ref<Node>& ref, bool active) {
-    if (Node* node = ref.Get()) node->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const Ref<T>& ref, bool active) {
-    if (T* c = ref.Get()) c->GetNode().SetActive(active);
-}
 
 void SetText(const Ref<Label>& label, std::string_view id) {
     if (Label* l = label.Get()) l->SetText(TextU::GetText(id));
@@ -53,12 +45,12 @@ void DeleteAccountAlert::Init(int32_t step) {
     curStep = step;
     SetText(title, kTitleText);
     const bool final = step == 2;
-    SetActive(smallRedBtn, !final);
-    SetActive(smallGreenBtn, !final);
-    SetActive(bigRedBtn, final);
-    SetActive(accountIcon, final);
-    SetActive(desc, !final);
-    SetActive(desc2, final);
+    Show(smallRedBtn, !final);
+    Show(smallGreenBtn, !final);
+    Show(bigRedBtn, final);
+    Show(accountIcon, final);
+    Show(desc, !final);
+    Show(desc2, final);
     if (Node* warning = GetNode().Find("Root/Warning")) warning->SetActive(!final);
     if (final) {
         SetText(desc2, kFinalText);

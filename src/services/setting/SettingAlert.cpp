@@ -18,6 +18,7 @@
 #include "services/SocialU.h"
 #include "services/setting/DeleteAccountAlert.h"
 #include "services/setting/SocialLoginResult.h"
+#include "ui/ShowRef.h"
 #include "ui/widgets/RichTextEx.h"
 
 #include <array>
@@ -30,15 +31,6 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kSwitchIcons = {"SoundOpen", "SoundClose", "MusicOpen",   "MusicClose",
                                                           "TipsOpen",  "TipsClose",  "VibrateOpen", "VibrateClose"};
-
-void SetActive(const Ref<Node>& ref, bool active) {
-    if (Node* node = ref.Get()) node->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const Ref<T>& ref, bool active) {
-    if (T* c = ref.Get()) c->GetNode().SetActive(active);
-}
 
 }  // namespace
 
@@ -79,7 +71,7 @@ void SettingAlert::Start() {
 void SettingAlert::OnEnable() {
     Super::OnEnable();
     RefreshIcons();
-    SetActive(btnVibrate, ABMgr::GetABVersion_Vibrate() != 0);
+    Show(btnVibrate, ABMgr::GetABVersion_Vibrate() != 0);
     if (Toggle* t = btnSound.Get()) t->AddListener(OwnedCallback<bool>(*this, [this](bool v) { OnSoundChange(v); }));
     if (Toggle* t = btnMusic.Get()) t->AddListener(OwnedCallback<bool>(*this, [this](bool v) { OnMusicChange(v); }));
     if (Toggle* t = btnTip.Get()) t->AddListener(OwnedCallback<bool>(*this, [this](bool v) { OnTipChange(v); }));
@@ -155,29 +147,29 @@ void SettingAlert::OnVibrateChange(bool) {
 
 void SettingAlert::UpdateAccountStatus() {
     const PlayerData& player = PlayerData::Instance();
-    SetActive(btnGoogle, false);
-    SetActive(btnFaceBook, false);
-    SetActive(btnApple, false);
-    SetActive(txtUserID, false);
+    Show(btnGoogle, false);
+    Show(btnFaceBook, false);
+    Show(btnApple, false);
+    Show(txtUserID, false);
     if (!player.IsLogined()) {
-        SetActive(btnSave, true);
+        Show(btnSave, true);
         return;
     }
     switch (player.SocialType()) {
         case SocialType::Local:
         case SocialType::Facebook:
-            SetActive(btnSave, true);
+            Show(btnSave, true);
             break;
         case SocialType::Google:
-            SetActive(btnSave, false);
-            SetActive(btnGoogle, true);
+            Show(btnSave, false);
+            Show(btnGoogle, true);
             break;
         case SocialType::Apple:
-            SetActive(btnSave, false);
-            SetActive(btnApple, true);
+            Show(btnSave, false);
+            Show(btnApple, true);
             break;
         default:
-            SetActive(btnSave, false);
+            Show(btnSave, false);
             Log::Error("未实现的账户类型：{}", static_cast<int32_t>(player.SocialType()));
             break;
     }

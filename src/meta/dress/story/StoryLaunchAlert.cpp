@@ -11,6 +11,7 @@
 #include "meta/dress/StoryLogic.h"
 #include "meta/dress/StoryU.h"
 #include "services/EventMgr.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 
 #include <array>
@@ -78,11 +79,6 @@ void SetActive(Node* node, bool active) {
     if (node) node->SetActive(active);
 }
 
-template <typename T>
-void SetActive(const Ref<T>& part, bool active) {
-    if (T* live = part.Get()) live->GetNode().SetActive(active);
-}
-
 void SetScale(Node* node, float scale) {
     if (node) node->SetLocalScale(glm::vec3(scale, scale, 1));
 }
@@ -119,7 +115,7 @@ void StoryLaunchAlert::Start() {
         nowEventConfigList = launch->dressStartEventList;
     DoEventFlow();
     AudioMgr::PlayMusic(kMusic, 1, 0);
-    if (DebugMgr::IsReleaseMode()) SetActive(debugRestartBtn, false);
+    if (DebugMgr::IsReleaseMode()) Show(debugRestartBtn, false);
     EventMgr::FibEvent("Story2", "total", "Unlock_0");
     EventMgr::FibEvent("NewbieRecord6", "total", "new_1_story");
 }
@@ -175,7 +171,7 @@ void StoryLaunchAlert::DoEventFlow_loadedRes(const StoryEventConfig& eventConfig
         }
         AudioMgr::PlaySound(kLoveSound, 1);
         DelayedCall(kHugTime - activeTime, [this, bg] {
-            SetActive(hugImg, false);
+            Show(hugImg, false);
             if (bg) TweenEx::LocalMoveXToU(bg, -moveDis, activeTime).SetRelative();
         });
         DelayedCall(kHugTime, [this] { DoEventFlow(); });
@@ -203,7 +199,7 @@ void StoryLaunchAlert::DoEventFlow_loadedRes(const StoryEventConfig& eventConfig
         }
         StoryU::Play3FaceSound();
         DelayedCall(kBeatTime, [this, closeUp] {
-            SetActive(closeUp, false);
+            Show(closeUp, false);
             DoEventFlow();
         });
         return;
@@ -244,15 +240,15 @@ void StoryLaunchAlert::DoEventFlow_loadedRes(const StoryEventConfig& eventConfig
 }
 
 void StoryLaunchAlert::SetContinueBtnActive(float delayTime) {
-    SetActive(continueBtn, false);
-    DelayedCall(delayTime, [this] { SetActive(continueBtn, true); });
+    Show(continueBtn, false);
+    DelayedCall(delayTime, [this] { Show(continueBtn, true); });
 }
 
 void StoryLaunchAlert::ShowDialogUI(const StoryEventConfig& eventConfig) {
     SetContinueBtnActive(eventIntervalTime);
-    SetActive(sceneAsideUI, false);
-    SetActive(asideSelfRoleImg, false);
-    SetActive(asideFrontBg, false);
+    Show(sceneAsideUI, false);
+    Show(asideSelfRoleImg, false);
+    Show(asideFrontBg, false);
     if (StoryDialogBoxUI* box = dialogBoxUI.Get()) {
         box->SetConfig(eventConfig);
         box->ShowAnim();
@@ -276,9 +272,9 @@ void StoryLaunchAlert::ShowDialogUI(const StoryEventConfig& eventConfig) {
 
 void StoryLaunchAlert::ShowSceneAside(const StoryEventConfig& eventConfig) {
     SetContinueBtnActive(eventIntervalTime);
-    SetActive(otherRole, false);
-    SetActive(dialogBoxUI, false);
-    SetActive(sceneAsideUI, true);
+    Show(otherRole, false);
+    Show(dialogBoxUI, false);
+    Show(sceneAsideUI, true);
     if (Image* front = asideFrontBg.Get()) {
         front->GetNode().SetActive(true);
         AssetUEx::LoadSprite(*front, *this, ResScaleU::GetStoryBgPath(eventConfig.bgId), kAsideFront, {}, true);
@@ -309,14 +305,14 @@ void StoryLaunchAlert::RefreshStoryBg(const std::string& bgId) {
 }
 
 void StoryLaunchAlert::OnClickContinue() {
-    SetActive(continueBtn, false);
+    Show(continueBtn, false);
     SetActive(selfBag.Get(), false);
     StoryLogic& logic = StoryLogic::Instance();
     const int32_t count = static_cast<int32_t>(nowEventConfigList.size());
     if (logic.nowEventIndex >= count) {
         if (handedOver_) return;
         handedOver_ = true;
-        SetActive(skipBtn, false);
+        Show(skipBtn, false);
         StoryData& data = StoryData::Instance();
         data.hasShowLaunchStory = true;
         data.SaveData();
@@ -332,7 +328,7 @@ void StoryLaunchAlert::OnClickContinue() {
         Ref<Image> role = self ? selfRole : otherRole;
         if (Image* image = role.Get())
             TweenEx::LocalMoveToU(&image->GetNode(), self ? selfRoleHidePos : otherRoleHidePos, roleMoveTime)
-                .OnComplete([role] { SetActive(role, false); });
+                .OnComplete([role] { Show(role, false); });
     }
     DelayedCall(eventIntervalTime, [this] { DoEventFlow(); });
 }
@@ -341,8 +337,8 @@ void StoryLaunchAlert::OnClickSkip() {
     if (handedOver_) return;
     handedOver_ = true;
     CancelAllTween();
-    SetActive(skipBtn, false);
-    SetActive(continueBtn, false);
+    Show(skipBtn, false);
+    Show(continueBtn, false);
     StoryData& data = StoryData::Instance();
     data.hasShowLaunchStory = true;
     data.SaveData();

@@ -19,6 +19,7 @@
 #include "meta/dress/story/StoryLaunchAlert.h"
 #include "meta/dress/story/StorySceneAlert.h"
 #include "services/EventMgr.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 
@@ -48,16 +49,6 @@ constexpr std::string_view kMessageSound = "MainScene/Story_Message";
 
 void SetActive(Node* node, bool active) {
     if (node) node->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const Ref<T>& part, bool active) {
-    if (T* live = part.Get()) {
-        if constexpr (std::is_same_v<T, Node>)
-            live->SetActive(active);
-        else
-            live->GetNode().SetActive(active);
-    }
 }
 
 void SetLabel(Node* root, std::string_view path, const std::string& text) {
@@ -122,9 +113,9 @@ void StoryPhoneAlert::Start() {
     group.alpha = 0;
     TweenEx::FadeToU(&group, 1, kFadeTime).OnComplete(*this, [this] { OnFadedIn(); });
 
-    SetActive(otherDialogUI, false);
-    SetActive(selfDialogUI, false);
-    SetActive(continueBtn, false);
+    Show(otherDialogUI, false);
+    Show(selfDialogUI, false);
+    Show(continueBtn, false);
     StoryLogic& logic = StoryLogic::Instance();
     nowEventConfigList = logic.GetNowEvenConfigList();
     const std::string wallpaperName =
@@ -177,7 +168,7 @@ void StoryPhoneAlert::DoEventFlow() {
     if (!hasShowDesktopUI) {
         hasShowDesktopUI = true;
         if (event.roleId == StoryRoleId::Emily) {
-            SetActive(desktopRoot, false);
+            Show(desktopRoot, false);
             PrepareChatHeader(static_cast<StoryRoleId>(StrU::ToInt(event.extStr)));
             ShowChatApp();
         } else {
@@ -189,7 +180,7 @@ void StoryPhoneAlert::DoEventFlow() {
     ++logic.nowEventIndex;
     AddBubble(event);
     if (StoryU::HasButtonMark(event))
-        DelayedCall(kContinueDelay, [this] { SetActive(continueBtn, true); });
+        DelayedCall(kContinueDelay, [this] { Show(continueBtn, true); });
     else
         DelayedCall(kBubbleInterval, [this] { DoEventFlow(); });
 }
@@ -249,10 +240,10 @@ void StoryPhoneAlert::AddBubble(const StoryEventConfig& event) {
 void StoryPhoneAlert::OnClickCheck() {
     if (Node* desktop = desktopRoot.Get()) {
         Ref<Node> target(desktop);
-        TweenEx::FadeToU(&GroupOf(*desktop), 0, kFadeTime).OnComplete([target] { SetActive(target, false); });
+        TweenEx::FadeToU(&GroupOf(*desktop), 0, kFadeTime).OnComplete([target] { Show(target, false); });
     }
     checkPulse_.Kill();
-    SetActive(checkBtn, false);
+    Show(checkBtn, false);
     ShowChatApp();
     DoEventFlow();
 }
@@ -266,7 +257,7 @@ void StoryPhoneAlert::OnClickSpeed() {
     // A friend's message still waiting on the home screen is opened by its own button.
     if (checkBtn && checkBtn->GetNode().ActiveSelf()) return;
     if (StoryU::HasButtonMark(*nowEventConfig)) {
-        SetActive(continueBtn, true);
+        Show(continueBtn, true);
         return;
     }
     CancelAllTween();
@@ -274,7 +265,7 @@ void StoryPhoneAlert::OnClickSpeed() {
 }
 
 void StoryPhoneAlert::OnClickContinue() {
-    SetActive(continueBtn, false);
+    Show(continueBtn, false);
     if (StoryLogic::Instance().nowEventIndex < static_cast<int32_t>(nowEventConfigList.size()))
         ToStorySceneAlert();
     else
@@ -290,7 +281,7 @@ void StoryPhoneAlert::ToStorySceneAlert() {
 void StoryPhoneAlert::OnStoryClose() {
     if (closing_) return;
     closing_ = true;
-    SetActive(skipBtn, false);
+    Show(skipBtn, false);
     CanvasGroup& group = GroupOf(GetNode());
     group.alpha = 1;
     TweenEx::FadeToU(&group, 0, kFadeTime).OnComplete(*this, [this] {

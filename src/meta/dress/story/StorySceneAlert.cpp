@@ -21,6 +21,7 @@
 #include "meta/dress/StoryU.h"
 #include "meta/dress/story/StoryLaunchAlert.h"
 #include "meta/dress/story/StoryPhoneAlert.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/tween/TweenMakeU.h"
 
@@ -58,16 +59,6 @@ bool IsEmptyStage(int32_t id) { return id >= 5212 && id <= 5215; }
 
 void SetActive(Node* node, bool active) {
     if (node) node->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const Ref<T>& part, bool active) {
-    if (T* live = part.Get()) {
-        if constexpr (std::is_same_v<T, Node>)
-            live->SetActive(active);
-        else
-            live->GetNode().SetActive(active);
-    }
 }
 
 void SetScale(Node* node, float scale) {
@@ -127,8 +118,8 @@ void StorySceneAlert::Start() {
         !launchOpen)
         AudioMgr::PlayMusic(kMusic, 1, 0);
     DressCharacter();
-    if (DebugMgr::IsReleaseMode()) SetActive(debugPreStepBtn, false);
-    if (logic.skipInStoryLaunch) SetActive(skipBtn, false);
+    if (DebugMgr::IsReleaseMode()) Show(debugPreStepBtn, false);
+    if (logic.skipInStoryLaunch) Show(skipBtn, false);
 }
 
 void StorySceneAlert::OnFadedIn() {
@@ -169,9 +160,9 @@ void StorySceneAlert::DoEventFlow() {
 }
 
 void StorySceneAlert::ShowDialogUI(const StoryEventConfig& eventConfig) {
-    SetActive(blackAsideRoot, false);
-    SetActive(sceneAsideUI, false);
-    SetActive(storyBgImg, true);
+    Show(blackAsideRoot, false);
+    Show(sceneAsideUI, false);
+    Show(storyBgImg, true);
     if (StoryDialogBoxUI* box = dialogBoxUI.Get()) {
         box->SetConfig(eventConfig);
         box->ShowAnim();
@@ -203,16 +194,16 @@ void StorySceneAlert::ShowDialogUI(const StoryEventConfig& eventConfig) {
     SetActive(holder, true);
     preTalkRoleId = eventConfig.roleId;
     if (IsEmptyStage(eventConfig.id)) {
-        SetActive(selfRole, false);
-        SetActive(otherRole, false);
+        Show(selfRole, false);
+        Show(otherRole, false);
     }
 }
 
 void StorySceneAlert::ShowBlackAside() {
-    SetActive(dialogBoxUI, false);
-    SetActive(sceneAsideUI, false);
-    SetActive(blackAsideRoot, true);
-    SetActive(storyBgImg, false);
+    Show(dialogBoxUI, false);
+    Show(sceneAsideUI, false);
+    Show(blackAsideRoot, true);
+    Show(storyBgImg, false);
     preTalkRoleId = StoryRoleId::None;
     const std::string text = TextU::GetText(nowEventConfig.textId);
     if (Node* root = blackAsideRoot.Get())
@@ -238,10 +229,10 @@ void StorySceneAlert::ShowBlackAside() {
 }
 
 void StorySceneAlert::ShowSceneAside() {
-    SetActive(dialogBoxUI, false);
-    SetActive(blackAsideRoot, false);
-    SetActive(sceneAsideUI, true);
-    SetActive(storyBgImg, true);
+    Show(dialogBoxUI, false);
+    Show(blackAsideRoot, false);
+    Show(sceneAsideUI, true);
+    Show(storyBgImg, true);
     preTalkRoleId = StoryRoleId::None;
     const StoryEventConfig event = nowEventConfig;
     float textDelay = 0;
@@ -269,7 +260,7 @@ void StorySceneAlert::ShowSceneAside() {
             if (RectTransform* box = BoxOf(figure)) box->SetAnchoredPosition(at);
             figure->SetActive(true);
         }
-    SetActive(avatarAnimRoot, false);
+    Show(avatarAnimRoot, false);
     if (event.id == kAvatarEvent) FlyAvatar();
 }
 
@@ -304,7 +295,7 @@ void StorySceneAlert::FlyAvatar() {
 }
 
 void StorySceneAlert::TakePhoto() {
-    SetActive(dialogBoxUI, false);
+    Show(dialogBoxUI, false);
     if (Node* self = selfRole.Get()) {
         TweenEx::KillTweensU(self);
         SetScale(self, selfRolePhotoScale);
@@ -320,9 +311,9 @@ void StorySceneAlert::TakePhoto() {
             TweenEx::FadeToU(target.Get(), 0, kPhotoFlashTime).SetDelay(kPhotoFlashBackDelay);
         });
     }
-    SetActive(continueBtn, false);
+    Show(continueBtn, false);
     DelayedCall(kPhotoTime, [this] {
-        SetActive(continueBtn, true);
+        Show(continueBtn, true);
         if (Node* self = selfRole.Get()) {
             SetScale(self, StoryU::GetStoryRoleScale_AdaptScreen());
             self->SetLocalPosition(selfRoleHidePos);
@@ -334,13 +325,13 @@ void StorySceneAlert::TakePhoto() {
 
 void StorySceneAlert::SetContinueBtnActive(float delayTime) {
     if (nowEventConfig.type == StoryEventType::Photo) return;
-    SetActive(continueBtn, false);
+    Show(continueBtn, false);
     if (StoryU::HasButtonMark(nowEventConfig)) {
-        SetActive(dressBtn, true);
+        Show(dressBtn, true);
         ResetCharacter();
         return;
     }
-    DelayedCall(delayTime, [this] { SetActive(continueBtn, true); });
+    DelayedCall(delayTime, [this] { Show(continueBtn, true); });
 }
 
 void StorySceneAlert::RefreshStoryBg(const std::string& bgId) {
@@ -352,7 +343,7 @@ void StorySceneAlert::RefreshStoryBg(const std::string& bgId) {
 }
 
 void StorySceneAlert::OnClickContinue() {
-    SetActive(continueBtn, false);
+    Show(continueBtn, false);
     eventIntervalTime = 0.5f;
     if (autoClickDelay) CancelAllTween();
     StoryLogic& logic = StoryLogic::Instance();
@@ -374,13 +365,13 @@ void StorySceneAlert::OnClickContinue() {
         if (current == StoryRoleId::Emily) {
             Ref<Node> self = selfRole;
             TweenEx::LocalMoveToU(self.Get(), selfRoleHidePos, roleMoveTime).OnComplete([self] {
-                SetActive(self, false);
+                Show(self, false);
             });
         } else if (Image* other = otherRole.Get()) {
             Ref<Image> role = otherRole;
             TweenEx::LocalMoveToU(&other->GetNode(), otherRoleHidePos + StoryU::GetRoleTalkPosOffset(current),
                                   roleMoveTime)
-                .OnComplete([role] { SetActive(role, false); });
+                .OnComplete([role] { Show(role, false); });
         }
     }
     DelayedCall(eventIntervalTime, [this] { DoEventFlow(); });
@@ -391,9 +382,9 @@ void StorySceneAlert::OnClickDress() { OnStoryClose(); }
 void StorySceneAlert::OnStoryClose() {
     if (closing_) return;
     closing_ = true;
-    SetActive(skipBtn, false);
-    SetActive(continueBtn, false);
-    SetActive(dressBtn, false);
+    Show(skipBtn, false);
+    Show(continueBtn, false);
+    Show(dressBtn, false);
     CanvasGroup* group = GetNode().Get<CanvasGroup>();
     if (!group) group = &GetNode().Add<CanvasGroup>();
     group->alpha = 1;

@@ -54,11 +54,6 @@ struct WaterWindowState {
 
 WaterChallegeData& Record() { return WaterChallegeData::Instance(); }
 
-template <typename T>
-void ShowOf(const Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
-
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);
 }
@@ -223,7 +218,7 @@ void WaterChallendeAlert::MakePiersAndObstacle() {
 void WaterChallendeAlert::OnEnable() {
     Super::OnEnable();
     Show(tapToContinue, false);
-    ShowOf(tapToContinueBtn, false);
+    Show(tapToContinueBtn, false);
     LayOutForScreen();
     if (Node* top = TopAnimRoot.Get()) {
         RectTransform::Of(*top).SetAnchoredPosition({0.0f, kTopSlideFrom});
@@ -320,7 +315,7 @@ void WaterChallendeAlert::ShowPage(bool win) {
 }
 
 void WaterChallendeAlert::PrepareContinue(const Ref<ButtonEx>& hiddenClose) {
-    ShowOf(hiddenClose, false);
+    Show(hiddenClose, false);
     if (Node* prompt = tapToContinue.Get()) {
         prompt->SetLocalScale(0.0f);
         prompt->SetActive(true);
@@ -346,8 +341,8 @@ void WaterChallendeAlert::StartCountdown() {
 }
 
 void WaterChallendeAlert::OnEnd() {
-    ShowOf(timeTex, false);
-    ShowOf(finishTex, true);
+    Show(timeTex, false);
+    Show(finishTex, true);
 }
 
 void WaterChallendeAlert::SetOpenType(Type type) {
@@ -372,13 +367,13 @@ void WaterChallendeAlert::SetOpenType(Type type) {
         }
         case Type::WinStepAnim: {
             ShowPage(true);
-            ShowOf(infoBtn, false);
+            Show(infoBtn, false);
             PrepareContinue(winCloseBtn);
             if (CanvasGroup* group = headsGroup.Get()) group->alpha = 0;
             if (_curStep > kLastStage - 1) {
                 SetText(winMsgTex, TextU::GetText("2016041"));
-                ShowOf(timeTex, false);
-                ShowOf(finishTex, true);
+                Show(timeTex, false);
+                Show(finishTex, true);
             } else {
                 SetText(winMsgTex, TextU::GetText("2016051"));
                 StartCountdown();
@@ -424,8 +419,8 @@ void WaterChallendeAlert::SetOpenType(Type type) {
             SetText(stepTex, OutOf(kLastStage, kLastStage));
             SetText(playerTex,
                     OutOf(water.GetWaterChallengeStepWinPlayerCountList(kLastStage), WaterChallegeData::kPlayerCount));
-            ShowOf(timeTex, false);
-            ShowOf(finishTex, true);
+            Show(timeTex, false);
+            Show(finishTex, true);
             break;
         case Type::StaticLose:
         case Type::StaticTimeOutLose:
@@ -533,7 +528,7 @@ void WaterChallendeAlert::ShowContinueBtn() {
             prompt->SetLocalScale(0.0f);
             prompt->SetActive(true);
         }
-        ShowOf(tapToContinueBtn, true);
+        Show(tapToContinueBtn, true);
         TweenEx::ScaleToU(tapToContinue.Get(), 1.0f, kPromptGrow).SetEase(Ease::OutBack);
         if (Button* button = tapToContinueBtn.Get()) button->interactable = true;
     });

@@ -24,11 +24,6 @@ constexpr float kEndCheckEvery = 1.0f;
 
 WaterChallegeData& Record() { return WaterChallegeData::Instance(); }
 
-template <typename T>
-void ShowOf(const Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
-
 void RefreshEntry() { ObserverMgr::Notify_WithArray("UpdateActivityBtn_WithoutCheck", kModule); }
 
 }  // namespace
@@ -100,9 +95,9 @@ void WaterChallengeJoinAlert::OnCDEnd() {
 }
 
 void WaterChallengeJoinAlert::ShowFinish() {
-    ShowOf(finishTex, true);
-    ShowOf(cdTex, false);
-    ShowOf(AdSkip_CD, false);
+    Show(finishTex, true);
+    Show(cdTex, false);
+    Show(AdSkip_CD, false);
     Show(AdLoading, false);
 }
 

@@ -42,6 +42,7 @@
 #include "services/ads/ADNormalMgr.h"
 #include "services/ads/ADU.h"
 #include "ui/DifficultyUIU.h"
+#include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/widgets/TimeLabels.h"
 
@@ -79,15 +80,6 @@ std::vector<std::shared_ptr<LevelTarget>> ShownGoals(const LevelConfig& cfg) {
     for (const auto& target : cfg.levelTargetConfig->levelTargetList)
         if (target && target->targetType != LevelTargetType::None) goals.push_back(target);
     return goals;
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (Node* n = node.Get()) n->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (T* c = component.Get()) c->GetNode().SetActive(active);
 }
 
 void SetText(const Ref<Label>& label, const std::string& text) {
@@ -188,7 +180,7 @@ void GameStartAlert::Init(const std::shared_ptr<LevelConfig>& cfg, bool restart,
     if (cfg) levelId = cfg->levelId;
     isRestart = restart;
     isFormGetStar = formGetStar;
-    SetActive(adRewardBg, false);
+    Show(adRewardBg, false);
     isShowWinningStreak = isRestart && WinningStreakLogic::Instance().IsModuleOpen();
     isShowNewFriendTask = !isShowWinningStreak && NewFriendTaskLogic::Instance().IsModuleOpen();
 
@@ -199,11 +191,11 @@ void GameStartAlert::Init(const std::shared_ptr<LevelConfig>& cfg, bool restart,
         SetText(playBtnText, TextU::GetText("1001007"));
         SetText(playSmallBtnText, TextU::GetText("1001025"));
         UpdateBuntton();
-        SetActive(levelFailGo, true);
-        SetActive(levelTargetGo, false);
+        Show(levelFailGo, true);
+        Show(levelTargetGo, false);
         const bool endless = TimeU::Now() < PlayerData::Instance().LifeEndlessEndTime();
-        SetActive(levelFail_LifeEndlessGo, endless);
-        SetActive(levelFail_LifeBrokenGo, !endless);
+        Show(levelFail_LifeEndlessGo, endless);
+        Show(levelFail_LifeBrokenGo, !endless);
         SetText(levelFail_Text, TextU::GetText("2001018"));
         if (playFileSound) {
             AudioMgr::PlaySound(kFailedSound);
@@ -215,8 +207,8 @@ void GameStartAlert::Init(const std::shared_ptr<LevelConfig>& cfg, bool restart,
         SetText(playBtnText, TextU::GetText("1001001"));
         SetText(playSmallBtnText, TextU::GetText("1001001"));
         UpdateBuntton();
-        SetActive(levelFailGo, false);
-        SetActive(levelTargetGo, true);
+        Show(levelFailGo, false);
+        Show(levelTargetGo, true);
         CreateLevelTarget();
     }
 
@@ -289,22 +281,22 @@ void GameStartAlert::UpdateLevelReward() {
 }
 
 void GameStartAlert::UpdateState() {
-    SetActive(RestartWinningStreak, false);
+    Show(RestartWinningStreak, false);
     if (isShowWinningStreak) ShowRetryStreak();
     const bool streakOpen = WinningStreakLogic::Instance().IsModuleOpen();
     if (!isShowWinningStreak && isShowNewFriendTask) ShowNewFriendTask();
     const bool isCoin = DifficultyOf(levelConfig) == LevelDifficultyType::Coin && levelConfig;
     if (isCoin) {
-        SetActive(AreaCoinLv, true);
-        SetActive(AreaNormal, false);
-        SetActive(AreaWinningStreak, false);
+        Show(AreaCoinLv, true);
+        Show(AreaNormal, false);
+        Show(AreaWinningStreak, false);
         return;
     }
-    SetActive(AreaCoinLv, false);
+    Show(AreaCoinLv, false);
     // The streak box of a normal start belongs to the streak feature; with it closed the normal area shows.
     const bool s = !isShowWinningStreak && !isRestart && streakOpen;
-    SetActive(AreaNormal, !s);
-    SetActive(AreaWinningStreak, s);
+    Show(AreaNormal, !s);
+    Show(AreaWinningStreak, s);
     if (s) ShowStreakBox();
 }
 
@@ -339,7 +331,7 @@ void GameStartAlert::ShowStreakBox() {
     constexpr int32_t kStages = 3;
     // A count below 0 is a streak switched off; the box then waits at its empty stage.
     const int32_t count = std::clamp(WinningStreakData::Instance().WinningStreakCount, 0, kStages);
-    SetActive(winningStreakStarEff, count > 0);
+    Show(winningStreakStarEff, count > 0);
     if (ProgressEx* bar = winningStreakProgress.Get()) bar->SetData(count, kStages);
     if (Image* gift = winningStreakGift.Get())
         AssetUEx::LoadSprite(*gift, *this, kStreakFolder, fmt::format("box{}", count), {});
@@ -359,7 +351,7 @@ void GameStartAlert::ShowRetryStreak() {
     if (Image* bg = RestartWinningStreakBg.Get())
         AssetUEx::LoadSprite(*bg, *this, kStreakFolder, DifficultyUIU::GetWSBGName(d), {});
     if (Label* words = RestartWinningBottomTxt.Get()) words->color = ColorU::GetBannerTextColor(d);
-    SetActive(RestartWinningStreak, true);
+    Show(RestartWinningStreak, true);
     const WinningStreakData& streak = WinningStreakData::Instance();
     const int32_t pre = streak.WinningStreakPreCount;
     if (pre < 0) return;
@@ -375,7 +367,7 @@ void GameStartAlert::ShowRetryStreak() {
     DelayedCall(kChangeDelay, [self, count] {
         GameStartAlert* window = self.Get();
         if (!window) return;
-        SetActive(window->RestartWinningStreakEff, true);
+        Show(window->RestartWinningStreakEff, true);
         if (Node* box = window->RestartWinningStreakBox.Get()) {
             // A little squash, as the box takes the blow.
             box->SetLocalScale(glm::vec3(1.0f));
@@ -443,7 +435,7 @@ void GameStartAlert::OnEnable() {
     ObserverMgr::Add("GameStart_Close", this, &GameStartAlert::OnCloseSelf);
     ObserverMgr::Add("GameStart_RefreshStartItem", this, &GameStartAlert::OnRefreshStartItem);
     ObserverMgr::Add("Pause_BackAfterOpenWebview", this, &GameStartAlert::OnPauseBack);
-    SetActive(guideFingerSke, PlayerData::Instance().MaxUnlockLevelId() <= kGuideFingerLevel);
+    Show(guideFingerSke, PlayerData::Instance().MaxUnlockLevelId() <= kGuideFingerLevel);
 }
 
 void GameStartAlert::OnDisable() {
@@ -558,10 +550,10 @@ void GameStartAlert::UpdateBuntton() {
 void GameStartAlert::ShowBtn(GameStartAlertBtnStatus state) {
     btnStatus = state;
     const bool ad = state == GameStartAlertBtnStatus::FreeAdPlay;
-    SetActive(playButton, !ad);
-    SetActive(playSmallButton, ad);
-    SetActive(adSmallButton, ad);
-    SetActive(adSmallButton_B, false);
+    Show(playButton, !ad);
+    Show(playSmallButton, ad);
+    Show(adSmallButton, ad);
+    Show(adSmallButton_B, false);
 }
 
 void GameStartAlert::OnAdSpecialButton() {
@@ -577,7 +569,7 @@ void GameStartAlert::OnAdSpecialButton() {
         if (!window) return;
         AudioMgr::StopAllSound();
         ObserverMgr::Notify("HelpScene_Hide");
-        SetActive(window->adRewardBg, true);
+        Show(window->adRewardBg, true);
         // The backdrop and the music go with the ad whether or not it paid out, so a video closed early, or one that
         // the network would not show after all, leaves the window usable and the screen not silent.
         if (!ADMgr::ShowRV("GSFreeSpecial", OwnedCallback<>(*window, [window] { window->OnAdSpecialRVReward(); }),
@@ -604,7 +596,7 @@ void GameStartAlert::OnAdSpecialRVClosed() {
 }
 
 void GameStartAlert::OnAdSpecialRVGone() {
-    SetActive(adRewardBg, false);
+    Show(adRewardBg, false);
     AudioMgr::FadeInMusic(0);
 }
 
@@ -627,7 +619,7 @@ void GameStartAlert::OnAdSpecialRVReward() {
     const int itemId = adReward->itemId;
     mgr->ShowAlert(std::string(kAdRewardPath), AlertOpenAnim::Play, AlertDim::None,
                    OpenedAs<GameStartAdRewardAlert>(*this, [this, itemId](GameStartAdRewardAlert& reveal) {
-                       SetActive(adRewardBg, false);
+                       Show(adRewardBg, false);
                        reveal.Init(itemId, [self = Ref<GameStartAlert>(this)] {
                            if (GameStartAlert* window = self.Get()) window->StartGame_(true);
                        });
@@ -663,7 +655,7 @@ void GameStartAlert::OnPauseBack() {
         GameStartAlert* window = self.Get();
         AlertMgr* mgr = AlertMgr::Instance();
         if (!window || (mgr && mgr->GetAlert(std::string(kAdRewardPath)))) return;
-        SetActive(window->adRewardBg, false);
+        Show(window->adRewardBg, false);
     });
 }
 
