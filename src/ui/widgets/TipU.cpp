@@ -3,8 +3,8 @@
 #include "core/CoreState.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/RectTransform.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/widgets/RichTextEx.h"
 

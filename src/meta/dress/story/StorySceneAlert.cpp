@@ -364,9 +364,7 @@ void StorySceneAlert::OnClickContinue() {
     if (next != current && current != StoryRoleId::None && nowEventConfig.type == StoryEventType::SceneTalk) {
         if (current == StoryRoleId::Emily) {
             Ref<Node> self = selfRole;
-            TweenEx::LocalMoveToU(self.Get(), selfRoleHidePos, roleMoveTime).OnComplete([self] {
-                Show(self, false);
-            });
+            TweenEx::LocalMoveToU(self.Get(), selfRoleHidePos, roleMoveTime).OnComplete([self] { Show(self, false); });
         } else if (Image* other = otherRole.Get()) {
             Ref<Image> role = otherRole;
             TweenEx::LocalMoveToU(&other->GetNode(), otherRoleHidePos + StoryU::GetRoleTalkPosOffset(current),
