@@ -11,6 +11,9 @@
 // The fall: the refill names the element's next cell with AddTargetMovePoint; the element then moves itself every
 // frame (in slices of at most 1/60 s, at most ten a frame), asks the refill for the cell after while it moves, hands
 // over the cells it passes and lands with a bounce, or a sway after a diagonal step, played on its "root" child.
+// A step from a portal's entry to its exit is as long as a step to the next cell: the element sinks out through the
+// entry's far edge for the first half, shrinking so that it never reaches past that edge, and rises in through the
+// exit's near edge for the second; it is never drawn between the two cells.
 //
 // A pooled element is only inactive: delayed actions that captured one compare returnToPoolTimes, which rises at
 // every hand-back, and do nothing when it changed.
@@ -25,6 +28,7 @@
 namespace vr {
 
 class Node;
+class Tile;
 class SkySprite;
 struct MatchLine;
 
@@ -242,8 +246,13 @@ protected:
 
 private:
     void DropStep(float dt);
-    // Moves towards the current point by up to distance; the distance actually moved.
+    // Moves towards the current point by up to distance, through a portal when the step is one; the distance
+    // actually moved.
     float MoveTowardsPoint(float distance);
+    float MoveThroughPortal(float distance, const Tile& entry, const Tile& exit);
+    // The entry of a portal whose exit is the current point, when the element stands at that entry.
+    const Tile* PortalEntryOfStep() const;
+    void ShowPortalShrink(float scale);
     void PlaceCarried(glm::vec3 localPosition);
     void EndFall();
     void Sway(float sign, float angle, float duration, float depth);
@@ -255,6 +264,8 @@ private:
     bool _isGuest = false;
     int _currentMovePointIndex = -1;
     int nextMovePointIndex = -1;
+    // How far the element has gone along its step through a portal, from the entry's centre; 0 off such a step.
+    float portalTravelled = 0.0f;
 
     // Developer watchdog: when each condition began (0 while it does not hold).
     float debugLockSince_ = 0, debugHpApartSince_ = 0, debugMoveSince_ = 0, debugOffBoardSince_ = 0;

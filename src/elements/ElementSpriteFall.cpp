@@ -18,6 +18,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vr {
@@ -40,6 +41,16 @@ void SetSwapFlag(ElementSprite& element, bool swapping) {
     if (element.isExchanging == swapping) return;
     element.isExchanging = swapping;
     TileMgr::NoteChange();
+}
+
+// The unit step on the board of a piece travelling in a direction.
+glm::vec3 Toward(DirectionType direction) {
+    switch (direction) {
+        case DirectionType::Up: return {0.0f, 1.0f, 0.0f};
+        case DirectionType::Left: return {-1.0f, 0.0f, 0.0f};
+        case DirectionType::Right: return {1.0f, 0.0f, 0.0f};
+        default: return {0.0f, -1.0f, 0.0f};
+    }
 }
 
 void PlayCloudDrop(int tileIndex) {
@@ -140,6 +151,7 @@ void ElementSprite::AddTargetMovePoint(int target, bool, const std::vector<Ref<E
     }
     if (_currentMovePointIndex == -1) {
         _currentMovePointIndex = target;
+        portalTravelled = 0.0f;
         OnDropingToIndexChanged();
         if (Tile* tile = TileMgr::GetTile(target)) {
             tile->fillingElement = this;
@@ -172,7 +184,42 @@ void ElementSprite::PlaceCarried(glm::vec3 localPosition) {
         if (ElementSprite* object = carried.Get()) object->GetNode().SetLocalPosition(localPosition);
 }
 
+const Tile* ElementSprite::PortalEntryOfStep() const {
+    const Tile* at = TileMgr::GetTile(tileIndex);
+    if (!at || !at->isPortalEnter || !at->portalExitTile) return nullptr;
+    return at->portalExitTile->tileIndex == _currentMovePointIndex ? at : nullptr;
+}
+
+void ElementSprite::ShowPortalShrink(float scale) {
+    GetNode().SetLocalScale(_isHidden ? 0.0f : scale);
+    for (const auto& carried : dropBindObjList)
+        if (ElementSprite* object = carried.Get()) object->ShowPortalShrink(scale);
+}
+
+float ElementSprite::MoveThroughPortal(float distance, const Tile& entry, const Tile& exit) {
+    // The step is one cell long, like a plain one: half of it out of the entry, half into the exit. The element
+    // shrinks towards the edge it crosses so that its far side stays on that edge.
+    const float length = QMC::kTileSizeY;
+    const float half = length * 0.5f;
+    const float before = portalTravelled;
+    portalTravelled = std::min(length, portalTravelled + std::max(0.0f, distance));
+    glm::vec3 at;
+    float away;
+    if (portalTravelled < half) {
+        at = MapU::GetTilePosition_Local(entry.tileIndex) + Toward(entry.moveDirection2) * portalTravelled;
+        away = portalTravelled;
+    } else {
+        away = length - portalTravelled;
+        at = MapU::GetTilePosition_Local(exit.tileIndex) - Toward(exit.moveDirection1) * away;
+    }
+    GetNode().SetLocalPosition(at);
+    PlaceCarried(at);
+    ShowPortalShrink(1.0f - away / half);
+    return portalTravelled - before;
+}
+
 float ElementSprite::MoveTowardsPoint(float distance) {
+    if (const Tile* entry = PortalEntryOfStep()) return MoveThroughPortal(distance, *entry, *entry->portalExitTile);
     const glm::vec3 from = GetNode().LocalPosition();
     const glm::vec3 to = MapU::GetTilePosition_Local(_currentMovePointIndex);
     const float left = glm::length(to - from);
@@ -225,6 +272,7 @@ void ElementSprite::DropStep(float dt) {
     for (const auto& carried : dropBindObjList)
         if (ElementSprite* object = carried.Get()) object->ChangeByDropBind(arrived);
     tileIndex = arrived;
+    portalTravelled = 0.0f;
 
     if (nextMovePointIndex == -1) {
         if (tile) {
@@ -252,6 +300,8 @@ void ElementSprite::DropStep(float dt) {
 
 void ElementSprite::EndFall() {
     TileMgr::NoteChange();
+    if (portalTravelled > 0.0f) ShowPortalShrink(1.0f);
+    portalTravelled = 0.0f;
     _currentMovePointIndex = -1;
     nextMovePointIndex = -1;
     isDropMoving = false;

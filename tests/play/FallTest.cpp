@@ -4,6 +4,7 @@
 #include "board/grid/MapU.h"
 #include "core/CoreState.h"
 #include "core/MotionTuning.h"
+#include "core/QMC.h"
 #include "debug/DebugMgr.h"
 #include "elements/main/JewelSprite.h"
 #include "play/BirthU.h"
@@ -163,6 +164,82 @@ TEST_F(FallTest, APortalSendsItsEntrysPieceToItsExitAndElseDownItsOwnColumn) {
     JewelSprite& blocked = Put(3, 2);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(At_(10, 2), &blocked);
+}
+
+// Frames from a piece resting on its cell setting off to its arrival on the next cell of its way; each frame
+// of that step is handed to look.
+int FramesOfFirstStep(LevelLogic& logic, World& world, ElementSprite& piece, const std::function<void()>& look) {
+    const int start = piece.tileIndex;
+    int frames = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        logic.passTime = static_cast<float>(world.Clock().time);
+        logic.CheckGenAndMove();
+        const bool moving = piece.isDropMoving;
+        world.Tick(1.0f / 60.0f);
+        if (!moving) continue;
+        ++frames;
+        if (piece.tileIndex != start) return frames;
+        look();
+    }
+    return -1;
+}
+
+TEST_F(FallTest, APieceGoesThroughAPortalInsideItsTwoCellsAndAsFastAsThroughOneCell) {
+    logic_ = &Build(test::FullBoard());
+    JewelSprite& plain = Put(3, 2);
+    const int oneCell = FramesOfFirstStep(*logic_, world_, plain, [] {});
+    ASSERT_GT(oneCell, 2);
+    // Each board below is built afresh, in a world without the last one.
+    auto clear = [this](ElementSprite& piece) {
+        world_.DestroyImmediate(piece.GetNode());
+        world_.DestroyImmediate(logic_->GetNode());
+        TileMgr::Destroy();
+    };
+    clear(plain);
+
+    struct Way {
+        const char* name;
+        int entry, exit;
+        std::vector<std::string> fall;
+    };
+    const std::vector<std::string> upward(11, ",,,,,,11,,");
+    const Way kWays[] = {
+        {"down into down", 3002, 7005, {}},
+        {"right into down", 5000, 1007, {"", "", "", "", "", "44,,,,,,,,"}},
+        {"down into up", 2002, 8006, upward},
+        {"left into left", 4008, 6001, {"", "", "", "", "33,33,33,33,33,33,33,33,33", "", "33,33,33,33,33,33,33,33,33"}},
+    };
+    const float half = QMC::kTileSizeX / 2;
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.name);
+        const std::string portal = R"("portalConfigList": [{"enterTileIndex": )" + std::to_string(way.entry) +
+                                   R"(, "exitTileIndex": )" + std::to_string(way.exit) + "}],";
+        logic_ = &Build(test::FullBoard({}, test::FallRows(way.fall) + portal));
+        ASSERT_TRUE(At(way.entry / 1000, way.entry % 1000).isPortalEnter);
+        JewelSprite& piece = Put(way.entry / 1000, way.entry % 1000);
+        int outside = 0, inEntry = 0, inExit = 0;
+        auto within = [half](glm::vec3 at, float extent, int cell) {
+            const glm::vec3 centre = MapU::GetTilePosition_Local(cell);
+            return std::abs(at.x - centre.x) + extent <= half + 1e-4f && std::abs(at.y - centre.y) + extent <= half + 1e-4f;
+        };
+        const int frames = FramesOfFirstStep(*logic_, world_, piece, [&] {
+            const glm::vec3 at = piece.GetNode().LocalPosition();
+            const float extent = half * piece.GetNode().LocalScale().x;
+            if (within(at, extent, way.entry))
+                ++inEntry;
+            else if (within(at, extent, way.exit))
+                ++inExit;
+            else
+                ++outside;
+        });
+        EXPECT_EQ(piece.tileIndex, way.exit);
+        EXPECT_EQ(frames, oneCell) << "a step through a portal takes as long as a step to the next cell";
+        EXPECT_EQ(outside, 0) << "drawn outside the entry and the exit";
+        EXPECT_GT(inEntry, 0);
+        EXPECT_GT(inExit, 0);
+        EXPECT_FLOAT_EQ(piece.GetNode().LocalScale().x, 1.0f) << "whole again once through";
+        clear(piece);
+    }
 }
 
 TEST_F(FallTest, ADiagonalSlideTakesOnlyACellThatNothingFeedsStraight) {
