@@ -46,10 +46,14 @@ void SetSwapFlag(ElementSprite& element, bool swapping) {
 // The unit step on the board of a piece travelling in a direction.
 glm::vec3 Toward(DirectionType direction) {
     switch (direction) {
-        case DirectionType::Up: return {0.0f, 1.0f, 0.0f};
-        case DirectionType::Left: return {-1.0f, 0.0f, 0.0f};
-        case DirectionType::Right: return {1.0f, 0.0f, 0.0f};
-        default: return {0.0f, -1.0f, 0.0f};
+        case DirectionType::Up:
+            return {0.0f, 1.0f, 0.0f};
+        case DirectionType::Left:
+            return {-1.0f, 0.0f, 0.0f};
+        case DirectionType::Right:
+            return {1.0f, 0.0f, 0.0f};
+        default:
+            return {0.0f, -1.0f, 0.0f};
     }
 }
 

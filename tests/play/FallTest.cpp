@@ -207,7 +207,10 @@ TEST_F(FallTest, APieceGoesThroughAPortalInsideItsTwoCellsAndAsFastAsThroughOneC
         {"down into down", 3002, 7005, {}},
         {"right into down", 5000, 1007, {"", "", "", "", "", "44,,,,,,,,"}},
         {"down into up", 2002, 8006, upward},
-        {"left into left", 4008, 6001, {"", "", "", "", "33,33,33,33,33,33,33,33,33", "", "33,33,33,33,33,33,33,33,33"}},
+        {"left into left",
+         4008,
+         6001,
+         {"", "", "", "", "33,33,33,33,33,33,33,33,33", "", "33,33,33,33,33,33,33,33,33"}},
     };
     const float half = QMC::kTileSizeX / 2;
     for (const Way& way : kWays) {
@@ -220,7 +223,8 @@ TEST_F(FallTest, APieceGoesThroughAPortalInsideItsTwoCellsAndAsFastAsThroughOneC
         int outside = 0, inEntry = 0, inExit = 0;
         auto within = [half](glm::vec3 at, float extent, int cell) {
             const glm::vec3 centre = MapU::GetTilePosition_Local(cell);
-            return std::abs(at.x - centre.x) + extent <= half + 1e-4f && std::abs(at.y - centre.y) + extent <= half + 1e-4f;
+            return std::abs(at.x - centre.x) + extent <= half + 1e-4f &&
+                   std::abs(at.y - centre.y) + extent <= half + 1e-4f;
         };
         const int frames = FramesOfFirstStep(*logic_, world_, piece, [&] {
             const glm::vec3 at = piece.GetNode().LocalPosition();
