@@ -269,6 +269,9 @@ private:
     bool ExpectNode(const std::string&, const Args& args, std::string& error) {
         std::string want;
         for (size_t i = 2; i < args.size(); ++i) want += (i > 2 ? " " : "") + args[i];
+        // A script is a step a line: "\n" in the value stands for a line break of the text.
+        for (size_t at = want.find("\\n"); at != std::string::npos; at = want.find("\\n", at + 1))
+            want.replace(at, 2, "\n");
         return ProbeNode(s_, args[0], args[1], want, error);
     }
 
@@ -347,7 +350,7 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
     {"release", 1, "release NODE: moves the held finger over a node and lifts it", &Runner::PressOrRelease},
     {"key", 1, "key NAME: presses and releases a key (Escape is Back)", &Runner::Key},
     {"type", 0, "type TEXT: types the text into the focused field", &Runner::Type},
-    {"clock", 1, "clock +SECONDS: moves the device's clock forward", &Runner::Clock},
+    {"clock", 1, "clock +SECONDS: moves the device's clock forward (clock -SECONDS: back)", &Runner::Clock},
     {"restart", 0, "restart: ends the game and starts it again on the same data folder, the clock running on",
      &Runner::Restart},
     {"state", 0, "state: prints the state line (scene, windows, level, coins, stars, lives, what show put up...)",
@@ -360,8 +363,9 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
      &Runner::TextFit},
     {"expect", 2, "expect POINTER VALUE: fails unless the state line holds VALUE at the JSON pointer", &Runner::Expect},
     {"expect-node", 3,
-     "expect-node NODE WHAT VALUE: fails unless the node shows VALUE; WHAT is shown, text (a label at or under it), "
-     "x or y (on the screen, in pixels), scale or Kind.field (a field of its component)",
+     "expect-node NODE WHAT VALUE: fails unless the node shows VALUE; WHAT is shown, text (a label at or under it, \\n "
+     "for a "
+     "line break), x or y (on the screen, in pixels), scale or Kind.field (a field of its component)",
      &Runner::ExpectNode},
     {"show", 1, "show TEMPLATE: puts a template over every window, until hide, play or start", &Runner::Show},
     {"hide", 0, "hide: takes down the templates that show put up", &Runner::Hide},
