@@ -1,6 +1,7 @@
 #include "meta/merge/MergeBoardU.h"
 
 #include "core/StrU.h"
+#include "engine/base/Log.h"
 
 #include <fmt/format.h>
 
@@ -41,7 +42,17 @@ std::string MergeBoardU::BubbleText(int32_t id, int64_t deadlineTicks) {
 std::vector<std::string> MergeBoardU::SplitLayout(std::string_view layout) {
     std::vector<std::string> cells;
     if (!layout.empty()) cells = StrU::Split_ToStrList(layout, "|");
-    cells.resize(kCellCount, "0");
+    const size_t count = kCellCount;
+    if (cells.size() > count) {
+        // A damaged or hand-edited record: the board has no cell for the rest, and its next save leaves them out.
+        std::string past;
+        for (size_t i = count; i < cells.size(); ++i) past += (i > count ? "|" : "") + cells[i];
+        Log::Error(
+            "The merge board's saved layout (MergeShowScore) holds {} cells, {} more than the board: the cells "
+            "past the {}th ({}) are left out",
+            cells.size(), cells.size() - count, count, past);
+    }
+    cells.resize(count, "0");
     return cells;
 }
 

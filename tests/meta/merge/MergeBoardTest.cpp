@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/DesignTables.h"
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -40,6 +43,19 @@ TEST(MergeBoardUTest, CellTextsGiveTheirPieceAndDeadline) {
     EXPECT_EQ(cells[2], "3");
     EXPECT_EQ(cells[29], "0");
     EXPECT_EQ(MergeBoardU::JoinLayout(MergeBoardU::SplitLayout("")).size(), 59u) << "30 zeros, 29 bars";
+}
+
+TEST(MergeBoardUTest, ALayoutLongerThanTheBoardIsCutWithAnErrorNamingWhatIsLeftOut) {
+    test::ExpectLoggedErrors({"holds 32 cells"});
+    std::vector<std::string> texts(30, "1");
+    texts.insert(texts.end(), {"13", "17"});
+    const std::vector<std::string> cells = MergeBoardU::SplitLayout(MergeBoardU::JoinLayout(texts));
+    EXPECT_EQ(cells, std::vector<std::string>(30, "1"));
+    const std::vector<std::string> logged = test::LoggedMessages();
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+        return line.find("MergeShowScore) holds 32 cells, 2 more than the board") != std::string::npos &&
+               line.find("(13|17)") != std::string::npos;
+    })) << "the error names the record and the cells it leaves out";
 }
 
 TEST(MergeBoardUTest, WaitingPiecesEntriesAreWrittenAndReadBack) {
