@@ -1,14 +1,41 @@
 // The merge season in the driver: `state` adds `merge`, the record's season, status, stock, level of the chain,
 // big reward, guide, the day's videos, the board's 30 cells, the pieces waiting in them and the gifts of the chain
-// taken; `merge-board` lays the board out for a look at its pieces and bubbles.
+// taken; `merge-board` lays the board out for a look at its pieces and bubbles, and `merge-drops` gives a piece of the
+// sewing chain another drop list for the rest of the game, so that a script can play a merge that drops more pieces
+// than the shipped ones do (the shipped table stays as it is; a restart reads it again).
+#include "app/tables/MetaTables.h"
 #include "core/StrU.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+
 namespace vr {
 namespace {
+
+bool SetDrops(const std::vector<std::string>& args, std::string& error) {
+    const int32_t id = args.size() == 2 ? StrU::ToInt(args[0]) : 0;
+    MergeItemExcel& table = MergeItemExcel::Instance();
+    const MergeItemExcel::Row row = table.getVo(id);
+    if (!row || row->Type != 1) {
+        error = "merge-drops needs a piece of the sewing chain and its drops, \"13_3|17_3\"";
+        return false;
+    }
+    const std::vector<int32_t> drops = MergeBoardU::ExpandReward(args[1]);
+    for (int32_t drop : drops)
+        if (!table.getVo(drop)) {
+            error = fmt::format("merge-drops: the merge table has no piece {}", drop);
+            return false;
+        }
+    auto changed = std::make_shared<MergeItemVo>(*row);
+    changed->Reward = args[1];
+    table.items.Set(table_detail::KeyText(id), std::move(changed));
+    return true;
+}
 
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterState("merge", [](JsonValue state) {
@@ -46,6 +73,11 @@ namespace {
             d.SaveData();
             return true;
         });
+    DriveRegistry::RegisterStep(
+        "merge-drops",
+        "merge-drops PIECE DROPS: until the game ends, a merge into PIECE drops DROPS (\"13_3|17_3\": "
+        "piece ids and counts) in place of the table's list",
+        SetDrops);
     return true;
 }();
 
