@@ -1,5 +1,6 @@
 #include "meta/daily/SpinData.h"
 
+#include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "engine/base/Log.h"
 #include "meta/daily/SpinConfig.h"
@@ -31,6 +32,8 @@ void SpinData::DayRefresh(int64_t now) {
     todayOpenAlertCount = 0;
     autoShowAlertCount = 0;
     SaveData();
+    // The wheel may stand open across midnight: it shows the new day's spins.
+    ObserverMgr::Notify("Spin_NewDay");
 }
 
 }  // namespace vr

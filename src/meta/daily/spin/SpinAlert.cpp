@@ -48,6 +48,7 @@ constexpr float kRewardShowDelay = 0.05f;
 constexpr float kPickDelay = 0.6f;
 constexpr float kFlyTime = 1.2f;
 constexpr float kFlyEndScale = 0.4f;
+constexpr float kPutAwayTime = 0.3f;
 constexpr float kTrailShowsFrom = 0.1f;
 constexpr float kHitLife = 0.85f;
 constexpr float kTrailLife = 2.0f;
@@ -114,11 +115,13 @@ void SpinAlert::Start() {
 void SpinAlert::OnEnable() {
     Super::OnEnable();
     ObserverMgr::Add("AD_RV_LoadSuccess", this, &SpinAlert::OnAdLoaded);
+    ObserverMgr::Add("Spin_NewDay", this, &SpinAlert::OnNewDay);
     ObserverMgr::Notify_Bool("MainSceneUI_PopActivityAlert", true);
 }
 
 void SpinAlert::OnDisable() {
     ObserverMgr::Remove("AD_RV_LoadSuccess", this, &SpinAlert::OnAdLoaded);
+    ObserverMgr::Remove("Spin_NewDay", this, &SpinAlert::OnNewDay);
     ObserverMgr::Notify_Bool("MainSceneUI_PopActivityAlert", false);
     Super::OnDisable();
 }
@@ -130,6 +133,13 @@ void SpinAlert::OnDestroy() {
 }
 
 void SpinAlert::OnAdLoaded() { UpdateSpinButton(); }
+
+// Midnight passed with the wheel open: its lights, count and button show the new day, whose first spin is free. A
+// spin still turning keeps its button until its reward is collected.
+void SpinAlert::OnNewDay() {
+    CreateProgressBar();
+    UpdateSpinButton();
+}
 
 void SpinAlert::SetStatus(SpinBtnStatus status) {
     const std::pair<Ref<ButtonEx>*, SpinBtnStatus> faces[] = {
@@ -371,10 +381,11 @@ void SpinAlert::OnPickRewardButton() {
 
 void SpinAlert::FlyEnergyToProgressBar() {
     const int32_t spins = Data().todayAdSpinCount;
-    if (spins < 1) return;
+    SingleReward* reward = singleReward.Get();
+    // A spin of the day before, whose reward was collected after midnight, lights none of the new day's lights.
+    if (spins < 1) return PutAwayReward();
     const size_t index = static_cast<size_t>(spins - 1);
     Image* light = index < progressLightGoList.size() ? progressLightGoList[index].Get() : nullptr;
-    SingleReward* reward = singleReward.Get();
     Node* root = flyRoot.Get();
     if (!light || !reward || !root) return;
     AudioMgr::PlaySound(kLightFlySound);
@@ -439,6 +450,16 @@ void SpinAlert::FlyEnergyToProgressBar() {
                 });
             tweens->Scale(item, kFlyEndScale, kFlyTime);
         }));
+}
+
+void SpinAlert::PutAwayReward() {
+    SingleReward* reward = singleReward.Get();
+    Tweens* tweens = Tweens::Of(GetNode().GetWorld());
+    if (!reward || !tweens) return;
+    const Ref<Node> shown(reward->GetNode());
+    tweens->Scale(&reward->GetNode(), 0.0f, kPutAwayTime).OnComplete(*this, [shown] {
+        if (Node* n = shown.Get()) n->GetWorld().Destroy(*n);
+    });
 }
 
 void SpinAlert::ShowFinalBoxReward() { CoroutineU::StartCoroutine(FinalBox(Ref<SpinAlert>(this), boxSkeleton)); }

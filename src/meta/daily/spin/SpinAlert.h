@@ -102,9 +102,12 @@ private:
     // The shown reward, once it has arrived: the slot's reward in the wheel's look, the jackpot's for slot 1.
     void SetSingleRewardData(Node& shown);
     void FlyEnergyToProgressBar();
+    // Shrinks the collected reward away where it stands.
+    void PutAwayReward();
     void OnClickClose();
     void CloseFaded(bool keepDim);
     void OnAdLoaded();
+    void OnNewDay();
     float WheelAngle() const;
     void SetWheelAngle(float degrees);
     Routine Rotateing();
