@@ -5,6 +5,9 @@
 #include "PlaySteps.h"
 #include "Script.h"
 #include "TextFit.h"
+#include "board/grid/TileBg.h"
+#include "board/grid/TileU.h"
+#include "core/QMC.h"
 #include "engine/Engine.h"
 #include "engine/anim/Clip.h"
 #include "engine/anim/ClipPlayer.h"
@@ -16,6 +19,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
+#include "engine/render/Masks.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +28,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 #include "ui/ShowCanvas.h"
@@ -31,9 +36,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -77,6 +84,17 @@ constexpr std::string_view kLevelWindows = "Prefabs/UI/LevelScene/";
 // A template alone is watched this long for the moment it shows most of itself: a burst of sparks is gone in half
 // a second, a piece keeps still.
 constexpr int kWatchFrames = 60;
+// Board pieces and obstacles, pictured on a patch of board cells as a level shows them.
+constexpr std::string_view kBoardPieces = "Prefabs/Element/";
+constexpr std::string_view kCellTemplate = "Prefabs/Element/Tile/Total/TileBgNew";
+// The order of the board grid's mesh (Prefabs/Element/Tile/Total/LevelGrid).
+constexpr int32_t kCellsOrder = -10000;
+// The patch reaches this many cells past the piece on every side, and the picture this far past the patch's frame,
+// in board units: a one-cell piece is drawn some 290 pixels wide on a 1080 screen, where a level draws it at 120.
+constexpr int kCellsAround = 1;
+constexpr float kPastFrame = 0.4f;
+// Parts fainter than this are left out of the piece's outline.
+constexpr float kSeenAlphaOfOutline = 0.05f;
 // Frames within this share of the fullest count as full.
 constexpr float kNearlyFullest = 0.98f;
 
@@ -229,6 +247,56 @@ void PickFirstLook(Node& effect) {
                 clips->Play(clip->name);
                 break;
             }
+}
+
+// Where a part shown only inside a rectangular mask (a column's shaft cut at its head) can be seen: its bounds cut
+// to the mask's.
+Rect ClippedByMask(const Renderable& part, Rect bounds) {
+    if (part.maskInteraction != MaskInteraction::VisibleInside) return bounds;
+    const SpriteMask* mask = part.GetNode().GetInParent<SpriteMask>();
+    if (!mask || mask->size.x <= 0 || mask->size.y <= 0) return bounds;
+    const Node& node = mask->GetNode();
+    const glm::vec2 scale(node.LossyScale());
+    const glm::vec2 corner = glm::vec2(node.WorldPosition()) - mask->pivot * mask->size * scale;
+    const Rect shown = Rect::FromCorner(corner, mask->size * scale);
+    return {glm::max(bounds.min, glm::min(shown.min, shown.max)), glm::min(bounds.max, glm::max(shown.min, shown.max))};
+}
+
+// The world outline of what a template draws now, its particles aside; nothing when it draws nothing seen.
+std::optional<Rect> SeenOutline(const Node& root) {
+    std::optional<Rect> outline;
+    for (const Renderable* part : root.GetAllInChildren<Renderable>()) {
+        if (As<ParticleEmitter>(part)) continue;
+        if (part->color.a * CanvasGroup::AlphaOf(part->GetNode()) < kSeenAlphaOfOutline) continue;
+        const Rect bounds = ClippedByMask(*part, part->WorldBounds());
+        if (bounds.max.x <= bounds.min.x || bounds.max.y <= bounds.min.y) continue;
+        if (!outline) {
+            outline = bounds;
+            continue;
+        }
+        outline->min = glm::min(outline->min, bounds.min);
+        outline->max = glm::max(outline->max, bounds.max);
+    }
+    return outline;
+}
+
+// A row or column of board cells: the centre of its first (lowest or leftmost) cell and how many there are.
+struct CellRun {
+    float first = 0;
+    int count = 0;
+};
+
+// The cells along one axis under a piece that reaches from `from` to `to`, with more round them. The piece covers
+// as many cells as it is wide, and its own node stands where a level puts it: on a cell's centre, or, when it covers
+// an even number of cells, maybe on the line between two (a large obstacle in the middle of its cells). The run is
+// laid on that grid, as near the piece's middle as it goes, so a piece drawn off its cells shows it.
+CellRun CellsAlong(float from, float to, float home) {
+    const int covered = std::max(1, static_cast<int>(std::lround((to - from) / QMC::kTileSizeX)));
+    const float step = covered % 2 == 0 ? QMC::kTileSizeX / 2 : QMC::kTileSizeX;
+    const float half = QMC::kTileSizeX / 2;
+    const float middle = home + std::round(((from + to) / 2 - home) / step) * step;
+    const int count = covered + 2 * kCellsAround;
+    return {middle - static_cast<float>(count - 1) * half, count};
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -412,9 +480,49 @@ private:
             if (!node) return;
             session_.Frames(fullest - 1);
         }
+        Node* cells = camera && address.starts_with(kBoardPieces) ? FrameOnCells(*node, *camera) : nullptr;
         Snap(address);
+        if (cells) engine_.GetWorld().DestroyImmediate(*cells);
         if (camera) engine_.GetWorld().DestroyImmediate(*camera);
         engine_.GetWorld().DestroyImmediate(*node);
+    }
+
+    // Lays the board's cells under a piece, the cells it covers and more round them, each where a level would put
+    // it, and brings the camera close over the piece's middle. The patch of cells, or null when the piece draws
+    // nothing to frame.
+    Node* FrameOnCells(const Node& piece, Node& cameraNode) {
+        const std::optional<Rect> outline = SeenOutline(piece);
+        if (!outline) return nullptr;
+        const glm::vec2 home(piece.WorldPosition());
+        const CellRun cols = CellsAlong(outline->min.x, outline->max.x, home.x);
+        const CellRun rows = CellsAlong(outline->min.y, outline->max.y, home.y);
+        std::set<int> patch;
+        for (int row = 0; row < rows.count; ++row)
+            for (int col = 0; col < cols.count; ++col) patch.insert(TileU::GetIndex(row, col));
+        const TileBg::HasCell hasCell = [&](int index) { return patch.contains(index); };
+        Node& cells = stage_->AddChild("Cells");
+        for (int row = 0; row < rows.count; ++row)
+            for (int col = 0; col < cols.count; ++col) {
+                Node* cell = engine_.GetTemplates().InstantiateNow(std::string(kCellTemplate), &cells);
+                if (!cell) continue;
+                // Rows count down from the top, as the board's do.
+                const glm::vec2 at(cols.first + static_cast<float>(col) * QMC::kTileSizeX,
+                                   rows.first + static_cast<float>(rows.count - 1 - row) * QMC::kTileSizeY);
+                cell->SetWorldPosition(glm::vec3(at, 0.0f));
+                if (auto* background = cell->Get<TileBg>())
+                    background->genTileBgAndBorder1(TileU::GetIndex(row, col), nullptr, hasCell);
+                // A level draws its cells as one mesh beneath everything on the board, the ground layers too.
+                for (Renderable* part : cell->GetAllInChildren<Renderable>(true)) part->sortingOrder = kCellsOrder;
+            }
+        const glm::vec2 middle = outline->Center();
+        cameraNode.SetWorldPosition(glm::vec3(middle, cameraNode.WorldPosition().z));
+        const glm::vec2 seen = glm::vec2(cols.count, rows.count) * QMC::kTileSizeX + 2.0f * kPastFrame;
+        const glm::ivec2 screen = UiScreen::Size();
+        const float aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(1, screen.y));
+        cameraNode.Get<CameraView>()->orthographicSize = std::max(seen.y, seen.x / aspect) * 0.5f;
+        // The cells' picture arrives in the frame after.
+        session_.Frames(1);
+        return &cells;
     }
 
     // The template made, an effect started as its caller starts it (in its first look when asked), and through its
