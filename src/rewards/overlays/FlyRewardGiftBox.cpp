@@ -5,11 +5,17 @@
 #include "core/AssetQueue.h"
 #include "core/ObserverMgr.h"
 #include "core/PlatformU.h"
+#include "core/ScreenU.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
 #include "meta/daily/SignAlert.h"
+#include "services/ads/ADU.h"
 #include "ui/AlertMgr.h"
+
+#include <algorithm>
 
 namespace vr {
 
@@ -25,6 +31,16 @@ constexpr float kAwayX = 9999;
 constexpr std::string_view kFlySound = "MainScene/Gift_box_Fly_Land";
 constexpr std::string_view kOpenSound = "MainScene/Gift_box_open";
 constexpr std::string_view kAppearSound = "MainScene/SFX_PropAppear";
+
+// The main screen's counters fill the top of the screen to this far below the notch; the title hangs under them.
+constexpr float kUnderTopBars = 280;
+constexpr float kTitleHeight = 150;
+// The tap line stands this far over the screen's foot (the template's place for it), clear of the main screen's Play
+// button, and the rewards keep this far above it.
+constexpr float kTapOverFoot = 440;
+constexpr float kOverTap = 60;
+// How far a reward's icon with its count, or the landed box, reaches from its place.
+constexpr float kIconReach = 150;
 
 void Play(const Ref<ClipPlayer>& player, std::string_view clip, bool loop) {
     if (ClipPlayer* clips = player.Get()) clips->Play(clip, ClipPlay{.loop = loop});
@@ -69,12 +85,32 @@ void FlyRewardGiftBox::ShowRewardLayer(Node* box, const std::optional<RewardConf
         return CloseEmpty();
     }
     rewardBoxObj = Ref<Node>(*box);
+    LayOut(set->rewardConfigList.size());
     if (auto* clips = box->Get<ClipPlayer>()) rewardBoxAnim = Ref<ClipPlayer>(*clips);
     rewardConfigSet = set;
     SortRewards(rewardConfigSet->rewardConfigList);
     PreloadEffects();
     RewardU::PreLoadItemIcons(*this, rewardConfigSet->rewardConfigList, {});
     StartRoutine(Flight());
+}
+
+void FlyRewardGiftBox::LayOut(size_t rewards) {
+    const float half = static_cast<float>(UiScreen::DesignHeight()) / 2;
+    const float underBars = kUnderTopBars + static_cast<float>(ScreenU::GetNotchHeight());
+    if (RichTextEx* heading = title.Get())
+        if (Node* banner = heading->GetNode().Parent()) RectTransform::Of(*banner).SetAnchoredPosition({0, -underBars});
+    const float lift = ADU::IsMatchAdShowEnv_Banner() ? kBannerLift : 0;
+    const float top = half - underBars - kTitleHeight;
+    const float bottom = -half + kTapOverFoot + lift + kOverTap;
+    const size_t rows = std::max<size_t>(1, (rewards + 2) / 3);
+    const float reach = kGridStep * static_cast<float>(rows - 1) / 2 + kIconReach;
+    const float scale = std::min(1.0f, (top - bottom) / (2 * reach));
+    const float middle = (top + bottom) / 2 - kGridMiddleY * scale;
+    for (Node* layer : {rewardBoxLayer.Get(), giftBoxMask.Get()}) {
+        if (!layer) continue;
+        layer->SetLocalPosition({0, middle, 0});
+        layer->SetLocalScale(scale);
+    }
 }
 
 void FlyRewardGiftBox::PreloadEffects() {

@@ -58,6 +58,9 @@ protected:
     void AfterFlownClose(const OwnedCallback<>& callback) override;
 
 private:
+    // The title under the main screen's counters, and the box and its rows of rewards, shrunk on a short screen, in
+    // the band between the title and the tap line.
+    void LayOut(size_t rewards);
     void PreloadEffects();
     Routine Flight();
     Routine Opening();

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int32_t kLives = 1;
 constexpr int32_t kCoins = 2;
-constexpr float kGridStep = 300;
-constexpr float kGridMiddleY = 150;
 constexpr float kEndingFade = 0.25f;
 constexpr float kAutoShowDelay = 0.2f;
 constexpr std::string_view kPropAppearSound = "MainScene/SFX_PropAppear";

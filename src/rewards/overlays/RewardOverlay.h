@@ -33,6 +33,9 @@ public:
     static constexpr float kBannerLift = 130;
     static constexpr float kFlyOutDelay = 0.25f;
     static constexpr float kIconStagger = 0.12f;
+    // The rows of three that rewards spring out into: the grid's middle, above the layer's, and its step.
+    static constexpr float kGridMiddleY = 150;
+    static constexpr float kGridStep = 300;
 
     Ref<Node> rewardBoxLayer;
     Ref<Node> rewardRoot;
