@@ -4,6 +4,7 @@
 // first level (its goals with it), and the booster that a video won, revealed over the start window of the first level
 // that offers one.
 #include "app/ConfigMgr.h"
+#include "board/grid/MapU.h"
 #include "board/grid/MeshCombine.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
@@ -16,6 +17,8 @@
 #include "elements/layers/SkySprite.h"
 #include "elements/layers/SurroundSprite.h"
 #include "elements/main/FlexSprite.h"
+#include "elements/obstacles/large/LargeSprite.h"
+#include "engine/anim/Tweens.h"
 #include "engine/base/DriveRegistry.h"
 #include "play/flow/CommonConfig.h"
 #include "play/flow/LevelLogic.h"
@@ -134,6 +137,18 @@ void CloseStartWindow() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
 }
 
+// The pieces beside a rocket's beam flinch towards it and a blast pushes its neighbours aside, each sliding back onto
+// its cell by a tween that can outlast the hit: the board takes a swap meanwhile, but it is not yet at rest, as a
+// piece is a tenth of a cell off its cell until the slide ends. A large obstacle stands where its kind puts it.
+bool SlidingHome(const ElementSprite& piece) {
+    constexpr float kOnItsCell = 1e-3f;
+    if (piece.Kind().IsA(LargeSprite::StaticKind())) return false;
+    const Tweens* tweens = Tweens::Of(piece.GetWorld());
+    if (!tweens || !tweens->IsTweening(piece.GetNode())) return false;
+    const glm::vec3 home = MapU::GetTilePosition_Local(piece.tileIndex);
+    return glm::distance(glm::vec2(piece.GetNode().LocalPosition()), glm::vec2(home)) > kOnItsCell;
+}
+
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterShowcase("the start window", {OpenStartWindow, CloseStartWindow});
     DriveRegistry::RegisterState("level", [](JsonValue state) {
@@ -158,6 +173,7 @@ void CloseStartWindow() {
             if (!tile) continue;
             ElementSprite* piece = TileMgr::GetElementSprite(tile->tileIndex);
             if (piece && piece->IsMoving()) return true;
+            if (piece && SlidingHome(*piece)) return true;
             // An empty cell that the fall can still reach, as one left empty under an obstacle at the start, fills
             // on its own a moment later.
             if (!piece && TileEx::IsStatus_CanDrop(tile) && logic->CanBeFill(tile)) return true;
