@@ -2,17 +2,23 @@
 // big reward, guide, the day's videos, the board's 30 cells, the pieces waiting in them and the gifts of the chain
 // taken; `merge-board` lays the board out for a look at its pieces and bubbles, and `merge-drops` gives a piece of the
 // sewing chain another drop list for the rest of the game, so that a script can play a merge that drops more pieces
-// than the shipped ones do (the shipped table stays as it is; a restart reads it again).
+// than the shipped ones do (the shipped table stays as it is; a restart reads it again). The gallery pictures the
+// board's rules window as the board opens it.
 #include "app/tables/MetaTables.h"
+#include "core/NameAlert.h"
 #include "core/StrU.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
+#include "meta/merge/MergeView.h"
+#include "ui/AlertMgr.h"
 
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace vr {
 namespace {
@@ -35,6 +41,23 @@ bool SetDrops(const std::vector<std::string>& args, std::string& error) {
     changed->Reward = args[1];
     table.items.Set(table_detail::KeyText(id), std::move(changed));
     return true;
+}
+
+// The rules' four panels have popped in one after another by then.
+constexpr double kRulesIn = 2.5;
+
+// The rules window shows its panels only when the board hands itself over as it opens it, so that the board comes
+// back when the rules close: it is opened from the board, as the board's help button does.
+std::optional<double> OpenRulesFromBoard(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr || address != NameAlert::Alert_MergeHelpView()) return std::nullopt;
+    mgr->ShowAlert(NameAlert::Alert_MergeView(),
+                   OpenedAs<MergeView>(*mgr, [](MergeView& board) { board.OnClickHelp(); }), MergeView::PreLoad());
+    return kRulesIn;
+}
+
+void CloseRulesAndBoard() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -78,6 +101,8 @@ bool SetDrops(const std::vector<std::string>& args, std::string& error) {
         "merge-drops PIECE DROPS: until the game ends, a merge into PIECE drops DROPS (\"13_3|17_3\": "
         "piece ids and counts) in place of the table's list",
         SetDrops);
+    DriveRegistry::RegisterShowcase("the merge board's rules, opened from the board",
+                                    {OpenRulesFromBoard, CloseRulesAndBoard});
     return true;
 }();
 
