@@ -79,6 +79,10 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to, int frames = 12);
     bool ScreenPointOf(const Node& node, glm::vec2& out);
 
+    // The folder of the script being run: a level file that a step names by its path is found from there.
+    void SetScriptFolder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
+    const std::filesystem::path& ScriptFolder() const { return scriptFolder_; }
+
 private:
     AppOptions options_;
     std::unique_ptr<App> app_;
@@ -88,6 +92,7 @@ private:
     double nextLongFrame_ = 0;
     std::mt19937 frameRandom_;
     std::mt19937 botRandom_;
+    std::filesystem::path scriptFolder_;
 
     float NextFrameSeconds();
 };

@@ -27,6 +27,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace vr {
 namespace {
@@ -49,12 +52,29 @@ bool Fail(std::string& error, std::string message) {
     return false;
 }
 
-bool CacheLevelFile(const std::string& address, std::string& error) {
-    auto text = std::dynamic_pointer_cast<const TextAsset>(AddressU::LoadAsset_Sync(address, AssetKind::Text));
-    if (!text) return Fail(error, "no level file " + address);
-    auto parsed = Json::Parse(text->text);
-    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, kFileLevelId, address) : nullptr;
-    if (!level) return Fail(error, address + " is not a level the game can read");
+// A level file's text: by its path on the disk when it names a .json file (from the script's folder when relative),
+// so that a script can play a level kept beside it and never shipped; else by its address among the assets.
+bool ReadLevelFile(const DriveSession& session, const std::string& name, std::string& text, std::string& error) {
+    std::filesystem::path path(name);
+    if (path.extension() == ".json") {
+        if (path.is_relative()) path = session.ScriptFolder() / path;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return Fail(error, "no level file " + path.string());
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return true;
+    }
+    auto asset = std::dynamic_pointer_cast<const TextAsset>(AddressU::LoadAsset_Sync(name, AssetKind::Text));
+    if (!asset) return Fail(error, "no level file " + name);
+    text = asset->text;
+    return true;
+}
+
+bool CacheLevelFile(const DriveSession& session, const std::string& name, std::string& error) {
+    std::string text;
+    if (!ReadLevelFile(session, name, text, error)) return false;
+    auto parsed = Json::Parse(text);
+    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, kFileLevelId, name) : nullptr;
+    if (!level) return Fail(error, name + " is not a level the game can read");
     ConfigMgr::Instance().levelConfigDic[kFileLevelId] = level;
     return true;
 }
@@ -91,7 +111,7 @@ bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::strin
     int levelId = 0;
     WaitForLaunch(session);
     if (!ToInt(levelOrFile, levelId)) {
-        if (!CacheLevelFile(levelOrFile, error)) return false;
+        if (!CacheLevelFile(session, levelOrFile, error)) return false;
         levelId = kFileLevelId;
     } else if (levelId < 1) {
         return Fail(error, "play wants a level number from 1, or a level file");
@@ -293,7 +313,8 @@ struct PlayStep {
 
 constexpr PlayStep kPlaySteps[] = {
     {"play",
-     "play LEVEL-OR-FILE: opens a level (a number, or a level file's address) through its start window "
+     "play LEVEL-OR-FILE: opens a level (a number, a level file's address, or the path of a .json level file "
+     "from the script's folder) through its start window "
      "once the launch is over, and returns when its board takes input",
      &Play},
     {"start", "start LEVEL: opens a level's start window and returns once it can be pressed", &StartStep},

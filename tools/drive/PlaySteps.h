@@ -11,7 +11,8 @@ namespace vr {
 class DriveSession;
 struct BotSwap;
 
-// Opens a shipped level by its number, or a level file by its address (played under an id no shipped level has).
+// Opens a shipped level by its number, or a level file by its address or by the path of a .json file (played under
+// an id no shipped level has).
 bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error);
 // Opens a level as the player would from the map and waits until it can be played; false with a message otherwise.
 bool OpenLevel(DriveSession& session, int levelId, std::string& error);

@@ -397,6 +397,7 @@ bool Runner::Run(const std::vector<std::string>& w, std::string& error) {
 }  // namespace
 
 int RunScript(DriveSession& session, std::istream& in, const std::string& name) {
+    if (name != "-") session.SetScriptFolder(std::filesystem::path(name).parent_path());
     Runner runner(session);
     std::string line;
     int number = 0;
