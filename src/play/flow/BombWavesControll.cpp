@@ -103,6 +103,9 @@ void BombWaves2::ShowWaves(glm::vec3 postion, float radius, float renderSeconds,
         if (size.x > 0 && size.y > 0) viewport = {screen.x / size.x, 1 - screen.y / size.y};
     }
     RendererEx::SetRendererMaterialProperty(target, "_Position", glm::vec4(viewport, 0, 0));
+    // The ripple wakes with the level scene, before the board's camera is there to give the screen's shape: without
+    // it taken again here, the ring ran out as an ellipse half again as tall as it was wide.
+    RendererEx::SetRendererMaterialProperty(target, "_Params", glm::vec4(CameraAspect(), 1, 0, 0));
     waveSpeed = speed;
     bombTime = 0;
     renderTime = TimeU::GameSeconds() + renderSeconds;
