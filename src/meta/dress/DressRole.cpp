@@ -12,11 +12,13 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/scene/DressPerfumeEffect.h"
 #include "meta/dress/scene/DressSceneUI.h"
 #include "ui/tween/SceneBits.h"
+#include "ui/tween/TweenMakeU.h"
 
 #include <array>
 #include <utility>
@@ -31,6 +33,9 @@ constexpr std::string_view kEffectFolder = "Effects/Particle/UI/Dress/";
 constexpr std::string_view kFinishSound = "MainScene/Dress_Finish";
 // An effect that has no timer of its own is let go after this long.
 constexpr float kDefaultEffectTime = 2;
+// A treated blemish fades out over this long from the moment the treatment takes it, while the treatment's glow and
+// sparkles are over the face, rather than vanishing between two frames.
+constexpr float kBlemishFade = 0.4f;
 
 // The layers a kind draws on, each a holder of the model: main, back, middle, front.
 struct KindHolders {
@@ -202,6 +207,20 @@ void DressRole::DestroyChildren(Node* holder) {
     for (const auto& child : holder->Children()) GetWorld().Destroy(*child);
 }
 
+void DressRole::FadeOutChildren(Node* holder) {
+    Tweens* tweens = TweenMakeU::Engine();
+    if (!holder || !tweens) return DestroyChildren(holder);
+    wantedParts.erase(holder);
+    for (const auto& child : holder->Children()) {
+        CanvasGroup* group = child->Get<CanvasGroup>();
+        if (!group) group = &child->Add<CanvasGroup>();
+        Ref<Node> part(*child);
+        tweens->Fade(group, 0, kBlemishFade).SetEase(Ease::InQuad).OnComplete(*this, [this, part] {
+            if (Node* node = part.Get()) GetWorld().Destroy(*node);
+        });
+    }
+}
+
 void DressRole::ClearAllDress() {
     for (const auto& [kind, holder] : rolePartDic) {
         RemoveOldPart(holder.Get(), kind);
@@ -252,8 +271,11 @@ void DressRole::RefreshRolePart(int32_t dressId) {
     }
     const Ref<Node>* main = rolePartDic.Find(kind);
     Node* holder = main ? main->Get() : nullptr;
+    if (DressU::IsFaceSpecialPart(kind)) {
+        FadeOutChildren(holder);
+        return;
+    }
     RemoveOldPart(holder, kind);
-    if (DressU::IsFaceSpecialPart(kind)) return;
 
     std::string path = ResScaleU::GetDressRolePartPrefabPath(dressId);
     if (AssetU::IsAssetExist(path)) CreatePart(path, holder);

@@ -133,6 +133,8 @@ private:
     void CreatePart(const std::string& path, Node* holder);
     void RememberPath(const std::string& path);
     void DestroyChildren(Node* holder);
+    // Fades a holder's parts out and then destroys them: a treatment's blemish washes off under its effect.
+    void FadeOutChildren(Node* holder);
     void SetBareBrowsShown(bool shown);
     void PlayEffect(const std::string& path, OwnedCallback<Node*> arrived);
     // Lets the effect's address go once the effect has had its time, then runs `then`.

@@ -92,7 +92,12 @@ TEST_F(DressRoleTest, BrowsOfAnOutfitHideHerOwnUntilSheIsClearedAndPerfumeShowsN
 TEST_F(DressRoleTest, PreviewingAFaceTreatmentTakesTheBlemishOffAndAFaceCleanWaitsForItsPad) {
     Wear({});
     ObserverMgr::Notify_Int("Dress_SelectDressId", 101001);
-    app.Frames(2);
+    app.Seconds(0.2);
+    ASSERT_EQ(Parts(role->removeAcne), 1u) << "the spots fade out under the treatment's glow, not in one frame";
+    const float fading = CanvasGroup::AlphaOf(*role->removeAcne->Children().front());
+    EXPECT_GT(fading, 0.0f);
+    EXPECT_LT(fading, 1.0f);
+    app.Seconds(0.3);
     EXPECT_EQ(Parts(role->removeAcne), 0u) << "no art is put on: the spots just go";
 
     PlayerData::Instance().SetDressChapterId(4);  // a face clean to do
@@ -100,8 +105,9 @@ TEST_F(DressRoleTest, PreviewingAFaceTreatmentTakesTheBlemishOffAndAFaceCleanWai
     ASSERT_EQ(Parts(role->faceClean), 1u);
     ObserverMgr::Notify_Int("Dress_SelectDressId", 110001);
     app.Seconds(5);
-    EXPECT_EQ(Parts(role->faceClean), 1u);
-    app.Seconds(0.6);
+    ASSERT_EQ(Parts(role->faceClean), 1u);
+    EXPECT_EQ(CanvasGroup::AlphaOf(*role->faceClean->Children().front()), 1.0f) << "untouched until the pad comes";
+    app.Seconds(1);
     EXPECT_EQ(Parts(role->faceClean), 0u);
 }
 
