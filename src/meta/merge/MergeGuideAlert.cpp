@@ -4,10 +4,13 @@
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/NameAlert.h"
+#include "engine/widgets/RectTransform.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeView.h"
 #include "ui/ShowRef.h"
 #include "ui/tween/TweenEx.h"
+
+#include <algorithm>
 
 namespace vr {
 
@@ -30,6 +33,11 @@ constexpr float kMergeTipAboveMarker = 260.0f;
 constexpr glm::vec2 kGoalTip{0.0f, -320.0f};
 constexpr glm::vec2 kRightArrow{-240.0f, 0.0f};
 constexpr glm::vec2 kRewardTip{0.0f, 700.0f};
+// A board piece's arrow stands just above it: our cells are a third shorter than the box button that the box step's
+// arrow points at, so that arrow's offset put it on the row above, or on the level bar over the top row.
+constexpr glm::vec2 kPieceArrow{0.0f, 150.0f};
+// A bubble keeps this far inside the overlay's top and bottom edges.
+constexpr float kTipMargin = 60.0f;
 constexpr glm::vec2 kTopPieceTip{0.0f, 400.0f};
 
 std::string_view FirstStepText(ActivityTheme theme) {
@@ -87,6 +95,13 @@ void MergeGuideAlert::ShowTip(std::string_view textId, glm::vec2 at) {
     if (Label* text = tipContent.Get()) text->SetText(TextU::GetText(textId));
     Node* bubble = tipBg.Get();
     if (!bubble) return;
+    // Kept on the screen: a piece in the board's upper rows would put the reward hint's bubble above its top edge.
+    const RectTransform* area = rootObj ? rootObj->Get<RectTransform>() : nullptr;
+    const RectTransform* plate = bubble->Get<RectTransform>();
+    if (area && plate) {
+        const float reach = std::max(0.0f, (area->Height() - plate->Height()) / 2 - kTipMargin);
+        at.y = std::clamp(at.y, -reach, reach);
+    }
     bubble->SetLocalPosition(glm::vec3(at, 0.0f));
     bubble->SetActive(true);
     TweenEx::KillTweensU(bubble);
@@ -205,7 +220,7 @@ void MergeGuideAlert::ShowRewardGuide(MergeView& alert, Node* target) {
     ShowArrowsOnly(downArrow.Get());
     const glm::vec3 at = PlaceOf(*target);
     ShowTip("2018020", glm::vec2(0.0f, at.y) + kRewardTip);
-    if (Node* arrow = downArrow.Get()) arrow->SetLocalPosition(at + glm::vec3(kDownArrow, 0.0f));
+    if (Node* arrow = downArrow.Get()) arrow->SetLocalPosition(at + glm::vec3(kPieceArrow, 0.0f));
 }
 
 void MergeGuideAlert::ShowItemMaxLevelGuide(MergeView& alert, Node* target) {

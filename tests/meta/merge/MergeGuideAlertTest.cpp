@@ -1,11 +1,15 @@
 // The merge board's guide on a headless game: the first opening starts it only with merge kits in stock, its steps
-// lift the board's parts and give them back, each finish runs once, and a hint closes on the first tap of its veil.
+// lift the board's parts and give them back, each finish runs once, a hint closes on the first tap of its veil, and a
+// hint on a piece keeps its bubble on the screen.
 #include "app/GameMgr.h"
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
 #include "core/TimeU.h"
+#include "engine/widgets/RectTransform.h"
+#include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeGuideAlert.h"
+#include "meta/merge/MergeItem.h"
 #include "meta/merge/MergeView.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
@@ -164,6 +168,32 @@ TEST_F(MergeGuideTest, AHintClosesOnTheFirstTapAndAnyCloseGivesPartsBack) {
     ASSERT_TRUE(app.FramesUntil([&] { return Guide() == nullptr; }));
     app.Frames(2);
     EXPECT_EQ(piece->Parent(), home);
+}
+
+// A pouch dropped into the board's top row: the reward hint's bubble stays on the screen, and its arrow stands on the
+// pouch, not on the level bar above the board.
+TEST_F(MergeGuideTest, TheRewardHintOnATopRowPieceKeepsItsBubbleOnTheScreenAndPointsAtThePiece) {
+    MergeData& d = MergeData::Instance();
+    d.guideStatus = 3;
+    std::vector<std::string> cells(30, "0");
+    cells[0] = "13";
+    d.MergeShowScore = MergeBoardU::JoinLayout(cells);
+    MergeView& board = OpenBoard();
+    AlertMgr::Instance()->ShowAlert(NameAlert::Alert_MergeGuide(), AlertOpenAnim::None, AlertDim::None);
+    ASSERT_TRUE(app.FramesUntil([&] { return Guide() != nullptr; }));
+    MergeGuideAlert* hint = Guide();
+    Node* pouch = board.Cell(0)->childTransform.Get();
+    ASSERT_NE(pouch, nullptr);
+    hint->ShowRewardGuide(board, pouch);
+    app.Frames(20);
+    const float screenTop = hint->rootObj->Get<RectTransform>()->Height() / 2;
+    const float bubbleTop = hint->tipBg->LocalPosition().y + hint->tipBg->Get<RectTransform>()->Height() / 2;
+    EXPECT_LT(bubbleTop, screenTop) << "the bubble's text is on the screen";
+    const float above = hint->downArrow->LocalPosition().y - pouch->LocalPosition().y;
+    const float pouchHalf = pouch->Get<RectTransform>()->Height() / 2;
+    const float arrowHalf = hint->downArrow->Get<RectTransform>()->Height() / 2;
+    EXPECT_GT(above, pouchHalf) << "the arrow does not cover the pouch";
+    EXPECT_LT(above, pouchHalf + arrowHalf + 40) << "the arrow's tip is on the pouch, not a row above it";
 }
 
 }  // namespace
