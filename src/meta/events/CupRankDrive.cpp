@@ -2,10 +2,11 @@
 // and which of its pop-ups and join gift have been given, and the player's place in the last ranking built. The
 // gallery pictures the round's invitation as its entry on the main screen opens it: with its word on the round, and
 // either the countdown and the play button of an open round or, before the cup rank opens, the greyed button that
-// names the level it opens after.
+// names the level it opens after; and the rules page as the cup table's help button opens it, its cards popping up.
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/events/CupRankData.h"
+#include "meta/events/CupRankHelpAlert.h"
 #include "meta/events/CupRankLogic.h"
 #include "meta/events/CupRankStartAlert.h"
 #include "ui/AlertMgr.h"
@@ -30,9 +31,22 @@ void CloseInvitation() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
 }
 
+// The rules' three cards have sprung up one after another by then.
+constexpr double kRulesShown = 2.5;
+
+// The rules page shows its cards only when its opener starts them, as the cup table's help button does.
+std::optional<double> OpenRules(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (address != CupRankHelpAlert::kPath || !mgr) return std::nullopt;
+    mgr->ShowAlert(address, AlertOpenAnim::Play, AlertDim::Own,
+                   OpenedAs<CupRankHelpAlert>([](CupRankHelpAlert& help) { help.ShowNormal(nullptr); }));
+    return kRulesShown;
+}
+
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterShowcase("the cup rank's invitation as its entry opens it",
                                     {OpenInvitation, CloseInvitation});
+    DriveRegistry::RegisterShowcase("the cup rank's rules as its help button opens them", {OpenRules, CloseInvitation});
     DriveRegistry::RegisterState("cup", [](JsonValue state) {
         if (!CupRankData::InstancePtr()) return;
         const CupRankData& cup = CupRankData::Instance();
