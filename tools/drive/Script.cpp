@@ -8,6 +8,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -17,10 +18,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -117,6 +120,25 @@ private:
 
     bool Settle(const std::string&, const Args&, std::string& error) {
         return s_.Settle() || Fail(error, "the game did not settle in 30 s");
+    }
+
+    // A loopback server answers in real time, which the virtual clock outruns: a launch could be over, or a request
+    // timed out, before its answer came. No frame is played until an answer waits in the main thread's queue, and
+    // then only the one that takes it, so that the game meets every answer at the same virtual moment in every run.
+    bool AwaitAnswers(const std::string&, const Args&, std::string& error) {
+        constexpr auto kPoll = std::chrono::milliseconds(1);
+        constexpr auto kLongest = std::chrono::seconds(10);
+        Engine& engine = s_.GetApp().GetEngine();
+        const auto giveUp = std::chrono::steady_clock::now() + kLongest;
+        while (engine.Http().InFlight() > 0) {
+            if (engine.MainQueue().Pending() > 0) {
+                s_.Frames(1);
+                continue;
+            }
+            if (std::chrono::steady_clock::now() > giveUp) return Fail(error, "a request was not answered in 10 s");
+            std::this_thread::sleep_for(kPoll);
+        }
+        return true;
     }
 
     bool Matches(const std::string& name) {
@@ -342,6 +364,10 @@ private:
 const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
     {"wait", 1, "wait SECONDS: plays that many game seconds", &Runner::Wait},
     {"settle", 0, "settle: plays until nothing is busy (at most 30 s)", &Runner::Settle},
+    {"await-answers", 0,
+     "await-answers: holds the virtual clock until every request to a server has been answered (at most 10 s of "
+     "real time), playing only the frames that take the answers",
+     &Runner::AwaitAnswers},
     {"until", 1, "until NAME: plays until a scene, window or node of that name is there (at most 60 s)",
      &Runner::Until},
     {"tap", 1, "tap NODE: taps the middle of a node, by a path of names such as Window/okBtn", &Runner::Tap},
