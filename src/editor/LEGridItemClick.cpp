@@ -331,7 +331,10 @@ bool LEGridItem::PlaceMagicBox(int option) {
     }
     const auto choice = static_cast<MagicBoxU::EditThirdMagicBoxType>(option);
     const DirectionType direction = MagicBoxU::getDirectionType_Editor(choice);
-    if (!MagicBoxU::setGridNone_Editor(tileIndex, direction)) {
+    // A box on the board's edge facing away from it has no cell behind it to take: that is a refusal the designer
+    // is told of, not a fault to log, so the cell is looked for before it is taken.
+    const int opposite = TileU::GetIndex_ByDirection(tileIndex, DirectionU::getReverseDirection(direction));
+    if (!editor->mapGridItemDic.Find(opposite) || !MagicBoxU::setGridNone_Editor(tileIndex, direction)) {
         Tip("魔法盒掉落的反方向无格子！");
         return true;
     }

@@ -3,6 +3,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/terrain/Conveyor.h"
+#include "board/terrain/MagicBox.h"
 #include "board/terrain/PortalConfig.h"
 #include "core/ObserverMgr.h"
 #include "editor/EditorClipU.h"
@@ -93,6 +94,29 @@ TEST_F(TerrainTest, AHoleGivenBackShowsItsRandomJewelAlone) {
         EXPECT_EQ(cell.text_Random.Get()->ActiveSelf(), c.random) << EnumName(c.kind);
         EXPECT_EQ(cell.none.Get()->ActiveSelf(), !c.random) << EnumName(c.kind);
     }
+}
+
+// A magic box on an edge cell that faces away from the board has no cell behind it to take: the click is refused
+// with its tip and changes nothing. Facing in from the same cell it stands, and the cell behind becomes a hole.
+TEST_F(TerrainTest, AMagicBoxFacingOffTheBoardIsRefused) {
+    using Option = MagicBoxU::EditThirdMagicBoxType;
+    struct Case {
+        int row, col;
+        Option option;
+    };
+    Terrain(EditSecondTerrainType::MagicBox);
+    for (const Case c : {Case{3, 0, Option::Right}, Case{10, 4, Option::Up}, Case{5, 8, Option::Left}}) {
+        editor_->editThirdType_magicBox = c.option;
+        Click(c.row, c.col);
+        EXPECT_EQ(Tips().back(), "魔法盒掉落的反方向无格子！") << c.row << "," << c.col;
+        EXPECT_FALSE(Level().magicBoxConfigDic.Find(At(c.row, c.col))) << c.row << "," << c.col;
+        EXPECT_EQ(Level().GetTileConfig(At(c.row, c.col))->tileType, TileType::Normal) << c.row << "," << c.col;
+    }
+    editor_->editThirdType_magicBox = Option::Left;
+    Click(3, 0);
+    ASSERT_TRUE(Level().magicBoxConfigDic.Find(At(3, 0)));
+    EXPECT_EQ(*Level().magicBoxConfigDic.Find(At(3, 0)), DirectionType::Left);
+    EXPECT_EQ(Level().GetTileConfig(At(3, 1))->tileType, TileType::Empty);
 }
 
 // Key cells follow the last one in its row or column over cells that all have tiles; the finish stores the path,
