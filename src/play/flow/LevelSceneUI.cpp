@@ -5,9 +5,11 @@
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/text/TextU.h"
+#include "board/level/LevelConfig.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
+#include "core/QMC.h"
 #include "core/ScreenU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
@@ -29,6 +31,7 @@
 #include "ui/widgets/RichTextEx.h"
 #include "ui/widgets/ScreenFitters.h"
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <utility>
@@ -233,6 +236,7 @@ bool LevelSceneUI::ScreenFitted() const {
 
 Routine LevelSceneUI::StartBoard() {
     co_await NextFrame();
+    KeepBoardClearOfBackButton();
     GetMapCenterPoint();
     co_await NextFrame();
     if (LevelLogic* logic = LevelLogic::Instance()) logic->CreateLevelMap();
@@ -258,6 +262,41 @@ float LevelSceneUI::GetBoardRoomHeight() {
     const auto [top, bottom] = BarAnchors(topHubPos, bottomHubPos);
     if (!top) return 0;
     return ToBoard(top->WorldPosition()).y - ToBoard(bottom->WorldPosition()).y;
+}
+
+// The back-to-editor button stands under the top bar, at the left. On a phone of 16:9 a board of eleven rows reaches
+// under it, and the button hid the board's top-left cell: there the top of the board's room comes down so that the
+// board, centred in it, starts below the button, or, when the board no longer fits, the room starts there and the
+// board shrinks to it as a tall board does on a tablet. A board that already clears the button, or that the button
+// stands beside (a tablet's), keeps its place.
+void LevelSceneUI::KeepBoardClearOfBackButton() {
+    // Room left between the button's lower edge and the board's top, in design pixels.
+    constexpr float kGapBelowButton = 20.0f;
+    const ButtonEx* back = backLevelEditLayerBtn.Get();
+    Node* anchor = topHubPos.Get();
+    const auto [top, bottom] = BarAnchors(topHubPos, bottomHubPos);
+    const LevelLogic* logic = LevelLogic::Instance();
+    if (!back || !back->GetNode().ActiveInHierarchy() || !anchor || !top || !logic || !logic->levelConfig) return;
+    const LevelConfig& level = *logic->levelConfig;
+    const float boardScale = QMC::kTileSizeX * ScreenU::GetPadMapScale();
+    const RectTransform& box = RectTransform::Of(back->GetNode());
+    const Rect button = box.WorldRect();
+    const float halfWidth = 0.5f * boardScale * static_cast<float>(std::min(level.mapCol, QMC::kColMax));
+    if (ToBoard(glm::vec3(button.max.x, button.min.y, 0.0f)).x < -halfWidth) return;
+    // Heights on the screen's canvas: the room's ends, and half the board's height at its own scale.
+    const float roomTop = top->WorldPosition().y;
+    const float roomBottom = bottom->WorldPosition().y;
+    const float boardPerCanvas =
+        (ToBoard(top->WorldPosition()).y - ToBoard(bottom->WorldPosition()).y) / std::max(roomTop - roomBottom, 1e-3f);
+    if (boardPerCanvas <= 0.0f) return;
+    const float halfHeight = 0.5f * boardScale * static_cast<float>(level.GetRealRowCount()) / boardPerCanvas;
+    const float clear = button.min.y - kGapBelowButton * button.Size().y / std::max(box.LocalRect().Size().y, 1.0f);
+    if (0.5f * (roomTop + roomBottom) + halfHeight <= clear) return;
+    const float newTop = clear - roomBottom >= 2.0f * halfHeight ? 2.0f * (clear - halfHeight) - roomBottom : clear;
+    if (newTop >= roomTop) return;
+    const glm::vec3 down =
+        GetNode().WorldToLocal(glm::vec3(0.0f, roomTop, 0.0f)) - GetNode().WorldToLocal(glm::vec3(0.0f, newTop, 0.0f));
+    anchor->SetLocalPosition(anchor->LocalPosition() - glm::vec3(0.0f, down.y, 0.0f));
 }
 
 float LevelSceneUI::ConvertScreenToWorld(float pixle) {

@@ -275,6 +275,8 @@ private:
     void ArmBarSlides(float topDown, float bottomUp);
     void ShowStepEffects(bool small, bool big);
     void ShowDeveloperControls();
+    // Brings the top of the board's room down below the back-to-editor button where the board would reach under it.
+    void KeepBoardClearOfBackButton();
     void ShowDebugSpeed();
     void OnExitBtn() { OnExitButtonPressed(false); }
     void InitSettings();
