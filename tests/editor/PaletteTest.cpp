@@ -506,6 +506,22 @@ TEST_F(PaletteTest, EachOptionPanelOpensOnTheOptionItsToolHolds) {
     EXPECT_TRUE(ToggleOf(*Find("secondArea_ObstructPanel").Find("All")).IsOn());
 }
 
+// Every button of the editor's scene and dialogs shows its words whole inside its face, at the size they are given:
+// the kit's label margins, made for its own 130-high buttons, left an 80-high button's words no room at all.
+TEST_F(PaletteTest, EveryEditorButtonShowsItsWordsWhole) {
+    ASSERT_TRUE(scene_);
+    size_t buttons = 0;
+    for (const Button* button : scene_->GetAllInChildren<Button>(true)) {
+        const Node* caption = button->GetNode().Find("Label");
+        const Label* label = caption ? caption->Get<Label>() : nullptr;
+        if (!label || label->Text().empty()) continue;
+        ++buttons;
+        EXPECT_TRUE(label->Layout().Fits()) << button->GetNode().Name() << " " << label->Text();
+        EXPECT_EQ(label->ShownFontSize(), label->fontSize) << button->GetNode().Name() << " " << label->Text();
+    }
+    EXPECT_GT(buttons, 50u);
+}
+
 // Each photo size offered is named by the cells a photo of that size covers, across by down as it stands upright.
 TEST_F(PaletteTest, ThePhotoSizesAreNamedByTheCellsTheyCover) {
     ChooseFamily("firstArea_GroundToggle");
