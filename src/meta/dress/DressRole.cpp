@@ -22,6 +22,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace vr {
 
@@ -36,6 +37,9 @@ constexpr float kDefaultEffectTime = 2;
 // A treated blemish fades out over this long from the moment the treatment takes it, while the treatment's glow and
 // sparkles are over the face, rather than vanishing between two frames.
 constexpr float kBlemishFade = 0.4f;
+// An outfit tried on crosses over from the one it replaces in this long, under the kind's sparkles, rather than
+// changing between two frames before the sparkles have risen.
+constexpr float kTryOnFade = 0.25f;
 
 // The layers a kind draws on, each a holder of the model: main, back, middle, front.
 struct KindHolders {
@@ -204,19 +208,26 @@ void DressRole::RemoveOldPart(Node* rolePart, DressItemType dressItemType) {
 void DressRole::DestroyChildren(Node* holder) {
     if (!holder) return;
     wantedParts.erase(holder);
-    for (const auto& child : holder->Children()) GetWorld().Destroy(*child);
+    // A destroy takes the part out of its holder at once: walk a copy of the list.
+    std::vector<Node*> parts;
+    for (const auto& child : holder->Children()) parts.push_back(child.get());
+    for (Node* part : parts) GetWorld().Destroy(*part);
 }
 
-void DressRole::FadeOutChildren(Node* holder) {
+// The part's own delayed call destroys it, so that a fade begun again on a part already fading (a second try-on
+// within the fade) only hastens its end.
+void DressRole::FadeOutChildren(Node* holder, float seconds) {
     Tweens* tweens = TweenMakeU::Engine();
     if (!holder || !tweens) return DestroyChildren(holder);
     wantedParts.erase(holder);
     for (const auto& child : holder->Children()) {
         CanvasGroup* group = child->Get<CanvasGroup>();
         if (!group) group = &child->Add<CanvasGroup>();
+        tweens->KillTweensOf(*group);
+        tweens->Fade(group, 0, seconds).SetEase(Ease::InQuad);
         Ref<Node> part(*child);
-        tweens->Fade(group, 0, kBlemishFade).SetEase(Ease::InQuad).OnComplete(*this, [this, part] {
-            if (Node* node = part.Get()) GetWorld().Destroy(*node);
+        DelayCallU::DelayCall(child.get(), seconds, [part] {
+            if (Node* node = part.Get()) node->GetWorld().Destroy(*node);
         });
     }
 }
@@ -242,18 +253,38 @@ void DressRole::SetBareBrowsShown(bool shown) {
 // --- Parts --------------------------------------------------------------------------------------------------------
 
 // A part arrives in a later frame unless it was preloaded; one that a newer part or a clearing has replaced
-// meanwhile is taken off again as it arrives.
-void DressRole::CreatePart(const std::string& path, Node* holder) {
+// meanwhile is taken off again as it arrives. An eased part fades in as it arrives.
+void DressRole::CreatePart(const std::string& path, Node* holder, bool ease) {
     if (!holder) return;
     RememberPath(path);
     uint64_t request = ++lastPartRequest;
     wantedParts[holder] = request;
     AssetUEx::Instantiate(*this, path, holder,
-                          InstanceCallback(*this, [this, holder, request](const std::string&, Node* part) {
+                          InstanceCallback(*this, [this, holder, request, ease](const std::string&, Node* part) {
+                              if (!part) return;
                               auto wanted = wantedParts.find(holder);
-                              if (part && (wanted == wantedParts.end() || wanted->second != request))
+                              if (wanted == wantedParts.end() || wanted->second != request) {
                                   GetWorld().Destroy(*part);
+                                  return;
+                              }
+                              if (ease) FadeIn(*part);
                           }));
+}
+
+void DressRole::FadeIn(Node& part) {
+    Tweens* tweens = TweenMakeU::Engine();
+    if (!tweens) return;
+    CanvasGroup* group = part.Get<CanvasGroup>();
+    if (!group) group = &part.Add<CanvasGroup>();
+    group->alpha = 0;
+    tweens->Fade(group, 1, kTryOnFade);
+}
+
+void DressRole::ClearHolder(Node* holder, bool ease) {
+    if (ease)
+        FadeOutChildren(holder, kTryOnFade);
+    else
+        DestroyChildren(holder);
 }
 
 void DressRole::RememberPath(const std::string& path) {
@@ -261,7 +292,7 @@ void DressRole::RememberPath(const std::string& path) {
         rolePartPrefabPathList.push_back(path);
 }
 
-void DressRole::RefreshRolePart(int32_t dressId) {
+void DressRole::RefreshRolePart(int32_t dressId, bool ease) {
     if (DressU::NotNeedRolePartRes(dressId)) return;
     DressItemType kind = DressU::GetDressType(dressId);
     if (kind == DressItemType::Eyebrow) SetBareBrowsShown(false);
@@ -272,26 +303,26 @@ void DressRole::RefreshRolePart(int32_t dressId) {
     const Ref<Node>* main = rolePartDic.Find(kind);
     Node* holder = main ? main->Get() : nullptr;
     if (DressU::IsFaceSpecialPart(kind)) {
-        FadeOutChildren(holder);
+        FadeOutChildren(holder, kBlemishFade);
         return;
     }
-    RemoveOldPart(holder, kind);
+    ClearHolder(holder, ease);
 
     std::string path = ResScaleU::GetDressRolePartPrefabPath(dressId);
-    if (AssetU::IsAssetExist(path)) CreatePart(path, holder);
+    if (AssetU::IsAssetExist(path)) CreatePart(path, holder, ease);
     const std::pair<PartDic*, std::string_view> layers[] = {
         {&rolePartDic_back, "_back"}, {&rolePartDic_middle, "_middle"}, {&rolePartDic_front, "_front"}};
     for (auto [dic, suffix] : layers) {
         const Ref<Node>* layerHolder = dic->Find(kind);
         if (!layerHolder) continue;
-        DestroyChildren(layerHolder->Get());
+        ClearHolder(layerHolder->Get(), ease);
         std::string layerPath = path + std::string(suffix);
-        if (AssetU::IsAssetExist(layerPath)) CreatePart(layerPath, layerHolder->Get());
+        if (AssetU::IsAssetExist(layerPath)) CreatePart(layerPath, layerHolder->Get(), ease);
     }
     if (kind == DressItemType::EyeShadow) {
-        DestroyChildren(eyeShadow_close.Get());
+        ClearHolder(eyeShadow_close.Get(), ease);
         std::string closed = path + "_close";
-        if (AssetU::IsAssetExist(closed)) CreatePart(closed, eyeShadow_close.Get());
+        if (AssetU::IsAssetExist(closed)) CreatePart(closed, eyeShadow_close.Get(), ease);
     }
 }
 
@@ -372,7 +403,7 @@ void DressRole::OnNotifySelectDressId(int32_t dressId) {
     AddToRolePartDic(kind);
     Ref<DressRole> self(this);
     DelayCallU::DelayCall(&GetNode(), PreviewDelay(kind), [self, dressId] {
-        if (DressRole* role = self.Get()) role->RefreshRolePart(dressId);
+        if (DressRole* role = self.Get()) role->RefreshRolePart(dressId, true);
     });
     PlayDressSelectEffect(kind);
 }

@@ -94,8 +94,9 @@ public:
     void RefreshDress();
     // The chapter's starting look: the starting outfit and every blemish of the chapter.
     void ResetOriginalDress(bool isUnloadRes);
-    // Puts one outfit's art on its holders (a face treatment only takes its blemish off).
-    void RefreshRolePart(int32_t dressId);
+    // Puts one outfit's art on its holders (a face treatment only takes its blemish off, fading it out). Eased, as
+    // an outfit tried on is, the new art fades in over the old as the old fades out; else it takes the old's place.
+    void RefreshRolePart(int32_t dressId, bool ease = false);
     // Registers the kind's holders in the layer maps and shows them; a kind registered already is left as it is.
     void AddToRolePartDic(DressItemType dressItemType);
     void RemoveOldPart(Node* rolePart, DressItemType dressItemType);
@@ -130,11 +131,14 @@ private:
     void InitOriginalDress();
     void InitFinishedDress();
     void AddFaceUgly(int32_t dressId);
-    void CreatePart(const std::string& path, Node* holder);
+    void CreatePart(const std::string& path, Node* holder, bool ease = false);
+    void FadeIn(Node& part);
+    // Empties a holder, at once or fading its parts out.
+    void ClearHolder(Node* holder, bool ease);
     void RememberPath(const std::string& path);
     void DestroyChildren(Node* holder);
     // Fades a holder's parts out and then destroys them: a treatment's blemish washes off under its effect.
-    void FadeOutChildren(Node* holder);
+    void FadeOutChildren(Node* holder, float seconds);
     void SetBareBrowsShown(bool shown);
     void PlayEffect(const std::string& path, OwnedCallback<Node*> arrived);
     // Lets the effect's address go once the effect has had its time, then runs `then`.

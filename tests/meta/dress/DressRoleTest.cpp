@@ -111,6 +111,27 @@ TEST_F(DressRoleTest, PreviewingAFaceTreatmentTakesTheBlemishOffAndAFaceCleanWai
     EXPECT_EQ(Parts(role->faceClean), 0u);
 }
 
+TEST_F(DressRoleTest, AnOutfitTriedOnCrossesOverFromTheOneItReplaces) {
+    Wear({201002});
+    ASSERT_EQ(Parts(role->hair), 1u);
+    ObserverMgr::Notify_Int("Dress_SelectDressId", 201003);
+    app.Frames(3);
+    ASSERT_EQ(Parts(role->hair), 2u) << "the bob stays while it fades and the long waves come in over it";
+    const Node& bob = *role->hair->Children().front();
+    const Node& waves = *role->hair->Children().back();
+    EXPECT_LT(CanvasGroup::AlphaOf(bob), 1.0f);
+    EXPECT_GT(CanvasGroup::AlphaOf(waves), 0.0f);
+    EXPECT_LT(CanvasGroup::AlphaOf(waves), 1.0f);
+    EXPECT_EQ(Parts(role->hair_back), 1u) << "the waves' back layer fades in too";
+
+    // A second try within the fade leaves one look at the end, at full strength.
+    ObserverMgr::Notify_Int("Dress_SelectDressId", 201002);
+    app.Seconds(0.4);
+    ASSERT_EQ(Parts(role->hair), 1u);
+    EXPECT_EQ(CanvasGroup::AlphaOf(*role->hair->Children().front()), 1.0f);
+    EXPECT_EQ(Parts(role->hair_back), 0u);
+}
+
 TEST_F(DressRoleTest, AStoryModelIgnoresTheRoomsResetsButStillPreviews) {
     Wear({201002}, DressRoleType::StoryScene);
     ObserverMgr::Notify_Bool("Dress_ResetOriginalDress", false);
