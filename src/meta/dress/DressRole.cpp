@@ -307,9 +307,12 @@ void DressRole::RefreshRolePart(int32_t dressId, bool ease) {
         return;
     }
     ClearHolder(holder, ease);
+    // A dress comes in at once: the top and the skirt it stands for are hidden at once above, and a dress fading in
+    // would show the bare model through it.
+    const bool fadeIn = ease && kind != DressItemType::SetCloth;
 
     std::string path = ResScaleU::GetDressRolePartPrefabPath(dressId);
-    if (AssetU::IsAssetExist(path)) CreatePart(path, holder, ease);
+    if (AssetU::IsAssetExist(path)) CreatePart(path, holder, fadeIn);
     const std::pair<PartDic*, std::string_view> layers[] = {
         {&rolePartDic_back, "_back"}, {&rolePartDic_middle, "_middle"}, {&rolePartDic_front, "_front"}};
     for (auto [dic, suffix] : layers) {
@@ -317,12 +320,12 @@ void DressRole::RefreshRolePart(int32_t dressId, bool ease) {
         if (!layerHolder) continue;
         ClearHolder(layerHolder->Get(), ease);
         std::string layerPath = path + std::string(suffix);
-        if (AssetU::IsAssetExist(layerPath)) CreatePart(layerPath, layerHolder->Get(), ease);
+        if (AssetU::IsAssetExist(layerPath)) CreatePart(layerPath, layerHolder->Get(), fadeIn);
     }
     if (kind == DressItemType::EyeShadow) {
         ClearHolder(eyeShadow_close.Get(), ease);
         std::string closed = path + "_close";
-        if (AssetU::IsAssetExist(closed)) CreatePart(closed, eyeShadow_close.Get(), ease);
+        if (AssetU::IsAssetExist(closed)) CreatePart(closed, eyeShadow_close.Get(), fadeIn);
     }
 }
 

@@ -130,6 +130,13 @@ TEST_F(DressRoleTest, AnOutfitTriedOnCrossesOverFromTheOneItReplaces) {
     ASSERT_EQ(Parts(role->hair), 1u);
     EXPECT_EQ(CanvasGroup::AlphaOf(*role->hair->Children().front()), 1.0f);
     EXPECT_EQ(Parts(role->hair_back), 0u);
+
+    // A dress comes in whole at once, as the top and the skirt it stands for go at once.
+    ObserverMgr::Notify_Int("Dress_SelectDressId", 204001);
+    app.Frames(3);
+    ASSERT_EQ(Parts(role->setCloth), 1u);
+    EXPECT_EQ(CanvasGroup::AlphaOf(*role->setCloth->Children().front()), 1.0f);
+    EXPECT_FALSE(Shown(role->upCloth));
 }
 
 TEST_F(DressRoleTest, AStoryModelIgnoresTheRoomsResetsButStillPreviews) {
