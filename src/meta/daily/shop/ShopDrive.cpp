@@ -1,6 +1,7 @@
 // What the driver asks of the shop. The `store` step tells the local store how the purchases offered from now on
 // end (bought, failed, or cancelled by the player), as `ads` steers the ad networks; `settle` waits for a purchase on
-// its way; the state line says what was bought and how often, and where the three offers stand.
+// its way; the state line says what was bought and how often, and where the three offers stand. The gallery pictures
+// the purchase's result window as a bought coin pack opens it.
 #include "backends/Backends.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/daily/NewbieSaleData.h"
@@ -9,13 +10,34 @@
 #include "meta/daily/WeekendSaleData.h"
 #include "meta/daily/WeekendSaleLogic.h"
 #include "meta/daily/shop/IapMgr.h"
+#include "meta/daily/shop/PayResultAlert.h"
 #include "services/IapData.h"
 #include "services/OnlineServices.h"
+#include "ui/AlertMgr.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace vr {
 namespace {
 
 constexpr const char* kUsage = "store pay | fail | cancel";
+
+// The result window's open animation is over by then.
+constexpr double kResultShown = 1.0;
+constexpr std::string_view kCoinPack = "Coin_1";
+
+// The result window says what was bought: it is opened for the first coin pack, bought.
+std::optional<double> OpenResult(const std::string& address) {
+    if (address != PayResultAlert::kPath || !AlertMgr::Instance()) return std::nullopt;
+    PayResultAlert::Open(IapMgr::Instance().GetProductByName(kCoinPack), IapResultType::Success, AlertDim::Own);
+    return kResultShown;
+}
+
+void CloseResult() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+}
 
 bool SetOutcome(const std::vector<std::string>& args, std::string& error) {
     Backends* services = OnlineServices::Get();
@@ -34,6 +56,7 @@ bool SetOutcome(const std::vector<std::string>& args, std::string& error) {
                                     ": how the local store ends the purchases offered from now on (bought at no "
                                     "cost, failed, or cancelled by the player)",
                                 SetOutcome);
+    DriveRegistry::RegisterShowcase("the purchase's result as a bought coin pack opens it", {OpenResult, CloseResult});
     DriveRegistry::RegisterBusy("a purchase on its way", [] { return IapMgr::Instance().IsPurchasing(); });
     DriveRegistry::RegisterState("shop", [](JsonValue state) {
         Json bought = Json::Object();
