@@ -1,12 +1,13 @@
 // The battle pass in the driver: `state` adds `pass`, the record's season, status, level, points, claims and the
-// ended season waiting for its payout, and whether the ticket is held. The gallery pictures the two windows that
+// ended season waiting for its payout, and whether the ticket is held. The gallery pictures the windows that
 // their openers fill as the game shows them: the season-finished window at the end of a season with the ticket, a
-// bank and unclaimed rewards, the bank's safe once it has landed, and the ticket's perks with the no-ads perk, once
-// they have all come in.
+// bank and unclaimed rewards, the bank's safe once it has landed, the ticket's perks with the no-ads perk, once
+// they have all come in, and the ticket's offer as the pass's ticket button opens it, with its price and perks.
 #include "app/items/RewardConfig.h"
 #include "core/NameAlert.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/events/BattlePassBoundsAlert.h"
+#include "meta/events/BattlePassBuyAlert.h"
 #include "meta/events/BattlePassBuyRewardsAlert.h"
 #include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
@@ -40,6 +41,10 @@ std::optional<double> OpenFilled(const std::string& address) {
                            bank.SetData(BattlePassConfig::BP_BONUS_COIN_COUNT, RewardConfigSet::Create("2_300|22_1"));
                        }));
         return kBankShown;
+    }
+    if (address == NameAlert::Alert_BattlePassBuy(ActivityTheme::None)) {
+        BattlePassBuyAlert::Open(BattlePassBuyAlert::kFromPass);
+        return kFinishedShown;
     }
     if (address == NameAlert::Alert_BattlePassBuyRewards(ActivityTheme::None)) {
         mgr->ShowAlert(address, AlertOpenAnim::Play, AlertDim::Own,
