@@ -123,15 +123,21 @@ private:
     }
 
     // A loopback server answers in real time, which the virtual clock outruns: a launch could be over, or a request
-    // timed out, before its answer came. No frame is played until an answer waits in the main thread's queue, and
-    // then only the one that takes it, so that the game meets every answer at the same virtual moment in every run.
+    // timed out, before its answer came. Frames are played as usual until a request is made (at most 10 s of game
+    // time); from then on no frame is played until an answer waits in the main thread's queue, and then only the one
+    // that takes it, so that the game meets every answer one frame after its request in every run.
     bool AwaitAnswers(const std::string&, const Args&, std::string& error) {
         constexpr auto kPoll = std::chrono::milliseconds(1);
         constexpr auto kLongest = std::chrono::seconds(10);
+        constexpr double kLongestAsked = 10.0;
         Engine& engine = s_.GetApp().GetEngine();
+        for (int frame = s_.FramesIn(kLongestAsked); engine.Http().InFlight() == 0; --frame) {
+            if (frame == 0) return Fail(error, "the game asked no server anything in 10 s");
+            s_.Frames(1);
+        }
         const auto giveUp = std::chrono::steady_clock::now() + kLongest;
         while (engine.Http().InFlight() > 0) {
-            if (engine.MainQueue().Pending() > 0) {
+            if (engine.Http().AnswersQueued() > 0) {
                 s_.Frames(1);
                 continue;
             }
@@ -365,8 +371,8 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
     {"wait", 1, "wait SECONDS: plays that many game seconds", &Runner::Wait},
     {"settle", 0, "settle: plays until nothing is busy (at most 30 s)", &Runner::Settle},
     {"await-answers", 0,
-     "await-answers: holds the virtual clock until every request to a server has been answered (at most 10 s of "
-     "real time), playing only the frames that take the answers",
+     "await-answers: plays until the game asks a server something, then holds the virtual clock until every "
+     "request has been answered (at most 10 s), playing only the frames that take the answers",
      &Runner::AwaitAnswers},
     {"until", 1, "until NAME: plays until a scene, window or node of that name is there (at most 60 s)",
      &Runner::Until},

@@ -8,6 +8,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -87,6 +89,9 @@ std::string FormText(CURL* easy, const HttpFields& form) {
 // The main thread's side: who waits for which answer. An answer whose request was cancelled finds nobody here.
 struct HttpClient::Deliveries {
     std::unordered_map<HttpHandle, HttpCallback> waiting;
+    // Answers handed to the main thread's queue and not yet delivered. The worker counts one in once it is in the
+    // queue, so a count above 0 means that the next drain delivers it; a drain between the two may take it to -1.
+    std::atomic<int64_t> queued{0};
 
     void Deliver(HttpHandle handle, const HttpResponse& response) {
         auto it = waiting.find(handle);
@@ -99,9 +104,14 @@ struct HttpClient::Deliveries {
 
 void PostAnswer(MainThreadQueue& queue, std::weak_ptr<HttpClient::Deliveries> deliveries, HttpHandle handle,
                 HttpResponse response) {
+    std::weak_ptr<HttpClient::Deliveries> counted = deliveries;
     queue.Post([deliveries = std::move(deliveries), handle, response = std::move(response)] {
-        if (auto live = deliveries.lock()) live->Deliver(handle, response);
+        if (auto live = deliveries.lock()) {
+            --live->queued;
+            live->Deliver(handle, response);
+        }
     });
+    if (auto live = counted.lock()) ++live->queued;
 }
 
 // The worker's side: runs the transfers with one multi handle, times them out and hands answers to the main thread.
@@ -337,5 +347,9 @@ void HttpClient::Cancel(HttpHandle handle) {
 }
 
 size_t HttpClient::InFlight() const { return deliveries_->waiting.size(); }
+
+size_t HttpClient::AnswersQueued() const {
+    return static_cast<size_t>(std::max<int64_t>(0, deliveries_->queued.load()));
+}
 
 }  // namespace vr

@@ -73,6 +73,9 @@ public:
     void Cancel(HttpHandle handle);
     // Requests whose callback has not yet run nor been cancelled.
     size_t InFlight() const;
+    // Answers that have come in and wait in the main thread's queue for the next frame to deliver them. Safe to
+    // read on the main thread while the worker adds to it.
+    size_t AnswersQueued() const;
 
     struct Worker;
     struct Deliveries;

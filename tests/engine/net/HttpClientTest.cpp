@@ -220,15 +220,18 @@ TEST_F(HttpClientTest, GetsAndPostsWithHeadersFormsAndBodies) {
 TEST_F(HttpClientTest, AnswersComeOnlyThroughTheQueueOnTheDrainingThread) {
     std::optional<std::thread::id> calledOn;
     client_.Get(server_.Url("/hello"), [&](const HttpResponse&) { calledOn = std::this_thread::get_id(); });
+    // The worker counts an answer in once it is in the queue.
     for (auto end = std::chrono::steady_clock::now() + 5s;
-         queue_.Pending() == 0 && std::chrono::steady_clock::now() < end;)
+         client_.AnswersQueued() == 0 && std::chrono::steady_clock::now() < end;)
         std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(client_.AnswersQueued(), 1u) << "the answer is in and waits for the next drain";
     ASSERT_EQ(queue_.Pending(), 1u);
     EXPECT_FALSE(calledOn);
     EXPECT_EQ(client_.InFlight(), 1u);
     queue_.Drain();
     EXPECT_EQ(calledOn, std::this_thread::get_id());
     EXPECT_EQ(client_.InFlight(), 0u);
+    EXPECT_EQ(client_.AnswersQueued(), 0u);
 }
 
 TEST_F(HttpClientTest, TimesOutOnItsMonotonicClock) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The cup rank with the device's clock eleven minutes off the time server's, and then right again
-# (cup_rank_clock.drive). The game is given a loopback time server that answers every request with the instant at
-# which the driver's virtual clock starts, read from the driver itself, so that the device's clock and the server's
-# agree until the journey moves the device's.
+# The competitive activities with the device's clock eleven minutes off the time server's, and then right again: the
+# cup rank (cup_rank_clock.drive) and the water challenge (water_challenge_clock.drive). The game is given a loopback
+# time server that answers every request with the instant at which the driver's virtual clock starts, read from the
+# driver itself, so that the device's clock and the server's agree until a journey moves the device's.
 #
-#   cup_rank_clock.sh DRIVE
+#   wrong_clock.sh DRIVE
 set -uo pipefail
 drive=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,13 +40,15 @@ for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
 port=$(cat "$work/port")
 [ -n "$port" ] || { echo "the time server did not start" >&2; exit 1; }
 
-mkdir -p "$work/data"
-printf '{"timeServer": "http://127.0.0.1:%s/time"}\n' "$port" >"$work/data/settings.json"
-"$drive" --seed 1 --data-dir "$work/data" script "$here/cup_rank_clock.drive" >"$work/out" 2>&1 || {
-    echo "the cup rank with the clock off:" >&2
-    tail -30 "$work/out" >&2
-    exit 1
-}
-grep -q 'Get ServerTime Success' "$work/out" || { echo "the game never heard the time server" >&2; exit 1; }
-echo "with the device's clock eleven minutes off, a win added no cups and the cup button told the clock; set right," \
-    "the next win added its cup"
+for journey in cup_rank_clock water_challenge_clock; do
+    mkdir -p "$work/$journey"
+    printf '{"timeServer": "http://127.0.0.1:%s/time"}\n' "$port" >"$work/$journey/settings.json"
+    "$drive" --seed 1 --data-dir "$work/$journey" script "$here/$journey.drive" >"$work/$journey.out" 2>&1 || {
+        echo "$journey, with the clock off:" >&2
+        tail -30 "$work/$journey.out" >&2
+        exit 1
+    }
+    grep -q 'Get ServerTime Success' "$work/$journey.out" || { echo "$journey never heard the time server" >&2; exit 1; }
+done
+echo "with the device's clock eleven minutes off, a win added no cups and no stage and the buttons told the clock;" \
+    "set right, the next win added its cup and its stage"
