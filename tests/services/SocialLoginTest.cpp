@@ -341,6 +341,22 @@ TEST_F(SocialLoginTest, SigningOutGivesANewAccountThatTheListenerFollows) {
     EXPECT_TRUE(CloudMgr::localUpdate_ForListen()) << "the old account's commands no longer reach this device";
 }
 
+// A new install has no listener until it signs in: from the sign-in on, what an operator puts in its document
+// reaches it in the same session.
+TEST_F(SocialLoginTest, ANewInstallThatSignsInHearsTheCommandsPutInItsDocumentAfterwards) {
+    auto app = Install();
+    SignIn(*app);
+    ASSERT_TRUE(PlayerData::Instance().IsLogined());
+    const int32_t coins = PlayerData::Instance().CoinCount();
+    app->Get().Cloud().AppendText(CloudMgr::DBDataPath(), PlayerData::Instance().AccountId(), "/Z_GM/A_CustomCMD", ",",
+                                  "coin_100", nullptr);
+    EXPECT_TRUE(app->FramesUntil([&] {
+        Settle(*app);
+        return PlayerData::Instance().CoinCount() == coins + 100;
+    })) << "coins "
+        << PlayerData::Instance().CoinCount() - coins;
+}
+
 TEST(AppleSignInTest, ASecondSignInWhileOneRunsIsTurnedAwayAndTheFirstStillFinishes) {
     test::TestApp app(glm::ivec2{540, 960}, {{"signin.apple", "juniper"}});
     struct Answer {
