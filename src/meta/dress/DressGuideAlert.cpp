@@ -68,6 +68,14 @@ void DressGuideAlert::Init(DressGuideStep guideStep, Node* pointed) {
     if (Node* skip = skipBtn.Get())
         skip->SetLocalPosition(skip->LocalPosition() - glm::vec3(0, ScreenU::GetNotchHeight(), 0));
 
+    // What the step points at may have gone while the window opened (its own window closed meanwhile). A dim with
+    // nothing to tap and Back ignored would hold the screen: the guide goes, and the step is not recorded, so that
+    // it comes again the next time its object is there.
+    if (!pointed) {
+        Log::Warn("DressGuideAlert: step {} has nothing to point at; the guide closes", EnumName(guideStep));
+        OnCloseBtn();
+        return;
+    }
     DressData& data = DressData::Instance();
     data.guideStep = guideStep;
     data.SaveData();
@@ -75,10 +83,6 @@ void DressGuideAlert::Init(DressGuideStep guideStep, Node* pointed) {
 
     const StepLayout& layout = LayoutOf(guideStep);
     Node* root = rootObj.Get() ? rootObj.Get() : &GetNode();
-    if (!pointed) {
-        Log::Error("DressGuideAlert: step {} has nothing to point at", EnumName(guideStep));
-        return;
-    }
     highLightChild = pointed;
     originParent = pointed->Parent();
     // Lifted onto the window, over its dim, where it stood.

@@ -6,18 +6,21 @@
 #include "app/tables/ExcelFiles.h"
 #include "backends/Backends.h"
 #include "core/ObserverMgr.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressData.h"
+#include "meta/dress/DressGuideAlert.h"
 #include "meta/dress/scene/DressScene.h"
 #include "meta/dress/scene/DressSceneUI.h"
 #include "meta/dress/select/DressSelectAlert.h"
 #include "meta/dress/task/DressTaskAlert.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
+#include "ui/widgets/ButtonEx.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,48 @@ TEST_F(DressWindows, BackIsIgnoredWhileThePriceFliesAndTheTaskStartsAfterIt) {
     ASSERT_EQ(ears.entered.size(), 1u);
     EXPECT_EQ(ears.entered[0], face);
     EXPECT_EQ(Stars(), 5);
+}
+
+// The task window opened at the guide's first step shows the next step a moment later, pointing at its first row.
+// Back or the close button pressed at any moment of that wait either closes the window before the step or leaves
+// window and guide up together: never the guide alone over the main screen (a row lifted out of a window that went,
+// or a dim with nothing to point at and Back ignored), and a step that was not shown is not recorded.
+TEST_F(DressWindows, ClosingTheTaskWindowAsItsGuideComesNeverLeavesTheGuideAlone) {
+    UseChapter(1, {Step(1, {101001}, 3)});
+    SetStars(5);
+    const std::string task(DressTaskAlert::kPath), guide(DressGuideAlert::kPath);
+    const auto back = [this](DressTaskAlert&) {
+        app.GetEngine().GetInput().InjectKey("Escape", true);
+        app.Frames(1);
+        app.GetEngine().GetInput().InjectKey("Escape", false);
+    };
+    const auto closeButton = [this](DressTaskAlert& window) {
+        EventSystem* events = EventSystem::Current();
+        ButtonEx* close = window.closeBtn.Get();
+        ASSERT_TRUE(events && close);
+        const std::optional<glm::vec2> at = events->ScreenPointOf(close->GetNode());
+        ASSERT_TRUE(at);
+        app.GetEngine().GetInput().InjectPointer({PointerPhase::Down, *at, 0});
+        app.Frames(1);
+        app.GetEngine().GetInput().InjectPointer({PointerPhase::Up, *at, 0});
+    };
+    for (const auto& [name, press] : {std::pair<const char*, std::function<void(DressTaskAlert&)>>{"Back", back},
+                                      {"the close button", closeButton}}) {
+        for (int frames = 0; frames <= 24; ++frames) {
+            SCOPED_TRACE(testing::Message() << name << " after " << frames << " frames");
+            DressData::Instance().guideStep = DressGuideStep::Step1;
+            DressTaskAlert* window = Open<DressTaskAlert>();
+            ASSERT_NE(window, nullptr);
+            app.Frames(frames);
+            if (mgr.GetAlert(task)) press(*window);
+            app.Seconds(1);
+            const bool taskShown = mgr.GetAlert(task) != nullptr;
+            EXPECT_EQ(mgr.GetAlert(guide) != nullptr, taskShown);
+            EXPECT_EQ(DressData::Instance().guideStep, taskShown ? DressGuideStep::Step2 : DressGuideStep::Step1);
+            mgr.CloseAllAlert();
+            app.Frames(2);
+        }
+    }
 }
 
 TEST_F(DressWindows, TooFewStarsOpenTheStarShortageWindowAndStartNothing) {

@@ -167,6 +167,9 @@ void DressTaskAlert::ShowRewards() {
 }
 
 void DressTaskAlert::CheckGuide() {
+    // Back or the close button may close the window in the frame the check is due: a guide opened then would lift
+    // a row of a window that is going over the screen it leaves, or find the row gone.
+    if (GetNode().Destroying()) return;
     const DressGuideStep saved = DressData::Instance().guideStep;
     DressGuideStep next = DressGuideStep::None;
     if (saved == DressGuideStep::Step1)
