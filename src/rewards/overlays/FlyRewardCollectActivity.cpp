@@ -117,6 +117,8 @@ Routine FlyRewardCollectActivity::FlyOneReward() {
 
 Routine FlyRewardCollectActivity::ShowMoreRewardAni() {
     AudioMgr::PlaySound(kOpenSound);
+    Node* line = levelPassTxt.Get();
+    HangTitleOverRows(line, line && line->ActiveSelf());
     PopTitleIn(kTitleMargin, 25.0f / 60, 0.5f, false);
     co_await FixedFrames(7);
     ShowRewards(SingleRewardType::CollectActivityReward, kRootScale);

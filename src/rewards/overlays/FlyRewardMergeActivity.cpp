@@ -87,6 +87,8 @@ void FlyRewardMergeActivity::PopTextsIn() {
 
 Routine FlyRewardMergeActivity::ShowMoreRewardAni() {
     AudioMgr::PlaySound(kOpenSound);
+    Node* line = descTxt.Get() ? &descTxt->GetNode() : nullptr;
+    HangTitleOverRows(line, line && line->ActiveSelf());
     PopTextsIn();
     co_await FixedFrames(7);
     ShowRewards(SingleRewardType::CollectActivityReward, RootScale());

@@ -7,12 +7,15 @@
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "core/PlatformU.h"
+#include "core/ScreenU.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/StableSort.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
 #include "services/ads/ADU.h"
 #include "ui/AlertMgr.h"
 
@@ -29,6 +32,14 @@ constexpr int32_t kCoins = 2;
 constexpr float kEndingFade = 0.25f;
 constexpr float kAutoShowDelay = 0.2f;
 constexpr std::string_view kPropAppearSound = "MainScene/SFX_PropAppear";
+// The main screen's counters reach this far down from the screen's top below the notch; under them hang the title
+// and its line, and the tap line stands this far over the screen's foot, as the windows' templates place them.
+constexpr float kUnderTopBars = 280;
+constexpr float kTitleHeight = 150;
+constexpr float kLineHeight = 140;
+constexpr float kTapTop = 200;
+// How far a reward's icon with its count reaches from its grid place.
+constexpr float kIconReach = 150;
 
 // The rank of a reward's group in the shown order.
 int Rank(const RewardConfig& reward) {
@@ -220,6 +231,28 @@ void RewardOverlay::FadeOutEnding(std::initializer_list<Node*> texts) {
             if (Node* node = effect.Get()) node->SetActive(false);
         });
     }
+}
+
+void RewardOverlay::HangTitleOverRows(Node* line, bool withLine) {
+    const float notch = static_cast<float>(ScreenU::GetNotchHeight());
+    RichTextEx* heading = title.Get();
+    Node* banner = heading ? heading->GetNode().Parent() : nullptr;
+    if (banner) RectTransform::Of(*banner).SetAnchoredPosition({0, -kUnderTopBars - notch});
+    if (line)
+        RectTransform::Of(*line).SetAnchoredPosition({0, -kUnderTopBars - notch - kTitleHeight - kLineHeight / 2});
+    Node* layer = rewardBoxLayer.Get();
+    if (!layer || !rewardConfigSet) return;
+    const float half = static_cast<float>(UiScreen::DesignHeight()) / 2;
+    const float top = half - kUnderTopBars - notch - kTitleHeight - (withLine ? kLineHeight : 0);
+    const float bottom = -half + kTapTop + (ADU::IsMatchAdShowEnv_Banner() ? kBannerLift : 0);
+    const size_t rows = std::max<size_t>(1, (rewardConfigSet->rewardConfigList.size() + 2) / 3);
+    const float reach = kGridStep * static_cast<float>(rows - 1) / 2 + kIconReach;
+    if (kGridMiddleY + reach <= top && kGridMiddleY - reach >= bottom) return;
+    // Moved no further than it takes to clear the band's edges.
+    const float scale = std::min(1.0f, (top - bottom) / (2 * reach));
+    const float middle = std::clamp(kGridMiddleY, bottom + reach * scale, top - reach * scale);
+    layer->SetLocalScale(scale);
+    layer->SetLocalPosition({0, middle - kGridMiddleY * scale, 0});
 }
 
 void RewardOverlay::ShowRewards(SingleRewardType kind, float rootScale) {

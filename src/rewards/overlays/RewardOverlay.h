@@ -98,6 +98,10 @@ protected:
     void PopTitleIn(float margin, float delay, float time, bool outBack);
     // The backdrop the window opened with fades and goes; the given texts and the glow fade away.
     void FadeOutEnding(std::initializer_list<Node*> texts);
+    // The title hangs this far under the screen's top (the main screen's counters) below any notch, with a line of
+    // text under it where `withLine`; the rows of rewards keep below them and above the tap line at the screen's
+    // foot: on a screen too short for the rows where the grid puts them, the reward layer shrinks them into that band.
+    void HangTitleOverRows(Node* line, bool withLine);
     // One icon per reward from the end of the set, popping in at its grid place.
     void ShowRewards(SingleRewardType kind, float rootScale);
     void ShowBoxRewards(SingleReward& reward, size_t rewardIdx, float rootScale);
