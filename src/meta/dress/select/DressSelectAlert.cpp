@@ -7,11 +7,13 @@
 #include "core/ScreenU.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
 #include "meta/daily/CoinStoreAlert.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/scene/DressWidgets.h"
 #include "services/EventMgr.h"
 #include "services/ads/ADMgr.h"
+#include "ui/tween/TweenMakeU.h"
 
 namespace vr {
 
@@ -148,8 +150,21 @@ void DressSelectAlert::ConfirmDressId(int32_t dressId) {
     if (confirmed) return;
     confirmed = true;
     HideDressBtn();
+    FadeOutTopHub();
     ObserverMgr::Notify_WithArray("Dress_ConfirmDressId", stepConfig, dressId, selectIndex);
     DelayedCall(kCloseDelay, [this] { OnCloseBtn(); });
+}
+
+// The coins leave with the tray as the choice is worn, where they stayed until the window closed and then vanished
+// between two frames.
+void DressSelectAlert::FadeOutTopHub() {
+    RectTransform* hub = topHub.Get();
+    Tweens* tweens = TweenMakeU::Engine();
+    if (!hub || !tweens) return;
+    Node& node = hub->GetNode();
+    CanvasGroup* group = node.Get<CanvasGroup>();
+    if (!group) group = &node.Add<CanvasGroup>();
+    tweens->Fade(group, 0, kHubFade);
 }
 
 void DressSelectAlert::HideDressBtn() {

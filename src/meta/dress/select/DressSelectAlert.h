@@ -24,6 +24,8 @@ public:
     static constexpr float kShowDelay = 0.4f;
     static constexpr float kHideTime = 0.5f;
     static constexpr float kCloseDelay = 0.5f;
+    // How long the coins at the top take to fade out once a choice is worn, within the window's close delay.
+    static constexpr float kHubFade = 0.3f;
 
     Ref<RectTransform> topHub;
     Ref<ClipPlayer> animator;
@@ -70,6 +72,7 @@ private:
     void ShowSpecialMark();
     void RefreshSelectBtn(int32_t index);
     void SetAnimState(int32_t state);
+    void FadeOutTopHub();
     void OnCoinShowChange(const EventArgs&);
     void OnSpecialDressResult();
     int32_t DressAt(int32_t index) const;
