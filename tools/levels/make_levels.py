@@ -76,6 +76,10 @@ REDRAW.update({217: 10, 247: 24, 274: 8, 424: 14, 504: 11, 734: 26, 807: 16, 884
 # its seeds within 45 moves, and 970, a super-hard one won within five moves on two seeds in five. Each draw named
 # takes a source whose made levels of that difficulty had met its band.
 REDRAW.update({809: 4, 970: 50})
+# Drawn again because the newest game won them within five moves on 19 seeds of 20, more than a normal level's band
+# allows at any moves: 285 and 406, both made from level 16 with its stone cats at one hit. Each draw named takes a
+# source whose made normal levels met that band.
+REDRAW.update({285: 1, 406: 1})
 
 
 def tag_of(level):

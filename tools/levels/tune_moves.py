@@ -40,8 +40,9 @@ FEWEST_MOVES = 5
 FEWEST_TEACHING_MOVES = 12
 # The first level is played under the tutorial's hand, step by step, and keeps the moves it was made with.
 TUTORIAL_LEVELS = {1}
-# The whole-game test plays these on input recorded at the moves they have: they keep them until it is recorded again.
-RECORDED_LEVELS = {14, 17, 18, 27}
+# The whole-game test plays levels 2 to 30 (their first layouts) on input recorded at the moves they have: `--set`
+# leaves them alone, and moves set there by hand go with a new recording (tests/platform/whole_game/record.py).
+RECORDED_LEVELS = {(number, "") for number in range(2, 31)}
 
 
 def read_lines(paths):
@@ -122,7 +123,7 @@ def choose(level, line):
     """The moves to give the level, and the win rate they give."""
     band = band_of(level, line["difficulty"])
     cap = line["moves_cap"]
-    if level[0] in TUTORIAL_LEVELS | RECORDED_LEVELS or band is None or not any(line["won_in"]):
+    if level[0] in TUTORIAL_LEVELS or level in RECORDED_LEVELS or band is None or not any(line["won_in"]):
         # A coin level is won whenever its moves run out; the tutorial's level, and a level no seed won, keep their
         # moves for their designer, and the recorded ones for the whole-game test.
         return line["moves"], rate_at(line["won_in"], cap)

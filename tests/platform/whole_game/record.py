@@ -8,8 +8,8 @@ lost levels played again with the boosters held, moves bought with coins on the 
 that doubles level 16's coins, the chapter's tasks paid with the stars won, the first chapter finished after level 30,
 a thousand coins bought, a day later with its sign-in and cup, and the save bound to an account. Any other loss is
 taken back: the run is played again on a new install to that level's first move, and another swap that lines jewels
-up goes before the bot's, until the level is won. Only the steps are written, never the state lines read, so the file
-replays the same game.
+up goes before the bot's (or two, when no one swap does it), until the level is won. Only the steps are written,
+never the state lines read, so the file replays the same game.
 
     record.py DRIVE [OUT]     (OUT is first_install.drive beside this script by default)
 
@@ -336,9 +336,28 @@ def lining_swaps(state):
     return swaps
 
 
+# The swaps to open a level with before the bot plays on, as tries at a win: none (the bot's own game), then each
+# swap that lines jewels up on the first board, then, when none of those wins, each such swap followed by each that
+# lines jewels up on the board it leaves, for the first few of them.
+SECOND_SWAP_FIRSTS = 8
+
+
+def openings(game, mark):
+    firsts = lining_swaps(game.state())
+    yield []
+    for swap in firsts:
+        yield [swap]
+    for swap in firsts[:SECOND_SWAP_FIRSTS]:
+        game.rewind(mark)
+        game.do(f"swipe {swap}")
+        game.do("settle")
+        for second in lining_swaps(game.state()):
+            yield [swap, second]
+
+
 # Plays the level whose start window is open; answers "won" or "lost" once it is back on the main screen. A loss
-# that `lose` does not take is played again from the level's first move, the bot's own first swap replaced by another
-# that lines jewels up, until one wins.
+# that `lose` does not take is played again from the level's first move, with other swaps before the bot's (see
+# `openings`), until one wins.
 def play_level(game, state, level, again, play_on, lose, bought=None):
     if again:
         for booster, name in BOOSTERS:
@@ -356,13 +375,13 @@ def play_level(game, state, level, again, play_on, lose, bought=None):
         game.do("key Escape")
         game.do(POLL)
     mark = len(game.lines)
-    swaps = lining_swaps(game.state())
-    for attempt in range(len(swaps) + 1):
-        if attempt:
-            print(f"record: level {level} lost, played again from {swaps[attempt - 1]}", file=sys.stderr)
+    for opening in openings(game, mark):
+        if opening:
+            print(f"record: level {level} lost, played again from {', '.join(opening)}", file=sys.stderr)
             game.rewind(mark)
-            game.do(f"swipe {swaps[attempt - 1]}")
-            game.do("settle")
+            for swap in opening:
+                game.do(f"swipe {swap}")
+                game.do("settle")
         game.do("autoplay")
         end = wait_for_end(game)
         if end == "lost" and play_on:
