@@ -4,10 +4,10 @@
 The player wins the levels in order. Each try at a level wins with the level's win rate from the soak (the bot's, with
 no boosters; a level it never won counts as one win in twenty), so a level takes on average 1 / rate tries. A win pays
 what the level's reward table pays: one star, its difficulty's base coins (normal 10, hard 50, super hard 80) and a
-coin for every move left (the soak's mean at the level's moves), and on a coin level the coins on its board. What the
-bonus sweep adds for the specials on the board, and what the activities pay, are left out, so the coins are a floor.
-Stars go to the dress-up chapters in order (their costs from DressStep.table); coins buy boosters at the item shop's
-prices (Item.table).
+coin for every move left (the soak's mean at the level's moves), and on a coin level the coins on its board. Stars go
+to the dress-up chapters in order (their costs from DressStep.table), and a finished chapter pays its reward (coins and
+boosters, from the same table); coins buy boosters at the item shop's prices (Item.table). What the bonus sweep adds for
+the specials on the board, and what the activities pay, are left out, so the coins are a floor.
 
     tools/levels/economy.py soak.jsonl --cap 45 --levels 300 > docs/economy.md
 
@@ -24,6 +24,8 @@ ROOT = Path(__file__).resolve().parents[2]
 BASE_COINS = {1: 10, 2: 50, 3: 80, 4: 0}
 STARS_PER_WIN = 1
 FLOOR_RATE = 0.05
+# The boosters a reward can hold: those used in a level and those placed on the board before it starts.
+BOOSTER_ITEMS = {"11", "12", "13", "14", "21", "22", "23", "24"}
 
 
 def table_rows(name):
@@ -41,6 +43,21 @@ def table_rows(name):
 
 def chapter_costs():
     return [sum(int(x) for x in row["CostStar"].split("_") if x) for row in table_rows("DressStep")]
+
+
+def chapter_rewards():
+    """Each chapter's reward as (coins, boosters): "2_200|22_1" is 200 coins and one bomb."""
+    rewards = []
+    for row in table_rows("DressStep"):
+        coins = boosters = 0
+        for part in row["ChapterReward"].split("|"):
+            item, _, count = part.partition("_")
+            if item == "2":
+                coins += int(count)
+            elif item in BOOSTER_ITEMS:
+                boosters += int(count)
+        rewards.append((coins, boosters))
+    return rewards
 
 
 def booster_prices():
@@ -81,6 +98,8 @@ def main():
             lines.setdefault(key, line)
     from_table = [number for number in range(1, args.levels + 1) if lines.get((number, ""), {}).get("earlier")]
     costs = chapter_costs()
+    rewards = chapter_rewards()
+    chapter_coins = chapter_boosters = 0
     prices = booster_prices()
     cheapest = min(price for price, _ in prices.values())
     stars = coins = tries = 0
@@ -103,13 +122,17 @@ def main():
         while chapter < len(costs) and chapter_stars >= costs[chapter]:
             chapter_stars -= costs[chapter]
             finished_at.append(number)
+            coins += rewards[chapter][0]
+            chapter_coins += rewards[chapter][0]
+            chapter_boosters += rewards[chapter][1]
             chapter += 1
         if number % 25 == 0:
             rows.append(f"| {number} | {tries:.0f} | {stars} | {chapter} | {coins:.0f} | {coins / cheapest:.1f} |")
     out = ["# The economy over the first levels", "",
            f"Made by `tools/levels/economy.py` from the soak behind docs/level-win-rates.md, over levels 1 to {args.levels}:",
-           "a player who wins the levels in order, at the bot's win rates with no boosters. Coins count the base reward",
-           "and the moves left; the bonus sweep's specials and the activities pay more on top.", ""]
+           "a player who wins the levels in order, at the bot's win rates with no boosters. Coins count the base reward,",
+           "the moves left and the finished chapters' rewards; the bonus sweep's specials and the activities pay more on top.",
+           ""]
     if from_table:
         out += [f"{len(from_table)} of the levels ({spans(from_table)}) come from the table's rows, not the soak's lines: "
                 "their wins pay no coins for moves left, which the table does not keep, so their coins are the base "
@@ -122,6 +145,7 @@ def main():
            "|---|---|---|---|---|---|"] + rows + [""]
     done = ", ".join(f"chapter {i + 1} at level {lv}" for i, lv in enumerate(finished_at))
     out.append(f"Chapters finished: {done or 'none'}.")
+    out.append(f"The finished chapters paid {chapter_coins} of the coins and {chapter_boosters} boosters beside them.")
     left = sum(costs) - stars
     if left > 0:
         out.append(f"After level {args.levels} the last chapters still want {left} stars, {left} more levels won.")
