@@ -6,6 +6,7 @@
 #include "board/terrain/ObstructConfig.h"
 #include "board/terrain/TileDirectionConfig.h"
 #include "core/AssetQueue.h"
+#include "core/DirectionTurn.h"
 #include "core/NamePrefab.h"
 #include "core/ObserverMgr.h"
 #include "editor/EditorClipU.h"
@@ -26,17 +27,6 @@ VR_REGISTER_COMPONENT(LEGridItem)
 namespace {
 
 LEMgr* Editor() { return LEMgr::Instance(); }
-
-// The arrow's turn for a fall direction; down is the default and not shown.
-struct ArrowTurn {
-    DirectionType direction;
-    float degrees;
-    bool shown;
-};
-constexpr ArrowTurn kArrowTurns[] = {{DirectionType::Up, 90.0f, true},
-                                     {DirectionType::Left, 180.0f, true},
-                                     {DirectionType::Right, 0.0f, true},
-                                     {DirectionType::Down, -90.0f, false}};
 
 void SetShown(const Ref<Node>& node, bool shown) {
     if (Node* n = node.Get()) n->SetActive(shown);
@@ -285,12 +275,12 @@ void LEGridItem::SetDirect() {
     auto tile = Tile();
     Node* arrow = direct.Get();
     if (!tile || !arrow) return;
-    if (tile->moveFromDirection == tile->moveToDirection)
-        for (const ArrowTurn& turn : kArrowTurns)
-            if (turn.direction == tile->moveToDirection) {
-                arrow->SetLocalRotation(turn.degrees);
-                arrow->SetActive(turn.shown);
-            }
+    // The arrow is drawn pointing right; a straight fall down is the default and not shown.
+    const DirectionType fall = tile->moveToDirection;
+    if (tile->moveFromDirection == fall && DirectionTurn::IsStraight(fall)) {
+        arrow->SetLocalRotation(DirectionTurn::Degrees(DirectionType::Right, fall));
+        arrow->SetActive(fall != DirectionType::Down);
+    }
     // A cell on a gravity path shows the path's own arrows.
     if (LEMgr* editor = Editor())
         for (const auto& [key, path] : editor->levelConfig->tileDirectionDic)

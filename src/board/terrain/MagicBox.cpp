@@ -7,6 +7,7 @@
 #include "core/AssetQueue.h"
 #include "core/BoardKinds.h"
 #include "core/DelayCallU.h"
+#include "core/DirectionTurn.h"
 #include "core/ObjectPool.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/LayoutGrids.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vr {
 
@@ -40,27 +42,16 @@ constexpr float kFogCooldown = 0.4f;
 constexpr int kFirstIconFlexType = 6;
 
 // Where the box's side of the cell lies and how its art turns, per drop direction: the box stands against the drop.
+// The box and its birth particle are drawn for a drop downwards. None for a direction that is not straight.
 struct Placement {
-    glm::vec2 away;     // from the cell toward the box
-    float boxDegrees;   // the box's turn
-    float puffDegrees;  // the birth particle's turn
+    glm::vec2 away;  // from the cell toward the box
+    float degrees;   // the box's and the particle's turn
 };
 
-const Placement* PlacementOf(DirectionType direction) {
-    static const Placement kUp{{0, -1}, 180, 180}, kDown{{0, 1}, 0, 0}, kLeft{{1, 0}, -90, -90},
-        kRight{{-1, 0}, 90, 90};
-    switch (direction) {
-        case DirectionType::Up:
-            return &kUp;
-        case DirectionType::Down:
-            return &kDown;
-        case DirectionType::Left:
-            return &kLeft;
-        case DirectionType::Right:
-            return &kRight;
-        default:
-            return nullptr;
-    }
+std::optional<Placement> PlacementOf(DirectionType direction) {
+    if (!DirectionTurn::IsStraight(direction)) return std::nullopt;
+    return Placement{-glm::vec2(DirectionTurn::Step(direction)),
+                     DirectionTurn::Degrees(DirectionType::Down, direction)};
 }
 
 std::shared_ptr<LevelConfig> RunningLevel() {
@@ -135,7 +126,7 @@ void MagicBox::PlayAnimation() {
 
 void MagicBox::StartBirthParticle() {
     // A box facing no known way has no mouth to puff from: it takes no particle rather than one it cannot place.
-    const Placement* placement = PlacementOf(direction_);
+    const std::optional<Placement> placement = PlacementOf(direction_);
     EffectPool* effects = EffectPool::Instance();
     if (!placement || !effects) return;
     ObjectPool* pool = effects->GetTerrianParticlePool(kBirthParticle);
@@ -145,7 +136,7 @@ void MagicBox::StartBirthParticle() {
     const glm::vec3 cell = MapU::GetTilePosition(tileIndex);
     const float reach = kParticleOffset * ScreenU::GetPadMapScale();
     particle->SetWorldPosition(cell + glm::vec3(placement->away * reach, 0.0f));
-    particle->SetLocalRotation(placement->puffDegrees);
+    particle->SetLocalRotation(placement->degrees);
     DelayCallU::DelayCall(&GetNode(), kFogCooldown, [box = Ref<MagicBox>(*this)] {
         if (MagicBox* live = box.Get()) live->isPlayingFogEffect = false;
     });
@@ -234,10 +225,10 @@ void MagicBoxU::setMagicBoxTrans_Editor(Node& transform, DirectionType direction
 void MagicBoxU::setMagicBoxTrans(Node& transform, DirectionType direction, bool isEditor) {
     constexpr float kEditorReach = 0.56f;
     constexpr float kGap = 0.06f;
-    const Placement* placement = PlacementOf(direction);
+    const std::optional<Placement> placement = PlacementOf(direction);
     if (!placement) return;
     const float reach = isEditor ? kEditorReach : QMC::kTileSizeX * 0.7f * ScreenU::GetPadMapScale();
-    transform.SetLocalRotation(transform.LocalEuler().z + placement->boxDegrees);
+    transform.SetLocalRotation(transform.LocalEuler().z + placement->degrees);
     transform.SetWorldPosition(transform.WorldPosition() + glm::vec3(placement->away * (reach + kGap), 0.0f));
 }
 

@@ -3,6 +3,7 @@
 #include "board/grid/MapU.h"
 #include "board/level/LevelConfig.h"
 #include "board/terrain/PortalConfig.h"
+#include "core/DirectionTurn.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
@@ -13,19 +14,6 @@ namespace vr {
 VR_REGISTER_COMPONENT(PortalMark)
 
 namespace {
-
-// The pictures are drawn for pieces travelling downwards; each way is that turned, and the edge it sits on.
-struct Facing {
-    DirectionType direction;
-    float rotation;
-    glm::vec3 toward;
-};
-constexpr std::array kFacings = {
-    Facing{DirectionType::Down, 0.0f, {0.0f, -1.0f, 0.0f}},
-    Facing{DirectionType::Up, 180.0f, {0.0f, 1.0f, 0.0f}},
-    Facing{DirectionType::Left, -90.0f, {-1.0f, 0.0f, 0.0f}},
-    Facing{DirectionType::Right, 90.0f, {1.0f, 0.0f, 0.0f}},
-};
 
 // The ring's colour for each pair in turn; the first is the pictures' own.
 constexpr std::array<std::string_view, 4> kPairColours = {"", "Amber", "Violet", "Rose"};
@@ -39,13 +27,12 @@ void PortalMark::Show(int cell, bool exit, int pairIndex, DirectionType way) {
     facing = way;
     Node& node = GetNode();
     if (auto* ring = node.GetInChildren<SpriteRenderer>()) ring->picture = PictureOf(exit, pairIndex);
-    const Facing* chosen = &kFacings[0];
-    for (const Facing& candidate : kFacings)
-        if (candidate.direction == way) chosen = &candidate;
+    // The pictures are drawn for pieces travelling downwards, as they do when the record names no straight way.
+    const DirectionType shown = DirectionTurn::IsStraight(way) ? way : DirectionType::Down;
     // An entry's ring lies on the edge the pieces leave by; an exit's on the edge they come in by, behind them.
     const float side = exit ? -kEdgeOffset : kEdgeOffset;
-    node.SetLocalRotation(chosen->rotation);
-    node.SetWorldPosition(MapU::GetTilePosition(cell) + chosen->toward * side);
+    node.SetLocalRotation(DirectionTurn::Degrees(DirectionType::Down, shown));
+    node.SetWorldPosition(MapU::GetTilePosition(cell) + DirectionTurn::Step(shown) * side);
 }
 
 std::string PortalMark::PictureOf(bool exit, int pairIndex) {

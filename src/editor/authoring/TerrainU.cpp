@@ -6,6 +6,7 @@
 #include "board/terrain/PortalConfig.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
+#include "core/DirectionTurn.h"
 #include "editor/EditorClipU.h"
 #include "editor/EditorOrderU.h"
 #include "editor/LEGridItem.h"
@@ -169,16 +170,7 @@ void TileDirectionU::OnLoad(Node& arrow) {
 // --- Portals ------------------------------------------------------------------------------------------------------
 
 int PortalU::GetPortalRotate(DirectionType direction) {
-    switch (direction) {
-        case DirectionType::Up:
-            return 180;
-        case DirectionType::Left:
-            return -90;
-        case DirectionType::Right:
-            return 90;
-        default:
-            return 0;
-    }
+    return static_cast<int>(DirectionTurn::Degrees(DirectionType::Down, direction));
 }
 
 bool PortalU::Add_Edit(LEGridItem& enter, LEGridItem& exit, Node* lineObj) {

@@ -3,6 +3,7 @@
 #include "app/AudioMgr.h"
 #include "board/grid/SkyU.h"
 #include "core/BoardKinds.h"
+#include "core/DirectionTurn.h"
 #include "core/QMC.h"
 #include "elements/ElementSpriteU.h"
 #include "engine/anim/Clip.h"
@@ -21,23 +22,6 @@ namespace {
 
 constexpr std::string_view kActive = "active";
 constexpr float kEditLight = 0.5f;
-
-float TurnDegrees(DirectionType direction, bool& turns) {
-    turns = true;
-    switch (direction) {
-        case DirectionType::Up:
-            return 180.0f;
-        case DirectionType::Down:
-            return 0.0f;
-        case DirectionType::Left:
-            return -90.0f;
-        case DirectionType::Right:
-            return 90.0f;
-        default:
-            turns = false;
-            return 0.0f;
-    }
-}
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (Node* n = node.Get()) n->SetActive(active);
@@ -67,9 +51,9 @@ void Blinds::Init(const std::shared_ptr<BlindsConfig>& config) {
     const int cells = static_cast<int>(areaElementIndexList.size());
     Hp(cells);
     ShowHp(cells);
-    bool turns = false;
-    const float degrees = TurnDegrees(config->Direction, turns);
-    if (turns) GetNode().SetLocalRotation(degrees);
+    // The blind is drawn rolling down.
+    if (DirectionTurn::IsStraight(config->Direction))
+        GetNode().SetLocalRotation(DirectionTurn::Degrees(DirectionType::Down, config->Direction));
     // The mask stands over the whole strip, from the start cell's outer edge to the end cell's.
     if (SpriteMask* mask = bodyMask.Get()) {
         mask->size = {QMC::kTileSizeX, static_cast<float>(cells) * QMC::kTileSizeY};

@@ -6,6 +6,7 @@
 #include "board/grid/TileMgr.h"
 #include "core/BoardKinds.h"
 #include "core/BoardOrder.h"
+#include "core/DirectionTurn.h"
 #include "core/ObjectPool.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/base/Log.h"
@@ -88,16 +89,7 @@ int Origami::UnlockIndex(int cell) const {
 }
 
 int Origami::GetRotateByDirection() const {
-    switch (direction) {
-        case DirectionType::Down:
-            return 180;
-        case DirectionType::Left:
-            return 90;
-        case DirectionType::Right:
-            return -90;
-        default:
-            return 0;
-    }
+    return static_cast<int>(DirectionTurn::Degrees(DirectionType::Up, direction));
 }
 
 void Origami::Init(std::shared_ptr<OrigamiConfig> origamiConfig) {

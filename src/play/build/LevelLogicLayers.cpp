@@ -15,6 +15,7 @@
 #include "board/terrain/MagicBox.h"
 #include "board/terrain/PortalConfig.h"
 #include "board/terrain/PortalMark.h"
+#include "core/DirectionTurn.h"
 #include "core/NamePrefab.h"
 #include "core/ObjectPool.h"
 #include "core/ScreenU.h"
@@ -48,17 +49,16 @@ constexpr std::string_view kExitName = "Total/exit";
 // The origami's picture is centred on its four-by-four block, a cell and a half from its top-left cell.
 constexpr float kOrigamiReach = 1.695f;
 
-// An exit marker stands on the side pieces leave from, turned to face them.
+// An exit marker stands on the side pieces leave from, turned to face them (it is drawn facing down).
 struct ExitPlacement {
     DirectionType from;
-    float rotation;
     glm::vec3 offset;
 };
 constexpr std::array kExitPlacements = {
-    ExitPlacement{DirectionType::Up, 180.0f, {0.0f, 0.8f, 0.0f}},
-    ExitPlacement{DirectionType::Down, 0.0f, {0.0f, -0.8f, 0.0f}},
-    ExitPlacement{DirectionType::Left, -90.0f, {0.6f, 0.0f, 0.0f}},
-    ExitPlacement{DirectionType::Right, 90.0f, {-0.6f, 0.0f, 0.0f}},
+    ExitPlacement{DirectionType::Up, {0.0f, 0.8f, 0.0f}},
+    ExitPlacement{DirectionType::Down, {0.0f, -0.8f, 0.0f}},
+    ExitPlacement{DirectionType::Left, {0.6f, 0.0f, 0.0f}},
+    ExitPlacement{DirectionType::Right, {-0.6f, 0.0f, 0.0f}},
 };
 
 // One piece of a layer kind from its pool, active; none for a kind the game does not ship yet.
@@ -123,7 +123,7 @@ void LevelLogic::InitExit() {
         marker->SetWorldPosition(MapU::GetTilePosition(index));
         for (const ExitPlacement& place : kExitPlacements) {
             if (place.from != tile->moveFromDirection) continue;
-            marker->SetLocalRotation(place.rotation);
+            marker->SetLocalRotation(DirectionTurn::Degrees(DirectionType::Down, place.from));
             marker->SetWorldPosition(MapU::GetTilePosition(index) + place.offset);
         }
     }

@@ -6,6 +6,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/TileU.h"
 #include "core/BoardKinds.h"
+#include "core/DirectionTurn.h"
 #include "core/QMC.h"
 #include "core/ScreenU.h"
 #include "elements/obstacles/LargeConfigs.h"
@@ -67,19 +68,6 @@ Node* ShowBarrierEffect(std::string_view name, glm::vec3 at) {
     return effects ? EffectPool::Spawn(effects->GetBarrierParticlePool(name), at) : nullptr;
 }
 
-float TurnOf(DirectionType direction) {
-    switch (direction) {
-        case DirectionType::Right:
-            return -90;
-        case DirectionType::Left:
-            return 90;
-        case DirectionType::Down:
-            return 180;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 void PunchBox::Init(std::shared_ptr<LargeConfig> record) {
@@ -103,7 +91,7 @@ void PunchBox::Init(std::shared_ptr<LargeConfig> record) {
     pick(sprite3, spriteArr3);
     if (Label* count = countText.Get()) count->SetText(std::to_string(config->collectCount));
     if (Node* turn = rotateRoot.Get(); turn && config->Direction != DirectionType::Up)
-        turn->SetLocalRotation(TurnOf(config->Direction));
+        turn->SetLocalRotation(DirectionTurn::Degrees(DirectionType::Up, config->Direction));
     needCollectCount = config->collectCount;
     if (Node* glove = moveRoot.Get()) starty = glove->LocalPosition().y;
 }

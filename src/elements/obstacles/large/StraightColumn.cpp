@@ -2,6 +2,7 @@
 
 #include "app/AudioMgr.h"
 #include "board/grid/TileMgr.h"
+#include "core/DirectionTurn.h"
 #include "core/QMC.h"
 #include "editor/LEMgr.h"
 #include "elements/main/PieceU.h"
@@ -23,19 +24,6 @@ constexpr float kTile = QMC::kTileSizeY;
 constexpr float kClickRaise = 0.5f;
 // A slide this close to a whole cell has passed it: float steps never land on the cell exactly.
 constexpr float kWholeCellSlack = 1e-4f;
-
-float TurnOf(DirectionType direction) {
-    switch (direction) {
-        case DirectionType::Up:
-            return 180;
-        case DirectionType::Left:
-            return -90;
-        case DirectionType::Right:
-            return 90;
-        default:
-            return 0;
-    }
-}
 
 }  // namespace
 
@@ -71,8 +59,9 @@ void StraightColumn::OnEnable() {
 }
 
 void StraightColumn::InitView() {
-    const float turn = TurnOf(directionType);
-    if (directionType != DirectionType::None) GetNode().SetLocalRotation(turn);
+    // The column is drawn with its head at the bottom.
+    if (directionType != DirectionType::None)
+        GetNode().SetLocalRotation(DirectionTurn::Degrees(DirectionType::Down, directionType));
     DressHeadAndBody();
     startPos = BodyStartPos(kTile * static_cast<float>(ShowHp() - 5));
     if (Node* body = slidingBody.Get()) body->SetLocalPosition(startPos);

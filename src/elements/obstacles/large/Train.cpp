@@ -5,6 +5,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "core/BoardKinds.h"
+#include "core/DirectionTurn.h"
 #include "core/ObjectPool.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
@@ -67,21 +68,6 @@ size_t Slot(DirectionType d) {
 }
 
 bool IsFourWay(DirectionType d) { return Slot(d) != 0; }
-
-glm::vec3 DirVec(DirectionType d) {
-    switch (d) {
-        case DirectionType::Up:
-            return {0, 1, 0};
-        case DirectionType::Down:
-            return {0, -1, 0};
-        case DirectionType::Left:
-            return {-1, 0, 0};
-        case DirectionType::Right:
-            return {1, 0, 0};
-        default:
-            return {0, 0, 0};
-    }
-}
 
 using NameTable = std::array<std::array<std::string_view, 5>, 5>;
 
@@ -165,7 +151,7 @@ int Train::GetRotateDir(DirectionType d1, DirectionType d2) {
 }
 
 glm::vec3 Train::GetBodyNormalDir(DirectionType from, DirectionType to) {
-    const glm::vec3 a = DirVec(from), b = DirVec(to);
+    const glm::vec3 a = DirectionTurn::Step(from), b = DirectionTurn::Step(to);
     if (!IsFourWay(from) || !IsFourWay(to) || from == to) return IsFourWay(from) ? a : b;
     const glm::vec3 sum = a + b;
     return glm::length(sum) > 0 ? glm::normalize(sum) : glm::vec3(0);
@@ -325,8 +311,8 @@ glm::vec3 Train::GetPos(int tileIndex) {
 glm::vec3 Train::RailPos(int r) const {
     const int n = RailLength();
     if (n == 0) return GetNode().WorldPosition();
-    if (r < 0) return GetPos(areaIndexList.front()) - DirVec(toDir.front()) * TileStep();
-    if (r >= n) return GetPos(areaIndexList.back()) + DirVec(fromDir.back()) * TileStep();
+    if (r < 0) return GetPos(areaIndexList.front()) - DirectionTurn::Step(toDir.front()) * TileStep();
+    if (r >= n) return GetPos(areaIndexList.back()) + DirectionTurn::Step(fromDir.back()) * TileStep();
     return GetPos(areaIndexList[static_cast<size_t>(r)]);
 }
 
@@ -428,7 +414,7 @@ void Train::PlayClick(int gridIndex) {
         if (portClickSequence) portClickSequence.Kill();
         exit->SetLocalPosition(glm::vec3(0));
         const glm::vec3 rest = exit->WorldPosition();
-        const glm::vec3 back = -DirVec(toDir.front()) * TileStep();
+        const glm::vec3 back = -DirectionTurn::Step(toDir.front()) * TileStep();
         portClickSequence = tweens->MakeSequence();
         portClickSequence.Append(tweens->Move(exit, rest + back * 0.1f, 0.0667f))
             .Append(tweens->Move(exit, rest - back * 0.02f, 0.1f))
@@ -630,11 +616,11 @@ void Train::SetBodyMaskShow(Node& mover) const {
     const float t = TileStep();
     const glm::vec3 at = mover.WorldPosition();
     // The visible stretch of the mover along its axis of travel, from lo to hi about its centre.
-    glm::vec3 axis = DirVec(toDir.front());
+    glm::vec3 axis = DirectionTurn::Step(toDir.front());
     float lo = -t, hi = t;
     const glm::vec3 startMouth = RailPos(0) - axis * (0.5f * t);
     const float pastStart = glm::dot(at - startMouth, axis);
-    const glm::vec3 endAxis = DirVec(fromDir.back());
+    const glm::vec3 endAxis = DirectionTurn::Step(fromDir.back());
     const glm::vec3 endMouth = RailPos(n - 1) + endAxis * (0.5f * t);
     const float beforeEnd = glm::dot(endMouth - at, endAxis);
     if (pastStart < t) {
