@@ -50,7 +50,7 @@ void CottonCandyMaker::OnEnable() {
 }
 
 void CottonCandyMaker::OnDestroy() {
-    mOriPropertyBlock.reset();
+    mOriPropertyBlock.Drop();
     Super::OnDestroy();
 }
 
@@ -74,16 +74,6 @@ void CottonCandyMaker::PlaySkeleton(std::string_view clip) {
 void CottonCandyMaker::PlayFill() { PlaySkeleton("Produce"); }
 
 void CottonCandyMaker::PlaySound_BeAttacked() { AudioMgr::PlaySound(ShowHp() > 0 ? kAppearSound : kBreakSound, 1.0f); }
-
-void CottonCandyMaker::InitSpriteMaterialPropertyBlock() {
-    if (mOriPropertyBlock) return;
-    if (SpriteRenderer* renderer = spriteRenderer.Get()) mOriPropertyBlock = renderer->Properties();
-}
-
-void CottonCandyMaker::ResetSpriteRenderer() {
-    SpriteRenderer* renderer = spriteRenderer.Get();
-    if (renderer && mOriPropertyBlock) renderer->Properties() = *mOriPropertyBlock;
-}
 
 void CottonCandyMaker::Preload() {
     Super::Preload();

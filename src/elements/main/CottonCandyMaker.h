@@ -2,9 +2,8 @@
 // block around its cell with clouds. The cloud goal stays open for the 0.9 s the spread takes.
 #pragma once
 #include "elements/main/FlexSprite.h"
-#include "engine/render/RenderProperties.h"
+#include "elements/main/PieceU.h"
 
-#include <optional>
 #include <vector>
 
 namespace vr {
@@ -21,11 +20,11 @@ public:
     static constexpr int kSpreadOrder = 4999;
 
     // The renderer's shader values as the maker first had them.
-    std::optional<RenderProperties> mOriPropertyBlock;
+    SavedLook mOriPropertyBlock;
 
     void PlaySound_BeAttacked() override;
-    void InitSpriteMaterialPropertyBlock() override;
-    void ResetSpriteRenderer() override;
+    void InitSpriteMaterialPropertyBlock() override { mOriPropertyBlock.Save(spriteRenderer.Get()); }
+    void ResetSpriteRenderer() override { mOriPropertyBlock.Restore(spriteRenderer.Get()); }
     void Preload() override;
     void OnTouchClick() override;
     void Destroyed() override;

@@ -45,7 +45,7 @@ void FlowerPot::OnEnable() {
 }
 
 void FlowerPot::OnDestroy() {
-    mOriPropertyBlock.reset();
+    mOriPropertyBlock.Drop();
     // The scene may be tearing down: the neighbours' frames only matter while a level runs.
     if (LevelLogic::Instance() && TileMgr::GetTile(tileIndex)) GroundU::refreshRoundFlowerFloorFrame(tileIndex);
     Super::OnDestroy();
@@ -57,16 +57,6 @@ void FlowerPot::ShowAnimated(bool animated) {
 }
 
 void FlowerPot::PlaySound_BeAttacked() { AudioMgr::PlaySound(ShowHp() > 0 ? kOpenSound : kBreakSound, 1.0f); }
-
-void FlowerPot::InitSpriteMaterialPropertyBlock() {
-    if (mOriPropertyBlock) return;
-    if (SpriteRenderer* renderer = spriteRenderer.Get()) mOriPropertyBlock = renderer->Properties();
-}
-
-void FlowerPot::ResetSpriteRenderer() {
-    SpriteRenderer* renderer = spriteRenderer.Get();
-    if (renderer && mOriPropertyBlock) renderer->Properties() = *mOriPropertyBlock;
-}
 
 void FlowerPot::Preload() {
     Super::Preload();

@@ -4,9 +4,8 @@
 #pragma once
 #include "elements/main/FlexSprite.h"
 #include "elements/main/GenFlowerFloorToDoAni.h"
-#include "engine/render/RenderProperties.h"
+#include "elements/main/PieceU.h"
 
-#include <optional>
 #include <string>
 
 namespace vr {
@@ -27,11 +26,11 @@ public:
     // The spread animation's template; the spread reaches the level without it when it does not load.
     std::string spreadAnimationPath{GenFlowerFloorToDoAni::kPath};
     // The renderer's shader values as the pot first had them.
-    std::optional<RenderProperties> mOriPropertyBlock;
+    SavedLook mOriPropertyBlock;
 
     void PlaySound_BeAttacked() override;
-    void InitSpriteMaterialPropertyBlock() override;
-    void ResetSpriteRenderer() override;
+    void InitSpriteMaterialPropertyBlock() override { mOriPropertyBlock.Save(spriteRenderer.Get()); }
+    void ResetSpriteRenderer() override { mOriPropertyBlock.Restore(spriteRenderer.Get()); }
     void Preload() override;
     void OnTouchClick() override;
     // Leaves the board and starts the spread of flower floors.

@@ -24,16 +24,6 @@ namespace {
 constexpr float kPressLight = 1.1f;
 }  // namespace
 
-void JewelSprite::InitSpriteMaterialPropertyBlock() {
-    if (mOriPropertyBlock) return;
-    if (SpriteRenderer* renderer = spriteRenderer.Get()) mOriPropertyBlock = renderer->Properties();
-}
-
-void JewelSprite::ResetSpriteRenderer() {
-    SpriteRenderer* renderer = spriteRenderer.Get();
-    if (renderer && mOriPropertyBlock) renderer->Properties() = *mOriPropertyBlock;
-}
-
 void JewelSprite::OnPressDown() {
     isPressing = true;
     Wake();
@@ -62,7 +52,7 @@ void JewelSprite::Destroyed() {
 }
 
 void JewelSprite::OnDestroy() {
-    mOriPropertyBlock.reset();
+    mOriPropertyBlock.Drop();
     Super::OnDestroy();
 }
 

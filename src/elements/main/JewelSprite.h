@@ -2,9 +2,7 @@
 // hold (a release the input never reported); a tap does not lift its sorting order.
 #pragma once
 #include "elements/main/FiveColorSprite.h"
-#include "engine/render/RenderProperties.h"
-
-#include <optional>
+#include "elements/main/PieceU.h"
 
 namespace vr {
 
@@ -15,10 +13,10 @@ public:
     // The frame of the last press or hold.
     int64_t pressingFrame = 0;
     // The renderer's shader values as first read: what a reset puts back.
-    std::optional<RenderProperties> mOriPropertyBlock;
+    SavedLook mOriPropertyBlock;
 
-    void InitSpriteMaterialPropertyBlock() override;
-    void ResetSpriteRenderer() override;
+    void InitSpriteMaterialPropertyBlock() override { mOriPropertyBlock.Save(spriteRenderer.Get()); }
+    void ResetSpriteRenderer() override { mOriPropertyBlock.Restore(spriteRenderer.Get()); }
     int Excel_OrderAddWhenClick() const override { return 0; }
     int Excel_OrderSubWhenClickRecover() const override { return 0; }
     void OnPressDown() override;
