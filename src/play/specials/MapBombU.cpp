@@ -104,6 +104,20 @@ void MapBombU::AddEventToDic(RingActions& deleCallDic, int disKey, std::function
     deleCallDic.emplace_back(disKey, std::move(delayCall));
 }
 
+std::function<void()> MapBombU::EmptyCellHit(int cell, int centre, bool isCreateCarpet) {
+    return [cell, centre, isCreateCarpet] {
+        if (TileMgr::IsCovered(cell)) {
+            MapDestroyU::DestroyCover(cell);
+        } else if (TileMgr::IsSurround(cell)) {
+            MapDestroyU::DestroySurround(cell);
+        } else {
+            if (isCreateCarpet)
+                if (LevelLogic* logic = LevelLogic::Instance()) logic->CreateCarpet(centre, cell);
+            MapDestroyU::DestroyGroundElement(cell);
+        }
+    };
+}
+
 namespace {
 
 // One square blast while it is being laid out: what it was given, and the cells of its square sorted before anything
@@ -252,17 +266,7 @@ struct Blast {
             });
             return;
         }
-        MapBombU::AddEventToDic(rings, key, [cell, centre = centre, isCreateCarpet = isCreateCarpet] {
-            if (TileMgr::IsCovered(cell)) {
-                MapDestroyU::DestroyCover(cell);
-            } else if (TileMgr::IsSurround(cell)) {
-                MapDestroyU::DestroySurround(cell);
-            } else {
-                if (isCreateCarpet)
-                    if (LevelLogic* l = LevelLogic::Instance()) l->CreateCarpet(centre, cell);
-                MapDestroyU::DestroyGroundElement(cell);
-            }
-        });
+        MapBombU::AddEventToDic(rings, key, MapBombU::EmptyCellHit(cell, centre, isCreateCarpet));
     }
 
     // A piece the blast does not hit, nudged away from its centre and back as the ripple passes.

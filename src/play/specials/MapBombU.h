@@ -43,6 +43,9 @@ struct MapBombU {
     // The actions of a blast by ring, each ring in the order it was first filed.
     using RingActions = std::vector<std::pair<int, std::function<void()>>>;
     static void AddEventToDic(RingActions& deleCallDic, int disKey, std::function<void()> delayCall);
+    // What a blast does to a cell with no piece to hit: takes its cover, else its surround, else its ground, with
+    // carpet spread from the centre first.
+    static std::function<void()> EmptyCellHit(int cell, int centre, bool isCreateCarpet);
 };
 
 }  // namespace vr

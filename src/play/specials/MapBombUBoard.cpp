@@ -18,7 +18,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
-#include "play/MapDestroyU.h"
 #include "play/flow/BombWavesControll.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
@@ -75,21 +74,6 @@ std::function<void()> OnPiece(ElementSprite* element, F hit) {
         LevelLogic* logic = LevelLogic::Instance();
         if (!p || !logic || p->returnToPoolTimes != life) return;
         hit(*logic, *p);
-    };
-}
-
-// What an empty cell takes: its cover, else its surround, else its ground, with carpet from the centre first.
-std::function<void()> EmptyCellHit(int cell, int centre, bool isCreateCarpet) {
-    return [cell, centre, isCreateCarpet] {
-        if (TileMgr::IsCovered(cell)) {
-            MapDestroyU::DestroyCover(cell);
-        } else if (TileMgr::IsSurround(cell)) {
-            MapDestroyU::DestroySurround(cell);
-        } else {
-            if (isCreateCarpet)
-                if (LevelLogic* logic = LevelLogic::Instance()) logic->CreateCarpet(centre, cell);
-            MapDestroyU::DestroyGroundElement(cell);
-        }
     };
 }
 
