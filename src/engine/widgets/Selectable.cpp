@@ -13,8 +13,6 @@ Image* Selectable::Target() const {
 }
 
 void Selectable::Awake() {
-    Node& look = Target() ? Target()->GetNode() : GetNode();
-    restScale_ = look.LocalScale();
     if (Image* image = Target()) {
         restPicture_ = image->picture;
         restColor_ = image->color;
@@ -58,7 +56,11 @@ void Selectable::ShowLook() {
         case PressLook::None:
             break;
         case PressLook::Scale:
-            look.SetLocalScale(down ? restScale_ * pressedScale : restScale_);
+            if (down != shrunk_) {
+                if (down) restScale_ = look.LocalScale();
+                look.SetLocalScale(down ? restScale_ * pressedScale : restScale_);
+                shrunk_ = down;
+            }
             if (image) image->color = enabled ? restColor_ : restColor_ * disabledColor;
             break;
         case PressLook::ColorTint:

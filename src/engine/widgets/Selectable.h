@@ -1,7 +1,9 @@
 // The base of the widgets a player presses: whether it takes input, and how it looks while pressed or switched off.
 // The pressed look shrinks the target to 95 % (the kit's buttons), tints it, or swaps its picture, starting from how
-// the target looked when the widget woke; a widget that is
-// not interactable (or sits under a group that is not) shows its disabled look and ignores presses.
+// the target looked when the widget woke. The shrink starts from the size the target shows as the press begins and
+// is the only change of size the look makes, so a widget that its window grows in from nothing after it woke rests
+// at the size it has grown to. A widget that is not interactable (or sits under a group that is not) shows its
+// disabled look and ignores presses.
 #pragma once
 #include "engine/render/Image.h"
 #include "engine/widgets/PointerEvents.h"
@@ -51,6 +53,8 @@ protected:
 private:
     bool pressed_ = false;
     bool rested_ = false;
+    // The target is shrunk from restScale_ by the press.
+    bool shrunk_ = false;
     glm::vec3 restScale_{1.0f};
     std::string restPicture_;
     glm::vec4 restColor_{1.0f};

@@ -42,6 +42,9 @@ void ButtonEx::Awake() {
 }
 
 void ButtonEx::OnPointerDown(PointerEventData& eventData) {
+    // The button shrinks from, and comes back to, the size it shows as the press begins: a window that grows its
+    // buttons in from nothing shrinks them to nothing before they wake.
+    if (Node* root = rootTransform.Get(); root && !IsPressed()) originalScale = root->LocalScale();
     Button::OnPointerDown(eventData);
     if (ClipPlayer* clips = btnAnimation.Get()) {
         clips->Play(kPressClip);
@@ -109,6 +112,8 @@ void ToggleEx::Awake() {
 }
 
 void ToggleEx::OnPointerDown(PointerEventData& eventData) {
+    // As a button's, the toggle's size at rest is the one it shows as the press begins.
+    if (!IsPressed()) localScale = GetNode().LocalScale();
     Toggle::OnPointerDown(eventData);
     if (IsInteractable()) GetNode().SetLocalScale(localScale * kPressedScale);
 }

@@ -44,6 +44,25 @@ TEST_F(UiTest, ButtonShrinksWhilePressedAndClicksOnlyWhenInteractable) {
     EXPECT_EQ(clicks, 1);  // the listener went with its owner
 }
 
+// A button woken at nothing (a window grows it in) and grown since shrinks from its grown size and comes back to it;
+// the look leaves the size alone while the button is not pressed, whatever else changes its look.
+TEST_F(UiTest, AButtonGrownInShrinksFromItsGrownSize) {
+    Node& node = Box(*canvas, "ok", {0, 0}, {200, 100});
+    node.SetLocalScale(0.0f);
+    auto& button = node.Add<Button>();
+    node.SetLocalScale(0.5f);
+    button.SetInteractable(false);
+    button.SetInteractable(true);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 0.5f);
+    node.SetLocalScale(1.0f);
+    Press({0, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 0.95f);
+    Release({0, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+}
+
 TEST_F(UiTest, ToggleGroupReportsTheOldOffBeforeTheNewOn) {
     Node& holder = canvas->AddChild("tabs");
     auto& group = holder.Add<ToggleGroup>();

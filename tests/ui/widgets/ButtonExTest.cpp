@@ -52,8 +52,34 @@ TEST_F(ButtonExTest, ASwitchedOffButtonDoesNotShrinkButItsReleaseStillRestoresTh
     button.GetNode().SetLocalScale(1.3f);  // moved by something else meanwhile
     Release({0, 0});
     Frame();
-    EXPECT_FLOAT_EQ(ScaleOf(button.GetNode()), 1.0f);  // the scale it had when it woke
+    EXPECT_FLOAT_EQ(ScaleOf(button.GetNode()), 1.0f);  // the scale it had when the press began
     EXPECT_EQ(clicks, 0);
+}
+
+// A window that grows its buttons in shrinks them to nothing before they wake: grown, such a button shrinks from its
+// grown size while pressed, comes back to it and clicks, with or without a picture of its own.
+TEST_F(ButtonExTest, AButtonGrownInFromNothingRestsAtItsGrownSize) {
+    for (const bool withPicture : {false, true}) {
+        Node* shrinking = nullptr;
+        ButtonEx& button = MakeButton([&](ButtonEx& b) {
+            shrinking = &b.GetNode();
+            if (withPicture) {
+                shrinking = &Box(b.GetNode(), "Pic", {0, 0}, {180, 90});
+                b.img1 = shrinking->Get<Image>();
+            }
+            shrinking->SetLocalScale(0.0f);
+        });
+        shrinking->SetLocalScale(1.0f);  // the grow-in's tween is over
+        Press({0, 0});
+        Frame();
+        EXPECT_FLOAT_EQ(ScaleOf(*shrinking), 0.95f) << withPicture;
+        Release({0, 0});
+        Frame();
+        EXPECT_FLOAT_EQ(ScaleOf(*shrinking), 1.0f) << withPicture;
+        EXPECT_EQ(clicks, 1) << withPicture;
+        clicks = 0;
+        world.DestroyImmediate(button.GetNode());
+    }
 }
 
 TEST_F(ButtonExTest, TheReleaseSoundFollowsTheButtonsSwitches) {
