@@ -83,6 +83,9 @@ const T* EnabledOn(const Node& node) {
     return c && c->Enabled() ? c : nullptr;
 }
 
+// A node shrunk to nothing across or up (a button scaled away) shows nothing to press, and nor does anything under it.
+bool Flat(const glm::vec3& scale) { return scale.x == 0.0f || scale.y == 0.0f; }
+
 // Holds one, enabled or not.
 template <typename T>
 bool Holds(const Node& node) {
@@ -153,7 +156,7 @@ void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCan
                           uint32_t& canvases) const {
     if (!node.ActiveInHierarchy() || node.Destroying() || &node == ignore) return;
     static_assert(kHiddenZ == kBehindCamerasZ, "drawing and hits hide the same nodes");
-    if (node.LocalPosition().z <= kHiddenZ) return;
+    if (node.LocalPosition().z <= kHiddenZ || Flat(node.LocalScale())) return;
     if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {
         if (!group->blocksRaycasts) return;
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
@@ -200,11 +203,11 @@ const std::vector<EventSystem::CanvasStart>& EventSystem::CanvasStarts() const {
     return canvasStarts_;
 }
 
-// As the walk from the roots would decide on the way down: a group that lets rays through or fades to nothing, or a
-// mask that clips the point away, shuts off what is below; an enabled canvas above takes this one into its own walk;
-// a canvas switched off is walked through by the canvases below it.
+// As the walk from the roots would decide on the way down: a group that lets rays through or fades to nothing, a mask
+// that clips the point away, or a node shrunk to nothing, shuts off what is below; an enabled canvas above takes this
+// one into its own walk; a canvas switched off is walked through by the canvases below it.
 bool EventSystem::Reaches(const CanvasStart& start, glm::vec2 world, const Node* ignore, float& alpha) const {
-    if (!EnabledOn<Canvas>(*start.node)) return false;
+    if (!EnabledOn<Canvas>(*start.node) || Flat(start.node->LossyScale())) return false;
     for (uint32_t i = 0; i < start.aboveCount; ++i) {
         const Node& node = *aboveStarts_[start.above + i];
         if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {

@@ -58,6 +58,8 @@ TEST_F(UiTest, ACanvasAmongTheWorldsNodesIsReachedAsTheNodesAboveItDecide) {
         {"a group above at zero alpha", [&] { group->alpha = 0; }, [&] { group->alpha = 1; }},
         {"a group above lets rays through", [&] { group->blocksRaycasts = false; },
          [&] { group->blocksRaycasts = true; }},
+        {"above it shrunk to nothing", [&] { board.SetLocalScale(glm::vec3(1, 0, 1)); },
+         [&] { board.SetLocalScale(1.0f); }},
         {"moved under a node that is off",
          [&] {
              Node& shelf = board.AddChild("shelf");
@@ -104,6 +106,25 @@ TEST_F(UiTest, HiddenFadedAndPassThroughObjectsAreNotHit) {
         EXPECT_EQ(TopAt({0, 0}), "under") << c.what;
         world.DestroyImmediate(top);
     }
+}
+
+// A button shrunk away on either axis takes no press, nor does what it holds, though the point falls on its centre;
+// one growing in from nothing takes presses from its first frame above zero.
+TEST_F(UiTest, WhatIsShrunkToNothingTakesNoPress) {
+    Box(*canvas, "under", {0, 0}, {400, 400});
+    Node& button = Box(*canvas, "button", {0, 0}, {200, 200});
+    Box(button, "label", {0, 0}, {100, 100});
+    Log(button);
+    for (const glm::vec3 flat : {glm::vec3(0, 1, 1), glm::vec3(1, 0, 1), glm::vec3(0)}) {
+        button.SetLocalScale(flat);
+        EXPECT_EQ(TopAt({0, 0}), "under");
+        Tap({0, 0});
+        EXPECT_TRUE(log.empty());
+    }
+    button.SetLocalScale(0.01f);
+    EXPECT_EQ(TopAt({0, 0}), "label");
+    Tap({0, 0});
+    EXPECT_EQ(log, (J{"button.Enter", "button.Down", "button.Up", "button.Click"}));
 }
 
 TEST_F(UiTest, AFullScreenBlockerSwallowsPressesOverWhatIsBelow) {
