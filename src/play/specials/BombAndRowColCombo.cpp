@@ -10,7 +10,6 @@
 #include "engine/render/Renderable.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
-#include "main/guide/GuideData.h"
 #include "play/flow/BombWavesControll.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -28,9 +27,7 @@ constexpr int kFiringOrder = 5000;
 }  // namespace
 
 void BombAndRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    ++GuideData::Instance().totalCombineSpecialCount;
-    Combo::ActiveSpecial(IsCreateCarpet, toIndex);
-    WidenCarpet();
+    BeginPair(IsCreateCarpet, toIndex);
     ElementSprite* a = elementSpriteA.Get();
     ElementSprite* b = elementSpriteB.Get();
     SpecialBomb* bomb = As<SpecialBomb>(a) ? As<SpecialBomb>(a) : As<SpecialBomb>(b);

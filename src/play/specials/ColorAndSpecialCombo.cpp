@@ -13,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
-#include "main/guide/GuideData.h"
 #include "play/flow/LevelLogic.h"
 #include "play/specials/ColorBallU.h"
 #include "play/specials/Combo.h"
@@ -41,9 +40,7 @@ constexpr std::string_view kExport = "export";
 
 void ColorAndSpecialCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     SetMovedExitMap();
-    ++GuideData::Instance().totalCombineSpecialCount;
-    Combo::ActiveSpecial(IsCreateCarpet, toIndex);
-    WidenCarpet();
+    BeginPair(IsCreateCarpet, toIndex);
     ElementSprite* a = elementSpriteA.Get();
     ElementSprite* b = elementSpriteB.Get();
     Reserve(a);

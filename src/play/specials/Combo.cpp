@@ -16,6 +16,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
+#include "main/guide/GuideData.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
@@ -130,6 +131,12 @@ void Combo::SetMovedExitMap() {
     if (hitTileNeedMove) return;
     ElementSprite* b = elementSpriteB.Get();
     if (IsA<SpecialSprite>(b)) static_cast<SpecialSprite*>(b)->SetExitMap();
+}
+
+void Combo::BeginPair(bool IsCreateCarpet, int toIndex) {
+    ++GuideData::Instance().totalCombineSpecialCount;
+    Combo::ActiveSpecial(IsCreateCarpet, toIndex);
+    WidenCarpet();
 }
 
 void Combo::WidenCarpet() {

@@ -82,6 +82,9 @@ protected:
     virtual float ExchangeSoundDelay() const { return 0; }
 
     // Shared steps of the kinds below.
+    // How a pair of specials fired together starts: it counts for the guides, starts as every combo does, and widens
+    // the carpet.
+    void BeginPair(bool IsCreateCarpet, int toIndex);
     // While no carpet is asked, a piece of the combo standing on carpet asks for it.
     void WidenCarpet();
     // The special takes a hit on its own cell and one more lock, so nothing else takes it while it fires.

@@ -13,7 +13,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
-#include "main/guide/GuideData.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/pools/EffectPool.h"
@@ -40,9 +39,7 @@ int PlanePairCombo::CarpetSource() const {
 void PlanePairCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
     LevelLogic* logic = LevelLogic::Instance();
     if (!FlySprite().empty() && logic) AssetUEx::LoadSprite(*logic, kAtlas, FlySprite(), {});
-    ++GuideData::Instance().totalCombineSpecialCount;
-    Combo::ActiveSpecial(IsCreateCarpet, toIndex);
-    WidenCarpet();
+    BeginPair(IsCreateCarpet, toIndex);
     ElementSprite* a = elementSpriteA.Get();
     ElementSprite* b = elementSpriteB.Get();
     SpecialPlane* plane = As<SpecialPlane>(a) ? As<SpecialPlane>(a) : As<SpecialPlane>(b);

@@ -3,7 +3,6 @@
 #include "board/grid/MapU.h"
 #include "core/DelayCallU.h"
 #include "engine/scene/Node.h"
-#include "main/guide/GuideData.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/pools/EffectPool.h"
 #include "play/specials/Combo.h"
@@ -23,10 +22,8 @@ constexpr int kRange = 4;
 }  // namespace
 
 void TwoBombCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    ++GuideData::Instance().totalCombineSpecialCount;
-    Combo::ActiveSpecial(IsCreateCarpet, toIndex);
+    BeginPair(IsCreateCarpet, toIndex);
     if (bombDropTime == 0) bombDropTime = kDefaultDropTime;
-    WidenCarpet();
     ElementSprite* a = elementSpriteA.Get();
     ElementSprite* b = elementSpriteB.Get();
     if (!a || !b) {

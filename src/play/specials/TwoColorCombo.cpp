@@ -11,7 +11,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "main/guide/GuideData.h"
 #include "play/flow/LevelLogic.h"
 #include "play/pools/EffectPool.h"
 #include "play/specials/ColorBallU.h"
@@ -75,9 +74,7 @@ void TwoSuperColorCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
 }
 
 void TwoColorCombo::Start(bool IsCreateCarpet, int toIndex, std::string_view effectName) {
-    ++GuideData::Instance().totalCombineSpecialCount;
-    Combo::ActiveSpecial(IsCreateCarpet, toIndex);
-    WidenCarpet();
+    BeginPair(IsCreateCarpet, toIndex);
     ElementSprite* a = elementSpriteA.Get();
     ElementSprite* b = elementSpriteB.Get();
     for (ElementSprite* ball : {a, b}) {

@@ -1,16 +1,13 @@
 // Two rockets swapped together: whatever their directions, the target cell's row and column are cleared, each
 // outward from that cell.
 #include "board/grid/MapU.h"
-#include "main/guide/GuideData.h"
 #include "play/specials/Combo.h"
 #include "play/specials/SpecialSprite.h"
 
 namespace vr {
 
 void TwoRowColCombo::ActiveSpecial(bool IsCreateCarpet, int toIndex) {
-    ++GuideData::Instance().totalCombineSpecialCount;
-    Combo::ActiveSpecial(IsCreateCarpet, toIndex);
-    WidenCarpet();
+    BeginPair(IsCreateCarpet, toIndex);
     ElementSprite* a = elementSpriteA.Get();
     ElementSprite* b = elementSpriteB.Get();
     if (!a || !b) {
