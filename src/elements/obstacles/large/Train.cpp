@@ -679,29 +679,32 @@ void Train::CheckUnLock() {
     if (freed + 1 < n) IsGuest(false);
 }
 
-void Train::EndResetBody() {
-    const int n = RailLength();
+void Train::ForEachCarAtRest(const std::function<void(Node& car, size_t rail)>& each) {
     const int m = static_cast<int>(bodyList.size());
-    const int last = firstBreak ? n - 1 : n - 2;
+    const int last = firstBreak ? RailLength() - 1 : RailLength() - 2;
     for (int i = 0; i < m; ++i) {
         const int r = last - (m - 1 - i);
         Node* car = bodyList[static_cast<size_t>(i)].Get();
-        if (!car || r < 0) continue;
-        const auto at = static_cast<size_t>(r);
-        car->SetWorldPosition(RailPos(r));
+        if (car && r >= 0) each(*car, static_cast<size_t>(r));
+    }
+}
+
+void Train::EndResetBody() {
+    ForEachCarAtRest([this](Node& car, size_t at) {
+        car.SetWorldPosition(RailPos(static_cast<int>(at)));
         const std::string_view now = GetBodyBoneName(fromDir[at], toDir[at]);
-        const std::string_view before = r > 0 ? GetBodyBoneName(fromDir[at - 1], toDir[at - 1]) : now;
+        const std::string_view before = at > 0 ? GetBodyBoneName(fromDir[at - 1], toDir[at - 1]) : now;
         if (before != now)
-            if (Node* old = Piece(*car, before)) {
+            if (Node* old = Piece(car, before)) {
                 old->SetLocalRotation(0);
                 old->SetActive(false);
             }
-        if (Node* piece = Piece(*car, now)) {
+        if (Node* piece = Piece(car, now)) {
             piece->SetLocalRotation(0);
             piece->SetActive(true);
         }
-        SetBodyMaskShow(*car);
-    }
+        SetBodyMaskShow(car);
+    });
 }
 
 void Train::AllStepEnd() {
@@ -723,17 +726,10 @@ void Train::LeaveBoard() {
 void Train::PlayEndBounds() {
     Tweens* tweens = TweensOf(*this);
     if (Hp() < 1 || !tweens) return;
-    const int n = RailLength();
-    const int m = static_cast<int>(bodyList.size());
-    const int last = firstBreak ? n - 1 : n - 2;
-    for (int i = 0; i < m; ++i) {
-        const int r = last - (m - 1 - i);
-        Node* car = bodyList[static_cast<size_t>(i)].Get();
-        if (!car || r < 0) continue;
-        const auto at = static_cast<size_t>(r);
-        Node* piece = Piece(*car, GetBodyBoneName(fromDir[at], toDir[at]));
+    ForEachCarAtRest([this, tweens](Node& car, size_t at) {
+        Node* piece = Piece(car, GetBodyBoneName(fromDir[at], toDir[at]));
         Node* root = piece && piece->ChildCount() > 0 ? piece->Child(0) : nullptr;
-        if (!root) continue;
+        if (!root) return;
         const glm::vec3 normal = GetBodyNormalDir(fromDir[at], toDir[at]);
         tweens->KillTweensOf(*root);
         root->SetLocalPosition(glm::vec3(0));
@@ -741,7 +737,7 @@ void Train::PlayEndBounds() {
         bounce.Append(tweens->LocalMove(root, normal * 0.05f, 0.1167f))
             .Append(tweens->LocalMove(root, normal * -0.03f, 0.15f))
             .Append(tweens->LocalMove(root, glm::vec3(0), 0.1167f));
-    }
+    });
 }
 
 void Train::BreakStartPort() {

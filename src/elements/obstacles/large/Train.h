@@ -14,6 +14,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -136,6 +137,9 @@ private:
     void CheckUnLock();
     void EndResetBody();
     void PlayEndBounds();
+    // Each car with the rail position it stands on between steps (the last car just behind the engine, or on the
+    // rail's last cell once the engine has gone), from the last car back; a car behind the rail's start is left out.
+    void ForEachCarAtRest(const std::function<void(Node& car, size_t rail)>& each);
     void BreakStartPort();
     void BreakEndPort();
     void RefreshHideCountShow();
