@@ -166,6 +166,11 @@ private:
     void ShowHead(HeadItem& head, int32_t avatar, std::string_view border, Node& place);
     Node* PlatformPlace(int32_t platform, int32_t place) const;
     Node* LandingPoint(int32_t platform, int32_t point) const;
+    // On the last stage the heads are drawn over the whole window.
+    void RaiseHeadsAtLastStage(int32_t step);
+    // Whether the stage's platform has places for the heads, and landing points in the water; an error when not.
+    bool HasPlaces(int32_t step) const;
+    bool HasLandings(int32_t step) const;
     HeadItem* Head(int32_t index) const;
     void JumpHead(int32_t head, Node& target, float delay);
     void FallHeads(int32_t step, std::vector<int32_t> drawnHeads, bool lost);

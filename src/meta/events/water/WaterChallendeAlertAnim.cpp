@@ -208,31 +208,43 @@ void WaterChallendeAlert::FallHeads(int32_t step, std::vector<int32_t> drawnHead
     });
 }
 
+void WaterChallendeAlert::RaiseHeadsAtLastStage(int32_t step) {
+    if (step != kLastStage) return;
+    if (CanvasGroup* layer = HeadCanvasGroup.Get()) {
+        layer->GetNode().SetParent(&GetNode(), true);
+        layer->GetNode().SetAsLastSibling();
+    }
+}
+
+bool WaterChallendeAlert::HasPlaces(int32_t step) const {
+    if (PlatformPlace(step, 0)) return true;
+    Log::Error("WaterChallenge: platform {} has no places for the heads", step);
+    return false;
+}
+
+bool WaterChallendeAlert::HasLandings(int32_t step) const {
+    if (LandingPoint(step, 0)) return true;
+    Log::Error("WaterChallenge: platform {} has no landing points in the water", step);
+    return false;
+}
+
 void WaterChallendeAlert::PlayJumpWin(int32_t step) {
     if (step < 1 || step > kLastStage) {
         Log::Error("获胜后等级step:{} 应该（0，{}]", step, kLastStage);
         return;
     }
-    if (step == kLastStage)
-        if (CanvasGroup* layer = HeadCanvasGroup.Get()) {
-            layer->GetNode().SetParent(&GetNode(), true);
-            layer->GetNode().SetAsLastSibling();
-        }
+    RaiseHeadsAtLastStage(step);
     HeadDraw draw;
-    if (!PlatformPlace(step, 0)) {
-        Log::Error("WaterChallenge: platform {} has no places for the heads", step);
-    } else {
+    if (HasPlaces(step)) {
         for (int32_t i = 0; i < kWinners; ++i) {
             const int32_t head = i == 0 ? 0 : draw.Take();
             const float delay =
                 i == 0 ? 0.0f : static_cast<float>(i) * 0.05f + 0.1f + static_cast<float>(i / 3) * 0.1f + 0.5f;
             if (Node* place = PlatformPlace(step, kLastPlace - head)) JumpHead(head, *place, delay);
         }
-        if (LandingPoint(step, 0)) {
+        if (HasLandings(step)) {
             std::vector<int32_t> fallers = draw.Remaining();
             DelayedCall(kFallStepAfterWin, [this, step, fallers] { FallHeads(step, fallers, false); });
-        } else {
-            Log::Error("WaterChallenge: platform {} has no landing points in the water", step);
         }
     }
     if (step != kLastStage) return;
@@ -253,25 +265,15 @@ void WaterChallendeAlert::PlayJumpFail(int32_t step) {
         Log::Error("获胜后等级step:{} 应该[0, {})", step, kLastStage);
         return;
     }
-    if (step == kLastStage)
-        if (CanvasGroup* layer = HeadCanvasGroup.Get()) {
-            layer->GetNode().SetParent(&GetNode(), true);
-            layer->GetNode().SetAsLastSibling();
-        }
+    RaiseHeadsAtLastStage(step);
     HeadDraw draw;
-    if (!PlatformPlace(step, 0)) {
-        Log::Error("WaterChallenge: platform {} has no places for the heads", step);
-        return;
-    }
+    if (!HasPlaces(step)) return;
     for (int32_t i = 1; i <= kLosersMovingOn; ++i) {
         const int32_t head = draw.Take();
         const float delay = static_cast<float>(i) * 0.01f + 0.5f + static_cast<float>(i / 3) * 0.1f;
         if (Node* place = PlatformPlace(step, kLastPlace - head)) JumpHead(head, *place, delay);
     }
-    if (!LandingPoint(step, 0)) {
-        Log::Error("WaterChallenge: platform {} has no landing points in the water", step);
-        return;
-    }
+    if (!HasLandings(step)) return;
     std::vector<int32_t> fallers = draw.Remaining();
     DelayedCall(kFallStepAfterLoss, [this, step, fallers] { FallHeads(step, fallers, true); });
 }
