@@ -21,6 +21,8 @@ VR_REGISTER_COMPONENT(ParticleEmitter)
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+// Steps of motion kept unworked at most, so that an emitter that nobody looks at for long holds no long list.
+constexpr size_t kMaxUnmoved = 120;
 
 }  // namespace
 
@@ -84,7 +86,11 @@ void ParticleEmitter::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleEmitter::Clear() { particles_.clear(); }
+void ParticleEmitter::Clear() {
+    particles_.clear();
+    unmoved_.clear();
+    movedUpTo_ = steps_;
+}
 
 void ParticleEmitter::OnEnable() {
     if (!playOnEnable) return;
@@ -111,6 +117,7 @@ void ParticleEmitter::Emit(int count) {
         p.rotation = Range(startRotation);
         p.spin = Range(spin);
         p.color = colorA + (colorB - colorA) * Random();
+        p.movedTo = steps_;
         if (space == ParticleSpace::World) {
             // Born where the emitter is now; the node moving later leaves them behind.
             const glm::vec3 origin = node.LocalToWorld(glm::vec3(p.position, 0));
@@ -149,15 +156,29 @@ void ParticleEmitter::Simulate(float seconds) {
             if (remaining <= 0 || duration <= 0) break;
         }
     }
-    const float keep = std::max(0.0f, 1.0f - drag * seconds);
-    for (auto& p : particles_) {
-        p.age += seconds;
-        p.velocity = (p.velocity + gravity * seconds) * keep;
-        p.position += p.velocity * seconds;
-        p.rotation += p.spin * seconds;
+    if (particles_.empty()) {
+        Clear();
+    } else {
+        if (unmoved_.size() >= kMaxUnmoved) CatchUpMotion();
+        unmoved_.push_back({seconds, std::max(0.0f, 1.0f - drag * seconds), gravity});
+        for (auto& p : particles_) p.age += seconds;
+        ++steps_;
+        std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (!emitting_ && particles_.empty() && !loop && !finished_) Finish();
+}
+
+void ParticleEmitter::CatchUpMotion() const {
+    for (auto& p : particles_)
+        for (uint64_t step = std::max(p.movedTo, movedUpTo_); step < steps_; ++step) {
+            const Step& s = unmoved_[static_cast<size_t>(step - movedUpTo_)];
+            p.velocity = (p.velocity + s.gravity * s.seconds) * s.keep;
+            p.position += p.velocity * s.seconds;
+            p.rotation += p.spin * s.seconds;
+        }
+    for (auto& p : particles_) p.movedTo = steps_;
+    unmoved_.clear();
+    movedUpTo_ = steps_;
 }
 
 void ParticleEmitter::Finish() {
@@ -173,6 +194,7 @@ void ParticleEmitter::Finish() {
 }
 
 void ParticleEmitter::BuildQuads(const Rect& uv, glm::vec2 aspect, std::vector<TexturedQuad>& out) const {
+    CatchUpMotion();
     out.clear();
     for (const auto& p : particles_) {
         const float life = std::clamp(p.age / p.life, 0.0f, 1.0f);

@@ -47,6 +47,7 @@ struct Particle {
     float rotation = 0;  // radians
     float spin = 0;      // radians a second
     glm::vec4 color{1};
+    uint64_t movedTo = 0;  // the emitter's step up to which position, velocity and rotation are worked out
 };
 
 class ParticleEmitter : public Renderable {
@@ -92,7 +93,10 @@ public:
     bool IsEmitting() const { return emitting_; }
     // Emitting, or particles still alive.
     bool IsAlive() const { return emitting_ || !particles_.empty(); }
-    std::span<const Particle> Particles() const { return particles_; }
+    std::span<const Particle> Particles() const {
+        CatchUpMotion();
+        return particles_;
+    }
     // Replaces hiding or destroying when the emitter is done (a pool's return). Dropped when its owner goes.
     void SetFinishedCallback(OwnedCallback<ParticleEmitter&> callback) { onFinished_ = std::move(callback); }
     // Moves the simulation on; the frame loop calls it with the frame's time.
@@ -111,8 +115,24 @@ private:
     float Range(glm::vec2 range) { return range.x + (range.y - range.x) * Random(); }
     void Emit(int count);
     void Finish();
+    // Works out the motion of the steps that nobody has looked at yet.
+    void CatchUpMotion() const;
 
-    std::vector<Particle> particles_;
+    // One step of the simulation, as the particles' motion takes it.
+    struct Step {
+        float seconds = 0;
+        float keep = 1;  // of the speed, after drag
+        glm::vec2 gravity{0};
+    };
+
+    // Most particles live and die unseen (a headless frame draws nothing), so their motion is worked out only when
+    // something looks at them, step by step as the frames took it: the same arithmetic in the same order, so a
+    // picture shows them where a frame-by-frame simulation would. Their ages are kept every step, as they decide
+    // when the effect is done.
+    mutable std::vector<Particle> particles_;
+    mutable std::vector<Step> unmoved_;  // the steps from movedUpTo_ on
+    mutable uint64_t movedUpTo_ = 0;
+    uint64_t steps_ = 0;
     std::vector<TexturedQuad> quads_;  // kept between frames so that drawing allocates nothing
     // The picture as last found, and the stamp of the address it was found for: looked up again only when `picture`
     // changes.

@@ -54,6 +54,44 @@ TEST_F(ParticleTest, SameSeedSameParticles) {
     EXPECT_NE(a, c);
 }
 
+// Motion that nobody looked at is worked out when somebody does: the same places as an emitter looked at every
+// frame, to the bit, over frames of several lengths, gravity and drag changed on the way, particles born and dying
+// between the looks, and more unseen frames than the emitter keeps unworked.
+TEST_F(ParticleTest, UnseenMotionComesOutAsIfSeenEveryFrame) {
+    auto& seen = Emitter("twin");
+    auto& unseen = Emitter("twin");
+    for (auto* e : {&seen, &unseen}) {
+        e->rate = 30;
+        e->loop = true;
+        e->lifetime = {0.2f, 3.0f};
+        e->startRotation = {0, 3};
+        e->spin = {-4, 4};
+        e->gravity = {0.5f, -6};
+        e->drag = 0.3f;
+        e->GetNode().SetActive(true);
+    }
+    auto places = [](const ParticleEmitter& e) {
+        std::vector<float> out;
+        for (const auto& p : e.Particles())
+            out.insert(out.end(), {p.position.x, p.position.y, p.velocity.x, p.velocity.y, p.rotation, p.age});
+        return out;
+    };
+    for (int frame = 0; frame < 400; ++frame) {
+        const float seconds = frame % 7 == 0 ? 0.05f : 1.0f / 60.0f;
+        if (frame == 200)
+            for (auto* e : {&seen, &unseen}) {
+                e->gravity = {-1, 2};
+                e->drag = 0.9f;
+            }
+        seen.Simulate(seconds);
+        unseen.Simulate(seconds);
+        ASSERT_FALSE(places(seen).empty());
+        if (frame == 50 || frame == 399) {
+            ASSERT_EQ(places(seen), places(unseen)) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(ParticleTest, RateBurstsAndCap) {
     auto& e = Emitter();
     e.rate = 8;
