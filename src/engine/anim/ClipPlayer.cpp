@@ -441,6 +441,8 @@ size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
                               (b.property == ClipProperty::Picture && PictureField(*c).has_value());
             if (fits) {
                 b.component = c.get();
+                if (b.property == ClipProperty::Alpha) b.alpha = FindAlphaAccess(c->Kind());
+                if (b.property == ClipProperty::Colour) b.colour = FindColorAccess(c->Kind());
                 break;
             }
         }
@@ -469,12 +471,10 @@ glm::vec4 ClipPlayer::Read(Binding& b) const {
         case ClipProperty::Rotation:
             return glm::vec4(n->LocalEuler().z, 0, 0, 0);
         case ClipProperty::Alpha:
-            if (Component* c = b.component.Get())
-                if (auto* a = FindAlphaAccess(c->Kind())) return glm::vec4(a->get(*c), 0, 0, 0);
+            if (Component* c = b.component.Get(); c && b.alpha) return glm::vec4(b.alpha->get(*c), 0, 0, 0);
             return glm::vec4(1, 0, 0, 0);
         case ClipProperty::Colour:
-            if (Component* c = b.component.Get())
-                if (auto* a = FindColorAccess(c->Kind())) return a->get(*c);
+            if (Component* c = b.component.Get(); c && b.colour) return b.colour->get(*c);
             return glm::vec4(1);
         case ClipProperty::Active:
         case ClipProperty::Picture:
@@ -497,12 +497,10 @@ void ClipPlayer::Write(Binding& b, const glm::vec4& v) {
             n->SetLocalRotation(v.x);
             break;
         case ClipProperty::Alpha:
-            if (Component* c = b.component.Get())
-                if (auto* a = FindAlphaAccess(c->Kind())) a->set(*c, v.x);
+            if (Component* c = b.component.Get(); c && b.alpha) b.alpha->set(*c, v.x);
             break;
         case ClipProperty::Colour:
-            if (Component* c = b.component.Get())
-                if (auto* a = FindColorAccess(c->Kind())) a->set(*c, v);
+            if (Component* c = b.component.Get(); c && b.colour) b.colour->set(*c, v);
             break;
         case ClipProperty::Active:
         case ClipProperty::Picture:

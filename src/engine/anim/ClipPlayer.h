@@ -26,6 +26,9 @@
 
 namespace vr {
 
+struct AlphaAccess;
+struct ColorAccess;
+
 struct ClipTransition {
     std::string from;  // a clip name, or "*" for any
     std::string to;
@@ -153,6 +156,9 @@ private:
         ClipProperty property;
         Ref<Node> target;
         Ref<Component> component;
+        // How an alpha or colour track reaches its component, found once.
+        const AlphaAccess* alpha = nullptr;
+        const ColorAccess* colour = nullptr;
         glm::vec4 setupValue{0};
         std::string setupPicture;
         bool setupActive = true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace vr {
 namespace detail {
@@ -210,9 +211,10 @@ std::vector<std::pair<const World*, Tweens*>>& Engines() {
     return engines;
 }
 
+// A deque, so that the accessors found stay where they are when more register: clip players keep them.
 template <typename Access>
-std::vector<std::pair<const ComponentKind*, Access>>& AccessTable() {
-    static std::vector<std::pair<const ComponentKind*, Access>> table;
+std::deque<std::pair<const ComponentKind*, Access>>& AccessTable() {
+    static std::deque<std::pair<const ComponentKind*, Access>> table;
     return table;
 }
 
