@@ -17,6 +17,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/base/Enum.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/RectTransform.h"
@@ -520,6 +521,23 @@ TEST_F(PaletteTest, EveryEditorButtonShowsItsWordsWhole) {
         EXPECT_EQ(label->ShownFontSize(), label->fontSize) << button->GetNode().Name() << " " << label->Text();
     }
     EXPECT_GT(buttons, 50u);
+}
+
+// On a tablet's screen, shorter than a phone's for its width, the grid, the lower-left panel and the palette still
+// stand one above the other without covering each other, as on a phone.
+TEST_F(PaletteTest, OnATabletTheGridAndThePanelsStayApart) {
+    Window* window = app_.GetEngine().GetWindow();
+    ASSERT_TRUE(window);
+    for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(1536, 2048)}) {
+        window->Resize(screen);
+        app_.Frames(2);
+        const Rect grid = RectTransform::Of(Find("MapArea")).WorldRect();
+        const Rect lowerLeft = RectTransform::Of(Find("LeftDownPanel")).WorldRect();
+        const Rect palette = RectTransform::Of(Find("MainPanel")).WorldRect();
+        EXPECT_GE(grid.min.y, lowerLeft.max.y) << screen.x << "x" << screen.y;
+        EXPECT_GE(lowerLeft.min.y, palette.max.y) << screen.x << "x" << screen.y;
+    }
+    window->Resize({1080, 1920});
 }
 
 // Each photo size offered is named by the cells a photo of that size covers, across by down as it stands upright.

@@ -61,12 +61,14 @@ void Canvas::Fit() {
     if (!IsRoot()) return;
     Node& node = GetNode();
     RectTransform& rect = RectTransform::Of(node);
-    node.SetLocalScale(glm::vec3(1.0f / design::kPixelsPerUnit));
+    const auto height = static_cast<float>(UiScreen::DesignHeight());
+    const float shrink = minDesignHeight > height ? height / minDesignHeight : 1.0f;
+    node.SetLocalScale(glm::vec3(shrink / design::kPixelsPerUnit));
     glm::vec3 p = node.WorldPosition();
     node.SetWorldPosition(glm::vec3(0.0f, 0.0f, p.z));
     rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     rect.SetPivot(glm::vec2(0.5f));
-    rect.SetSizeDelta(glm::vec2(static_cast<float>(design::kWidth), static_cast<float>(UiScreen::DesignHeight())));
+    rect.SetSizeDelta(glm::vec2(static_cast<float>(design::kWidth), height) / shrink);
 }
 
 void Canvas::Update(float) {

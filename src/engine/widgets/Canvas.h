@@ -22,7 +22,10 @@ class Canvas : public SortingGroup {
 public:
     // A nested canvas sorts at its own order instead of its parent canvas's place.
     bool overrideSorting = false;
-    VR_FIELDS(overrideSorting)
+    // A root canvas laid out for at least this design height (0: the screen's own): on a screen shorter than that,
+    // a tablet's, the canvas is drawn smaller and wider, so that what was laid out for a phone's height fits whole.
+    float minDesignHeight = 0.0f;
+    VR_FIELDS(overrideSorting, minDesignHeight)
 
 public:
     Canvas() { mode = SortingMode::ByHierarchy; }

@@ -65,6 +65,26 @@ TEST_F(RectTest, CanvasFillsTheDesignSizeAtAHundredPixelsAUnit) {
     UiScreen::Set({1080, 1920});
 }
 
+// A canvas laid out for at least a phone's height keeps that height on a shorter screen, a tablet's, and is drawn
+// smaller and wider, still filling the screen; on a screen as tall or taller it is the screen's own.
+TEST_F(RectTest, ACanvasWithAMinimumHeightShrinksToFitIt) {
+    auto* canvas = canvasNode->Get<Canvas>();
+    canvas->minDesignHeight = 1920.0f;
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 size;
+        float scale;
+    };
+    for (Case c : {Case{{1536, 2048}, {1440, 1920}, 0.0075f}, Case{{1080, 2400}, {1080, 2400}, 0.01f}}) {
+        UiScreen::Set(c.screen);
+        world.Tick(0.016f);
+        ExpectVec(canvasNode->Get<RectTransform>()->Size(), c.size);
+        EXPECT_FLOAT_EQ(canvasNode->LossyScale().x, c.scale);
+        ExpectVec(Canvas::ScreenToWorld({0.0f, 0.0f}), c.size * c.scale * glm::vec2(-0.5f, 0.5f));
+    }
+    UiScreen::Set({1080, 1920});
+}
+
 TEST_F(RectTest, CornerAnchorsPlaceThePivotFromTheParentsCorner) {
     RectTransform& rect = Child(*canvasNode, {0, 1}, {0, 1}, {0, 1}, {200, 100});
     rect.SetAnchoredPosition({10, -20});
