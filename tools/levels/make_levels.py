@@ -80,6 +80,10 @@ REDRAW.update({809: 4, 970: 50})
 # allows at any moves: 285 and 406, both made from level 16 with its stone cats at one hit. Each draw named takes a
 # source whose made normal levels met that band.
 REDRAW.update({285: 1, 406: 1})
+# Drawn again because the newest game put them outside their band at any moves: 440 and 740, super-hard levels won
+# within five moves on seven and nine seeds of 20, and 579, a normal one won on five of 20 within 45. Each draw named
+# takes a source whose made levels of that difficulty met its band.
+REDRAW.update({440: 7, 579: 2, 740: 19})
 
 
 def tag_of(level):
