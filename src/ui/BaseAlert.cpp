@@ -10,8 +10,13 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
+#include "services/ads/ADU.h"
 #include "ui/tween/TweenEx.h"
 #include "ui/widgets/RichTextEx.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
 
 #include <algorithm>
 
@@ -130,6 +135,22 @@ void BaseAlert::UpdateAlertTitle(const std::string& prefabName, const std::strin
                               if (titleText.empty()) return;
                               if (auto* bar = made->Get<AlertTitle>()) bar->UpdateTitle_TextStr(titleText);
                           }));
+}
+
+void BaseAlert::StandTapLineOverFoot(Node& line) const {
+    // As the reward windows' tap lines stand.
+    constexpr float kOverFoot = 160;
+    constexpr float kBannerLift = 130;
+    const Node* parent = line.Parent();
+    if (!parent) return;
+    // The window fills the screen about its middle; its own opening scale cancels out.
+    const float above = kOverFoot + (ADU::IsMatchAdShowEnv_Banner() ? kBannerLift : 0);
+    const float foot = -static_cast<float>(UiScreen::DesignHeight()) / 2 + above;
+    const glm::mat4 windowToParent = glm::inverse(parent->WorldMatrix()) * GetNode().WorldMatrix();
+    const glm::vec3 inParent(windowToParent * glm::vec4(0.0f, foot, 0.0f, 1.0f));
+    glm::vec3 at = line.LocalPosition();
+    at.y = inParent.y;
+    line.SetLocalPosition(at);
 }
 
 void BaseAlert::UpdateAlertTitle_Text(const std::string& titleText) {

@@ -63,6 +63,11 @@ public:
     void UpdateAlertBg2(const std::string& textureName);
     // Writes the template's own title, also after UpdateAlertTitle hid it.
     void UpdateAlertTitle_Text(const std::string& titleText);
+    // Moves a "tap to continue" line of the window to stand near the screen's foot, under the main screen's Play
+    // button (higher by a banner ad's height while one shows), at its own x, wherever and at whatever scale its
+    // parent stands in the window: laid out on the design's 1920 pixels it would lie over the Play button on a
+    // phone and elsewhere on a tablet.
+    void StandTapLineOverFoot(Node& line) const;
 
     // A call after delay seconds that ends with the window; empty without a callback or a live object.
     DelayCallHandle DelayedCall(float delay, std::function<void()> callback);

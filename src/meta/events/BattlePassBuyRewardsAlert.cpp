@@ -173,7 +173,10 @@ Routine BattlePassBuyRewardsAlert::Present() {
         FadeGlow(lifeEff);
         co_await Seconds(0.1);
     }
-    if (ClipPlayer* hint = tapToContinue.Get()) hint->SetTrigger("showtaptxt");
+    if (ClipPlayer* hint = tapToContinue.Get()) {
+        StandTapLineOverFoot(hint->GetNode());
+        hint->SetTrigger("showtaptxt");
+    }
     if (ButtonEx* b = closeBtn.Get()) b->SetInteractable(true);
 }
 

@@ -78,6 +78,7 @@ Routine CupRankHelpAlert::PopIn() {
     }
     co_await Seconds(kTapDelay);
     if (ClipPlayer* tap = tapToContinue.Get()) {
+        StandTapLineOverFoot(tap->GetNode());
         tap->GetNode().SetActive(true);
         tap->SetTrigger("showtaptxt");
     }

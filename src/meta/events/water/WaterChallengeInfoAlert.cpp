@@ -77,7 +77,10 @@ Routine WaterChallengeInfoAlert::PopIn() {
         TweenEx::ScaleToU(aniObjs[i].Get(), 1.0f, kPopTime).SetEase(Ease::OutBack);
     }
     co_await Seconds(kHintAfter);
-    if (ClipPlayer* hint = tapToContinue.Get()) hint->SetTrigger("showtaptxt");
+    if (ClipPlayer* hint = tapToContinue.Get()) {
+        StandTapLineOverFoot(hint->GetNode());
+        hint->SetTrigger("showtaptxt");
+    }
     co_await Seconds(kMaskAfter);
     if (Node* blocker = mask.Get()) blocker->SetActive(false);
 }
