@@ -58,7 +58,10 @@ void Selectable::ShowLook() {
         case PressLook::Scale:
             if (down != shrunk_) {
                 if (down) restScale_ = look.LocalScale();
-                look.SetLocalScale(down ? restScale_ * pressedScale : restScale_);
+                // A size that something else set during the press (the window's grow-in, still running or just
+                // ended) is left to it: coming back to the size at the press's start would undo it.
+                if (down || look.LocalScale() == restScale_ * pressedScale)
+                    look.SetLocalScale(down ? restScale_ * pressedScale : restScale_);
                 shrunk_ = down;
             }
             if (image) image->color = enabled ? restColor_ : restColor_ * disabledColor;

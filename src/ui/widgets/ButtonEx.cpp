@@ -55,10 +55,15 @@ void ButtonEx::OnPointerDown(PointerEventData& eventData) {
 }
 
 void ButtonEx::OnPointerUp(PointerEventData& eventData) {
+    Node* root = rootTransform.Get();
+    // A grow-in that set the button's size during the press keeps it: the size at the press's start is one it was
+    // passing through. Still pressed here, the button is one that the press shrank.
+    const bool shrunk = IsPressed() && !btnAnimation && transition != PressLook::None;
+    const bool resizedMeanwhile = shrunk && root && root->LocalScale() != originalScale * kPressedScale;
     Button::OnPointerUp(eventData);  // sounds through PlayPressSound
     if (ClipPlayer* clips = btnAnimation.Get()) {
         clips->Play(kIdleClip);
-    } else if (Node* root = rootTransform.Get()) {
+    } else if (root && !resizedMeanwhile) {
         root->SetLocalScale(originalScale);
     }
     if (IClickEx* other = clickAni.Get()) other->OnPointerUp(eventData);
@@ -119,8 +124,10 @@ void ToggleEx::OnPointerDown(PointerEventData& eventData) {
 }
 
 void ToggleEx::OnPointerUp(PointerEventData& eventData) {
+    // As a button's, a size set during the press by something else stays.
+    const bool resizedMeanwhile = IsPressed() && GetNode().LocalScale() != localScale * kPressedScale;
     Toggle::OnPointerUp(eventData);
-    GetNode().SetLocalScale(localScale);
+    if (!resizedMeanwhile) GetNode().SetLocalScale(localScale);
 }
 
 }  // namespace vr

@@ -2,12 +2,14 @@
 // the release over the button, handing events on to a toggle, and the pointer listener's long press, cool-down and
 // dropped clicks.
 #include "engine/anim/Clip.h"
+#include "engine/anim/Tweens.h"
 #include "engine/widgets/UiFixture.h"
 #include "support/TestLog.h"
 #include "ui/widgets/ButtonEx.h"
 #include "ui/widgets/UIEventListener.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vr::test {
 namespace {
@@ -80,6 +82,29 @@ TEST_F(ButtonExTest, AButtonGrownInFromNothingRestsAtItsGrownSize) {
         clicks = 0;
         world.DestroyImmediate(button.GetNode());
     }
+}
+
+// A press that begins while the window's grow-in is still running and ends after it leaves the button at the size
+// the grow-in gave it, not at the size it was passing through as the press began; so does a toggle's.
+TEST_F(ButtonExTest, APressDuringTheGrowInLeavesTheGrownSize) {
+    Tweens tweens{world};
+    ButtonEx& button = MakeButton([](ButtonEx& b) { b.GetNode().SetLocalScale(0.0f); });
+    Node& toggleNode = Box(*canvas, "Tgl", {0, 400}, {200, 100});
+    toggleNode.Add<ToggleEx>();
+    for (const auto& [grown, at] : {std::pair{&button.GetNode(), glm::vec2(0, 0)}, {&toggleNode, {0, 400}}}) {
+        grown->SetLocalScale(0.0f);
+        tweens.Scale(grown, 1.0f, 0.3f);
+        for (int i = 0; i < 6; ++i) Frame();
+        ASSERT_GT(ScaleOf(*grown), 0.0f);
+        ASSERT_LT(ScaleOf(*grown), 1.0f);
+        Press(at);
+        Frame();
+        for (int i = 0; i < 30; ++i) Frame();  // the grow-in ends while it is held
+        Release(at);
+        Frame();
+        EXPECT_FLOAT_EQ(ScaleOf(*grown), 1.0f) << grown->Name();
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ButtonExTest, TheReleaseSoundFollowsTheButtonsSwitches) {
