@@ -33,6 +33,8 @@ std::string Joined(const std::vector<std::string>& words) {
 // pictured half-way up, before it fades.
 constexpr double kWindowSettled = 1.0;
 constexpr double kToastRisen = 0.4;
+// The toast is pictured with the main screen's longest notice, the clock's two lines.
+constexpr std::string_view kToastSample = "2020014";
 
 // Windows whose entrance lasts longer, pictured once it has come: the dress-up review's white flash covers the
 // screen for its first second and a half, and her new look and its ribbon come after it.
@@ -95,7 +97,7 @@ std::optional<double> OpenAsInGame(const std::string& address) {
     // The reward windows show only what they are handed; their own showcase opens them with some.
     if (address.starts_with("Prefabs/UI/MainScene/Reward/")) return std::nullopt;
     if (window->Kind().IsA(TipAlert::StaticKind())) {
-        mgr->ShowTipAlert("Outfit saved!");
+        mgr->ShowTipAlert(TextU::GetText(kToastSample));
         return kToastRisen;
     }
     mgr->ShowAlert(address, AsOpened(*mgr));

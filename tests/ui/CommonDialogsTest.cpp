@@ -174,7 +174,7 @@ TEST_F(CommonDialogs, ThePictureToastShowsTheLanguagesPictureAndClosesAfterItsFa
     ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
     EXPECT_EQ(tip->resPath(), "Languages/EN/EN_Tip");
     tip->TempShowImgTip(0, 200);
-    EXPECT_FALSE(tip->txtTip->GetNode().ActiveSelf());
+    EXPECT_FALSE(tip->toast->GetNode().ActiveSelf());
     Image& image = *tip->tipImg;
     EXPECT_EQ(tip->tipImgPath, "Languages/EN/EN_Tip");
     app.FramesUntil([&] { return image.Enabled(); });
@@ -186,6 +186,29 @@ TEST_F(CommonDialogs, ThePictureToastShowsTheLanguagesPictureAndClosesAfterItsFa
     EXPECT_LT(image.color.a, 1.0f);
     app.Seconds(0.4);
     EXPECT_FALSE(mgr.GetAlert(std::string(TipAlert::kPath)));
+}
+
+TEST_F(CommonDialogs, TheToastsPlateWrapsItsLinesAndStaysOnTheScreen) {
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    mgr.ShowTipAlert("Saved");
+    TipAlert* tip = nullptr;
+    ASSERT_TRUE(
+        app.FramesUntil([&] { return (tip = mgr.GetAlert<TipAlert>(std::string(TipAlert::kPath))) != nullptr; }));
+    auto plateSize = [&] { return RectTransform::Of(tip->plate->GetNode()).SizeDelta(); };
+    const glm::vec2 oneWord = plateSize();
+    const std::string twoLongLines =
+        "A notice whose first line runs longer than the screen is wide, and then some more words\n"
+        "and a second line beneath it that is just as long as the first, or longer still";
+    mgr.ShowTipAlert(twoLongLines);
+    const glm::vec2 lines = plateSize();
+    const glm::vec4 text = tip->txtTip->Bounds();
+    EXPECT_GT(lines.y, oneWord.y);
+    EXPECT_GT(lines.x, text.z - text.x);
+    EXPECT_GT(lines.y, text.w - text.y);
+    EXPECT_LE(lines.x, 1080.0f);
+    EXPECT_EQ(tip->txtTip->VisibleCharacterCount(), tip->txtTip->Length());
 }
 
 TEST_F(CommonDialogs, APictureForAToastThatHasGoneIsNotShown) {

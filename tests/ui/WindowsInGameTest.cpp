@@ -107,11 +107,11 @@ TEST_F(WindowsInGame, ASecondToastReusesTheWindowAndClosesOnceAfterIt) {
     EXPECT_EQ(tip->txtTip->text, "second");
     EXPECT_EQ(mgr.openAlertList.size(), 1u);
     app.Seconds(0.5);
-    Label& text = *tip->txtTip;
-    EXPECT_NEAR(text.alpha, 1.0f, 1e-3f);  // the fade starts half-way
+    CanvasGroup& toast = *tip->toast;
+    EXPECT_NEAR(toast.alpha, 1.0f, 1e-3f);  // the fade starts half-way
     app.Seconds(0.4);
-    EXPECT_LT(text.alpha, 1.0f);
-    EXPECT_GT(RectTransform::Of(text.GetNode()).AnchoredPosition().y, 150.0f);
+    EXPECT_LT(toast.alpha, 1.0f);
+    EXPECT_GT(RectTransform::Of(toast.GetNode()).AnchoredPosition().y, 150.0f);
     app.Seconds(0.5);
     EXPECT_TRUE(mgr.GetAlert(kTip));
     app.Seconds(0.15);

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(TipAlert)
@@ -50,22 +52,40 @@ void PlaceAtStart(Node& node, float startY) {
 void TipAlert::ShowTip(const std::string& str, float startY, float endY, float duration, float fadeDuration,
                        Ease ease) {
     Label* label = txtTip.Get();
-    if (!label) return;
-    label->GetNode().SetActive(true);
+    CanvasGroup* group = toast.Get();
+    if (!label || !group) return;
+    Node& node = group->GetNode();
+    node.SetActive(true);
     if (Image* image = tipImg.Get()) image->GetNode().SetActive(false);
     label->SetText(str);
+    FitPlate();
     if (sequence.IsActive()) sequence.Kill();
-    Node& node = label->GetNode();
     PlaceAtStart(node, startY);
-    label->alpha = 1;
+    group->alpha = 1;
     Tween rise = AnchoredYTo(RectTransform::Of(node), endY, duration);
     rise.SetEase(ease);
     sequence = TweenMakeU::MakeSequence();
     sequence.Append(rise)
         .Join(TweenEx::ScaleToU(&node, 1.0f, kPopInTime))
-        .Insert(duration * 0.5f, TweenEx::FadeToU(label, 0.0f, fadeDuration));
+        .Insert(duration * 0.5f, TweenEx::FadeToU(group, 0.0f, fadeDuration));
     sequence.SetTarget(GetNode());
     sequence.OnComplete(*this, [this] { CloseAtMotionEnd(); });
+}
+
+void TipAlert::FitPlate() {
+    // Room round the words as the game's other tips leave, and never a plate narrower than a short word's pill.
+    constexpr glm::vec2 kPadding{96.0f, 52.0f};
+    constexpr float kMinWidth = 320.0f;
+    Label* label = txtTip.Get();
+    Image* image = plate.Get();
+    if (!label || !image) return;
+    const glm::vec4 text = label->Bounds();
+    const glm::vec2 room = RectTransform::Of(label->GetNode()).SizeDelta();
+    const glm::vec2 size = glm::min(glm::vec2(text.z - text.x, text.w - text.y), room) + kPadding;
+    auto& box = RectTransform::Of(image->GetNode());
+    box.SetSizeDelta({std::max(kMinWidth, size.x), size.y});
+    box.SetAnchoredPosition(RectTransform::Of(label->GetNode()).AnchoredPosition() +
+                            glm::vec2(text.x + text.z, text.y + text.w) * 0.5f);
 }
 
 std::string TipAlert::resPath() const {
@@ -78,7 +98,7 @@ void TipAlert::UnloadAssets() { tipImgPath.clear(); }
 void TipAlert::TempShowImgTip(float startY, float endY, float duration, float fadeDuration, Ease ease) {
     Image* image = tipImg.Get();
     if (!image) return;
-    if (Label* label = txtTip.Get()) label->GetNode().SetActive(false);
+    if (CanvasGroup* group = toast.Get()) group->GetNode().SetActive(false);
     Node& node = image->GetNode();
     node.SetActive(true);
     UnloadAssets();

@@ -6,6 +6,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Canvas.h"
 #include "ui/BaseAlert.h"
 #include "ui/widgets/ButtonEx.h"
 
@@ -23,10 +24,13 @@ public:
     // The picture of the player's language ({0} is its name, EN or ZHS).
     static constexpr std::string_view kTipPictureFormat = "Languages/{0}/{0}_Tip";
 
+    // The text rides on its plate; the two rise, grow and fade together.
+    Ref<CanvasGroup> toast;
+    Ref<Image> plate;
     Ref<Label> txtTip;
     Ref<Image> tipImg;
     std::string tipImgPath;
-    VR_FIELDS(txtTip, tipImg)
+    VR_FIELDS(toast, plate, txtTip, tipImg)
 public:
     // Floats str from startY to endY, fading out from half-way; the toast closes when the motion ends. A new tip
     // restarts the motion with its text.
@@ -45,6 +49,8 @@ public:
     bool IsPlaying() const { return sequence.IsActive(); }
 
 private:
+    // The plate wraps the text's lines, however many the language takes.
+    void FitPlate();
     void CloseAtMotionEnd();
     Sequence sequence;
 };
