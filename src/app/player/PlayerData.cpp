@@ -140,9 +140,10 @@ void PlayerData::DoAfterLoad() {
     std::string cloudId = ServerData::AccountId();
     if (accountId_.empty()) SetAccountId(cloudId);
     if (accountId_ != cloudId) {
+        Log::Error("the device's save is of account {} and the cloud copy of {}: the cloud copy's account stands",
+                   accountId_, cloudId);
         SetAccountId(cloudId);
         SetShowId(AccountU::GenShowId());
-        Log::Error("Player.AccountId != ServerData.AccountId, Fix!!!");
     }
     if (std::string version = CrossU::GetClientVersionStr(); appVersion_ != version) {
         SetAppVersion(version);

@@ -30,7 +30,8 @@ int64_t PeriodEnd(int64_t now) {
 template <typename T>
 bool PadTo(std::vector<T>& list, size_t size, const char* name) {
     if (list.size() >= size) return false;
-    Log::Error("CupRank: {} holds {} entries for {} opponents; the missing ones start at 0", name, list.size(), size);
+    Log::Error("Data block {}: {} holds {} entries for {} opponents; the missing ones start at 0", CupRankData::kKey,
+               name, list.size(), size);
     list.resize(size, T{});
     return true;
 }
@@ -87,8 +88,8 @@ void CupRankData::DoSomeThingAfterLoad() {
         // A timetable is built entry by entry up to its length: one far past any round (a damaged or hand-edited
         // record) would keep the launch building it for minutes or more, and one of no length never wins.
         if (robot.maxTime <= 0 || robot.maxTime > CupRankRobotU::kRobotTimetableMs) {
-            Log::Error("CupRank: an opponent of profile {} has a timetable of {} ms; it is given {} ms", robot.robotId,
-                       robot.maxTime, CupRankRobotU::kRobotTimetableMs);
+            Log::Error("Data block {}: an opponent of profile {} has a timetable of {} ms; it is given {} ms", kKey,
+                       robot.robotId, robot.maxTime, CupRankRobotU::kRobotTimetableMs);
             robot.maxTime = CupRankRobotU::kRobotTimetableMs;
             mended = true;
         }

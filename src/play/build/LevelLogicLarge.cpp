@@ -95,8 +95,8 @@ bool ClearFooting(LevelLogic& logic, const std::vector<int>& area, int key) {
         ElementSprite* there = TileMgr::GetElementSprite(cell);
         if (!there) continue;
         Log::Error(
-            "the large obstacle at tile {} covers tile {}, where the level also puts {}; that piece is taken away", key,
-            cell, there->GetNode().Name());
+            "the large obstacle at tile {} covers tile {}, where the level also puts {}; that piece is taken away{}",
+            key, cell, there->GetNode().Name(), LevelConfigU::FileNote());
         logic.SetElementSprite(cell, nullptr);
         there->MarkDestryAndReturnPool();
     }

@@ -342,8 +342,8 @@ TEST_F(CupRankTest, ANewSeasonClearsTheRound) {
 // A damaged record: an opponent with no profile or seed gets new ones and its timetable, and the cup and time lists
 // are made as long as the opponents', their missing entries at 0.
 TEST_F(CupRankTest, ADamagedRecordIsMendedAfterLoading) {
-    test::ExpectLoggedErrors(
-        {"robotCupNumList holds 1 entries for 2 opponents", "robotGetCupTimeList holds 0 entries for 2 opponents"});
+    test::ExpectLoggedErrors({"Data block R_CupRankData2: robotCupNumList holds 1 entries for 2 opponents",
+                              "Data block R_CupRankData2: robotGetCupTimeList holds 0 entries for 2 opponents"});
     Join();
     Robot broken = RobotAt({});
     broken.robotId = 0;

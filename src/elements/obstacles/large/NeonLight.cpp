@@ -1,6 +1,7 @@
 #include "elements/obstacles/large/NeonLight.h"
 
 #include "app/AudioMgr.h"
+#include "board/level/LevelConfigU.h"
 #include "core/BoardKinds.h"
 #include "core/QMEnumEx.h"
 #include "elements/main/PieceU.h"
@@ -99,8 +100,8 @@ void NeonLight::InitData(const std::shared_ptr<NeonLightConfig>& config) {
     // A level file without the member reads no colour, and the signs would have no picture to show: they start red.
     if (const int start = static_cast<int>(curColorType);
         start < static_cast<int>(C::Red) || start > static_cast<int>(C::Pink)) {
-        Log::Error("neon light at {}: its start colour {} is none of the signs' colours; it starts red", tileIndex,
-                   start);
+        Log::Error("neon light at {}: its start colour {} is none of the signs' colours; it starts red{}", tileIndex,
+                   start, LevelConfigU::FileNote());
         curColorType = C::Red;
     }
     curColorIndex = -1;
