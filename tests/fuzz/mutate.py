@@ -2,6 +2,7 @@
 """Mutated inputs through a fuzz target without a fuzzer: a quick check on the dev build, where libFuzzer is missing.
 
     tests/fuzz/mutate.py BUILD TARGET [COUNT] [SEED]
+    tests/fuzz/mutate.py --drive BUILD KIND [COUNT] [SEED]
 
 makes COUNT inputs (10,000 unless told) from the target's corpus (tests/fuzz/corpus/TARGET/) by flipping, dropping,
 repeating and splicing bytes, putting in the words of its dictionary and swapping numbers for extreme ones; half of
@@ -10,6 +11,13 @@ a member dropped, an item repeated), so that they pass the parser and reach the 
 them through BUILD/fuzz_TARGET (the replay main) in batches. A batch that fails is run again an input at a time, and
 each input that fails on its own is kept in BUILD/mutated/TARGET/ to replay and shrink. Prints one JSON line of
 figures; exits 1 when an input failed.
+
+With --drive, the inputs go through the whole game instead: BUILD/velvetrow-drive's `mutated KIND DIR` puts each
+where the game reads that kind (level: a level file, played with the bot; save: the device's save; cloud: the
+account's cloud document; support: a support command in it), launches on it and plays a little. A crash or a hang
+(10 minutes without an answer) is kept in BUILD/mutated/drive-KIND/, as is each input of another fault, and the
+run goes on from the next input. Prints
+the driver's line of counts with the crashes added; exits 1 on any fault.
 """
 import json
 import os
@@ -133,7 +141,91 @@ def run(binary, files, env):
         return -1, "timed out"
 
 
+DRIVE_KINDS = {"level": "level_file", "save": "save_local", "cloud": "save_cloud", "support": "support_command"}
+DRIVE_TIMEOUT = 600
+
+
+def write_inputs(folder, target, count, rng):
+    pool = seeds(target)
+    dictionary = words(target)
+    suffix = ".json" if target == "level_file" else ""
+    for i in range(count):
+        with open(os.path.join(folder, f"{i:06d}{suffix}"), "wb") as f:
+            f.write(mutate(rng.choice(pool), pool, dictionary, rng))
+
+
+def keep_fault(line, inputs, kept):
+    """Tells an input that the driver found a fault on, and keeps it to play again."""
+    if line["outcome"] == "named":
+        return
+    os.makedirs(kept, exist_ok=True)
+    shutil.copy(os.path.join(inputs, line["input"]), kept)
+    line["input"] = os.path.join(kept, line["input"])
+    print(json.dumps(line), file=sys.stderr)
+
+
+def drive(build, kind, count, rng):
+    """Runs the inputs through the driver, going on after any that crashed or hung it."""
+    binary = os.path.join(build, "velvetrow-drive")
+    kept = os.path.join(build, "mutated", "drive-" + kind)
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    totals, crashes, began = {}, [], time.time()
+    with tempfile.TemporaryDirectory(prefix="velvetrow-mutate-") as scratch:
+        inputs = os.path.join(scratch, "inputs")
+        os.makedirs(inputs)
+        write_inputs(inputs, DRIVE_KINDS[kind], count, rng)
+        while os.listdir(inputs):
+            data = os.path.join(scratch, "data")
+            shutil.rmtree(data, ignore_errors=True)
+            log = os.path.join(scratch, "stderr")
+            with open(log, "wb") as errors:
+                try:
+                    done = subprocess.run([binary, "--data-dir", data, "mutated", kind, inputs], env=env,
+                                          stdout=subprocess.PIPE, stderr=errors, timeout=DRIVE_TIMEOUT)
+                    code, out = done.returncode, done.stdout.decode(errors="replace")
+                except subprocess.TimeoutExpired as late:
+                    code, out = -1, (late.stdout or b"").decode(errors="replace")
+            lines = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+            if lines and "inputs" in lines[-1]:
+                for name, value in lines[-1].items():
+                    if isinstance(value, int):
+                        totals[name] = totals.get(name, 0) + value
+                for line in lines[:-1]:
+                    keep_fault(line, inputs, kept)
+                break
+            # It died on the last input it named: keep that one, count what it had finished, and go on after it.
+            started = [line.split(" ", 1)[1] for line in open(log, errors="replace") if line.startswith("input ")]
+            if not started:
+                print(f"the driver failed before any input (code {code})", file=sys.stderr)
+                return 2
+            finished = sorted(os.listdir(inputs))
+            upto = finished.index(os.path.basename(started[-1]))
+            os.makedirs(kept, exist_ok=True)
+            shutil.copy(started[-1], kept)
+            crashes.append({"input": os.path.join(kept, os.path.basename(started[-1])), "code": code})
+            for line in lines:
+                keep_fault(line, inputs, kept)
+            totals["inputs"] = totals.get("inputs", 0) + upto + 1
+            totals["clean"] = totals.get("clean", 0) + upto - len(lines)
+            for line in lines:
+                totals[line["outcome"]] = totals.get(line["outcome"], 0) + 1
+            for name in finished[:upto + 1]:
+                os.remove(os.path.join(inputs, name))
+    totals.update({"kind": kind, "crashed": len(crashes), "seconds": round(time.time() - began),
+                   "crashes": crashes[:10]})
+    print(json.dumps(totals))
+    faults = sum(v for k, v in totals.items() if k in ("unnamed", "stuck", "missed", "threw", "crashed"))
+    return 1 if faults else 0
+
+
 def main():
+    if len(sys.argv) > 3 and sys.argv[1] == "--drive":
+        count = int(sys.argv[4]) if len(sys.argv) > 4 else 10000
+        rng = random.Random(int(sys.argv[5]) if len(sys.argv) > 5 else 1)
+        if sys.argv[3] not in DRIVE_KINDS:
+            print(f"the kinds are {', '.join(DRIVE_KINDS)}", file=sys.stderr)
+            return 2
+        return drive(sys.argv[2], sys.argv[3], count, rng)
     if len(sys.argv) < 3:
         print(__doc__)
         return 2

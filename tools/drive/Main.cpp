@@ -3,6 +3,7 @@
 #include "DriveSession.h"
 #include "Gallery.h"
 #include "Monkey.h"
+#include "Mutated.h"
 #include "Script.h"
 #include "Soak.h"
 #include "engine/Engine.h"
@@ -135,6 +136,17 @@ int Drive(int argc, char** argv) {
         ->add_option("--reach", monkeyPlan.reach,
                      "Play a player who has unlocked this level, launched again on that save (1500: past every gate)")
         ->check(CLI::Range(1, 100000));
+    vr::MutatedPlan mutatedPlan;
+    auto* mutated = cli.add_subcommand(
+        "mutated",
+        "Put each file of DIR where the game reads that input, launch on it afresh and play a little: prints a JSON "
+        "line per input that logged errors and a line of counts; fails on an error that names no source, a game "
+        "that does not settle or a crash, but not on the errors the inputs are made to cause");
+    mutated->add_option("kind", mutatedPlan.kind, vr::MutatedKinds())->required();
+    mutated->add_option("dir", mutatedPlan.folder, "Folder of inputs (tests/fuzz/mutate.py --write makes them)")
+        ->required();
+    mutated->add_option("--moves", mutatedPlan.moves, "Bot moves in each level")->default_val(3);
+    mutated->add_option("--seconds", mutatedPlan.seconds, "Game seconds played after each launch")->default_val(5);
     auto* bench = cli.add_subcommand("bench", "Measure the frames of every screen: a JSON line each, then the worst");
     std::vector<std::string> benchOnly;
     bench->add_option("--only", benchOnly, "Measure only these screens after the launch (main, windows, level...)");
@@ -196,6 +208,10 @@ int Drive(int argc, char** argv) {
         code = vr::RunBench(session, started, benchOnly);
     } else if (monkey->parsed()) {
         code = vr::RunMonkey(session, static_cast<unsigned>(options.seed), monkeyPlan);
+    } else if (mutated->parsed()) {
+        code = vr::RunMutated(session, mutatedPlan);
+        // The errors that the inputs caused are what it measures; it has told those that are faults.
+        Log::ResetErrorCount();
     }
     for (auto& [sub, name] : registered)
         if (sub->parsed()) code = (*vr::DriveRegistry::FindCommand(name))(sub->remaining());

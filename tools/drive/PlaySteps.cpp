@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/DriveRegistry.h"
+#include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -73,6 +74,8 @@ bool CacheLevelFile(const DriveSession& session, const std::string& name, std::s
     std::string text;
     if (!ReadLevelFile(session, name, text, error)) return false;
     auto parsed = Json::Parse(text);
+    // Told as the game tells a level file of its own that does not parse.
+    if (!parsed) Log::Error("the level file {} cannot be read: line {}: {}", name, parsed.line, parsed.error);
     auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, kFileLevelId, name) : nullptr;
     if (!level) return Fail(error, name + " is not a level the game can read");
     ConfigMgr::Instance().levelConfigDic[kFileLevelId] = level;
