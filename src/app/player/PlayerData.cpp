@@ -132,6 +132,12 @@ void PlayerData::CreateData_NewPlayer() {
 
 void PlayerData::DoAfterLoad() {
     int64_t now = TimeU::Now();
+    // Every player is on a dress chapter from the first open: a save or cloud copy without one (damaged, or a
+    // document missing the member) would have every look-up of the chapter fail.
+    if (dressChapterId_ < 1) {
+        Log::Error("Data block A_ChapterId: dress chapter {} is none; the player is on chapter 1", dressChapterId_);
+        SetDressChapterId(1);
+    }
     if (now < lifeRecoverStartTime_) SetLifeRecoverStartTime(now);
     if (now < lifeRecoverLastAdTime_) SetLifeRecoverLastAdTime(now);
     SetLastOpenTime(now);
