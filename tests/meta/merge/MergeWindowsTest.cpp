@@ -5,6 +5,8 @@
 #include "core/NameAlert.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeHelpAlert.h"
 #include "meta/merge/MergeLogic.h"
@@ -170,6 +172,32 @@ TEST(MergeNewItemTest, ATapWaitsForThePresentationAndHandsThePictureOnOnce) {
     EXPECT_EQ(handed, 1);
     EXPECT_EQ(picture, &page.newIcon->GetNode());
     EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr; }));
+}
+
+// On a phone and on a 4:3 tablet the level bar stands above the board, and the board above the box button, which
+// stands whole on the screen: on the tablet the bar lay over the board's top row and the button half below the foot.
+TEST(MergeViewTest, TheBarTheBoardAndTheBoxButtonStandApartOnAPhoneAndATablet) {
+    for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(1536, 2048)}) {
+        test::TestApp app(screen);
+        test::LoadDesignTables(app);
+        MergeData& season = MergeData::Instance();
+        season.status = 1;
+        season.startTime = TimeU::Now() - 1000;
+        season.endTime = TimeU::Now() + 86'400'000;
+        season.guideStatus = 3;
+        AlertMgr& mgr = *AlertMgr::Instance();
+        mgr.ShowAlert(NameAlert::Alert_MergeView(), AlertOpenAnim::None, AlertDim::None, {}, MergeView::PreLoad());
+        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView()) != nullptr; }));
+        app.Frames(2);
+        MergeView& board = *mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView());
+        const Rect bar = RectTransform::Of(board.contentRect->GetNode()).WorldRect();
+        const Rect cells = RectTransform::Of(*board.itemPos).WorldRect();
+        const Rect box = RectTransform::Of(*board.boxBtn).WorldRect();
+        const Rect window = RectTransform::Of(board.GetNode()).WorldRect();
+        EXPECT_GE(bar.min.y, cells.max.y) << screen.x << "x" << screen.y;
+        EXPECT_GE(cells.min.y, box.max.y) << screen.x << "x" << screen.y;
+        EXPECT_GE(box.min.y, window.min.y) << screen.x << "x" << screen.y;
+    }
 }
 
 }  // namespace
