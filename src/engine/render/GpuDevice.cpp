@@ -160,7 +160,9 @@ vec4 Ripple() {
     float x = (front - dist) / width;
     if (x < 0.0 || x > 1.0) discard;
     float profile = SampleSecond(vec2(mix(v_lookB.z, v_lookB.w, x), v_lookCoord.z)).a - 0.5;
-    float fade = clamp(1.0 - front, 0.0, 1.0);
+    // The ring is born at its centre: it gathers its strength as its front travels its own width, or its first
+    // frames would show a hard-rimmed lens where only the profile's steep leading edge fits inside the front.
+    float fade = clamp(1.0 - front, 0.0, 1.0) * smoothstep(0.0, width, front);
     vec2 dir = dist > 1e-5 ? d / dist : vec2(0.0);
     vec2 offset = dir * profile * width * 0.16 * fade * u_viewport.w;
     return texture(u_texture, (gl_FragCoord.xy - offset) / max(u_target, vec2(1.0)));

@@ -125,6 +125,33 @@ TEST_F(ShaderLooks, RippleBendsWhatWasDrawnBeneathItInsideItsRingOnly) {
     textures.Free(profile);
 }
 
+// A ring is born at a point: while its front has travelled only a tenth of its width it must barely bend what lies
+// beneath, or its first frame is a hard-rimmed lens before the wave spreads.
+TEST_F(ShaderLooks, ANewbornRippleBendsAlmostNothing) {
+    const TextureId profile = Profile(GetRenderer());
+    auto stripes = [](Renderer& r) {
+        for (int x = 0; x < 64; x += 4) {
+            r.DrawRect({{static_cast<float>(x), 0}, {static_cast<float>(x + 2), 64}}, {1, 0, 0, 1});
+            r.DrawRect({{static_cast<float>(x + 2), 0}, {static_cast<float>(x + 4), 64}}, {0, 1, 0, 1});
+        }
+    };
+    const Bitmap plain = Frame(stripes);
+    DrawStyle ripple;
+    ripple.shader.kind = ShaderKind::Ripple;
+    // A front 0.1 viewport heights out on a ring a whole height wide: a disc some six pixels across its radius.
+    ripple.shader.ripple = {
+        .center = {0.5f, 0.5f}, .radius = 1.0f, .speed = 0.1f, .time = 1, .aspect = 1, .profile = profile};
+    const Bitmap bent = Frame([&](Renderer& r) {
+        stripes(r);
+        r.Draw(Quad({}, {{0, 0}, {64, 64}}, ripple));
+    });
+    int moved = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) moved += Near(At(plain, x, y), At(bent, x, y), 40) ? 0 : 1;
+    EXPECT_EQ(moved, 0);
+    GetRenderer().GetTextures().Free(profile);
+}
+
 // A ripple drawn as a quad keeps to its ring and copies only what the ring reads; drawn as a mesh it covers its whole
 // quad and copies the whole frame. Both must give the same picture, however the ring sits against the frame.
 TEST_F(ShaderLooks, ARippleThatKeepsToItsRingDrawsWhatTheWholeScreenRippleDraws) {
