@@ -77,15 +77,29 @@ bool PlainlyTaken(const Tile* tile) {
     return !resident || !resident->isDropMoving;
 }
 
+// The cells a piece falls to from this one, straight and diagonal, without portals. Most cells fall down, and theirs
+// are their own links: the pass asks this of every resting piece each time it walks the board.
+struct CellsBelow {
+    const Tile* straight;
+    const Tile* left;
+    const Tile* right;
+};
+
+CellsBelow Below(const Tile& tile) {
+    if (tile.moveDirection2 == D::Down) return {tile.downTile, tile.leftDownTile, tile.rightDownTile};
+    return {TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::Down),
+            TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::LeftDown),
+            TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::RightDown)};
+}
+
 // A resting piece that may fall but whose cells below, straight and diagonal, are all plainly taken: the usual piece
 // of a settled board. LevelLogic::CheckMove would find no straight target, and its diagonal try would draw a side and
 // stop at its first test, so the pass only makes that draw (see DrawDiagonalSide) and leaves the piece as it is.
 bool Boxed(const Tile& tile, ElementSprite& element) {
     if (!element.IsStatus_CanDrop() || !TileEx::IsStatus_CanDrop(&tile)) return false;
-    const Tile* below = TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::Down);
-    if (!PlainlyTaken(tile.portalExitTile) || !PlainlyTaken(below)) return false;
-    if (!PlainlyTaken(TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::LeftDown)) ||
-        !PlainlyTaken(TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::RightDown)))
+    const CellsBelow below = Below(tile);
+    if (!PlainlyTaken(tile.portalExitTile) || !PlainlyTaken(below.straight) || !PlainlyTaken(below.left) ||
+        !PlainlyTaken(below.right))
         return false;
     element.IsReparing = false;
     return true;
