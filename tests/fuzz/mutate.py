@@ -15,7 +15,7 @@ figures; exits 1 when an input failed.
 With --drive, the inputs go through the whole game instead: BUILD/velvetrow-drive's `mutated KIND DIR` puts each
 where the game reads that kind (level: a level file, played with the bot; save: the device's save; cloud: the
 account's cloud document; support: a support command in it), launches on it and plays a little. A crash or a hang
-(10 minutes without an answer) is kept in BUILD/mutated/drive-KIND/, as is each input of another fault, and the
+(10 minutes without starting another input) is kept in BUILD/mutated/drive-KIND/, as is each input of another fault, and the
 run goes on from the next input. Prints
 the driver's line of counts with the crashes added; exits 1 on any fault.
 """
@@ -164,6 +164,23 @@ def keep_fault(line, inputs, kept):
     print(json.dumps(line), file=sys.stderr)
 
 
+def run_driver(command, env, log, scratch):
+    """Runs the driver until it ends, or kills it once it has started no input for DRIVE_TIMEOUT seconds."""
+    out_path = os.path.join(scratch, "stdout")
+    with open(log, "wb") as errors, open(out_path, "wb") as out:
+        driver = subprocess.Popen(command, env=env, stdout=out, stderr=errors)
+        last_size, last_change = -1, time.time()
+        while driver.poll() is None:
+            time.sleep(1)
+            size = os.path.getsize(log)
+            if size != last_size:
+                last_size, last_change = size, time.time()
+            elif time.time() - last_change > DRIVE_TIMEOUT:
+                driver.kill()
+                driver.wait()
+    return driver.returncode, open(out_path, encoding="utf-8", errors="replace").read()
+
+
 def drive(build, kind, count, rng):
     """Runs the inputs through the driver, going on after any that crashed or hung it."""
     binary = os.path.join(build, "velvetrow-drive")
@@ -178,13 +195,7 @@ def drive(build, kind, count, rng):
             data = os.path.join(scratch, "data")
             shutil.rmtree(data, ignore_errors=True)
             log = os.path.join(scratch, "stderr")
-            with open(log, "wb") as errors:
-                try:
-                    done = subprocess.run([binary, "--data-dir", data, "mutated", kind, inputs], env=env,
-                                          stdout=subprocess.PIPE, stderr=errors, timeout=DRIVE_TIMEOUT)
-                    code, out = done.returncode, done.stdout.decode(errors="replace")
-                except subprocess.TimeoutExpired as late:
-                    code, out = -1, (late.stdout or b"").decode(errors="replace")
+            code, out = run_driver([binary, "--data-dir", data, "mutated", kind, inputs], env, log, scratch)
             lines = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
             if lines and "inputs" in lines[-1]:
                 for name, value in lines[-1].items():
@@ -194,7 +205,7 @@ def drive(build, kind, count, rng):
                     keep_fault(line, inputs, kept)
                 break
             # It died on the last input it named: keep that one, count what it had finished, and go on after it.
-            started = [line.split(" ", 1)[1] for line in open(log, errors="replace") if line.startswith("input ")]
+            started = [line.split(" ", 1)[1].rstrip("\n") for line in open(log, errors="replace") if line.startswith("input ")]
             if not started:
                 print(f"the driver failed before any input (code {code})", file=sys.stderr)
                 return 2

@@ -39,7 +39,7 @@ const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
         {"level", {}, false},
         {"save", {"Data block", "save.db", "the save", "device's save"}, false},
-        {"cloud", {"cloud", "Cloud", "Fire DB"}, true},
+        {"cloud", {"cloud", "Cloud", "Fire DB", "Data block", "GM"}, true},
         {"support", {"support command", "GM"}, true},
     };
     return kinds;
