@@ -57,8 +57,14 @@ void DressLogic::RefreshLogic(int64_t now) {
 void DressLogic::Init() {
     if (hadInit) return;
     finishChapterCostTotalStarList.clear();
+    // Past the table's last chapter every total is the last one again, so the list stops one after it: a damaged save
+    // can name a chapter two billion on, and a total for each would not fit in memory.
+    int32_t lastInTable = 0;
+    for (const auto& [chapterId, chapter] : DressConfig::Instance().dressConfigDic)
+        lastInTable = std::max(lastInTable, chapterId);
+    const int32_t last = std::min(CurrentChapterId(), lastInTable + 1);
     int32_t total = 0;
-    for (int32_t k = 1; k <= CurrentChapterId(); ++k) {
+    for (int32_t k = 1; k <= last; ++k) {
         if (DressChapterPtr chapter = QuietChapter(k)) total += ChapterStars(*chapter);
         finishChapterCostTotalStarList.push_back(total);
     }

@@ -10,6 +10,7 @@
 #include "meta/dress/DressLogic.h"
 #include "support/TestLog.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,15 @@ TEST_F(DressTest, StarTotalsCountWholeChaptersAndAreFixedForTheRun) {
     DressLogic::UnlockNextChapter(true);
     logic.RefreshLogic(kStart);
     EXPECT_EQ(logic.finishChapterCostTotalStarList, (std::vector<int32_t>{9, 18, 27}));
+}
+
+TEST_F(DressTest, AChapterFarPastTheTableGivesTheTotalsUpToItsEndOnce) {
+    // A damaged save's chapter id: the totals stop one past the table's nine chapters.
+    Player().SetDressChapterId(std::numeric_limits<int32_t>::max());
+    DressLogic& logic = DressLogic::Instance();
+    logic.RefreshLogic(kStart);
+    ASSERT_EQ(logic.finishChapterCostTotalStarList.size(), 10u);
+    EXPECT_EQ(logic.finishChapterCostTotalStarList[8], logic.finishChapterCostTotalStarList[9]);
 }
 
 }  // namespace
