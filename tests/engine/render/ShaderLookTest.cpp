@@ -81,24 +81,25 @@ TextureId Profile(Renderer& renderer) {
     return renderer.GetTextures().Create(b);
 }
 
+// Red and green stripes two pixels wide over the whole 64-pixel frame, so that any sideways shift shows.
+void Stripes(Renderer& r) {
+    for (int x = 0; x < 64; x += 4) {
+        r.DrawRect({{static_cast<float>(x), 0}, {static_cast<float>(x + 2), 64}}, {1, 0, 0, 1});
+        r.DrawRect({{static_cast<float>(x + 2), 0}, {static_cast<float>(x + 4), 64}}, {0, 1, 0, 1});
+    }
+}
+
 TEST_F(ShaderLooks, RippleBendsWhatWasDrawnBeneathItInsideItsRingOnly) {
     auto& textures = GetRenderer().GetTextures();
     const TextureId profile = Profile(GetRenderer());
-    // Stripes two pixels wide, so that any sideways shift shows.
-    auto stripes = [](Renderer& r) {
-        for (int x = 0; x < 64; x += 4) {
-            r.DrawRect({{static_cast<float>(x), 0}, {static_cast<float>(x + 2), 64}}, {1, 0, 0, 1});
-            r.DrawRect({{static_cast<float>(x + 2), 0}, {static_cast<float>(x + 4), 64}}, {0, 1, 0, 1});
-        }
-    };
-    const Bitmap plain = Frame(stripes);
+    const Bitmap plain = Frame(Stripes);
     DrawStyle ripple;
     ripple.shader.kind = ShaderKind::Ripple;
     // The front is 0.4 viewport heights out and the ring 0.2 wide: it covers distances 0.2 to 0.4 from the centre.
     ripple.shader.ripple = {
         .center = {0.5f, 0.5f}, .radius = 0.2f, .speed = 0.4f, .time = 1, .aspect = 1, .profile = profile};
     const Bitmap bent = Frame([&](Renderer& r) {
-        stripes(r);
+        Stripes(r);
         r.Draw(Quad({}, {{0, 0}, {64, 64}}, ripple));
         r.DrawRect({{30, 30}, {34, 34}}, {0, 0, 1, 1});  // drawn after it: not bent
     });
@@ -129,20 +130,14 @@ TEST_F(ShaderLooks, RippleBendsWhatWasDrawnBeneathItInsideItsRingOnly) {
 // beneath, or its first frame is a hard-rimmed lens before the wave spreads.
 TEST_F(ShaderLooks, ANewbornRippleBendsAlmostNothing) {
     const TextureId profile = Profile(GetRenderer());
-    auto stripes = [](Renderer& r) {
-        for (int x = 0; x < 64; x += 4) {
-            r.DrawRect({{static_cast<float>(x), 0}, {static_cast<float>(x + 2), 64}}, {1, 0, 0, 1});
-            r.DrawRect({{static_cast<float>(x + 2), 0}, {static_cast<float>(x + 4), 64}}, {0, 1, 0, 1});
-        }
-    };
-    const Bitmap plain = Frame(stripes);
+    const Bitmap plain = Frame(Stripes);
     DrawStyle ripple;
     ripple.shader.kind = ShaderKind::Ripple;
     // A front 0.1 viewport heights out on a ring a whole height wide: a disc some six pixels across its radius.
     ripple.shader.ripple = {
         .center = {0.5f, 0.5f}, .radius = 1.0f, .speed = 0.1f, .time = 1, .aspect = 1, .profile = profile};
     const Bitmap bent = Frame([&](Renderer& r) {
-        stripes(r);
+        Stripes(r);
         r.Draw(Quad({}, {{0, 0}, {64, 64}}, ripple));
     });
     int moved = 0;
@@ -180,12 +175,6 @@ TEST_F(ShaderLooks, ARippleThatKeepsToItsRingDrawsWhatTheWholeScreenRippleDraws)
     const glm::vec2 corners[] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
     const glm::vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
-    auto stripes = [](Renderer& r) {
-        for (int x = 0; x < 64; x += 4) {
-            r.DrawRect({{static_cast<float>(x), 0}, {static_cast<float>(x + 2), 64}}, {1, 0, 0, 1});
-            r.DrawRect({{static_cast<float>(x + 2), 0}, {static_cast<float>(x + 4), 64}}, {0, 1, 0, 1});
-        }
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawStyle style;
@@ -196,7 +185,7 @@ TEST_F(ShaderLooks, ARippleThatKeepsToItsRingDrawsWhatTheWholeScreenRippleDraws)
             r.Draw(MeshDraw{.positions = corners, .uvs = uvs, .indices = indices, .style = style});
         };
         const Bitmap expected = Frame([&](Renderer& r) {
-            stripes(r);
+            Stripes(r);
             wholeScreen(r);
         });
         const FrameStats expectedStats = GetRenderer().LastFrame();
@@ -208,7 +197,7 @@ TEST_F(ShaderLooks, ARippleThatKeepsToItsRingDrawsWhatTheWholeScreenRippleDraws)
         SpriteDraw quad = Quad({}, all, style);
         if (c.mirrored) quad.world = glm::scale(glm::translate(glm::mat4(1.0f), {64, 0, 0}), {-1, 1, 1});
         const Bitmap kept = Frame([&](Renderer& r) {
-            stripes(r);
+            Stripes(r);
             r.Draw(quad);
         });
         const FrameStats keptStats = GetRenderer().LastFrame();

@@ -24,6 +24,23 @@
 namespace vr {
 namespace {
 
+// The design tables, a season running for a day past its guides, and its board opened and settled; null when the
+// board never opened.
+MergeView* OpenBoardOfARunningSeason(test::TestApp& app) {
+    test::LoadDesignTables(app);
+    MergeData& season = MergeData::Instance();
+    season.status = 1;
+    season.startTime = TimeU::Now() - 1000;
+    season.endTime = TimeU::Now() + 86'400'000;
+    season.guideStatus = 3;
+    AlertMgr& mgr = *AlertMgr::Instance();
+    mgr.ShowAlert(NameAlert::Alert_MergeView(), AlertOpenAnim::None, AlertDim::None, {}, MergeView::PreLoad());
+    if (!app.FramesUntil([&] { return mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView()) != nullptr; }))
+        return nullptr;
+    app.Frames(2);
+    return mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView());
+}
+
 TEST(MergeHelpAlertTest, TheColumnSpacesItsPanelsByTheScreensHeight) {
     const std::pair<float, float> cases[] = {{1600, 40}, {1920, 40}, {2160, 90}, {2040, 75}, {2400, 120}, {2800, 120}};
     for (const auto& [height, spacing] : cases)
@@ -81,17 +98,10 @@ TEST(MergeCountDownAlertTest, AfterTheSeasonItShowsNothingLeftAndClosesASecondLa
 // The rules page holds taps off until its panels are in, and its closing shows the board again.
 TEST(MergeHelpAlertTest, TapsWaitForThePanelsAndClosingGivesTheBoardBack) {
     test::TestApp app;
-    test::LoadDesignTables(app);
-    MergeData& season = MergeData::Instance();
-    season.status = 1;
-    season.startTime = TimeU::Now() - 1000;
-    season.endTime = TimeU::Now() + 86'400'000;
-    season.guideStatus = 3;
     AlertMgr& mgr = *AlertMgr::Instance();
-    mgr.ShowAlert(NameAlert::Alert_MergeView(), AlertOpenAnim::None, AlertDim::None, {}, MergeView::PreLoad());
-    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView()) != nullptr; }));
-    app.Frames(2);
-    MergeView& board = *mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView());
+    MergeView* opened = OpenBoardOfARunningSeason(app);
+    ASSERT_NE(opened, nullptr);
+    MergeView& board = *opened;
     board.OnClickHelp();
     const std::string path = NameAlert::Alert_MergeHelpView();
     ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeHelpAlert>(path) != nullptr; }));
@@ -179,17 +189,9 @@ TEST(MergeNewItemTest, ATapWaitsForThePresentationAndHandsThePictureOnOnce) {
 TEST(MergeViewTest, TheBarTheBoardAndTheBoxButtonStandApartOnAPhoneAndATablet) {
     for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(1536, 2048)}) {
         test::TestApp app(screen);
-        test::LoadDesignTables(app);
-        MergeData& season = MergeData::Instance();
-        season.status = 1;
-        season.startTime = TimeU::Now() - 1000;
-        season.endTime = TimeU::Now() + 86'400'000;
-        season.guideStatus = 3;
-        AlertMgr& mgr = *AlertMgr::Instance();
-        mgr.ShowAlert(NameAlert::Alert_MergeView(), AlertOpenAnim::None, AlertDim::None, {}, MergeView::PreLoad());
-        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView()) != nullptr; }));
-        app.Frames(2);
-        MergeView& board = *mgr.GetAlert<MergeView>(NameAlert::Alert_MergeView());
+        MergeView* opened = OpenBoardOfARunningSeason(app);
+        ASSERT_NE(opened, nullptr);
+        MergeView& board = *opened;
         const Rect bar = RectTransform::Of(board.contentRect->GetNode()).WorldRect();
         const Rect cells = RectTransform::Of(*board.itemPos).WorldRect();
         const Rect box = RectTransform::Of(*board.boxBtn).WorldRect();
