@@ -4,6 +4,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/LeastHeight.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiScreen.h"
 
@@ -62,13 +63,13 @@ void Canvas::Fit() {
     Node& node = GetNode();
     RectTransform& rect = RectTransform::Of(node);
     const auto height = static_cast<float>(UiScreen::DesignHeight());
-    const float shrink = minDesignHeight > height ? height / minDesignHeight : 1.0f;
-    node.SetLocalScale(glm::vec3(shrink / design::kPixelsPerUnit));
+    const LeastHeightFit fit = FitLeastHeight({static_cast<float>(design::kWidth), height}, minDesignHeight);
+    node.SetLocalScale(glm::vec3(fit.shrink / design::kPixelsPerUnit));
     glm::vec3 p = node.WorldPosition();
     node.SetWorldPosition(glm::vec3(0.0f, 0.0f, p.z));
     rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     rect.SetPivot(glm::vec2(0.5f));
-    rect.SetSizeDelta(glm::vec2(static_cast<float>(design::kWidth), height) / shrink);
+    rect.SetSizeDelta(fit.size);
 }
 
 void Canvas::Update(float) {

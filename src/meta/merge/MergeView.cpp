@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/LeastHeight.h"
 #include "engine/widgets/RectTransform.h"
 #include "main/MainScene.h"
 #include "meta/merge/MergeBoardU.h"
@@ -177,12 +178,11 @@ void MergeView::FitLayout() {
     // over the board's top row and the box button stood half below the screen's foot. There the window is laid out
     // a phone's height tall, as wide as keeps the screen's shape, and drawn smaller to fit.
     if (Node* root = rootObj.Get(); root && e > 0.0f && e < kDesign) {
-        constexpr float kDesignWidth = 1080.0f;
-        const float shrink = e / kDesign;
+        const LeastHeightFit fit = FitLeastHeight({1080.0f, e}, kDesign);
         RectTransform& area = RectTransform::Of(*root);
         area.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        area.SetSizeDelta({kDesignWidth / shrink, kDesign});
-        root->SetLocalScale(glm::vec3(shrink, shrink, 1.0f));
+        area.SetSizeDelta(fit.size);
+        root->SetLocalScale(glm::vec3(fit.shrink, fit.shrink, 1.0f));
     }
     constexpr float kBest = 2400.0f;
     constexpr float kBannerLayout = ScreenU::ShowBannerSizeY;
