@@ -137,12 +137,14 @@ void AlertMgr::Queue(AlertConfig config) {
 namespace {
 
 // A window taller than a short screen (a 4:3 tablet's is 1440 design pixels) shrinks until it fits, its title
-// banner and a margin included. A screen (the main screen, the dress room) stretches with the canvas, and a layer as
-// tall as the design's screen (a reward flight, a guide) is laid out against the screen: both keep their size.
+// banner and a margin included: the window stays centred, so the margin, split above and below, keeps the banner
+// clear of the screen's top edge and the developer build's line there. A screen (the main screen, the dress room)
+// stretches with the canvas, and a layer as tall as the design's screen (a reward flight, a guide) is laid out against
+// the screen: both keep their size.
 void FitWindowToScreen(Node* root) {
     constexpr float kScreenLayerHeight = 1800;
     constexpr float kBannerOverhang = 80;
-    constexpr float kMargin = 40;
+    constexpr float kMargin = 120;
     if (!root) return;
     const RectTransform& box = RectTransform::Of(*root);
     if (box.AnchorMin().y != box.AnchorMax().y) return;

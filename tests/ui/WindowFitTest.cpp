@@ -1,5 +1,5 @@
-// A window taller than a 4:3 tablet's screen shrinks until it fits there, its title banner included, and keeps its
-// size on a phone; a layer as tall as the design's screen keeps its size everywhere.
+// A window taller than a 4:3 tablet's screen shrinks until it fits there, its title banner and a margin included,
+// and keeps its size on a phone; a layer as tall as the design's screen keeps its size everywhere.
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiScreen.h"
@@ -35,8 +35,8 @@ TEST(WindowFitTest, ATallWindowShrinksToATabletsScreenAndKeepsItsSizeOnAPhone) {
         float height = 0;
         const float scale = RootScale(tablet, kDailyGifts, &height);
         EXPECT_LT(scale, 1.0f);
-        EXPECT_LE(scale * (height + 80), static_cast<float>(UiScreen::DesignHeight()) - 40 + 1e-3f)
-            << "the window and its banner stand inside the screen";
+        EXPECT_LE(scale * (height + 80), static_cast<float>(UiScreen::DesignHeight()) - 120 + 1e-3f)
+            << "the window and its banner stand inside the screen, 60 clear of its top and foot";
         EXPECT_EQ(RootScale(tablet, kRewardFlight), 1.0f) << "a layer of the design screen's height";
         EXPECT_EQ(RootScale(tablet, "Prefabs/UI/HelpScene/HGGuideLayerAlert"), 1.0f)
             << "a screen stretched over the canvas";
