@@ -6,9 +6,13 @@
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
 #include "core/ObserverMgr.h"
+#include "core/ScreenU.h"
+#include "engine/widgets/UiScreen.h"
 #include "meta/events/BattlePassAlert.h"
+#include "services/ads/ADU.h"
 #include "ui/tween/TweenEx.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vr {
@@ -27,6 +31,13 @@ constexpr float kSettle = 0.1333f;
 constexpr float kGrownScale = 1.1f;
 constexpr float kEndingFade = 0.25f;
 constexpr double kEndingWait = 2.0;
+// The content reaches from the banner's top to the perks' line; the tap line stands over the screen's foot on its
+// own. On a screen shorter than a phone's the content is shrunk into the band between the counters and the tap line.
+constexpr float kContentTop = 680;
+constexpr float kContentBottom = -460;
+constexpr float kUnderTopBars = 280;
+constexpr float kOverTapLine = 220;
+constexpr float kBannerLift = 130;
 
 std::string MovesText() { return TextU::GetFormatText("2012028", std::vector<std::string>{"2"}); }
 
@@ -54,7 +65,21 @@ AssetQueuePtr BattlePassBuyRewardsAlert::PreLoad() {
 
 void BattlePassBuyRewardsAlert::Start() {
     Super::Start();
+    FitContentUnderCounters();
     if (ButtonEx* b = closeBtn.Get()) b->AddListener(OwnedCallback<>(*this, [this] { OnCloseBtn(); }));
+}
+
+void BattlePassBuyRewardsAlert::FitContentUnderCounters() {
+    Node* content = root ? &root->GetNode() : nullptr;
+    if (!content) return;
+    const float half = static_cast<float>(UiScreen::DesignHeight()) / 2;
+    const float top = half - kUnderTopBars - static_cast<float>(ScreenU::GetNotchHeight());
+    const float bottom = -half + kOverTapLine + (ADU::IsMatchAdShowEnv_Banner() ? kBannerLift : 0);
+    if (kContentTop <= top && kContentBottom >= bottom) return;
+    const float scale = std::min(1.0f, (top - bottom) / (kContentTop - kContentBottom));
+    const float middle = (top + bottom) / 2 - scale * (kContentTop + kContentBottom) / 2;
+    content->SetLocalScale(scale);
+    content->SetLocalPosition({0, middle, 0});
 }
 
 void BattlePassBuyRewardsAlert::InitUI(const IapProductPtr& boughtProduct, bool purchaseSuccess, bool removeAds) {

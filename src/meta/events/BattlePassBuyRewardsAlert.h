@@ -73,6 +73,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // On a short screen the content shrinks to stand between the counters and the tap line.
+    void FitContentUnderCounters();
     void MakeReward(const Ref<Node>& card, std::string_view reward, Ref<SingleReward>& held);
     Routine Present();
     // The card scales in while the perk's line fades in with the given text.
