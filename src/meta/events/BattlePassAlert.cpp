@@ -694,7 +694,7 @@ void BattlePassAlert::OnHelpClick() {
     if (AlertMgr* mgr = AlertMgr::Instance())
         mgr->ShowAlert(NameAlert::Alert_BattlePassGuide(), AlertOpenAnim::Play, AlertDim::Own,
                        OpenedAs<BattlePassGuideAlert>(
-                           *this, [this](BattlePassGuideAlert& guide) { guide.ShowNormal(*this, false); }));
+                           *this, [this](BattlePassGuideAlert& guide) { guide.ShowNormal(this, false); }));
 }
 
 void BattlePassAlert::OnBattlePassBtnClick() {

@@ -2,7 +2,8 @@
 // ended season waiting for its payout, and whether the ticket is held. The gallery pictures the windows that
 // their openers fill as the game shows them: the season-finished window at the end of a season with the ticket, a
 // bank and unclaimed rewards, the bank's safe once it has landed, the ticket's perks with the no-ads perk, once
-// they have all come in, and the ticket's offer as the pass's ticket button opens it, with its price and perks.
+// they have all come in, the ticket's offer as the pass's ticket button opens it, with its price and perks, and the
+// help page as its button opens it, over the main screen with its buttons hidden, once its items and tap line are up.
 #include "app/items/RewardConfig.h"
 #include "core/NameAlert.h"
 #include "engine/base/DriveRegistry.h"
@@ -12,6 +13,7 @@
 #include "meta/events/BattlePassConfig.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassFinishedAlert.h"
+#include "meta/events/BattlePassGuideAlert.h"
 #include "meta/events/BattlePassLogic.h"
 #include "ui/AlertMgr.h"
 
@@ -23,6 +25,7 @@ namespace {
 constexpr double kFinishedShown = 1.0;
 constexpr double kBankShown = 2.5;
 constexpr double kPerksShown = 6.0;
+constexpr double kHelpShown = 3.0;
 
 std::optional<double> OpenFilled(const std::string& address) {
     AlertMgr* mgr = AlertMgr::Instance();
@@ -52,6 +55,13 @@ std::optional<double> OpenFilled(const std::string& address) {
                            [](BattlePassBuyRewardsAlert& perks) { perks.InitUI(nullptr, true, true); }),
                        BattlePassBuyRewardsAlert::PreLoad());
         return kPerksShown;
+    }
+    if (address == NameAlert::Alert_BattlePassGuide(ActivityTheme::None)) {
+        BattlePassGuideAlert::PreLoad();
+        mgr->ShowAlert(
+            address, AlertOpenAnim::Play, AlertDim::Own,
+            OpenedAs<BattlePassGuideAlert>([](BattlePassGuideAlert& help) { help.ShowNormal(nullptr, false); }));
+        return kHelpShown;
     }
     return std::nullopt;
 }

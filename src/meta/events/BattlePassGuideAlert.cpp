@@ -53,8 +53,8 @@ void BattlePassGuideAlert::OnEscape() {
     OnClose();
 }
 
-void BattlePassGuideAlert::ShowNormal(BattlePassAlert& alert, bool inGuide) {
-    if (!showAlert) showAlert = Ref<BattlePassAlert>(alert);
+void BattlePassGuideAlert::ShowNormal(BattlePassAlert* alert, bool inGuide) {
+    if (!showAlert && alert) showAlert = Ref<BattlePassAlert>(*alert);
     isGuide = inGuide;
     Show(normalRoot, true);
     Show(guideRoot, false);
@@ -135,7 +135,7 @@ void BattlePassGuideAlert::ShowSecondGuide() {
 
 void BattlePassGuideAlert::ShowThirdGuide() {
     if (Node* bar = guideObj2.Get()) lifted_.PutBack(*bar);
-    if (BattlePassAlert* alert = showAlert.Get()) ShowNormal(*alert, true);
+    ShowNormal(showAlert.Get(), true);
 }
 
 void BattlePassGuideAlert::ShowFourthGuide() {

@@ -44,7 +44,8 @@ public:
 
     // Hides the main screen's buttons while the page is up.
     static void PreLoad();
-    void ShowNormal(BattlePassAlert& alert, bool inGuide);
+    // The help page, shown again over the pass window when it closes (none when the page was opened alone).
+    void ShowNormal(BattlePassAlert* alert, bool inGuide);
     // The first moment of the guide, while the pass window scrolls: nothing shows.
     void ShowGuide();
     void ShowFirstGuide(BattlePassAlert& alert, Node* target1, Node* target2, Node* target3);

@@ -150,7 +150,7 @@ TEST(BattlePassWindowsTest, TheHelpPagesItemsPopInAfterTheirWaits) {
     // The page pops its items in again from the moment it is shown.
     BattlePassGuideAlert& help = *mgr.GetAlert<BattlePassGuideAlert>(helpPath);
     ASSERT_EQ(help.aniObjs.size(), 4U);
-    help.ShowNormal(window, false);
+    help.ShowNormal(&window, false);
     auto popped = [&help] {
         std::string shown;
         for (const Ref<Node>& item : help.aniObjs) shown += item->LocalScale().x > 0 ? '1' : '0';
