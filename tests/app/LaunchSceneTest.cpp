@@ -2,6 +2,7 @@
 #include "app/shell/LaunchScene.h"
 #include "app/shell/LaunchSceneUI.h"
 #include "app/shell/SceneMgr.h"
+#include "app/tables/BoardTables.h"
 #include "core/ObserverMgr.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
@@ -93,6 +94,24 @@ TEST(LaunchScene, ClosesWhenASceneSwitchStartsJustAfterTheMainSceneIsReady) {
     app.Seconds(3);
     EXPECT_TRUE(GameMgr::isLaunchScene_Closed());
     EXPECT_FALSE(screen);
+}
+
+// A restart (a cloud save taken on sign-in) reads the design tables again and opens the main screen only once they
+// are read, as the launch did: the tables read before must not count as ready.
+TEST(LaunchScene, ARestartOpensTheMainSceneOnlyOnceTheTablesAreReadAgain) {
+    test::TestApp app({540, 960});
+    Node* launch = app.GetEngine().GetTemplates().InstantiateNow("scenes/LaunchScene", nullptr);
+    ASSERT_NE(launch, nullptr);
+    app.Seconds(6.5);
+    ASSERT_EQ(SceneMgr::Instance()->currentSceneName, "MainScene");
+    ASSERT_FALSE(SceneMgr::Instance()->isSceneLoading);
+    ItemExcel::Instance().Clear();
+    LaunchScene* controller = LaunchScene::Instance();
+    ASSERT_NE(controller, nullptr);
+    controller->StartRoutine(controller->RestartGame());
+    for (int frame = 0; frame < 120 && !SceneMgr::Instance()->isSceneLoading; ++frame) app.Frames(1);
+    ASSERT_TRUE(SceneMgr::Instance()->isSceneLoading);
+    EXPECT_GT(ItemExcel::Instance().Count(), 0u);
 }
 
 }  // namespace

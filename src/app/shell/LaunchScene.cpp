@@ -361,6 +361,8 @@ void LaunchScene::StartPrintMemoryInfo_() { MemoryU::PrintMemoryStatics(); }
 
 Routine LaunchScene::RestartGame() {
     ADMgr::HideBanner();
+    // The tables of the launch are read already: the main scene waits for this reading.
+    CfgInitReady = false;
     StartRoutine(LoadConfig());
     while (!CfgInitReady) co_await NextFrame();
     if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(SceneType::MainScene);
