@@ -3,6 +3,7 @@
 #include "DriveSession.h"
 #include "PlayBot.h"
 #include "PlaySteps.h"
+#include "app/ConfigMgr.h"
 #include "board/grid/MapU.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
@@ -86,6 +87,11 @@ bool CloseUnlockWindow(DriveSession& session, std::string& error) {
     return true;
 }
 
+bool ParseNumber(std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
 struct LevelTally {
     int plays = 0;
     int wins = 0;
@@ -93,6 +99,9 @@ struct LevelTally {
     double movesLeft = 0;  // summed over wins
     int difficulty = 0;    // the level's tag and moves, as its file gives them
     int moves = 0;
+    // Plays that read the level's second layout, as a release build's player of that layout group does: the line
+    // then mixes the two, and gives the last play's tag and moves.
+    int secondLayout = 0;
     std::vector<int> wonIn;  // by seed: the moves the win took, 0 for a play that was not won
 };
 
@@ -138,6 +147,8 @@ private:
         if (LevelLogic* logic = LevelLogic::Instance(); logic && logic->levelConfig) {
             tally.difficulty = static_cast<int>(logic->levelConfig->levelDifficultyType);
             tally.moves = logic->levelConfig->stepLimit;
+            if (int number = 0; ParseNumber(level_, number) && !ConfigMgr::IsNeedUseLevelConfigGroup0(number))
+                ++tally.secondLayout;
             // Before the first move nothing has read the moves but the counter, so the play goes on as one with
             // that many moves in its file would.
             if (moves_ > 0) logic->levelConfig->stepLimit = moves_;
@@ -265,11 +276,6 @@ private:
     int move_ = 0;
 };
 
-bool ParseNumber(std::string_view text, int& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
-}
-
 void Print(const Json& line) {
     std::printf("%s\n", line.Dump().c_str());
     std::fflush(stdout);
@@ -357,6 +363,7 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
         line.Set("plays", Json(tally.plays));
         line.Set("wins", Json(tally.wins));
         line.Set("faults", Json(tally.faults));
+        if (tally.secondLayout > 0) line.Set("second_layout", Json(tally.secondLayout));
         line.Set("moves_left_mean", Json(tally.wins == 0 ? 0.0 : tally.movesLeft / tally.wins));
         Json wonIn = Json::Array();
         for (int used : tally.wonIn) wonIn.Append(Json(used));
