@@ -3,7 +3,8 @@
 // taken; `merge-board` lays the board out for a look at its pieces and bubbles, and `merge-drops` gives a piece of the
 // sewing chain another drop list for the rest of the game, so that a script can play a merge that drops more pieces
 // than the shipped ones do (the shipped table stays as it is; a restart reads it again). The gallery pictures the
-// board's rules window as the board opens it.
+// board's rules window, its first-time guide and its bubble dialog as the board opens them.
+#include "app/GameMgr.h"
 #include "app/tables/MetaTables.h"
 #include "core/NameAlert.h"
 #include "core/StrU.h"
@@ -11,14 +12,18 @@
 #include "engine/base/DriveRegistry.h"
 #include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
+#include "meta/merge/MergeItem.h"
 #include "meta/merge/MergeView.h"
 #include "ui/AlertMgr.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -43,6 +48,15 @@ bool SetDrops(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+// A board's cells joined by |, with each "ID_bubble" a bubble of that piece made now.
+std::string LayoutMadeNow(const std::string& layout) {
+    std::vector<std::string> cells = MergeBoardU::SplitLayout(layout);
+    for (std::string& cell : cells)
+        if (cell.ends_with("_bubble"))
+            cell = MergeBoardU::BubbleText(MergeBoardU::CellId(cell), MergeBoardU::BubbleDeadline(TimeU::Now()));
+    return MergeBoardU::JoinLayout(cells);
+}
+
 // The rules' four panels have popped in one after another by then.
 constexpr double kRulesIn = 2.5;
 
@@ -58,6 +72,68 @@ std::optional<double> OpenRulesFromBoard(const std::string& address) {
 
 void CloseRulesAndBoard() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+}
+
+// The guide's first step has lifted the sewing box above its veil by then, and the bubble dialog has popped in.
+constexpr double kGuideIn = 1.5;
+constexpr double kDialogIn = 1.0;
+// The board that the bubble dialog is opened on: a fabric stack in a bubble, which costs 80 coins to free.
+constexpr std::string_view kBubbleBoard = "0|0|0|0|0|0|0|17|0|0|0|0|6_bubble|0|0|0|1|2|0|0|0|0|0|0|0|0|0|0|0|0";
+
+// The season's record as the gallery found it: the guide and the bubble change it, and it is put back after them.
+using SavedSeason = std::shared_ptr<std::optional<MergeData>>;
+
+void PutSeasonBack(const SavedSeason& saved) {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    GameMgr::isMergeGuide() = false;
+    if (!saved->has_value() || !MergeData::InstancePtr()) return;
+    MergeData::Instance() = **saved;
+    MergeData::Instance().SaveData();
+    saved->reset();
+}
+
+void OpenBoard(AlertOpened opened) {
+    if (AlertMgr* mgr = AlertMgr::Instance())
+        mgr->ShowAlert(NameAlert::Alert_MergeView(), AlertOpenAnim::Play, AlertDim::Own, std::move(opened),
+                       MergeView::PreLoad());
+}
+
+// The guide comes with a season's first opening of the board while the sewing box has pieces in stock: the board
+// opens on a record that has not seen the guide, with no pieces laid out yet.
+std::optional<double> OpenGuideWithBoard(const std::string& address, const SavedSeason& saved) {
+    if (address != NameAlert::Alert_MergeGuide() || !AlertMgr::Instance() || !MergeData::InstancePtr())
+        return std::nullopt;
+    MergeData& d = MergeData::Instance();
+    *saved = d;
+    d.guideStatus = 0;
+    d.MergeShowScore.clear();
+    d.MergeSaveID.clear();
+    d.MergeItemNum = std::max(d.MergeItemNum, 1);
+    d.SaveData();
+    OpenBoard({});
+    return kGuideIn;
+}
+
+// The bubble dialog offers a bubbled piece for its coins: a tap on the bubble brings up its tip, and the tip's buy
+// button the dialog.
+std::optional<double> OpenBubbleFromBoard(const std::string& address, const SavedSeason& saved) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (address != NameAlert::Alert_MergeWindowView() || !mgr || !MergeData::InstancePtr()) return std::nullopt;
+    MergeData& d = MergeData::Instance();
+    *saved = d;
+    d.guideStatus = std::max(d.guideStatus, 1);
+    d.MergeShowScore = LayoutMadeNow(std::string(kBubbleBoard));
+    d.MergeSaveID.clear();
+    d.SaveData();
+    OpenBoard(OpenedAs<MergeView>(*mgr, [](MergeView& board) {
+        for (const Ref<MergeItem>& cell : board.mergeItems)
+            if (MergeItem* bubble = cell.Get(); bubble && bubble->IsLiveBubble()) {
+                bubble->OnClick();
+                board.OnClickGetTip_Buy();
+                return;
+            }
+    }));
+    return kDialogIn;
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -86,13 +162,8 @@ void CloseRulesAndBoard() {
                 error = "merge-board needs the board's cells joined by |";
                 return false;
             }
-            std::vector<std::string> cells = MergeBoardU::SplitLayout(args[0]);
-            for (std::string& cell : cells)
-                if (cell.ends_with("_bubble"))
-                    cell =
-                        MergeBoardU::BubbleText(MergeBoardU::CellId(cell), MergeBoardU::BubbleDeadline(TimeU::Now()));
             MergeData& d = MergeData::Instance();
-            d.MergeShowScore = MergeBoardU::JoinLayout(cells);
+            d.MergeShowScore = LayoutMadeNow(args[0]);
             d.SaveData();
             return true;
         });
@@ -103,6 +174,16 @@ void CloseRulesAndBoard() {
         SetDrops);
     DriveRegistry::RegisterShowcase("the merge board's rules, opened from the board",
                                     {OpenRulesFromBoard, CloseRulesAndBoard});
+    const auto guideSeason = std::make_shared<std::optional<MergeData>>();
+    DriveRegistry::RegisterShowcase(
+        "the merge board's first-time guide, as a season's first opening of the board brings it",
+        {[guideSeason](const std::string& address) { return OpenGuideWithBoard(address, guideSeason); },
+         [guideSeason] { PutSeasonBack(guideSeason); }});
+    const auto bubbleSeason = std::make_shared<std::optional<MergeData>>();
+    DriveRegistry::RegisterShowcase(
+        "the merge board's bubble dialog, opened from a bubble's tip",
+        {[bubbleSeason](const std::string& address) { return OpenBubbleFromBoard(address, bubbleSeason); },
+         [bubbleSeason] { PutSeasonBack(bubbleSeason); }});
     return true;
 }();
 
