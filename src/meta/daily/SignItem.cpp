@@ -33,6 +33,7 @@ Tweens* TweensOf(const Component& component) { return Tweens::Of(component.GetWo
 void SignItem::Awake() {
     Super::Awake();
     if (Label* label = DayTex.Get()) label->SetText(TextU::GetFormatText(kDayTextId, day));
+    if (Node* row = content.Get()) rowX = row->LocalPosition().x;
 }
 
 void SignItem::OnDestroy() {
@@ -94,6 +95,18 @@ void SignItem::SetItems(const std::vector<RewardConfig>& entries) {
     Show(item2, count >= 2);
     Show(plus2, count >= 3);
     Show(item3, count >= 3);
+    CentreRow();
+}
+
+void SignItem::CentreRow() {
+    Node* row = content.Get();
+    const Node* first = item1.Get();
+    const Node* second = item2.Get();
+    if (!row || !first || !second) return;
+    const float step = second->LocalPosition().x - first->LocalPosition().x;
+    glm::vec3 at = row->LocalPosition();
+    at.x = rowX + step * static_cast<float>(kMaxItems - count) / 2;
+    row->SetLocalPosition(at);
 }
 
 void SignItem::SetCovered(bool covered) {

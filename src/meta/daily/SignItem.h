@@ -85,7 +85,10 @@ private:
     Routine PlayOpenWeekEnd(Ref<Node> effectParent);
     Routine PopMark(Ref<Node> copy);
     void StartPageLight();
+    // A row of fewer rewards than its places stands in the middle of the page.
+    void CentreRow();
     bool lifted = false;
+    float rowX = 0;
 };
 
 }  // namespace vr

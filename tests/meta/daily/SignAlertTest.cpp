@@ -2,13 +2,18 @@
 // and closes it once, letting the main screen's pop-ups go on; opened again the same day it counts down to the next
 // and Close closes it once. A new day reached while the window already fades out after Close leaves it to close
 // itself: a jump of the clock can put the day's change in the very frame in which the fade ends. The countdown's
-// own end at the next day closes it as Close does.
+// own end at the next day closes it as Close does. Reopened on a day signed, a week's end of two rewards shows them in
+// the middle of its page, and the countdown's button grows with a long caption rather than shrinking it.
 #include "app/items/ItemData.h"
 #include "app/tables/ExcelFiles.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "meta/daily/SignAlert.h"
 #include "meta/daily/SignConfig.h"
 #include "meta/daily/SignData.h"
@@ -148,6 +153,37 @@ TEST_F(SignAlertTest, TheCountdownToTheNextDayClosesTheWindowOnceAndLetsThePopUp
     EXPECT_FALSE(window);
     EXPECT_EQ(queue.resumed, 1) << "the main screen's queue goes on, to the new day's sign-in";
     ExpectNoSecondClose();
+}
+
+TEST_F(SignAlertTest, AWeeksEndCentresItsRewardsAndTheCountdownHoldsALongCaptionWhole) {
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    LangMgr::SetCurrentLangType(LangType::RU);
+    ASSERT_TRUE(
+        app.FramesUntil([] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == LangType::RU; }));
+    // A second week, all of it signed today: its seventh day pays two rewards in three places.
+    SignData& sign = SignData::Instance();
+    sign.lastDayRefreshTime = TimeU::Now();
+    sign.todaySignCount = 1;
+    sign.weekSignCount = SignConfig::kWeekDays;
+    sign.monthSignCount = 14;
+    sign.totalSignCount = 14;
+    ASSERT_TRUE(Open(&SignAlert::CloseBtn));
+    app.Frames(2);  // the layout settles
+
+    const SignItem& weekEnd = *window->dailyItemArr.back();
+    ASSERT_EQ(weekEnd.count, 2);
+    const float middle = (weekEnd.item1->WorldPosition().x + weekEnd.item2->WorldPosition().x) / 2;
+    EXPECT_NEAR(middle, weekEnd.GetNode().WorldPosition().x, 0.01f);
+
+    const Node& button = window->GrayBtn->GetNode();
+    const Label& caption = *button.Find("Caption")->Get<Label>();
+    EXPECT_EQ(caption.Text(), "Следующий через");
+    EXPECT_EQ(caption.ShownFontSize(), caption.fontSize) << "the caption keeps its size";
+    EXPECT_EQ(caption.VisibleCharacterCount(), caption.Length());
+    const float width = button.Get<RectTransform>()->Width();
+    EXPECT_GT(width, caption.PreferredWidth() + button.Find("Time")->Get<RectTransform>()->Width());
+    EXPECT_LT(width, window->rootObj->Get<RectTransform>()->Width()) << "and the button stays inside the window";
 }
 
 }  // namespace
