@@ -19,6 +19,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "main/guide/GuideMgr.h"
 #include "meta/daily/StageRewardItemPanel.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
@@ -479,7 +480,9 @@ void LevelSceneUI::Update(float dt) {
 
 void LevelSceneUI::OnBackKey() {
     AlertMgr* alerts = AlertMgr::Instance();
-    if (!alerts) return;
+    // While the tutorial runs Back is silent, as it is over every other screen: a step just begun has its window
+    // still to come, and a give-up window asked for now would open under the tutorial's pointer.
+    if (!alerts || GuideMgr::IsInGuide()) return;
     for (auto it = alerts->openAlertList.rbegin(); it != alerts->openAlertList.rend(); ++it) {
         BaseAlert* alert = it->Get();
         if (!alert || !alert->GetNode().ActiveInHierarchy()) continue;
