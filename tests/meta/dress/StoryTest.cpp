@@ -10,6 +10,7 @@
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
 #include "meta/dress/StoryData.h"
 #include "meta/dress/StoryLogic.h"
 #include "meta/dress/StoryU.h"
@@ -55,7 +56,7 @@ struct StoryTest : testing::Test {
     AlertMgr& mgr = *AlertMgr::Instance();
     EndListener* ends = nullptr;
 
-    StoryTest() {
+    explicit StoryTest(glm::ivec2 screen = {1080, 1920}) : app(screen) {
         bool loaded = false;
         ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
         app.FramesUntil([&] { return loaded; });
@@ -268,6 +269,30 @@ TEST(StoryPhoneWallpaper, TheSkyFollowsTheHomeScreensClockAndIsDuskWithoutOne) {
                                                                 {"", false, "PhoneWallpaper"},
                                                                 {"4", false, "PhoneWallpaper"}};
     for (auto [clock, low, name] : cases) EXPECT_EQ(StoryPhoneAlert::WallpaperName(clock, low), name) << clock;
+}
+
+// A tablet's screen is shorter than the phone: the phone is drawn smaller, below the skip button and clear of the
+// screen's foot, where it ran off both edges.
+struct StoryOnATabletTest : StoryTest {
+    StoryOnATabletTest() : StoryTest({1536, 2048}) {}
+};
+
+TEST_F(StoryOnATabletTest, ThePhoneStandsWholeOnTheScreenBelowTheSkipButton) {
+    PlayerData::Instance().SetDressChapterId(3);
+    UseRows({{3101, StoryEventType::PhoneTalk, "p1", StoryRoleId::Lucy, "08:15"},
+             {3102, StoryEventType::PhoneTalk, "p2", StoryRoleId::Emily, "2026"}});
+    Logic().PlayDressStartStory();
+    auto& window = WaitFor<StoryPhoneAlert>();
+    Node& phone = *window.rootObj->Find("Phone");
+    const float screenHeight = RectTransform::Of(*window.rootObj).Height();
+    const float half = RectTransform::Of(phone).Height() * phone.LocalScale().y / 2;
+    const float top = phone.LocalPosition().y + half;
+    const float foot = phone.LocalPosition().y - half;
+    EXPECT_LT(phone.LocalScale().y, 1.0f);
+    EXPECT_GE(foot, -screenHeight / 2 + 40) << "the phone's foot stays on the screen";
+    Node& skip = window.skipBtn->GetNode();
+    const float skipFoot = window.rootObj->WorldToLocal(skip.WorldPosition()).y - RectTransform::Of(skip).Height() / 2;
+    EXPECT_LT(top, skipFoot) << "and its top below the skip button";
 }
 
 TEST_F(StoryTest, APhoneTapHurriesABubbleUnlessTheMessageIsMarkedAndAFriendWaitsToBeRead) {

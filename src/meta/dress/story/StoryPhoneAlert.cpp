@@ -42,6 +42,9 @@ constexpr float kPulsePause = 2.0f;
 constexpr float kScrollBelow = -1000;
 constexpr float kScrollTime = 1.0f;
 constexpr float kDesignPixelsPerUnit = 100;
+// Above the phone, room for the skip button; below it, a margin to the screen's edge.
+constexpr float kRoomAbovePhone = 170;
+constexpr float kRoomBelowPhone = 60;
 constexpr int32_t kFirstChapter = 1;
 constexpr std::string_view kCardText = "2026004";
 constexpr std::string_view kHeaderText = "2026005";
@@ -105,10 +108,12 @@ AssetQueuePtr StoryPhoneAlert::PreLoad() {
 void StoryPhoneAlert::Start() {
     Super::Start();
     supportEscapeClose = false;
+    const auto notch = static_cast<float>(ScreenU::GetNotchHeight());
     if (ButtonEx* skip = skipBtn.Get()) {
         Node& node = skip->GetNode();
-        node.SetLocalPosition(node.LocalPosition() - glm::vec3(0, static_cast<float>(ScreenU::GetNotchHeight()), 0));
+        node.SetLocalPosition(node.LocalPosition() - glm::vec3(0, notch, 0));
     }
+    FitPhoneToScreen(notch);
     CanvasGroup& group = GroupOf(GetNode());
     group.alpha = 0;
     TweenEx::FadeToU(&group, 1, kFadeTime).OnComplete(*this, [this] { OnFadedIn(); });
@@ -127,6 +132,20 @@ void StoryPhoneAlert::Start() {
     const bool low = DeviceU::IsLowDevice();
     if (Image* frame = phoneBg.Get()) AssetUEx::LoadSprite(*frame, *this, kChatFolder, low ? "PhoneBg_low" : "PhoneBg");
     if (Image* wallpaper = phoneWallpaper.Get()) AssetUEx::LoadSprite(*wallpaper, *this, kChatFolder, wallpaperName);
+}
+
+void StoryPhoneAlert::FitPhoneToScreen(float notch) {
+    Node* root = rootObj.Get();
+    Node* phone = root ? root->Find("Phone") : nullptr;
+    const RectTransform* screen = root ? root->Get<RectTransform>() : nullptr;
+    const RectTransform* box = phone ? phone->Get<RectTransform>() : nullptr;
+    if (!screen || !box || box->Height() <= 0) return;
+    const float room = screen->Height() - kRoomAbovePhone - notch - kRoomBelowPhone;
+    if (room >= box->Height()) return;
+    const float shrink = room / box->Height();
+    phone->SetLocalScale(shrink);
+    const float top = screen->Height() / 2 - kRoomAbovePhone - notch;
+    phone->SetLocalPosition(glm::vec3(phone->LocalPosition().x, top - box->Height() * shrink / 2, 0));
 }
 
 void StoryPhoneAlert::OnFadedIn() {

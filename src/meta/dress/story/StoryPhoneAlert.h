@@ -70,6 +70,11 @@ protected:
     void Start() override;
 
 private:
+    // A screen shorter than the phone (a tablet's, 1440 design units tall) draws it smaller, its top kept clear of
+    // the skip button and its foot of the screen's edge; a taller one leaves it as it stands.
+    void FitPhoneToScreen(float notch);
+
+private:
     // Once faded in: the scene window beneath goes, and a start story puts the room's model back into the
     // chapter's starting outfit.
     void OnFadedIn();
