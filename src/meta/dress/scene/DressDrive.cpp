@@ -4,12 +4,13 @@
 // saved), `dress-model [SCALE]` dresses the model as the record says, in the dress-up room when it is open or else
 // on a canvas of her own over the screen, so that a script can take her picture, and `dress-put-on ID` puts an
 // outfit on her with the effect and sound of confirming it. The gallery pictures each part of an outfit worn by the
-// model of the main screen, on the holder that the part's layer goes on, and the outfit picker of the chapter's first
-// three-choice task as the task's dress button opens it.
+// model of the main screen, on the holder that the part's layer goes on, the outfit picker of the chapter's first
+// three-choice task as the task's dress button opens it, and the chapter reward's tip over the task window's chest.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
@@ -24,6 +25,7 @@
 #include "meta/dress/DressRole.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/scene/DressSceneUI.h"
+#include "meta/dress/task/DressTaskAlert.h"
 #include "ui/AlertMgr.h"
 
 #include <algorithm>
@@ -262,8 +264,27 @@ void ClosePrice() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
 }
 
+// The chapter reward's tip: the task window opens as the main screen's dress button opens it, and a tap on its
+// chest brings the tip up beside the chest.
+constexpr std::string_view kRewardTipPath = "Prefabs/UI/MainScene/Reward/RewardBoxContentTip";
+constexpr float kChestTappedAt = 0.6f;
+constexpr double kRewardTipUp = 1.2;
+
+std::optional<double> OpenChestTip(const std::string& address) {
+    if (address != kRewardTipPath || !AlertMgr::Instance()) return std::nullopt;
+    ObserverMgr::Notify_WithArray("Dress_OpenDressTaskAlert");
+    DelayCallU::DelayCall(kChestTappedAt, [] {
+        AlertMgr* mgr = AlertMgr::Instance();
+        DressTaskAlert* window = mgr ? mgr->GetAlert<DressTaskAlert>(std::string(DressTaskAlert::kPath)) : nullptr;
+        if (window) window->OnClickBox();
+    });
+    return kRewardTipUp;
+}
+
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterShowcase("the outfit picker of a three-choice task", {OpenChoices, CloseChoices});
+    DriveRegistry::RegisterShowcase("the chapter reward's tip over the task window's chest",
+                                    {OpenChestTip, ClosePrice});
     DriveRegistry::RegisterShowcase("a special outfit's price", {OpenSpecialPrice, ClosePrice});
     DriveRegistry::RegisterStep("dress-chapter",
                                 "dress-chapter N: moves the player to dress-up chapter N, with none of its tasks done",
