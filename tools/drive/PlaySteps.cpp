@@ -148,9 +148,10 @@ GameStartAlert* OpenStartWindow(DriveSession& session, int levelId, std::string&
     for (int i = 0; i < frames; ++i) {
         AlertMgr* alerts = AlertMgr::Instance();
         auto* window = alerts ? alerts->GetAlert<GameStartAlert>(std::string(GameStartAlert::kPath)) : nullptr;
-        // Pressable once its open animation has settled.
-        if (window && window->levelId == levelId && window->rootObj && window->rootObj->LocalScale().x >= 1.0f)
-            return window;
+        // Pressable once it is listed for this level: the play step taps its button where it stands, through the
+        // real input path, whatever its open animation's scale. Its root keeps the scale that fits it to the screen,
+        // below 1 on a 4:3 tablet, which a wait for a root at full size never saw.
+        if (window && window->levelId == levelId) return window;
         session.Frames(1);
     }
     Fail(error, fmt::format("the start window of level {} did not open in {} s", levelId, kOpenLimit));
