@@ -1,4 +1,6 @@
 #include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
+#include "app/save/ServerData.h"
 #include "app/shell/LaunchScene.h"
 #include "app/shell/LaunchSceneUI.h"
 #include "app/shell/SceneMgr.h"
@@ -7,6 +9,9 @@
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "meta/dress/DressConfig.h"
+#include "meta/dress/DressData.h"
+#include "services/CloudMgr.h"
 
 #include <algorithm>
 #include <string>
@@ -14,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -112,6 +118,44 @@ TEST(LaunchScene, ARestartOpensTheMainSceneOnlyOnceTheTablesAreReadAgain) {
     for (int frame = 0; frame < 120 && !SceneMgr::Instance()->isSceneLoading; ++frame) app.Frames(1);
     ASSERT_TRUE(SceneMgr::Instance()->isSceneLoading);
     EXPECT_GT(ItemExcel::Instance().Count(), 0u);
+}
+
+void LaunchToTheMainScene(test::TestApp& app) {
+    ASSERT_TRUE(app.FramesUntil([] { return SceneMgr::Instance()->currentSceneName == "MainScene"; },
+                                std::chrono::seconds(30)));
+}
+
+// An operator's command waiting in the cloud copy meets the launch before its design tables are read; it runs once
+// they are, so that the level it sets gives the stars that the dress chapter's finished steps leave.
+TEST(LaunchScene, ASupportCommandInTheCloudCopyRunsOnceTheTablesAreRead) {
+    test::TempFolder folder;
+    int32_t spent = 0;
+    {
+        test::TestApp first({540, 960}, {}, folder.path(), {}, "LaunchScene");
+        LaunchToTheMainScene(first);
+        DressChapterPtr chapter = DressConfig::Instance().GetChapterConfig(1);
+        ASSERT_TRUE(chapter && chapter->stepConfigList.size() >= 2);
+        DressData& dress = DressData::Instance();
+        for (size_t i = 0; i < 2; ++i) {
+            const DressStepPtr& step = chapter->stepConfigList[i];
+            dress.finishedStepIdList.push_back(step->stepId);
+            dress.selectedDressIndexDic.Set(step->stepId, 0);
+            spent += step->costStarCount;
+        }
+        dress.SaveData();
+        ASSERT_GT(spent, 0);
+        Json gm = Json::Object();
+        gm.Set("A_CustomCMD", Json("level_40"));
+        Json fields = Json::Object();
+        fields.Set("Z_GM", gm);
+        first.Get().Cloud().Merge(CloudMgr::DBDataPath(), PlayerData::Instance().AccountId(), fields, nullptr);
+        first.Get().Cloud().WaitIdle();
+    }
+    test::TestApp app({540, 960}, {}, folder.path(), {}, "LaunchScene");
+    LaunchToTheMainScene(app);
+    EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), 40);
+    EXPECT_EQ(PlayerData::Instance().StarCount(), 40 - spent + 1);
+    EXPECT_EQ(ServerData::GetFireData("A_CustomCMD").Text(), "0");
 }
 
 }  // namespace

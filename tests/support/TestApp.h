@@ -32,16 +32,16 @@ inline constexpr int kRealTimeStretch = 1;
 class TestApp {
 public:
     // dataDir opens a game on another test's folder, as a restart of it; empty uses a fresh one. cloudFile shares
-    // one local cloud store between games, as two installs on one cloud.
+    // one local cloud store between games, as two installs on one cloud. firstScene opens as the game opens its launch.
     explicit TestApp(glm::ivec2 size = {1080, 1920}, std::vector<std::pair<std::string, std::string>> settings = {},
-                     std::string dataDir = {}, std::string cloudFile = {}) {
+                     std::string dataDir = {}, std::string cloudFile = {}, std::string firstScene = {}) {
         AppOptions options;
         options.program = std::filesystem::read_symlink("/proc/self/exe");  // the assets sit beside the tests
         options.dataDir = dataDir.empty() ? folder_.path() : dataDir;
         options.headless = true;
         options.size = size;
         options.seed = 1;
-        options.firstScene.clear();  // each test opens what it needs
+        options.firstScene = std::move(firstScene);  // each test opens what it needs
         options.settings = std::move(settings);
         options.cloudFile = std::move(cloudFile);
         std::string error;

@@ -32,17 +32,31 @@ struct SaveStartup::State {
     bool unsettled = false;
     // A fetch after the launch is on its way.
     bool asking = false;
+    // The design tables are read (or the game has no launch that reads them): a support command can run.
+    bool tablesRead = false;
+    // A settled copy's support command and listener wait for the tables.
+    bool commandDue = false;
 };
 
 namespace {
 
 constexpr int32_t kFirstOpenVersion = 11102;
 
-void RunSupportCommand() { CloudMgr::RunSupportCommand(ServerData::GetFireData("A_CustomCMD").Text()); }
+// The copy's support command, then the listener that hears the next ones. A command reads the design tables (a level
+// set by support gives the stars that the dress chapters' steps leave), so until the launch has read them it waits.
+void RunSupportCommandAndListen(SaveStartup::State& state) {
+    if (!state.tablesRead) {
+        state.commandDue = true;
+        return;
+    }
+    state.commandDue = false;
+    CloudMgr::RunSupportCommand(ServerData::GetFireData("A_CustomCMD").Text());
+    CloudMgr::ListenAccount();
+}
 
 // A fetched copy settled as the launch settles it: cloud saves are on from now, and a copy with a strictly higher
 // level replaces the local save whole. True when it did.
-bool Apply(bool hasAnyData) {
+bool Apply(SaveStartup::State& state, bool hasAnyData) {
     ServerData::SetLoadFromCloudSuccess(true);
     if (!hasAnyData) {
         ServerData::LoadData_FromLocal();
@@ -63,8 +77,7 @@ bool Apply(bool hasAnyData) {
     } else {
         ServerData::LoadData_FromLocal();
     }
-    RunSupportCommand();
-    CloudMgr::ListenAccount();
+    RunSupportCommandAndListen(state);
     return replaced;
 }
 
@@ -105,7 +118,7 @@ void Settle(const std::shared_ptr<SaveStartup::State>& state, bool loadSuccess, 
         MarkUnsettled(state);
         return;
     }
-    state->replaced = Apply(hasAnyData);
+    state->replaced = Apply(*state, hasAnyData);
 }
 
 // The answer of a fetch after the launch. A copy that may replace the save is not taken in a level; the player
@@ -119,7 +132,7 @@ void SettleAgain(const std::shared_ptr<SaveStartup::State>& state, bool loadSucc
     }
     state->unsettled = false;
     Log::Info("the cloud copy is settled after the launch");
-    const bool replaced = Apply(hasAnyData);
+    const bool replaced = Apply(*state, hasAnyData);
     // What was played while the cloud was away goes up now, as the launch's next save would have sent it.
     ServerData::SaveData_Player_ToCloud();
     if (!replaced) return;
@@ -205,9 +218,16 @@ bool SaveStartup::WaitFrame() {
     return false;
 }
 
+void SaveStartup::TablesRead() {
+    state_->tablesRead = true;
+    if (state_->commandDue) RunSupportCommandAndListen(*state_);
+}
+
 void SaveStartup::Finish() {
     state_->waiting = false;
     if (state_->finished) return;
+    // A game that opens no launch (a test's) has no reading of the tables to wait for.
+    TablesRead();
     state_->finished = true;
     if (state_->unsettled) ScheduleAgain(state_);
 }

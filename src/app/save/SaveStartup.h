@@ -27,6 +27,8 @@ public:
     void Begin();
     // One frame of the launch's wait; true while it still waits for the cloud answer.
     bool WaitFrame();
+    // The launch has read the design tables: a support command of the settled copy runs now, or when it is settled.
+    void TablesRead();
     // The launch is done: answers from now on are ignored.
     void Finish();
     bool Waiting() const;

@@ -189,6 +189,7 @@ Routine LaunchScene::LoadTables() {
     co_await LoadConfig();
     ADIDU::InitSelfMedConfig();
     Log::Info("Config Init cost: {}", NowMs() - configStart);
+    if (SaveStartup* save = SaveStartup::Current()) save->TablesRead();
     // The cloud keys and the local save were made ready when the app opened its store (the save's start-up).
     ShowProgress();
     co_await NextFrame();
