@@ -262,10 +262,13 @@ std::string TimeU::GetIsoDate(int64_t timestamp, int timeZone) {
                        dt.second, timeZone < 0 ? '-' : '+', timeZone < 0 ? -timeZone : timeZone);
 }
 
-int64_t TimeU::FromIsoDate(std::string_view isoDate) {
+int64_t TimeU::FromIsoDate(std::string_view isoDate, std::string_view source) {
     if (isoDate.empty() || isoDate == "0" || isoDate == "-1") return 0;
     if (auto ms = ParseIso(isoDate)) return *ms;
-    Log::Error("Invalid ISO date format.");
+    if (source.empty())
+        Log::Error("Invalid ISO date format.");
+    else
+        Log::Error("Invalid ISO date format. ({}: {})", source, isoDate);
     return 0;
 }
 

@@ -62,8 +62,9 @@ struct TimeU {
     // "yyyy-MM-dd HH:mm:ss +08:00"; empty for a time below 1 or a zone outside -14..14.
     static std::string GetIsoDate();
     static std::string GetIsoDate(int64_t timestamp, int timeZone);
-    // Back from such a text; a text without an offset is device-local. 0 for "", "0", "-1" and what does not parse.
-    static int64_t FromIsoDate(std::string_view isoDate);
+    // Back from such a text; a text without an offset is device-local. 0 for "", "0", "-1" and what does not parse,
+    // which is logged with the source that held the text (a saved field, say) when one is given.
+    static int64_t FromIsoDate(std::string_view isoDate, std::string_view source = {});
 
     // Unpadded "y-M-d H:m:s".
     static std::string getStr(int64_t time, int timeZone);

@@ -51,7 +51,8 @@ CloudU::CloudSave CloudU::ReadCloudSave(const Json& cloudMap) {
     save.maxLevelId = StrU::TryParseInt(save.maxLevelText).value_or(0);
     save.coinCount = StrU::TryParseInt(save.coinText).value_or(0);
     save.starCount = StrU::TryParseInt(save.starText).value_or(0);
-    save.lastSyncTime = TimeU::FromIsoDate(FireText(mirrors, "C_FireLastSyncTime"));
+    save.lastSyncTime =
+        TimeU::FromIsoDate(FireText(mirrors, "C_FireLastSyncTime"), "the cloud field C_FireLastSyncTime");
     return save;
 }
 

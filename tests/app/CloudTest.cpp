@@ -260,6 +260,11 @@ TEST(ServerValueTest, CloudFormsOfFloatsAndDates) {
     auto back = MakeServerValue_Date("d");
     back->SetByCloud(date->GetForCloud());
     EXPECT_EQ(back->GetForCloud().String(), "2025-03-17 16:00:00 +08:00");
+    // A damaged copy's time that is no date is told with the field that held it, and reads as no time.
+    test::ExpectLoggedErrors({"Invalid ISO date format. (the cloud field C_LastPlayTime: Tuesday)"});
+    auto damaged = MakeServerValue_Date("C_LastPlayTime");
+    damaged->SetByCloud(Json("Tuesday"));
+    EXPECT_EQ(damaged->GetForCloud().String(), "");
     EXPECT_THROW(MakeServerValue_Str("s")->SetByCloud(Json(5)), std::invalid_argument);
 }
 

@@ -8,6 +8,7 @@
 #include "app/save/ServerData.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -49,6 +50,20 @@ TEST_F(PlayerDataTest, ANewPlayerStartsWithTheFirstRunValues) {
     EXPECT_TRUE(PrefsDB::IsBGMOn() && PrefsDB::IsSoundOn() && PrefsDB::IsTipOn() && PrefsDB::IsVibrateOn());
     for (const auto& key : DataMgr::BlockKeys()) EXPECT_EQ(PrefsU::GetString(key).front(), '{') << key;
     EXPECT_EQ(DataMgr::BlockKeys().size(), 30u);
+}
+
+// A damaged save's dress chapter of none or past the last is told with the saved field, and mended for good.
+TEST_F(PlayerDataTest, ASavedDressChapterOutsideTheChaptersIsMendedNamingTheField) {
+    test::ExpectLoggedErrors({"Data block A_ChapterId: dress chapter 0 is none; the player is on chapter 1",
+                              "Data block A_ChapterId: dress chapter 2147483647 is past the last; the player is on "
+                              "chapter 9"});
+    for (auto [saved, mended] : {std::pair{0, 1}, std::pair{2147483647, 9}}) {
+        P().SetDressChapterId(saved);
+        Relaunch();
+        EXPECT_EQ(P().DressChapterId(), mended) << saved;
+        Relaunch();
+        EXPECT_EQ(P().DressChapterId(), mended) << saved;
+    }
 }
 
 TEST_F(PlayerDataTest, LivesRefillOnePerPeriodAcrossAKill) {

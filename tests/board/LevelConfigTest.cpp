@@ -1,4 +1,5 @@
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelConfigU.h"
 
 #include "core/JsonU.h"
 #include "support/TestLog.h"
@@ -249,6 +250,8 @@ TEST(LevelDocument, LevelsThatCannotBePlayedAreRefusedWithFileAndReason) {
          "goal 1 counts -4"},
         {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 1, "collectType": 100000, "count": 4}]})",
          "goal 1 collects kind 100000"},
+        {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 1, "collectType": 0, "count": 4}]})",
+         "goal 1 collects nothing"},
         {"levelDifficultyType", R"("hard")", "not a whole number"},
         {"levelDifficultyType", "2.5", "not a whole number"},
         {"levelDifficultyType", "9", "no difficulty the game knows"},
@@ -380,7 +383,8 @@ TEST(LevelGoals, ListsAndCounts) {
 }
 
 TEST(LevelGoals, ColourWeights) {
-    test::ExpectLoggedErrors({"Purple"});
+    test::ExpectLoggedErrors({"FlexElementType has no member 'Purple' (levels/7.json)"});
+    const LevelConfigU::Reading reading("levels/7.json");
     auto level = Read(R"({"levelTargetConfig": {"levelTargetList": []},
         "colorWeight": {"Jewel_Pink": 0, "7": 50, "Purple": 3, "2": "x", "3": 30}})");
     EXPECT_EQ(level->colorWeightDic.Entries(),

@@ -138,6 +138,12 @@ void PlayerData::DoAfterLoad() {
         Log::Error("Data block A_ChapterId: dress chapter {} is none; the player is on chapter 1", dressChapterId_);
         SetDressChapterId(1);
     }
+    // No chapter is opened past the last one, so a save past it is damaged: the player is on the last.
+    if (dressChapterId_ > CDNMgr::kLastChapter) {
+        Log::Error("Data block A_ChapterId: dress chapter {} is past the last; the player is on chapter {}",
+                   dressChapterId_, CDNMgr::kLastChapter);
+        SetDressChapterId(CDNMgr::kLastChapter);
+    }
     if (now < lifeRecoverStartTime_) SetLifeRecoverStartTime(now);
     if (now < lifeRecoverLastAdTime_) SetLifeRecoverLastAdTime(now);
     SetLastOpenTime(now);

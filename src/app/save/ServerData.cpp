@@ -235,7 +235,8 @@ std::string ServerData::OutOfRange(JsonValue map) {
         const auto value = read(key);
         const std::string text = value ? value->Text() : std::string();
         if (text.empty()) continue;
-        if (TimeU::FromIsoDate(text) > latest) return fmt::format("{} is {}, far in the future", key, text);
+        if (TimeU::FromIsoDate(text, "the cloud field " + std::string(key)) > latest)
+            return fmt::format("{} is {}, far in the future", key, text);
     }
     return {};
 }

@@ -104,9 +104,7 @@ private:
     int64_t Parse(const std::string& text) const {
         if (auto number = StrU::TryParseLong(text)) return *number >= 1 ? *number : 0;
         if (text.empty()) return 0;
-        int64_t time = TimeU::FromIsoDate(text);
-        if (time == 0) Log::Warn("Invalid ISO date format. {}: {}", dataName, text);
-        return time;
+        return TimeU::FromIsoDate(text, "the cloud field " + dataName);
     }
 };
 

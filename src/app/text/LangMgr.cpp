@@ -46,7 +46,7 @@ void LangMgr::Init() {
             lang = *parsed;
         } else {
             // An unknown setting would leave every text showing its id at every launch.
-            Log::Error("The saved language '{}' names no language; using the device's", saved);
+            Log::Error("The saved language '{}' names no language; using the device's (the save's kLanguage)", saved);
         }
     }
     if (lang == LangType::None) lang = host.deviceLanguage ? host.deviceLanguage() : LangType::EN;

@@ -1,8 +1,12 @@
 // The goals and the colour weights of a level, and the goal operations play and the editor use.
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelConfigU.h"
 #include "board/level/LevelDocU.h"
-#include "core/QMEnumEx.h"
+#include "core/StrU.h"
 #include "editor/LevelConfigEU.h"
+#include "engine/base/Log.h"
+
+#include <optional>
 
 namespace vr {
 namespace {
@@ -12,6 +16,15 @@ constexpr int kFirstColour = 1;
 constexpr int kLastColour = 5;
 // A colour at this weight takes part and shares what the positive weights leave.
 constexpr int kSharedWeight = -1;
+
+// A colour weight's colour, by its member name or its number; a name of no colour is told with the level's file.
+std::optional<int> WeightedColour(std::string_view name) {
+    for (const auto& [member, value] : EnumTableOf<FlexElementType>().Entries())
+        if (member == name) return static_cast<int>(value);
+    if (auto number = StrU::TryParseLong(name)) return static_cast<int>(*number);
+    Log::Error("{} has no member '{}'{}", EnumTableOf<FlexElementType>().TypeName(), name, LevelConfigU::FileNote());
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -100,8 +113,8 @@ void LevelConfig::LoadConfig_ColorWeight(JsonValue document, LevelConfig& level)
     JsonValue weights = LevelDocU::ObjectOf(document, "colorWeight");
     if (!weights) return;
     weights.ForEachMember([&](std::string_view name, JsonValue value) {
-        int colour = static_cast<int>(QMEnumEx::ToEnum<FlexElementType>(name));
-        if (int* weight = level.colorWeightDic.Find(colour)) *weight = JsonU::ToInt(value);
+        const std::optional<int> colour = WeightedColour(name);
+        if (int* weight = colour ? level.colorWeightDic.Find(*colour) : nullptr) *weight = JsonU::ToInt(value);
     });
 }
 

@@ -111,7 +111,10 @@ void CheckPlayable(JsonValue document, const LevelConfig& level) {
         if (goals[at]->collectCount < 0)
             LevelDocU::Fail(fmt::format("goal {} counts {}; a goal cannot ask for less than nothing", at + 1,
                                         goals[at]->collectCount));
-        // A kind the game does not know has no picture to show and nothing on the board that counts for it.
+        // A kind the game does not know has no picture to show and nothing on the board that counts for it; nor has
+        // a goal that collects none of them.
+        if (goals[at]->targetType != LevelTargetType::None && goals[at]->collectType == LevelCollectType::None)
+            LevelDocU::Fail(fmt::format("goal {} collects nothing", at + 1));
         if (std::find(kinds.begin(), kinds.end(), goals[at]->collectType) == kinds.end())
             LevelDocU::Fail(fmt::format("goal {} collects kind {}, which the game does not know", at + 1,
                                         static_cast<int>(goals[at]->collectType)));

@@ -86,8 +86,8 @@ void DressLogic::RefreshFinishedDressIdList() {
     for (const auto& [stepId, index] : DressData::Instance().selectedDressIndexDic) {
         DressStepPtr step = chapter->GetStepConfig(stepId);
         if (!step) {
-            Log::Error("dress chapter {} has no step {}, though the record has it finished", chapter->chapterId,
-                       stepId);
+            Log::Error("dress chapter {} has no step {}, though the record has it finished (Data block {})",
+                       chapter->chapterId, stepId, DressData::kKey);
             continue;
         }
         if (index >= 0 && static_cast<size_t>(index) < step->dressIdList.size())

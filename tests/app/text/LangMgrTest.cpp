@@ -105,7 +105,8 @@ TEST_F(LaunchTest, WithNothingSavedTheDevicesLanguage) { EXPECT_EQ(Launch("", La
 TEST_F(LaunchTest, TheSavedLanguageWinsOverTheDevices) { EXPECT_EQ(Launch("FR", LangType::JP), LangType::FR); }
 
 TEST_F(LaunchTest, ASavedNameOfNoLanguageFallsBackToTheDevices) {
-    test::ExpectLoggedErrors({"names no language"});
+    test::ExpectLoggedErrors(
+        {"The saved language 'Klingon' names no language; using the device's (the save's kLanguage)"});
     EXPECT_EQ(Launch("Klingon", LangType::RU), LangType::RU);
 }
 

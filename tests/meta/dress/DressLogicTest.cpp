@@ -116,6 +116,15 @@ TEST_F(DressTest, OlderChoicesMoveToIndexesOnce) {
     EXPECT_EQ(Data().selectedDressIndexDic.Size(), 2u);
 }
 
+TEST_F(DressTest, AFinishedStepTheChapterLacksIsToldWithTheSavedBlock) {
+    test::ExpectLoggedErrors(
+        {"dress chapter 1 has no step 14, though the record has it finished (Data block K_DressData)"});
+    Data().selectedDressIndexDic.Set(2, 1);
+    Data().selectedDressIndexDic.Set(14, 0);
+    DressLogic::Instance().RefreshFinishedDressIdList();
+    EXPECT_EQ(*DressLogic::Instance().finishedDressIdList, (std::vector<int32_t>{201002}));
+}
+
 TEST_F(DressTest, TasksAreOfferedByUnlockGroupUntilTheChapterIsDone) {
     EXPECT_EQ(Data().GetMaxUnlockOrderId(), 1);
     EXPECT_EQ(DressLogic::GetShowingStepIdList(), (std::vector<int32_t>{1, 2}));
