@@ -20,10 +20,11 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(Threads REQUIRED)
+# The tests' servers on loopback, and the driver's that answers the game with damaged bytes. Debian ships it as a
+# compiled library with a pkg-config file, not a CMake package.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(VELVETROW_TESTS)
   find_package(GTest REQUIRED)
-  # Debian ships it as a compiled library with a pkg-config file, not a CMake package.
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(VELVETROW_BENCH)
   find_package(benchmark QUIET)

@@ -19,6 +19,7 @@
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/PathU.h"
+#include "debug/DebugMgr.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Templates.h"
@@ -51,6 +52,8 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
     }
     EngineOptions engine;
     engine.assetRoots = Engine::AssetRootsBeside(options.program);
+    if (DebugMgr::IsDevMode() && !options.tablesDir.empty())
+        engine.assetRoots.insert(engine.assetRoots.begin(), options.tablesDir);  // earlier roots win
     engine.dataFolder = *dataFolder;
     engine.cacheFolder = options.cacheDir.empty() ? engine.dataFolder / "cache" : options.cacheDir;
     engine.size = options.size;

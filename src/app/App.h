@@ -28,6 +28,10 @@ struct AppOptions {
     // Where rasterised pictures are kept between runs; empty keeps them in the data folder. They hang on the art
     // alone, so runs on different saves may share them.
     std::filesystem::path cacheDir;
+    // A developer build reads the design tables and texts found in this folder (as tables/NAME.txt and
+    // texts/Language_XX.bytes) in place of the shipped ones, for the driver's runs of damaged tables; a release
+    // build ignores it.
+    std::filesystem::path tablesDir;
     uint64_t seed = 0;  // 0 draws one from the device clock
     glm::ivec2 size{0, 0};
     std::string language;  // empty uses the device's

@@ -14,7 +14,9 @@ figures; exits 1 when an input failed.
 
 With --drive, the inputs go through the whole game instead: BUILD/velvetrow-drive's `mutated KIND DIR` puts each
 where the game reads that kind (level: a level file, played with the bot; save: the device's save; cloud: the
-account's cloud document; support: a support command in it), launches on it and plays a little. A crash or a hang
+account's cloud document; support: a support command in it; table: a design table, from the text and binary tables'
+corpora; language: the language table of the language played; online: the answer of every server the settings name,
+from the corpora of the time reply, the remote catalogue and the settings), launches on it and plays a little. A crash or a hang
 (10 minutes without starting another input) is kept in BUILD/mutated/drive-KIND/, as is each input of another fault, and the
 run goes on from the next input. Prints
 the driver's line of counts with the crashes added; exits 1 on any fault.
@@ -141,14 +143,17 @@ def run(binary, files, env):
         return -1, "timed out"
 
 
-DRIVE_KINDS = {"level": "level_file", "save": "save_local", "cloud": "save_cloud", "support": "support_command"}
+# The corpora that each kind's inputs are made from.
+DRIVE_KINDS = {"level": ["level_file"], "save": ["save_local"], "cloud": ["save_cloud"], "support": ["support_command"],
+               "table": ["tables_text", "tables_binary"], "language": ["language"],
+               "online": ["time_reply", "remote_catalog", "settings"]}
 DRIVE_TIMEOUT = 600
 
 
-def write_inputs(folder, target, count, rng):
-    pool = seeds(target)
-    dictionary = words(target)
-    suffix = ".json" if target == "level_file" else ""
+def write_inputs(folder, targets, count, rng):
+    pool = [seed for target in targets for seed in seeds(target)]
+    dictionary = [word for target in targets for word in words(target)]
+    suffix = ".json" if targets == ["level_file"] else ""
     for i in range(count):
         with open(os.path.join(folder, f"{i:06d}{suffix}"), "wb") as f:
             f.write(mutate(rng.choice(pool), pool, dictionary, rng))

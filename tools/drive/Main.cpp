@@ -180,6 +180,7 @@ int Drive(int argc, char** argv) {
         return code != 0 || Log::ErrorCount() != 0 ? 1 : 0;
     }
 
+    if (mutated->parsed()) vr::PrepareMutated(mutatedPlan, options);
     DriveSession session(options);
     std::string error;
     if (!session.Start(error)) {

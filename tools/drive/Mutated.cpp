@@ -2,6 +2,9 @@
 
 #include "PlaySteps.h"
 #include "app/player/PlayerData.h"
+#include "app/text/LangMgr.h"
+#include "app/text/LangType.h"
+#include "debug/DebugMgr.h"
 #include "engine/Engine.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
@@ -10,15 +13,19 @@
 #include "services/CloudMgr.h"
 
 #include <fmt/format.h>
+#include <httplib.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vr {
@@ -28,19 +35,32 @@ namespace fs = std::filesystem;
 
 constexpr double kLaunchLimit = 60;
 
-// Words by which an error names where its input came from, for each kind; a level's errors name its file instead.
+// Where an input goes: a level file played, entries of the device's save, the account's cloud document or a support
+// command in it, a design table or the language table read in place of the shipped one, or the answer of every
+// server that the settings name.
+enum class Place { Level, Save, Cloud, Support, Table, Language, Online };
+
+// Words by which an error names where its input came from, for each kind; a level's errors name its file instead,
+// and a table's its table.
 struct Kind {
     const char* name;
     std::vector<std::string> sources;
+    Place place;
     bool cloud;  // the input lives in the local cloud store's file
 };
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"level", {}, false},
-        {"save", {"Data block", "save.db", "the save", "device's save"}, false},
-        {"cloud", {"cloud", "Cloud", "Fire DB", "Data block", "GM"}, true},
-        {"support", {"support command", "GM"}, true},
+        {"level", {}, Place::Level, false},
+        {"save", {"Data block", "save.db", "the save", "device's save"}, Place::Save, false},
+        {"cloud", {"cloud", "Cloud", "Fire DB", "Data block", "GM"}, Place::Cloud, true},
+        {"support", {"support command", "GM"}, Place::Support, true},
+        {"table", {}, Place::Table, false},
+        {"language", {"LanguageExcel", "Language table"}, Place::Language, false},
+        {"online",
+         {"ServerTime", "time server", "OnlinceConfig", "online configuration", "CDN", "catalogue"},
+         Place::Online,
+         false},
     };
     return kinds;
 }
@@ -111,6 +131,45 @@ private:
     }
 };
 
+// A server on loopback that answers every request, whatever its path, with the bytes of the input being played: the
+// time server, the online configuration and the module downloads all at once.
+class AnswerServer {
+public:
+    AnswerServer() {
+        const auto answer = [this](const httplib::Request&, httplib::Response& response) {
+            std::lock_guard lock(mutex_);
+            response.set_content(body_, "application/json");
+        };
+        server_.Get(".*", answer);
+        server_.Post(".*", answer);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        constexpr int kStartTries = 5000;
+        for (int i = 0; i < kStartTries && !server_.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~AnswerServer() {
+        server_.stop();
+        thread_.join();
+    }
+    AnswerServer(const AnswerServer&) = delete;
+    AnswerServer& operator=(const AnswerServer&) = delete;
+
+    bool Running() const { return port_ > 0 && server_.is_running(); }
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port_); }
+    void Answer(std::string body) {
+        std::lock_guard lock(mutex_);
+        body_ = std::move(body);
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string body_;
+    int port_ = -1;
+};
+
 // The errors logged since the last Take, kept from whichever thread logged them.
 class ErrorLog {
 public:
@@ -134,13 +193,19 @@ private:
 class MutatedRun {
 public:
     MutatedRun(DriveSession& session, const MutatedPlan& plan, const Kind& kind)
-        : session_(session), plan_(plan), kind_(kind), data_(session.GetApp().GetEngine().DataFolder()) {}
+        : session_(session),
+          plan_(plan),
+          kind_(kind),
+          data_(session.GetApp().GetEngine().DataFolder()),
+          tables_(session.GetApp().Options().tablesDir),
+          shippedTables_(Engine::AssetRootsBeside(session.GetApp().Options().program).front() / "tables") {}
 
     int Run() {
         std::vector<fs::path> inputs;
         for (const auto& entry : fs::directory_iterator(plan_.folder))
             if (entry.is_regular_file()) inputs.push_back(entry.path());
         std::sort(inputs.begin(), inputs.end());
+        if (!Prepare()) return 1;
         // The driver's own launch before the run is no input's.
         session_.Stop();
         log_.Take();
@@ -160,12 +225,20 @@ private:
     const MutatedPlan& plan_;
     const Kind& kind_;
     fs::path data_;
+    // The folder of tables read in place of the shipped ones, and the shipped tables (the game is not always running
+    // when they are asked for).
+    fs::path tables_;
+    fs::path shippedTables_;
     ErrorLog log_;
     std::string collection_;
     std::string account_;
     std::string ownDocument_;
     std::map<std::string, int> counts_;
     int faults_ = 0;
+    // The online kind's server, the language the launch reads, and the words that name this input's own source.
+    std::unique_ptr<AnswerServer> server_;
+    std::string languageAddress_;
+    std::vector<std::string> inputSources_;
 
     struct Outcome {
         std::string name;  // clean, named, unnamed, stuck, missed
@@ -175,6 +248,27 @@ private:
     // Where the cloud kinds keep the player of the first launch, inside the data folder.
     static constexpr const char* kPlayerFolder = "mutated-player";
 
+    bool Prepare() {
+        if (kind_.place == Place::Table || kind_.place == Place::Language) {
+            if (!DebugMgr::IsDevMode() || tables_.empty()) {
+                std::fprintf(stderr, "mutated: damaged tables are read only by a developer build\n");
+                return false;
+            }
+            // The language that a new install's launch takes: the one the options name, else the device's.
+            const std::string& code = session_.GetApp().Options().language;
+            const LangType language = LangU::LangTypeOfCode(code).value_or(LangU::GetDeviceLangType());
+            languageAddress_ = LangMgr::AddressOf(language);
+        }
+        if (kind_.place == Place::Online) {
+            server_ = std::make_unique<AnswerServer>();
+            if (!server_->Running()) {
+                std::fprintf(stderr, "mutated: no server could be started on loopback\n");
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Empties the data folder but for the rasterised pictures, so that each input meets a new install; for the cloud
     // kinds, the install of the first launch is put back, its device save and its cloud store.
     void ClearData() {
@@ -182,6 +276,10 @@ private:
         for (const auto& entry : fs::directory_iterator(data_, ignored)) {
             const std::string name = entry.path().filename().string();
             if (name != "cache" && name != kPlayerFolder) fs::remove_all(entry.path(), ignored);
+        }
+        if (!tables_.empty()) {
+            fs::remove_all(tables_, ignored);
+            fs::create_directories(tables_, ignored);
         }
         if (!kind_.cloud || account_.empty()) return;
         for (const auto& entry : fs::directory_iterator(data_ / kPlayerFolder, ignored))
@@ -248,13 +346,65 @@ private:
         }
     }
 
-    bool PutInPlace(const fs::path& input, std::string& error) {
+    // False, with the reason, when the input could not be put in place; unplaced, when it names no place the game
+    // reads (a table of no name the game has).
+    bool PutInPlace(const fs::path& input, std::string& error, bool& unplaced) {
         const std::string text = ReadFile(input);
-        if (kind_.name == std::string("save")) return PutSaveEntries(text, error);
-        if (!kind_.cloud) return true;
-        const std::string body = kind_.name == std::string("support") ? WithCommand(text) : text;
-        return CloudFile(data_ / "cloud.db").Write(collection_, account_, body) ||
-               (error = "cannot write the cloud store", false);
+        inputSources_.clear();
+        switch (kind_.place) {
+            case Place::Level:
+                return true;
+            case Place::Save:
+                return PutSaveEntries(text, error);
+            case Place::Cloud:
+            case Place::Support: {
+                const std::string body = kind_.place == Place::Support ? WithCommand(text) : text;
+                return CloudFile(data_ / "cloud.db").Write(collection_, account_, body) ||
+                       (error = "cannot write the cloud store", false);
+            }
+            case Place::Table:
+                return PutTable(text, error, unplaced);
+            case Place::Language:
+                return WriteWhole(tables_ / (languageAddress_ + ".bytes"), text, error);
+            case Place::Online:
+                server_->Answer(text);
+                return WriteWhole(data_ / "settings.json", ServerSettings(), error);
+        }
+        return true;
+    }
+
+    static bool WriteWhole(const fs::path& path, const std::string& bytes, std::string& error) {
+        std::error_code ignored;
+        fs::create_directories(path.parent_path(), ignored);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        return out.good() || (error = "cannot write " + path.string(), false);
+    }
+
+    // Every server the game can be given, at the loopback server.
+    std::string ServerSettings() const {
+        Json settings = Json::Object();
+        for (const char* name : {"timeServer", "onlineConfigServer", "cdnRelease", "cdnReleaseBackup", "cdnDev"})
+            settings.Set(name, Json(server_->Url()));
+        return settings.Dump();
+    }
+
+    // A table's input names the table on its first line (its file's name in the shipped tables, as "Item") and
+    // holds the file's bytes after it: they are read in place of the shipped file. A name of no shipped table puts
+    // nothing in place.
+    bool PutTable(const std::string& text, std::string& error, bool& unplaced) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string name = text.substr(0, end);
+        const std::string bytes = end < text.size() ? text.substr(end + 1) : std::string();
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(shippedTables_, ignored)) {
+            if (entry.path().stem().string() != name) continue;
+            inputSources_ = {name + "Excel", "Design table " + name};
+            return WriteWhole(tables_ / "tables" / entry.path().filename(), bytes, error);
+        }
+        unplaced = true;
+        return true;
     }
 
     // The save's entries go into the device store at its path, as the game left them there: a line each, "t KEY=TEXT",
@@ -288,8 +438,11 @@ private:
         ClearData();
         std::string error;
         try {
-            if (!PutInPlace(input, error) || !Launch(error)) return {"stuck", error};
-            const bool played = kind_.name != std::string("level") || PlayLevelFile(input, error);
+            bool unplaced = false;
+            if (!PutInPlace(input, error, unplaced)) return {"stuck", error};
+            if (unplaced) return {"unplaced", ""};
+            if (!Launch(error)) return {"stuck", error};
+            const bool played = kind_.place != Place::Level || PlayLevelFile(input, error);
             if (kind_.cloud && PlayerData::Instance().AccountId() != account_)
                 return {"missed", "the launch took another account: " + PlayerData::Instance().AccountId()};
             // The game closes as a player closing it in the middle would: what that logs is this input's too.
@@ -312,12 +465,12 @@ private:
 
     Outcome Classify(const fs::path& input, const std::vector<std::string>& errors) const {
         if (errors.empty()) return {"clean", ""};
+        std::vector<std::string> sources = kind_.sources;
+        sources.insert(sources.end(), inputSources_.begin(), inputSources_.end());
+        if (kind_.place == Place::Level) sources.push_back(input.string());
         for (const std::string& error : errors) {
-            const bool named = kind_.sources.empty()
-                                   ? error.find(input.string()) != std::string::npos
-                                   : std::any_of(kind_.sources.begin(), kind_.sources.end(), [&](const auto& word) {
-                                         return error.find(word) != std::string::npos;
-                                     });
+            const bool named = std::any_of(sources.begin(), sources.end(),
+                                           [&](const auto& word) { return error.find(word) != std::string::npos; });
             if (!named) return {"unnamed", error};
         }
         return {"named", errors.front()};
@@ -325,7 +478,7 @@ private:
 
     void Count(const fs::path& input, const Outcome& outcome) {
         ++counts_[outcome.name];
-        if (outcome.name == "clean") return;
+        if (outcome.name == "clean" || outcome.name == "unplaced") return;
         const bool fault = outcome.name != "named";
         if (fault) ++faults_;
         Json line = Json::Object();
@@ -346,7 +499,11 @@ private:
 
 }  // namespace
 
-const char* MutatedKinds() { return "level, save, cloud or support"; }
+const char* MutatedKinds() { return "level, save, cloud, support, table, language or online"; }
+
+void PrepareMutated(const MutatedPlan& plan, AppOptions& options) {
+    if (plan.kind == "table" || plan.kind == "language") options.tablesDir = options.dataDir / "mutated-tables";
+}
 
 int RunMutated(DriveSession& session, const MutatedPlan& plan) {
     const Kind* kind = FindKind(plan.kind);

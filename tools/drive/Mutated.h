@@ -14,7 +14,9 @@ namespace vr {
 struct MutatedPlan {
     // level: a level file, played with the bot; save: entries of the device's save ("t KEY=TEXT", "i KEY=N",
     // "f KEY=X" a line), loaded at launch; cloud: the account's cloud document, read at launch; support: a support
-    // command queued in that document.
+    // command queued in that document; table: a design table's name on the first line and its file after it, read in
+    // place of the shipped one (a developer build only); language: the language table of the language played;
+    // online: the answer of the time server, the online configuration and the module downloads, from loopback.
     std::string kind;
     std::filesystem::path folder;
     // Bot moves made in a level, and game seconds played after a launch.
@@ -24,6 +26,10 @@ struct MutatedPlan {
 
 // The kinds `mutated` knows, for its help.
 const char* MutatedKinds();
+
+// What the game's options need for the plan's kind before the session starts: the folder of tables that the table
+// kinds fill, inside the data folder.
+void PrepareMutated(const MutatedPlan& plan, AppOptions& options);
 
 // Prints a JSON line per input that was not clean (`input`, `outcome`, `error`) and a summary line of counts; returns 1
 // when any input was a fault.
