@@ -1,6 +1,7 @@
 // The gallery pictures what the start window opens as the start window opens it: a booster's purchase window as the
 // booster opens it when the player has none left (the start window gives way to it), and the winning streak's help
 // over the start window as its question mark opens it, which is also where a player meets one stage of the streak.
+// A booster's slot is pictured in the start window that holds it.
 #include "app/ConfigMgr.h"
 #include "board/level/LevelConfig.h"
 #include "engine/base/DriveRegistry.h"
@@ -18,6 +19,7 @@ constexpr int32_t kShownLevel = 1;
 // The start window's bomb, bought with coins.
 constexpr int32_t kShownBooster = 22;
 constexpr std::string_view kStreakStage = "Prefabs/UI/CommonUI/GameStartAlert/WinningStreakStage";
+constexpr std::string_view kBoosterSlot = "Prefabs/UI/CommonUI/GameStartAlert/GameStartItem";
 // The level's record has loaded and the window has popped in.
 constexpr double kOpened = 1.5;
 
@@ -35,12 +37,13 @@ void OpenBuyWindow(const std::shared_ptr<LevelConfig>& level) {
 std::optional<double> Open(const std::string& address) {
     const bool buy = address == ItemBuyAlert::kPath;
     const bool streak = address == WinningStreakAlert::kPath || address == kStreakStage;
-    if (!buy && !streak) return std::nullopt;
-    ConfigMgr::Instance().GetLevelConfig(kShownLevel, [buy](const std::shared_ptr<LevelConfig>& level) {
+    const bool slot = address == kBoosterSlot;
+    if (!buy && !streak && !slot) return std::nullopt;
+    ConfigMgr::Instance().GetLevelConfig(kShownLevel, [buy, streak](const std::shared_ptr<LevelConfig>& level) {
         if (!level) return;
         if (buy) return OpenBuyWindow(level);
         GameStartAlert::Open(level, false);
-        WinningStreakAlert::Open(level);
+        if (streak) WinningStreakAlert::Open(level);
     });
     return kOpened;
 }
