@@ -50,14 +50,22 @@ double SettledAfter(const std::string& address) {
     return kWindowSettled;
 }
 
-// The words that the openers of code-filled windows give them; the other windows fill themselves.
+// The words that the openers of code-filled windows give them, from the game's texts in the language shown: the
+// message dialog as a save that cannot be kept opens it, the two-button view with the daily gifts' title and line.
+// The other windows fill themselves.
+constexpr const char* kSaveProblemTitle = "2003040";
+constexpr const char* kSaveProblemText = "2003043";
+constexpr const char* kDailyGiftsTitle = "2107010";
+constexpr const char* kDailyGiftsText = "2107013";
+
 void FillAsOpened(BaseAlert& alert) {
     if (alert.Kind().IsA(DisconnectAlert::StaticKind())) {
         static_cast<DisconnectAlert&>(alert).SetData("");
     } else if (alert.Kind().IsA(CommonAlert::StaticKind())) {
-        static_cast<CommonAlert&>(alert).SetData("Your new outfit is saved in the wardrobe.");
+        static_cast<CommonAlert&>(alert).SetData(TextU::GetText(kSaveProblemText), TextU::GetText(kSaveProblemTitle));
     } else if (alert.Kind().IsA(CommonView::StaticKind())) {
-        static_cast<CommonView&>(alert).SetData("Daily Gift", "Come back tomorrow for another gift!", true, true);
+        static_cast<CommonView&>(alert).SetData(TextU::GetText(kDailyGiftsTitle), TextU::GetText(kDailyGiftsText), true,
+                                                true);
     } else if (alert.Kind().IsA(HGGuideLayerAlert::StaticKind())) {
         // The help game hands the layer the button it guides; a stand-in sits where a booster button would.
         auto& layer = static_cast<HGGuideLayerAlert&>(alert);
