@@ -18,6 +18,9 @@ struct TextU {
     static std::string GetLanguageShow(std::string_view txt, std::string_view appendStr = {});
     // The formatting alone, for texts that come from elsewhere.
     static std::string Format(std::string_view pattern, const std::vector<std::string>& params);
+    // The text with its first letter a capital, for a name that also stands inside sentences ("your super colour
+    // ball") shown as a heading. Latin letters, with their accents, and Cyrillic ones; other scripts have no case.
+    static std::string CapitalFirst(std::string text);
 };
 
 }  // namespace vr

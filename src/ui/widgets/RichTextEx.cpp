@@ -10,6 +10,8 @@
 #include "engine/widgets/RectTransform.h"
 #include "ui/widgets/TextEx.h"
 
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 namespace vr {
@@ -68,7 +70,10 @@ void RichTextEx::RefreshText() {
 
 void RichTextEx::ShowIdText() {
     if (textId.empty()) return;
-    if (Label* label = TextRenderer()) label->SetText(TextU::GetText(textId));
+    if (Label* label = TextRenderer()) {
+        std::string text = TextU::GetText(textId);
+        label->SetText(capitalFirst ? TextU::CapitalFirst(std::move(text)) : std::move(text));
+    }
 }
 
 void RichTextEx::OnChangeLanguage() {

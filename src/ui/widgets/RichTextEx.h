@@ -27,7 +27,10 @@ public:
     TextColorType textColorType = TextColorType::None;
     TextOutlineType outlineType2 = TextOutlineType::None;
     RichOutlineType_Old outlineTypeOld = RichOutlineType_Old::None;
-    VR_FIELDS(textId, fontUpdate, textColorType, outlineType2, outlineTypeOld)
+    // A heading shows its text id's text with a capital first letter: the one-reward window's title is a name that
+    // the leave-level tip also says inside a sentence.
+    bool capitalFirst = false;
+    VR_FIELDS(textId, fontUpdate, textColorType, outlineType2, outlineTypeOld, capitalFirst)
 
 public:
     LangType language = LangType::None;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace vr {
 namespace {
 
@@ -192,4 +195,25 @@ TEST(TextU, LineBreaksPlaceholdersAndMissingIds) {
 }
 
 }  // namespace
+// A heading takes a capital first letter in every script of ours that has case, and no other letter changes.
+TEST(TextU, AHeadingStartsWithACapitalInTheScriptsWithCase) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"your super colour ball", "Your super colour ball"},
+        {"deine Super-Farbkugel", "Deine Super-Farbkugel"},
+        {"étoile", "Étoile"},
+        {"ćma", "Ćma"},
+        {"łódź", "Łódź"},
+        {"żółw", "Żółw"},
+        {"суперцветной шар", "Суперцветной шар"},
+        {"ёлка", "Ёлка"},
+        {"ước mơ", "Ước mơ"},
+        {"ấm", "Ấm"},
+        {"Already", "Already"},
+        {"ซูเปอร์บอลสี", "ซูเปอร์บอลสี"},
+        {"超级彩球", "超级彩球"},
+        {"", ""},
+    };
+    for (const auto& [text, heading] : cases) EXPECT_EQ(TextU::CapitalFirst(text), heading) << text;
+}
+
 }  // namespace vr
