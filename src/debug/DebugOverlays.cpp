@@ -35,6 +35,9 @@ VR_REGISTER_COMPONENT(DebugLog)
 namespace {
 
 constexpr int kCells = 99;
+// The busy cells' gap in the top bar holds a few numbers: while a blast keeps most of the board busy the list names
+// the first few cells and counts the rest, where the whole board's numbers ran down over the goals.
+constexpr int kBusyListed = 4;
 
 struct FirstFps {
     Ref<FPSMgr> instance;
@@ -84,8 +87,17 @@ void FPSMgr::OnDisable() {
 }
 
 void FPSMgr::Start() {
-    if (!DebugMgr::IsReleaseMode()) return;
-    if (Canvas* shown = canvas.Get()) shown->GetNode().SetActive(false);
+    if (DebugMgr::IsReleaseMode()) {
+        if (Canvas* shown = canvas.Get()) shown->GetNode().SetActive(false);
+        return;
+    }
+    // Below the notch, as the stuck cells are.
+    const float notch = static_cast<float>(ScreenU::GetNotchHeight());
+    for (const Ref<Label>* text : {&fpsText, &text1, &text2, &text3})
+        if (Label* label = text->Get()) {
+            Node& node = label->GetNode();
+            node.SetLocalPosition(node.LocalPosition() - glm::vec3(0, notch, 0));
+        }
 }
 
 std::string FPSMgr::FpsText(float fps, bool inLevel) {
@@ -155,9 +167,10 @@ std::pair<std::string, std::string> DebugElementLockInfoMgr::StuckAndBusyCells()
     }
     const float now = TimeU::GameSeconds();
     std::string stuck, busy;
+    int busyCount = 0;
     for (int cell = 0; cell < kCells; ++cell) {
         const int tileIndex = TileU::GetIndex(cell);
-        if (logic->DebugIsTileRepairing(tileIndex)) busy += fmt::format("{} ", tileIndex);
+        if (logic->DebugIsTileRepairing(tileIndex) && ++busyCount <= kBusyListed) busy += fmt::format("{} ", tileIndex);
         const Tile* tile = TileMgr::GetTile(tileIndex);
         const ElementSprite* piece = tile ? tile->elementSprite.Get() : nullptr;
         if (!piece || piece->LockCount() <= 0) {
@@ -169,6 +182,7 @@ std::pair<std::string, std::string> DebugElementLockInfoMgr::StuckAndBusyCells()
             watch = {piece->Id(), piece->LockCount(), now};
         if (now - watch.since > kStuckSeconds) stuck += fmt::format("{} ", tileIndex);
     }
+    if (busyCount > kBusyListed) busy += fmt::format("+{}", busyCount - kBusyListed);
     return {stuck, busy};
 }
 

@@ -59,7 +59,8 @@ public:
 public:
     float leftTime = 0;
 
-    // The two lists of tile indices, each followed by a blank, for the board as it stands.
+    // The two lists of tile indices, each followed by a blank, for the board as it stands; past its first few, the
+    // busy list counts the rest ("+58").
     static std::pair<std::string, std::string> StuckAndBusyCells();
 
 protected:

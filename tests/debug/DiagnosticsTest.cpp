@@ -1,8 +1,12 @@
+#include "core/AddressU.h"
 #include "core/ElementTypes.h"
+#include "core/ScreenU.h"
 #include "debug/DebugAssetPrinter.h"
 #include "debug/DebugOverlays.h"
 #include "debug/LevelScreenshot.h"
 #include "debug/RealDeviceLogMgr.h"
+#include "engine/Engine.h"
+#include "engine/assets/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -148,6 +152,33 @@ TEST(FPSMgrTest, ShowsTheRateRoundedHalfToEvenWithTwoDigitsInALevel) {
     for (const Case& c : {Case{59.5f, false, "60"}, Case{58.5f, false, "58"}, Case{59.4f, false, "59"},
                           Case{9, true, "09"}, Case{9, false, "9"}, Case{120.2f, true, "120"}})
         EXPECT_EQ(FPSMgr::FpsText(c.fps, c.inLevel), c.shown) << c.fps;
+}
+
+// The frame rate's line and the stuck cells' lists stand under a phone's notch, each as far down as the notch is tall.
+TEST(FPSMgrTest, TheDeveloperLinesStandUnderTheNotch) {
+    const auto topsOf = [](test::TestApp& app) {
+        std::vector<float> tops;
+        for (const char* path :
+             {"Prefabs/UI/MainScene/Debug/FPSDisplay", "Prefabs/UI/MainScene/Debug/ElementLockInfo"}) {
+            Node* shown = AddressU::GetTemplates().InstantiateNow(path, &app.GetEngine().GetWorld().SceneRoot());
+            EXPECT_NE(shown, nullptr) << path;
+            if (!shown) continue;
+            app.Frames(2);
+            for (const char* line : {"Canvas_FPS/Fps", "Canvas_LockInfo/Stuck", "Canvas_LockInfo/Busy"})
+                if (const Node* label = shown->Find(line)) tops.push_back(label->LocalPosition().y);
+        }
+        return tops;
+    };
+    test::TestApp plain({1080, 2400});
+    const std::vector<float> unnotched = topsOf(plain);
+    test::TestApp notched({1080, 2400});
+    notched.GetEngine().SetSafeArea(glm::ivec4(0, 0, 1080, 2300));
+    const std::vector<float> under = topsOf(notched);
+    ASSERT_EQ(unnotched.size(), 3U);
+    ASSERT_EQ(under.size(), 3U);
+    const auto notch = static_cast<float>(ScreenU::GetNotchHeight());
+    EXPECT_GT(notch, 0);
+    for (size_t i = 0; i < under.size(); ++i) EXPECT_FLOAT_EQ(under[i], unnotched[i] - notch) << i;
 }
 
 TEST(ChangeElementToolTest, TheFirstHeldKeyOfItsOrderChoosesThePiece) {
