@@ -22,7 +22,9 @@ not play, at the plays and wins they stood on; plays of `--more` add to such a r
 as a row tells only what its seeds won at the moves it gives. With `--keep-in-band`, `--set` leaves alone a level that already wins within its band at the moves its file holds, so
 that a new soak retunes only the levels it finds outside.
 
-A plain soak (without `--moves`) can be reported too: its wins are then the plays themselves.
+A plain soak (without `--moves`) can be reported too: its wins are then the plays themselves. Soak on a developer
+driver: a release driver's new player may draw the second group of the level-layout test, and its line of a level
+with a second layout then mixes both layouts (`second_layout`), which is refused.
 """
 import argparse
 import json
@@ -78,6 +80,10 @@ def parse(paths):
                 level = (level, "")
             else:
                 continue
+            if line.get("second_layout"):
+                # A release driver's players draw their layout group: some of the plays were of the other layout.
+                sys.exit(f"{path}: the soak of level {line['level']} played its second layout on "
+                         f"{line['second_layout']} of {line['plays']} seeds; soak it on a developer driver")
             if "won_in" in line:
                 line["key"] = level
                 yield line
