@@ -1,16 +1,26 @@
 // The gallery pictures the settings' windows that their openers fill with what those openers hand them: a sign-in
 // with the first provider that went through, a save written to the account's document, the choice between the device's
 // save and the account's when a sign-in finds one further on (a cloud document of a player at level 57, synced two
-// days ago), and the first warning of the account's deletion, as the settings' delete button opens it. Each opens over
-// its own dim, as it does over the dim the family's window before it leaves.
+// days ago), and the first warning of the account's deletion, as the settings' delete button opens it. The account
+// window and the sign-out question, which only a signed-in player reaches, open for a player signed in with Google,
+// and the player's own provider comes back after them. Each opens over its own dim, as it does over the dim the
+// family's window before it leaves.
+#include "app/player/PlayerData.h"
+#include "core/CoreState.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
+#include "engine/scene/Object.h"
+#include "services/SocialU.h"
 #include "services/setting/DeleteAccountAlert.h"
 #include "services/setting/SocialLoginResult.h"
 #include "services/setting/SocialLoginSelectAlert.h"
 #include "services/setting/SocilaLogoutAlert.h"
 #include "ui/AlertMgr.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace vr {
 namespace {
@@ -29,9 +39,26 @@ Json CloudSave() {
     return save;
 }
 
+// The provider the player had before a window of a signed-in player was pictured; empty when none was changed.
+struct ProviderWatch : Object {
+    std::optional<std::string> before;
+};
+
+std::optional<std::string>& ProviderBefore() { return CoreState::Current().Store<ProviderWatch>().before; }
+
+// A Google sign-in's provider id, as a sign-in stores it.
+constexpr std::string_view kShownUser = "gallery";
+
 std::optional<double> Open(const std::string& address) {
     AlertMgr* mgr = AlertMgr::Instance();
     if (!mgr) return std::nullopt;
+    if (address == SocilaLogoutAlert::kPath || address == SocialLogoutConfirmAlert::kPath) {
+        PlayerData& player = PlayerData::Instance();
+        ProviderBefore() = player.SocialTypeId();
+        player.SetSocialTypeId(SocialU::GetSocialTypeId(SocialType::Google, kShownUser));
+        mgr->ShowAlert(address);
+        return kShown;
+    }
     if (address == SocialLoginResult::kPath) {
         mgr->ShowAlert(address, OpenedAs<SocialLoginResult>(
                                     [](SocialLoginResult& result) { result.SetData(SocialType::Google, true); }));
@@ -58,6 +85,10 @@ std::optional<double> Open(const std::string& address) {
 // Closed from outside: their own ways out lead back to the settings or on to the next warning.
 void Close() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    if (std::optional<std::string>& before = ProviderBefore()) {
+        PlayerData::Instance().SetSocialTypeId(*before);
+        before.reset();
+    }
 }
 
 [[maybe_unused]] const bool registered = [] {
