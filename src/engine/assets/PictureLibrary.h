@@ -29,7 +29,9 @@ public:
         std::filesystem::path cache;          // where rasterised pictures are kept; empty keeps none
         float scale = 1;                      // screen pixels per design pixel
         std::string palette = "art/Palette";  // the picture whose swatches name the colours aliases may use
-        Atlas::Options atlas;
+        // A backdrop or a full-width panel (a tenth of a page or more) that no page has room for takes a page of its
+        // own: a whole page opened for it would hold 16 MB, on each side of the upload, for a picture of 2 to 7.
+        Atlas::Options atlas{.ownPageFrom = int64_t{Atlas::kPageSize} * Atlas::kPageSize / 10};
         // How much the atlas pages may hold before ReleaseOverBudget lets them go: two full pages and a screen's
         // background or so.
         int64_t budgetBytes = int64_t{64} << 20;

@@ -53,7 +53,9 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
     auto& page = pages_.emplace_back();
     page.changes = PageChanges(lastRevision_);
     const int index = static_cast<int>(pages_.size()) - 1;
-    if (cellW > size || cellH > size) {
+    const bool ownPage =
+        cellW > size || cellH > size || (options_.ownPageFrom > 0 && int64_t{cellW} * cellH >= options_.ownPageFrom);
+    if (ownPage) {
         page.bitmap = Bitmap(cellW, cellH);
         page.size = {cellW, cellH};
         packers_.push_back(nullptr);

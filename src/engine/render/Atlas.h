@@ -34,10 +34,15 @@ struct AtlasPlacement {
 
 class Atlas {
 public:
+    static constexpr int kPageSize = 2048;
+
     struct Options {
-        int pageSize = 2048;
+        int pageSize = kPageSize;
         int extrude = 1;  // edge pixels repeated around each picture
         int padding = 1;  // transparent pixels between the extruded borders of two pictures
+        // A picture of at least this many pixels that finds no room on a page gets a page of its own, sized to it,
+        // rather than open a whole page for itself; 0 opens a whole page for any picture that fits one.
+        int64_t ownPageFrom = 0;
     };
 
     Atlas();
@@ -49,7 +54,8 @@ public:
     // Copies the picture into the newest page if it has room, else into the first page with room, opening a new
     // page when none has. Pictures come in the order screens first show them, so a screen's new pictures keep to
     // the newest page and draw in few batches, where filling the gaps that earlier screens left on every older page
-    // would scatter them. A picture larger than a page gets a page of its own, sized to fit.
+    // would scatter them. A picture larger than a page gets a page of its own, sized to fit, and so does one of
+    // `ownPageFrom` pixels or more that no page has room for.
     AtlasPlacement Add(const Bitmap& picture);
     // Forgets every picture and page (a change of scale repacks everything).
     void Clear();

@@ -382,6 +382,21 @@ TEST(Atlas, LaterPicturesKeepToTheNewestPage) {
     EXPECT_EQ(atlas.Pages().size(), 3u);
 }
 
+// A big picture that finds no room takes a page of its own, sized to it, and leaves the newest page to the pictures
+// after it; one that still fits the newest page goes there.
+TEST(Atlas, ABigPictureWithNoRoomTakesAPageSizedToIt) {
+    Atlas atlas({.pageSize = 128, .extrude = 1, .padding = 1, .ownPageFrom = 70 * 70});
+    EXPECT_EQ(atlas.Add(Bitmap(20, 20)).page, 0);
+    EXPECT_EQ(atlas.Add(Bitmap(70, 70)).page, 0) << "the newest page has room for it";
+    const AtlasPlacement big = atlas.Add(Bitmap(100, 90));
+    ASSERT_EQ(big.page, 1);
+    EXPECT_EQ(atlas.Pages()[1].size, glm::ivec2(100 + 3, 90 + 3)) << "its cell: extrusion on each side, then padding";
+    EXPECT_EQ(atlas.Add(Bitmap(30, 30)).page, 0) << "the newest page is still the one the next pictures go to";
+    EXPECT_TRUE(atlas.IsNewest(0));
+    EXPECT_EQ(atlas.Add(Bitmap(64, 64)).page, 2) << "below the mark, a picture with no room opens a whole page";
+    EXPECT_EQ(atlas.Pages()[2].size, glm::ivec2(128, 128));
+}
+
 TEST(Atlas, PacksWithoutOverlapKeepingPaddingAndExtrusion) {
     Atlas atlas({.pageSize = 128, .extrude = 2, .padding = 3});
     std::mt19937 random(7);
