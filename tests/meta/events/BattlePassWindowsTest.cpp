@@ -7,6 +7,7 @@
 #include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
 #include "core/NameAlert.h"
+#include "engine/widgets/UiScreen.h"
 #include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassBoundsAlert.h"
 #include "meta/events/BattlePassBuyRewardsAlert.h"
@@ -25,6 +26,8 @@
 #include "ui/widgets/RichTextEx.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "support/DesignTables.h"
 #include "support/TestApp.h"
@@ -185,6 +188,37 @@ TEST(BattlePassWindowsTest, TheTicketsPerksTakeTheBackKeyOnlyOnceShown) {
     app.Seconds(5);
     perks.OnEscape();
     EXPECT_TRUE(perks.isPickReward);
+}
+
+// On a 4:3 tablet the perks shrink into the band under the counters, their banner's top 280 under the screen's top;
+// on a phone they keep their size and place.
+TEST(BattlePassWindowsTest, TheTicketsPerksStandUnderTheCountersOnATablet) {
+    const auto contentOf = [](test::TestApp& app) {
+        test::LoadDesignTables(app);
+        AlertMgr& mgr = *AlertMgr::Instance();
+        const std::string path = NameAlert::Alert_BattlePassBuyRewards();
+        mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None,
+                      OpenedAs<BattlePassBuyRewardsAlert>(
+                          [](BattlePassBuyRewardsAlert& perks) { perks.InitUI(nullptr, true, true); }),
+                      BattlePassBuyRewardsAlert::PreLoad());
+        EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassBuyRewardsAlert>(path) != nullptr; }));
+        app.Frames(2);
+        const BattlePassBuyRewardsAlert* perks = mgr.GetAlert<BattlePassBuyRewardsAlert>(path);
+        const Node* content = perks && perks->root ? &perks->root->GetNode() : nullptr;
+        return content ? std::pair(content->LocalScale().y, content->LocalPosition().y) : std::pair(0.0f, 0.0f);
+    };
+    constexpr float kBannerTop = 680;
+    {
+        test::TestApp tablet({1536, 2048});
+        const auto [scale, y] = contentOf(tablet);
+        EXPECT_GT(scale, 0.7f);
+        EXPECT_LT(scale, 1.0f);
+        EXPECT_LE(y + scale * kBannerTop, static_cast<float>(UiScreen::DesignHeight()) / 2 - 280 + 1e-3f);
+    }
+    test::TestApp phone({1080, 1920});
+    const auto [scale, y] = contentOf(phone);
+    EXPECT_EQ(scale, 1.0f);
+    EXPECT_EQ(y, 0.0f);
 }
 
 // Without the ticket a reached row's paid button offers it, on the ticket's own row as on every other.
