@@ -137,6 +137,17 @@ std::vector<ByteRange> LineBreaker::UnbreakableRanges(std::string_view text, std
     return {};
 }
 
+std::string_view LineBreaker::LanguageOfText(std::string_view text, std::string_view fontLanguage) {
+    if (AvoidsLoneLastCharacter(fontLanguage)) return fontLanguage;
+    bool han = false;
+    for (const Character& ch : Characters(text)) {
+        if (IsKana(ch.c)) return "ja";
+        if (ScriptOf(ch.c) == USCRIPT_HANGUL) return "ko";
+        han = han || IsHan(ch.c);
+    }
+    return han ? "zh" : fontLanguage;
+}
+
 bool LineBreaker::AvoidsLoneLastCharacter(std::string_view language) {
     return HasPrefix(language, "zh") || HasPrefix(language, "ja") || HasPrefix(language, "ko");
 }

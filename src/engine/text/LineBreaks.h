@@ -5,6 +5,7 @@
 //   finds them), never parted between two kanji or before a hiragana that follows a kana or kanji.
 // - Korean breaks between words only, at spaces.
 // - Chinese, Japanese and Korean paragraphs do not end on a line of one character where that can be helped.
+// A text in one of those scripts takes its language's rules whatever font its label names.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,10 @@ public:
     // Whether the language is written in Chinese characters or Hangul, whose paragraphs should not end on a line of
     // a single character.
     static bool AvoidsLoneLastCharacter(std::string_view language);
+    // The language whose rules break the lines of `text`: the font's, unless that is another one's and the text is
+    // written in kana ("ja"), Hangul ("ko") or Chinese characters alone ("zh"), as a label left in the Latin font
+    // shows a text that the game set in the player's language.
+    static std::string_view LanguageOfText(std::string_view text, std::string_view fontLanguage);
     // The characters of a line that count for that rule: punctuation and spaces beside a single character still
     // leave it alone.
     static int32_t CharactersThatCount(std::string_view line);

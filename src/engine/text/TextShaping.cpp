@@ -148,7 +148,8 @@ GObjectPtr<PangoLayout> TextEngine::Pango::Shape(const RichText& rich, const Tex
     FontEntry base = fonts.Resolve(style.font);
     CheckFamilies(base.families);
     if (!Wraps(style)) return ShapeOnce(rich, style, tagScale, base, fonts, {});
-    std::vector<ByteRange> keep = breaker_.UnbreakableRanges(rich.text, base.language);
+    const std::string_view language = LineBreaker::LanguageOfText(rich.text, base.language);
+    std::vector<ByteRange> keep = breaker_.UnbreakableRanges(rich.text, language);
     GObjectPtr<PangoLayout> layout = ShapeOnce(rich, style, tagScale, base, fonts, keep);
     // A phrase longer than the whole line breaks anywhere rather than leave the box.
     for (int pass = 0; pass < kWideLinePasses && LetWideLinesBreak(layout.get(), style.maxWidth, keep); ++pass)
@@ -157,7 +158,7 @@ GObjectPtr<PangoLayout> TextEngine::Pango::Shape(const RichText& rich, const Tex
         keep.clear();
         layout = ShapeOnce(rich, style, tagScale, base, fonts, keep);
     }
-    if (!LineBreaker::AvoidsLoneLastCharacter(base.language)) return layout;
+    if (!LineBreaker::AvoidsLoneLastCharacter(language)) return layout;
     for (int pass = 0; pass < kLoneLinePasses; ++pass) {
         std::vector<ByteRange> lone = LoneLastLines(layout.get(), rich.text);
         if (lone.empty()) break;

@@ -98,5 +98,34 @@ TEST(LineBreaker, AChineseParagraphDoesNotEndOnOneCharacter) {
     EXPECT_EQ(twoParagraphs->LineCount(), 2);
 }
 
+// A label left in the Latin font that shows a Japanese or Korean text still breaks it by that language's rules: the
+// sign-out question split "サインアウト" and the Korean "언제든" across lines.
+TEST(LineBreaker, AJapaneseOrKoreanTextInTheLatinFontKeepsItsWordsWhole) {
+    EXPECT_EQ(LineBreaker::LanguageOfText("サインアウトします。", "en"), "ja");
+    EXPECT_EQ(LineBreaker::LanguageOfText("언제든 다시", "en"), "ko");
+    EXPECT_EQ(LineBreaker::LanguageOfText("交换两个炸弹", "en"), "zh");
+    EXPECT_EQ(LineBreaker::LanguageOfText("swap two bombs", "en"), "en");
+    EXPECT_EQ(LineBreaker::LanguageOfText("交换两个炸弹", "ja"), "ja") << "a CJK font keeps its own language";
+
+    TextEngine engine;
+    const std::string korean =
+        "진행 상황은 이 기기에 새 저장 데이터로 남아요. 언제든 다시 로그인하면 예전 데이터를 찾을 수 있어요.";
+    const std::string japanese = "この端末はGoogleアカウントからサインアウトします。";
+    const char* partsOfWords[] = {"インアウト", "ンアウト", "アウト", "ウト", "カウント", "ウント", "ント", "ト"};
+    for (float width = 300.0f; width <= 700.0f; width += 20.0f) {
+        for (std::string line : LineTexts(*engine.Layout(korean, Wrapped("EN", width)))) {
+            while (!line.empty() && line.front() == ' ') line.erase(line.begin());
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            const bool startsAWord = korean.starts_with(line) || korean.find(" " + line) != std::string::npos;
+            const bool endsAWord = korean.ends_with(line) || korean.find(line + " ") != std::string::npos;
+            EXPECT_TRUE(startsAWord && endsAWord) << width << ": " << line;
+        }
+    }
+    // Wide enough for its longest phrase, "Googleアカウントから".
+    for (float width = 440.0f; width <= 800.0f; width += 20.0f)
+        for (const std::string& line : LineTexts(*engine.Layout(japanese, Wrapped("EN", width))))
+            for (const char* part : partsOfWords) EXPECT_FALSE(line.starts_with(part)) << width << ": " << line;
+}
+
 }  // namespace
 }  // namespace vr
