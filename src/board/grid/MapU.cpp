@@ -12,6 +12,8 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 
+#include <cmath>
+
 namespace vr {
 namespace {
 
@@ -25,6 +27,12 @@ glm::ivec2 MapSize() {
     if (!logic || !logic->levelConfig) return {0, 0};
     return {logic->levelConfig->mapRow, logic->levelConfig->mapCol};
 }
+
+// Board lengths that decide the play are kept to this grain, far finer than a frame of any motion and far coarser
+// than the rounding of world positions.
+constexpr float kBoardGrain = 1000.0f;
+
+float KeptToGrain(float v) { return std::round(v * kBoardGrain) / kBoardGrain; }
 
 bool UsesBoardScale() {
     if (ScreenU::IsPadDevice() || BoardFit::Share() < 1) return true;
@@ -49,11 +57,27 @@ glm::vec3 MapU::GetTilePosition_Local(int tileIndex) {
 }
 
 glm::vec3 MapU::FixTilePosition_LocalToWorld(glm::vec3 localPos) {
-    if (UsesBoardScale()) localPos *= ScreenU::GetPadMapScale();
+    localPos *= BoardScale();
     localPos.y += GetLevelMapBeautifulOffsetY();
     LevelLogic* logic = LevelLogic::Instance();
     if (logic && logic->isMapReady) localPos += LevelSceneMgr::emptyRowOrColOffset() * ScreenU::GetPadMapScale();
     return localPos;
+}
+
+float MapU::BoardScale() { return UsesBoardScale() ? ScreenU::GetPadMapScale() : 1.0f; }
+
+glm::vec3 MapU::ToBoardUnits(glm::vec3 worldOffset) { return worldOffset / BoardScale(); }
+
+glm::vec3 MapU::ToWorldUnits(glm::vec3 boardOffset) { return boardOffset * BoardScale(); }
+
+glm::vec3 MapU::BoardOffset(glm::vec3 worldFrom, glm::vec3 worldTo) {
+    const glm::vec3 d = ToBoardUnits(worldTo - worldFrom);
+    return {KeptToGrain(d.x), KeptToGrain(d.y), KeptToGrain(d.z)};
+}
+
+float MapU::BoardDistance(glm::vec3 worldFrom, glm::vec3 worldTo) {
+    const glm::vec3 d = BoardOffset(worldFrom, worldTo);
+    return KeptToGrain(std::sqrt(d.x * d.x + d.y * d.y));
 }
 
 glm::vec3 MapU::GetTilePosition(int tileIndex) {

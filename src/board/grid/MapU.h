@@ -17,6 +17,17 @@ struct MapU {
     static glm::vec3 GetTilePosition(int tileIndex);
     static glm::vec3 GetTilePosition(int row, int col);
     static float GetLevelMapBeautifulOffsetY();
+    // World units per board unit: the scale the board is drawn at on this screen. What decides the play (a time
+    // worked out from a distance, an order by nearness) measures in board units, so that every screen plays alike.
+    static float BoardScale();
+    // An offset in world units on the board, in board units, and back.
+    static glm::vec3 ToBoardUnits(glm::vec3 worldOffset);
+    static glm::vec3 ToWorldUnits(glm::vec3 boardOffset);
+    // The offset from one world position on the board to another, and the distance between them in the plane of
+    // the board, in board units kept to a thousandth: two that are alike on the board are exactly alike, whatever
+    // rounding the positions of a screen's own scale and place bring, so they order the same wherever it is shown.
+    static glm::vec3 BoardOffset(glm::vec3 worldFrom, glm::vec3 worldTo);
+    static float BoardDistance(glm::vec3 worldFrom, glm::vec3 worldTo);
 };
 
 }  // namespace vr

@@ -278,8 +278,11 @@ void TableCloth::Sweep(Node& bar) {
     const float s = ScreenU::GetPadMapScale();
     const float barY = std::max(start.y, end.y) + QMC::kTileSizeY * kBarLift;
     bar.SetWorldPosition(glm::vec3((start.x + end.x) / 2, barY, 0));
-    const float barTravel = QMC::kTileSizeY * static_cast<float>(cellsRow) * s;
-    const float maskTravel = (QMC::kTileSizeY * static_cast<float>(cellsRow) + kMaskOverrun) * s;
+    // The sweep's length in board units sets its time, which frees the cells: the same on every screen.
+    const float boardTravel = QMC::kTileSizeY * static_cast<float>(cellsRow);
+    const float boardMaskTravel = QMC::kTileSizeY * static_cast<float>(cellsRow) + kMaskOverrun;
+    const float barTravel = boardTravel * s;
+    const float maskTravel = boardMaskTravel * s;
 
     if (SpriteMask* mask = cellsMask.Get()) mask->SetEnabled(true);
     if (Node* cells = cellRootTrans.Get())
@@ -299,7 +302,7 @@ void TableCloth::Sweep(Node& bar) {
                  *height = travelled;
                  SetMaskHeight(fullMaskHeight_ - travelled * localTravel);
              },
-             1.0f, maskTravel / kSweepSpeed)
+             1.0f, boardMaskTravel / kSweepSpeed)
         .SetEase(Ease::InOutQuad)
         .SetTarget(*this);
     const float endY = barY - barTravel;
@@ -307,7 +310,7 @@ void TableCloth::Sweep(Node& bar) {
     const int leftColumn = std::min(TileU::GetCol(config->StartElementIndex), TileU::GetCol(config->EndElementIndex));
     const int row = TileU::GetRow(config->StartElementIndex);
     const int life = returnToPoolTimes;
-    tweens->Move(&bar, glm::vec3(bar.WorldPosition().x, endY, 0), barTravel / kSweepSpeed)
+    tweens->Move(&bar, glm::vec3(bar.WorldPosition().x, endY, 0), boardTravel / kSweepSpeed)
         .SetEase(Ease::InOutQuad)
         .OnComplete(*this, [this, life, endY, columns, leftColumn, row] {
             if (returnToPoolTimes != life) return;

@@ -272,10 +272,11 @@ void LineBooster::Nudge(int tileIndex) const {
         tweens->KillTweensOf(*node);
         const glm::vec3 home = MapU::GetTilePosition(index);
         Ref<Node> ref(*node);
-        tweens->Move(node, node->WorldPosition() + side.away * kNudge, 0.1f).OnComplete([ref, home] {
-            if (Node* n = ref.Get())
-                if (Tweens* t = AddressU::GetTweens()) t->Move(n, home, 0.2f);
-        });
+        tweens->Move(node, node->WorldPosition() + MapU::ToWorldUnits(side.away * kNudge), 0.1f)
+            .OnComplete([ref, home] {
+                if (Node* n = ref.Get())
+                    if (Tweens* t = AddressU::GetTweens()) t->Move(n, home, 0.2f);
+            });
     }
 }
 

@@ -243,7 +243,8 @@ struct Blast {
         const float ox = dc == 0 ? 0 : std::copysign(QMC::kTileSizeX / 4, static_cast<float>(ec - c0));
         const float oy = dr == 0 ? 0 : std::copysign(QMC::kTileSizeY / 4, static_cast<float>(r0 - er));
         Node* node = &e.GetNode();
-        tweens->Move(node, node->WorldPosition() + glm::vec3(ox, oy, 0), 0.13333334f).SetDelay(push.pushDelay);
+        tweens->Move(node, node->WorldPosition() + MapU::ToWorldUnits(glm::vec3(ox, oy, 0)), 0.13333334f)
+            .SetDelay(push.pushDelay);
         tweens->Scale(node, 1.05f, 1.0f / 30).SetDelay(push.pushDelay);
         Ref<Node> hide(*node);
         tweens->Scale(node, push.endScale, 0.05f).SetDelay(push.shrinkDelay).OnComplete([hide] {
@@ -277,18 +278,20 @@ struct Blast {
             Tweens* tweens = TweensNow();
             if (!p || !tweens || p->IsMoving() || p->isExchanging) return;
             // The piece may have fallen to another cell since the blast: it is nudged from, and comes back to, the
-            // cell it stands on now.
+            // cell it stands on now. The nudge is in board units: a special set off meanwhile leaves from the same
+            // place on the board on every screen.
             const glm::vec3 home = MapU::GetTilePosition(p->tileIndex);
-            const glm::vec3 d = home - position;
+            const glm::vec3 d = MapU::ToBoardUnits(home - position);
             const float length = glm::length(d);
             const glm::vec3 u = length <= 1e-5f ? glm::vec3(0) : d / length;
             const float scale = length == 0 ? 1 : length;
             Node* node = &p->GetNode();
             Ref<Node> ref(*node);
-            tweens->Move(node, node->WorldPosition() + 0.5f * u / scale, 0.1f).OnComplete([ref, home] {
-                if (Node* n = ref.Get())
-                    if (Tweens* t = TweensNow()) t->Move(n, home, 0.2f);
-            });
+            tweens->Move(node, node->WorldPosition() + MapU::ToWorldUnits(0.5f * u / scale), 0.1f)
+                .OnComplete([ref, home] {
+                    if (Node* n = ref.Get())
+                        if (Tweens* t = TweensNow()) t->Move(n, home, 0.2f);
+                });
         });
     }
 

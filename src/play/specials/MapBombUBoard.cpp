@@ -54,7 +54,9 @@ bool IsOpenGoal(const ElementSprite& piece) {
     return LevelTargetMgr::IsNeedCollect(piece.collectType, false) || LevelLogicU::IsNeedCollect(piece.collectType);
 }
 
-float Distance2D(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.y - b.y)); }
+// How far apart two world positions on the board are, in board units: rings as far from the blast land together on
+// every screen.
+float Distance2D(glm::vec3 a, glm::vec3 b) { return MapU::BoardDistance(b, a); }
 
 // One hit list entry taken out, if it is there.
 bool TakeOne(std::vector<Ref<ElementSprite>>& list, ElementSprite* element) {
@@ -188,12 +190,12 @@ void MapBombU::BombAll(int startX, int startY, glm::vec3 startPos, ElementSprite
             if (element->excel.AttackMove == 1 && IsA<FlexSprite>(element) && !tile->IsSCS() && tweens) {
                 // Thrown outward as the blast passes, a little less the further it stood.
                 SetAnimator(element, false);
-                const glm::vec3 v = at - startPos;
+                const glm::vec3 v = MapU::ToBoardUnits(at - startPos);
                 const float length = glm::length(v);
                 const glm::vec3 u = length <= 1e-5f ? glm::vec3(0) : v / length;
                 const float scale = length == 0 ? 1 : length;
                 Node* node = &element->GetNode();
-                tweens->Move(node, at + kPushDistance * u / scale, kPushTime)
+                tweens->Move(node, at + MapU::ToWorldUnits(kPushDistance * u / scale), kPushTime)
                     .SetDelay(std::max(0.0f, delay + kAllRingDelay));
             }
             AddEventToDic(rings, key, OnPiece(element, [cell, isCreateCarpet](LevelLogic& l, ElementSprite& p) {

@@ -345,7 +345,7 @@ void RowColAndJewelCombo::ShowAnimation(int cell) {
         tweens->KillTweensOf(*node);
         const glm::vec3 home = MapU::GetTilePosition(index);
         Ref<Node> ref(*node);
-        tweens->Move(node, home + side.towards * 0.1f, 0.1f).OnComplete([ref, home] {
+        tweens->Move(node, home + MapU::ToWorldUnits(side.towards * 0.1f), 0.1f).OnComplete([ref, home] {
             Engine* e = CoreState::Current().GetEngine();
             if (Node* n = ref.Get(); n && e)
                 if (Tweens* t = Tweens::Of(e->GetWorld())) t->Move(n, home, 0.2f);

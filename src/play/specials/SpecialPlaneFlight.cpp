@@ -51,13 +51,13 @@ constexpr int kFlyOrder = 5400;
 constexpr float kVolleyGap = 0.1f;
 constexpr float kArrivalDropHold = 0.25f;
 
-// The base time of a flight and the side its path bends to, by where the target lies.
+// The base time of a flight and the side its path bends to, by where the target lies (an offset in board units, so
+// that a flight takes as long on every screen).
 struct PathShape {
     float time, side;
 };
 
-PathShape ShapeOf(glm::vec3 d) {
-    const float L = glm::length(glm::vec2(d.x, d.y));
+PathShape ShapeOf(glm::vec3 d, float L) {
     if (d.x >= 0 && d.y >= 0) {
         const bool steep = d.x == 0 ? d.y > 0 : d.y / d.x > 0.5f;
         return {0.6f + 0.05f * L, steep ? 0.5f : -0.5f};
@@ -233,7 +233,8 @@ void SpecialPlane::SetTarget(int targetTileIndex, ElementSprite* target, bool is
     }
 
     const glm::vec3 d = flight->targetPos - flight->startPos;
-    const PathShape shape = ShapeOf(d);
+    const PathShape shape = ShapeOf(MapU::BoardOffset(flight->startPos, flight->targetPos),
+                                    MapU::BoardDistance(flight->startPos, flight->targetPos));
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     const glm::vec3 normal = length <= 1e-5f ? glm::vec3(0) : glm::vec3(d.y, -d.x, 0) / length;
     const int mapCol = logic && logic->levelConfig ? logic->levelConfig->mapCol : 9;

@@ -70,6 +70,8 @@ constexpr float kLeaveCellsAfterLift = 0.167f;
 constexpr float kBlastAfterLift = 0.4267f + 0.8667f;
 constexpr float kShrinkSeconds = 0.1333f;
 constexpr float kMaskOffAfterBlast = 0.3f;
+// How far above the board's middle the cake rises, in board units: its blast centres on the cell it stands over then,
+// the same on every screen.
 constexpr float kRiseAboveBoard = 2.0f;
 constexpr int kFlyingOrder = 11200;
 
@@ -294,7 +296,7 @@ void CakeBomb::TakeOff() {
     if (!tweens) return;
     Sequence rise = tweens->MakeSequence();
     rise.AppendInterval(kRiseWait)
-        .Append(tweens->Move(&node, glm::vec3(0, boardY + kRiseAboveBoard, 0), kRiseSeconds))
+        .Append(tweens->Move(&node, glm::vec3(0, boardY + kRiseAboveBoard * MapU::BoardScale(), 0), kRiseSeconds))
         .Join(tweens->Scale(&node, kSwell, kSwellSeconds))
         .AppendCallback(*this,
                         [this] {
