@@ -40,8 +40,10 @@ namespace {
 // highest unlocked one unlocks nothing, so a file played for a look leaves the player's progress as it was.
 constexpr int32_t kFileLevelId = 9999;
 constexpr double kOpenLimit = 60;
-// Frames over which a swipe moves the pointer.
-constexpr int kSwipeFrames = 8;
+// Frames over which a swipe moves the pointer. The board takes a swap once the finger is a quarter of a cell away:
+// with nine frames that lies between the second frame and the third, never on one, where the rounding of the screen's
+// own pixels would decide on which frame the swap starts, and so the rest of the game.
+constexpr int kSwipeFrames = 9;
 
 bool ToInt(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
