@@ -261,10 +261,14 @@ TEST(ServerValueTest, CloudFormsOfFloatsAndDates) {
     back->SetByCloud(date->GetForCloud());
     EXPECT_EQ(back->GetForCloud().String(), "2025-03-17 16:00:00 +08:00");
     // A damaged copy's time that is no date is told with the field that held it, and reads as no time.
-    test::ExpectLoggedErrors({"Invalid ISO date format. (the cloud field C_LastPlayTime: Tuesday)"});
+    test::ExpectLoggedErrors({"Invalid ISO date format. (the cloud field C_LastPlayTime: Tuesday)",
+                              "the cloud field A_AccountShowId takes a 64-bit number, not \"2.5\""});
     auto damaged = MakeServerValue_Date("C_LastPlayTime");
     damaged->SetByCloud(Json("Tuesday"));
     EXPECT_EQ(damaged->GetForCloud().String(), "");
+    auto id = MakeServerValue_Long("A_AccountShowId");
+    id->SetByCloud(Json("2.5"));
+    EXPECT_EQ(id->GetForCloud().Int(), 0);
     EXPECT_THROW(MakeServerValue_Str("s")->SetByCloud(Json(5)), std::invalid_argument);
 }
 

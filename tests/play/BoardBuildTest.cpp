@@ -2,6 +2,7 @@
 #include "board/BoardFixture.h"
 #include "board/grid/MapU.h"
 #include "board/grid/TileMgr.h"
+#include "board/level/LevelConfigU.h"
 #include "board/terrain/PortalConfig.h"
 #include "board/terrain/PortalMark.h"
 #include "core/ObserverMgr.h"
@@ -192,7 +193,9 @@ TEST_F(BoardBuildTest, AKindWhoseTemplateTheGameLacksIsRefusedWithAnError) {
     // Small fish tanks are a kind of the level file that the game has never made.
     ElementConfig tank;
     tank.barrierType = BarrierElementType::SmallFishTank;
-    test::ExpectLoggedErrors({"the game has no template at Prefabs/Element/Barrier/SmallFishTank"});
+    // The error names the level's file, so that a damaged level is told from a gap in the game's own content.
+    test::ExpectLoggedErrors({"the game has no template at Prefabs/Element/Barrier/SmallFishTank (levels/tank.json)"});
+    const LevelConfigU::Reading reading("levels/tank.json");
     EXPECT_FALSE(BuildU::IsShipped(tank));
     ElementConfig biscuit;
     biscuit.flexType = FlexElementType::Cookie1;

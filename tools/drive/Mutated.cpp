@@ -400,7 +400,7 @@ private:
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(shippedTables_, ignored)) {
             if (entry.path().stem().string() != name) continue;
-            inputSources_ = {name + "Excel", "Design table " + name};
+            inputSources_ = {name + "Excel", "Design table " + name, name + ": "};
             return WriteWhole(tables_ / "tables" / entry.path().filename(), bytes, error);
         }
         unplaced = true;

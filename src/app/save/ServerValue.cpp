@@ -58,7 +58,7 @@ public:
         if (auto number = StrU::TryParseLong(value.Text()))
             dataValue = *number;
         else
-            Log::Error("{} takes a 64-bit number, not {}", dataName, value.Dump());
+            Log::Error("the cloud field {} takes a 64-bit number, not {}", dataName, value.Dump());
     }
     void SaveToLocal() override { DBU::SetStr(dataName, std::to_string(dataValue)); }
     void LoadFromLocal() override { dataValue = DBU::GetLong(dataName); }

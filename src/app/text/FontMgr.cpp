@@ -92,7 +92,7 @@ FontPtr FontMgr::ReadFont(LangType lang) const {
     std::string name = FontNameOf(lang);
     auto row = FontExcel::Instance().items.Find(name);
     if (!row) {
-        Log::Error("No font at '{}'", GetFontFilePath(lang));
+        Log::Error("No font at '{}' (FontExcel has no row {})", GetFontFilePath(lang), name);
         return nullptr;
     }
     return std::make_shared<FontAsset>(FontAsset{name, FontEntry{(*row)->Name, (*row)->Families, (*row)->Language}});

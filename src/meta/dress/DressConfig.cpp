@@ -89,7 +89,7 @@ void DressConfig::ReloadConfig() {
 DressChapterPtr DressConfig::GetChapterConfig(int32_t chapterId) const {
     const DressChapterPtr* found = dressConfigDic.Find(chapterId);
     if (found && *found) return *found;
-    Log::Error("装扮章节配置不存在 Id:{0}", chapterId);
+    Log::Error("装扮章节配置不存在 Id:{0} (DressStepExcel)", chapterId);
     return nullptr;
 }
 

@@ -329,12 +329,19 @@ void DressRole::RefreshRolePart(int32_t dressId, bool ease) {
     }
 }
 
-// The blemish of a face treatment, drawn whether or not the asset is known: a missing one is an error to see.
+// The blemish of a face treatment, which every treatment the dress tables name must have: a missing one is an error
+// to see, told with the table that named it.
 void DressRole::AddFaceUgly(int32_t dressId) {
     DressItemType kind = DressU::GetDressType(dressId);
     AddToRolePartDic(kind);
     const Ref<Node>* holder = rolePartDic.Find(kind);
-    if (holder) CreatePart(ResScaleU::GetDressRolePartPrefabPath(dressId), holder->Get());
+    if (!holder) return;
+    const std::string path = ResScaleU::GetDressRolePartPrefabPath(dressId);
+    if (!AssetU::IsAssetExist(path)) {
+        Log::Error("Exists 资源不存在:{} (outfit {} of DressStepExcel)", path, dressId);
+        return;
+    }
+    CreatePart(path, holder->Get());
 }
 
 void DressRole::InitOriginalDress() {

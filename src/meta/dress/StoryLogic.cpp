@@ -44,7 +44,7 @@ void StoryLogic::PlayGameLaunchStory(OwnedCallback<> alertOpened) {
     const StoryChapterConfig* launch = StoryConfig::Instance().GetStoryConfig(kLaunchChapter);
     if (!launch || launch->dressStartEventList.empty()) {
         // With no launch story to tell the player goes straight on to the first chapter's.
-        Log::Error("the story table has no launch story; the first chapter's story plays instead");
+        Log::Error("the story table (StoryExcel) has no launch story; the first chapter's story plays instead");
         StoryData& data = StoryData::Instance();
         data.hasShowLaunchStory = true;
         data.SaveData();
@@ -61,7 +61,8 @@ void StoryLogic::PlayDressStartStory() {
     nowEventIndex = 0;
     if (GetNowEvenConfigList().empty()) {
         // A chapter with no start story: nothing to tell, and the chapter goes on as if it had been told.
-        Log::Error("dress chapter {} has no start story in the story table", PlayerData::Instance().DressChapterId());
+        Log::Error("dress chapter {} has no start story in the story table (StoryExcel)",
+                   PlayerData::Instance().DressChapterId());
         CheckNowEventIsFinish();
         return;
     }

@@ -197,7 +197,9 @@ void MergeLogic::CheckMergeEndlessGiftActivity() {
         mergeEndlessGiftLastIdx = static_cast<int32_t>(i);
     }
     if (!chain.empty() && mergeEndlessGiftLastIdx < 0)
-        Log::Error("The merge gift chain has no paid gift to repeat from; it ends after its {} gifts", chain.size());
+        Log::Error(
+            "The merge gift chain has no paid gift to repeat from; it ends after its {} gifts (EndlessGiftExcel)",
+            chain.size());
     mergeEndlessGiftVos = std::move(chain);
 }
 

@@ -1,5 +1,6 @@
 #include "play/build/BuildU.h"
 
+#include "board/level/LevelConfigU.h"
 #include "board/level/LevelRecords.h"
 #include "core/AddressU.h"
 #include "core/NamePrefab.h"
@@ -14,7 +15,7 @@ bool BuildU::IsShipped(std::string_view address) {
     if (AddressU::IsAssetExist(address) || AddressU::IsAssetExist(PathU::GetResLowHighPath(address))) return true;
     // Every kind a level can hold ships with the game, so this is a fault of the content: the level plays on
     // without the kind rather than failing at every cell that names it.
-    Log::Error("the game has no template at {}", address);
+    Log::Error("the game has no template at {}{}", address, LevelConfigU::FileNote());
     return false;
 }
 

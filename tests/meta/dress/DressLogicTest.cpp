@@ -101,7 +101,7 @@ TEST(DressTableTest, ReadsStepsChoicesOffersAndLines) {
 
 TEST(DressTableTest, AChapterTheTableLacksIsRefusedAndLogged) {
     LoadTable({Row(1, "1", "1", {"201001"})});
-    test::ExpectLoggedErrors({"Id:7"});
+    test::ExpectLoggedErrors({"Id:7 (DressStepExcel)"});
     EXPECT_EQ(DressConfig::Instance().GetChapterConfig(7), nullptr);
 }
 

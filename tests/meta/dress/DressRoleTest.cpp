@@ -3,15 +3,18 @@
 #include "app/ConfigMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/tables/ExcelFiles.h"
+#include "app/tables/MetaTables.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "engine/widgets/Canvas.h"
+#include "meta/dress/DressConfig.h"
 #include "meta/dress/DressData.h"
 #include "meta/dress/DressLogic.h"
 
 #include <gtest/gtest.h>
 
 #include "support/TestApp.h"
+#include "support/TestLog.h"
 
 namespace vr {
 namespace {
@@ -51,6 +54,21 @@ TEST_F(DressRoleTest, SheStartsInHerChapterLookWithTheBlemishesToTreat) {
     EXPECT_EQ(Parts(role->faceWash_scene1), 1u);
     EXPECT_EQ(Parts(role->removeAcne), 1u);
     EXPECT_TRUE(BareBrows());
+}
+
+// A face treatment of the dress table whose blemish the game lacks is told with the table, and the others still show.
+TEST_F(DressRoleTest, ATreatmentWhoseBlemishTheGameLacksIsToldWithTheTable) {
+    test::ExpectLoggedErrors({"/Common/100099 (outfit 100099 of DressStepExcel)"});
+    auto& rows = DressStepExcel::Instance().items;
+    const auto* first = rows.Find("1");
+    ASSERT_TRUE(first && *first && (*first)->DressStep1 == "100001");
+    DressStepVo changed = **first;
+    changed.DressStep1 = "100099";
+    rows.Set("1", std::make_shared<const DressStepVo>(changed));
+    DressConfig::ReloadConfig();
+    Wear({});
+    EXPECT_EQ(Parts(role->faceWash_scene1), 0u);
+    EXPECT_EQ(Parts(role->removeAcne), 1u);
 }
 
 TEST_F(DressRoleTest, WornOutfitsReplaceTheStartingOnesAndTreatedBlemishesGo) {

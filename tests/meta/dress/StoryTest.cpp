@@ -119,6 +119,22 @@ TEST_F(StoryTest, RowsJoinTheirChapterListsInTableOrderAndOthersJoinNone) {
     EXPECT_EQ(StoryConfig::Instance().GetStoryConfig(4), nullptr);
 }
 
+// A picture the table names that the game lacks is told once as the table's, and the event shows none, so that no
+// showing of it asks for the picture again.
+TEST_F(StoryTest, APictureTheTableNamesAndTheGameLacksIsToldAsTheTablesAndNotShown) {
+    test::ExpectLoggedErrors({"StoryExcel: event 2101 names the background picture Bg_Nowhere, which the game lacks"});
+    Row lacking{2101, StoryEventType::SceneTalk, "a"};
+    lacking.bgId = "Bg_Nowhere";
+    Row shipped{2102, StoryEventType::SceneTalk, "b"};
+    shipped.bgId = "StoryBg001";
+    UseRows({lacking, shipped});
+    const StoryChapterConfig* two = StoryConfig::Instance().GetStoryConfig(2);
+    ASSERT_NE(two, nullptr);
+    ASSERT_EQ(two->dressStartEventList.size(), 2u);
+    EXPECT_EQ(two->dressStartEventList[0].bgId, "");
+    EXPECT_EQ(two->dressStartEventList[1].bgId, "StoryBg001");
+}
+
 // The shipped story: every chapter starts and (but the last) ends with one, each start story hands over to the
 // dress-up on its last scene line, every phone run ends on its continue, and every text and picture it names is
 // there in every language.
