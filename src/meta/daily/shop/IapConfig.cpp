@@ -24,8 +24,8 @@ std::optional<RewardConfig> IapProductConfig::GetCoinRewardConfig() const {
 
 std::optional<IapProductConfig> IapConfig::FromRow(const IapProductVo& row, bool android) {
     if (!KnownType(row.ProductType)) {
-        Log::Error("the shop's product {} has the unknown product type {}; it is not sold", row.ProductName,
-                   row.ProductType);
+        Log::Error("the shop's product {} has the unknown product type {}; it is not sold (IapProductExcel)",
+                   row.ProductName, row.ProductType);
         return std::nullopt;
     }
     IapProductConfig config;

@@ -60,7 +60,7 @@ TEST(ShopCatalogueTest, TheCoinEntryIsExactlyOneEntryOfCoins) {
     }
     EXPECT_EQ(IapConfig::FromRow(Row("P", 1, ""), true)->productId, "android.id");
     EXPECT_EQ(IapConfig::FromRow(Row("P", 1, ""), false)->productId, "other.id");
-    test::ExpectLoggedErrors({"unknown product type 42"});
+    test::ExpectLoggedErrors({"unknown product type 42; it is not sold (IapProductExcel)"});
     EXPECT_FALSE(IapConfig::FromRow(Row("P", 42, ""), true));
 }
 
