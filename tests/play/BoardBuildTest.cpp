@@ -340,17 +340,20 @@ TEST_F(BoardBuildTest, ABlockStandsCentredOnItsCellsAndBowTieLinksAreDrawnOnce) 
 
 TEST_F(BoardBuildTest, ALargeObstacleTakesThePiecesFromUnderItAndOneThatCannotStandIsLeftOut) {
     // An oil box over cells the level also fills with jewels; a gopher box over the oil box's cells; a two-cell
-    // candy whose second cell lies off the board's right edge.
+    // candy whose second cell lies off the board's right edge; a stone column over two more jewels.
     test::ExpectLoggedErrors({"the large obstacle at tile 0 covers tile 0, where the level also puts",
                               "the large obstacle at tile 0 covers tile 1, where the level also puts",
                               "the large obstacle at tile 0 covers tile 1000, where the level also puts",
                               "the large obstacle at tile 0 covers tile 1001, where the level also puts",
                               "the large obstacle at tile 1 overlaps the one on tile 1; it is left out",
-                              "the large obstacle at tile 3003 reaches tile 3004, which is no cell of the board"});
+                              "the large obstacle at tile 3003 reaches tile 3004, which is no cell of the board",
+                              "the large obstacle at tile 3 covers tile 3, where the level also puts",
+                              "the large obstacle at tile 3 covers tile 1003, where the level also puts"});
     LevelLogic& level = Level({"9,9,9,9", "9,9,9,9", "9,9,9,9", "9,9,9,9"},
                               R"("oilBoxConfigDic": [{"tileIndex": 0, "oilBoxColorType": 6}],
                                  "gopherBoxConfigDic": [{"tileIndex": 1}],
-                                 "midCandyConfigDic": [{"tileIndex": 3003, "directionType": 11, "largeType": 4927}],)");
+                                 "midCandyConfigDic": [{"tileIndex": 3003, "directionType": 11, "largeType": 4927}],
+                                 "stoneColumnDic": [{"StartIndex": 3, "EndIndex": 1003}],)");
     level.CreateLevelMap();
     Until([&] { return level.isMapPosReady; });
     const ElementSprite* box = TileMgr::GetElementSprite(0);
@@ -359,6 +362,7 @@ TEST_F(BoardBuildTest, ALargeObstacleTakesThePiecesFromUnderItAndOneThatCannotSt
     for (int cell : {1, 1000, 1001}) EXPECT_EQ(TileMgr::GetElementSprite(cell), box) << cell;
     EXPECT_FALSE(TileMgr::GetElementSprite(2)->Kind().IsA(LargeSprite::StaticKind())) << "no gopher box";
     EXPECT_FALSE(TileMgr::GetElementSprite(3003)->Kind().IsA(LargeSprite::StaticKind())) << "no candy";
+    EXPECT_TRUE(TileMgr::GetElementSprite(1003)->Kind().IsA(LargeSprite::StaticKind())) << "the stone column";
     // Every element still shown stands on a cell: the covered jewels went back to their pools.
     std::vector<const ElementSprite*> onCells;
     for (Tile* tile : TileMgr::TileList())

@@ -4,6 +4,7 @@
 #include "board/grid/MapU.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
+#include "board/level/LevelConfigU.h"
 #include "core/BoardKinds.h"
 #include "core/BoardOrder.h"
 #include "core/DirectionTurn.h"
@@ -103,8 +104,8 @@ void Origami::Init(std::shared_ptr<OrigamiConfig> origamiConfig) {
     nextHitTime = 0;
     GetNode().SetLocalRotation(static_cast<float>(GetRotateByDirection()));
     if (areaIndexList.size() != static_cast<size_t>(kCells)) {
-        Log::Error("Origami at {} has no unfolding direction ({})", config->leftUpIndex,
-                   static_cast<int>(config->direction));
+        Log::Error("Origami at {} has no unfolding direction ({}){}", config->leftUpIndex,
+                   static_cast<int>(config->direction), LevelConfigU::FileNote());
         areaIndexList.clear();
         return;
     }

@@ -73,9 +73,22 @@ void Place(LargeSprite& large, glm::vec3 position, const std::vector<int>& area,
     LargeSpriteU::SetAreaElementSprite(area, &large);
 }
 
+// A piece the main layer put on a cell that a large obstacle covers is taken away: the level has named two things for
+// one cell, which is logged. Left there, the piece would be replaced as the cell's element and stay off the board.
+void TakeAwayCovered(LevelLogic& logic, const std::vector<int>& area, int key) {
+    for (int cell : area) {
+        ElementSprite* there = TileMgr::GetElementSprite(cell);
+        if (!there || there->Kind().IsA(LargeSprite::StaticKind())) continue;
+        Log::Error(
+            "the large obstacle at tile {} covers tile {}, where the level also puts {}; that piece is taken away{}",
+            key, cell, there->GetNode().Name(), LevelConfigU::FileNote());
+        logic.SetElementSprite(cell, nullptr);
+        there->MarkDestryAndReturnPool();
+    }
+}
+
 // Whether an obstacle of a fixed shape can stand on its cells: each a cell of the board that no other large obstacle
-// holds. A piece the main layer put on one of them is taken away, since the obstacle covers that cell; the level has
-// named two things for one cell, which is logged.
+// holds. A piece the main layer put on one of them is taken away.
 bool ClearFooting(LevelLogic& logic, const std::vector<int>& area, int key) {
     for (int cell : area) {
         const Tile* tile = TileMgr::GetTile(cell);
@@ -91,15 +104,7 @@ bool ClearFooting(LevelLogic& logic, const std::vector<int>& area, int key) {
             return false;
         }
     }
-    for (int cell : area) {
-        ElementSprite* there = TileMgr::GetElementSprite(cell);
-        if (!there) continue;
-        Log::Error(
-            "the large obstacle at tile {} covers tile {}, where the level also puts {}; that piece is taken away{}",
-            key, cell, there->GetNode().Name(), LevelConfigU::FileNote());
-        logic.SetElementSprite(cell, nullptr);
-        there->MarkDestryAndReturnPool();
-    }
+    TakeAwayCovered(logic, area, key);
     return true;
 }
 
@@ -115,14 +120,15 @@ void PlaceBlocks(LevelLogic& logic, const LevelConfig::Dic<Config>& dic, int sid
     }
 }
 
-// The straight kinds stand on their end cell, whatever their key.
+// The straight kinds stand on their end cell, whatever their key; a piece on one of their cells is taken away.
 template <typename Config>
-void PlaceLines(const LevelConfig::Dic<Config>& dic) {
+void PlaceLines(LevelLogic& logic, const LevelConfig::Dic<Config>& dic) {
     for (const auto& [key, record] : dic) {
         if (!record) continue;
         LargeSprite* large = TakeLarge(Config::GetPrefabNameByDirType());
         if (!large) continue;
         large->Init(record);
+        if (!large->isDestory) TakeAwayCovered(logic, record->areaIndexList, key);
         Place(*large, MapU::GetTilePosition(record->EndElementIndex), record->areaIndexList);
     }
 }
@@ -166,9 +172,9 @@ void LevelLogic::InitLargeType() {
     }
 
     PlaceBlocks(*this, level.cakeBombConfigDic, 2, fixed(LargeElementType::CakeBomb));
-    PlaceLines(level.columnDic);
-    PlaceLines(level.stoneColumnDic);
-    PlaceLines(level.iceCrusherDic);
+    PlaceLines(*this, level.columnDic);
+    PlaceLines(*this, level.stoneColumnDic);
+    PlaceLines(*this, level.iceCrusherDic);
 
     // The train is set up on the rail it stands on.
     for (const auto& [key, record] : level.trainConfigDic) {
