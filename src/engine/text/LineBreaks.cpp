@@ -152,6 +152,10 @@ bool LineBreaker::AvoidsLoneLastCharacter(std::string_view language) {
     return HasPrefix(language, "zh") || HasPrefix(language, "ja") || HasPrefix(language, "ko");
 }
 
+bool LineBreaker::AvoidsLoneLastWord(std::string_view language) {
+    return !AvoidsLoneLastCharacter(language) && !HasPrefix(language, "th");
+}
+
 int32_t LineBreaker::CharactersThatCount(std::string_view line) {
     int32_t count = 0;
     for (const Character& ch : Characters(line))

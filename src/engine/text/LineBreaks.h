@@ -4,7 +4,8 @@
 // - Japanese keeps each phrase whole: a word with the particles and endings that hang on it (ICU's phrase breaking
 //   finds them), never parted between two kanji or before a hiragana that follows a kana or kanji.
 // - Korean breaks between words only, at spaces.
-// - Chinese, Japanese and Korean paragraphs do not end on a line of one character where that can be helped.
+// - Chinese, Japanese and Korean paragraphs do not end on a line of one character where that can be helped, and the
+//   paragraphs of languages written with spaces between words not on a line of one word.
 // A text in one of those scripts takes its language's rules whatever font its label names.
 #pragma once
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     // Whether the language is written in Chinese characters or Hangul, whose paragraphs should not end on a line of
     // a single character.
     static bool AvoidsLoneLastCharacter(std::string_view language);
+    // Whether the language puts spaces between its words, whose paragraphs should not end on a line of a single word:
+    // every language but those above and Thai, which Pango parts into words by its dictionary.
+    static bool AvoidsLoneLastWord(std::string_view language);
     // The language whose rules break the lines of `text`: the font's, unless that is another one's and the text is
     // written in kana ("ja"), Hangul ("ko") or Chinese characters alone ("zh"), as a label left in the Latin font
     // shows a text that the game set in the player's language.

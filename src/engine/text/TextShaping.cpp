@@ -5,6 +5,7 @@
 #include "engine/text/TextEnginePango.h"
 #include "engine/text/TextLayoutRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -99,6 +100,32 @@ std::vector<ByteRange> LoneLastLines(PangoLayout* layout, const std::string& tex
     return out;
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+// The paragraph ends of a text written with spaces between its words whose last line holds a single word, each with
+// the word before it, so that the two are kept together on the last line.
+std::vector<ByteRange> LoneLastWords(PangoLayout* layout, const std::string& text) {
+    std::vector<ByteRange> out;
+    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        auto begin = static_cast<size_t>(line->start_index);
+        size_t end = std::min(begin + static_cast<size_t>(line->length), text.size());
+        bool endsParagraph = end == text.size() || text[end] == '\n' || text[end] == '\r';
+        if (line->is_paragraph_start || !endsParagraph || begin == 0) continue;
+        size_t first = begin, last = end;
+        while (first < last && IsSpace(text[first])) ++first;
+        while (last > first && IsSpace(text[last - 1])) --last;
+        if (first == last || std::any_of(text.begin() + static_cast<std::ptrdiff_t>(first),
+                                         text.begin() + static_cast<std::ptrdiff_t>(last), IsSpace))
+            continue;
+        size_t before = begin;
+        while (before > 0 && IsSpace(text[before - 1])) --before;
+        while (before > 0 && !IsSpace(text[before - 1]) && text[before - 1] != '\n') --before;
+        if (before < begin) out.push_back({static_cast<uint32_t>(before), static_cast<uint32_t>(last)});
+    }
+    return out;
+}
+
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -158,9 +185,11 @@ GObjectPtr<PangoLayout> TextEngine::Pango::Shape(const RichText& rich, const Tex
         keep.clear();
         layout = ShapeOnce(rich, style, tagScale, base, fonts, keep);
     }
-    if (!LineBreaker::AvoidsLoneLastCharacter(language)) return layout;
+    const bool byCharacters = LineBreaker::AvoidsLoneLastCharacter(language);
+    if (!byCharacters && !LineBreaker::AvoidsLoneLastWord(language)) return layout;
     for (int pass = 0; pass < kLoneLinePasses; ++pass) {
-        std::vector<ByteRange> lone = LoneLastLines(layout.get(), rich.text);
+        std::vector<ByteRange> lone =
+            byCharacters ? LoneLastLines(layout.get(), rich.text) : LoneLastWords(layout.get(), rich.text);
         if (lone.empty()) break;
         keep.insert(keep.end(), lone.begin(), lone.end());
         GObjectPtr<PangoLayout> retry = ShapeOnce(rich, style, tagScale, base, fonts, keep);

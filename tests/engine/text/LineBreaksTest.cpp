@@ -98,6 +98,27 @@ TEST(LineBreaker, AChineseParagraphDoesNotEndOnOneCharacter) {
     EXPECT_EQ(twoParagraphs->LineCount(), 2);
 }
 
+// A paragraph of a language with spaces between its words takes a second word down rather than end on a line of one
+// word ("Start the level with a rocket on the / board."), unless that would need another line; a text's own line
+// break and Thai, which has no spaces, are left as they are.
+TEST(LineBreaker, AParagraphDoesNotEndOnALineOfOneWord) {
+    for (const char* language : {"en", "ru", "vi", ""}) EXPECT_TRUE(LineBreaker::AvoidsLoneLastWord(language));
+    for (const char* language : {"th", "ja", "ko", "zh-cn"}) EXPECT_FALSE(LineBreaker::AvoidsLoneLastWord(language));
+    TextEngine engine;
+    const std::string text = "Start the level with a rocket on the board.";
+    int checked = 0;
+    for (float width = 300.0f; width <= 900.0f; width += 10.0f) {
+        auto layout = engine.Layout(text, Wrapped("EN", width));
+        if (layout->LineCount() < 2) continue;
+        ++checked;
+        EXPECT_NE(LineTexts(*layout).back().find(' '), std::string::npos) << width << ": " << LineTexts(*layout).back();
+        for (const TextLine& line : layout->lines) EXPECT_LE(line.width, width + 0.5f);
+    }
+    EXPECT_GT(checked, 10);
+    auto ownBreak = engine.Layout("Swap two bombs\nnow", Wrapped("EN", 800.0f));
+    EXPECT_EQ(LineTexts(*ownBreak).back(), "now");
+}
+
 // A label left in the Latin font that shows a Japanese or Korean text still breaks it by that language's rules: the
 // sign-out question split "サインアウト" and the Korean "언제든" across lines.
 TEST(LineBreaker, AJapaneseOrKoreanTextInTheLatinFontKeepsItsWordsWhole) {
