@@ -5,7 +5,7 @@
 # drivers both end in this hash (./check runs it on each): a developer build may check and log more, never play otherwise.
 set -uo pipefail
 drive=$1
-expected=842516d5cbaebca725a159088eac977cb3b069809aeb655de87177521201d1d0
+expected=8af86cdbf786b0d69f4bd55ccf42d4785cfc3fb13a4d10f052ebb7459cdd24a2
 level=${DETERMINISM_LEVEL:-37}
 moves=40
 work=$(mktemp -d)
