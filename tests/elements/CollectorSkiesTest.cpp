@@ -13,15 +13,6 @@ namespace {
 
 class CollectorSkiesTest : public PlayBoardTest {
 protected:
-    template <typename T>
-    T& TakeSky(SkyType type) {
-        Node* node = pools_->GetSkyPool(type)->ApplyObject(true);
-        T* sky = node ? node->Get<T>() : nullptr;
-        EXPECT_NE(sky, nullptr);
-        sky->Preload();
-        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
-        return *sky;
-    }
     TableCloth& LayCloth(int start, int end, int count) {
         auto& cloth = TakeSky<TableCloth>(SkyType::TableCloth);
         auto config = std::make_shared<TableClothConfig>(start, end);

@@ -23,7 +23,7 @@ protected:
         EXPECT_NE(piece, nullptr);
         piece->Init(TileU::GetIndex(row, col));
         piece->Preload();
-        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
+        AwaitPools();
         return *piece;
     }
     IceCube& Ice(SurroundType level, int row, int col) {

@@ -50,13 +50,10 @@ protected:
     }
 
     Cloud& LayCloud(int row, int col) {
-        Node* node = pools_->GetSkyPool(SkyType::Cloud)->ApplyObject(true);
-        auto* cloud = node->Get<Cloud>();
-        cloud->Preload();
-        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
-        cloud->Init(Cell(row, col));
-        SkyU::AddCloud(cloud->tileIndex, cloud);
-        return *cloud;
+        auto& cloud = TakeSky<Cloud>(SkyType::Cloud);
+        cloud.Init(Cell(row, col));
+        SkyU::AddCloud(cloud.tileIndex, &cloud);
+        return cloud;
     }
 
     static std::set<int> Set(const std::vector<int>& cells) { return {cells.begin(), cells.end()}; }

@@ -18,15 +18,6 @@ namespace {
 
 class SkyLayersTest : public PlayBoardTest {
 protected:
-    template <typename T>
-    T& TakeSky(SkyType type) {
-        Node* node = pools_->GetSkyPool(type)->ApplyObject(true);
-        T* sky = node ? node->Get<T>() : nullptr;
-        EXPECT_NE(sky, nullptr);
-        sky->Preload();
-        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
-        return *sky;
-    }
     // Lays a blinds from start to end as the board build does.
     Blinds& LayBlinds(int start, int end) {
         auto& blinds = TakeSky<Blinds>(SkyType::Blinds);

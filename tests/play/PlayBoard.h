@@ -111,6 +111,22 @@ protected:
 
     static ElementSprite* At(int row, int col) { return TileMgr::GetElementSprite(TileU::GetIndex(row, col)); }
 
+    // Plays frames until the pools and the effects have loaded what was asked of them (a piece's Preload asks).
+    void AwaitPools() {
+        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
+    }
+
+    // A sky of the kind from the level's pool, warmed, on no cell yet.
+    template <typename T>
+    T& TakeSky(SkyType type) {
+        Node* node = pools_->GetSkyPool(type)->ApplyObject(true);
+        T* sky = node ? node->Get<T>() : nullptr;
+        EXPECT_NE(sky, nullptr);
+        sky->Preload();
+        AwaitPools();
+        return *sky;
+    }
+
     // Ice of the level around the cell's piece, from the level's pool.
     IceCube* Ice(int row, int col, SurroundType level = SurroundType::IceCube1) {
         Node* node = pools_->GetSurroundPool(level)->ApplyObject(true);
@@ -119,7 +135,7 @@ protected:
         if (!ice) return nullptr;
         ice->Init(TileU::GetIndex(row, col));
         ice->Preload();
-        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
+        AwaitPools();
         TileMgr::AddSurround(ice->tileIndex, ice);
         return ice;
     }

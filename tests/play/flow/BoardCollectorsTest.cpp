@@ -15,15 +15,6 @@ namespace {
 
 class BoardCollectorsTest : public PlayBoardTest {
 protected:
-    template <typename T>
-    T& TakeSky(SkyType type) {
-        Node* node = pools_->GetSkyPool(type)->ApplyObject(true);
-        T* sky = node ? node->Get<T>() : nullptr;
-        EXPECT_NE(sky, nullptr);
-        sky->Preload();
-        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
-        return *sky;
-    }
     TableCloth& LayCloth(int row, int col, LevelCollectType type, int count, int priority) {
         auto& cloth = TakeSky<TableCloth>(SkyType::TableCloth);
         const int cell = TileU::GetIndex(row, col);

@@ -26,14 +26,7 @@ namespace {
 class CombosTest : public ComboBoardTest {
 protected:
     // A cloud from the level's pool, warmed, standing on no cell yet.
-    Cloud& TakeCloud() {
-        Node* node = pools_->GetSkyPool(SkyType::Cloud)->ApplyObject(true);
-        Cloud* cloud = node ? node->Get<Cloud>() : nullptr;
-        EXPECT_NE(cloud, nullptr);
-        cloud->Preload();
-        EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
-        return *cloud;
-    }
+    Cloud& TakeCloud() { return TakeSky<Cloud>(SkyType::Cloud); }
 };
 
 TEST_F(CombosTest, ThePairTableNamesTheComboItsSidesAndWhetherTheTargetMoves) {
