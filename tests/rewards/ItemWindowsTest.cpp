@@ -18,22 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PopUpQueue.h"
 #include "support/TestApp.h"
 
 namespace vr {
 namespace {
 
-struct QueueWatch : Object {
-    int resumed = 0;
-    void Resume(float) { ++resumed; }
-    QueueWatch() { ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &QueueWatch::Resume); }
-    ~QueueWatch() override { ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", this, &QueueWatch::Resume); }
-};
-
 struct ItemWindows : testing::Test {
     test::TestApp app;
     AlertMgr& mgr = *AlertMgr::Instance();
-    QueueWatch queue;
+    test::PopUpQueueWatch queue;
 
     void SetUp() override {
         bool loaded = false;

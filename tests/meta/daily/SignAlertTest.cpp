@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PopUpQueue.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -31,17 +32,10 @@ namespace {
 // The first day's reward of a new player's first week: one rocket.
 constexpr int32_t kRocket = 21;
 
-struct QueueEar : Object {
-    int resumed = 0;
-    void Resume(float) { ++resumed; }
-    QueueEar() { ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &QueueEar::Resume); }
-    ~QueueEar() override { ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", this, &QueueEar::Resume); }
-};
-
 struct SignAlertTest : testing::Test {
     test::TestApp app;
     AlertMgr& mgr = *AlertMgr::Instance();
-    QueueEar queue;
+    test::PopUpQueueWatch queue;
     Ref<SignAlert> window;
 
     void SetUp() override {

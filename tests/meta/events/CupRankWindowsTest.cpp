@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PopUpQueue.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -23,17 +24,10 @@ namespace {
 
 constexpr int64_t kHour = 3'600'000;
 
-struct QueueWatch : Object {
-    int resumed = 0;
-    void Resume(float) { ++resumed; }
-    QueueWatch() { ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &QueueWatch::Resume); }
-    ~QueueWatch() override { ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", this, &QueueWatch::Resume); }
-};
-
 struct CupRankWindows : testing::Test {
     test::TestApp app;
     AlertMgr& mgr = *AlertMgr::Instance();
-    QueueWatch queue;
+    test::PopUpQueueWatch queue;
 
     // The rewards' items and the windows' texts come from the tables.
     void SetUp() override {

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "support/DesignTables.h"
+#include "support/PopUpQueue.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -120,13 +121,6 @@ TEST(MergeHelpAlertTest, TapsWaitForThePanelsAndClosingGivesTheBoardBack) {
     EXPECT_TRUE(board.rootObj->ActiveSelf()) << "and shows again when they close";
 }
 
-struct QueueWatch : Object {
-    int resumed = 0;
-    void Resume(float) { ++resumed; }
-    QueueWatch() { ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &QueueWatch::Resume); }
-    ~QueueWatch() override { ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", this, &QueueWatch::Resume); }
-};
-
 // The start window is one of the main screen's pop-ups: closed by its button or by Back, it lets the next one come.
 TEST(MergeStartAlertTest, ClosedByItsButtonOrByBackItLetsThePopUpsGoOn) {
     test::TestApp app;
@@ -135,7 +129,7 @@ TEST(MergeStartAlertTest, ClosedByItsButtonOrByBackItLetsThePopUpsGoOn) {
     const std::string path = NameAlert::Alert_MergeStart();
     for (const bool back : {false, true}) {
         SCOPED_TRACE(back ? "Back" : "close button");
-        QueueWatch queue;
+        test::PopUpQueueWatch queue;
         mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::Own);
         ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<MergeStartAlert>(path) != nullptr; }));
         MergeStartAlert& window = *mgr.GetAlert<MergeStartAlert>(path);
