@@ -139,6 +139,52 @@ void FitBoardToRoom(const LevelConfig& level) {
         if (pool) pool->GetNode().SetLocalScale(ScreenU::GetPadMapScale());
 }
 
+// The level starts: its tries, records and goals, what the last level left in the specials and the spawn counters,
+// and the cameras fitted to the board.
+void StartLevel(LevelLogic& logic) {
+    PlayerData& player = PlayerData::Instance();
+    if (logic.levelConfig->levelId == player.MaxUnlockLevelId())
+        player.SetMaxUnlockLevelPlayCount(CountU::Add(player.MaxUnlockLevelPlayCount(), 1));
+    LevelSceneMgr::ResetLevelData(logic.levelConfig);
+    LevelTargetMgr::ResetLevelData();
+    // A level that starts with only a few goal pieces points at them from the start.
+    logic.UpdateGoalChanged(false);
+    GameItemU::ResetLevel();
+    SpecialColor::matchTypes().clear();
+    if (DeviceU::IsLowDevice())
+        BombWavesControll::HideWaves();
+    else
+        BombWavesControll::SetWaveState(false);
+    // A plane of the last level may have been in the air when it ended: its cell marks go with it.
+    SpecialPlane::lockGridDic().Clear();
+    logic.levelConfig->ResetDynamicConfig();
+    logic.InitCountControlCounter();
+    logic.ResetBearBoxGenTypeDynamicDic();
+    logic.ResetRingBoxGenTypeDynamicDic();
+    logic.InitBaseColorWeights();
+    logic.ClearAllTips();
+    logic.InitMapOffset();
+    // The interface's camera keeps the size its canvases fit (UiCamera): on a screen shorter than the board
+    // camera's least height (a 4:3 tablet) a larger one drew the level screen small inside the screen, away from
+    // where taps land, and kept the main screen so after the level.
+    SetCameraSize(logic.boardCamera.Get());
+    FitBoardToRoom(*logic.levelConfig);
+}
+
+// A new grid: the last level's lists of cells and pieces emptied, and this level's entrances listed.
+void NewGrid(LevelLogic& logic) {
+    TileMgr::Init();
+    logic.enterIndexList.clear();
+    logic.exitIndexList.clear();
+    logic.topHatCreateList.Clear();
+    logic.specialElementSprites.clear();
+    logic.bedsideTableCreateList.Clear();
+    logic.neonLightDic.Clear();
+    for (const auto& [index, tile] : logic.levelConfig->tileConfigDic)
+        if (tile && (tile->tileType == TileType::Enter || tile->tileType == TileType::MagicBox))
+            logic.enterIndexList.push_back(index);
+}
+
 }  // namespace
 
 // --- The routine ----------------------------------------------------------------------------------------------------
@@ -154,34 +200,7 @@ Routine LevelLogic::CreateLevelMap_() {
         Log::Error("CreateLevelMap: no level to build");
         co_return;
     }
-    // Level start.
-    PlayerData& player = PlayerData::Instance();
-    if (levelConfig->levelId == player.MaxUnlockLevelId())
-        player.SetMaxUnlockLevelPlayCount(CountU::Add(player.MaxUnlockLevelPlayCount(), 1));
-    LevelSceneMgr::ResetLevelData(levelConfig);
-    LevelTargetMgr::ResetLevelData();
-    // A level that starts with only a few goal pieces points at them from the start.
-    UpdateGoalChanged(false);
-    GameItemU::ResetLevel();
-    SpecialColor::matchTypes().clear();
-    if (DeviceU::IsLowDevice())
-        BombWavesControll::HideWaves();
-    else
-        BombWavesControll::SetWaveState(false);
-    // A plane of the last level may have been in the air when it ended: its cell marks go with it.
-    SpecialPlane::lockGridDic().Clear();
-    levelConfig->ResetDynamicConfig();
-    InitCountControlCounter();
-    ResetBearBoxGenTypeDynamicDic();
-    ResetRingBoxGenTypeDynamicDic();
-    InitBaseColorWeights();
-    ClearAllTips();
-    InitMapOffset();
-    // The interface's camera keeps the size its canvases fit (UiCamera): on a screen shorter than the board
-    // camera's least height (a 4:3 tablet) a larger one drew the level screen small inside the screen, away from
-    // where taps land, and kept the main screen so after the level.
-    SetCameraSize(boardCamera.Get());
-    FitBoardToRoom(*levelConfig);
+    StartLevel(*this);
 
     // The pools: wait for what is loading, then warm them for this level.
     TilePool* tilePool = TilePool::Instance();
@@ -199,17 +218,7 @@ Routine LevelLogic::CreateLevelMap_() {
         }
     }
 
-    // The grid.
-    TileMgr::Init();
-    enterIndexList.clear();
-    exitIndexList.clear();
-    topHatCreateList.Clear();
-    specialElementSprites.clear();
-    bedsideTableCreateList.Clear();
-    neonLightDic.Clear();
-    for (const auto& [index, tile] : levelConfig->tileConfigDic)
-        if (tile && (tile->tileType == TileType::Enter || tile->tileType == TileType::MagicBox))
-            enterIndexList.push_back(index);
+    NewGrid(*this);
     if (LevelSceneUI* screen = LevelSceneUI::Instance()) {
         screen->remainStep = LevelSceneMgr::getRemainStep_IncludeExtra();
         screen->UpdateStepCount();
