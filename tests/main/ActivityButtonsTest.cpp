@@ -2,7 +2,6 @@
 // a level's gains jump onto the entry of the season's skin once, the entry's count then spent, and the window of
 // jumping items lets the pop-ups go on once it has closed; an entry's countdown reads in days.
 #include "app/player/PlayerData.h"
-#include "app/tables/ExcelFiles.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "engine/assets/Templates.h"
@@ -23,6 +22,7 @@
 
 #include <tuple>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -34,11 +34,7 @@ struct ActivityButtons : testing::Test {
     Node& screenNode = app.GetEngine().GetWorld().SceneRoot().AddChild("MainSceneUI");
     MainSceneUI& screen = screenNode.Add<MainSceneUI>();
 
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
-    }
+    void SetUp() override { test::LoadTables(app); }
     static int Named(const Node& parent, std::string_view name) {
         int count = 0;
         for (const auto& child : parent.Children())

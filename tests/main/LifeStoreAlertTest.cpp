@@ -2,7 +2,6 @@
 // lives, and what a watched video pays once the shop has closed, and one that does not show.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
-#include "app/tables/ExcelFiles.h"
 #include "app/text/TextU.h"
 #include "backends/Backends.h"
 #include "core/ObserverMgr.h"
@@ -22,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DesignTables.h"
 #include "support/LocalAds.h"
 #include "support/TestApp.h"
 
@@ -37,9 +37,7 @@ struct LifeStore : testing::Test {
     PlayerData& player = PlayerData::Instance();
 
     void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
+        ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
         SetNow(kNoon);
     }
     void SetNow(int64_t ms) { app.GetEngine().VirtualClock()->SetEpochMs(ms); }

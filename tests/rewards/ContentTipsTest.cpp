@@ -1,7 +1,6 @@
 // The tips windows show beside their buttons: which arrow shows and where the bubble sits for each side, how rewards
 // fill the rows of a chest tip, how a tip pops in, hides itself and hides on a press elsewhere, and that a chest tip
 // stays invisible until its icons are in.
-#include "app/tables/ExcelFiles.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
@@ -14,6 +13,7 @@
 #include "rewards/tips/ContentBaseTip.h"
 #include "rewards/tips/DoubleRewardContentTip.h"
 #include "rewards/tips/RewardBoxContentTip.h"
+#include "support/DesignTables.h"
 #include "support/TestLog.h"
 #include "ui/AlertMgr.h"
 
@@ -30,11 +30,7 @@ constexpr std::string_view kTextTip = "Prefabs/UI/MainScene/Reward/TxtContentTip
 struct ContentTips : testing::Test {
     test::TestApp app;
 
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
-    }
+    void SetUp() override { test::LoadTables(app); }
     template <typename T>
     T* Make(std::string_view path) {
         Node* node = AddressU::GetTemplates().InstantiateNow(path, &AlertMgr::Instance()->canvas_Alert1->GetNode());

@@ -2,7 +2,6 @@
 // only what it granted, and the item icon flies into its target, which pulses back to full size.
 #include "app/items/ItemData.h"
 #include "app/player/PlayerData.h"
-#include "app/tables/ExcelFiles.h"
 #include "app/text/TextU.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
@@ -12,6 +11,7 @@
 #include "rewards/RewardFlyAlert.h"
 #include "rewards/overlays/ItemAddAlert.h"
 #include "rewards/overlays/UnlockItemAlert.h"
+#include "support/DesignTables.h"
 #include "support/TestLog.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
@@ -29,11 +29,7 @@ struct ItemWindows : testing::Test {
     AlertMgr& mgr = *AlertMgr::Instance();
     test::PopUpQueueWatch queue;
 
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
-    }
+    void SetUp() override { test::LoadTables(app); }
     UnlockItemAlert* OpenUnlock(int level) {
         mgr.ShowAlert(std::string(UnlockItemAlert::kPath),
                       OpenedAs<UnlockItemAlert>(mgr, [level](UnlockItemAlert& w) { w.InitByLevelId(level); }),

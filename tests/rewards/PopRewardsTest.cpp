@@ -1,7 +1,6 @@
 // Reward tips and the rows of them that pop up over a claim: what a tip writes for counts and times, where the
 // tips of a row or a chest stand, and how a row rises one tip after another and fades.
 #include "app/items/RewardU.h"
-#include "app/tables/ExcelFiles.h"
 #include "core/BaseMono.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -20,11 +20,7 @@ struct PopRewardsTest : testing::Test {
     test::TestApp app;
     AlertMgr& mgr = *AlertMgr::Instance();
 
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
-    }
+    void SetUp() override { test::LoadTables(app); }
     Node& Parent() { return mgr.canvas_Alert1->GetNode(); }
     BaseMono& Holder() {
         Node& node = app.GetEngine().GetWorld().CreateNode("Holder", &Parent());

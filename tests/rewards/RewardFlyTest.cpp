@@ -2,7 +2,6 @@
 // the display groups and places, the coin shower's hits, the order of the groups, one finish per request, and an
 // overlay that closes when its rewards have nothing to fly to.
 #include "app/items/RewardU.h"
-#include "app/tables/ExcelFiles.h"
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
@@ -16,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -76,11 +76,7 @@ struct RewardFly : testing::Test {
     Landings landings;
     int finished = 0;
 
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
-    }
+    void SetUp() override { test::LoadTables(app); }
 
     void ShowBars() {
         ASSERT_TRUE(

@@ -1,7 +1,6 @@
 // The reward windows: the grid and order their rewards are laid out in, when each can be tapped and how long after a
 // tap it closes, what it tells the main screen on closing, and that a window given nothing to show closes on its own.
 #include "app/items/ItemData.h"
-#include "app/tables/ExcelFiles.h"
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/DelayCallU.h"
@@ -22,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -51,11 +51,7 @@ struct RewardWindows : testing::Test {
     MainScreenEars ears;
     int callbacks = 0;
 
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
-    }
+    void SetUp() override { test::LoadTables(app); }
     OwnedCallback<> Counted() {
         return OwnedCallback<>(mgr, [this] { ++callbacks; });
     }
@@ -275,9 +271,7 @@ TEST(RewardWindowsBackKey, PressedInTheFrameInWhichAWindowClosesItselfClosesItOn
         int framesToClose = 0;
         for (const bool withKey : {false, true}) {
             test::TestApp app;
-            bool loaded = false;
-            ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-            ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
+            ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
             AlertMgr& mgr = *AlertMgr::Instance();
             Ref<RewardOverlay> window;
             opens[kind](mgr, [&window](RewardOverlay& opened) { window = Ref<RewardOverlay>(opened); });

@@ -11,10 +11,16 @@
 
 namespace vr::test {
 
-inline void LoadDesignTables(TestApp& app) {
+// The tables alone, for tests whose windows read rows and need no configuration.
+inline void LoadTables(TestApp& app) {
     bool loaded = false;
     ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
     ASSERT_TRUE(app.FramesUntil([&loaded] { return loaded; })) << "the design tables";
+}
+
+inline void LoadDesignTables(TestApp& app) {
+    LoadTables(app);
+    if (::testing::Test::HasFatalFailure()) return;
     ConfigMgr::Init();
 }
 

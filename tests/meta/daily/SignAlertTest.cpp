@@ -5,7 +5,6 @@
 // own end at the next day closes it as Close does. Reopened on a day signed, a week's end of two rewards shows them in
 // the middle of its page, and the countdown's button grows with a long caption rather than shrinking it.
 #include "app/items/ItemData.h"
-#include "app/tables/ExcelFiles.h"
 #include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
 #include "core/ObserverMgr.h"
@@ -22,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DesignTables.h"
 #include "support/PopUpQueue.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
@@ -39,9 +39,7 @@ struct SignAlertTest : testing::Test {
     Ref<SignAlert> window;
 
     void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
+        ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
         SignConfig::Instance().ReloadConfig();  // the launch's loading does this, and the test starts no scene
     }
     static bool Pressable(const Ref<ButtonEx>& button) {

@@ -2,7 +2,6 @@
 // player, taking its dim away and letting the main screen's pop-ups go on, and after the day's last spin, keeping
 // its dim for the final box's flight, whose overlay lets them go on when it ends. Each runs the close steps once.
 #include "app/player/PlayerData.h"
-#include "app/tables/ExcelFiles.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
 #include "engine/scene/Object.h"
@@ -17,6 +16,7 @@
 #include <cmath>
 #include <set>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -43,11 +43,7 @@ struct SpinAlertTest : testing::Test {
     Ears ears;
     Ref<SpinAlert> window;
 
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
-    }
+    void SetUp() override { test::LoadTables(app); }
     void Open() {
         mgr.ShowAlert(std::string(SpinLogic::kAlertPath), AlertOpenAnim::None, AlertDim::Own,
                       OpenedAs<SpinAlert>(mgr, [this](SpinAlert& shown) { window = Ref<SpinAlert>(shown); }));

@@ -1,11 +1,10 @@
-#include "app/ConfigMgr.h"
 #include "app/player/PlayerData.h"
-#include "app/tables/ExcelFiles.h"
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressData.h"
 #include "meta/dress/DressLogic.h"
 #include "meta/dress/StoryConfig.h"
 #include "meta/dress/StoryData.h"
+#include "support/DesignTables.h"
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +21,7 @@ struct DressChapterEndTest : testing::Test {
     test::TestApp app{{540, 960}};
 
     void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&loaded] { return loaded; }));
-        ConfigMgr::Init();
+        ASSERT_NO_FATAL_FAILURE(test::LoadDesignTables(app));
         StoryConfig::Instance().storyConfigDic.erase(2);
     }
     void FinishChapterOne() {

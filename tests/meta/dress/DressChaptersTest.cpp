@@ -1,8 +1,6 @@
 // The nine chapters that ship, held to what the dress-up needs of them to be played to the end: a wrong table row
 // dead-ends a chapter or shows a missing picture, and nothing else would notice before a player does.
-#include "app/ConfigMgr.h"
 #include "app/items/RewardConfig.h"
-#include "app/tables/ExcelFiles.h"
 #include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
 #include "app/text/TextU.h"
@@ -19,6 +17,7 @@
 
 #include <set>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -28,12 +27,7 @@ constexpr size_t kLeastSteps = 8;
 
 class DressChaptersTest : public testing::Test {
 protected:
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&loaded] { return loaded; }));
-        ConfigMgr::Init();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(test::LoadDesignTables(app)); }
     static void ExpectArt(int32_t dressId) {
         if (DressU::NotNeedRolePartRes(dressId)) return;
         EXPECT_TRUE(AssetU::IsAssetExist(ResScaleU::GetDressRolePartPrefabPath(dressId))) << dressId << " has no part";

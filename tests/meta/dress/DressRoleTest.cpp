@@ -1,8 +1,6 @@
 #include "meta/dress/DressRole.h"
 
-#include "app/ConfigMgr.h"
 #include "app/player/PlayerData.h"
-#include "app/tables/ExcelFiles.h"
 #include "app/tables/MetaTables.h"
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
@@ -13,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -26,10 +25,7 @@ struct DressRoleTest : testing::Test {
     DressRole* role = nullptr;
 
     void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&loaded] { return loaded; }));
-        ConfigMgr::Init();
+        ASSERT_NO_FATAL_FAILURE(test::LoadDesignTables(app));
         PlayerData::Instance().SetDressChapterId(1);
         Node* node = AddressU::GetTemplates().InstantiateNow(DressRole::kPath,
                                                              &Canvas::Screen(app.GetEngine().GetWorld()).GetNode());

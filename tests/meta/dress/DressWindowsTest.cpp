@@ -3,7 +3,6 @@
 // for, and the outfit choice with its special outfit paid in coins.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
-#include "app/tables/ExcelFiles.h"
 #include "backends/Backends.h"
 #include "core/ObserverMgr.h"
 #include "engine/input/EventSystem.h"
@@ -24,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 
 #include <any>
@@ -116,11 +116,7 @@ struct DressWindows : testing::Test {
     Ears ears;
     DressChapterPtr chapter;
 
-    void SetUp() override {
-        bool loaded = false;
-        ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-        ASSERT_TRUE(app.FramesUntil([&] { return loaded; }));
-    }
+    void SetUp() override { test::LoadTables(app); }
 
     // Chapter `id` made of these steps, as the player's chapter.
     void UseChapter(int32_t id, std::vector<DressStepPtr> steps) {

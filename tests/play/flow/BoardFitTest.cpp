@@ -1,7 +1,6 @@
 // A level's board stands between the level screen's bars on every screen shape: the tallest board (11 rows) keeps
 // its full scale where it fits, and on a 4:3 tablet, where the design width leaves too little height, it shrinks
 // until its top and bottom rows lie inside the bars' anchors; the next scene starts from the screen's own scale.
-#include "app/tables/ExcelFiles.h"
 #include "board/BoardFixture.h"
 #include "board/grid/MapU.h"
 #include "core/AddressU.h"
@@ -13,6 +12,7 @@
 #include "play/flow/LevelSceneUI.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 #include "ui/AlertMgr.h"
 
@@ -33,9 +33,7 @@ class BoardFitTest : public ::testing::TestWithParam<Screen> {};
 TEST_P(BoardFitTest, TheTallestBoardStandsBetweenTheBars) {
     const Screen screen = GetParam();
     test::TestApp app(screen.size);
-    bool loaded = false;
-    ExcelFiles::LoadAll(OwnedCallback<>([&loaded] { loaded = true; }));
-    ASSERT_TRUE(app.FramesUntil([&] { return loaded; })) << "the design tables";
+    ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
     World& world = app.GetEngine().GetWorld();
     Node& scene = world.CreateNode("LevelScene");
     auto& logic = scene.Add<LevelLogic>();
