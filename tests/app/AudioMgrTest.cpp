@@ -28,6 +28,7 @@
 
 #include "support/TestApp.h"
 #include "support/TestLog.h"
+#include "support/Texts.h"
 
 namespace vr {
 namespace {
@@ -160,9 +161,7 @@ TEST_F(Audio, MusicOffMutesTellsThePlayerAndIsKept) {
     app.Seconds(0.6);
     EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.0f);
 
-    FontMgr::Instance().Init();
-    LangMgr::Init();
-    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    ASSERT_NO_FATAL_FAILURE(test::LoadTexts(app));
     AudioMgr::ToggleMusic(true);
     EXPECT_TRUE(Sounds().MusicMuted());
     EXPECT_FALSE(PrefsDB::IsBGMOn());

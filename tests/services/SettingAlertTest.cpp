@@ -24,6 +24,7 @@
 #include <string>
 
 #include "support/TestApp.h"
+#include "support/Texts.h"
 
 namespace vr {
 namespace {
@@ -131,9 +132,7 @@ TEST_F(SettingAlertTest, OnlyTheCloseButtonResumesTheMainScreensQueue) {
 }
 
 TEST_F(SettingAlertTest, ATapOnTheLitLanguageKeepsItLitAndAnotherSwitchesOnce) {
-    FontMgr::Instance().Init();
-    LangMgr::Init();
-    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    ASSERT_NO_FATAL_FAILURE(test::LoadTexts(app));
     ASSERT_EQ(LangMgr::CurrentLangType(), LangType::EN);
     Open().OnLanguageClick();
     const std::string languagePath{LanguageAlert::kPath};

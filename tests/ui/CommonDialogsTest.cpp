@@ -27,6 +27,7 @@
 
 #include "support/TestApp.h"
 #include "support/TestLog.h"
+#include "support/Texts.h"
 
 namespace vr {
 namespace {
@@ -169,9 +170,7 @@ TEST_F(CommonDialogs, ThePictureToastShowsTheLanguagesPictureAndClosesAfterItsFa
     auto* tip = mgr.GetAlert<TipAlert>(std::string(TipAlert::kPath));
     app.FramesUntil([&] { return (tip = mgr.GetAlert<TipAlert>(std::string(TipAlert::kPath))) != nullptr; });
     ASSERT_TRUE(tip);
-    FontMgr::Instance().Init();
-    LangMgr::Init();
-    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    ASSERT_NO_FATAL_FAILURE(test::LoadTexts(app));
     EXPECT_EQ(tip->resPath(), "Languages/EN/EN_Tip");
     tip->TempShowImgTip(0, 200);
     EXPECT_FALSE(tip->toast->GetNode().ActiveSelf());
@@ -189,9 +188,7 @@ TEST_F(CommonDialogs, ThePictureToastShowsTheLanguagesPictureAndClosesAfterItsFa
 }
 
 TEST_F(CommonDialogs, TheToastsPlateWrapsItsLinesAndStaysOnTheScreen) {
-    FontMgr::Instance().Init();
-    LangMgr::Init();
-    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    ASSERT_NO_FATAL_FAILURE(test::LoadTexts(app));
     mgr.ShowTipAlert("Saved");
     TipAlert* tip = nullptr;
     ASSERT_TRUE(

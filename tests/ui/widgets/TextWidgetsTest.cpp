@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestApp.h"
+#include "support/Texts.h"
 
 namespace vr {
 namespace {
@@ -21,12 +22,7 @@ struct TextWidgets : testing::Test {
     test::TestApp app;
     World& world = app.GetEngine().GetWorld();
 
-    void SetUp() override {
-        FontMgr::Instance().Init();
-        LangMgr::Init();
-        ASSERT_TRUE(
-            app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
-    }
+    void SetUp() override { test::LoadTexts(app); }
     Node& Box(const char* name, glm::vec2 size, Node* parent = nullptr) {
         Node& node = world.CreateNode(name, parent);
         node.Add<RectTransform>().SetSize(size);
