@@ -125,6 +125,9 @@ std::shared_ptr<SceneLoad> SceneMgr::StartSceneLoad(const std::string& sceneName
         },
         CallOptions{.life = CallLife::Global});
     world.ClearScene();
+    // The scene that goes lets go of its pictures' atlas pages before the next one's pictures come in, where the two
+    // scenes' pages stood side by side until the unload below; what stays up (the loading screen) reads its own back.
+    if (PictureLibrary* pictures = PictureLibrary::Installed()) pictures->Release();
     std::weak_ptr<SceneLoad> answer = load;
     AddressU::GetTemplates().Instantiate("scenes/" + sceneName, &world.SceneRoot(),
                                          OwnedCallback<Node*>([answer](Node* root) {
