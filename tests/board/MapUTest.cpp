@@ -6,6 +6,8 @@
 #include "play/flow/LevelSceneMgr.h"
 #include "support/TestApp.h"
 
+#include <cmath>
+
 namespace vr {
 namespace {
 
@@ -100,6 +102,38 @@ TEST(MapUTabletTest, OnATabletTheBoardIsScaledAndTouchesStillFindTheirCells) {
     logic.levelConfig = test::FullBoard();
     ExpectNear(MapU::GetTilePosition(0), glm::vec3(-4.64f, 5.8f, 0) * scale);
     ExpectTouchesFindTheirCells();
+}
+
+// A phone draws the board at its own size: what play works out in board units (a flight's time, a blast's rings) is
+// what the world lengths give.
+TEST_F(MapUTest, OnAPhoneBoardUnitsAreWorldUnits) {
+    Run(test::FullBoard());
+    EXPECT_EQ(MapU::BoardScale(), 1.0f);
+    const glm::vec3 from = MapU::GetTilePosition(0, 0), to = MapU::GetTilePosition(10, 8);
+    EXPECT_NEAR(MapU::BoardDistance(from, to), glm::length(glm::vec2(to - from)), 5e-4f);
+    ExpectNear(MapU::ToWorldUnits({0.5f, -0.25f, 0}), {0.5f, -0.25f, 0});
+}
+
+// A tablet draws the board smaller, yet a distance on it is the phone's, and cells as far from a blast on every side
+// are exactly as far, so that their rings land together.
+TEST(MapUTabletTest, OnATabletDistancesOnTheBoardAreThePhones) {
+    test::TestApp app({1536, 2048});
+    ASSERT_LT(MapU::BoardScale(), 1.0f);
+    World world;
+    auto& logic = world.CreateNode("LevelLogic").Add<LevelLogic>();
+    logic.levelConfig = test::FullBoard();
+    const glm::vec3 blast = MapU::GetTilePosition(5, 4);
+    EXPECT_NEAR(MapU::BoardDistance(blast, MapU::GetTilePosition(10, 8)),
+                std::hypot(4 * QMC::kTileSizeX, 5 * QMC::kTileSizeY), 1e-3f);
+    struct Ring {
+        int cells[4][2];
+    };
+    for (const Ring& ring : {Ring{{{3, 4}, {7, 4}, {5, 2}, {5, 6}}}, Ring{{{3, 2}, {7, 6}, {3, 6}, {7, 2}}},
+                             Ring{{{4, 3}, {6, 5}, {4, 5}, {6, 3}}}}) {
+        const float first = MapU::BoardDistance(blast, MapU::GetTilePosition(ring.cells[0][0], ring.cells[0][1]));
+        for (const auto& [row, col] : ring.cells)
+            EXPECT_EQ(MapU::BoardDistance(blast, MapU::GetTilePosition(row, col)), first) << row << "," << col;
+    }
 }
 
 }  // namespace
