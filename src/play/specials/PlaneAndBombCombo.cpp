@@ -3,7 +3,6 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "elements/obstacles/large/LargeSprite.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/specials/Combo.h"
@@ -33,8 +32,7 @@ void PlaneAndBombCombo::OnActiveComplete() {
         EndCombo();
         return;
     }
-    if (ClipPlayer* bone = plane->boneAnimation.Get()) bone->GetNode().SetActive(false);
-    if (SpriteRenderer* sprite = plane->spriteRenderer.Get()) sprite->GetNode().SetActive(false);
+    plane->HideBody();
     plane->SetFlyOrder(false);
     bool lockGround = false;
     const int target = PlaneTargetU::GetTargetElement(aTile_, lockGround, PlaneType::Bomb);

@@ -155,8 +155,7 @@ void PlaneAndJewelCombo::OnActiveComplete() {
         EndCombo();
         return;
     }
-    if (ClipPlayer* bone = plane->boneAnimation.Get()) bone->GetNode().SetActive(false);
-    if (SpriteRenderer* sprite = plane->spriteRenderer.Get()) sprite->GetNode().SetActive(false);
+    plane->HideBody();
     plane->SetFlyOrder(false);
 
     bool lockGround = false;

@@ -1,6 +1,5 @@
 // A plane swapped with a rocket: after the plane's cross, one plane carries the rocket to the row (or column, by the
 // rocket's direction) that most needs clearing, and the rocket fires there.
-#include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/specials/Combo.h"
@@ -28,8 +27,7 @@ void PlaneAndRowColCombo::OnActiveComplete() {
         EndCombo();
         return;
     }
-    if (ClipPlayer* bone = plane->boneAnimation.Get()) bone->GetNode().SetActive(false);
-    if (SpriteRenderer* sprite = plane->spriteRenderer.Get()) sprite->GetNode().SetActive(false);
+    plane->HideBody();
     plane->SetFlyOrder(false);
     SpecialRowCol* rocket = specialRowCol.Get();
     const bool across = !rocket || rocket->direction == SpecialRowColDirection::Horizontal;

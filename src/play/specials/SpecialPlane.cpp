@@ -37,6 +37,11 @@ void SpecialPlane::AddOrder(int order) {
         if (renderer) renderer->AddSortingOrder(order);
 }
 
+void SpecialPlane::HideBody() {
+    if (ClipPlayer* bone = boneAnimation.Get()) bone->GetNode().SetActive(false);
+    if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->GetNode().SetActive(false);
+}
+
 void SpecialPlane::OnActiveSpecial(bool isCreateCarpet) {
     auto combo = std::make_shared<PlaneAndJewelCombo>();
     combo->elementSpriteA = Ref<ElementSprite>(*this);

@@ -66,6 +66,8 @@ public:
     void EndPairTakeOff(bool& dataDeleted);
     // Raises the plane over the board while it takes off, and lowers it again.
     void SetFlyOrder(bool fly);
+    // Hides the plane's animation and picture once a pair's plane has taken off: a guest plane flies on for it.
+    void HideBody();
     // The picture the plane flies with: with a rocket or a bomb under it, or alone.
     static std::string_view FlySpriteName(SpecialElementType carried);
 

@@ -3,7 +3,6 @@
 #include "board/grid/TileMgr.h"
 #include "core/CoroutineU.h"
 #include "core/DelayCallU.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "play/flow/LevelLogic.h"
 #include "play/specials/Combo.h"
@@ -48,8 +47,7 @@ void TwoPlaneCombo::OnActiveComplete() {
         EndCombo();
         return;
     }
-    if (ClipPlayer* bone = plane->boneAnimation.Get()) bone->GetNode().SetActive(false);
-    if (SpriteRenderer* sprite = plane->spriteRenderer.Get()) sprite->GetNode().SetActive(false);
+    plane->HideBody();
     flyPos = plane->GetNode().WorldPosition();
     if (!isDataDeleted) {
         isDataDeleted = true;
