@@ -1,7 +1,5 @@
 #include "app/SaveFixture.h"
 #include "app/player/PlayerData.h"
-#include "app/save/DataMgr.h"
-#include "app/save/ServerData.h"
 #include "core/TimeU.h"
 #include "meta/daily/NewFriendTaskData.h"
 #include "meta/daily/NewFriendTaskLogic.h"
@@ -14,15 +12,10 @@
 namespace vr {
 namespace {
 
-class NewFriendTaskLogicTest : public test::SaveFixture {
+class NewFriendTaskLogicTest : public test::GameDataFixture {
 protected:
-    void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
-    }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+    void Load() override {
+        GameDataFixture::Load();
         NewFriendTaskConfig::Instance().ReloadConfig();
     }
     static NewFriendTaskLogic& L() { return NewFriendTaskLogic::Instance(); }

@@ -1,8 +1,6 @@
 #include "app/SaveFixture.h"
 #include "app/items/ItemData.h"
 #include "app/player/PlayerData.h"
-#include "app/save/DataMgr.h"
-#include "app/save/ServerData.h"
 #include "app/text/LangType.h"
 #include "core/TimeU.h"
 #include "meta/daily/SignBoxItem.h"
@@ -31,16 +29,14 @@ std::string Text(const SignRewardSet& set) {
     return text;
 }
 
-class SignLogicTest : public test::SaveFixture {
+class SignLogicTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
+        GameDataFixture::SetUp();
         PlayerData::Instance().SetMaxUnlockLevelId(10);
     }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+    void Load() override {
+        GameDataFixture::Load();
         SignConfig::Instance().ReloadConfig();
     }
     static SignData& D() { return SignData::Instance(); }

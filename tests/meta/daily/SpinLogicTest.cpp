@@ -1,8 +1,6 @@
 #include "app/SaveFixture.h"
 #include "app/items/OwedRewards.h"
 #include "app/player/PlayerData.h"
-#include "app/save/DataMgr.h"
-#include "app/save/ServerData.h"
 #include "core/TimeU.h"
 #include "meta/daily/SpinConfig.h"
 #include "meta/daily/SpinData.h"
@@ -17,20 +15,8 @@ namespace {
 
 constexpr int64_t kDay = 86'400'000;
 
-class SpinLogicTest : public test::SaveFixture {
+class SpinLogicTest : public test::GameDataFixture {
 protected:
-    void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
-    }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
-    }
-    void Reload() {
-        Restart();
-        Load();
-    }
     static SpinData& D() { return SpinData::Instance(); }
     static int32_t Coins() { return PlayerData::Instance().CoinCount(); }
     static std::set<int32_t> Drawn(int draws) {

@@ -4,8 +4,6 @@
 #include "app/modules/ModuleData.h"
 #include "app/modules/ModuleMgr.h"
 #include "app/player/PlayerData.h"
-#include "app/save/DataMgr.h"
-#include "app/save/ServerData.h"
 #include "app/tables/MetaTables.h"
 #include "core/AddressU.h"
 #include "core/PathU.h"
@@ -40,23 +38,17 @@ constexpr std::string_view kStages =
     "5^1^8^31_0_900^0^\n";
 
 // kStart is Monday 00:00 at UTC-8: a red round runs to Friday 00:00, a plane round from there to the next Monday.
-class StageRewardLogicTest : public test::SaveFixture {
+class StageRewardLogicTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
+        GameDataFixture::SetUp();
         PlayerData::Instance().SetMaxUnlockLevelId(25);
         OpenSeason(1, kStart - kDay, kStart + 30 * kDay);
     }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+    void Load() override {
+        GameDataFixture::Load();
         StageRewardExcel::Instance().Read(kStages);
         StageRewardConfig::Instance().ReloadConfig();
-    }
-    void Reload() {
-        Restart();
-        Load();
     }
     static void OpenSeason(int32_t number, int64_t start, int64_t end) {
         OnlineConfigMgr& online = OnlineConfigMgr::Instance();

@@ -1,7 +1,5 @@
 #include "app/SaveFixture.h"
 #include "app/player/PlayerData.h"
-#include "app/save/DataMgr.h"
-#include "app/save/ServerData.h"
 #include "core/TimeU.h"
 #include "meta/events/CupRankConfig.h"
 #include "meta/events/CupRankData.h"
@@ -26,21 +24,12 @@ constexpr int64_t kDay = 24 * kHour;
 
 // A season open all month, a player at level 21 and the cup rank's module in place; the fixture's clock starts on
 // a Monday at midnight UTC-8, the start of the week's first round.
-class CupRankTest : public test::SaveFixture {
+class CupRankTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
+        GameDataFixture::SetUp();
         PlayerData::Instance().SetMaxUnlockLevelId(21);
         OpenSeason(1, kStart - kDay, kStart + 30 * kDay);
-    }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
-    }
-    void Reload() {
-        Restart();
-        Load();
     }
     static void OpenSeason(int32_t number, int64_t start, int64_t end) {
         OnlineConfigMgr& online = OnlineConfigMgr::Instance();

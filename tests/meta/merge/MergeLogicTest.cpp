@@ -2,8 +2,6 @@
 #include "app/items/ItemData.h"
 #include "app/items/OwedRewards.h"
 #include "app/player/PlayerData.h"
-#include "app/save/DataMgr.h"
-#include "app/save/ServerData.h"
 #include "app/tables/MetaTables.h"
 #include "core/TimeU.h"
 #include "meta/merge/MergeData.h"
@@ -37,24 +35,18 @@ std::string Gifts() {
     return rows + "13^2^2_999^^Chest^^0\n";
 }
 
-class MergeLogicTest : public test::SaveFixture {
+class MergeLogicTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        Load();
+        GameDataFixture::SetUp();
         PlayerData::Instance().SetMaxUnlockLevelId(1424);
         // The shipped season: season 0, which a fresh record opens with its starting items.
         OpenSeason(0, kStart - kDay, kStart + 7 * kDay);
     }
-    void Load() {
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+    void Load() override {
+        GameDataFixture::Load();
         MergeItemExcel::Instance().Read(kPieces);
         EndlessGiftExcel::Instance().Read(Gifts());
-    }
-    void Reload() {
-        Restart();
-        Load();
     }
     static void OpenSeason(int32_t number, int64_t start, int64_t end) {
         OnlineConfigMgr& online = OnlineConfigMgr::Instance();
