@@ -3,8 +3,6 @@
 #include "app/GameMgr.h"
 #include "app/items/ItemData.h"
 #include "app/player/PlayerData.h"
-#include "app/save/DataMgr.h"
-#include "app/save/ServerData.h"
 #include "app/tables/MetaTables.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
@@ -29,12 +27,10 @@ struct BarWatch : Object {
     void Lives(const EventArgs&) { ++lives; }
 };
 
-class GMUTest : public test::SaveFixture {
+class GMUTest : public test::GameDataFixture {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
-        ServerData::RegisterData();
-        DataMgr::LoadAll_FromLocal();
+        GameDataFixture::SetUp();
         P().SetCoinCount(1000);
         P().SetLifeCount(3);
         P().SetStarCount(4);
@@ -165,9 +161,7 @@ TEST_F(GMUTest, ALevelBelowOneIsIgnoredAndTheStarsNeverGoBelowZero) {
 
 TEST_F(GMUTest, ACommandThatCannotBeSavedIsRefusedWhole) {
     test::FullDisk disk;
-    Restart();  // the store now writes through the filling disk
-    ServerData::RegisterData();
-    DataMgr::LoadAll_FromLocal();
+    Reload();  // the store now writes through the filling disk
     test::ExpectLoggedErrors({"could not be written", "disk is full"});
     disk.LeaveRoom(0);
     EXPECT_FALSE(GMU::ProcGmCustomCommand("coin_100,removead_true"));
