@@ -17,6 +17,7 @@ It stops at a window it does not know how to answer, and leaves what it played i
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -138,6 +139,10 @@ class Game:
         self.launch()
 
     def launch(self):
+        # A run taken back is never read again: its data folder, picture cache and all, goes, or a level tried a
+        # hundred times fills the disk.
+        if getattr(self, "runs", 0):
+            shutil.rmtree(os.path.join(self.work, str(self.runs)), ignore_errors=True)
         self.runs = getattr(self, "runs", 0) + 1
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         run = os.path.join(self.work, str(self.runs))
