@@ -32,11 +32,7 @@ class BoardBuildTest : public test::PlayBoardTest {
 protected:
     // A level scene's controller and pools for the level, with nothing built yet.
     LevelLogic& Level(std::shared_ptr<LevelConfig> level) {
-        Node& scene = GetWorld().CreateNode("LevelScene");
-        logic_ = &scene.Add<LevelLogic>();
-        logic_->levelConfig = std::move(level);
-        pools_ = &scene.AddChild("TilePool").Add<TilePool>();
-        effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+        LevelScene(std::move(level));
         pools_->Init();
         effects_->Init();
         return *logic_;

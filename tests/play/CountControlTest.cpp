@@ -20,11 +20,7 @@ protected:
     void Start(std::string extra) {
         std::vector<std::string_view> rows(6, "NNNNNN");
         rows.front() = "EEEEEE";
-        Node& scene = GetWorld().CreateNode("LevelScene");
-        logic_ = &scene.Add<LevelLogic>();
-        logic_->levelConfig = BoardLevel(rows, std::move(extra));
-        pools_ = &scene.AddChild("TilePool").Add<TilePool>();
-        effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+        LevelScene(BoardLevel(rows, std::move(extra)));
         TileMgr::Init();
         logic_->InitCountControlCounter();
         logic_->InitBaseColorWeights();

@@ -37,6 +37,16 @@ protected:
 
     World& GetWorld() { return app_.GetEngine().GetWorld(); }
 
+    // A level scene: its controller for the level and its pools, with nothing on the board yet.
+    LevelLogic& LevelScene(std::shared_ptr<LevelConfig> level) {
+        Node& scene = GetWorld().CreateNode("LevelScene");
+        logic_ = &scene.Add<LevelLogic>();
+        logic_->levelConfig = std::move(level);
+        pools_ = &scene.AddChild("TilePool").Add<TilePool>();
+        effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+        return *logic_;
+    }
+
     // Builds the board of the picture (top row first) and puts its pieces on their cells.
     LevelLogic& Board(const std::vector<std::string_view>& rows, std::string extra = {}) {
         std::vector<std::string_view> cells;
@@ -47,11 +57,7 @@ protected:
             types.push_back(type);
         }
         for (const auto& type : types) cells.push_back(type);
-        Node& scene = GetWorld().CreateNode("LevelScene");
-        logic_ = &scene.Add<LevelLogic>();
-        logic_->levelConfig = BoardLevel(cells, std::move(extra));
-        pools_ = &scene.AddChild("TilePool").Add<TilePool>();
-        effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+        LevelScene(BoardLevel(cells, std::move(extra)));
         TileMgr::Init();
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t c = 0; c < rows[r].size(); ++c) Put(static_cast<int>(r), static_cast<int>(c), rows[r][c]);

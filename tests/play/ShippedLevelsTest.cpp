@@ -46,11 +46,7 @@ protected:
     // Builds the level's board in a level scene of its own and checks it the moment it is ready.
     void Check(std::shared_ptr<LevelConfig> level, const std::string& path) {
         SCOPED_TRACE(path);
-        Node& scene = GetWorld().CreateNode("LevelScene");
-        logic_ = &scene.Add<LevelLogic>();
-        logic_->levelConfig = std::move(level);
-        pools_ = &scene.AddChild("TilePool").Add<TilePool>();
-        effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+        LevelScene(std::move(level));
         pools_->Init();
         effects_->Init();
         logic_->CreateLevelMap();
@@ -69,7 +65,7 @@ protected:
             EXPECT_EQ(target->RealCollectCount(), found->second)
                 << "goal " << static_cast<int>(target->collectType) << " against the parts on the board";
         }
-        GetWorld().Destroy(scene);
+        GetWorld().Destroy(logic_->GetNode());
         app_.Frames(1);
         TileMgr::Destroy();
     }

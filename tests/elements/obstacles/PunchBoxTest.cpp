@@ -54,14 +54,10 @@ TEST_F(PunchBoxTest, ThreeRedTokensCountItDownAndTheThirdPunches) {
 // not at rest, so that nothing that waits for a resting board (the tap guide on a special standing on the box, the
 // player's next swap) comes in between.
 TEST_F(PunchBoxTest, TheBoardIsBusyFromTheLastTokenUntilTheBoxsCellsAreFilledAgain) {
-    Node& scene = GetWorld().CreateNode("LevelScene");
-    logic_ = &scene.Add<LevelLogic>();
-    logic_->levelConfig = BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
-                                     "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
-                                     "\"9,9,9,9,9\"]," +
-                                         BoxAt(3001, 2001, 1, 1));
-    pools_ = &scene.AddChild("TilePool").Add<TilePool>();
-    effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+    LevelScene(BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
+                          "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
+                          "\"9,9,9,9,9\"]," +
+                              BoxAt(3001, 2001, 1, 1)));
     pools_->Init();
     effects_->Init();
     logic_->CreateLevelMap();
@@ -88,14 +84,10 @@ TEST_F(PunchBoxTest, TheBoardIsBusyFromTheLastTokenUntilTheBoxsCellsAreFilledAga
 // or the tap guide and the player's next move come in between and find the pieces over the box fallen into its cells
 // once it has punched and left.
 TEST_F(PunchBoxTest, TheBoardIsBusyWhileTheLastTokenFliesToTheBox) {
-    Node& scene = GetWorld().CreateNode("LevelScene");
-    logic_ = &scene.Add<LevelLogic>();
-    logic_->levelConfig = BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
-                                     "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
-                                     "\"9,9,9,9,9\"]," +
-                                         BoxAt(3001, 2001, 1, 1));
-    pools_ = &scene.AddChild("TilePool").Add<TilePool>();
-    effects_ = &scene.AddChild("EffectPool").Add<EffectPool>();
+    LevelScene(BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
+                          "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
+                          "\"9,9,9,9,9\"]," +
+                              BoxAt(3001, 2001, 1, 1)));
     pools_->Init();
     effects_->Init();
     logic_->CreateLevelMap();
