@@ -81,22 +81,30 @@ bool LetWideLinesBreak(PangoLayout* layout, float maxWidth, std::vector<ByteRang
     return keep.size() != kept;
 }
 
-// For each paragraph of more than one line whose last line holds a single character (spaces and punctuation aside),
-// the range that joins that character to the one before it, so that the line breaks one place earlier.
-std::vector<ByteRange> LoneLastLines(PangoLayout* layout, const std::string& text) {
-    std::vector<ByteRange> out;
+// Calls visit(begin, end) with the byte range of the last line of each paragraph laid out on more than one line.
+template <typename Visit>
+void ForEachLastLineOfWrappedParagraph(PangoLayout* layout, const std::string& text, Visit&& visit) {
     for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
         auto* line = static_cast<PangoLayoutLine*>(item->data);
         auto begin = static_cast<size_t>(line->start_index);
         size_t end = std::min(begin + static_cast<size_t>(line->length), text.size());
         bool endsParagraph = end == text.size() || text[end] == '\n' || text[end] == '\r';
         if (line->is_paragraph_start || !endsParagraph || begin == 0) continue;
-        if (LineBreaker::CharactersThatCount(std::string_view(text).substr(begin, end - begin)) > 1) continue;
+        visit(begin, end);
+    }
+}
+
+// For each paragraph of more than one line whose last line holds a single character (spaces and punctuation aside),
+// the range that joins that character to the one before it, so that the line breaks one place earlier.
+std::vector<ByteRange> LoneLastLines(PangoLayout* layout, const std::string& text) {
+    std::vector<ByteRange> out;
+    ForEachLastLineOfWrappedParagraph(layout, text, [&](size_t begin, size_t end) {
+        if (LineBreaker::CharactersThatCount(std::string_view(text).substr(begin, end - begin)) > 1) return;
         const char* start = text.c_str() + begin;
         auto before = static_cast<uint32_t>(g_utf8_prev_char(start) - text.c_str());
         auto after = static_cast<uint32_t>(g_utf8_next_char(start) - text.c_str());
         out.push_back({before, after});
-    }
+    });
     return out;
 }
 
@@ -106,23 +114,18 @@ bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 // the word before it, so that the two are kept together on the last line.
 std::vector<ByteRange> LoneLastWords(PangoLayout* layout, const std::string& text) {
     std::vector<ByteRange> out;
-    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
-        auto* line = static_cast<PangoLayoutLine*>(item->data);
-        auto begin = static_cast<size_t>(line->start_index);
-        size_t end = std::min(begin + static_cast<size_t>(line->length), text.size());
-        bool endsParagraph = end == text.size() || text[end] == '\n' || text[end] == '\r';
-        if (line->is_paragraph_start || !endsParagraph || begin == 0) continue;
+    ForEachLastLineOfWrappedParagraph(layout, text, [&](size_t begin, size_t end) {
         size_t first = begin, last = end;
         while (first < last && IsSpace(text[first])) ++first;
         while (last > first && IsSpace(text[last - 1])) --last;
         if (first == last || std::any_of(text.begin() + static_cast<std::ptrdiff_t>(first),
                                          text.begin() + static_cast<std::ptrdiff_t>(last), IsSpace))
-            continue;
+            return;
         size_t before = begin;
         while (before > 0 && IsSpace(text[before - 1])) --before;
         while (before > 0 && !IsSpace(text[before - 1]) && text[before - 1] != '\n') --before;
         if (before < begin) out.push_back({static_cast<uint32_t>(before), static_cast<uint32_t>(last)});
-    }
+    });
     return out;
 }
 
