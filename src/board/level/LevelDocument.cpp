@@ -87,6 +87,8 @@ static_assert(kSections.size() == 59);
 // Columns beyond 100 would not decode back from a tile index, and rows beyond it are no board anyone plays; sizes
 // outside this range, negative ones included, would size the cell arrays from nonsense.
 constexpr int kMaxMapSide = 100;
+// The goal bar's places, which the goals fill in their order.
+constexpr size_t kGoalPlaces = 4;
 
 void CheckSize(const char* key, int value) {
     if (value < 0 || value > kMaxMapSide)
@@ -115,6 +117,9 @@ void CheckPlayable(JsonValue document, const LevelConfig& level) {
         // a goal that collects none of them.
         if (goals[at]->targetType != LevelTargetType::None && goals[at]->collectType == LevelCollectType::None)
             LevelDocU::Fail(fmt::format("goal {} collects nothing", at + 1));
+        // The goal bar has a place for each of the first goals only.
+        if (goals[at]->targetType != LevelTargetType::None && at >= kGoalPlaces)
+            LevelDocU::Fail(fmt::format("goal {} stands past the goal bar's {} places", at + 1, kGoalPlaces));
         if (std::find(kinds.begin(), kinds.end(), goals[at]->collectType) == kinds.end())
             LevelDocU::Fail(fmt::format("goal {} collects kind {}, which the game does not know", at + 1,
                                         static_cast<int>(goals[at]->collectType)));
