@@ -38,15 +38,11 @@ protected:
         EXPECT_NE(ground, nullptr) << static_cast<int>(type);
         ground->groundType = type;
         ground->Preload();
-        WaitForPools();
+        LetPoolsLoad();
         const int index = TileU::GetIndex(row, col);
         ground->Init(index);
         TileMgr::GetTile(index)->groundSprite = ground;
         return *ground;
-    }
-    void WaitForPools() {
-        for (int frame = 0; frame < 30 && !(effects_->IsAllPoolInited() && pools_->IsAllPoolInited()); ++frame)
-            app_.Frames(1);
     }
     // Refreshes every blanket, as the board does after it is built.
     void RefreshBlankets() {
@@ -301,7 +297,7 @@ protected:
         auto* origami = node ? node->Get<Origami>() : nullptr;
         EXPECT_NE(origami, nullptr);
         origami->Preload();
-        WaitForPools();
+        LetPoolsLoad();
         auto config = std::make_shared<OrigamiConfig>();
         config->Init(0, direction);
         origami->Init(config);
@@ -433,7 +429,7 @@ TEST_F(LayerMakerTest, ABrokenFlowerPotLaysItsFloorsAfterItsSpreadAndHoldsTheGoa
     auto* pot = node->Get<FlowerPot>();
     ASSERT_NE(pot, nullptr);
     pot->Preload();
-    WaitForPools();
+    LetPoolsLoad();
     const int cell = TileU::GetIndex(1, 1);
     pot->Init(cell);
     logic_->SetElementSprite(cell, pot);
@@ -465,7 +461,7 @@ TEST_F(LayerMakerTest, AFlowerPotWhoseSpreadCannotLoadStillLaysItsFloors) {
     auto* pot = node->Get<FlowerPot>();
     ASSERT_NE(pot, nullptr);
     pot->Preload();
-    WaitForPools();
+    LetPoolsLoad();
     const int cell = TileU::GetIndex(1, 1);
     pot->Init(cell);
     logic_->SetElementSprite(cell, pot);
@@ -489,7 +485,7 @@ TEST_F(LayerMakerTest, ACottonCandyMakerPuffsAtEachHitAndSpreadsCloudsWhenItBrea
     auto* maker = node->Get<CottonCandyMaker>();
     ASSERT_NE(maker, nullptr);
     maker->Preload();
-    WaitForPools();
+    LetPoolsLoad();
     const int cell = TileU::GetIndex(1, 1);
     maker->Init(cell);
     logic_->SetElementSprite(cell, maker);

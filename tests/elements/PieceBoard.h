@@ -24,8 +24,7 @@ protected:
         // The kind warms its effects and pools as a level does before play.
         if (!warm) return *piece;
         piece->Preload();
-        for (int frame = 0; frame < 30 && !(effects_->IsAllPoolInited() && pools_->IsAllPoolInited()); ++frame)
-            app_.Frames(1);
+        LetPoolsLoad();
         return *piece;
     }
 

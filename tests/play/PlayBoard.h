@@ -122,6 +122,12 @@ protected:
         EXPECT_TRUE(app_.FramesUntil([this] { return pools_->IsAllPoolInited() && effects_->IsAllPoolInited(); }));
     }
 
+    // Plays frames, half a second at most, while the pools and the effects load what was asked of them.
+    void LetPoolsLoad() {
+        for (int frame = 0; frame < 30 && !(effects_->IsAllPoolInited() && pools_->IsAllPoolInited()); ++frame)
+            app_.Frames(1);
+    }
+
     // A sky of the kind from the level's pool, warmed, on no cell yet.
     template <typename T>
     T& TakeSky(SkyType type) {

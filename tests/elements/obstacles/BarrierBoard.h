@@ -29,8 +29,7 @@ protected:
     // The kind warms its effects and pools as a level does before play.
     void Warm(ElementSprite& element) {
         element.Preload();
-        for (int frame = 0; frame < 30 && !(effects_->IsAllPoolInited() && pools_->IsAllPoolInited()); ++frame)
-            app_.Frames(1);
+        LetPoolsLoad();
     }
 
     // A hit reserved and landed after delay, as a blast's wave lands it.

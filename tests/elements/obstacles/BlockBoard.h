@@ -26,8 +26,7 @@ protected:
         node->SetWorldPosition(LargeSpriteU::GetElementPos(record->areaIndexList.front(), side, side));
         LargeSpriteU::SetAreaElementSprite(record->areaIndexList, large);
         large->Preload();
-        for (int frame = 0; frame < 30 && !(effects_->IsAllPoolInited() && pools_->IsAllPoolInited()); ++frame)
-            app_.Frames(1);
+        LetPoolsLoad();
         return *large;
     }
 

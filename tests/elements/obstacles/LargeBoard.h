@@ -29,8 +29,7 @@ protected:
 
     // Lets the pools' loads finish and the obstacles start.
     void Settle() {
-        for (int frame = 0; frame < 30 && !(effects_->IsAllPoolInited() && pools_->IsAllPoolInited()); ++frame)
-            app_.Frames(1);
+        LetPoolsLoad();
         app_.Frames(1);
     }
 

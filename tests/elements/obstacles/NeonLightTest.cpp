@@ -24,8 +24,7 @@ protected:
         LargeSpriteU::SetAreaElementSprite(record->areaIndexList, light);
         logic_->neonLightDic.Set(record->areaIndexList.front(), Ref<NeonLight>(light));
         light->Preload();
-        for (int frame = 0; frame < 30 && !(effects_->IsAllPoolInited() && pools_->IsAllPoolInited()); ++frame)
-            app_.Frames(1);
+        LetPoolsLoad();
         return *light;
     }
 
