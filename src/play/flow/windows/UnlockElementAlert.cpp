@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 #include "play/flow/LevelLogic.h"
+#include "play/flow/LevelSceneUI.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -104,6 +105,41 @@ void UnlockElementAlert::BuildView() {
     if (vo.IsBigElement >= 1)
         if (Image* bg = eleDescTextBg.Get())
             bg->GetNode().SetLocalPosition(bg->GetNode().LocalPosition() - glm::vec3(0, kBigElementDrop, 0));
+    FitBetweenBars();
+}
+
+// A 4:3 tablet's screen is too short for the window: shrunk only to the screen, its ribbon lay over the goals and
+// its tap line over the booster bar. Where it reaches over either bar, the ribbon and the tap line come in towards
+// the picture and the card, and the whole is scaled and centred to stand between the bars; a phone keeps it as drawn.
+void UnlockElementAlert::FitBetweenBars() {
+    // The window's reach in its own units: the ribbon's top edge and the tap line's lower one, as drawn and drawn
+    // tight, with where the tight layout puts the ribbon and the tap line.
+    constexpr float kTop = 595;
+    constexpr float kBottom = -620;
+    constexpr float kTightRibbonY = 445;
+    constexpr float kTightTapY = -510;
+    constexpr float kTightTop = kTightRibbonY + 75;
+    constexpr float kTightBottom = kTightTapY - 40;
+    // Room kept between the window and each bar, in design pixels.
+    constexpr float kBarGap = 12;
+    const LevelSceneUI* screen = LevelSceneUI::Instance();
+    Node* root = rootObj.Get();
+    Node* parent = root ? root->Parent() : nullptr;
+    Node* topBar = screen && screen->topHubPos.Get() ? screen->topHubPos.Get()->Find("TopUIPos") : nullptr;
+    Node* bottomBar = screen && screen->bottomHubPos.Get() ? screen->bottomHubPos.Get()->Find("BottomUIPos") : nullptr;
+    if (!parent || !topBar || !bottomBar) return;
+    const float top = parent->WorldToLocal(topBar->WorldPosition()).y - kBarGap;
+    const float bottom = parent->WorldToLocal(bottomBar->WorldPosition()).y + kBarGap;
+    const glm::vec3 at = root->LocalPosition();
+    const float scale = root->LocalScale().y;
+    if (at.y + scale * kTop <= top && at.y + scale * kBottom >= bottom) return;
+    if (Node* ribbon = NodeOf(desc1Text.Get()) ? NodeOf(desc1Text.Get())->Parent() : nullptr)
+        ribbon->SetLocalPosition({ribbon->LocalPosition().x, kTightRibbonY, ribbon->LocalPosition().z});
+    if (Node* tap = NodeOf(tapToContinueTxt.Get()))
+        tap->SetLocalPosition({tap->LocalPosition().x, kTightTapY, tap->LocalPosition().z});
+    const float fit = std::min(scale, (top - bottom) / (kTightTop - kTightBottom));
+    root->SetLocalScale(fit);
+    root->SetLocalPosition({at.x, 0.5f * (top + bottom) - 0.5f * fit * (kTightTop + kTightBottom), at.z});
 }
 
 void UnlockElementAlert::HideAll(bool init) {

@@ -65,6 +65,7 @@ protected:
 private:
     void BuildView();
     void MakeDim();
+    void FitBetweenBars();
     float NameScale() const;
     Routine Reveal();
     RoutineHandle reveal_;
