@@ -5,17 +5,26 @@
 #include "app/tables/ExcelFiles.h"
 #include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
+#include "board/BoardFixture.h"
+#include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "debug/DebugData.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "play/flow/LevelLogic.h"
 #include "play/flow/LevelScene.h"
+#include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/UnlockElementAlert.h"
+#include "play/pools/EffectPool.h"
+#include "play/pools/TilePool.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -131,6 +140,55 @@ TEST_F(UnlockElementAlertTest, TheReleaseTestCanHaveEveryLevelOfTheSecondTableIn
     }
     PrefsDB::SetIsReleaseTestOpen(false);
 }
+
+// Over the level screen the window's ribbon stays below the top bar and its tap line above the booster bar: a 4:3
+// tablet draws it tight and smaller, a phone as it is drawn.
+class UnlockElementFitTest : public ::testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
+    constexpr float kRibbonY = 520;
+    test::TestApp app(GetParam());
+    ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; });
+    World& world = app.GetEngine().GetWorld();
+    Node& scene = world.CreateNode("LevelScene");
+    auto& logic = scene.Add<LevelLogic>();
+    logic.levelConfig = test::FullBoard();
+    scene.AddChild("TilePool").Add<TilePool>().Init();
+    scene.AddChild("EffectPool").Add<EffectPool>().Init();
+    AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI), &Canvas::Screen(world).GetNode());
+    ASSERT_TRUE(app.FramesUntil([&] { return logic.isMapReady; }, std::chrono::seconds(30)));
+    LevelSceneUI* ui = LevelSceneUI::Instance();
+    ASSERT_NE(ui, nullptr);
+    const float top = ui->topHubPos->Find("TopUIPos")->WorldPosition().y;
+    const float bottom = ui->bottomHubPos->Find("BottomUIPos")->WorldPosition().y;
+
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path{UnlockElementAlert::kPath};
+    const ElementGuideVo vo = Row(4, "2009016");
+    mgr.ShowAlert(path, AlertOpenAnim::Play, AlertDim::None,
+                  OpenedAs<UnlockElementAlert>([vo](UnlockElementAlert& w) { w.CreateWithCfg(vo); }),
+                  UnlockElementAlert::PreLoad(vo));
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; }));
+    app.Seconds(1.5);
+    auto* window = mgr.GetAlert<UnlockElementAlert>(path);
+    ASSERT_NE(window, nullptr);
+    Node& ribbon = *window->desc1Text->GetNode().Parent();
+    EXPECT_LE(RectTransform::Of(ribbon).WorldRect().max.y, top);
+    EXPECT_GE(RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect().min.y, bottom);
+    if (GetParam().y * 1080 < GetParam().x * 1920)
+        EXPECT_LT(ribbon.LocalPosition().y, kRibbonY) << "drawn tight";
+    else
+        EXPECT_EQ(ribbon.LocalPosition().y, kRibbonY) << "a phone keeps the drawn layout";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UnlockElementFitTest,
+                         ::testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1080, 2400}, glm::ivec2{1536, 2048}),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace
 }  // namespace vr

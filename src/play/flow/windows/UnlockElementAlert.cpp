@@ -123,11 +123,13 @@ void UnlockElementAlert::FitBetweenBars() {
     // Room kept between the window and each bar, in design pixels.
     constexpr float kBarGap = 12;
     const LevelSceneUI* screen = LevelSceneUI::Instance();
+    // The bars are measured on the canvas that holds the window, which the window's own opening animation may be
+    // scaling just now: the window comes to rest on it unscaled, so its root's parent's units are the canvas's.
     Node* root = rootObj.Get();
-    Node* parent = root ? root->Parent() : nullptr;
+    Node* parent = GetNode().Parent();
     Node* topBar = screen && screen->topHubPos.Get() ? screen->topHubPos.Get()->Find("TopUIPos") : nullptr;
     Node* bottomBar = screen && screen->bottomHubPos.Get() ? screen->bottomHubPos.Get()->Find("BottomUIPos") : nullptr;
-    if (!parent || !topBar || !bottomBar) return;
+    if (!root || !parent || !topBar || !bottomBar) return;
     const float top = parent->WorldToLocal(topBar->WorldPosition()).y - kBarGap;
     const float bottom = parent->WorldToLocal(bottomBar->WorldPosition()).y + kBarGap;
     const glm::vec3 at = root->LocalPosition();
