@@ -5,11 +5,6 @@
 namespace vr {
 namespace {
 
-CoreState*& Installed() {
-    static CoreState* state = nullptr;
-    return state;
-}
-
 struct Fallback {
     ManualClock clock;
     CoreState state{clock, clock, 1};
@@ -31,7 +26,7 @@ CoreState::CoreState(const MonotonicClock& monotonic, const WallClock& wall, uin
 }
 
 CoreState::~CoreState() {
-    if (Installed() == this) Installed() = nullptr;
+    if (installed_ == this) installed_ = nullptr;
     // Newest first, as statics go.
     while (!storesMade_.empty()) {
         const size_t index = storesMade_.back();
@@ -46,20 +41,21 @@ size_t CoreState::NewStoreIndex() {
     return next++;
 }
 
-CoreState& CoreState::Current() {
-    if (CoreState* state = Installed()) return *state;
+CoreState& CoreState::FallbackState() {
     auto& fallback = FallbackSlot();
     if (!fallback) fallback = std::make_unique<Fallback>();
     return fallback->state;
 }
 
-void CoreState::Install(CoreState* state) { Installed() = state; }
+void CoreState::Install(CoreState* state) { installed_ = state; }
 
 void CoreState::DropFallback() { FallbackSlot().reset(); }
 
-ScopedCoreState::ScopedCoreState(CoreState& state) : previous_(Installed()) { Installed() = &state; }
+ScopedCoreState::ScopedCoreState(CoreState& state) : previous_(CoreState::installed_) {
+    CoreState::installed_ = &state;
+}
 
-ScopedCoreState::~ScopedCoreState() { Installed() = previous_; }
+ScopedCoreState::~ScopedCoreState() { CoreState::installed_ = previous_; }
 
 std::string CoreState::Setting(std::string_view name) const {
     auto it = settings_.find(name);

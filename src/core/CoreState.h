@@ -35,7 +35,12 @@ public:
 
     // The installed state; with none installed, a process-wide fallback on a manual clock and seed 1, for tests
     // that use the helpers without an app.
-    static CoreState& Current();
+    // Inline: the helpers ask for it many thousands of times a frame.
+    static CoreState& Current() {
+        if (installed_) [[likely]]
+            return *installed_;
+        return FallbackState();
+    }
     static void Install(CoreState* state);
     static void DropFallback();
 
@@ -68,6 +73,11 @@ public:
     }
 
 private:
+    friend class ScopedCoreState;
+
+    [[gnu::noinline]] static CoreState& FallbackState();
+    static inline CoreState* installed_ = nullptr;
+
     // Apart from Store, so that the lookup that every call makes stays a few instructions with nothing to save.
     template <typename T>
     [[gnu::noinline]] T& MakeStore(size_t index) {

@@ -2,6 +2,7 @@
 // game runs: each game starts from the built-in values of QMC. Falls read them while pieces move; a piece takes its
 // landing values when it is made.
 #pragma once
+#include "core/CoreState.h"
 #include "core/QMC.h"
 
 namespace vr {
@@ -20,8 +21,8 @@ struct MotionTuning {
     float minRotOffT = QMC::minRotOffT;
     float maxRotOffT = QMC::maxRotOffT;
 
-    // The current game's values.
-    static MotionTuning& Live();
+    // The current game's values; inline, as every falling piece reads them each frame.
+    static MotionTuning& Live() { return CoreState::Current().Store<MotionTuning>(); }
 };
 
 }  // namespace vr

@@ -186,13 +186,7 @@ bool ElementSprite::IsCarpet() const {
 
 // --- Status ---------------------------------------------------------------------------------------------------------
 
-bool ElementSprite::IsStatus_Idle() const { return !IsMoving() && !isExchanging && LockCount() < 1; }
-
 bool ElementSprite::IsStatus_CanMove() const { return !IsMoving() && LockCount() <= 0 && Hp() != 0 && !IsSpawnFinish; }
-
-bool ElementSprite::IsStatus_CanDrop() const {
-    return excel.isDropable == 1 && LockCount() <= 0 && !isExchanging && Hp() != 0;
-}
 
 bool ElementSprite::IsStatus_CanExchange() const {
     return !isExchanging && LockCount() <= 0 && excel.isExchangeable == 1 && !LockSwap;

@@ -127,9 +127,10 @@ public:
     virtual bool IgnoreAddWidget() const { return false; }
 
     // --- Status -------------------------------------------------------------------------------------------------
-    bool IsStatus_Idle() const;
+    // Idle and CanDrop are inline: the refill pass asks them of every resting piece.
+    bool IsStatus_Idle() const { return !IsMoving() && !isExchanging && LockCount() < 1; }
     bool IsStatus_CanMove() const;
-    bool IsStatus_CanDrop() const;
+    bool IsStatus_CanDrop() const { return excel.isDropable == 1 && LockCount() <= 0 && !isExchanging && Hp() != 0; }
     bool IsStatus_CanExchange() const;
     bool IsStatus_CanBeAttack() const;
     virtual bool IsHp_CanBeAttack(bool isSide) const;

@@ -42,11 +42,6 @@ Tile::Tile(int row, int col, int tileIndex, std::shared_ptr<TileConfig> tileConf
     moveDirection2 = this->tileConfig->moveToDirection;
 }
 
-bool Tile::IsSkyed() const { return skySprite.IsAlive(); }
-bool Tile::IsCovered() const { return coverSprite.IsAlive(); }
-bool Tile::IsSurround() const { return surroundSprite.IsAlive(); }
-bool Tile::IsGround() const { return groundSprite.IsAlive(); }
-
 bool Tile::IsSCS() const { return skySprite.IsSet() || coverSprite.IsSet() || surroundSprite.IsSet(); }
 
 bool Tile::IsInDroping() const {
@@ -57,14 +52,9 @@ bool Tile::IsInvincible() const {
     return skySprite.IsSet() && (IsKind<TableCloth>(skySprite) || IsKind<PuzzleMap>(skySprite));
 }
 
-bool Tile::IsStatus_Locked() const {
-    return lockedByElementGen || lockedByElementAttack || lockedByElementClear || lockedByElementCollect ||
-           lockedByOther;
-}
-
 bool Tile::IsStatus_Locked_Or_Skyed() const { return IsStatus_Locked() || IsSkyed(); }
 
-bool Tile::IsLayerEffect_CanDrop() const {
+bool Tile::LayersLetDrop() const {
     if (skySprite.IsSet() && !IsKind<Cloud>(skySprite)) return false;
     if (coverSprite.IsSet()) return false;
     return !surroundSprite.IsSet() || IsKind<IceCube>(surroundSprite);
@@ -153,13 +143,7 @@ void Tile::UpdateDebug() {
         Log::Error("tileIndex：{0} Set LockType={1}:{2}", tileIndex, name, trace);
 }
 
-bool TileEx::IsNullOrBare(const Tile* tile) { return !tile || tile->isTileBare; }
-
 bool TileEx::IsInMap911(const Tile* tile) { return tile && TileU::IsInMap911(tile->tileIndex); }
-
-bool TileEx::IsStatus_CanDrop(const Tile* tile) {
-    return tile && !tile->isTileBare && !tile->IsStatus_Locked() && tile->IsLayerEffect_CanDrop();
-}
 
 bool TileEx::IsStatus_CanExch(const Tile* tile) {
     return tile && !tile->isTileBare && !tile->IsStatus_Locked() && tile->IsLayerEffect_CanExch();

@@ -94,21 +94,27 @@ public:
     OrderedMap<std::string, std::string> lockTraceDict;
 
     // The sky, cover, surround or ground layer is live.
-    bool IsSkyed() const;
-    bool IsCovered() const;
-    bool IsSurround() const;
-    bool IsGround() const;
+    bool IsSkyed() const { return skySprite.IsAlive(); }
+    bool IsCovered() const { return coverSprite.IsAlive(); }
+    bool IsSurround() const { return surroundSprite.IsAlive(); }
+    bool IsGround() const { return groundSprite.IsAlive(); }
     // A sky, cover or surround is present.
     bool IsSCS() const;
     // A filling, passing or aiming element is live.
     bool IsInDroping() const;
     // The sky present is a picnic cloth or a puzzle map.
     bool IsInvincible() const;
-    bool IsStatus_Locked() const;
+    // Inline, as the refill pass asks it of every cell.
+    bool IsStatus_Locked() const {
+        return lockedByElementGen || lockedByElementAttack || lockedByElementClear || lockedByElementCollect ||
+               lockedByOther;
+    }
     bool IsStatus_Locked_Or_Skyed() const;
     // The layers let a piece fall into or through the cell: a cloud and an ice cube do, any other sky, cover or
-    // surround does not.
-    bool IsLayerEffect_CanDrop() const;
+    // surround does not. Most cells have none of them, and are answered inline.
+    bool IsLayerEffect_CanDrop() const {
+        return (!skySprite.IsSet() && !coverSprite.IsSet() && !surroundSprite.IsSet()) || LayersLetDrop();
+    }
     // No sky, cover or surround present.
     bool IsLayerEffect_CanExch() const;
     bool IsStatus_CanBeAttack() const;
@@ -129,15 +135,19 @@ public:
 
 private:
     bool* LockFlag(TileLockType lockType);
+    // IsLayerEffect_CanDrop for a cell with a sky, cover or surround.
+    bool LayersLetDrop() const;
 };
 
 // Tests that answer for a missing cell too.
 struct TileEx {
     // A missing cell or one of type Empty.
-    static bool IsNullOrBare(const Tile* tile);
+    static bool IsNullOrBare(const Tile* tile) { return !tile || tile->isTileBare; }
     static bool IsInMap911(const Tile* tile);
     // The cell exists, is not bare, is not locked, and its layers let a piece fall.
-    static bool IsStatus_CanDrop(const Tile* tile);
+    static bool IsStatus_CanDrop(const Tile* tile) {
+        return tile && !tile->isTileBare && !tile->IsStatus_Locked() && tile->IsLayerEffect_CanDrop();
+    }
     // The cell exists, is not bare, is not locked and has no sky, cover or surround.
     static bool IsStatus_CanExch(const Tile* tile);
 };

@@ -58,7 +58,6 @@ VR_REGISTER_COMPONENT(LevelLogic)
 namespace {
 
 struct LevelLogicState {
-    Ref<LevelLogic> instance;
     bool isNeedCheckMatch = false;
     float checkMatchDelayTime = 0;
     float checkMatchCDTime = 0;
@@ -112,8 +111,6 @@ FlexElementType CountedKind(const ElementSprite& elementSprite) {
 
 }  // namespace
 
-LevelLogic* LevelLogic::Instance() { return State().instance.Get(); }
-
 bool& LevelLogic::isNeedCheckMatch() { return State().isNeedCheckMatch; }
 float& LevelLogic::checkMatchDelayTime() { return State().checkMatchDelayTime; }
 float& LevelLogic::checkMatchCDTime() { return State().checkMatchCDTime; }
@@ -144,7 +141,7 @@ Node* LevelLogic::SceneNode(std::string_view name) const {
 }
 
 void LevelLogic::Awake() {
-    State().instance = this;
+    CoreState::Current().Store<LevelLogicSlot>().instance = this;
     Id666() = 1;
     // Play pauses many times a second: its waits come from one table for as long as the level runs.
     WaitForSecondsU::Init();
@@ -237,7 +234,7 @@ bool LevelLogic::isPlayable() const {
 }
 
 void LevelLogic::OnDestroy() {
-    if (State().instance.Get() == this) State().instance = nullptr;
+    if (Instance() == this) CoreState::Current().Store<LevelLogicSlot>().instance = nullptr;
     WaitForSecondsU::Dispose();
     CoroutineU::Dispose();
     TileMgr::Destroy();

@@ -12,6 +12,7 @@
 #pragma once
 #include "board/spawn/CountControlCounter.h"
 #include "core/BaseMono.h"
+#include "core/CoreState.h"
 #include "core/EventBus.h"
 #include "engine/anim/Curve.h"
 #include "engine/base/OrderedMap.h"
@@ -715,5 +716,13 @@ private:
     bool _isRepairingMap = false;
     bool _isUsingBooster = false;
 };
+
+// The running controller in the game's state; set while it is awake. Found inline, as the board asks for it
+// thousands of times a frame.
+struct LevelLogicSlot {
+    Ref<LevelLogic> instance;
+};
+
+inline LevelLogic* LevelLogic::Instance() { return CoreState::Current().Store<LevelLogicSlot>().instance.Get(); }
 
 }  // namespace vr
