@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 
 namespace vr {
 
@@ -54,16 +56,45 @@ bool CanJoin(const Tile* tile, int matchType) {
     return !TileEx::IsNullOrBare(tile) && tile->IsCanMatch_Status(matchType);
 }
 
+// What the full scan asks of each cell, found once a scan rather than once for each run that looks at it: whether
+// a run may start there (a cell with a piece that can match now: no sky, no lock, not swapping, hit points left) and
+// in which colour. A cell joins a run when it may start one of the run's colour, as CanJoin answers. By the compact
+// index.
+class ScanColours {
+public:
+    explicit ScanColours(const std::vector<Tile*>& cells) {
+        for (size_t at = 0; at < cells.size() && at < colour_.size(); ++at) {
+            const Tile* tile = cells[at];
+            if (TileEx::IsNullOrBare(tile)) continue;
+            const ElementSprite* element = tile->elementSprite.Get();
+            if (!element) continue;
+            colour_[at] = element->Excel_MatchType();
+            matches_.set(at, tile->IsCanMatch_Status(colour_[at]));
+        }
+    }
+    bool Starts(const Tile* tile) const { return !TileEx::IsNullOrBare(tile) && matches_.test(At(*tile)); }
+    bool Joins(const Tile* tile, int colour) const { return Starts(tile) && colour_[At(*tile)] == colour; }
+    int ColourOf(const Tile& tile) const { return colour_[At(tile)]; }
+
+private:
+    // TileU::GetSmallIndex, inline: the scan asks it of every cell twice.
+    static size_t At(const Tile& tile) {
+        return static_cast<size_t>(tile.row) * QMC::kColMax + static_cast<size_t>(tile.col);
+    }
+    std::array<int, QMC::kTileCount> colour_{};
+    std::bitset<QMC::kTileCount> matches_;
+};
+
 // The run that starts at tile and follows next, pointing each piece's link at it.
 template <typename Next, typename Link>
-MatchLinePtr BuildRun(Tile* tile, Next next, Link link) {
+MatchLinePtr BuildRun(const ScanColours& colours, Tile* tile, Next next, Link link) {
     ElementSprite* first = tile->elementSprite.Get();
     int colour = first->Excel_MatchType();
     MatchLinePtr line = MatchDetector::matchLinePool().Get();
     line->elementList.emplace_back(first);
     first->*link = line;
     Tile* t = tile->*next;
-    for (int steps = 0; steps < kMaxRunSteps && CanJoin(t, colour); ++steps, t = t->*next) {
+    for (int steps = 0; steps < kMaxRunSteps && colours.Joins(t, colour); ++steps, t = t->*next) {
         ElementSprite* piece = t->elementSprite.Get();
         line->elementList.emplace_back(piece);
         piece->*link = line;
@@ -77,16 +108,10 @@ Tile* CellAt(const std::vector<Tile*>& cells, int row, int col) {
     return cells[static_cast<size_t>(TileU::GetSmallIndex(row, col))];
 }
 
-bool CanStartRun(const Tile* tile) {
-    if (TileEx::IsNullOrBare(tile) || tile->IsSkyed()) return false;
-    const ElementSprite* element = tile->elementSprite.Get();
-    return element && element->Excel_IsMatchable() && tile->IsCanMatch_Status(element->Excel_MatchType());
-}
-
 // Whether a run started at tile would hold more than its first piece. A run of one matches nothing and crosses
 // nothing that the passes look at (they ask for pairs and longer), so it is not made and its piece keeps no link.
-bool RunGoesOn(const Tile* tile, Tile* Tile::*next) {
-    return CanJoin(tile->*next, tile->elementSprite.Get()->Excel_MatchType());
+bool RunGoesOn(const ScanColours& colours, const Tile& tile, Tile* Tile::*next) {
+    return colours.Joins(tile.*next, colours.ColourOf(tile));
 }
 
 MatchInfoPtr NewInfo(MatchLinePtr h, MatchLinePtr v, MatchLinePtr tianH, MatchLinePtr tianV, MatchType type) {
@@ -424,14 +449,15 @@ void MatchDetector::CreateHVMatchLineList() {
                 element->hMatchLine.reset();
                 element->vMatchLine.reset();
             }
+    const ScanColours colours(cells);
     for (int row = 0; row < QMC::kRowMax; ++row) {
         for (int col = 0; col < QMC::kColMax;) {
             Tile* tile = CellAt(cells, row, col);
-            if (!CanStartRun(tile) || !RunGoesOn(tile, &Tile::rightTile)) {
+            if (!colours.Starts(tile) || !RunGoesOn(colours, *tile, &Tile::rightTile)) {
                 ++col;
                 continue;
             }
-            MatchLinePtr line = BuildRun(tile, &Tile::rightTile, &ElementSprite::hMatchLine);
+            MatchLinePtr line = BuildRun(colours, tile, &Tile::rightTile, &ElementSprite::hMatchLine);
             col += line->Count();
             s.hMatchLineList.push_back(std::move(line));
         }
@@ -442,11 +468,11 @@ void MatchDetector::CreateHVMatchLineList() {
     for (int col = 0; col < cols; ++col) {
         for (int row = 0; row < rows;) {
             Tile* tile = CellAt(cells, row, col);
-            if (!CanStartRun(tile) || !RunGoesOn(tile, &Tile::downTile)) {
+            if (!colours.Starts(tile) || !RunGoesOn(colours, *tile, &Tile::downTile)) {
                 ++row;
                 continue;
             }
-            MatchLinePtr line = BuildRun(tile, &Tile::downTile, &ElementSprite::vMatchLine);
+            MatchLinePtr line = BuildRun(colours, tile, &Tile::downTile, &ElementSprite::vMatchLine);
             row += line->Count();
             s.vMatchLineList.push_back(std::move(line));
         }
