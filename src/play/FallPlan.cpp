@@ -41,9 +41,10 @@ bool FallPlan::Answer(bool (*hasGuest)(const Tile&)) const {
 }
 
 bool FallPlan::Repeat(bool (*hasGuest)(const Tile&)) const {
-    // The draws of the pass's diagonal tries, whose sides a repeat does not need.
+    // The draws of the pass's diagonal tries, whose sides a repeat does not need: each moves the generator on as
+    // the Unit() of the try did, without making a number of it.
     Random& random = CoreState::Current().SharedRandom();
-    for (int draw = 0; draw < draws_; ++draw) random.Unit();
+    for (int draw = 0; draw < draws_; ++draw) random.Next();
     return Answer(hasGuest);
 }
 

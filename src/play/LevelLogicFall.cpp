@@ -70,7 +70,8 @@ bool SameDraws(Random a, Random b) {
 
 // The first test of TileMgr::IsCanBeFill, which answers no for most cells of a settled board: no cell, a hole, or a
 // resident that is not falling through. Nothing fills such a cell, straight or diagonally, whatever else holds.
-bool PlainlyTaken(const Tile* tile) {
+// The pass asks it four times of each resting piece: always inline.
+[[gnu::always_inline]] inline bool PlainlyTaken(const Tile* tile) {
     if (!tile || tile->isTileBare) return true;
     if (!tile->elementSprite.IsSet()) return false;
     const ElementSprite* resident = tile->elementSprite.Get();
@@ -105,9 +106,10 @@ bool Boxed(const Tile& tile, ElementSprite& element) {
     return true;
 }
 
-// The draw of LevelLogic::ObliqueFill's side, made for a boxed piece, which goes neither way.
+// The draw of LevelLogic::ObliqueFill's side, made for a boxed piece, which goes neither way: the generator moves on
+// as that draw's Unit() moves it.
 void DrawDiagonalSide(Random& random, FallPlan& plan) {
-    random.Unit();
+    random.Next();
     plan.CountDraw();
 }
 

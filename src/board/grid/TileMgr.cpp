@@ -37,7 +37,8 @@ struct TileMgrState {
     uint64_t revision = 0;
 };
 
-TileMgrState& State() { return CoreState::Current().Store<TileMgrState>(); }
+// Inline: the cell lookups behind every GetTile ask for it.
+[[gnu::always_inline]] inline TileMgrState& State() { return CoreState::Current().Store<TileMgrState>(); }
 
 bool IsKind(const Component* element, const ComponentKind& kind) { return element && element->Kind().IsA(kind); }
 

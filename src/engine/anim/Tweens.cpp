@@ -13,9 +13,13 @@ namespace detail {
 namespace {
 
 // Guards a callback the way the frame loop does: a throw is logged and play goes on.
-void Fire(const OwnedCallback<>& call, std::string_view what) {
-    if (!call.IsLive()) return;
+[[gnu::noinline]] void FireLive(const OwnedCallback<>& call, std::string_view what) {
     World::Guard(what, [&call] { call(); });
+}
+
+// Most tweens have no callback of a kind, and every frame asks each for its update's: the test is inline.
+inline void Fire(const OwnedCallback<>& call, std::string_view what) {
+    if (call.IsLive()) FireLive(call, what);
 }
 
 float EasedProgress(const TweenState& s, float t) {
