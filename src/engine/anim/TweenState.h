@@ -69,6 +69,9 @@ struct TweenState {
 struct TweenCore {
     std::vector<std::unique_ptr<TweenState>> tweens;  // top level, in order made; null where moved into a sequence
     std::unordered_map<uint64_t, TweenState*> byId;   // every live state, nested included
+    // How many states not yet forgotten, nested included, name each target (by its id as a number). A target that
+    // none names has no tween to kill: pool takes and returns ask that of every node they touch.
+    std::unordered_map<uint64_t, int> targetCounts;
     uint64_t nextId = 0;
     uint64_t random = 0;
     int64_t frame = 0;
@@ -82,6 +85,8 @@ struct TweenCore {
     }
     void Forget(TweenState& state);
     void Purge();
+    void CountTarget(const RefBase& target, int change);
+    bool Names(const RefBase& target) const;
 };
 
 bool TargetAlive(const TweenState& state);

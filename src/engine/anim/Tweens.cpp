@@ -114,8 +114,26 @@ float TweenCore::NextRandom() {
 
 void TweenCore::Forget(TweenState& state) {
     byId.erase(state.id);
+    CountTarget(state.target, -1);
     for (auto& item : state.items)
         if (item.tween) Forget(*item.tween);
+}
+
+namespace {
+uint64_t TargetKey(const RefBase& target) {
+    return (static_cast<uint64_t>(target.Id().index) << 32) | target.Id().generation;
+}
+}  // namespace
+
+void TweenCore::CountTarget(const RefBase& target, int change) {
+    if (!target.IsSet()) return;
+    const auto it = targetCounts.try_emplace(TargetKey(target), 0).first;
+    it->second += change;
+    if (it->second <= 0) targetCounts.erase(it);
+}
+
+bool TweenCore::Names(const RefBase& target) const {
+    return target.IsSet() && targetCounts.contains(TargetKey(target));
 }
 
 void TweenCore::Purge() {
@@ -312,7 +330,12 @@ Tween& Tween::SetGlobal(bool global) {
 }
 Tween& Tween::SetTarget(const Object& target) { return SetTarget(RefBase(target.Id())); }
 Tween& Tween::SetTarget(const RefBase& target) {
-    return Change([&](TweenState& s) { s.target = target; });
+    const auto core = core_.lock();
+    return Change([&](TweenState& s) {
+        core->CountTarget(s.target, -1);
+        s.target = target;
+        core->CountTarget(s.target, 1);
+    });
 }
 
 namespace {
@@ -471,6 +494,7 @@ Tween Tweens::Add(std::unique_ptr<TweenState> state) {
     state->id = ++core_->nextId;
     state->madeInFrame = world_.Clock().frame;
     core_->byId[state->id] = state.get();
+    core_->CountTarget(state->target, 1);
     const uint64_t id = state->id;
     core_->tweens.push_back(std::move(state));
     return Tween(core_, id);
@@ -504,7 +528,7 @@ int KillNestedOf(TweenState& sequence, const RefBase& target) {
 }  // namespace
 
 int Tweens::KillTweensOf(const RefBase& target, bool complete) {
-    if (!target.IsSet()) return 0;
+    if (!core_->Names(target)) return 0;
     int count = 0;
     const size_t n = core_->tweens.size();
     for (size_t i = 0; i < n; ++i) {

@@ -459,5 +459,30 @@ TEST_F(TweenTest, KillingANestedTargetLeavesTheSequencePlaying) {
     EXPECT_FLOAT_EQ(X(a), ax);
 }
 
+// Kills find tweens by the target they name now: one given another target after it was made, one that names a target
+// of a value it does not move, and none of a target whose tweens have all ended.
+TEST_F(TweenTest, KillsFindTweensByTheTargetTheyNameNow) {
+    Node& a = world.CreateNode("a");
+    Node& b = world.CreateNode("b");
+    Tween moved = tweens.LocalMoveX(&a, 1, 1).SetTarget(b);
+    float value = 0;
+    Tween named = tweens.To([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetTarget(a);
+    EXPECT_EQ(tweens.KillTweensOf(a), 1);
+    EXPECT_FALSE(named.IsActive());
+    EXPECT_TRUE(moved.IsActive());
+    EXPECT_EQ(tweens.KillTweensOf(b), 1);
+    EXPECT_FALSE(moved.IsActive());
+
+    tweens.Scale(&a, 2, 0.25f);
+    Frames(3);
+    EXPECT_EQ(tweens.KillTweensOf(a), 0);
+    Tween again = tweens.Scale(&a, 3, 1);
+    auto seq = tweens.MakeSequence();
+    seq.Append(tweens.LocalMoveX(&b, 2, 1));
+    EXPECT_EQ(tweens.KillTweensOf(a), 1);
+    EXPECT_EQ(tweens.KillTweensOf(b), 1);
+    EXPECT_FALSE(again.IsActive());
+}
+
 }  // namespace
 }  // namespace vr::test
