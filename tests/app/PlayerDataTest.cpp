@@ -8,6 +8,7 @@
 #include "app/save/ServerData.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
+#include "support/EventCounter.h"
 #include "support/TestLog.h"
 
 namespace vr {
@@ -30,11 +31,6 @@ protected:
         Launch();
     }
     PlayerData& P() { return PlayerData::Instance(); }
-};
-
-struct Counter : Object {
-    int calls = 0;
-    void OnArray(const EventArgs&) { ++calls; }
 };
 
 TEST_F(PlayerDataTest, ANewPlayerStartsWithTheFirstRunValues) {
@@ -112,13 +108,13 @@ TEST_F(PlayerDataTest, UnlimitedLivesSpendNothingUpToTheirEnd) {
 }
 
 TEST_F(PlayerDataTest, OnlyACoinDropShowsAtOnce) {
-    Counter shown;
-    ObserverMgr::Add_WithArray("Coin_ShowChange", &shown, &Counter::OnArray);
+    test::EventCounter shown;
+    ObserverMgr::Add_WithArray("Coin_ShowChange", &shown, &test::EventCounter::OnArray);
     P().SetCoinCount(100);
     EXPECT_EQ(shown.calls, 0);
     P().SetCoinCount(40);
     EXPECT_EQ(shown.calls, 1);
-    ObserverMgr::Remove_WithArray("Coin_ShowChange", &shown, &Counter::OnArray);
+    ObserverMgr::Remove_WithArray("Coin_ShowChange", &shown, &test::EventCounter::OnArray);
     Relaunch();
     EXPECT_EQ(P().CoinCount(), 40);
 }

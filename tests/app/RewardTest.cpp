@@ -13,6 +13,7 @@
 #include "core/ObserverMgr.h"
 #include "debug/DebugData.h"
 #include "meta/merge/MergeData.h"
+#include "support/EventCounter.h"
 #include "support/FullDisk.h"
 #include "support/TestLog.h"
 
@@ -30,12 +31,6 @@ class RewardTest : public test::GameDataFixture {
 protected:
     PlayerData& P() { return PlayerData::Instance(); }
     ItemInfo& Item(int32_t id) { return ItemData::Instance().GetItemInfo(id); }
-};
-
-struct Counter : Object {
-    int calls = 0;
-    void On() { ++calls; }
-    void OnArray(const EventArgs&) { ++calls; }
 };
 
 TEST(RewardConfigTest, ReadsRewardTexts) {
@@ -77,11 +72,11 @@ TEST_F(RewardTest, WeightedDrawsOnlyWeightedEntries) {
 }
 
 TEST_F(RewardTest, AGrantedRewardTextSurvivesAKill) {
-    Counter changes;
-    ObserverMgr::Add("Item_Change", &changes, &Counter::On);
+    test::EventCounter changes;
+    ObserverMgr::Add("Item_Change", &changes, &test::EventCounter::On);
     RewardU::PickReward(RewardConfigSet::Create("2_100|1_0_1800|23_1"), "LevelSuccess");
     EXPECT_EQ(changes.calls, 3);
-    ObserverMgr::Remove("Item_Change", &changes, &Counter::On);
+    ObserverMgr::Remove("Item_Change", &changes, &test::EventCounter::On);
     Reload();
     EXPECT_EQ(P().CoinCount(), 100);
     EXPECT_EQ(P().LifeEndlessEndTime(), kStart + 1'800'000);
@@ -156,10 +151,10 @@ TEST_F(RewardTest, AGrantSurvivesTheProcessBeingKilledRightAfterIt) {
 
 TEST_F(RewardTest, SpendingCoinsShowsTheDrop) {
     P().SetCoinCount(100);
-    Counter shown;
-    ObserverMgr::Add_WithArray("Coin_ShowChange", &shown, &Counter::OnArray);
+    test::EventCounter shown;
+    ObserverMgr::Add_WithArray("Coin_ShowChange", &shown, &test::EventCounter::OnArray);
     RewardU::CostItem(2, 30, "LifeStore");
-    ObserverMgr::Remove_WithArray("Coin_ShowChange", &shown, &Counter::OnArray);
+    ObserverMgr::Remove_WithArray("Coin_ShowChange", &shown, &test::EventCounter::OnArray);
     EXPECT_EQ(shown.calls, 1);
     EXPECT_EQ(P().CoinCount(), 70);
 }

@@ -22,7 +22,7 @@ namespace {
 
 using Tiles = std::vector<int>;
 
-Json Parse(std::string_view text) {
+Json ParseText(std::string_view text) {
     auto parsed = Json::Parse(text);
     EXPECT_TRUE(parsed) << parsed.error;
     return parsed ? *parsed.value : Json::Object();
@@ -30,7 +30,7 @@ Json Parse(std::string_view text) {
 
 // A level of the given members: the goals are added, and a board of rows x cols, plain cells unless the members
 // give the tiles.
-std::shared_ptr<LevelConfig> Read(std::string_view members, int rows = 0, int cols = 0) {
+std::shared_ptr<LevelConfig> ReadLevel(std::string_view members, int rows = 0, int cols = 0) {
     std::string layers;
     if (rows > 0) layers = fmt::format(R"("mapRow": {}, "mapCol": {},)", rows, cols);
     if (rows > 0 && members.find("\"tileConfigs\"") == std::string_view::npos) {
@@ -39,18 +39,18 @@ std::shared_ptr<LevelConfig> Read(std::string_view members, int rows = 0, int co
     }
     std::string text = fmt::format(R"({{{} "levelTargetConfig": {{"levelTargetList": []}}{}{}}})", layers,
                                    members.empty() ? "" : ", ", members);
-    return LevelConfig::LoadLevelConfig(Parse(text), 1);
+    return LevelConfig::LoadLevelConfig(ParseText(text), 1);
 }
 
 std::string Written(LevelConfig& level, std::string_view key) { return level.SaveLevelConfig()[key].Dump(); }
 
 TEST(LevelSpawnerSections, PrizeLayersFollowTheBoxesAndColourBoxesKeepTheirTrailingComma) {
     // Row 0: shoe boxes 311, 310 (ShoeBox0, no prize) and 312; row 1: a ring box and a jewel.
-    auto level = Read(R"("BarrierConfig": ["311,310,312", ""], "FlexConfig": ["", "300,1,"],
+    auto level = ReadLevel(R"("BarrierConfig": ["311,310,312", ""], "FlexConfig": ["", "300,1,"],
         "shoeBoxGenTypeConfigDic": ["Yes,1,No", ""],
         "ringBoxGenTypeConfigDic": ["", ",1,"],
         "colorBoxGenTypeConfigDic": ["", ",Two,,"])",
-                      2, 3);
+                           2, 3);
     ASSERT_TRUE(level);
     EXPECT_EQ(level->shoeBoxGenTypeConfigDic.Entries(),
               (std::vector<std::pair<int, RandomGenType>>{{0, RandomGenType::Yes}, {2, RandomGenType::No}}));
@@ -76,7 +76,7 @@ TEST(LevelSpawnerSections, PrizeLayersFollowTheBoxesAndColourBoxesKeepTheirTrail
 }
 
 TEST(LevelSpawnerSections, DropWeights) {
-    auto level = Read(R"("tinCanConfig": [{"entranceConfigList": [{"flexType": 1, "weights": 0}]},
+    auto level = ReadLevel(R"("tinCanConfig": [{"entranceConfigList": [{"flexType": 1, "weights": 0}]},
                                           {"entranceConfigList": [{"specialType": 3, "weights": 4}]}],
         "snowConfig": [{"entranceConfigList": [{"flexType": 2, "weights": 0}]}],
         "snowConfigDic": [{"Key": 5, "Value": {"entranceConfigList": [{"flexType": 2}]}},
@@ -102,7 +102,8 @@ TEST(LevelSpawnerSections, DropWeights) {
 
 TEST(LevelAreaSections, PuzzleMapsReadBackUnderTheirOwnKeys) {
     // A rectangle given from its bottom-right corner beside a list whose top-left cell is that rectangle's.
-    auto level = Read(R"("puzzleMapCfgDic": [{"StartIndex": 2002, "EndIndex": 0}, {"IndexList": "6003_5004_x__5003"},
+    auto level =
+        ReadLevel(R"("puzzleMapCfgDic": [{"StartIndex": 2002, "EndIndex": 0}, {"IndexList": "6003_5004_x__5003"},
         {"IndexList": "_", "StartIndex": 4004, "EndIndex": 4005}])");
     ASSERT_TRUE(level);
     EXPECT_EQ((*level->puzzleMapCfgDic.Find(2002))->areaIndexList,
@@ -113,14 +114,14 @@ TEST(LevelAreaSections, PuzzleMapsReadBackUnderTheirOwnKeys) {
     EXPECT_EQ(written, R"([{"StartIndex":2002,"EndIndex":0,"collectPriority":0},)"
                        R"({"IndexList":"6003_5004_0_5003","collectPriority":0},)"
                        R"({"IndexList":"4004_4005","collectPriority":0}])");
-    auto again = Read(R"("puzzleMapCfgDic": )" + written);
+    auto again = ReadLevel(R"("puzzleMapCfgDic": )" + written);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->puzzleMapCfgDic.Size(), 3u);
     EXPECT_EQ(Written(*again, "puzzleMapCfgDic"), written);
 }
 
 TEST(LevelAreaSections, RecordsDeriveTheirCells) {
-    auto level = Read(R"("glassPaperConfigDic": [{"Key": 1002, "Value": {"direction": 12, "type": 2}}, {"Key": 7}],
+    auto level = ReadLevel(R"("glassPaperConfigDic": [{"Key": 1002, "Value": {"direction": 12, "type": 2}}, {"Key": 7}],
         "blindsDic": [{"StartIndex": 5001, "EndIndex": 2001}],
         "picnicClothDic": [{"StartIndex": 1, "EndIndex": 1002, "CollectType": 1, "CollectCount": 5}],
         "puzzleMapCfgDic": [{"StartIndex": 2002, "EndIndex": 3004}, {"IndexList": "6003_5004_x__5003"}],
@@ -170,7 +171,7 @@ TEST(LevelAreaSections, RecordsDeriveTheirCells) {
 TEST(LevelObstacleSections, FootprintsAndDefaults) {
     test::ExpectLoggedErrors({"A middle candy at tile 8005 lies neither across nor upright",
                               "stoneColumnDic: tiles 1002 and 2003 share neither a row nor a column"});
-    auto level = Read(R"("safeBoxConfigDic": [{"tileIndex": "2003"}],
+    auto level = ReadLevel(R"("safeBoxConfigDic": [{"tileIndex": "2003"}],
         "midCandyConfigDic": [{"tileIndex": 4005, "directionType": 11}, {"tileIndex": 6005, "directionType": 12},
                               {"tileIndex": 8005}],
         "neonLightConfigDic": [{"tileIndex": 1002}],
@@ -217,7 +218,7 @@ TEST(LevelObstacleSections, ARecordOfAKindItsSectionDoesNotHoldIsLeftOutAndTheRe
     test::ExpectLoggedErrors({"A safe at tile 2003 names kind 4921", "A cat box at tile 4003 names kind 4901",
                               "A big candy at tile 6003 names kind 4926", "A middle candy at tile 8003 names kind 4928",
                               "An umbrella at tile 1 names kind 4941"});
-    auto level = Read(R"("safeBoxConfigDic": [{"tileIndex": 2003, "largeType": 4921}, {"tileIndex": 2006}],
+    auto level = ReadLevel(R"("safeBoxConfigDic": [{"tileIndex": 2003, "largeType": 4921}, {"tileIndex": 2006}],
         "catBoxConfigDic": [{"tileIndex": 4003, "largeType": 4901}],
         "bigCandyConfigDic": [{"tileIndex": 6003, "largeType": 4926}],
         "midCandyConfigDic": [{"tileIndex": 8003, "directionType": 11, "largeType": 4928}],
@@ -237,7 +238,7 @@ TEST(LevelObstacleSections, TrainsFollowTheirCorners) {
                               "corners 5003 and 6004 share neither a row nor a column",
                               "the rail from 7001 passes a cell twice", "the train at 8001 hides -1 cars",
                               "the train at 9001 hides 2147483646 cars"});
-    auto level = Read(R"("trainConfigDic": [
+    auto level = ReadLevel(R"("trainConfigDic": [
         {"cornerIndexList": [2001, 2005, 6005], "tileIndex": 2001},
         {"cornerIndexList": [3001, 3003, 3005], "tileIndex": 3001, "hideLen": 2, "layer": 1},
         {"cornerIndexList": [4001]},
@@ -272,7 +273,7 @@ TEST(LevelObstacleSections, TrainsFollowTheirCorners) {
 }
 
 TEST(LevelGraphSections, BowTiesAndKeyCabinets) {
-    auto level = Read(R"("bowTieGraphList_new": ["2003-2004_2004-2003-2005_2005-2004", "2003", "", null,
+    auto level = ReadLevel(R"("bowTieGraphList_new": ["2003-2004_2004-2003-2005_2005-2004", "2003", "", null,
                                                  "7001-7001-7002_7002-7001-9999_--_7001-7002"],
         "bowTieGraphList": [[{"NodeIndex": 1, "Neighbors": []}]],
         "diskRackList": [[3004, 3005], [], [5001]], "keyCabinetList": [[6006, "x"]])");
@@ -305,19 +306,19 @@ TEST(LevelGraphSections, BowTiesAndKeyCabinets) {
     EXPECT_EQ(written["diskRackList"].Dump(), "[[3004,3005],[5001],[6006,0]]");
 
     // The older form keeps self links.
-    auto older = Read(R"("bowTieGraphList": [[{"NodeIndex": 2003, "Neighbors": [2003, 2004]}, {"NodeIndex": 2004,
+    auto older = ReadLevel(R"("bowTieGraphList": [[{"NodeIndex": 2003, "Neighbors": [2003, 2004]}, {"NodeIndex": 2004,
                                                "Neighbors": [2003]}]])");
     ASSERT_TRUE(older);
     EXPECT_EQ(Written(*older, "bowTieGraphList_new"), R"(["2003-2003-2004_2004-2003"])");
 }
 
 TEST(LevelBarrierSections, WritersKeepOnlyTilesThatStillHoldTheirBarrier) {
-    auto level = Read(R"("BarrierConfig": ["341,390,345,301"],
+    auto level = ReadLevel(R"("BarrierConfig": ["341,390,345,301"],
         "bedsideTableConfigDic": [{"tileIndex": 0, "ColorType": 5}, {"tileIndex": 3, "ColorType": 2},
                                   {"tileIndex": 9005}],
         "pizzaConfigDic": [{"tileIndex": 1}, {"tileIndex": 2}],
         "hamsterConfigList": [2, 2, 3, 9005])",
-                      1, 4);
+                           1, 4);
     ASSERT_TRUE(level);
     auto table = *level->bedsideTableConfigDic.Find(0);
     EXPECT_EQ(table->colorType, ElementColorType::Pink);
@@ -337,7 +338,7 @@ TEST(LevelBarrierSections, WritersKeepOnlyTilesThatStillHoldTheirBarrier) {
 }
 
 TEST(LevelTargetAreas, FormsAndOlderKeys) {
-    auto level = Read(R"("TargetAreaConfig": {
+    auto level = ReadLevel(R"("TargetAreaConfig": {
         "bedsideTableTargetAreaDic_new": "", "bedsideTableTargetAreaDic": [{"TileIndex": 9, "AreaType": 1}],
         "pizzaSpawnTargetAreaDic": "5_5-_1-2-3_5-2__6-x",
         "bigGummyExceptTargetAreaDic": [{"TileIndex": 1002, "AreaType": 2}, {"TileIndex": 1003}]})");
@@ -351,11 +352,11 @@ TEST(LevelTargetAreas, FormsAndOlderKeys) {
 
     EXPECT_TRUE(TwoConnectArea(12, 13).isCross(TwoConnectArea(13, 22)));
     EXPECT_FALSE(TwoConnectArea(12, 13).isCross(TwoConnectArea(22, 23)));
-    EXPECT_FALSE(Read("")->SaveLevelConfig().Has("TargetAreaConfig"));
+    EXPECT_FALSE(ReadLevel("")->SaveLevelConfig().Has("TargetAreaConfig"));
 }
 
 TEST(LevelTerrainSections, PortalsWallsPathsBoxesAndBelts) {
-    auto level = Read(R"("portalConfigList": [{"enterTileIndex": 3002}],
+    auto level = ReadLevel(R"("portalConfigList": [{"enterTileIndex": 3002}],
         "obstructConfigList": [{"boundIndex": "3002_3003_4003", "obstructType": 1}, {"boundIndex": "x_"}],
         "tileDirectionDic": [{"Key": 2003, "Value": [2003, 2003, 5003, "5006"]}],
         "magicBoxConfigDic": [{"Key": 4}],
@@ -413,7 +414,7 @@ TEST(LevelSections, OlderKeysComeBackUnderTheNewOnes) {
          R"({"bedsideTableTargetAreaDic_new":"9-1"})"},
     };
     for (const auto& c : cases) {
-        auto level = Read(c.older);
+        auto level = ReadLevel(c.older);
         ASSERT_TRUE(level) << c.older;
         Json written = level->SaveLevelConfig();
         EXPECT_EQ(written[c.current].Dump(), c.written) << c.older;
@@ -469,7 +470,7 @@ TEST(LevelSections, UnreadableSectionsLogAnErrorAndGiveNoLevel) {
             "levelTargetConfig": {{"levelTargetList": []}}, {}}})",
                                        c.members);
         size_t before = test::LoggedMessages().size();
-        EXPECT_EQ(LevelConfig::TryLoadLevelConfig(Parse(text), 3, "3.json"), nullptr) << c.members;
+        EXPECT_EQ(LevelConfig::TryLoadLevelConfig(ParseText(text), 3, "3.json"), nullptr) << c.members;
         auto messages = test::LoggedMessages();
         ASSERT_GT(messages.size(), before) << c.members;
         EXPECT_NE(messages.back().find(c.cause), std::string::npos) << c.members << ": " << messages.back();
@@ -489,7 +490,7 @@ TEST(TerrainRecords, GravityPathsDeriveDirectionsAndWriteThemIntoCells) {
     EXPECT_EQ(*path.index_MoveDirection1.Find(2005), DirectionType::Right);
     EXPECT_EQ(*path.index_MoveDirection2.Find(2005), DirectionType::Down);
 
-    auto level = Read(R"("tileConfigs": ["", "", ",,,,,", "", ",,,0,,"])", 5, 6);
+    auto level = ReadLevel(R"("tileConfigs": ["", "", ",,,,,", "", ",,,0,,"])", 5, 6);
     ASSERT_TRUE(level);
     path.Dcpy()->updateTileConfig(*level);
     EXPECT_EQ(level->GetTileConfig(2005)->moveToDirection, DirectionType::Down);

@@ -22,8 +22,6 @@
 namespace vr {
 namespace {
 
-int At(int row, int col) { return TileU::GetIndex(row, col); }
-
 struct AreaEditTest : EditorScene {
     LEMgr* editor_ = nullptr;
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "app/GameMgr.h"
 #include "app/tables/ExcelFiles.h"
+#include "board/grid/TileU.h"
 #include "editor/LEMgr.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/World.h"
@@ -37,6 +38,9 @@ struct EditorScene : ::testing::Test {
         EXPECT_TRUE(app_.FramesUntil([] { return LEMgr::Instance() && LEMgr::Instance()->levelConfig; }));
         return *LEMgr::Instance();
     }
+
+    // The index of the cell at the row and column.
+    static int At(int row, int col) { return TileU::GetIndex(row, col); }
 
     std::filesystem::path SavedFile(int levelId) const {
         return std::filesystem::path(app_.Folder().path()) / "Configs" / "Level" / (std::to_string(levelId) + ".json");

@@ -20,8 +20,6 @@
 namespace vr {
 namespace {
 
-int At(int row, int col) { return TileU::GetIndex(row, col); }
-
 struct LargeElementTest : EditorScene {
     LEMgr* editor_ = nullptr;
 
@@ -60,7 +58,8 @@ struct LargeElementTest : EditorScene {
 };
 
 std::vector<int> Square(int row, int col) {
-    return {At(row, col), At(row, col + 1), At(row + 1, col), At(row + 1, col + 1)};
+    using S = EditorScene;
+    return {S::At(row, col), S::At(row, col + 1), S::At(row + 1, col), S::At(row + 1, col + 1)};
 }
 
 // Each square kind stores one record per anchor, with the kind the option gives, and marks its four cells with the

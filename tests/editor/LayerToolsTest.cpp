@@ -18,8 +18,6 @@
 namespace vr {
 namespace {
 
-int At(int row, int col) { return TileU::GetIndex(row, col); }
-
 struct LayerToolsTest : EditorScene {
     LEMgr* editor_ = nullptr;
 

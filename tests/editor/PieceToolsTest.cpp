@@ -24,8 +24,6 @@
 namespace vr {
 namespace {
 
-int At(int row, int col) { return TileU::GetIndex(row, col); }
-
 // Keeps what the manager hands a dialog.
 class DialogCatcher : public EditorDialog {
     VR_COMPONENT(DialogCatcher, EditorDialog)

@@ -27,8 +27,6 @@
 namespace vr {
 namespace {
 
-int At(int row, int col) { return TileU::GetIndex(row, col); }
-
 // Keeps the payload the manager hands a dialog.
 class PayloadCatcher : public EditorDialog {
     VR_COMPONENT(PayloadCatcher, EditorDialog)

@@ -3,6 +3,7 @@
 #include "app/modules/CheckOrderMgr.h"
 #include "app/modules/ModuleMgr.h"
 #include "app/modules/StatisData.h"
+#include "core/TimeU.h"
 #include "meta/daily/NewFriendTaskLogic.h"
 #include "meta/daily/StageRewardLogic.h"
 #include "meta/events/BattlePassLogic.h"
@@ -17,8 +18,6 @@
 
 namespace vr {
 namespace {
-
-constexpr int64_t kDay = 24 * 60 * 60'000;
 
 class ModuleMgrTest : public test::SaveFixture {};
 
@@ -61,19 +60,19 @@ TEST_F(ModuleMgrTest, StatisticsResetTheirDayOnceAndKeepTheTotals) {
     statis.lastDayRefreshTime = kStart + kMinute;
     statis.todayLevelSuccessCount = 2;
     statis.totalLevelSuccessCount = 9;
-    statis.RefreshData(kStart + kDay - kMinute);
+    statis.RefreshData(kStart + TimeU::kDayMs - kMinute);
     EXPECT_EQ(statis.todayLevelSuccessCount, 2);  // still the same game day
-    statis.RefreshData(kStart + kDay + kMinute);
+    statis.RefreshData(kStart + TimeU::kDayMs + kMinute);
     EXPECT_EQ(statis.todayLevelSuccessCount, 0);
     EXPECT_EQ(statis.totalLevelSuccessCount, 9);
     statis.todayLevelSuccessCount = 1;
     statis.RefreshData(0);
-    statis.RefreshData(kStart + kDay + 2 * kMinute);
+    statis.RefreshData(kStart + TimeU::kDayMs + 2 * kMinute);
     EXPECT_EQ(statis.todayLevelSuccessCount, 1);
 
     Restart();
     StatisData::LoadInstance();
-    EXPECT_EQ(StatisData::Instance().lastDayRefreshTime, kStart + kDay + kMinute);
+    EXPECT_EQ(StatisData::Instance().lastDayRefreshTime, kStart + TimeU::kDayMs + kMinute);
 }
 
 TEST_F(ModuleMgrTest, ALevelStartParksTheStreakAndZeroesTheLevelCounters) {

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "meta/dress/StoryData.h"
 #include "support/DesignTables.h"
+#include "support/EventCounter.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 #include "ui/AlertMgr.h"
@@ -27,11 +28,6 @@ namespace {
 
 // The loading screen's art rasterises at the size shown: a small screen keeps these tests quick.
 constexpr glm::ivec2 kSmallScreen{360, 640};
-
-struct Counter : Object {
-    int calls = 0;
-    void On(const EventArgs&) { ++calls; }
-};
 
 void CacheLevel(int32_t levelId, std::shared_ptr<LevelConfig> level) {
     ConfigMgr::Instance().levelConfigDic[levelId] = std::move(level);
@@ -98,8 +94,8 @@ TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
     test::TestApp app(kSmallScreen);
     test::LoadDesignTables(app);  // the main scene's screens read them
     app.Frames(1);
-    Counter closed;
-    ObserverMgr::Add_WithArray("LoadingUI_Close", &closed, &Counter::On);
+    test::EventCounter closed;
+    ObserverMgr::Add_WithArray("LoadingUI_Close", &closed, &test::EventCounter::OnArray);
     WaitingAlert::Instance()->ShowLoading(false, 0);
     AlertMgr::Instance()->ShowCommonAlert("Your outfit was saved.");
     app.Seconds(0.5);
@@ -129,7 +125,7 @@ TEST(SceneSwitchTest, ASwitchRunsBehindTheLoadingScreenUntilTheSceneIsReady) {
     EXPECT_FALSE(loading->IsOnShow());
     EXPECT_FALSE(loading->GetNode().ActiveSelf());
     EXPECT_EQ(closed.calls, 1);
-    ObserverMgr::Remove_WithArray("LoadingUI_Close", &closed, &Counter::On);
+    ObserverMgr::Remove_WithArray("LoadingUI_Close", &closed, &test::EventCounter::OnArray);
 }
 
 TEST(SceneSwitchTest, TheBackgroundFollowsTheDifficultyOfTheLevelToPlay) {

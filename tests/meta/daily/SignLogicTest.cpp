@@ -15,8 +15,7 @@
 namespace vr {
 namespace {
 
-constexpr int64_t kDay = 86'400'000;
-constexpr int32_t kRocket = 21, kColourBall = 23;
+constexpr int32_t kRocketItem = 21, kColourBallItem = 23;
 
 std::string Text(const SignRewardSet& set) {
     if (!set) return "none";
@@ -43,7 +42,7 @@ protected:
     static SignLogic& L() { return SignLogic::Instance(); }
     // The morning of day n of the game's calendar, refreshed as the main screen would.
     void GoToDay(int n) {
-        clock.SetEpochMs(kStart + n * kDay + 9 * 60 * kMinute);
+        clock.SetEpochMs(kStart + n * TimeU::kDayMs + 9 * 60 * kMinute);
         L().RefreshLogic(TimeU::Now());
     }
     // Signs on day n and answers the week day, the month day and the two sets.
@@ -65,17 +64,17 @@ TEST_F(SignLogicTest, TheFirstWeekAndMonthUseTheFirstTimeSetsAndLaterOnesTheRegu
     for (int day = 2; day <= 6; ++day) SignOn(day);
 
     const int32_t coins = PlayerData::Instance().CoinCount();
-    const int32_t balls = ItemData::Instance().GetItemInfo(kColourBall).itemCount;
+    const int32_t balls = ItemData::Instance().GetItemInfo(kColourBallItem).itemCount;
     EXPECT_EQ(SignOn(7), "7/7 2_100|1_0_1800|23_1 + none");
     EXPECT_EQ(PlayerData::Instance().CoinCount(), coins + 100);
-    EXPECT_EQ(ItemData::Instance().GetItemInfo(kColourBall).itemCount, balls + 1);
+    EXPECT_EQ(ItemData::Instance().GetItemInfo(kColourBallItem).itemCount, balls + 1);
     EXPECT_EQ(PlayerData::Instance().LifeEndlessEndTime(), TimeU::Now() + 1800 * 1000);
     EXPECT_EQ(D().weekSignCount, 7) << "the full week shows until the next day";
 
     // The eighth: day 1 of the regular week, and the first month's milestone 8.
-    const int32_t rockets = ItemData::Instance().GetItemInfo(kRocket).itemCount;
+    const int32_t rockets = ItemData::Instance().GetItemInfo(kRocketItem).itemCount;
     EXPECT_EQ(SignOn(8), "1/8 21_1 + 1_0_3600|21_1");
-    EXPECT_EQ(ItemData::Instance().GetItemInfo(kRocket).itemCount, rockets + 2);
+    EXPECT_EQ(ItemData::Instance().GetItemInfo(kRocketItem).itemCount, rockets + 2);
     SignOn(9);
     SignOn(10);
     EXPECT_EQ(SignOn(11), "4/11 2_100 + none") << "the regular day 4";
@@ -118,7 +117,7 @@ TEST_F(SignLogicTest, ACountPastItsCycleInADamagedRecordStartsTheCycleAgain) {
 }
 
 TEST_F(SignLogicTest, TheDayTurnsAtMidnightUtcMinusEightOnly) {
-    clock.SetEpochMs(kStart + 2 * kDay - 2 * kMinute);
+    clock.SetEpochMs(kStart + 2 * TimeU::kDayMs - 2 * kMinute);
     L().RefreshLogic(TimeU::Now());
     ASSERT_TRUE(L().SignToday(TimeU::Now()));
     Advance(kMinute);
@@ -163,12 +162,12 @@ protected:
 TEST_F(SignOnAFullDiskTest, ASignThatCannotBeSavedGrantsNothingAndStaysOpen) {
     test::ExpectLoggedErrors({"could not be written", "disk is full"});
     GoToDay(1);
-    const int32_t rockets = ItemData::Instance().GetItemInfo(kRocket).itemCount;
+    const int32_t rockets = ItemData::Instance().GetItemInfo(kRocketItem).itemCount;
     disk.LeaveRoom(0);
     EXPECT_FALSE(L().SignToday(TimeU::Now()));
     EXPECT_EQ(D().todaySignCount, 0);
     EXPECT_EQ(D().totalSignCount, 0);
-    EXPECT_EQ(ItemData::Instance().GetItemInfo(kRocket).itemCount, rockets);
+    EXPECT_EQ(ItemData::Instance().GetItemInfo(kRocketItem).itemCount, rockets);
 
     disk.LeaveRoom(-1);
     EXPECT_EQ(SignOn(1), "1/1 21_1 + none");

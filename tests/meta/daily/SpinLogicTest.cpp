@@ -13,8 +13,6 @@
 namespace vr {
 namespace {
 
-constexpr int64_t kDay = 86'400'000;
-
 class SpinLogicTest : public test::GameDataFixture {
 protected:
     static SpinData& D() { return SpinData::Instance(); }
@@ -110,7 +108,7 @@ TEST_F(SpinLogicTest, MidnightAtUtcMinusEightGivesANewDayOfSpinsAndKeepsTheJackp
     D().continueNoJackpotCount = 7;
     EXPECT_FALSE(SpinLogic::Instance().IsNeedAutoShowAlert());
 
-    Advance(kDay - 1);
+    Advance(TimeU::kDayMs - 1);
     SpinLogic::Instance().RefreshLogic(TimeU::Now());
     EXPECT_EQ(D().todayAdSpinCount, 6) << "Tuesday's midnight itself still belongs to Monday";
 

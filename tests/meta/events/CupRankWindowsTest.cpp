@@ -22,7 +22,7 @@
 namespace vr {
 namespace {
 
-constexpr int64_t kHour = 3'600'000;
+constexpr int64_t kHourMs = 3'600'000;
 
 struct CupRankWindows : testing::Test {
     test::TestApp app;
@@ -54,9 +54,9 @@ struct CupRankWindows : testing::Test {
         cup.openNo = OnlineConfigMgr::Instance().CupRankOpenNo;
         cup.status = CupRankStatus::WaitPick;
         cup.cupNum = 3;
-        cup.getCupTime = now - 2 * kHour;
-        cup.roundStartTime = now - 3 * kHour;
-        cup.roundEndTime = now - kHour;
+        cup.getCupTime = now - 2 * kHourMs;
+        cup.roundStartTime = now - 3 * kHourMs;
+        cup.roundEndTime = now - kHourMs;
         cup.lastRoundRefreshTime = cup.roundEndTime;
         cup.SaveData();
     }
@@ -84,7 +84,7 @@ TEST_F(CupRankWindows, TheFinalPagesRewardIsGrantedOnceHoweverOftenItIsPressed) 
     ASSERT_TRUE(
         app.FramesUntil([&] { return mgr.GetAlert<CupRankAlert>(std::string(CupRankAlert::kPath)) == nullptr; }));
     EXPECT_EQ(Owned(21), rockets + 1);
-    EXPECT_GT(PlayerData::Instance().LifeEndlessEndTime(), TimeU::Now() + kHour);
+    EXPECT_GT(PlayerData::Instance().LifeEndlessEndTime(), TimeU::Now() + kHourMs);
 }
 
 TEST_F(CupRankWindows, AboveLevelOneThousandPlayClosesTheInvitationAndThePopUpsGoOn) {
