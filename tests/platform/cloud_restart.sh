@@ -12,18 +12,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-play() {  # INSTALL: plays cloud_restart/INSTALL.drive on a device of its own, over the shared cloud
-    if ! "$drive" --data-dir "$work/$1" --cloud "$work/cloud" script "$here/cloud_restart/$1.drive" >"$work/$1.log" 2>&1; then
-        grep -E '^\[error\]' "$work/$1.log" | head -20
-        echo "cloud_restart: $1 failed (last lines above)" >&2
-        tail -5 "$work/$1.log" >&2
-        exit 1
-    fi
-    grep '^{' "$work/$1.log" | tail -1 >"$work/$1.state"
-}
+scripts="$here/cloud_restart"
+name=cloud_restart
+. "$here/installs_lib.sh"
 
-play first_install
-play second_install
+play_install first_install
+play_install second_install
 python3 - "$work/first_install.state" "$work/second_install.state" <<'PY' || exit 1
 import json, sys
 first, second = (json.load(open(path)) for path in sys.argv[1:])

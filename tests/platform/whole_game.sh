@@ -12,15 +12,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-play() {  # INSTALL: plays whole_game/INSTALL.drive on a device of its own, over the shared cloud
-    if ! "$drive" --data-dir "$work/$1" --cloud "$work/cloud" script "$here/whole_game/$1.drive" >"$work/$1.log" 2>&1; then
-        grep -E '^\[error\]' "$work/$1.log" | head -20
-        echo "whole_game: $1 failed (last lines above)" >&2
-        tail -5 "$work/$1.log" >&2
-        exit 1
-    fi
-}
+scripts="$here/whole_game"
+name=whole_game
+. "$here/installs_lib.sh"
 
-play first_install
-play second_install
+play_install first_install
+play_install second_install
 echo "whole_game: a new player's thirty levels, chapter, loss, purchase, video and days, found again on a second install"
