@@ -7,6 +7,7 @@
 #include "core/NameAlert.h"
 #include "core/ObserverMgr.h"
 #include "core/ScreenU.h"
+#include "engine/widgets/LeastHeight.h"
 #include "engine/widgets/UiScreen.h"
 #include "meta/events/BattlePassAlert.h"
 #include "services/ads/ADU.h"
@@ -76,10 +77,9 @@ void BattlePassBuyRewardsAlert::FitContentUnderCounters() {
     const float top = half - kUnderTopBars - static_cast<float>(ScreenU::GetNotchHeight());
     const float bottom = -half + kOverTapLine + (ADU::IsMatchAdShowEnv_Banner() ? kBannerLift : 0);
     if (kContentTop <= top && kContentBottom >= bottom) return;
-    const float scale = std::min(1.0f, (top - bottom) / (kContentTop - kContentBottom));
-    const float middle = (top + bottom) / 2 - scale * (kContentTop + kContentBottom) / 2;
-    content->SetLocalScale(scale);
-    content->SetLocalPosition({0, middle, 0});
+    const BandFit fit = FitSpanInBand(kContentTop, kContentBottom, top, bottom);
+    content->SetLocalScale(fit.scale);
+    content->SetLocalPosition({0, fit.y, 0});
 }
 
 void BattlePassBuyRewardsAlert::InitUI(const IapProductPtr& boughtProduct, bool purchaseSuccess, bool removeAds) {

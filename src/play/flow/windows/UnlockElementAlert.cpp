@@ -6,6 +6,7 @@
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/LeastHeight.h"
 #include "engine/widgets/RectTransform.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneUI.h"
@@ -139,9 +140,9 @@ void UnlockElementAlert::FitBetweenBars() {
         ribbon->SetLocalPosition({ribbon->LocalPosition().x, kTightRibbonY, ribbon->LocalPosition().z});
     if (Node* tap = NodeOf(tapToContinueTxt.Get()))
         tap->SetLocalPosition({tap->LocalPosition().x, kTightTapY, tap->LocalPosition().z});
-    const float fit = std::min(scale, (top - bottom) / (kTightTop - kTightBottom));
-    root->SetLocalScale(fit);
-    root->SetLocalPosition({at.x, 0.5f * (top + bottom) - 0.5f * fit * (kTightTop + kTightBottom), at.z});
+    const BandFit fit = FitSpanInBand(kTightTop, kTightBottom, top, bottom, scale);
+    root->SetLocalScale(fit.scale);
+    root->SetLocalPosition({at.x, fit.y, at.z});
 }
 
 void UnlockElementAlert::HideAll(bool init) {
