@@ -13,7 +13,6 @@
 #include "services/ads/ADU.h"
 #include "ui/tween/TweenEx.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace vr {
