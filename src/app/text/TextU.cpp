@@ -2,6 +2,11 @@
 
 #include "app/tables/LanguageExcel.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <cstdint>
+
 namespace vr {
 namespace {
 
@@ -79,59 +84,21 @@ std::string TextU::Format(std::string_view pattern, const std::vector<std::strin
     return out;
 }
 
-namespace {
-
-// The capital of a small letter of the scripts our languages write with case, or the code point itself.
-char32_t CapitalOf(char32_t c) {
-    const auto inRange = [c](char32_t from, char32_t to) { return c >= from && c <= to; };
-    if (inRange(U'a', U'z')) return c - 0x20;
-    if (inRange(0xE0, 0xFE) && c != 0xF7) return c - 0x20;
-    // Latin Extended-A pairs its letters, the capital first, but for two runs where the capital comes second.
-    const bool oddSmall = inRange(0x100, 0x137) || inRange(0x14A, 0x177);
-    const bool evenSmall = inRange(0x139, 0x148) || inRange(0x179, 0x17E);
-    if ((oddSmall && c % 2 == 1) || (evenSmall && c % 2 == 0)) return c - 1;
-    if (inRange(0x430, 0x44F)) return c - 0x20;
-    if (inRange(0x450, 0x45F)) return c - 0x50;
-    // Vietnamese: the horned o and u, and the letters with two marks.
-    if (c == 0x1A1 || c == 0x1B0) return c - 1;
-    if (inRange(0x1E00, 0x1EFF) && c % 2 == 1) return c - 1;
-    return c;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-}  // namespace
-
+// The first letter's capital, as the Unicode tables give it; a text that opens on no letter with a capital, or on a
+// broken sequence, stays as it is.
 std::string TextU::CapitalFirst(std::string text) {
     if (text.empty()) return text;
-    const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
-    size_t length = 1;
-    char32_t first = byte(0);
-    if ((first & 0xE0) == 0xC0 && text.size() >= 2) {
-        length = 2;
-        first = ((first & 0x1F) << 6) | (byte(1) & 0x3F);
-    } else if ((first & 0xF0) == 0xE0 && text.size() >= 3) {
-        length = 3;
-        first = ((first & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    } else if (first >= 0x80) {
-        return text;
-    }
-    const char32_t capital = CapitalOf(first);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto size = static_cast<int32_t>(text.size());
+    int32_t length = 0;
+    UChar32 first = 0;
+    U8_NEXT(bytes, length, size, first);
+    const UChar32 capital = first < 0 ? first : u_toupper(first);
     if (capital == first) return text;
-    std::string out;
-    AppendUtf8(out, capital);
-    return out + text.substr(length);
+    std::string out(U8_LENGTH(capital), '\0');
+    int32_t written = 0;
+    U8_APPEND_UNSAFE(reinterpret_cast<uint8_t*>(out.data()), written, capital);
+    return out + text.substr(static_cast<size_t>(length));
 }
 
 }  // namespace vr

@@ -19,7 +19,7 @@ struct TextU {
     // The formatting alone, for texts that come from elsewhere.
     static std::string Format(std::string_view pattern, const std::vector<std::string>& params);
     // The text with its first letter a capital, for a name that also stands inside sentences ("your super colour
-    // ball") shown as a heading. Latin letters, with their accents, and Cyrillic ones; other scripts have no case.
+    // ball") shown as a heading, by the Unicode tables; a script with no case stays as it is.
     static std::string CapitalFirst(std::string text);
 };
 
