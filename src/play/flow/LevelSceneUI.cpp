@@ -265,6 +265,31 @@ float LevelSceneUI::GetBoardRoomHeight() {
     return ToBoard(top->WorldPosition()).y - ToBoard(bottom->WorldPosition()).y;
 }
 
+namespace {
+
+// A bar's world rectangle moved to where the bar stands once its slide in is over.
+Rect AtRest(const Node& bar, Node& part, const Ref<UIEnableMove>& move) {
+    Rect rect = RectTransform::Of(part).WorldRect();
+    const UIEnableMove* slide = move.Get();
+    const Node* parent = bar.Parent();
+    if (!slide || !parent) return rect;
+    const glm::vec3 shift = parent->LocalToWorld(slide->Destination()) - parent->LocalToWorld(bar.LocalPosition());
+    rect.min += glm::vec2(shift);
+    rect.max += glm::vec2(shift);
+    return rect;
+}
+
+}  // namespace
+
+std::pair<float, float> LevelSceneUI::BarEdgesAtRest() const {
+    Node* top = topHub.Get();
+    Node* bottom = bottomHub.Get();
+    if (!top || !bottom) return {0.0f, 0.0f};
+    // The bottom bar's velvet band stands a little above the bar's own box.
+    Node* band = bottom->Find("Band");
+    return {AtRest(*top, *top, topMove).min.y, AtRest(*bottom, band ? *band : *bottom, bottomMove).max.y};
+}
+
 // The back-to-editor button stands under the top bar, at the left. On a phone of 16:9 a board of eleven rows reaches
 // under it, and the button hid the board's top-left cell: there the top of the board's room comes down so that the
 // board, centred in it, starts below the button, or, when the board no longer fits, the room starts there and the

@@ -18,6 +18,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace vr {
@@ -152,6 +153,9 @@ public:
     glm::vec3 GetMapCenterPoint();
     // The height between the anchors of the top and bottom bars, on the board's plane: the room the board fits in.
     float GetBoardRoomHeight();
+    // The world heights of the top bar's lower edge and of the bottom bar's upper one where the bars stand once
+    // they have slid in, wherever they are now: what a window drawn between the bars must clear.
+    std::pair<float, float> BarEdgesAtRest() const;
     // The board-plane y of the screen's local point (0, pixle).
     float ConvertScreenToWorld(float pixle);
     // Shows the moves left.

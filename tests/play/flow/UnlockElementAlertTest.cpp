@@ -141,8 +141,9 @@ TEST_F(UnlockElementAlertTest, TheReleaseTestCanHaveEveryLevelOfTheSecondTableIn
     PrefsDB::SetIsReleaseTestOpen(false);
 }
 
-// Over the level screen the window's ribbon stays below the top bar and its tap line above the booster bar: a 4:3
-// tablet draws it tight and smaller, a phone as it is drawn.
+// Over the level screen the window's ribbon stays below the top bar and its tap line above the booster bar, where
+// the bars stand once they have slid in: a 4:3 tablet draws it tight and as large as the room between the bars
+// allows, a phone as it is drawn.
 class UnlockElementFitTest : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
@@ -162,8 +163,6 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     ASSERT_TRUE(app.FramesUntil([&] { return logic.isMapReady; }, std::chrono::seconds(30)));
     LevelSceneUI* ui = LevelSceneUI::Instance();
     ASSERT_NE(ui, nullptr);
-    const float top = ui->topHubPos->Find("TopUIPos")->WorldPosition().y;
-    const float bottom = ui->bottomHubPos->Find("BottomUIPos")->WorldPosition().y;
 
     AlertMgr& mgr = *AlertMgr::Instance();
     const std::string path{UnlockElementAlert::kPath};
@@ -175,13 +174,26 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     app.Seconds(1.5);
     auto* window = mgr.GetAlert<UnlockElementAlert>(path);
     ASSERT_NE(window, nullptr);
+    // The bars at rest: the top one's velvet ends at its box's foot, the bottom one's band starts at its top.
+    for (UIEnableMove* move : {ui->topMove.Get(), ui->bottomMove.Get()})
+        if (move) move->ResetToEnd();
+    const float topBar = RectTransform::Of(*ui->topHub).WorldRect().min.y;
+    const float bottomBar = RectTransform::Of(*ui->bottomHub->Find("Band")).WorldRect().max.y;
     Node& ribbon = *window->desc1Text->GetNode().Parent();
-    EXPECT_LE(RectTransform::Of(ribbon).WorldRect().max.y, top);
-    EXPECT_GE(RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect().min.y, bottom);
-    if (GetParam().y * 1080 < GetParam().x * 1920)
+    const float ribbonTop = RectTransform::Of(ribbon).WorldRect().max.y;
+    const float tapFoot = RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect().min.y;
+    EXPECT_LE(ribbonTop, topBar);
+    EXPECT_GE(tapFoot, bottomBar);
+    if (GetParam().y * 1080 < GetParam().x * 1920) {
         EXPECT_LT(ribbon.LocalPosition().y, kRibbonY) << "drawn tight";
-    else
+        // Centred between the bars and no smaller than their room: a narrow gap above the ribbon and the same
+        // below the tap line.
+        const float room = topBar - bottomBar;
+        EXPECT_NEAR(topBar - ribbonTop, tapFoot - bottomBar, room * 0.005f);
+        EXPECT_LT(topBar - ribbonTop, room * 0.02f);
+    } else {
         EXPECT_EQ(ribbon.LocalPosition().y, kRibbonY) << "a phone keeps the drawn layout";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UnlockElementFitTest,

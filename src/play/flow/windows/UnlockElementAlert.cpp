@@ -111,7 +111,8 @@ void UnlockElementAlert::BuildView() {
 
 // A 4:3 tablet's screen is too short for the window: shrunk only to the screen, its ribbon lay over the goals and
 // its tap line over the booster bar. Where it reaches over either bar, the ribbon and the tap line come in towards
-// the picture and the card, and the whole is scaled and centred to stand between the bars; a phone keeps it as drawn.
+// the picture and the card, and the whole is scaled and centred to stand between the bars' edges, where the bars
+// stand once they have slid in (they may still be sliding as it opens); a phone keeps it as drawn.
 void UnlockElementAlert::FitBetweenBars() {
     // The window's reach in its own units: the ribbon's top edge and the tap line's lower one, as drawn and drawn
     // tight, with where the tight layout puts the ribbon and the tap line.
@@ -122,17 +123,17 @@ void UnlockElementAlert::FitBetweenBars() {
     constexpr float kTightTop = kTightRibbonY + 75;
     constexpr float kTightBottom = kTightTapY - 40;
     // Room kept between the window and each bar, in design pixels.
-    constexpr float kBarGap = 12;
+    constexpr float kBarGap = 16;
     const LevelSceneUI* screen = LevelSceneUI::Instance();
     // The bars are measured on the canvas that holds the window, which the window's own opening animation may be
     // scaling just now: the window comes to rest on it unscaled, so its root's parent's units are the canvas's.
     Node* root = rootObj.Get();
     Node* parent = GetNode().Parent();
-    Node* topBar = screen && screen->topHubPos.Get() ? screen->topHubPos.Get()->Find("TopUIPos") : nullptr;
-    Node* bottomBar = screen && screen->bottomHubPos.Get() ? screen->bottomHubPos.Get()->Find("BottomUIPos") : nullptr;
-    if (!root || !parent || !topBar || !bottomBar) return;
-    const float top = parent->WorldToLocal(topBar->WorldPosition()).y - kBarGap;
-    const float bottom = parent->WorldToLocal(bottomBar->WorldPosition()).y + kBarGap;
+    if (!root || !parent || !screen) return;
+    const auto [topEdge, bottomEdge] = screen->BarEdgesAtRest();
+    if (topEdge <= bottomEdge) return;
+    const float top = parent->WorldToLocal(glm::vec3(0.0f, topEdge, 0.0f)).y - kBarGap;
+    const float bottom = parent->WorldToLocal(glm::vec3(0.0f, bottomEdge, 0.0f)).y + kBarGap;
     const glm::vec3 at = root->LocalPosition();
     const float scale = root->LocalScale().y;
     if (at.y + scale * kTop <= top && at.y + scale * kBottom >= bottom) return;
