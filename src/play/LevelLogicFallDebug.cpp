@@ -67,13 +67,18 @@ std::string LevelLogic::DebugCheckGenAndMove() {
 }
 
 void LevelLogic::DebugGameState(bool busy) {
-    // An over level ends once its board has settled and its goals have landed; this long a wait is a stall.
+    // An over level ends once its board has settled and its goals have landed. A board that keeps changing is on its
+    // way there, however long it takes (a win bonus of a hundred moves fires for over a minute), so the wait counts
+    // from the board's last change: this long with nothing done is a stall.
     constexpr float kStall = 30;
     if (gameStatus() == LevelGameStatus::Start || (!busy && movingGoals == 0)) {
         debugOverWaitSince_ = debugOverWaitTold_ = -1;
         return;
     }
-    if (debugOverWaitSince_ < 0) debugOverWaitSince_ = debugOverWaitTold_ = passTime;
+    if (debugOverWaitSince_ < 0 || TileMgr::Revision() != debugOverWaitRevision_) {
+        debugOverWaitSince_ = debugOverWaitTold_ = passTime;
+        debugOverWaitRevision_ = TileMgr::Revision();
+    }
     if (passTime - debugOverWaitTold_ < kStall) return;
     debugOverWaitTold_ = passTime;
     // The cells that hold the board up, read without running the refill (which would move the game on).
@@ -81,8 +86,8 @@ void LevelLogic::DebugGameState(bool busy) {
     for (Tile* tile : TileMgr::TileDropList())
         if (tile && DebugIsTileRepairing(tile->tileIndex)) cells += fmt::format(" {}", tile->tileIndex);
     Log::Warn(
-        "LevelLogic: the level has been over for {:.0f} s and is still waiting: busy {}, cells held:{}, "
-        "goals flying {}, specials going off {}, collections flying {}, end check running {}",
+        "LevelLogic: the level is over and its board has stood still for {:.0f} s, still waiting: busy {}, cells "
+        "held:{}, goals flying {}, specials going off {}, collections flying {}, end check running {}",
         passTime - debugOverWaitSince_, busy, cells.empty() ? " none" : cells, movingGoals,
         GameMgr::totalActivatingpecialDestroySCount(), GameMgr::AnimCollectingCount(), isCheckingToEndGame);
 }

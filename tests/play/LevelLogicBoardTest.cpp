@@ -24,6 +24,13 @@ protected:
         return element;
     }
     static int Cell(int row, int col) { return TileU::GetIndex(row, col); }
+    // What the developer build's watchdog has said of an over level that does not end.
+    static std::vector<std::string> StallReports() {
+        std::vector<std::string> told;
+        for (const std::string& message : test::LoggedMessages())
+            if (message.find("still waiting") != std::string::npos) told.push_back(message);
+        return told;
+    }
     void Colours(std::initializer_list<std::pair<int, int>> weights) {
         logic_->levelConfig->colorWeightDic.Clear();
         for (auto [colour, weight] : weights) logic_->levelConfig->colorWeightDic.Set(colour, weight);
@@ -191,11 +198,32 @@ TEST_F(LevelLogicBoardTest, AnOverLevelWhoseBoardNeverSettlesSaysEveryHalfMinute
     // The cell's own watchdog speaks up at ten seconds, with where the lock was taken.
     test::ExpectLoggedErrors({"tileIndex:1", "Set LockType=Other"});
     app_.Seconds(65);
-    std::vector<std::string> told;
-    for (const std::string& message : test::LoggedMessages())
-        if (message.find("is still waiting") != std::string::npos) told.push_back(message);
+    std::vector<std::string> told = StallReports();
     ASSERT_EQ(told.size(), 2u);
     EXPECT_NE(told[0].find("cells held: 1,"), std::string::npos) << told[0];
+}
+
+// A long win bonus keeps the board busy for over a minute, changing all the while: that is no stall.
+TEST_F(LevelLogicBoardTest, AnOverLevelIsReportedOnlyOnceItsBusyBoardHasStoodStillForHalfAMinute) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "a developer build's report";
+    LevelLogic& logic = Board({"RGB"});
+    logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = true;
+    logic.gameStatus(LevelGameStatus::Over);
+    Tile* held = TileMgr::GetTile(Cell(0, 1));
+    Tile* busy = TileMgr::GetTile(Cell(0, 2));
+    held->LockTile(TileLockType::Other);
+    test::ExpectLoggedErrors({"tileIndex:1", "Set LockType=Other"});
+    for (int change = 0; change < 8; ++change) {
+        app_.Seconds(8);
+        busy->LockTile(TileLockType::Other);
+        app_.Seconds(1);
+        busy->UnlockTile(TileLockType::Other);
+    }
+    EXPECT_TRUE(StallReports().empty()) << "72 s of a board that keeps changing";
+    app_.Seconds(31);
+    std::vector<std::string> told = StallReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("stood still for 30 s"), std::string::npos) << told[0];
 }
 
 }  // namespace

@@ -709,9 +709,11 @@ private:
     // A node of the level scene beside the controller: the board's camera, its pools.
     Node* SceneNode(std::string_view name) const;
     int frameCount_ = 0;
-    // Since when an over level has waited for its board, and the last time the wait was told; -1 while none is.
+    // Since when an over level has waited on a board that stands still (the board's change count then), and the
+    // last time the wait was told; -1 while none is.
     float debugOverWaitSince_ = -1;
     float debugOverWaitTold_ = -1;
+    uint64_t debugOverWaitRevision_ = 0;
     LevelGameStatus _gameStatus = LevelGameStatus::Start;
     bool _isRepairingMap = false;
     bool _isUsingBooster = false;
