@@ -155,6 +155,7 @@ void App::OpenSave() {
         std::string cloudFile = options_.cloudFile.empty() ? folder + "/" + kCloudFile : options_.cloudFile;
         cloud_ = std::make_unique<LocalCloudStore>(inMemory ? ":memory:" : cloudFile, engine_->MainQueue(),
                                                    &engine_->Monotonic());
+        cloud_->SetFailing(options_.cloudAway);
         if (!inMemory) cloud = cloud_.get();
     }
     save_ = std::make_unique<SaveState>(*store_, cloud);

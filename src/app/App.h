@@ -39,6 +39,9 @@ struct AppOptions {
     // A headless game's calendar at launch, in epoch milliseconds: a game started again after its clock was moved
     // loads its save at that moment, as a phone's next launch does. 0 keeps the virtual clock's own start.
     int64_t clockEpochMs = 0;
+    // The local cloud store fails every call from the launch on, as a cloud that cannot be reached does (the
+    // driver's `cloud away`).
+    bool cloudAway = false;
     // The scene the game opens with; empty opens none (tests of single systems).
     std::string firstScene = "LaunchScene";
     // Settings given by the caller, over those of the data folder's settings.json.

@@ -2,6 +2,8 @@
 
 #include "FrameMeter.h"
 
+#include "backends/LocalCloudStore.h"
+#include "core/CoreState.h"
 #include "engine/Engine.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/render/Renderer.h"
@@ -97,6 +99,16 @@ bool DriveSession::StartNewPlayer(std::string& error) {
 }
 
 void DriveSession::Stop() { app_.reset(); }
+
+bool DriveSession::SetCloudAway(bool away, std::string& error) {
+    if (app_ && !app_->Core().Setting("cloudServer").empty()) {
+        error = "the settings name a cloud server: only the local cloud store can be sent away";
+        return false;
+    }
+    options_.cloudAway = away;
+    if (app_) app_->Cloud().SetFailing(away);
+    return true;
+}
 
 void DriveSession::Frames(int count) {
     for (int i = 0; i < count; ++i) {

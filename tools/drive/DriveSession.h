@@ -57,6 +57,9 @@ public:
     bool StartNewPlayer(std::string& error);
     void Stop();
     App& GetApp() { return *app_; }
+    // The local cloud store fails every call from now on, in the games that later starts launch too, or answers
+    // again; false, with the reason, when the game's cloud is a server.
+    bool SetCloudAway(bool away, std::string& error);
 
     void Frames(int count);
     // The time the frames covered since the session was made, across restarts: the driver's own clock.

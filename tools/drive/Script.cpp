@@ -241,6 +241,13 @@ private:
     // The device's clock runs on through the restart, as a phone's does while the game is closed.
     bool Restart(const std::string&, const Args&, std::string& error) { return s_.Restart(error); }
 
+    // The launch asks for the cloud copy as the game starts, before a script's first step: `cloud away` and then
+    // `restart` launch with the cloud away.
+    bool Cloud(const std::string&, const Args& args, std::string& error) {
+        if (args.size() != 1 || (args[0] != "away" && args[0] != "back")) return Fail(error, "cloud away | back");
+        return s_.SetCloudAway(args[0] == "away", error);
+    }
+
     bool State(const std::string&, const Args&, std::string&) {
         std::printf("%s\n", DriveRegistry::State().Dump().c_str());
         std::fflush(stdout);
@@ -385,6 +392,10 @@ const Runner::BuiltinStep Runner::kBuiltinSteps[] = {
     {"clock", 1, "clock +SECONDS: moves the device's clock forward (clock -SECONDS: back)", &Runner::Clock},
     {"restart", 0, "restart: ends the game and starts it again on the same data folder, the clock running on",
      &Runner::Restart},
+    {"cloud", 1,
+     "cloud away | back: the local cloud store fails every call from now on (a restart's launch too), or answers "
+     "again",
+     &Runner::Cloud},
     {"state", 0, "state: prints the state line (scene, windows, level, coins, stars, lives, what show put up...)",
      &Runner::State},
     {"calls", 0, "calls: plays a frame and prints its draw calls, a line each, with what set each apart",
