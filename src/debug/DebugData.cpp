@@ -20,7 +20,18 @@ int64_t DebugData::GetFixRandomLong(const std::string& name) {
     return drawn->second;
 }
 
-int32_t DebugData::GetRandomABGroup(const std::string& name) { return GetFixRandomLong(name) % 10'000 > 4'999 ? 1 : 0; }
+namespace {
+int32_t GroupOf(int64_t drawn) { return drawn % 10'000 > 4'999 ? 1 : 0; }
+}  // namespace
+
+int32_t DebugData::GetRandomABGroup(const std::string& name) { return GroupOf(GetFixRandomLong(name)); }
+
+std::optional<int32_t> DebugData::DrawnABGroup(const std::string& name) {
+    const auto& drawn = Instance().randomLongMap;
+    auto found = drawn.find(name);
+    if (found == drawn.end()) return std::nullopt;
+    return GroupOf(found->second);
+}
 
 std::optional<int32_t> DebugData::ForcedGroup() {
     if constexpr (!DebugMgr::IsDevMode()) return std::nullopt;

@@ -59,6 +59,8 @@ struct DebugData : BaseData<DebugData> {
     static int64_t GetFixRandomLong(const std::string& name);
     // The player's group of an A/B test: 1 when the test's stable number's remainder by 10,000 is above 4,999.
     static int32_t GetRandomABGroup(const std::string& name);
+    // The same group, without drawing: none while the test's number has not been drawn.
+    static std::optional<int32_t> DrawnABGroup(const std::string& name);
     // The group a developer build's force gives every A/B switch, when it forces one. Unforced, a developer build
     // reads the fetched values as a release build does, so that the remote configuration can be tried out on it.
     static std::optional<int32_t> ForcedGroup();

@@ -1,5 +1,6 @@
 // What the driver reads of a running level: the moves left, the goals with their counts, the board as rows of the
-// main layer's kind names, and each cell's layers with the hits they have left; and the level is busy for `settle`
+// main layer's kind names, each cell's layers with the hits they have left, and the player's layout group of the
+// first levels; and the level is busy for `settle`
 // while its board moves or a swap plays. The gallery pictures the start window as the start button opens it, for the
 // first level (its goals with it), and the booster that a video won, revealed over the start window of the first level
 // that offers one.
@@ -12,6 +13,7 @@
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelRecords.h"
 #include "core/PathU.h"
+#include "debug/DebugData.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/SkySprite.h"
@@ -159,6 +161,9 @@ bool SlidingHome(const ElementSprite& piece) {
         state.Set("goals", Goals(*logic->levelConfig));
         state.Set("board", Board(*logic->levelConfig));
         state.Set("layers", Layers(*logic->levelConfig));
+        // The player's draw of the first levels' layouts, which a release build plays (a developer build plays
+        // group 0's whatever the draw), once it is drawn.
+        if (auto group = DebugData::DrawnABGroup("LevelTest01Group")) state.Set("layoutGroup", Json(*group));
     });
     DriveRegistry::RegisterBusy("level", [] {
         LevelLogic* logic = LevelLogic::Instance();

@@ -11,10 +11,15 @@ taken back: the run is played again on a new install to that level's first move,
 up goes before the bot's (or two, when no one swap does it), until the level is won. Only the steps are written,
 never the state lines read, so the file replays the same game.
 
-    record.py DRIVE [OUT]     (OUT is first_install.drive beside this script by default)
+    record.py DRIVE [OUT] [--seed N]     (OUT is first_install.drive beside this script by default)
+
+The game is played on the driver's --seed N (1 by default), which the file's header names for whole_game.sh. Choose
+one whose new player draws the first level layouts (group 0) at level 1, which a developer build always plays, so
+that the release build replays the same game; record.py checks it at level 1 and says so when it is not.
 
 It stops at a window it does not know how to answer, and leaves what it played in OUT.partial: add a rule below.
 """
+import argparse
 import json
 import os
 import shutil
@@ -29,7 +34,8 @@ HEADER = """\
 # the rest closed), a level lost and played again (a life spent), moves bought with coins, a video that doubles a
 # level's coins, the first chapter finished with the stars won and its ending story, a thousand coins bought in the
 # store, a day later with its sign-in, and last the save bound to an account in the settings. whole_game.sh then
-# installs the game afresh and finds this save by signing in."""
+# installs the game afresh and finds this save by signing in.
+# Played with --seed {seed}."""
 
 # The launch story, the first chapter's story, the dress guide's first star and level 1's guided swaps, to the main
 # screen with level 2's start window open.
@@ -132,8 +138,8 @@ class Lost(Exception):
 class Game:
     """One run of the driver over a pipe; `lines` are the steps sent, the file that replays this run."""
 
-    def __init__(self, drive, work):
-        self.drive, self.work = drive, work
+    def __init__(self, drive, work, seed):
+        self.drive, self.work, self.seed = drive, work, seed
         self.lines = []
         self.proc = None
         self.launch()
@@ -151,7 +157,7 @@ class Game:
         self.log = open(self.log_path, "w")
         self.proc = subprocess.Popen(
             [self.drive, "--data-dir", os.path.join(run, "first_install"), "--cloud",
-             os.path.join(run, "cloud"), "script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+             os.path.join(run, "cloud"), "--seed", str(self.seed), "script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=self.log, text=True, env=env)
 
     # Plays the first `count` lines again on a new install, to try another way on from there.
@@ -534,17 +540,31 @@ def ending(game):
     return game.state()
 
 
+# A release build plays the first levels in the layouts of the player's draw; a developer build always in group 0's.
+def check_layout_group(game, seed):
+    group = game.state().get("layoutGroup")
+    if group != 0:
+        game.close()
+        sys.exit(f"record: the new player of --seed {seed} drew layout group {group} at level 1, which a release build "
+                 "plays differently: try another seed")
+
+
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    drive = os.path.realpath(sys.argv[1])
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("drive")
+    parser.add_argument("out", nargs="?")
+    parser.add_argument("--seed", type=int, default=1)
+    args = parser.parse_args()
+    drive = os.path.realpath(args.drive)
     here = os.path.dirname(os.path.realpath(__file__))
-    out = sys.argv[2] if len(sys.argv) == 3 else os.path.join(here, "first_install.drive")
+    out = args.out or os.path.join(here, "first_install.drive")
     with tempfile.TemporaryDirectory() as work:
-        game = Game(drive, work)
+        game = Game(drive, work, args.seed)
         try:
             for line in OPENING.splitlines():
                 game.do(line)
+                if line.startswith("until GuideView"):
+                    check_layout_group(game, args.seed)
             levels(game)
             final = ending(game)
         except Lost as lost:
@@ -555,7 +575,7 @@ def main():
         finally:
             game.close()
     with open(out, "w") as f:
-        f.write(HEADER + "\n" + "\n".join(game.lines) + "\n")
+        f.write(HEADER.format(seed=args.seed) + "\n" + "\n".join(game.lines) + "\n")
     print(f"record: wrote {out}; second_install.drive expects /maxLevel {final['maxLevel']}, /dress/chapter "
           f"{final['dress']['chapter']}, /sign/total {final['sign']['total']}, /coins {final['coins']}, /stars "
           f"{final['stars']}")
