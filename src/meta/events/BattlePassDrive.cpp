@@ -4,9 +4,13 @@
 // bank and unclaimed rewards, the bank's safe once it has landed, the ticket's perks with the no-ads perk, once
 // they have all come in, the ticket's offer as the pass's ticket button opens it, with its price and perks, and the
 // help page as its button opens it, over the main screen with its buttons hidden, once its items and tap line are up.
+// The text tip is pictured where the pass shows it, over the pass window of a season running at level 3, as the bonus
+// bank's button opens it; the record is given back afterwards.
 #include "app/items/RewardConfig.h"
+#include "core/DelayCallU.h"
 #include "core/NameAlert.h"
 #include "engine/base/DriveRegistry.h"
+#include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassBoundsAlert.h"
 #include "meta/events/BattlePassBuyAlert.h"
 #include "meta/events/BattlePassBuyRewardsAlert.h"
@@ -17,6 +21,10 @@
 #include "meta/events/BattlePassLogic.h"
 #include "ui/AlertMgr.h"
 
+#include <memory>
+#include <optional>
+#include <string_view>
+
 namespace vr {
 namespace {
 
@@ -26,10 +34,38 @@ constexpr double kFinishedShown = 1.0;
 constexpr double kBankShown = 2.5;
 constexpr double kPerksShown = 6.0;
 constexpr double kHelpShown = 3.0;
+// The pass window has popped in when its bank's button is pressed, and the tip has popped in after it.
+constexpr float kPassOpened = 1.0f;
+constexpr double kTextTipShown = 1.6;
+constexpr std::string_view kTextTip = "Prefabs/UI/MainScene/Reward/TxtContentTip";
+// A season part way: level 3 of the pass, a few points in.
+constexpr int32_t kShownPassLevel = 3;
+constexpr int32_t kShownPassPoints = 1;
 
-std::optional<double> OpenFilled(const std::string& address) {
+using SavedPass = std::shared_ptr<std::optional<BattlePassData>>;
+
+std::optional<double> OpenTextTip(AlertMgr& mgr, const SavedPass& saved) {
+    BattlePassData& pass = BattlePassData::Instance();
+    *saved = pass;
+    pass.status = BattlePassData::kRunning;
+    pass.guideStatus = 1;
+    pass.BattlePassLv = pass.BattlePassShowLv = kShownPassLevel;
+    pass.BattlePassNum = pass.BattlePassShowNum = kShownPassPoints;
+    pass.SaveData();
+    mgr.ShowAlert(NameAlert::Alert_BattlePass(), AlertOpenAnim::Play, AlertDim::Own,
+                  OpenedAs<BattlePassAlert>([](BattlePassAlert& window) {
+                      DelayCallU::DelayCall(&window.GetNode(), kPassOpened, [shown = Ref<BattlePassAlert>(window)] {
+                          if (BattlePassAlert* opened = shown.Get()) opened->OnBonusBtnClick();
+                      });
+                  }),
+                  BattlePassAlert::PreLoad());
+    return kTextTipShown;
+}
+
+std::optional<double> OpenFilled(const std::string& address, const SavedPass& saved) {
     AlertMgr* mgr = AlertMgr::Instance();
     if (!mgr) return std::nullopt;
+    if (address == kTextTip) return OpenTextTip(*mgr, saved);
     if (address == NameAlert::Alert_BattlePassFinished(ActivityTheme::None)) {
         mgr->ShowAlert(address, AlertOpenAnim::Play, AlertDim::Own,
                        OpenedAs<BattlePassFinishedAlert>([](BattlePassFinishedAlert& finished) {
@@ -67,12 +103,19 @@ std::optional<double> OpenFilled(const std::string& address) {
 }
 
 // Closed as a window, not through their buttons, which go on to the bank, the fly-in or the pass.
-void CloseFilled() {
+void CloseFilled(const SavedPass& saved) {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    if (!saved->has_value()) return;
+    BattlePassData::Instance() = **saved;
+    BattlePassData::Instance().SaveData();
+    saved->reset();
 }
 
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterShowcase("the pass's windows that their openers fill", {OpenFilled, CloseFilled});
+    const auto saved = std::make_shared<std::optional<BattlePassData>>();
+    DriveRegistry::RegisterShowcase(
+        "the pass's windows that their openers fill",
+        {[saved](const std::string& address) { return OpenFilled(address, saved); }, [saved] { CloseFilled(saved); }});
     DriveRegistry::RegisterState("pass", [](JsonValue state) {
         if (!BattlePassData::InstancePtr()) return;
         const BattlePassData& pass = BattlePassData::Instance();

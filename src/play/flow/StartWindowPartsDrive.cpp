@@ -1,15 +1,22 @@
 // The gallery pictures what the start window opens as the start window opens it: a booster's purchase window as the
 // booster opens it when the player has none left (the start window gives way to it), and the winning streak's help
 // over the start window as its question mark opens it, which is also where a player meets one stage of the streak.
-// A booster's slot is pictured in the start window that holds it.
+// A booster's slot is pictured in the start window that holds it, and a hard level's reward strip in a hard level's
+// start window while the weekly collection runs, as only then does the window show it: the player is taken up to the
+// collection's level for the picture and given back her own afterwards.
 #include "app/ConfigMgr.h"
+#include "app/player/PlayerData.h"
 #include "board/level/LevelConfig.h"
 #include "engine/base/DriveRegistry.h"
 #include "main/ItemBuyAlert.h"
+#include "meta/daily/StageRewardLogic.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "play/flow/windows/WinningStreakAlert.h"
 #include "ui/AlertMgr.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace vr {
@@ -20,6 +27,9 @@ constexpr int32_t kShownLevel = 1;
 constexpr int32_t kShownBooster = 22;
 constexpr std::string_view kStreakStage = "Prefabs/UI/CommonUI/GameStartAlert/WinningStreakStage";
 constexpr std::string_view kBoosterSlot = "Prefabs/UI/CommonUI/GameStartAlert/GameStartItem";
+constexpr std::string_view kRewardStrip = "Prefabs/UI/CommonUI/GameStartAlert/LevelRewardItem";
+// The first hard level.
+constexpr int32_t kHardLevel = 3;
 // The level's record has loaded and the window has popped in.
 constexpr double kOpened = 1.5;
 
@@ -34,27 +44,43 @@ void OpenBuyWindow(const std::shared_ptr<LevelConfig>& level) {
         ItemBuyAlert::PreLoad(kShownBooster, level->levelDifficultyType), &noFade);
 }
 
-std::optional<double> Open(const std::string& address) {
+// The player's own highest level while the reward strip's picture has taken her up to the weekly collection.
+using HeldLevel = std::shared_ptr<std::optional<int32_t>>;
+
+std::optional<double> Open(const std::string& address, const HeldLevel& held) {
     const bool buy = address == ItemBuyAlert::kPath;
     const bool streak = address == WinningStreakAlert::kPath || address == kStreakStage;
     const bool slot = address == kBoosterSlot;
-    if (!buy && !streak && !slot) return std::nullopt;
-    ConfigMgr::Instance().GetLevelConfig(kShownLevel, [buy, streak](const std::shared_ptr<LevelConfig>& level) {
-        if (!level) return;
-        if (buy) return OpenBuyWindow(level);
-        GameStartAlert::Open(level, false);
-        if (streak) WinningStreakAlert::Open(level);
-    });
+    const bool strip = address == kRewardStrip;
+    if (!buy && !streak && !slot && !strip) return std::nullopt;
+    if (strip) {
+        PlayerData& player = PlayerData::Instance();
+        *held = player.MaxUnlockLevelId();
+        player.SetMaxUnlockLevelId(std::max(player.MaxUnlockLevelId(), StageRewardLogic::kOpenFromLevel));
+    }
+    ConfigMgr::Instance().GetLevelConfig(strip ? kHardLevel : kShownLevel,
+                                         [buy, streak](const std::shared_ptr<LevelConfig>& level) {
+                                             if (!level) return;
+                                             if (buy) return OpenBuyWindow(level);
+                                             GameStartAlert::Open(level, false);
+                                             if (streak) WinningStreakAlert::Open(level);
+                                         });
     return kOpened;
 }
 
 // Closing the purchase window goes back to the start window, which the gallery closes after it.
-void Close() {
+void Close(const HeldLevel& held) {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    if (!held->has_value()) return;
+    PlayerData::Instance().SetMaxUnlockLevelId(**held);
+    held->reset();
 }
 
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterShowcase("what the start window opens", {Open, Close});
+    const auto held = std::make_shared<std::optional<int32_t>>();
+    DriveRegistry::RegisterShowcase(
+        "what the start window opens",
+        {[held](const std::string& address) { return Open(address, held); }, [held] { Close(held); }});
     return true;
 }();
 

@@ -1,8 +1,8 @@
 // The content tips in the driver: `content-tip box REWARDS [DIRECTION]` shows a chest tip of rewards pointing from the
 // middle of the screen, `content-tip text TEXTID [DIRECTION]` a text tip and `content-tip double [DIRECTION]` the
 // double-reward tip; DIRECTION is a side's number (1 up ... 8 right-down). The `state` line says whether the last tip
-// shows. The gallery pictures the text and double-reward tips shown so; the chest tip it pictures over the dress-up
-// task window's chest.
+// shows. The gallery pictures the double-reward tip shown so; the chest tip it pictures over the dress-up task
+// window's chest, and the text tip over the pass window, where the pass shows it.
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
@@ -84,7 +84,6 @@ bool Step(const std::vector<std::string>& args, std::string& error) {
 
 std::optional<double> Open(const std::string& address) {
     bool shown = false;
-    if (address == kTextTip) shown = ShowTip("text", "1002013", DirectionType::Down);
     if (address == kDoubleTip) shown = ShowTip("double", "", DirectionType::Up);
     if (!shown) return std::nullopt;
     return kShown;

@@ -70,6 +70,20 @@ TEST_F(GameStartAlertTest, TheGoalStripWidensWithTheGoalsAndEmptyGoalsTakeNoSlot
     EXPECT_FLOAT_EQ(GameStartAlert::GoalStripWidth(4), 720.0f);
 }
 
+// A hard level's reward strip has a canvas of its own, so that its bubble draws over the rest of the window: it must
+// sort above the window's canvas, not at its drawn order alone, which lies under every window.
+TEST_F(GameStartAlertTest, TheRewardStripSortsOverTheWindowThatHoldsIt) {
+    GameStartAlert& window = Open(Level(20, 2));
+    const Canvas* holder = Canvas::Of(window.GetNode());
+    ASSERT_NE(holder, nullptr);
+    for (LevelRewardItem* strip : {window.hardRewardItem.Get(), window.superHardRewardItem.Get()}) {
+        ASSERT_NE(strip, nullptr);
+        strip->GetNode().SetActive(true);
+        app.Frames(1);
+        EXPECT_GT(strip->rewardCanvas->Order(), holder->Order());
+    }
+}
+
 TEST_F(GameStartAlertTest, TwoPressesOfPlayStartTheLevelOnce) {
     PlayerData& player = PlayerData::Instance();
     player.SetLifeCount(5);

@@ -120,6 +120,12 @@ DoubleRewardContentTip* LevelRewardItem::Tip() const {
 void LevelRewardItem::OnEnable() {
     Super::OnEnable();
     constexpr float kShowDelay = 0.1f;
+    // The strip's own canvas draws it and its bubble over the rest of the window, so it sorts a little above the
+    // canvas that holds the window; at its drawn order alone it sorted under every window's canvas and never showed.
+    constexpr int32_t kOverWindow = 5;
+    const Node* parent = GetNode().Parent();
+    const Canvas* holder = parent ? Canvas::Of(*parent) : nullptr;
+    if (Canvas* own = rewardCanvas.Get(); own && holder) own->SetSortingOrder(holder->Order() + kOverWindow);
     DelayCallU::DelayCall(&GetNode(), kShowDelay, [self = Ref<LevelRewardItem>(this)] {
         if (LevelRewardItem* item = self.Get())
             if (ClipPlayer* clips = item->animator.Get()) clips->SetTrigger("show");
