@@ -226,7 +226,11 @@ void ReadBinary(std::string_view reader, BinaryReader& bytes, Store&& store) {
         LogBinaryError(reader, "the data ends before the row count");
         return;
     }
-    if (*count <= 0) return;
+    if (*count < 0) {
+        LogBinaryError(reader, fmt::format("the row count is {}, less than none", *count));
+        return;
+    }
+    if (*count == 0) return;
     size_t claimed = static_cast<size_t>(*count);
     size_t room = bytes.Remaining() / SmallestRow<Vo>();
     if (claimed > room)

@@ -158,13 +158,17 @@ TEST(BinaryTable, ReadsRowsAndKeepsTheFirstOfARepeatedId) {
     EXPECT_EQ((*table.items.Find("2"))->Text.size(), 300u);  // a length of two LEB128 bytes
 }
 
-TEST(BinaryTable, ZeroOrNegativeCountsGiveAnEmptyTable) {
+// A table of no rows is a table; a count below none is a damaged file, told as one that does not parse is.
+TEST(BinaryTable, ZeroOrNegativeCountsGiveAnEmptyTableAndANegativeOneIsReported) {
+    test::ExpectLoggedErrors({"SampleBinaryExcel: the row count is -5, less than none"});
     for (int32_t count : {0, -5}) {
+        const size_t before = test::LoggedMessages().size();
         SampleBinaryExcel table;
         std::string bytes = Binary(count, {{1, "one"}});
         BinaryReader reader(bytes);
         table.Read(reader);
         EXPECT_EQ(table.Count(), 0u);
+        EXPECT_EQ(test::LoggedMessages().size(), before + (count < 0 ? 1 : 0)) << count;
     }
 }
 

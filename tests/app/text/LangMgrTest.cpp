@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -141,6 +142,53 @@ TEST_F(LangMgrTest, AMissingLanguageTableKeepsTheTextsItHadAndSavesNothing) {
     EXPECT_EQ(TextU::GetText("1001004"), "Cancel");
     EXPECT_EQ(saved, "EN");
     EXPECT_EQ(counter.heard, 1);
+}
+
+// A language table that is there but damaged, whether a row does not parse or it counts less than none of them, is
+// told as the language table's and read as far as it goes, and the launch goes on in that language.
+struct DamagedLanguageTest : LangMgrTest {
+    void LaunchOnEnglishOf(int32_t count) {
+        auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path() / "data";
+        for (const char* file : {"tables/Font.txt", "tables/TextOutline.txt"}) {
+            std::filesystem::create_directories((std::filesystem::path(dir.path()) / file).parent_path());
+            std::filesystem::copy_file(shipped / file, std::filesystem::path(dir.path()) / file);
+        }
+        // One whole row, and a second cut inside its text.
+        BinaryWriter table;
+        table.WriteInt32(count);
+        table.WriteString("1001004");
+        table.WriteString("Cancel");
+        table.WriteString("1001005");
+        Write("texts/Language_EN.bytes", table.bytes);
+        Start();
+        LangMgr::SetHost({[this] { return saved; }, [this](std::string_view lang) { saved = std::string(lang); },
+                          [] { return LangType::EN; }});
+        FontMgr::Instance().Init();
+        Frames(2);
+        LangMgr::Init();
+        Settle();
+        EXPECT_TRUE(LangMgr::isLanguageReady());
+        EXPECT_EQ(saved, "EN");
+    }
+    static bool Told(std::string_view error) {
+        const auto messages = test::LoggedMessages();
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& message) { return message.find(error) != std::string::npos; });
+    }
+};
+
+TEST_F(DamagedLanguageTest, ARowThatDoesNotParse) {
+    test::ExpectLoggedErrors({"LanguageExcel: the data ends inside row 1 of 2"});
+    LaunchOnEnglishOf(2);
+    EXPECT_TRUE(Told("LanguageExcel: the data ends inside row 1 of 2"));
+    EXPECT_EQ(TextU::GetText("1001004"), "Cancel");
+}
+
+TEST_F(DamagedLanguageTest, ACountBelowNone) {
+    test::ExpectLoggedErrors({"LanguageExcel: the row count is -3, less than none"});
+    LaunchOnEnglishOf(-3);
+    EXPECT_TRUE(Told("LanguageExcel: the row count is -3, less than none"));
+    EXPECT_EQ(TextU::GetText("1001004"), "1001004");
 }
 
 TEST(LangU, SystemLanguagesMapToGameLanguages) {
