@@ -235,6 +235,12 @@ TEST(LevelDocument, LevelsThatCannotBePlayedAreRefusedWithFileAndReason) {
         return document;
     };
     ASSERT_TRUE(LevelConfig::TryLoadLevelConfig(header("", ""), 12, "levels/12.json"));
+    // Empty goals, as the editor keeps for the rows left blank, take none of the goal bar's places.
+    ASSERT_TRUE(LevelConfig::TryLoadLevelConfig(
+        header("levelTargetConfig", R"({"levelTargetList": [{}, {"targetType": 1, "collectType": 1, "count": 4},
+            {"targetType": 0}, {"targetType": 1, "collectType": 2, "count": 4}, {"targetType": 1, "collectType": 3,
+            "count": 4}, {"targetType": 1, "collectType": 4, "count": 4}]})"),
+        12, "levels/12.json"));
     struct Case {
         const char* key;
         const char* value;
@@ -252,9 +258,13 @@ TEST(LevelDocument, LevelsThatCannotBePlayedAreRefusedWithFileAndReason) {
          "goal 1 collects kind 100000"},
         {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 1, "collectType": 0, "count": 4}]})",
          "goal 1 collects nothing"},
-        {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 1, "collectType": 1, "count": 4}, {}, {}, {},
-            {"targetType": 1, "collectType": 2, "count": 4}]})",
-         "goal 5 stands past the goal bar's 4 places"},
+        {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 1, "collectType": 1, "count": 4}, {},
+            {"targetType": 1, "collectType": 2, "count": 4}, {"targetType": 1, "collectType": 3, "count": 4},
+            {"targetType": 1, "collectType": 4, "count": 4}, {"targetType": 1, "collectType": 5, "count": 4}]})",
+         "goal 6 stands past the goal bar's 4 places"},
+        {"levelTargetConfig", R"({"levelTargetList": [{"targetType": 0, "collectType": 2, "count": 4},
+            {"targetType": 1, "collectType": 1, "count": 4}]})",
+         "goal 1 has no target type but collects kind 2"},
         {"levelDifficultyType", R"("hard")", "not a whole number"},
         {"levelDifficultyType", "2.5", "not a whole number"},
         {"levelDifficultyType", "9", "no difficulty the game knows"},

@@ -90,6 +90,29 @@ TEST_F(GoalPanelTest, ThePanelShowsEachGoalAtTheScaleItsCountAllows) {
     EXPECT_EQ(LevelTargetUI::GetLevelTargetIndex(LevelCollectType::JewelPink), -1);
 }
 
+// The editor keeps an empty goal for each goal row left blank, and the panel closes up behind it: a piece flies to
+// the slot that shows its goal and counts there.
+TEST_F(GoalPanelTest, AnEmptyGoalAheadOfTheOthersLeavesNoGapAndPiecesFlyToTheirOwnSlot) {
+    LevelSceneUI& screen = Screen({"RRRRR"});
+    auto& goals = logic_->levelConfig->levelTargetConfig->levelTargetList;
+    goals = {std::make_shared<LevelTarget>(), std::make_shared<LevelTarget>(), std::make_shared<LevelTarget>()};
+    *goals[1] = {LevelTargetType::Collect, LevelCollectType::JewelRed, 5};
+    *goals[2] = {LevelTargetType::Collect, LevelCollectType::JewelBlue, 4};
+    screen.InitLevelTargetUI();
+    EXPECT_EQ(Shown(screen, 0), "5");
+    EXPECT_EQ(Shown(screen, 1), "4");
+    EXPECT_FALSE(screen.uiGoalItems[2].Get()->GetNode().ActiveSelf());
+    EXPECT_EQ(LevelTargetUI::GetLevelTargetIndex(LevelCollectType::JewelRed), 0);
+    EXPECT_EQ(LevelTargetUI::GetLevelTargetIndex(LevelCollectType::JewelBlue), 1);
+    EXPECT_EQ(LevelTargetUI::GetLevelTargetIndex(LevelCollectType::None), -1);
+
+    At(0, 0)->Collected();
+    app_.Seconds(1.0);
+    EXPECT_EQ(logic_->movingGoals, 0);
+    EXPECT_EQ(Shown(screen, 0), "4");
+    EXPECT_EQ(Shown(screen, 1), "4");
+}
+
 TEST_F(GoalPanelTest, ItemsCountOnTheSlotOnlyWhenTheyLandAndTheLastOneWinsTheLevel) {
     LevelSceneUI& screen = Screen({"RRRRR"});
     EXPECT_EQ(Shown(screen, 0), "5");

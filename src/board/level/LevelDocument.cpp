@@ -108,6 +108,7 @@ void CheckPlayable(JsonValue document, const LevelConfig& level) {
             fmt::format("the board has no cells (\"mapRow\" {}, \"mapCol\" {})", level.mapRow, level.mapCol));
     const auto& goals = level.levelTargetConfig->levelTargetList;
     const auto kinds = EnumValues<LevelCollectType>();
+    size_t shown = 0;
     for (size_t at = 0; at < goals.size(); ++at) {
         if (!goals[at]) continue;
         if (goals[at]->collectCount < 0)
@@ -115,10 +116,16 @@ void CheckPlayable(JsonValue document, const LevelConfig& level) {
                                         goals[at]->collectCount));
         // A kind the game does not know has no picture to show and nothing on the board that counts for it; nor has
         // a goal that collects none of them.
-        if (goals[at]->targetType != LevelTargetType::None && goals[at]->collectType == LevelCollectType::None)
+        const bool empty = goals[at]->targetType == LevelTargetType::None;
+        if (!empty && goals[at]->collectType == LevelCollectType::None)
             LevelDocU::Fail(fmt::format("goal {} collects nothing", at + 1));
-        // The goal bar has a place for each of the first goals only.
-        if (goals[at]->targetType != LevelTargetType::None && at >= kGoalPlaces)
+        // The goal bar leaves an empty goal out (the editor keeps one for each row left blank), so a kind that it
+        // names would be wanted where nobody sees it, and nothing it collects would count.
+        if (empty && goals[at]->collectType != LevelCollectType::None)
+            LevelDocU::Fail(fmt::format("goal {} has no target type but collects kind {}", at + 1,
+                                        static_cast<int>(goals[at]->collectType)));
+        // The goal bar has a place for each of the first goals that it shows only.
+        if (!empty && shown++ >= kGoalPlaces)
             LevelDocU::Fail(fmt::format("goal {} stands past the goal bar's {} places", at + 1, kGoalPlaces));
         if (std::find(kinds.begin(), kinds.end(), goals[at]->collectType) == kinds.end())
             LevelDocU::Fail(fmt::format("goal {} collects kind {}, which the game does not know", at + 1,

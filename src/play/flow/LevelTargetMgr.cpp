@@ -189,9 +189,14 @@ int LevelTargetUI::GetLevelTargetIndex(LevelCollectType collectType) {
     if (!level || collectType == LevelCollectType::None) return -1;
     // A coin level's one slot is its coin counter.
     if (level->levelDifficultyType == LevelDifficultyType::Coin) return collectType == LevelCollectType::Coin ? 0 : -1;
-    const auto& goals = level->levelTargetConfig->levelTargetList;
-    for (size_t i = 0; i < goals.size(); ++i)
-        if (goals[i] && goals[i]->collectType == collectType) return static_cast<int>(i);
+    // The goal bar leaves out goals of no target type and closes up behind them, so a slot counts only the goals
+    // that it shows.
+    int slot = 0;
+    for (const auto& goal : level->levelTargetConfig->levelTargetList) {
+        if (!goal || goal->targetType == LevelTargetType::None) continue;
+        if (goal->collectType == collectType) return slot;
+        ++slot;
+    }
     return -1;
 }
 
