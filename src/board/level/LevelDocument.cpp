@@ -4,6 +4,7 @@
 #include "board/level/LevelDocU.h"
 #include "board/level/LevelStepLimit.h"
 #include "core/TimeU.h"
+#include "elements/AreaConfigs.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -130,6 +131,15 @@ void CheckPlayable(JsonValue document, const LevelConfig& level) {
         if (std::find(kinds.begin(), kinds.end(), goals[at]->collectType) == kinds.end())
             LevelDocU::Fail(fmt::format("goal {} collects kind {}, which the game does not know", at + 1,
                                         static_cast<int>(goals[at]->collectType)));
+    }
+    // A picnic cloth shows the picture of the kind it collects and takes only that kind.
+    for (const auto& [tile, cloth] : level.picnicClothDic) {
+        if (!cloth) continue;
+        if (cloth->collectType == LevelCollectType::None)
+            LevelDocU::Fail(fmt::format("picnicClothDic: the cloth at tile {} collects nothing", tile));
+        if (std::find(kinds.begin(), kinds.end(), cloth->collectType) == kinds.end())
+            LevelDocU::Fail(fmt::format("picnicClothDic: the cloth at tile {} collects kind {}, unknown to the game",
+                                        tile, static_cast<int>(cloth->collectType)));
     }
     JsonValue difficulty = document["levelDifficultyType"];
     if (difficulty.Exists() && !difficulty.IsInteger())
