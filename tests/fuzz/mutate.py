@@ -15,11 +15,11 @@ figures; exits 1 when an input failed.
 With --drive, the inputs go through the whole game instead: BUILD/velvetrow-drive's `mutated KIND DIR` puts each
 where the game reads that kind (level: a level file, played with the bot; save: the device's save; cloud: the
 account's cloud document; support: a support command in it; table: a design table, from the text and binary tables'
-corpora; language: the language table of the language played; online: the answer of every server the settings name,
-from the corpora of the time reply, the remote catalogue and the settings), launches on it and plays a little. A crash or a hang
-(10 minutes without starting another input) is kept in BUILD/mutated/drive-KIND/, as is each input of another fault, and the
-run goes on from the next input. Prints
-the driver's line of counts with the crashes added; exits 1 on any fault.
+corpora; language: the language table of the language played; online: one server's answer, on a first line that
+names the server, from the corpus of the time reply, the online configuration and settings, or the remote
+catalogue), launches on it and plays a little. A crash or a hang (10 minutes without starting another input) is kept
+in BUILD/mutated/drive-KIND/, as is each input of another fault, and the run goes on from the next input. Prints the
+driver's line of counts with the crashes added; exits 1 on any fault.
 """
 import json
 import os
@@ -150,13 +150,25 @@ DRIVE_KINDS = {"level": ["level_file"], "save": ["save_local"], "cloud": ["save_
 DRIVE_TIMEOUT = 600
 
 
+# The online kind's routes: each input is one server's answer, made from that server's corpus, on a first line that
+# names the server; the driver names only that server in the settings, so the game asks the others of its own local
+# stand-ins, which answer soundly.
+ONLINE_ROUTES = {"time_reply": b"time", "settings": b"configuration", "remote_catalog": b"catalogue"}
+
+
 def write_inputs(folder, targets, count, rng):
     pool = [seed for target in targets for seed in seeds(target)]
     dictionary = [word for target in targets for word in words(target)]
     suffix = ".json" if targets == ["level_file"] else ""
+    routes = {target: seeds(target) for target in targets} if all(t in ONLINE_ROUTES for t in targets) else None
     for i in range(count):
+        if routes:
+            target = rng.choice(targets)
+            data = ONLINE_ROUTES[target] + b"\n" + mutate(rng.choice(routes[target]), pool, dictionary, rng)
+        else:
+            data = mutate(rng.choice(pool), pool, dictionary, rng)
         with open(os.path.join(folder, f"{i:06d}{suffix}"), "wb") as f:
-            f.write(mutate(rng.choice(pool), pool, dictionary, rng))
+            f.write(data)
 
 
 def keep_fault(line, inputs, kept):

@@ -36,8 +36,8 @@ namespace fs = std::filesystem;
 constexpr double kLaunchLimit = 60;
 
 // Where an input goes: a level file played, entries of the device's save, the account's cloud document or a support
-// command in it, a design table or the language table read in place of the shipped one, or the answer of every
-// server that the settings name.
+// command in it, a design table or the language table read in place of the shipped one, or the answer of one of the
+// servers that the settings can name.
 enum class Place { Level, Save, Cloud, Support, Table, Language, Online };
 
 // Words by which an error names where its input came from, for each kind; a level's errors name its file instead,
@@ -57,12 +57,27 @@ const std::vector<Kind>& Kinds() {
         {"support", {"support command", "GM"}, Place::Support, true},
         {"table", {}, Place::Table, false},
         {"language", {"LanguageExcel", "Language table"}, Place::Language, false},
-        {"online",
-         {"ServerTime", "time server", "OnlinceConfig", "online configuration", "CDN", "catalogue"},
-         Place::Online,
-         false},
+        {"online", {}, Place::Online, false},
     };
     return kinds;
+}
+
+// A server that an online input answers for: the name on the input's first line, the settings that point the game at
+// it, and the words by which an error names it (besides its address). The game asks the servers that the settings do
+// not name of its local stand-ins, which answer soundly.
+struct Route {
+    const char* name;
+    std::vector<const char*> settings;
+    std::vector<std::string> sources;
+};
+
+const std::vector<Route>& Routes() {
+    static const std::vector<Route> routes = {
+        {"time", {"timeServer"}, {"ServerTime", "time server"}},
+        {"configuration", {"onlineConfigServer"}, {"OnlinceConfig", "online configuration"}},
+        {"catalogue", {"cdnRelease", "cdnReleaseBackup", "cdnDev"}, {"CDN", "catalogue"}},
+    };
+    return routes;
 }
 
 const Kind* FindKind(const std::string& name) {
@@ -131,8 +146,8 @@ private:
     }
 };
 
-// A server on loopback that answers every request, whatever its path, with the bytes of the input being played: the
-// time server, the online configuration and the module downloads all at once.
+// A server on loopback that answers every request, whatever its path, with the bytes of the input being played, for
+// the one server that the settings point at it.
 class AnswerServer {
 public:
     AnswerServer() {
@@ -347,7 +362,7 @@ private:
     }
 
     // False, with the reason, when the input could not be put in place; unplaced, when it names no place the game
-    // reads (a table of no name the game has).
+    // reads (a table of no name the game has, a server of none it asks).
     bool PutInPlace(const fs::path& input, std::string& error, bool& unplaced) {
         const std::string text = ReadFile(input);
         inputSources_.clear();
@@ -367,8 +382,7 @@ private:
             case Place::Language:
                 return WriteWhole(tables_ / (languageAddress_ + ".bytes"), text, error);
             case Place::Online:
-                server_->Answer(text);
-                return WriteWhole(data_ / "settings.json", ServerSettings(), error);
+                return PutAnswer(text, error, unplaced);
         }
         return true;
     }
@@ -382,12 +396,25 @@ private:
         return out.good() || (error = "cannot write " + path.string(), false);
     }
 
-    // Every server the game can be given, at the loopback server.
-    std::string ServerSettings() const {
+    // An online input names its server on its first line and holds that server's answer after it: the settings point
+    // that server, and only it, at the loopback server, under a path of its name. A name of no server puts nothing in
+    // place.
+    bool PutAnswer(const std::string& text, std::string& error, bool& unplaced) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string name = text.substr(0, end);
+        const auto route =
+            std::find_if(Routes().begin(), Routes().end(), [&](const Route& known) { return name == known.name; });
+        if (route == Routes().end()) {
+            unplaced = true;
+            return true;
+        }
+        const std::string url = server_->Url() + "/" + route->name;
+        server_->Answer(end < text.size() ? text.substr(end + 1) : std::string());
+        inputSources_ = route->sources;
+        inputSources_.push_back(url);
         Json settings = Json::Object();
-        for (const char* name : {"timeServer", "onlineConfigServer", "cdnRelease", "cdnReleaseBackup", "cdnDev"})
-            settings.Set(name, Json(server_->Url()));
-        return settings.Dump();
+        for (const char* setting : route->settings) settings.Set(setting, Json(url));
+        return WriteWhole(data_ / "settings.json", settings.Dump(), error);
     }
 
     // A table's input names the table on its first line (its file's name in the shipped tables, as "Item") and

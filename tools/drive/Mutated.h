@@ -16,7 +16,8 @@ struct MutatedPlan {
     // "f KEY=X" a line), loaded at launch; cloud: the account's cloud document, read at launch; support: a support
     // command queued in that document; table: a design table's name on the first line and its file after it, read in
     // place of the shipped one (a developer build only); language: the language table of the language played;
-    // online: the answer of the time server, the online configuration and the module downloads, from loopback.
+    // online: a server's name on the first line ("time", "configuration" or "catalogue") and its answer after it,
+    // given from loopback to that server's requests, while the others are the game's local stand-ins.
     std::string kind;
     std::filesystem::path folder;
     // Bot moves made in a level, and game seconds played after a launch.
