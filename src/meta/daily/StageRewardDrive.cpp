@@ -1,13 +1,25 @@
 // The weekly collection and the spin wheel in the driver: `state` adds `collect` (the season, the round's kind and
 // end, the stage and count, whether the round is done and the rewards waiting for the main screen, null when none
 // wait) and `spin` (the day's spins and the jackpot counters, and whether the day's box is still owed).
+// The gallery pictures the collection's windows in a running round, as a player past its level meets them: the stage
+// list as the main screen's bar opens it, and the rules as the collection first shows them; her level and the
+// collection's record are given back afterwards.
 #include "app/items/OwedRewards.h"
 #include "app/items/RewardMgr.h"
+#include "app/player/PlayerData.h"
+#include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/daily/SpinData.h"
 #include "meta/daily/SpinLogic.h"
 #include "meta/daily/StageRewardData.h"
 #include "meta/daily/StageRewardLogic.h"
+#include "meta/daily/collect/StageRewardAlert.h"
+#include "meta/daily/collect/StageRewardProgressAlert.h"
+#include "ui/AlertMgr.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace vr {
 namespace {
@@ -19,7 +31,52 @@ std::string PendingStageRewards() {
     return found == pending.end() ? std::string() : found->second.rewardStr;
 }
 
+// The windows have popped in and the stage list has scrolled to the stage reached.
+constexpr double kRoundShown = 1.0;
+
+struct HeldCollection {
+    std::optional<int32_t> level;
+    std::optional<StageRewardData> record;
+};
+using Held = std::shared_ptr<HeldCollection>;
+
+std::optional<double> OpenRound(const std::string& address, const Held& held) {
+    const bool list = address == StageRewardProgressAlert::kPath;
+    const bool rules = address == StageRewardAlert::kPath;
+    AlertMgr* alerts = AlertMgr::Instance();
+    if ((!list && !rules) || !alerts) return std::nullopt;
+    PlayerData& player = PlayerData::Instance();
+    held->level = player.MaxUnlockLevelId();
+    held->record = StageRewardData::Instance();
+    player.SetMaxUnlockLevelId(std::max(player.MaxUnlockLevelId(), StageRewardLogic::kOpenFromLevel));
+    // Today's round from its first stage, as the round's refresh starts it for a player past the level.
+    StageRewardData::Instance().ResetData(TimeU::Now());
+    StageRewardLogic::Instance().InitCollectActivity();
+    if (list)
+        alerts->ShowAlert(std::string(StageRewardProgressAlert::kPath), AlertOpenAnim::Play, AlertDim::Own, {},
+                          StageRewardProgressAlert::PreLoad());
+    else
+        alerts->ShowAlert(std::string(StageRewardAlert::kPath), AlertOpenAnim::Play, AlertDim::Own,
+                          OpenedAs<StageRewardAlert>([](StageRewardAlert& window) { window.SetData(false); }),
+                          StageRewardAlert::PreLoad());
+    return kRoundShown;
+}
+
+void CloseRound(const Held& held) {
+    if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert();
+    if (held->record) {
+        StageRewardData::Instance() = *held->record;
+        StageRewardLogic::Instance().InitCollectActivity();
+    }
+    if (held->level) PlayerData::Instance().SetMaxUnlockLevelId(*held->level);
+    *held = {};
+}
+
 [[maybe_unused]] const bool registered = [] {
+    const auto held = std::make_shared<HeldCollection>();
+    DriveRegistry::RegisterShowcase(
+        "the weekly collection's windows in a running round",
+        {[held](const std::string& address) { return OpenRound(address, held); }, [held] { CloseRound(held); }});
     DriveRegistry::RegisterState("collect", [](JsonValue state) {
         if (!StageRewardData::InstancePtr()) return;
         const StageRewardData& d = StageRewardData::Instance();
