@@ -2,11 +2,13 @@
 // booster opens it when the player has none left (the start window gives way to it), and the winning streak's help
 // over the start window as its question mark opens it, which is also where a player meets one stage of the streak.
 // A booster's slot is pictured in the start window that holds it, and a hard level's reward strip in a hard level's
-// start window while the weekly collection runs, as only then does the window show it: the player is taken up to the
-// collection's level for the picture and given back her own afterwards.
+// start window while the weekly collection runs, as only then does the window show it, with its bubble as a press on
+// the strip opens it: the player is taken up to the collection's level for the picture and given back her own
+// afterwards.
 #include "app/ConfigMgr.h"
 #include "app/player/PlayerData.h"
 #include "board/level/LevelConfig.h"
+#include "core/DelayCallU.h"
 #include "engine/base/DriveRegistry.h"
 #include "main/ItemBuyAlert.h"
 #include "meta/daily/StageRewardLogic.h"
@@ -28,6 +30,9 @@ constexpr int32_t kShownBooster = 22;
 constexpr std::string_view kStreakStage = "Prefabs/UI/CommonUI/GameStartAlert/WinningStreakStage";
 constexpr std::string_view kBoosterSlot = "Prefabs/UI/CommonUI/GameStartAlert/GameStartItem";
 constexpr std::string_view kRewardStrip = "Prefabs/UI/CommonUI/GameStartAlert/LevelRewardItem";
+constexpr std::string_view kStripBubble = "Prefabs/UI/MainScene/Reward/DoubleRewardContentTip";
+// The strip has popped in when it is pressed.
+constexpr float kStripShown = 1.0f;
 // The first hard level.
 constexpr int32_t kHardLevel = 3;
 // The level's record has loaded and the window has popped in.
@@ -44,6 +49,16 @@ void OpenBuyWindow(const std::shared_ptr<LevelConfig>& level) {
         ItemBuyAlert::PreLoad(kShownBooster, level->levelDifficultyType), &noFade);
 }
 
+// Presses the start window's reward strip once it has popped in, as a player asking what it multiplies.
+void PressStripOnceShown() {
+    DelayCallU::DelayCall(kStripShown, [] {
+        AlertMgr* mgr = AlertMgr::Instance();
+        GameStartAlert* window = mgr ? mgr->GetAlert<GameStartAlert>(std::string(GameStartAlert::kPath)) : nullptr;
+        Node* tip = window ? window->tipItem.Get() : nullptr;
+        if (LevelRewardItem* strip = tip ? tip->Get<LevelRewardItem>() : nullptr) strip->OnHelpButtonClick();
+    });
+}
+
 // The player's own highest level while the reward strip's picture has taken her up to the weekly collection.
 using HeldLevel = std::shared_ptr<std::optional<int32_t>>;
 
@@ -51,7 +66,8 @@ std::optional<double> Open(const std::string& address, const HeldLevel& held) {
     const bool buy = address == ItemBuyAlert::kPath;
     const bool streak = address == WinningStreakAlert::kPath || address == kStreakStage;
     const bool slot = address == kBoosterSlot;
-    const bool strip = address == kRewardStrip;
+    const bool bubble = address == kStripBubble;
+    const bool strip = address == kRewardStrip || bubble;
     if (!buy && !streak && !slot && !strip) return std::nullopt;
     if (strip) {
         PlayerData& player = PlayerData::Instance();
@@ -59,11 +75,12 @@ std::optional<double> Open(const std::string& address, const HeldLevel& held) {
         player.SetMaxUnlockLevelId(std::max(player.MaxUnlockLevelId(), StageRewardLogic::kOpenFromLevel));
     }
     ConfigMgr::Instance().GetLevelConfig(strip ? kHardLevel : kShownLevel,
-                                         [buy, streak](const std::shared_ptr<LevelConfig>& level) {
+                                         [buy, streak, bubble](const std::shared_ptr<LevelConfig>& level) {
                                              if (!level) return;
                                              if (buy) return OpenBuyWindow(level);
                                              GameStartAlert::Open(level, false);
                                              if (streak) WinningStreakAlert::Open(level);
+                                             if (bubble) PressStripOnceShown();
                                          });
     return kOpened;
 }

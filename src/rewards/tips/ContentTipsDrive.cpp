@@ -1,8 +1,8 @@
 // The content tips in the driver: `content-tip box REWARDS [DIRECTION]` shows a chest tip of rewards pointing from the
 // middle of the screen, `content-tip text TEXTID [DIRECTION]` a text tip and `content-tip double [DIRECTION]` the
 // double-reward tip; DIRECTION is a side's number (1 up ... 8 right-down). The `state` line says whether the last tip
-// shows. The gallery pictures the double-reward tip shown so; the chest tip it pictures over the dress-up task
-// window's chest, and the text tip over the pass window, where the pass shows it.
+// shows. The gallery pictures each tip where the game shows it: the chest tip over the dress-up task window's chest,
+// the text tip over the pass window and the double-reward tip over the start window's reward strip.
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "engine/Engine.h"
@@ -26,7 +26,6 @@ constexpr std::string_view kBoxTip = "Prefabs/UI/MainScene/Reward/RewardBoxConte
 constexpr std::string_view kTextTip = "Prefabs/UI/MainScene/Reward/TxtContentTip";
 constexpr std::string_view kDoubleTip = "Prefabs/UI/MainScene/Reward/DoubleRewardContentTip";
 constexpr std::string_view kDoubleText = "2005031";
-constexpr double kShown = 0.5;
 
 struct TipWatch : Object {
     Ref<ContentBaseTip> tip;
@@ -82,18 +81,6 @@ bool Step(const std::vector<std::string>& args, std::string& error) {
     return false;
 }
 
-std::optional<double> Open(const std::string& address) {
-    bool shown = false;
-    if (address == kDoubleTip) shown = ShowTip("double", "", DirectionType::Up);
-    if (!shown) return std::nullopt;
-    return kShown;
-}
-
-void Close() {
-    if (ContentBaseTip* tip = Watch().tip.Get()) tip->GetNode().GetWorld().Destroy(tip->GetNode());
-    Watch().tip = {};
-}
-
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterStep("content-tip",
                                 "content-tip KIND ...: shows a chest, text or double-reward tip in the middle of the "
@@ -106,7 +93,6 @@ void Close() {
         shown.Set("shown", Json(tip->isOnShow));
         state.Set("contentTip", shown);
     });
-    DriveRegistry::RegisterShowcase("the content tips", {Open, Close});
     return true;
 }();
 
