@@ -1,16 +1,17 @@
 // The gallery pictures what the start window opens as the start window opens it: a booster's purchase window as the
 // booster opens it when the player has none left (the start window gives way to it), and the winning streak's help
 // over the start window as its question mark opens it, which is also where a player meets one stage of the streak.
-// A booster's slot is pictured in the start window that holds it, and a hard level's reward strip in a hard level's
-// start window while the weekly collection runs, as only then does the window show it, with its bubble as a press on
-// the strip opens it: the player is taken up to the collection's level for the picture and given back her own
-// afterwards.
+// A booster's slot and the new player's task strip are pictured in the start window that holds them, and a hard level's
+// reward strip in a hard level's start window while the weekly collection runs, as only then does the window show it,
+// with its bubble as a press on the strip opens it: the player is taken up to the collection's level for the picture
+// and given back her own afterwards.
 #include "app/ConfigMgr.h"
 #include "app/player/PlayerData.h"
 #include "board/level/LevelConfig.h"
 #include "core/DelayCallU.h"
 #include "engine/base/DriveRegistry.h"
 #include "main/ItemBuyAlert.h"
+#include "meta/daily/NewFriendTaskLogic.h"
 #include "meta/daily/StageRewardLogic.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "play/flow/windows/WinningStreakAlert.h"
@@ -29,6 +30,8 @@ constexpr int32_t kShownLevel = 1;
 constexpr int32_t kShownBooster = 22;
 constexpr std::string_view kStreakStage = "Prefabs/UI/CommonUI/GameStartAlert/WinningStreakStage";
 constexpr std::string_view kBoosterSlot = "Prefabs/UI/CommonUI/GameStartAlert/GameStartItem";
+// The new player's task strip under the start window.
+constexpr std::string_view kTaskStrip = "Prefabs_remote/UI/NewFriendTask/NewFriendTaskObj";
 constexpr std::string_view kRewardStrip = "Prefabs/UI/CommonUI/GameStartAlert/LevelRewardItem";
 constexpr std::string_view kStripBubble = "Prefabs/UI/MainScene/Reward/DoubleRewardContentTip";
 // The strip has popped in when it is pressed.
@@ -59,29 +62,40 @@ void PressStripOnceShown() {
     });
 }
 
-// The player's own highest level while the reward strip's picture has taken her up to the weekly collection.
+// The player's own highest level while a picture has taken her up to where the start window shows its part.
 using HeldLevel = std::shared_ptr<std::optional<int32_t>>;
+
+// Takes the player up to the level for a picture, keeping her own to give back.
+void RaisePlayer(int32_t level, const HeldLevel& held) {
+    PlayerData& player = PlayerData::Instance();
+    *held = player.MaxUnlockLevelId();
+    player.SetMaxUnlockLevelId(std::max(player.MaxUnlockLevelId(), level));
+}
 
 std::optional<double> Open(const std::string& address, const HeldLevel& held) {
     const bool buy = address == ItemBuyAlert::kPath;
     const bool streak = address == WinningStreakAlert::kPath || address == kStreakStage;
     const bool slot = address == kBoosterSlot;
+    const bool tasks = address == kTaskStrip;
     const bool bubble = address == kStripBubble;
     const bool strip = address == kRewardStrip || bubble;
-    if (!buy && !streak && !slot && !strip) return std::nullopt;
+    if (!buy && !streak && !slot && !tasks && !strip) return std::nullopt;
+    int32_t shown = kShownLevel;
     if (strip) {
-        PlayerData& player = PlayerData::Instance();
-        *held = player.MaxUnlockLevelId();
-        player.SetMaxUnlockLevelId(std::max(player.MaxUnlockLevelId(), StageRewardLogic::kOpenFromLevel));
+        RaisePlayer(StageRewardLogic::kOpenFromLevel, held);
+        shown = kHardLevel;
+    } else if (tasks) {
+        // The first level past the tasks' gate, whose start shows the strip part way through its task.
+        shown = NewFriendTaskLogic::kOpenAboveLevel + 1;
+        RaisePlayer(shown, held);
     }
-    ConfigMgr::Instance().GetLevelConfig(strip ? kHardLevel : kShownLevel,
-                                         [buy, streak, bubble](const std::shared_ptr<LevelConfig>& level) {
-                                             if (!level) return;
-                                             if (buy) return OpenBuyWindow(level);
-                                             GameStartAlert::Open(level, false);
-                                             if (streak) WinningStreakAlert::Open(level);
-                                             if (bubble) PressStripOnceShown();
-                                         });
+    ConfigMgr::Instance().GetLevelConfig(shown, [buy, streak, bubble](const std::shared_ptr<LevelConfig>& level) {
+        if (!level) return;
+        if (buy) return OpenBuyWindow(level);
+        GameStartAlert::Open(level, false);
+        if (streak) WinningStreakAlert::Open(level);
+        if (bubble) PressStripOnceShown();
+    });
     return kOpened;
 }
 
