@@ -42,7 +42,8 @@ Shown& Current() { return CoreState::Current().Store<Shown>(); }
 
 void ShowInPlay(const std::string& address, Node& node) {
     if (address == kTips) {
-        TipU::ShowTip("A new look unlocked", 2.0f, glm::vec4(1.0f, 0.85f, 0.4f, 1.0f));
+        // Only the level editor floats these tips, in its own language: shown with one of its refusals, as it does.
+        TipU::ShowTip("超出棋盘边缘！", 2.0f);
     } else if (auto* loading = node.Get<Loading>()) {
         loading->ShowLoading();
     }
