@@ -2,8 +2,8 @@
 // end, the stage and count, whether the round is done and the rewards waiting for the main screen, null when none
 // wait) and `spin` (the day's spins and the jackpot counters, and whether the day's box is still owed).
 // The gallery pictures the collection's windows in a running round, as a player past its level meets them: the stage
-// list as the main screen's bar opens it, and the rules as the collection first shows them; her level and the
-// collection's record are given back afterwards.
+// list (and a stage's row in it) as the main screen's bar opens it, and the rules as the collection first shows them;
+// her level and the collection's record are given back afterwards.
 #include "app/items/OwedRewards.h"
 #include "app/items/RewardMgr.h"
 #include "app/player/PlayerData.h"
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace vr {
 namespace {
@@ -31,6 +32,8 @@ std::string PendingStageRewards() {
     return found == pending.end() ? std::string() : found->second.rewardStr;
 }
 
+// A stage's row, pictured in the stage list that holds it.
+constexpr std::string_view kStageRow = "Prefabs/UI/MainScene/CollectActivity/StageRewardCell";
 // The windows have popped in and the stage list has scrolled to the stage reached.
 constexpr double kRoundShown = 1.0;
 
@@ -41,7 +44,7 @@ struct HeldCollection {
 using Held = std::shared_ptr<HeldCollection>;
 
 std::optional<double> OpenRound(const std::string& address, const Held& held) {
-    const bool list = address == StageRewardProgressAlert::kPath;
+    const bool list = address == StageRewardProgressAlert::kPath || address == kStageRow;
     const bool rules = address == StageRewardAlert::kPath;
     AlertMgr* alerts = AlertMgr::Instance();
     if ((!list && !rules) || !alerts) return std::nullopt;
