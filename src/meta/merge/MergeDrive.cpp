@@ -60,20 +60,6 @@ std::string LayoutMadeNow(const std::string& layout) {
 // The rules' four panels have popped in one after another by then.
 constexpr double kRulesIn = 2.5;
 
-// The rules window shows its panels only when the board hands itself over as it opens it, so that the board comes
-// back when the rules close: it is opened from the board, as the board's help button does.
-std::optional<double> OpenRulesFromBoard(const std::string& address) {
-    AlertMgr* mgr = AlertMgr::Instance();
-    if (!mgr || address != NameAlert::Alert_MergeHelpView()) return std::nullopt;
-    mgr->ShowAlert(NameAlert::Alert_MergeView(),
-                   OpenedAs<MergeView>(*mgr, [](MergeView& board) { board.OnClickHelp(); }), MergeView::PreLoad());
-    return kRulesIn;
-}
-
-void CloseRulesAndBoard() {
-    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
-}
-
 // The guide's first step has lifted the sewing box above its veil by then, and the bubble dialog has popped in.
 constexpr double kGuideIn = 1.5;
 constexpr double kDialogIn = 1.0;
@@ -96,6 +82,21 @@ void OpenBoard(AlertOpened opened) {
     if (AlertMgr* mgr = AlertMgr::Instance())
         mgr->ShowAlert(NameAlert::Alert_MergeView(), AlertOpenAnim::Play, AlertDim::Own, std::move(opened),
                        MergeView::PreLoad());
+}
+
+// The rules window shows its panels only when the board hands itself over as it opens it, so that the board comes
+// back when the rules close: it is opened from the board, as the board's help button does, by a player who has met
+// the board's first-time guide already (it comes with the board's first opening, over the rules otherwise).
+std::optional<double> OpenRulesFromBoard(const std::string& address, const SavedSeason& saved) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr || address != NameAlert::Alert_MergeHelpView() || !MergeData::InstancePtr()) return std::nullopt;
+    MergeData& d = MergeData::Instance();
+    *saved = d;
+    d.guideStatus = std::max(d.guideStatus, 1);
+    d.SaveData();
+    mgr->ShowAlert(NameAlert::Alert_MergeView(),
+                   OpenedAs<MergeView>(*mgr, [](MergeView& board) { board.OnClickHelp(); }), MergeView::PreLoad());
+    return kRulesIn;
 }
 
 // The guide comes with a season's first opening of the board while the sewing box has pieces in stock: the board
@@ -172,8 +173,11 @@ std::optional<double> OpenBubbleFromBoard(const std::string& address, const Save
         "merge-drops PIECE DROPS: until the game ends, a merge into PIECE drops DROPS (\"13_3|17_3\": "
         "piece ids and counts) in place of the table's list",
         SetDrops);
-    DriveRegistry::RegisterShowcase("the merge board's rules, opened from the board",
-                                    {OpenRulesFromBoard, CloseRulesAndBoard});
+    const auto rulesSeason = std::make_shared<std::optional<MergeData>>();
+    DriveRegistry::RegisterShowcase(
+        "the merge board's rules, opened from the board",
+        {[rulesSeason](const std::string& address) { return OpenRulesFromBoard(address, rulesSeason); },
+         [rulesSeason] { PutSeasonBack(rulesSeason); }});
     const auto guideSeason = std::make_shared<std::optional<MergeData>>();
     DriveRegistry::RegisterShowcase(
         "the merge board's first-time guide, as a season's first opening of the board brings it",
