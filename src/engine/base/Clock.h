@@ -49,20 +49,37 @@ private:
     std::atomic<int64_t> epochMs_;
 };
 
-// A small, fast, seedable generator (xoshiro256**). One seed gives one sequence on every machine.
+// A small, fast, seedable generator (xoshiro256**). One seed gives one sequence on every machine. The draws are
+// inline: the board's refill makes one for every resting piece each time it walks the board.
 class Random {
 public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
-    uint64_t Next();
+    [[gnu::always_inline]] uint64_t Next() {
+        const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+        const uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = Rotl(s_[3], 45);
+        return result;
+    }
     // An integer in [low, high); low when high <= low.
-    int32_t Range(int32_t low, int32_t high);
+    int32_t Range(int32_t low, int32_t high) {
+        if (high <= low) return low;
+        const auto span = static_cast<uint64_t>(static_cast<int64_t>(high) - low);
+        return static_cast<int32_t>(low + static_cast<int64_t>(Next() % span));
+    }
     // A float in [low, high].
-    float Range(float low, float high);
+    float Range(float low, float high) { return low + static_cast<float>(Unit()) * (high - low); }
     // In [0, 1).
-    double Unit();
+    double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
 
 private:
+    static constexpr uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
     uint64_t s_[4]{};
 };
 

@@ -43,8 +43,8 @@ public:
         id_ = other.Id();  // keeps the id of a dead object too, so that IsSet() holds
     }
 
-    // Null when gone.
-    T* Get() const {
+    // Null when gone. Always inline: the board's refill and match scans ask it of every cell.
+    [[gnu::always_inline]] T* Get() const {
         Object* o = ObjectTable::Lookup(id_);
         return o ? static_cast<T*>(o) : nullptr;
     }
