@@ -19,6 +19,15 @@ World* CurrentWorld() {
     return engine ? engine->FindWorld() : nullptr;
 }
 
+DelayCallHandle Bound(Node* target, float delay, std::function<void()> action, CallLife life) {
+    World* world = CurrentWorld();
+    if (!world || !target || target->Destroying() || !action) return {};
+    CallOptions options;
+    options.owner = RefBase(target->Id());
+    options.life = life;
+    return {world->Calls().After(delay, std::move(action), options), Ref<Node>(target)};
+}
+
 }  // namespace
 
 Node* DelayCallU::Instance() {
@@ -37,11 +46,11 @@ DelayCallHandle DelayCallU::DelayCall(float delay, std::function<void()> action)
 }
 
 DelayCallHandle DelayCallU::DelayCall(Node* target, float delay, std::function<void()> action) {
-    World* world = CurrentWorld();
-    if (!world || !target || target->Destroying() || !action) return {};
-    CallOptions options;
-    options.owner = RefBase(target->Id());
-    return {world->Calls().After(delay, std::move(action), options), Ref<Node>(target)};
+    return Bound(target, delay, std::move(action), CallLife::Scene);
+}
+
+DelayCallHandle DelayCallU::DelayCallAcrossScenes(Node* target, float delay, std::function<void()> action) {
+    return Bound(target, delay, std::move(action), CallLife::Global);
 }
 
 void DelayCallU::CancelCall(const DelayCallHandle& handle, bool callOnComplete) {

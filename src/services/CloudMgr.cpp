@@ -93,7 +93,7 @@ void StartTimeout(const std::shared_ptr<PendingSave>& pending) {
     ActionMgr* host = ActionMgr::Instance();
     if (!host) return;
     std::weak_ptr<PendingSave> weak = pending;
-    DelayCallU::DelayCall(&host->GetNode(), kSaveTimeoutSeconds, [weak] {
+    DelayCallU::DelayCallAcrossScenes(&host->GetNode(), kSaveTimeoutSeconds, [weak] {
         if (auto save = weak.lock(); save && !save->answered) save->Report(false);
     });
 }

@@ -37,7 +37,7 @@ void SocialLogin_Google::OnSignIn(Completion completion) {
     std::weak_ptr<GoogleCall> weak = call;
     // On the hand-over queue's node, which outlives the windows and the scenes.
     if (ActionMgr* host = ActionMgr::Instance())
-        DelayCallU::DelayCall(&host->GetNode(), kTimeoutSeconds, [weak] {
+        DelayCallU::DelayCallAcrossScenes(&host->GetNode(), kTimeoutSeconds, [weak] {
             auto pending = weak.lock();
             if (!pending || !pending->completion) return;
             pending->timedOut = true;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A save bound to an account on one install, taken over on a second by signing in: the second install reads its
 # design tables again in the same process and opens the main screen on the cloud copy's coins and stars. Then the
-# first install wins another level, and the second launches with the cloud away: once the cloud is back, the copy
-# fetched after the launch replaces its save and the game starts again on the main screen, on the first install's
-# coins and stars again. ./check runs it on the release driver. Any failing step or logged error fails it.
+# first install wins another level, and the second launches with the cloud away and gives a level up meanwhile: once
+# the cloud is back, the copy fetched after the launch replaces its save and the game starts again on the main
+# screen, on the first install's coins and stars again. ./check runs it on the release driver. Any failing step or
+# logged error fails it.
 #
 #   cloud_restart.sh DRIVE
 set -uo pipefail

@@ -88,12 +88,13 @@ bool InLevel() {
 
 void AskAgain(const std::shared_ptr<SaveStartup::State>& state);
 
-// The next fetch of an unsettled copy, on the queue's node, which outlives every scene.
+// The next fetch of an unsettled copy, on the queue's node, which outlives every scene: a level opened meanwhile
+// must not end it, or the copy would be fetched again only at the next launch.
 void ScheduleAgain(const std::shared_ptr<SaveStartup::State>& state) {
     ActionMgr* host = ActionMgr::Instance();
     if (!host || !state->unsettled) return;
     std::weak_ptr<SaveStartup::State> weak = state;
-    DelayCallU::DelayCall(&host->GetNode(), SaveStartup::kCloudRetrySeconds, [weak] {
+    DelayCallU::DelayCallAcrossScenes(&host->GetNode(), SaveStartup::kCloudRetrySeconds, [weak] {
         if (auto held = weak.lock()) AskAgain(held);
     });
 }

@@ -154,6 +154,24 @@ TEST_F(TweenShortcuts, BoundCallsOutliveHidingButNotTheirObject) {
     EXPECT_EQ(runs, 1);
 }
 
+// A service's retry on an object kept across scenes: a scene switch ends only the calls not made to outlast it.
+TEST_F(TweenShortcuts, OnlyCallsMadeToLastAcrossScenesOutliveASceneSwitch) {
+    std::vector<std::string> ran;
+    Node& kept = world.CreateNode("kept");
+    world.KeepAcrossScenes(kept);
+    DelayCallU::DelayCall(&kept, 0.5f, [&ran] { ran.push_back("scene"); });
+    DelayCallU::DelayCallAcrossScenes(&kept, 0.5f, [&ran] { ran.push_back("across"); });
+    auto ended = DelayCallU::DelayCallAcrossScenes(&kept, 0.5f, [&ran] { ran.push_back("ended"); });
+    world.ClearScene();
+    DelayCallU::CancelCall(ended);
+    app.Seconds(1);
+    EXPECT_EQ(ran, std::vector<std::string>{"across"});
+    DelayCallU::DelayCallAcrossScenes(&kept, 0.5f, [&ran] { ran.push_back("owner gone"); });
+    world.Destroy(kept);
+    app.Seconds(1);
+    EXPECT_EQ(ran, std::vector<std::string>{"across"}) << "it still ends with its object";
+}
+
 TEST(EaseU, SamplesEveryCurveByItsNumber) {
     for (EaseKind kind = 0; kind <= 31; ++kind) {
         EXPECT_FLOAT_EQ(EaseU::Sample(1, kind), 1) << kind;
