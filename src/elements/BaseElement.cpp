@@ -1,5 +1,6 @@
 #include "elements/BaseElement.h"
 
+#include "board/grid/CellChanges.h"
 #include "board/grid/TileMgr.h"
 #include "core/ObjectPool.h"
 #include "core/ScreenU.h"
@@ -41,6 +42,14 @@ ElementVo RowOf(const std::string& voId) {
     return row;
 }
 
+// A change to an element of the board names what NoteElementChange finds; to any other, the whole board.
+void NoteChangeOf(const BaseElement& element) {
+    if (const auto* piece = As<ElementSprite>(&element))
+        NoteElementChange(*piece);
+    else
+        TileMgr::NoteChange();
+}
+
 }  // namespace
 
 void BaseElement::Awake() {
@@ -75,7 +84,7 @@ void BaseElement::OnDestroy() {
     ResetSpriteRenderer();
     isDestory = true;
     // References to the element answer differently from now on.
-    TileMgr::NoteChange();
+    NoteChangeOf(*this);
     Super::OnDestroy();
 }
 
@@ -97,7 +106,7 @@ void BaseElement::Hp(int value) {
     if (_hp == value) return;
     const int before = _hp;
     _hp = value;
-    TileMgr::NoteChange();
+    NoteChangeOf(*this);
     Wake();
     NoteHpChange<QMStackTrace_HP>(*this, before, value);
 }

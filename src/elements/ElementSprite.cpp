@@ -1,6 +1,7 @@
 #include "elements/ElementSprite.h"
 
 #include "app/GameMgr.h"
+#include "board/grid/CellChanges.h"
 #include "board/grid/GroundU.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
@@ -130,7 +131,7 @@ void ElementSprite::OnDisable() {
 }
 
 void ElementSprite::ResetElementData() {
-    TileMgr::NoteChange();
+    NoteElementChange(*this);
     _lockCount = 0;
     isPlaneLock = false;
     IsMoving(false);
@@ -209,7 +210,7 @@ void ElementSprite::LockCount(int value) {
     if (kept == _lockCount) return;
     const int before = _lockCount;
     _lockCount = kept;
-    TileMgr::NoteChange();
+    NoteElementChange(*this);
     Wake();
     if constexpr (DebugMgr::IsDevMode())
         ElementStackTraces::Note(GetNode(), kept == 0 && Hp() == ShowHp(),

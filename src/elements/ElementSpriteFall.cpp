@@ -1,6 +1,7 @@
 // The motion of an element: the fall from cell to cell in fixed slices, the hand-over of the cells it passes, the
 // landing with its bounce or sway, the objects carried along, the swap pulse, the pause of its animation while it is
 // born, and the hidden state under a sky.
+#include "board/grid/CellChanges.h"
 #include "board/grid/MapU.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
@@ -40,7 +41,7 @@ constexpr float kSwayBounceShare = 0.3f;
 void SetSwapFlag(ElementSprite& element, bool swapping) {
     if (element.isExchanging == swapping) return;
     element.isExchanging = swapping;
-    TileMgr::NoteChange();
+    NoteElementChange(element);
 }
 
 // The unit step on the board of a piece travelling in a direction.
@@ -81,7 +82,7 @@ void ElementSprite::BirthCompensateT(float delta) { Update(delta); }
 void ElementSprite::IsMoving(bool value) {
     if (_isMoving == value) return;
     _isMoving = value;
-    TileMgr::NoteChange();
+    NoteElementChange(*this);
     Wake();
     if (!value) LevelLogic::isNeedCheckMatch() = true;
 }
@@ -136,7 +137,7 @@ void ElementSprite::BirthRecoverAnim() {
 void ElementSprite::AddTargetMovePoint(int target, bool, const std::vector<Ref<ElementSprite>>* newBindObjList) {
     StopMoveTweenAnim();
     if (!GetNode().ActiveInHierarchy()) return;
-    TileMgr::NoteChange();
+    NoteElementChange(*this);
     if (!isDropMoving) {
         if (newBindObjList) {
             for (const auto& carried : dropBindObjList)
@@ -257,7 +258,7 @@ void ElementSprite::DropStep(float dt) {
     if (glm::dot(offset, offset) > kArrivedSquared) return;
 
     // Arrival at the point.
-    TileMgr::NoteChange();
+    NoteElementChange(*this);
     const int arrived = _currentMovePointIndex;
     LevelLogic* logic = LevelLogic::Instance();
     Tile* tile = TileMgr::GetTile(arrived);
@@ -303,7 +304,7 @@ void ElementSprite::DropStep(float dt) {
 }
 
 void ElementSprite::EndFall() {
-    TileMgr::NoteChange();
+    NoteElementChange(*this);
     if (portalTravelled > 0.0f) ShowPortalShrink(1.0f);
     portalTravelled = 0.0f;
     _currentMovePointIndex = -1;

@@ -11,7 +11,10 @@ namespace vr {
 
 FallPlan& FallPlan::Current() { return CoreState::Current().Store<FallPlan>(); }
 
-void FallPlan::Begin(float now) {
+void FallPlan::Begin(float now, float dropInterval) {
+    if (now < walkedAt_ || dropInterval != walkedInterval_) boxedAt_.fill(0);
+    walkedAt_ = now;
+    walkedInterval_ = dropInterval;
     recording_ = true;
     spoiled_ = false;
     valid_ = false;

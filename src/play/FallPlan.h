@@ -6,7 +6,14 @@
 // not gone back, and no clock test has reached the time at which it would answer otherwise. A pass that changed
 // anything itself (a piece set off, a birth, a flag it rewrote), or met a case that a repeat cannot reproduce,
 // leaves no findings, and the pass after walks the board again.
+//
+// Between walks it also keeps, cell by cell, where the last walk found a resting piece boxed in by taken cells, so that
+// a walk on a board that changed in a few places tests again only the pieces near the changes (see CellChanges).
 #pragma once
+#include "core/QMC.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +27,9 @@ public:
     static FallPlan& Current();
 
     // --- Recording a pass ---------------------------------------------------------------------------------------
-    void Begin(float now);
+    // A walk of the board at `now`; the boxed pieces kept from earlier walks are let go when the clock has gone back
+    // or the drop interval has changed since the last.
+    void Begin(float now, float dropInterval);
     bool Recording() const { return recording_; }
     // A clock test that answers otherwise once the clock reaches `time`.
     void ChangesAt(float time);
@@ -33,6 +42,14 @@ public:
     void Spoil() { spoiled_ = true; }
     // busy: the pass's answer from everything but the guest cells.
     void End(bool busy);
+
+    // --- Boxed pieces, by the cell's compact index -----------------------------------------------------------------
+    // The walk found the cell's piece boxed in while TileMgr::Revision stood at `revision`.
+    void KeepBoxed(size_t cell, uint64_t revision) { boxedAt_[cell] = revision + 1; }
+    void ForgetBoxed(size_t cell) { boxedAt_[cell] = 0; }
+    // Whether a walk found the cell's piece boxed in, and at which revision.
+    bool FoundBoxed(size_t cell) const { return boxedAt_[cell] != 0; }
+    uint64_t BoxedAt(size_t cell) const { return boxedAt_[cell] - 1; }
 
     // --- Repeating it -------------------------------------------------------------------------------------------
     bool Holds(float now) const;
@@ -52,6 +69,11 @@ private:
     float changesAt_ = 0;
     int draws_ = 0;
     std::vector<Tile*> guestCells_;
+    // The revision plus one at which each cell's piece was found boxed in, 0 for none; and the clock and drop
+    // interval of the last walk.
+    std::array<uint64_t, QMC::kTileCount> boxedAt_{};
+    float walkedAt_ = 0;
+    float walkedInterval_ = 0;
 };
 
 }  // namespace vr

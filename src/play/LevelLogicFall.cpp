@@ -2,6 +2,7 @@
 // then the cell downstream) always come before diagonal ones, and a diagonal step never takes a cell that a straight
 // or side feeder will fill. A cell hands on or takes a resting piece at most once per drop interval, so a resting
 // column falls as a stream of pieces, and a falling piece never closes up on a slower one ahead of it.
+#include "board/grid/CellChanges.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
@@ -113,49 +114,95 @@ void DrawDiagonalSide(Random& random, FallPlan& plan) {
     plan.CountDraw();
 }
 
-// The refill pass over the whole board, in drop order: entrances spawn, resting pieces that can fall are set off,
-// and the board is busy while any cell is locked, spawning, or holds a piece that is moving or has just landed.
-// The pass records what it found in the plan.
+// A piece that an earlier walk found boxed in is boxed in still when nothing read by that finding has changed since:
+// the board as a whole, the piece's cell (its locks, layers, drop time, the piece itself) and the cells it would fall
+// to. Its cell's clock test passed then and passes still, as the clock has not gone back since (FallPlan::Begin).
+bool StillBoxed(const Tile& tile, const FallPlan& plan, const CellChanges& changes) {
+    const size_t cell = CellChanges::Compact(tile);
+    if (!plan.FoundBoxed(cell)) return false;
+    const uint64_t at = plan.BoxedAt(cell);
+    if (!changes.BoardUnchangedSince(at) || !changes.CellUnchangedSince(&tile, at)) return false;
+    const CellsBelow below = Below(tile);
+    return changes.CellUnchangedSince(tile.portalExitTile, at) && changes.CellUnchangedSince(below.straight, at) &&
+           changes.CellUnchangedSince(below.left, at) && changes.CellUnchangedSince(below.right, at);
+}
+
+// One cell of the refill pass: an entrance spawns, a resting piece that can fall is set off, and the board is busy
+// while the cell is locked, spawning, or holds a piece that is moving or has just landed. True when the cell's piece
+// is boxed in, which only makes its draw.
+bool WalkCell(LevelLogic& logic, FallPlan& plan, Tile& tile, float dropInterval, Random& random, bool& busy,
+              bool& guests) {
+    if (tile.IsStatus_Locked()) {
+        busy = true;
+        if (tile.isTileEnter) TileMgr::EndBirthRun(tile);
+        return false;
+    }
+    // Only an entrance spawns; the test is made here so that the other cells cost no call.
+    if (tile.isTileEnter && logic.CheckEntanceGen(&tile)) busy = true;
+    ElementSprite* element = tile.elementSprite.Get();
+    if (!element) {
+        plan.AddGuestCell(&tile);
+        if (HasActiveGuest(tile)) guests = true;
+        return false;
+    }
+    if (tile.isTileEnter && !element->isDropMoving) TileMgr::EndBirthRun(tile);
+    if (!element->IsStatus_Idle()) {
+        busy = true;
+        return false;
+    }
+    // A piece that has just landed or been released rests a moment before it may fall on.
+    const float restsUntil = tile.recordDropTime + dropInterval;
+    if (logic.passTime < restsUntil) {
+        plan.ChangesAt(restsUntil);
+        busy = true;
+        return false;
+    }
+    if (element->isDropMoving) {
+        plan.Spoil();
+    } else if (Boxed(tile, *element)) {
+        DrawDiagonalSide(random, plan);
+        return true;
+    } else {
+        logic.CheckMove(&tile);
+    }
+    if (element->IsReparing) busy = true;
+    return false;
+}
+
+// The refill pass over the whole board, in drop order, recorded in the plan. A piece that earlier walks found boxed
+// in, where nothing that finding read has changed since, makes its draw untested. An entrance is tested on every
+// walk, as it spawns and ends its births.
 bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
-    plan.Begin(logic.passTime);
     // The tuning panels change it between frames, never during a pass.
     const float dropInterval = MotionTuning::Live().kDropIntervalDuration;
+    plan.Begin(logic.passTime, dropInterval);
+    const CellChanges& changes = CellChanges::Current();
     Random& random = CoreState::Current().SharedRandom();
     bool busy = false;
     bool guests = false;
     for (Tile* tile : TileMgr::TileDropList()) {
         if (!tile || tile->isTileBare) continue;
-        if (tile->IsStatus_Locked()) {
-            busy = true;
-            if (tile->isTileEnter) TileMgr::EndBirthRun(*tile);
-            continue;
-        }
-        // Only an entrance spawns; the test is made here so that the other cells cost no call.
-        if (tile->isTileEnter && logic.CheckEntanceGen(tile)) busy = true;
-        if (ElementSprite* element = tile->elementSprite.Get()) {
-            if (tile->isTileEnter && !element->isDropMoving) TileMgr::EndBirthRun(*tile);
-            if (!element->IsStatus_Idle()) {
-                busy = true;
-                continue;
-            }
-            // A piece that has just landed or been released rests a moment before it may fall on.
-            const float restsUntil = tile->recordDropTime + dropInterval;
-            if (logic.passTime < restsUntil) {
-                plan.ChangesAt(restsUntil);
-                busy = true;
-                continue;
-            }
-            if (element->isDropMoving)
-                plan.Spoil();
-            else if (Boxed(*tile, *element))
+        const bool stillBoxed = StillBoxed(*tile, plan, changes);
+        if constexpr (!DebugMgr::IsDevMode()) {
+            if (stillBoxed) {
                 DrawDiagonalSide(random, plan);
-            else
-                logic.CheckMove(tile);
-            if (element->IsReparing) busy = true;
-            continue;
+                continue;
+            }
         }
-        plan.AddGuestCell(tile);
-        if (HasActiveGuest(*tile)) guests = true;
+        // Developer builds test every cell all the same, and check what they kept against the test.
+        const size_t cell = CellChanges::Compact(*tile);
+        const bool boxed = WalkCell(logic, plan, *tile, dropInterval, random, busy, guests);
+        if (!boxed || tile->isTileEnter)
+            plan.ForgetBoxed(cell);
+        else if (!stillBoxed)
+            plan.KeepBoxed(cell, TileMgr::Revision());
+        if constexpr (DebugMgr::IsDevMode()) {
+            if (stillBoxed && !boxed)
+                Log::Error(
+                    "LevelLogic: the refill took the piece of cell {} for boxed in, but it is not: a change there or "
+                    "below was made without naming the cell (NoteCellChange, NoteElementChange or TileMgr::NoteChange)",
+                    tile->tileIndex);
+        }
     }
     plan.End(busy);
     return busy || guests;
@@ -299,7 +346,7 @@ void LevelLogic::CheckMove(Tile* tile) {
             return;
         }
         from->recordDropTime = passTime;
-        TileMgr::NoteChange();
+        NoteCellChange(*from);
     }
     MoveElementToNextTile(element, tile, target, false);
     AddUnlisted(dropElements, element);
@@ -340,7 +387,7 @@ bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
             return false;
         }
         tile->recordDropTime = passTime;
-        TileMgr::NoteChange();
+        NoteCellChange(*tile);
     }
     MoveElementToNextTile(elementSprite, tile, aim, true);
     return true;

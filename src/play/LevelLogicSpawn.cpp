@@ -1,5 +1,6 @@
 // Entrances: when an entrance may spawn, what it spawns, and how a new piece enters the board. A stream of births
 // takes its speeds and gaps from BirthU, so that spawned pieces fall like a column that was already there.
+#include "board/grid/CellChanges.h"
 #include "board/grid/MapU.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
@@ -98,7 +99,7 @@ bool LevelLogic::CheckEntanceGen(Tile* tile) {
     if (TileMgr::CheckDeepUpEnterCanGen(tile)) return false;
 
     const int slot = tile->birthQueueIndex;
-    TileMgr::NoteChange();
+    NoteCellChange(*tile);
     tile->recordDropTime = passTime;
     tile->recordCreatTime = passTime;
     tile->nextCreatInterval = BirthU::GetNextBirthDuretion(slot);

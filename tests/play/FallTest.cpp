@@ -1,6 +1,7 @@
 // The fall model on small boards: birth timing, streams of resting pieces, sideways gravity, portals, diagonal
 // slides only into cells nothing feeds straight, and the supply walks on looping paths.
 #include "board/BoardFixture.h"
+#include "board/grid/CellChanges.h"
 #include "board/grid/MapU.h"
 #include "core/CoreState.h"
 #include "core/MotionTuning.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vr {
@@ -390,8 +392,119 @@ TEST_F(FallTest, DeveloperBuildsReportABoardChangedBehindTheRefillsBack) {
     SettledFullBoard();
     At(1, 1).lockedByOther = true;
     constexpr std::string_view kReport = "the refill kept findings that no longer held";
-    test::ExpectLoggedErrors({std::string(kReport)});
+    // The cell's own finding, that its piece was boxed in, is reported too.
+    test::ExpectLoggedErrors({std::string(kReport), "for boxed in, but it is not"});
     EXPECT_TRUE(logic_->CheckGenAndMove()) << "the pass itself walks the board and sees the lock";
+    const std::vector<std::string> logged = test::LoggedMessages();
+    EXPECT_TRUE(std::ranges::any_of(logged, [&](const std::string& m) { return m.find(kReport) != m.npos; }));
+}
+
+TEST_F(FallTest, AWalkAfterAChangeTestsAgainOnlyThePiecesThatTheChangedCellReaches) {
+    SettledFullBoard();
+    const FallPlan& plan = FallPlan::Current();
+    auto mark = [&](int row, int col) { return plan.BoxedAt(CellChanges::Compact(At(row, col))); };
+    uint64_t before[3][3];
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            ASSERT_TRUE(plan.FoundBoxed(CellChanges::Compact(At(row, col))));
+            before[row][col] = mark(row, col);
+        }
+
+    // A lock on the lower right cell: its own piece is no longer boxed in, and the two that would fall into it are
+    // tested again (and still boxed in); the others keep what the walk before found.
+    constexpr std::pair<int, int> kUnreached[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {2, 1}};
+    At(2, 2).LockTile(TileLockType::Other);
+    EXPECT_TRUE(logic_->CheckGenAndMove());
+    EXPECT_FALSE(plan.FoundBoxed(CellChanges::Compact(At(2, 2))));
+    EXPECT_GT(mark(1, 2), before[1][2]);
+    EXPECT_GT(mark(1, 1), before[1][1]);
+    for (const auto& [row, col] : kUnreached) EXPECT_EQ(mark(row, col), before[row][col]) << row << " " << col;
+
+    // A change that names the whole board has every piece tested again.
+    TileMgr::NoteChange();
+    EXPECT_TRUE(logic_->CheckGenAndMove());
+    for (const auto& [row, col] : kUnreached) EXPECT_GT(mark(row, col), before[row][col]) << row << " " << col;
+}
+
+TEST_F(FallTest, AWalkThatKeptFindingsDoesWhatAWalkTestingEveryPieceDoes) {
+    // Each change is made to a settled board whose last walk kept its findings; the walk after it must set off,
+    // hold and draw as a walk that tests every piece (the whole board named) does.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change kChanges[] = {
+        {"the piece below taken off", [this] { logic_->RemoveElementSprite(At(2, 1).tileIndex); }},
+        {"a piece beside below taken off", [this] { logic_->RemoveElementSprite(At(2, 2).tileIndex); }},
+        {"the piece below set falling", [this] { At_(2, 1)->AddTargetMovePoint(At(2, 1).tileIndex, false, nullptr); }},
+        {"the piece below gone for good", [this] { world_.DestroyImmediate(At_(2, 1)->GetNode()); }},
+        {"its cell locked", [] { At(1, 1).LockTile(TileLockType::Other); }},
+        {"its piece out of hit points", [this] { At_(1, 1)->Hp(0); }},
+        {"a hit reserved on its piece", [this] { At_(1, 1)->LockCount(1); }},
+        {"its piece swapping", [this] { At_(1, 1)->SetExchanging(true); }},
+        {"its piece moving", [this] { At_(1, 1)->IsMoving(true); }},
+        {"a later drop time", [this] { TileMgr::SetDropTime(At(1, 1).tileIndex, logic_->passTime + 0.01f); }},
+    };
+    struct Outcome {
+        bool busy;
+        uint64_t nextDraw;
+        std::vector<int> falling;
+    };
+    auto play = [&](const Change& change, bool wholeBoard) {
+        SettledFullBoard();
+        TileMgr::NoteChange();
+        logic_->CheckGenAndMove();  // a walk that keeps its findings, as after any change elsewhere
+        change.make();
+        if (wholeBoard) TileMgr::NoteChange();
+        Outcome outcome{logic_->CheckGenAndMove(), 0, {}};
+        Random after = CoreState::Current().SharedRandom();
+        outcome.nextDraw = after.Next();
+        for (Tile* tile : TileMgr::TileDropList())
+            if (const ElementSprite* piece = tile ? tile->elementSprite.Get() : nullptr; piece && piece->isDropMoving)
+                outcome.falling.push_back(tile->tileIndex);
+        TileMgr::Destroy();
+        return outcome;
+    };
+    for (const Change& change : kChanges) {
+        CoreState::Current().SharedRandom().Seed(3);
+        const Outcome kept = play(change, false);
+        CoreState::Current().SharedRandom().Seed(3);
+        const Outcome tested = play(change, true);
+        EXPECT_EQ(kept.busy, tested.busy) << change.what;
+        EXPECT_EQ(kept.nextDraw, tested.nextDraw) << change.what;
+        EXPECT_EQ(kept.falling, tested.falling) << change.what;
+    }
+}
+
+TEST_F(FallTest, AnElementsChangeNamesTheCellThatHoldsItAndAPieceThatNoCellHoldsNamesNone) {
+    SettledFullBoard();
+    const CellChanges& changes = CellChanges::Current();
+    const uint64_t start = TileMgr::Revision();
+    At_(1, 1)->LockCount(1);
+    EXPECT_EQ(changes.cellAt[CellChanges::Compact(At(1, 1))], TileMgr::Revision());
+    EXPECT_TRUE(changes.BoardUnchangedSince(start));
+
+    ElementSprite* piece = At_(0, 1);
+    logic_->RemoveElementSprite(At(0, 1).tileIndex);
+    const uint64_t removed = TileMgr::Revision();
+    EXPECT_EQ(changes.cellAt[CellChanges::Compact(At(0, 1))], removed);
+    piece->LockCount(1);
+    EXPECT_GT(TileMgr::Revision(), removed) << "the count moves all the same";
+    EXPECT_EQ(changes.cellAt[CellChanges::Compact(At(0, 1))], removed) << "a guest is no cell's piece";
+    EXPECT_TRUE(changes.BoardUnchangedSince(start));
+}
+
+TEST_F(FallTest, DeveloperBuildsReportAFindingKeptPastAChangeThatNamedTheWrongCell) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "only developer builds test the kept findings";
+    SettledFullBoard();
+    TileMgr::NoteChange();
+    logic_->CheckGenAndMove();
+    // The piece under the middle one is taken off behind the setters' back, and the change named elsewhere.
+    At(2, 1).elementSprite = nullptr;
+    NoteCellChange(At(0, 0));
+    constexpr std::string_view kReport = "for boxed in, but it is not";
+    test::ExpectLoggedErrors({std::string(kReport)});
+    logic_->CheckGenAndMove();
     const std::vector<std::string> logged = test::LoggedMessages();
     EXPECT_TRUE(std::ranges::any_of(logged, [&](const std::string& m) { return m.find(kReport) != m.npos; }));
 }

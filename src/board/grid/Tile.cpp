@@ -1,5 +1,6 @@
 #include "board/grid/Tile.h"
 
+#include "board/grid/CellChanges.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "core/CoreState.h"
@@ -115,7 +116,7 @@ void Tile::LockTile(TileLockType lockType, std::source_location where) {
     bool wasSet = *flag;
     *flag = true;
     if (wasSet) return;
-    TileMgr::NoteChange();
+    NoteCellChange(*this);
     if (!DebugMgr::IsDevMode()) return;
     debug_locktime = TimeU::GameSeconds();
     lockTraceDict.Set(std::string(EnumName(lockType)),
@@ -126,7 +127,7 @@ void Tile::UnlockTile(TileLockType lockType) {
     bool* flag = LockFlag(lockType);
     bool wasSet = flag && *flag;
     if (flag) *flag = false;
-    if (wasSet) TileMgr::NoteChange();
+    if (wasSet) NoteCellChange(*this);
     if (DebugMgr::IsDevMode() && wasSet) {
         if (!IsStatus_Locked()) debug_locktime = 0;
         lockTraceDict.Remove(std::string(EnumName(lockType)));

@@ -1,5 +1,6 @@
 #include "board/grid/TileMgr.h"
 
+#include "board/grid/CellChanges.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
@@ -7,12 +8,14 @@
 #include "board/terrain/PortalConfig.h"
 #include "core/CoreState.h"
 #include "core/QMC.h"
+#include "debug/DebugMgr.h"
 #include "elements/layers/ChainLock.h"
 #include "elements/layers/Cloud.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/SkySprite.h"
 #include "elements/layers/SurroundSprite.h"
+#include "elements/main/FlexSprite.h"
 #include "elements/obstacles/barriers/CandySpawn.h"
 #include "elements/obstacles/barriers/DishRack.h"
 #include "elements/obstacles/barriers/DrawerSpawner.h"
@@ -21,6 +24,7 @@
 #include "elements/obstacles/barriers/TopHat.h"
 #include "elements/obstacles/large/Column.h"
 #include "elements/obstacles/large/IceCrusher.h"
+#include "elements/obstacles/large/LargeSprite.h"
 #include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
 
@@ -35,6 +39,7 @@ struct TileMgrState {
     Ref<LevelLogic> levelLogic;
     std::shared_ptr<LevelConfig> levelConfig;
     uint64_t revision = 0;
+    CellChanges changes;
 };
 
 // Inline: the cell lookups behind every GetTile ask for it.
@@ -136,12 +141,48 @@ LevelLogic* TileMgr::levelLogic() { return State().levelLogic.Get(); }
 std::shared_ptr<LevelConfig> TileMgr::levelConfig() { return State().levelConfig; }
 
 uint64_t TileMgr::Revision() { return State().revision; }
-void TileMgr::NoteChange() { ++State().revision; }
+void TileMgr::NoteChange() {
+    auto& state = State();
+    state.changes.boardAt = ++state.revision;
+}
+
+const CellChanges& CellChanges::Current() { return State().changes; }
+
+void NoteCellChange(const Tile& tile) {
+    auto& state = State();
+    state.changes.cellAt[CellChanges::Compact(tile)] = ++state.revision;
+}
+
+void NoteElementChange(const ElementSprite& element) {
+    auto& state = State();
+    // A piece on several cells may stay on some of them as a guest.
+    if (element.Kind().IsA(LargeSprite::StaticKind())) {
+        TileMgr::NoteChange();
+        return;
+    }
+    const Tile* own = TileMgr::GetTile(element.tileIndex);
+    if (own && own->elementSprite.Id() == element.Id()) {
+        state.changes.cellAt[CellChanges::Compact(*own)] = ++state.revision;
+    } else if (element.IsGuest() && element.Kind().IsA(FlexSprite::StaticKind())) {
+        ++state.revision;
+    } else {
+        TileMgr::NoteChange();
+        return;
+    }
+    if constexpr (DebugMgr::IsDevMode()) {
+        for (const Tile* tile : state.tileList)
+            if (tile && tile != own && tile->elementSprite.Id() == element.Id())
+                Log::Error(
+                    "TileMgr: element {} of cell {} is also the main element of cell {}, which a change to it "
+                    "did not name: the refill may keep findings there that no longer hold",
+                    element.GetNode().Name(), element.tileIndex, tile->tileIndex);
+    }
+}
 void TileMgr::RestoreRevision(uint64_t revision) { State().revision = revision; }
 
 void TileMgr::Init() {
     auto& state = State();
-    ++state.revision;
+    NoteChange();
     LevelLogic* logic = LevelLogic::Instance();
     state.levelLogic = logic;
     state.levelConfig = logic ? logic->levelConfig : nullptr;
@@ -181,7 +222,7 @@ void TileMgr::Init() {
 
 void TileMgr::Destroy() {
     auto& state = State();
-    ++state.revision;
+    NoteChange();
     state.tileDropList.clear();
     state.tileList.clear();
     state.tileDic.Clear();
@@ -378,14 +419,14 @@ bool TileMgr::CheckDeepUpEnterCanGen(const Tile* tile) {
 void TileMgr::EndBirthRun(Tile& tile) {
     if (tile.birthQueueIndex == 0) return;
     tile.birthQueueIndex = 0;
-    NoteChange();
+    NoteCellChange(tile);
 }
 
 void TileMgr::SetDropTime(int tileIndex, float time) {
     Tile* tile = GetTile(tileIndex);
     if (!tile || tile->isTileBare || time <= tile->recordDropTime) return;
     tile->recordDropTime = time;
-    NoteChange();
+    NoteCellChange(*tile);
 }
 
 std::vector<int> TileMgr::GetScopeListToGenGround(int conterElementIndex, int rowScope, int colScope) {

@@ -1,5 +1,6 @@
 // The level controller's board model: the one way a cell's main element changes, element creation from records,
 // pools and random colours, the replacement of a reshuffle set that cannot match, and the registries.
+#include "board/grid/CellChanges.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/level/LevelConfig.h"
@@ -55,7 +56,7 @@ void LevelLogic::SetElementSprite(Tile* tile, ElementSprite* elementSprite, bool
         Forget(specialElementSprites, old);
     }
     tile->elementSprite = elementSprite;
-    TileMgr::NoteChange();
+    NoteCellChange(*tile);
     if (elementSprite) {
         elementSprite->IsGuest(false);
         if (IsA<SpecialSprite>(elementSprite) &&
@@ -78,7 +79,7 @@ bool LevelLogic::RemoveElementSprite(int tileIndex) {
     }
     element->IsGuest(true);
     tile->elementSprite = nullptr;
-    TileMgr::NoteChange();
+    NoteCellChange(*tile);
     Forget(specialElementSprites, element);
     SetMapChanged();
     return true;
