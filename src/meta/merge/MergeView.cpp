@@ -294,6 +294,9 @@ void MergeView::OnDestroy() {
     ObserverMgr::Remove_WithArray("MainSceneUI_MergeActivityRewardsFinished", this, &MergeView::OnMaxOpen);
     ObserverMgr::Remove("Item_Change", this, &MergeView::OnItemChange);
     if (Node* box = boxAni.Get()) GetWorld().Destroy(*box);
+    // The board hid the main screen as it opened; closed by any other way than its own (every window closed at
+    // once), it still gives the screen back, or the main screen would stay hidden behind whatever comes next.
+    if (!closing_) ShowMainUI(true);
     Super::OnDestroy();
 }
 

@@ -7,6 +7,8 @@
 #include "core/TimeU.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
+#include "main/MainScene.h"
+#include "main/MainSceneUI.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeHelpAlert.h"
 #include "meta/merge/MergeLogic.h"
@@ -119,6 +121,21 @@ TEST(MergeHelpAlertTest, TapsWaitForThePanelsAndClosingGivesTheBoardBack) {
     help.OnEscape();
     ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) == nullptr; }));
     EXPECT_TRUE(board.rootObj->ActiveSelf()) << "and shows again when they close";
+}
+
+TEST(MergeViewTest, ClosedWithEveryWindowAtOnceTheBoardGivesTheMainScreenBack) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    MainScene& scene = app.GetEngine().GetWorld().SceneRoot().AddChild("MainScene").Add<MainScene>();
+    ASSERT_TRUE(app.FramesUntil([&scene] { return scene.isReady; }, std::chrono::seconds(90)));
+    ASSERT_TRUE(scene.mainSceneUI);
+    MainSceneUI* screen = scene.mainSceneUI.Get();
+    ASSERT_NE(OpenBoardOfARunningSeason(app), nullptr);
+    ASSERT_FALSE(screen->rootObj->ActiveSelf()) << "the board hides the main screen";
+    AlertMgr::Instance()->CloseAllAlert();
+    app.Frames(2);
+    EXPECT_EQ(AlertMgr::Instance()->GetAlert(NameAlert::Alert_MergeView()), nullptr);
+    EXPECT_TRUE(screen->rootObj->ActiveSelf());
 }
 
 // The start window is one of the main screen's pop-ups: closed by its button or by Back, it lets the next one come.
