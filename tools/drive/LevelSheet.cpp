@@ -11,10 +11,12 @@
 #include "engine/render/Renderer.h"
 
 #include <cairo.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kColumns = 10;
 constexpr int kShrink = 6;          // screen pixels per sheet pixel
 constexpr float kBoardTop = 0.19f;  // the level screen's board, between the goal bar and the boosters
 constexpr float kBoardBottom = 0.89f;
-constexpr int kGap = 14;
-constexpr int kCaption = 44;  // room for two lines over each board
+using levelsheet::kCaption;
+using levelsheet::kColumns;
+using levelsheet::kGap;
 constexpr double kCaptionFont = 15, kCaptionFontMin = 11;
 constexpr Rgba8 kSheetGround{0xf3, 0xe3, 0xd6, 255};
 
@@ -115,6 +117,10 @@ bool DrawBoards(DriveSession& session, const std::vector<LevelEntry>& levels, st
 
 cairo_surface_t* ToSurface(const Bitmap& bitmap) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < bitmap.height; ++y) {
@@ -155,8 +161,8 @@ void ShowFitted(cairo_t* cr, const std::string& text, int x, int baseline, int w
     cairo_show_text(cr, shown.c_str());
 }
 
-bool WriteSheet(const std::vector<LevelEntry>& levels, const std::vector<std::string>& details,
-                const std::vector<Bitmap>& thumbs, const fs::path& file) {
+bool WriteSheet(std::span<const LevelEntry> levels, std::span<const std::string> details,
+                std::span<const Bitmap> thumbs, const fs::path& file) {
     const int cellW = thumbs.front().width, cellH = thumbs.front().height;
     const int columns = std::min(kColumns, static_cast<int>(thumbs.size()));
     const int rows = (static_cast<int>(thumbs.size()) + columns - 1) / columns;
@@ -169,6 +175,11 @@ bool WriteSheet(const std::vector<LevelEntry>& levels, const std::vector<std::st
             for (int x = 0; x < cellW; ++x) sheet.At(left + x, top + y) = thumbs[i].At(x, y);
     }
     cairo_surface_t* surface = ToSurface(sheet);
+    if (!surface) {
+        Log::Error("level sheet: {} would be {}x{}, past what a picture may hold", file.string(), sheet.width,
+                   sheet.height);
+        return false;
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_source_rgb(cr, 0.30, 0.10, 0.30);
@@ -205,8 +216,18 @@ bool WriteLevelSheets(DriveSession& session, const fs::path& dir) {
         std::vector<std::string> details;
         for (const auto& level : levels) details.push_back(Details(assets, level));
         std::vector<Bitmap> thumbs;
-        if (!DrawBoards(session, levels, thumbs) || !WriteSheet(levels, details, thumbs, dir / name)) return false;
-        std::printf("%zu levels on %s\n", levels.size(), (dir / name).string().c_str());
+        if (!DrawBoards(session, levels, thumbs)) return false;
+        size_t first = 0;
+        int sheet = 1;
+        for (const size_t count : LevelSheetSizes(levels.size(), thumbs.front().height)) {
+            const fs::path file =
+                dir / (sheet == 1 ? fs::path(name) : fs::path(name).stem().concat(fmt::format("-{}.png", sheet)));
+            const auto slice = [&](const auto& all) { return std::span(all).subspan(first, count); };
+            if (!WriteSheet(slice(levels), slice(details), slice(thumbs), file)) return false;
+            std::printf("%zu levels on %s\n", count, file.string().c_str());
+            first += count;
+            ++sheet;
+        }
     }
     return true;
 }
