@@ -4,7 +4,9 @@
 #include "app/tables/LanguageExcel.h"
 #include "app/tables/MetaTables.h"
 #include "app/text/LangType.h"
+#include "core/AddressU.h"
 #include "core/StrU.h"
+#include "play/flow/windows/UnlockElementAlert.h"
 
 #include <gtest/gtest.h>
 
@@ -47,20 +49,20 @@ TEST_F(ShippedTextsTest, EveryTextIdTheTablesNameHasItsEnglishText) {
     for (const auto& id : ids) EXPECT_TRUE(HasText(id)) << "text id " << id;
 }
 
+// Each introduction's picture text names a picture that ships in the window's folder for that level, so that the
+// window never opens on an empty frame.
 TEST_F(ShippedTextsTest, NewElementPicturesNameArtThatShips) {
-    const std::set<std::string> pictures{
-        "BedTable",      "BigCandy", "Blinds",     "BrickTrain", "CakeBomb",  "CandleHolder",     "CandyJar",
-        "Carpet",        "Chain",    "ColorBox",   "Column",     "Cookie",    "CottonCandyMaker", "Diamand",
-        "DiskRack",      "IceCube",  "Incubator",  "Lamp",       "PuzzleMap", "FlowerPot",        "Locket",
-        "MagicBox",      "MagicHat", "SpecialBox", "Neon",       "Origami",   "PaintCan",         "PhoneCall",
-        "PicnicBlanket", "Portal",   "BowTie",     "RingBox",    "ShoeBox",   "Target",           "VendingMachine"};
-    auto check = [&](const std::string& pictureText) {
-        auto text = LanguageExcel::Instance().getVo(pictureText);
-        ASSERT_TRUE(text) << pictureText;
-        EXPECT_TRUE(pictures.contains(text->Content)) << text->Content;
+    auto check = [](const ElementGuideVo& row) {
+        auto text = LanguageExcel::Instance().getVo(row.ElementPicture);
+        ASSERT_TRUE(text) << row.ElementPicture;
+        const std::string address =
+            AddressU::SpriteAddress(UnlockElementAlert::PictureFolder(row), UnlockElementAlert::PictureName(row));
+        EXPECT_TRUE(AddressU::IsAssetExist(address)) << "level " << row.LV << ": no picture " << address;
     };
-    for (const auto& [key, row] : ElementGuideExcel::Instance().items) check(row->ElementPicture);
-    for (const auto& [key, row] : ElementGuide_BExcel::Instance().items) check(row->ElementPicture);
+    int rows = 0;
+    for (const auto& [key, row] : ElementGuideExcel::Instance().items) check(*row), ++rows;
+    for (const auto& [key, row] : ElementGuide_BExcel::Instance().items) check(*row), ++rows;
+    EXPECT_GT(rows, 0);
 }
 
 TEST_F(ShippedTextsTest, TheTextsTheGameNamesInCodeAreWritten) {
