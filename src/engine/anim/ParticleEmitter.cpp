@@ -223,20 +223,15 @@ void ParticleEmitter::Draw(DrawContext& context) {
     glm::vec2 aspect(1);
     if (p->size.x > 0 && p->size.y > 0)
         aspect = p->size.x >= p->size.y ? glm::vec2(1, p->size.y / p->size.x) : glm::vec2(p->size.x / p->size.y, 1);
-    Renderer& renderer = context.GetRenderer();
-    if (!renderer.BuildsVertices()) {
-        renderer.CountQuads(context.TextureOf(*p), StyleFor(context), static_cast<int>(particles_.size()));
-        return;
-    }
+    // A frame only counted places the particles too: where they are decides which earlier calls the draws after them
+    // may join, so that a twinkle over one card lets the next cards' pictures join the first card's calls.
     BuildQuads(DrawContext::UvOf(*p), aspect, quads_);
-    QuadListDraw draw{.texture = context.TextureOf(*p),
-                      .world = space == ParticleSpace::World ? glm::mat4(1) : GetNode().WorldMatrix(),
-                      .quads = quads_,
-                      .bounds = {},
-                      .style = StyleFor(context),
-                      // A frame only counted does not place the particles, so no frame moves them among other draws.
-                      .anywhere = true};
-    renderer.Draw(draw);
+    context.GetRenderer().Draw(
+        QuadListDraw{.texture = context.TextureOf(*p),
+                     .world = space == ParticleSpace::World ? glm::mat4(1) : GetNode().WorldMatrix(),
+                     .quads = quads_,
+                     .bounds = {},
+                     .style = StyleFor(context)});
 }
 
 }  // namespace vr

@@ -53,11 +53,20 @@ Rect Image::LocalBounds() const {
     return Rect::FromCorner(-(rect ? rect->Pivot() : pivot) * s, s);
 }
 
+bool Image::Invisible(const DrawContext& context) const {
+    // The plain look multiplies the whole colour by the tint's alpha, which packs to zero below half a step of its
+    // byte. Such a draw (a button's clear hit area, in #ffffff00, or a window faded out) shows nothing, and would only
+    // stand between the draws around it, which could then not join one call.
+    constexpr float kNoAlpha = 0.5f / 255.0f;
+    return CountsPlain(context) && color.a * context.GroupAlphaOf(GetNode()) < kNoAlpha;
+}
+
 void Image::Draw(DrawContext& context) {
     const Picture* p = Resolve(context);
     if (!picture.empty() && (!p || !p->Ready())) return;
     Rect rect = LocalBounds();
     if (rect.Size().x <= 0.0f || rect.Size().y <= 0.0f) return;
+    if (Invisible(context)) return;
     Renderer& renderer = context.GetRenderer();
     const bool sliced = p && type == ImageType::Sliced && p->Sliced();
     // A frame that is only counted draws the same way: where the quad lies decides the calls it may join, and the

@@ -43,6 +43,8 @@ public:
 
 private:
     const Picture* Resolve(DrawContext& context);
+    // Whether the image, drawn, would change no pixel.
+    bool Invisible(const DrawContext& context) const;
     // The picture for the address, found in the installed library when the address changed since the last lookup.
     const Picture* Current() const;
     // The box, or with preserveAspect the largest rectangle of the picture's proportions centred in it.

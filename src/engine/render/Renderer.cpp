@@ -282,7 +282,7 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         const State state = LookState(texture, sprite.style, SpriteLook::FeaturesOf(sprite.style));
         Begin(state);
         Cover(world, glows ? Rect{shown.min - glm::vec2(reach), shown.max + glm::vec2(reach)} : shown);
-        CountRun(state, 1, true);
+        CountRun(state, 1);
         keepGrab();
         return;
     }

@@ -86,9 +86,6 @@ struct QuadListDraw {
     std::span<const TexturedQuad> quads;
     Rect bounds;
     DrawStyle style;
-    // The quads may lie anywhere: the list keeps its place among the draws around it. For a caller that counts the
-    // same list without its quads in frames that build no vertices, and so cannot say where they are there.
-    bool anywhere = false;
 };
 
 // A polyline of the given width, points in world space.
@@ -165,9 +162,8 @@ public:
     // its state and its counts, so a caller may leave out what would only go into vertices.
     bool BuildsVertices() const { return builds_; }
     // `count` quads on one texture in one look, batched and counted as a QuadListDraw of that many quads is, without
-    // their corners: for a frame that builds no vertices. With no extent it stands for a list drawn `anywhere`;
-    // with one, for a list whose quads' corners span exactly `extent` (local units, placed by `world`).
-    void CountQuads(TextureId texture, const DrawStyle& style, int count);
+    // their corners: for a frame that builds no vertices, of a list whose quads' corners span exactly `extent` (local
+    // units, placed by `world`).
     void CountQuads(TextureId texture, const DrawStyle& style, int count, const glm::mat4& world, const Rect& extent);
     // One quad in a plain look (no shader look of its own, so no second texture and no glow), batched, placed and
     // counted as a SpriteDraw of it is, from no more than what decides its batch: for a frame that builds no
@@ -289,7 +285,7 @@ private:
                     const SpriteLook& look);
     void EmitMask(const Mask& mask, StencilOp op, int ref);
     // A run of quads in one state that builds no vertices: one batch step, counted whole.
-    void CountRun(const State& state, int count, bool placed);
+    void CountRun(const State& state, int count);
     // The open step covers this too: the world rectangle of `local` placed by `world`.
     void Cover(const glm::mat4& world, const Rect& local);
     // Works out the frame's draw calls from its steps: which steps join which call, in what order.

@@ -71,7 +71,7 @@ void Renderer::Draw(const NineSliceDraw& slice) {
             Begin(state);
             Cover(Place(slice.world), r);
         }
-        CountRun(state, pieces, true);
+        CountRun(state, pieces);
         return;
     }
     const glm::vec2 texSize =
@@ -141,29 +141,15 @@ void Renderer::Draw(const MeshDraw& mesh) {
     current_.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
-void Renderer::CountRun(const State& state, int count, bool placed) {
+void Renderer::CountRun(const State& state, int count) {
     if (count <= 0) return;
-    // Every quad of the run would open the same state again, and so continue the batch the first one opened.
+    // Every quad of the run would open the same state again, and so continue the batch the first one opened; its
+    // caller has covered the run.
     Begin(state);
-    // A placed run is covered by its caller next.
-    if (!placed) steps_.back().anywhere = true;
     steps_.back().indexCount += static_cast<uint32_t>(6 * count);
     current_.triangles += 2 * count;
     current_.vertices += 4 * count;
     current_.quads += count;
-}
-
-void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count) {
-    if (builds_) {
-        Log::Error("renderer: {} quads were counted in a frame that builds its vertices", count);
-        return;
-    }
-    const uint32_t texture = ResolveTexture(textureId);
-    if (!texture) {
-        ++current_.skippedDraws;
-        return;
-    }
-    CountRun(LookState(texture, style, SpriteLook::FeaturesOf(style)), count, false);
 }
 
 void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count, const glm::mat4& world,
@@ -181,7 +167,7 @@ void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count
     const State state = LookState(texture, style, SpriteLook::FeaturesOf(style));
     Begin(state);
     Cover(Place(world), extent);
-    CountRun(state, count, true);
+    CountRun(state, count);
 }
 
 void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, uint32_t features,
@@ -198,7 +184,7 @@ void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, 
     const State state = ContentState(texture, blend, mask, features);
     Begin(state);
     Cover(Place(world), rect);
-    CountRun(state, 1, true);
+    CountRun(state, 1);
 }
 
 void Renderer::Draw(const QuadListDraw& list) {
@@ -213,11 +199,9 @@ void Renderer::Draw(const QuadListDraw& list) {
     const glm::mat4 world = Place(list.world);
     if (!builds_) {
         const State state = LookState(texture, list.style, SpriteLook::FeaturesOf(list.style));
-        if (!list.anywhere) {
-            Begin(state);
-            Cover(world, extent);
-        }
-        CountRun(state, static_cast<int>(list.quads.size()), !list.anywhere);
+        Begin(state);
+        Cover(world, extent);
+        CountRun(state, static_cast<int>(list.quads.size()));
         return;
     }
     const Rect bounds = list.bounds.Size() == glm::vec2(0.0f) ? extent : list.bounds;
@@ -225,10 +209,8 @@ void Renderer::Draw(const QuadListDraw& list) {
     SpriteLook look(list.style, builds_);
     look.SetFrameSize(bounds.Size());
     const State state = LookState(texture, list.style, look.Features());
-    if (!list.anywhere) {
-        Begin(state);
-        Cover(world, extent);
-    }
+    Begin(state);
+    Cover(world, extent);
     for (const TexturedQuad& q : list.quads) {
         const uint32_t base = Begin(state);
         const glm::vec2 uvs[4] = {q.uv.min, {q.uv.min.x, q.uv.max.y}, q.uv.max, {q.uv.max.x, q.uv.min.y}};
@@ -240,7 +222,6 @@ void Renderer::Draw(const QuadListDraw& list) {
         current_.vertices += 4;
         ++current_.quads;
     }
-    if (list.anywhere) steps_.back().anywhere = true;
 }
 
 void Renderer::Draw(const LineDraw& line) {

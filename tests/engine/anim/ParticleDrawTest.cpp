@@ -10,6 +10,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace vr::test {
@@ -75,6 +76,33 @@ TEST_F(ParticlePixels, AFrameOnlyCountedCountsItsParticlesAsOneBuiltWhole) {
     EXPECT_EQ(counted.quads, built.quads);
     EXPECT_EQ(counted.triangles, built.triangles);
     EXPECT_EQ(counted.vertices, built.vertices);
+}
+
+// Particles are placed where they are, in a frame built whole and in one only counted: a sprite drawn after a twinkle
+// and clear of it joins the call of a sprite before it.
+TEST_F(ParticlePixels, ADrawClearOfParticlesJoinsTheCallBeforeThem) {
+    auto sprite = [&](const char* name, glm::vec2 at) {
+        Node& node = world_.CreateNode(name);
+        node.SetLocalPosition(at);
+        SpriteRenderer& s = node.Add<SpriteRenderer>();
+        s.picture = "art/Split";
+        s.size = {0.3f, 0.3f};
+    };
+    sprite("before", {-0.6f, 0.6f});
+    ParticleEmitter& twinkle = Still(ParticleSpace::Local);
+    twinkle.blend = BlendMode::Additive;
+    twinkle.GetNode().SetLocalPosition(glm::vec3(0.5f, -0.5f, 0));
+    sprite("after", {0.6f, 0.6f});
+    Renderer& renderer = GetRenderer();
+    renderer.SetDrawEveryFrame(false);
+    scene_->Draw(world_, kSize);
+    const int counted = renderer.LastFrame().drawCalls;
+    renderer.KeepNextFrame();
+    scene_->Draw(world_, kSize);
+    const int built = renderer.LastFrame().drawCalls;
+    renderer.SetDrawEveryFrame(true);
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(counted, built);
 }
 
 TEST_F(ParticlePixels, ParticlesDrawAsQuadsOfTheirPicture) {

@@ -257,14 +257,14 @@ TEST_F(RendererPixels, ADrawJoinsAnEarlierCallOnlyAcrossDrawsItStaysClearOf) {
              r.Draw(SpriteAt(a, right));
          },
          3},
-        {"a list that may lie anywhere",
+        {"a list of quads clear of what lies between",
          [&](Renderer& r) {
              TexturedQuad quad;
              quad.corners = {right.min, glm::vec2(right.min.x, right.max.y), right.max,
                              glm::vec2(right.max.x, right.min.y)};
-             r.Draw(QuadListDraw{.texture = a, .quads = {&quad, 1}, .anywhere = true});
+             r.Draw(QuadListDraw{.texture = a, .quads = {&quad, 1}});
          },
-         3},
+         2},
     };
     for (const Case& c : cases) {
         Bitmap shot = Frame([&](Renderer& r) {

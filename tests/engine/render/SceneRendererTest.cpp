@@ -16,6 +16,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 
 namespace vr::test {
 namespace {
@@ -63,6 +64,17 @@ TEST_F(ScenePixels, SortingOrderWinsOverTreeOrderAndTiesKeepTheTree) {
     EXPECT_PIXEL(shot, 20, 32, kRed);
     EXPECT_PIXEL(shot, 52, 32, kBlue);
     EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+}
+
+// A clear hit area and a window faded out change no pixel, so they take no call.
+TEST_F(ScenePixels, ImagesWithNoAlphaDrawNothing) {
+    Square("hit area", {0, 0}, 1, {1, 1, 1, 0});
+    Node& faded = world_.CreateNode("faded");
+    faded.Add<CanvasGroup>().alpha = 0;
+    Square("in the faded window", {0, 0}, 1, {1, 0, 0, 1}, &faded);
+    EXPECT_PIXEL(DrawScene(), 32, 32, kBlack);
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 0);
+    EXPECT_EQ(GetRenderer().LastFrame().quads, 0);
 }
 
 TEST_F(ScenePixels, SortingGroupOrdersItsSubtreeAsOne) {
