@@ -197,6 +197,9 @@ int RunBench(DriveSession& session, Clock::time_point started, const std::vector
     // The launch's drawn frames are the bench's own look at it, on a software device: the start-up leaves them out.
     const double startupMs =
         std::chrono::duration<double, std::milli>(Clock::now() - started).count() - launch.drawingSeconds * 1000.0;
+    // The same in the main thread's CPU time, which a busy machine's other work does not move; its start-up's loading
+    // and linking count, what other threads draw at the same time does not.
+    const double startupCpuMs = (FrameMeter::ThreadCpuSeconds() - launch.drawingCpuSeconds) * 1000.0;
     Print(Line("launch", launch));
 
     // The launch has its own line and is timed whole in startup_ms; the last line is the worst of the screens after
@@ -222,6 +225,7 @@ int RunBench(DriveSession& session, Clock::time_point started, const std::vector
     Json summary = Line(nullptr, worst);
     summary.Set("worst_of", worstOf);
     summary.Set("startup_ms", Json(Rounded(startupMs)));
+    summary.Set("startup_cpu_ms", Json(Rounded(startupCpuMs)));
     summary.Set("peak_mb", Json(Rounded(static_cast<double>(ProcessMemory::Now().peakBytes) / (1 << 20))));
     Print(summary);
     return 0;

@@ -18,13 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// The CPU time this thread has used.
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The value below which the given share of the samples lie.
 double Percentile(std::vector<double> samples, double share) {
     if (samples.empty()) return 0;
@@ -35,6 +28,12 @@ double Percentile(std::vector<double> samples, double share) {
 }
 
 }  // namespace
+
+double FrameMeter::ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 FrameMeter::FrameMeter(DriveSession& session, int countEvery, int drawEvery)
     : session_(session), countEvery_(std::max(countEvery, 1)), drawEvery_(std::max(drawEvery, 1)) {}
@@ -63,6 +62,7 @@ void FrameMeter::AfterFrame(double seconds) {
     }
     // A counted frame was built whole, which the others are not: it makes no update or speed figure.
     const auto start = Clock::now();
+    const double cpuAtStart = ThreadCpuSeconds();
     if (counted_++ % drawEvery_ != 0 || !renderer.DrawLastFrame()) {
         sampledSeconds_ += seconds;
         return;
@@ -71,6 +71,7 @@ void FrameMeter::AfterFrame(double seconds) {
     const double pixels = renderer.CoveredPixels();
     floors_.push_back(DrawBareQuads(stats.quads, pixels, renderer.TargetSize()));
     drawingSeconds_ += SecondsSince(start);
+    drawingCpuSeconds_ += ThreadCpuSeconds() - cpuAtStart;
     sampledSeconds_ += seconds + SecondsSince(start);
 }
 
@@ -111,6 +112,7 @@ FrameMeter::Figures FrameMeter::Result(double wallSeconds) const {
     figures.drawCallsMax = drawCallsMax_;
     figures.drawCallsMaxIn = drawCallsMaxIn_;
     figures.drawingSeconds = drawingSeconds_;
+    figures.drawingCpuSeconds = drawingCpuSeconds_;
     figures.quadsMax = quadsMax_;
     figures.frameMs = Percentile(drawnFrames_, 0.5) * 1000.0;
     figures.floorMs = Percentile(floors_, 0.5) * 1000.0;

@@ -33,7 +33,12 @@ public:
         // The real time spent drawing the drawn frames and their floors: the meter's own cost, which no screen has
         // when nobody measures it.
         double drawingSeconds = 0;
+        // The main thread's CPU time in that drawing.
+        double drawingCpuSeconds = 0;
     };
+
+    // The CPU time that the calling thread has used since it started.
+    static double ThreadCpuSeconds();
 
     // Counts the calls of one frame in `countEvery`, and draws one of `drawEvery` counted frames.
     FrameMeter(DriveSession& session, int countEvery, int drawEvery);
@@ -66,6 +71,7 @@ private:
     std::string drawCallsMaxIn_;
     double sampledSeconds_ = 0;
     double drawingSeconds_ = 0;
+    double drawingCpuSeconds_ = 0;
     double cpuAtFrameStart_ = 0;
     double runningCpuSeconds_ = 0;
     std::vector<glm::vec2> positions_;

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 
+#include "engine/assets/FileWalk.h"
 #include "engine/assets/SoundAsset.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
@@ -21,16 +22,11 @@ void AssetStore::RegisterLoader(std::string extension, Loader loader) {
 void AssetStore::Scan() {
     catalogue_.clear();
     for (const auto& root : roots_) {
-        std::error_code ec;
-        if (!fs::is_directory(root, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
-            if (!it->is_regular_file()) continue;
-            // The walk's paths all start with the root, so the address is the rest of the path; a canonical
-            // relative path would ask the file system to resolve every folder of every file.
-            fs::path rel = it->path().lexically_relative(root);
-            std::string address = (rel.parent_path() / rel.stem()).generic_string();
-            catalogue_.emplace(address, it->path());  // earlier roots win
-        }
+        // The address is the file's path under the root, without its extension; a canonical relative path would ask
+        // the file system to resolve every folder of every file.
+        ForEachFile(root, [&](std::string_view relative) {
+            catalogue_.emplace(std::string(WithoutExtension(relative)), root / relative);  // earlier roots win
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/PictureLibrary.h"
 
+#include "engine/assets/FileWalk.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -43,27 +44,20 @@ void PictureLibrary::Scan() {
 }
 
 void PictureLibrary::ScanFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::recursive_directory_iterator it(folder, error), end;
-    if (error) {
-        Log::Error("pictures: cannot read the asset folder {}: {}", folder.string(), error.message());
-        return;
-    }
-    for (; it != end; it.increment(error)) {
-        if (error) break;
-        if (!it->is_regular_file()) continue;
-        const auto& path = it->path();
-        const auto extension = path.extension();
-        if (extension != ".svg" && extension != ".alias") continue;
-        auto relative = path.lexically_relative(folder);
-        relative.replace_extension();
-        std::string address = relative.generic_string();
-        Entry entry{extension == ".svg" ? Kind::Svg : Kind::Alias, path};
-        auto [at, added] = entries_.try_emplace(address, std::move(entry));
+    const bool read = ForEachFile(folder, [&](std::string_view relative) {
+        const std::string_view address = WithoutExtension(relative);
+        const std::string_view extension = relative.substr(address.size());
+        if (extension != ".svg" && extension != ".alias") return;
+        auto [at, added] = entries_.try_emplace(std::string(address));
         if (!added) {
-            Log::Error("{}:1: {} is also the address of {}", path.string(), address, at->second.file.string());
+            Log::Error("{}:1: {} is also the address of {}", (folder / relative).string(), address,
+                       at->second.file.string());
+            return;
         }
-    }
+        at->second.kind = extension == ".svg" ? Kind::Svg : Kind::Alias;
+        at->second.file = folder / relative;
+    });
+    if (!read) Log::Error("pictures: cannot read the asset folder {}", folder.string());
 }
 
 bool PictureLibrary::Has(std::string_view address) const { return entries_.find(address) != entries_.end(); }

@@ -106,12 +106,15 @@ bool Atlas::Keep(int page) {
 
 void Atlas::Blit(AtlasPage& page, const Bitmap& picture, int x, int y) {
     const int e = options_.extrude;
+    // A row at a time: the picture's row copied whole, between its first and last pixels repeated for the border. A
+    // launch places the dressing room's two big pictures, seven million pixels, this way.
+    const auto width = static_cast<size_t>(picture.width);
     for (int row = -e; row < picture.height + e; ++row) {
-        const int sy = std::clamp(row, 0, picture.height - 1);
-        for (int col = -e; col < picture.width + e; ++col) {
-            const int sx = std::clamp(col, 0, picture.width - 1);
-            page.bitmap.At(x + col, y + row) = picture.At(sx, sy);
-        }
+        const Rgba8* from = &picture.At(0, std::clamp(row, 0, picture.height - 1));
+        Rgba8* to = &page.bitmap.At(x - e, y + row);
+        std::fill_n(to, e, from[0]);
+        std::copy_n(from, width, to + e);
+        std::fill_n(to + e + width, e, from[width - 1]);
     }
     page.revision = ++lastRevision_;
     page.changes.Note(page.revision, {x - e, y - e, picture.width + 2 * e, picture.height + 2 * e});
