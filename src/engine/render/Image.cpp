@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/render/Picture.h"
@@ -53,6 +54,24 @@ Rect Image::LocalBounds() const {
     return Rect::FromCorner(-(rect ? rect->Pivot() : pivot) * s, s);
 }
 
+namespace {
+
+// Whether the node's rectangle lies wholly outside the clip in force, as a scroll list's rows far from its viewport
+// do: the clip covers none of its pixels, so it would draw nothing and only stand between the draws around it.
+bool OutsideClip(const DrawContext& context, const glm::mat4& world, const Rect& local) {
+    const Rect clip = context.BaseStyle().clip.rect;
+    const glm::vec2 corners[4] = {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec2& corner : corners) {
+        const glm::vec2 placed(world * glm::vec4(corner, 0.0f, 1.0f));
+        low = glm::min(low, placed);
+        high = glm::max(high, placed);
+    }
+    return high.x < clip.min.x || high.y < clip.min.y || low.x > clip.max.x || low.y > clip.max.y;
+}
+
+}  // namespace
+
 bool Image::Invisible(const DrawContext& context) const {
     // The plain look multiplies the whole colour by the tint's alpha, which packs to zero below half a step of its
     // byte. Such a draw (a button's clear hit area, in #ffffff00, or a window faded out) shows nothing, and would only
@@ -66,7 +85,7 @@ void Image::Draw(DrawContext& context) {
     if (!picture.empty() && (!p || !p->Ready())) return;
     Rect rect = LocalBounds();
     if (rect.Size().x <= 0.0f || rect.Size().y <= 0.0f) return;
-    if (Invisible(context)) return;
+    if (Invisible(context) || OutsideClip(context, GetNode().WorldMatrix(), rect)) return;
     Renderer& renderer = context.GetRenderer();
     const bool sliced = p && type == ImageType::Sliced && p->Sliced();
     // A frame that is only counted draws the same way: where the quad lies decides the calls it may join, and the

@@ -77,6 +77,21 @@ TEST_F(ScenePixels, ImagesWithNoAlphaDrawNothing) {
     EXPECT_EQ(GetRenderer().LastFrame().quads, 0);
 }
 
+// A scroll list's row far from its viewport lies wholly outside the clip, so it takes no quad; a row that the
+// viewport's edge cuts still draws its part.
+TEST_F(ScenePixels, AnImageWhollyOutsideItsClipDrawsNothing) {
+    Node& viewport = world_.CreateNode("viewport");
+    viewport.Add<RectMask>().size = {1.0f, 1.0f};
+    Square("inside", {0, 0.2f}, 0.4f, {1, 0, 0, 1}, &viewport);
+    Square("cut by the edge", {0, -0.5f}, 0.4f, {0, 1, 0, 1}, &viewport);
+    Square("far below", {0, -0.9f}, 0.5f, {0, 0, 1, 1}, &viewport);
+    Bitmap shot = DrawScene();
+    EXPECT_PIXEL(shot, 32, 38, kRed);
+    EXPECT_PIXEL(shot, 32, 20, kGreen);
+    EXPECT_PIXEL(shot, 32, 4, kBlack);
+    EXPECT_EQ(GetRenderer().LastFrame().quads, 2);
+}
+
 TEST_F(ScenePixels, SortingGroupOrdersItsSubtreeAsOne) {
     Node& group = world_.CreateNode("group");
     group.Add<SortingGroup>().sortingOrder = 10;
