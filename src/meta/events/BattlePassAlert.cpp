@@ -276,7 +276,7 @@ void BattlePassAlert::UpdateView(int32_t bpLv, int32_t bpNum, bool isProgressSta
         SetText(bonusTxt, TextU::GetText("2012009"));
     }
     if (TxtContentTip* tip = bonusTxtTip.Get())
-        tip->Init(std::string(ticket ? texts.tipTicket : texts.tipNoTicket), DirectionType::RightDown);
+        tip->Init(std::string(ticket ? texts.tipTicket : texts.tipNoTicket), DirectionType::Up);
     Show(battlePassBtn, !ticket);
     Show(activatedObj, ticket);
     Show(bonusLockAni, isUnlockTicket || !ticket);

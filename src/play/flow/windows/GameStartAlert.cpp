@@ -109,7 +109,7 @@ void LevelRewardItem::UpdateInfo(const std::shared_ptr<LevelConfig>& cfg, std::f
     }
     if (Node* clock = imgTime.Get() ? &imgTime.Get()->GetNode() : nullptr) clock->SetActive(InDoubleRewardTime());
     SetText(txtDirection, fmt::format("x{}", multiply));
-    if (DoubleRewardContentTip* tip = Tip()) tip->Init("2001022", multiply, DirectionType::Down);
+    if (DoubleRewardContentTip* tip = Tip()) tip->Init("2001022", multiply, DirectionType::None);
 }
 
 DoubleRewardContentTip* LevelRewardItem::Tip() const {
