@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/LoaderFixture.h"
+#include "support/TestApp.h"
 
 namespace vr {
 namespace {
@@ -86,6 +87,41 @@ TEST(ResScaleU, JewelleryAndToolsComeFromTheLargestFolderOnEveryTier) {
             EXPECT_EQ(ResScaleU::GetDressRolePartPrefabPath(dressId, 7),
                       fmt::format("Prefabs/UI/Dress/RolePart_superHigh/{}/{}", dressId / 1000, dressId))
                 << EnumName(tier);
+    }
+}
+
+// A template that a tier loads in place of the one asked for ships and builds, on every tier: the game asks for the
+// plain address and never looks at the tier itself, so a variant missing from the assets leaves the weaker devices
+// without the piece (a missing special left every level unbuilt on a four-core phone).
+TEST(PathU, EveryTemplateThatATierSwapsForAVariantShipsAndBuilds) {
+    struct Tier {
+        PerformLevel tier;
+        std::string_view width;
+        std::string_view memory;
+    };
+    const Tier tiers[] = {{PerformLevel::SuperLow, "500", "8000"},
+                          {PerformLevel::Low, "700", "8000"},
+                          {PerformLevel::Mid, "1080", "3000"},
+                          {PerformLevel::High, "1080", "8000"}};
+    for (const Tier& t : tiers) {
+        SCOPED_TRACE(std::string(EnumName(t.tier)));
+        test::TestApp app({1080, 1920}, {{"device.screenWidth", std::string(t.width)},
+                                         {"device.memoryMB", std::string(t.memory)},
+                                         {"device.cpuMHz", "3000"},
+                                         {"device.cpuCount", "8"},
+                                         {"device.gpuMB", "2048"}});
+        ASSERT_EQ(DeviceU::GetPerformLevel(), t.tier);
+        AssetStore& assets = app.GetEngine().Assets();
+        int swapped = 0;
+        for (const std::string& address : assets.Addresses()) {
+            // Only templates have variants.
+            if (PathU::GetResLowHighPath(address) == address) continue;
+            ++swapped;
+            EXPECT_TRUE(assets.Exists(address)) << address << " -> " << PathU::GetResLowHighPath(address);
+            EXPECT_TRUE(app.GetEngine().GetTemplates().Prototype(address)) << address;
+        }
+        // The specials and the level's end swap on the weak devices; the season roles and the big chest on all.
+        EXPECT_GE(swapped, t.tier <= PerformLevel::Low ? 6 : 1);
     }
 }
 
