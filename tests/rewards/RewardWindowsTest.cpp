@@ -1,13 +1,18 @@
 // The reward windows: the grid and order their rewards are laid out in, when each can be tapped and how long after a
 // tap it closes, what it tells the main screen on closing, and that a window given nothing to show closes on its own.
 #include "app/items/ItemData.h"
+#include "app/modules/ModuleMgr.h"
+#include "app/player/PlayerData.h"
 #include "app/text/TextU.h"
 #include "core/AddressU.h"
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
+#include "core/TimeU.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
+#include "meta/daily/SignAlert.h"
+#include "meta/daily/SignConfig.h"
 #include "meta/daily/StageRewardLogic.h"
 #include "rewards/overlays/CollectItemShowAlert.h"
 #include "rewards/overlays/FlyOneRewardAlert.h"
@@ -16,6 +21,7 @@
 #include "rewards/overlays/FlyRewardGiftBox.h"
 #include "rewards/overlays/FlyRewardGiftBoxAndOpen.h"
 #include "rewards/overlays/FlyRewardMergeActivity.h"
+#include "services/OnlineConfigMgr.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 
@@ -31,17 +37,21 @@ namespace {
 struct MainScreenEars : Object {
     int autoShow = 0;
     int collectFinished = 0;
+    int itemsHandedOver = 0;
     void AutoShow(float) { ++autoShow; }
     void CollectFinished(const EventArgs&) { ++collectFinished; }
+    void ItemsHandedOver(const EventArgs&) { ++itemsHandedOver; }
     MainScreenEars() {
         ObserverMgr::Add_Float("MainScene_CheckAutoShowAlert", this, &MainScreenEars::AutoShow);
         ObserverMgr::Add_WithArray("MainSceneUI_CollectActivityRewardsFinished", this,
                                    &MainScreenEars::CollectFinished);
+        ObserverMgr::Add_WithArray("MainSceneUI_CollectActivityItems", this, &MainScreenEars::ItemsHandedOver);
     }
     ~MainScreenEars() override {
         ObserverMgr::Remove_Float("MainScene_CheckAutoShowAlert", this, &MainScreenEars::AutoShow);
         ObserverMgr::Remove_WithArray("MainSceneUI_CollectActivityRewardsFinished", this,
                                       &MainScreenEars::CollectFinished);
+        ObserverMgr::Remove_WithArray("MainSceneUI_CollectActivityItems", this, &MainScreenEars::ItemsHandedOver);
     }
 };
 
@@ -313,6 +323,86 @@ TEST_F(RewardWindows, CollectedItemsWithNothingWonShowTheLayoutAndWait) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->numTxt->text.empty());
     EXPECT_EQ(ears.autoShow, 0);
+}
+
+// Seven items won: shown at once and handed to the main screen's bar 0.6 s later; in the double-reward time they
+// jump, become a green 14 at 70/60 s and are handed over at 1.6 s. The main screen, which closes the window after a
+// hand-over, is not there: each window is closed by hand.
+TEST_F(RewardWindows, CollectedItemsInTheDoubleRewardTimeTurnIntoAGreenDoubleBeforeTheyAreHandedOver) {
+    PlayerData::Instance().SetMaxUnlockLevelId(25);
+    constexpr int64_t kOneDay = 86'400'000;
+    OnlineConfigMgr& online = OnlineConfigMgr::Instance();
+    online.CollectOpenNo = 1;
+    online.CollectOpenStartTime = TimeU::Now() - kOneDay;
+    online.CollectOpenEndTime = TimeU::Now() + 30 * kOneDay;
+    StageRewardLogic::Instance().RefreshLogic(TimeU::Now());
+    ASSERT_TRUE(StageRewardLogic::IsCollecting_Red() || StageRewardLogic::IsCollecting_Plane());
+    ModuleMgr& modules = app.GetEngine().GetWorld().CreateNode("ModuleMgr").Add<ModuleMgr>();
+    struct Case {
+        bool doubled;
+        double handOver;
+    };
+    for (const Case c : {Case{false, 0.6}, Case{true, 1.6}}) {
+        SCOPED_TRACE(c.doubled ? "double time" : "plain");
+        modules.isDoubleReward = c.doubled;
+        StageRewardLogic::Instance().levelCollectNum = 7;
+        ears.itemsHandedOver = 0;
+        auto* w = Open<CollectItemShowAlert>([](CollectItemShowAlert&) {});
+        ASSERT_TRUE(w);
+        app.Frames(1);  // the window starts
+        EXPECT_EQ(w->numTxt->text, "7");
+        EXPECT_NE(w->redObj->ActiveSelf(), w->planeObj->ActiveSelf());
+        if (c.doubled) {
+            app.Seconds(1.1);
+            EXPECT_EQ(w->numTxt->text, "7");
+            app.Seconds(0.1);
+            EXPECT_EQ(w->numTxt->text, "14");
+            EXPECT_TRUE(w->numTxt->gradient);
+            EXPECT_NEAR(w->numTxt->gradientTop.b, 15 / 255.0f, 1e-4);
+            EXPECT_NEAR(w->numTxt->gradientBottom.r, 170 / 255.0f, 1e-4);
+        }
+        app.Seconds(c.handOver - (c.doubled ? 1.2 : 0) - 0.05);
+        EXPECT_EQ(ears.itemsHandedOver, 0);
+        app.Seconds(0.1);
+        EXPECT_EQ(ears.itemsHandedOver, 1);
+        EXPECT_EQ(w->numTxt->text, c.doubled ? "14" : "7");
+        w->OnCloseBtn();
+        app.Seconds(0.5);
+        ASSERT_FALSE(IsOpen<CollectItemShowAlert>());
+    }
+}
+
+// The day's sign-in gift does not fly to the bars: its rewards fade where they sprang out, and the sign-in window
+// comes back 0.75 s after the tap.
+TEST_F(RewardWindows, ASignInGiftFadesInPlaceAndTheSignInWindowIsBackThreeQuartersOfASecondAfterTheTap) {
+    SignConfig::Instance().ReloadConfig();
+    Node* box =
+        AddressU::GetTemplates().InstantiateNow("Prefabs/UI/MainScene/Reward/GiftBox", &mgr.canvas_Alert1->GetNode());
+    ASSERT_TRUE(box);
+    const Ref<Node> shown(*box);
+    auto* w = Open<FlyRewardGiftBox>([shown](FlyRewardGiftBox& window) {
+        window.ShowRewardLayer(shown.Get(), RewardConfigSet::Create("2_10|11_1|21_1"),
+                               std::string(FlyRewardGiftBox::kSignBox));
+    });
+    ASSERT_TRUE(w);
+    app.Seconds(2.1);  // landed, opened, the rewards sprung to their places
+    ASSERT_TRUE(w->isOpened);
+    ASSERT_TRUE(Tappable(*w));
+    ASSERT_EQ(w->singleRewardList.size(), 3u);
+    std::vector<glm::vec3> sprung;
+    for (const Ref<SingleReward>& icon : w->singleRewardList) sprung.push_back(icon->GetNode().WorldPosition());
+    w->getRewardBtn->Click();
+    app.Seconds(0.7);
+    EXPECT_FALSE(mgr.GetAlert(std::string(SignAlert::kPath)));
+    for (size_t i = 0; i < sprung.size(); ++i)
+        EXPECT_EQ(w->singleRewardList[i]->GetNode().WorldPosition(), sprung[i]) << "a sign-in reward does not fly";
+    auto* fading = w->rewardBoxLayer->Get<CanvasGroup>();
+    ASSERT_TRUE(fading);
+    EXPECT_LT(fading->alpha, 0.5f);
+    EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(std::string(SignAlert::kPath)) != nullptr; },
+                                std::chrono::milliseconds(500)));
+    app.Seconds(0.5);
+    EXPECT_FALSE(IsOpen<FlyRewardGiftBox>());
 }
 
 TEST(GiftBoxFan, LivesOrLoneCoinsTakeTheTopOfAnOddFanAndLargeSetsFallBackToTheRows) {
