@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "play/flow/LevelLogic.h"
+#include "play/pools/EffectPool.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -155,6 +156,21 @@ TEST_F(TerrainTemplates, AMagicBoxStandsBesideItsCellTurnedAwayFromTheDrop) {
     EXPECT_NEAR(box.GetNode().WorldPosition().y, 0.62f, 1e-4f);
     EXPECT_EQ(MagicBoxU::getDirectionType_Editor(MagicBoxU::EditThirdMagicBoxType::Left), D::Left);
     EXPECT_EQ(MagicBoxU::getDirectionType_Editor(MagicBoxU::EditThirdMagicBoxType::Delete), D::Up);
+}
+
+// A box puffs its birth cloud out of its mouth, which faces one of the four straight ways: one that faces none (a
+// damaged level's direction) takes no cloud from the pool rather than one it could not place.
+TEST_F(TerrainTemplates, AMagicBoxPuffsItsBirthCloudOnlyWhenItFacesAStraightWay) {
+    Node& scene = app_.GetEngine().GetWorld().CreateNode("LevelScene");
+    scene.AddChild("EffectPool").Add<EffectPool>().Init();
+    for (auto [direction, puffs] : {std::pair{D::Right, true}, {D::None, false}, {D::LeftUp, false}, {D::Up, true}}) {
+        SCOPED_TRACE(std::string(EnumName(direction)));
+        auto& box = Make<MagicBox>("Prefabs/Element/Terrain/MagicBox/MagicBox");
+        box.Init(At(3, 3), direction);
+        box.PlayAnimation();
+        EXPECT_EQ(box.isPlayingFogEffect, puffs);
+        app_.Seconds(1);
+    }
 }
 
 TEST_F(TerrainTemplates, AMagicBoxShowsOneIconPerSpecialKindFirst) {
