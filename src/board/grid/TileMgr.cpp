@@ -33,7 +33,6 @@ namespace {
 
 struct TileMgrState {
     std::vector<std::unique_ptr<Tile>> cells;
-    std::vector<Tile*> tileList;
     OrderedMap<int, Tile*> tileDic;
     std::vector<Tile*> tileDropList;
     Ref<LevelLogic> levelLogic;
@@ -134,7 +133,6 @@ bool ElementLetsWalkOn(const ElementSprite& element) {
 
 }  // namespace
 
-std::vector<Tile*>& TileMgr::TileList() { return State().tileList; }
 OrderedMap<int, Tile*>& TileMgr::TileDic() { return State().tileDic; }
 std::vector<Tile*>& TileMgr::TileDropList() { return State().tileDropList; }
 LevelLogic* TileMgr::levelLogic() { return State().levelLogic.Get(); }
@@ -170,7 +168,7 @@ void NoteElementChange(const ElementSprite& element) {
         return;
     }
     if constexpr (DebugMgr::IsDevMode()) {
-        for (const Tile* tile : state.tileList)
+        for (const Tile* tile : TileMgr::TileList())
             if (tile && tile != own && tile->elementSprite.Id() == element.Id())
                 Log::Error(
                     "TileMgr: element {} of cell {} is also the main element of cell {}, which a change to it "
@@ -214,7 +212,7 @@ void TileMgr::Init() {
         Log::Warn("level {}: {} cells of its board have no record and are left out", state.levelConfig->levelId,
                   withoutRecord);
     state.cells = std::move(cells);
-    state.tileList = std::move(tileList);
+    TileList() = std::move(tileList);
     state.tileDropList = std::move(dropList);
     LinkNeighbours(state.tileDropList);
     LinkPortals(*state.levelConfig);
@@ -224,24 +222,11 @@ void TileMgr::Destroy() {
     auto& state = State();
     NoteChange();
     state.tileDropList.clear();
-    state.tileList.clear();
+    TileList().clear();
     state.tileDic.Clear();
     state.cells.clear();
     state.levelLogic = nullptr;
     state.levelConfig = nullptr;
-}
-
-Tile* TileMgr::GetTile(int tileIndex) {
-    // The board's cells are exactly the indices row * kMapRowScale + col inside the 11 x 9 rectangle, and the compact
-    // list holds each of them: reading it by row and column answers as the index map does, without a hash per call
-    // (the refill pass asks thousands of times a frame).
-    if (tileIndex < 0) return nullptr;
-    const int row = tileIndex / TileU::kMapRowScale;
-    const int col = tileIndex % TileU::kMapRowScale;
-    if (row >= QMC::kRowMax || col >= QMC::kColMax) return nullptr;
-    const std::vector<Tile*>& cells = State().tileList;
-    const auto at = static_cast<size_t>(TileU::GetSmallIndex(row, col));
-    return at < cells.size() ? cells[at] : nullptr;
 }
 
 Tile* TileMgr::GetTile_ByDirection(const Tile* tile, DirectionType directionType) {
@@ -448,7 +433,7 @@ std::vector<int> TileMgr::GetScopeListToGenGround(int conterElementIndex, int ro
 }
 
 bool TileMgr::IsHaveElementKindInMap(const ComponentKind& kind) {
-    const auto& tiles = State().tileList;
+    const auto& tiles = TileList();
     for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
         const Tile* tile = *it;
         if (TileEx::IsNullOrBare(tile)) continue;

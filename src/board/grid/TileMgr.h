@@ -3,7 +3,10 @@
 // path of cells. There is one board at a time; play builds it when a level's board is constructed and the level
 // controller drops it when the level scene ends.
 #pragma once
+#include "board/grid/TileU.h"
+#include "core/CoreState.h"
 #include "core/ElementTypes.h"
+#include "core/QMC.h"
 #include "engine/base/OrderedMap.h"
 
 #include <cstdint>
@@ -23,9 +26,14 @@ class CoverSprite;
 class SkySprite;
 class ChainLock;
 
+// The board's cells by compact index, in a store of their own so that GetTile can read them inline.
+struct TileMgrCells {
+    std::vector<Tile*> list;
+};
+
 struct TileMgr {
     // The cells by compact index (row * 9 + column); empty while no board is built.
-    static std::vector<Tile*>& TileList();
+    static std::vector<Tile*>& TileList() { return CoreState::Current().Store<TileMgrCells>().list; }
     // The cells by tile index.
     static OrderedMap<int, Tile*>& TileDic();
     // The cells column by column from the left, each column from the bottom row up: the refill's order.
@@ -46,8 +54,18 @@ struct TileMgr {
     // For a trial that has put back everything it changed since the count stood at `revision`.
     static void RestoreRevision(uint64_t revision);
 
-    // None for an index without cell.
-    static Tile* GetTile(int tileIndex);
+    // None for an index without cell. The board's cells are exactly the indices row * kMapRowScale + col inside the
+    // 11 x 9 rectangle, and the compact list holds each of them: reading it by row and column answers as the index
+    // map does, without a hash per call. Inline: the refill pass asks thousands of times a frame.
+    static Tile* GetTile(int tileIndex) {
+        if (tileIndex < 0) return nullptr;
+        const int row = tileIndex / TileU::kMapRowScale;
+        const int col = tileIndex % TileU::kMapRowScale;
+        if (row >= QMC::kRowMax || col >= QMC::kColMax) return nullptr;
+        const std::vector<Tile*>& cells = TileList();
+        const auto at = static_cast<size_t>(row * QMC::kColMax + col);
+        return at < cells.size() ? cells[at] : nullptr;
+    }
     // The neighbour link in one of the eight directions; none for any other value.
     static Tile* GetTile_ByDirection(const Tile* tile, DirectionType directionType);
     // The neighbour in a direction measured against the cell's fall directions.
