@@ -1,7 +1,9 @@
 // Every shipped level, in both layouts, starts with no line or square on its board and with a move to make, shows
 // each of its goals with its own picture and can meet it, a goal of an obstacle that counts a part at a time asks
-// for every part its board holds, and its puzzle maps can fill.
+// for every part its board holds, and its puzzle maps can fill. The level that first holds a kind opens the new-element
+// window.
 #include "app/player/PlayerData.h"
+#include "app/tables/BoardTables.h"
 #include "board/grid/TileU.h"
 #include "board/level/FileDBU.h"
 #include "board/level/LevelConfig.h"
@@ -235,6 +237,39 @@ protected:
         return kinds;
     }
 
+    // What a player meets on the level's board at the start: every kind that counts for a goal (jewels and coins
+    // aside, which every level has), and the portals and conveyor belts of its terrain.
+    static std::set<std::string> KindsMet(const LevelConfig& level) {
+        std::set<std::string> kinds;
+        for (const auto& [type, count] : GoalKindsOnBoard()) {
+            const int kind = static_cast<int>(type);
+            const bool jewel = kind >= static_cast<int>(LevelCollectType::JewelRed) &&
+                               kind <= static_cast<int>(LevelCollectType::JewelPink);
+            if (!jewel && type != LevelCollectType::Coin) kinds.insert(std::string(EnumName(type)));
+        }
+        if (!level.portalConfigList.empty()) kinds.insert("Portal");
+        if (!level.conveyorDic.Empty()) kinds.insert("Conveyor");
+        return kinds;
+    }
+
+    // The kinds met on a level file's board, built in a level scene of its own.
+    std::set<std::string> KindsAt(const std::string& path, int levelId) {
+        auto level = Read(path, levelId);
+        EXPECT_TRUE(level) << path;
+        if (!level) return {};
+        LevelScene(level);
+        pools_->Init();
+        effects_->Init();
+        logic_->CreateLevelMap();
+        for (int frame = 0; frame < 300 && !logic_->isMapReady; ++frame) app_.Frames(1);
+        EXPECT_TRUE(logic_->isMapReady) << path;
+        std::set<std::string> kinds = KindsMet(*level);
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+        TileMgr::Destroy();
+        return kinds;
+    }
+
     // The goal items that the board's part-counting obstacles give, by their goal.
     static std::map<LevelCollectType, int> PartsOnBoard() {
         std::map<LevelCollectType, int> parts;
@@ -288,6 +323,34 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelRangeTest, ::testing::Range(0, kRan
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::to_string(FirstOf(info.param)) + "_to_" + std::to_string(LastOf(info.param));
                          });
+
+// A kind that arrives unannounced leaves the player to guess what it does: the first level whose board holds it opens
+// the new-element window there, for the players of either layout (the second layout's players play the first one's
+// levels where it has none of its own). The made levels past the hand-made ones bring no kind of their own, since each
+// is drawn from a hand-made one.
+TEST_F(ShippedLevelsTest, EveryKindIsIntroducedAtTheFirstLevelThatHoldsIt) {
+    constexpr int kLastHandMade = 200;
+    std::set<std::string> metFirst, metSecond;
+    const auto meet = [](std::set<std::string>& met, const std::set<std::string>& kinds, bool introduces,
+                         const std::string& path) {
+        for (const std::string& kind : kinds) {
+            if (!met.insert(kind).second) continue;
+            EXPECT_TRUE(introduces) << path << " brings the " << kind << " with no new-element window";
+        }
+    };
+    for (int id = 1; id <= kLastHandMade; ++id) {
+        const std::string key = std::to_string(id);
+        const std::string first = kLayoutFolders[0] + key;
+        const std::set<std::string> kinds = KindsAt(first, id);
+        meet(metFirst, kinds, ElementGuideExcel::Instance().getVo(key) != nullptr, first);
+        if (!HasSecondLayout(id)) {
+            meet(metSecond, kinds, ElementGuideExcel::Instance().getVo(key) != nullptr, first);
+            continue;
+        }
+        const std::string second = kLayoutFolders[1] + key;
+        meet(metSecond, KindsAt(second, id), ElementGuide_BExcel::Instance().getVo(key) != nullptr, second);
+    }
+}
 
 // The second layouts are looked up by the address the ranges use: one that found none would check no second layout.
 TEST_F(ShippedLevelsTest, SomeLevelsHaveASecondLayout) {

@@ -3,13 +3,13 @@
 first_install.drive, so that the whole-game test can be recorded again when seeded outcomes move.
 
 It sends a step at a time over a pipe, reads the state line after it, and answers what the game shows as a player
-would: the bot's swaps in each level (`autoplay`), every window that comes up on the way closed or collected, two
-lost levels played again with the boosters held, moves bought with coins on the first loss from level 20 on, the video
-that doubles level 16's coins, the chapter's tasks paid with the stars won, the first chapter finished after level 30,
-a thousand coins bought, a day later with its sign-in and cup, and the save bound to an account. Any other loss is
-taken back: the run is played again on a new install to that level's first move, and another swap that lines jewels
-up goes before the bot's (or two, when no one swap does it), until the level is won. Only the steps are written,
-never the state lines read, so the file replays the same game.
+would: the bot's swaps in each level (`autoplay`), every window that comes up on the way closed or collected (a new
+kind's window by its close button), two lost levels played again with the boosters held, moves bought with coins on
+the first loss from level 20 on, the video that doubles level 16's coins, the chapter's tasks paid with the stars won,
+the first chapter finished after level 30, a thousand coins bought, a day later with its sign-in and cup, and the
+save bound to an account. Any other loss is taken back: the run is played again on a new install to that level's
+first move, and another swap that lines jewels up goes before the bot's (or two, when no one swap does it), until the
+level is won. Only the steps are written, never the state lines read, so the file replays the same game.
 
     record.py DRIVE [OUT] [--seed N]     (OUT is first_install.drive beside this script by default)
 
@@ -31,10 +31,10 @@ HEADER = """\
 # A new player's whole first stretch of the game by taps, keys and swipes alone: the launch story line by line, the
 # first chapter's story, the dress guide's first star, level 1's guided swaps, then levels 2 to 30 as the bot would
 # swipe them, with every window that comes up on the way answered as a player would (the daily sign-in collected,
-# the rest closed), a level lost and played again (a life spent), moves bought with coins, a video that doubles a
-# level's coins, the first chapter finished with the stars won and its ending story, a thousand coins bought in the
-# store, a day later with its sign-in, and last the save bound to an account in the settings. whole_game.sh then
-# installs the game afresh and finds this save by signing in.
+# each new kind's window read and closed by its button, the rest closed), a level lost and played again (a life
+# spent), moves bought with coins, a video that doubles a level's coins, the first chapter finished with the stars
+# won and its ending story, a thousand coins bought in the store, a day later with its sign-in, and last the save
+# bound to an account in the settings. whole_game.sh then installs the game afresh and finds this save by signing in.
 # Played with --seed {seed}."""
 
 # The launch story, the first chapter's story, the dress guide's first star and level 1's guided swaps, to the main
@@ -383,7 +383,13 @@ def play_level(game, state, level, again, play_on, lose, bought=None):
         top = top_of(game.windows())
         if top == "LevelSceneUI":
             break
-        game.do("key Escape")
+        if top == "UnlockElementAlert":
+            # A level that brings a new kind opens with its window; she reads it and taps its close button.
+            game.do("until UnlockElementAlert/CloseBtn")
+            game.do("wait 1.5")
+            game.do("tap UnlockElementAlert/CloseBtn")
+        else:
+            game.do("key Escape")
         game.do(POLL)
     mark = len(game.lines)
     for opening in openings(game, mark):
