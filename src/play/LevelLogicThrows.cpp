@@ -102,6 +102,13 @@ void RefreshGoalSoon(LevelLogic& logic, LevelCollectType type) {
     });
 }
 
+// The cell's piece has a hit reserved that has not landed yet. A hit lands on the cell's top layer, so a cloud laid
+// over it meanwhile would take the hit and leave the piece at no hit points, never to go.
+bool HitOnItsWay(int tileIndex) {
+    const ElementSprite* element = TileMgr::GetElementSprite(tileIndex);
+    return element && element->Hp() < element->ShowHp();
+}
+
 void GrowGoal(const LevelConfig& level, LevelCollectType type, int count) {
     if (level.levelTargetConfig && count != 0) level.levelTargetConfig->addCollectTypeCount(type, count);
 }
@@ -359,7 +366,7 @@ void LevelLogic::CreateCottonCandyByList(const EventArgs& args) {
     if (!BuildU::IsShipped(NamePrefab::GetPrefabFullPath(kind))) return;
     int added = 0;
     for (int cell : *cells) {
-        if (TileMgr::IsSkyed(cell)) continue;
+        if (TileMgr::IsSkyed(cell) || HitOnItsWay(cell)) continue;
         Node* node = BuildU::Take(pools->GetSkyPool(kind));
         auto* cloud = node ? node->Get<Cloud>() : nullptr;
         if (!cloud) continue;

@@ -56,6 +56,28 @@ TEST_F(ThrowsTest, ABlanketListReplacesBlanketsAndGrowsTheGoalByTheNewCellsOnly)
     EXPECT_EQ(GoalCount(LevelCollectType::Blanket) - before, 2);
 }
 
+// A candy floss maker's clouds land on the cells with no sky; a piece that a hit has reached, its blow still on the
+// way, keeps its cell clear, or the cloud would take the blow and leave the piece standing at no hit points.
+TEST_F(ThrowsTest, ACloudListCoversFreeCellsOnlyAndGrowsTheGoalByTheCloudsLaid) {
+    Board({"RGB", "YPR"});
+    auto goal = std::make_shared<LevelTarget>();
+    goal->targetType = LevelTargetType::Clear;
+    goal->collectType = LevelCollectType::Cloud;
+    goal->collectCount = 1;
+    logic_->levelConfig->levelTargetConfig->levelTargetList.insert(
+        logic_->levelConfig->levelTargetConfig->levelTargetList.begin(), goal);
+    const int before = GoalCount(LevelCollectType::Cloud);
+    logic_->CreateCottonCandyByList({std::any(std::vector<int>{Cell(0, 0)})});
+    ASSERT_TRUE(TileMgr::IsSkyed(Cell(0, 0)));
+    ElementSprite* struck = At(1, 1);
+    ASSERT_TRUE(struck->PreSubHp(Cell(1, 1), false));
+    logic_->CreateCottonCandyByList({std::any(std::vector<int>{Cell(0, 0), Cell(0, 1), Cell(1, 1), Cell(1, 2)})});
+    EXPECT_TRUE(TileMgr::IsSkyed(Cell(0, 1)));
+    EXPECT_TRUE(TileMgr::IsSkyed(Cell(1, 2)));
+    EXPECT_FALSE(TileMgr::IsSkyed(Cell(1, 1))) << "the struck piece's cell";
+    EXPECT_EQ(GoalCount(LevelCollectType::Cloud) - before, 3) << "one cloud, then two: the covered cell is skipped";
+}
+
 TEST_F(ThrowsTest, SpawnTargetsAreFreeJewelsAndSpawnersAlsoTakeEmptyCellsNotHeldByTheirOwnKind) {
     Board({"RGB.", "YPRG"});
     // (0,0) locked, (0,1) about to be filled by a falling piece.
