@@ -112,6 +112,8 @@ protected:
                 EXPECT_TRUE(HasExit()) << "a penguin or a ghost is collected only through an exit, and none is there";
             }
             if (MadeInPlay(level, type)) continue;
+            // The clouds that a candy floss maker spreads, like the quilts and clovers laid in play, add themselves
+            // to their goal as they land, so the level's own count is of the cells covered at the start.
             if (type == LevelCollectType::Blanket || type == LevelCollectType::Cloud) {
                 EXPECT_LE(target->collectCount, count) << "more cells to clear than the board has";
                 continue;
@@ -144,18 +146,17 @@ protected:
         EXPECT_GE(pieces, cells) << "puzzle maps of more cells than the puzzle pieces that can fill them";
     }
 
-    // Whether the board makes a goal's kind while it is played: cotton candy from its maker; flowers, sweets, cans,
-    // photos and pizzas from the hats, jars, machines, cameras and ovens that hold them; puzzle pieces from the
-    // entrances; the hamster that runs from the box it starts in; the small candies a big one breaks into and the
-    // photo that its glass shows once the blankets over it are cleared.
+    // Whether the board makes a goal's kind while it is played: flowers, sweets, cans, photos and pizzas from the
+    // hats, jars, machines, cameras and ovens that hold them; puzzle pieces from the entrances; the hamster that runs
+    // from the box it starts in; the small candies a big one breaks into and the photo that its glass shows once the
+    // blankets over it are cleared.
     static bool MadeInPlay(const LevelConfig& level, LevelCollectType type) {
         using C = LevelCollectType;
         using B = BarrierElementType;
         const auto barrier = [](B kind) { return HasKind<BarrierSprite>(&BarrierSprite::barrierType, kind); };
         const int kind = static_cast<int>(type);
         const bool puzzle = kind >= static_cast<int>(C::PuzzleRed) && kind <= static_cast<int>(C::PuzzlePink);
-        return (type == C::Cloud && HasKind<FlexSprite>(&FlexSprite::flexType, FlexElementType::CloudSpawn)) ||
-               (type == C::TopHatFlower && barrier(B::FlowerSpawn)) ||
+        return (type == C::TopHatFlower && barrier(B::FlowerSpawn)) ||
                (type == C::CandyJar && barrier(B::CandySpawn)) || (type == C::CannedSoda && barrier(B::SodaSpawn)) ||
                (type == C::Photo && barrier(B::PhotoSpawn)) ||
                (type == C::Pizza && (barrier(B::PizzaSpawn1) || barrier(B::PizzaSpawn2) || barrier(B::PizzaSpawn3))) ||
