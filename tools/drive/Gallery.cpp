@@ -84,8 +84,10 @@ constexpr std::string_view kLevelWindows = "Prefabs/UI/LevelScene/";
 // A template alone is watched this long for the moment it shows most of itself: a burst of sparks is gone in half
 // a second, a piece keeps still.
 constexpr int kWatchFrames = 60;
-// Board pieces and obstacles, pictured on a patch of board cells as a level shows them.
+// Board pieces and obstacles, pictured on a patch of board cells as a level shows them, and the goals' icons that
+// rise from a cell the piece left and fly over the board to the goal counters.
 constexpr std::string_view kBoardPieces = "Prefabs/Element/";
+constexpr std::string_view kGoalIcons = "Prefabs/UI/CollectTarget/";
 constexpr std::string_view kCellTemplate = "Prefabs/Element/Tile/Total/TileBgNew";
 // The order of the board grid's mesh (Prefabs/Element/Tile/Total/LevelGrid).
 constexpr int32_t kCellsOrder = -10000;
@@ -480,7 +482,8 @@ private:
             if (!node) return;
             session_.Frames(fullest - 1);
         }
-        Node* cells = camera && address.starts_with(kBoardPieces) ? FrameOnCells(*node, *camera) : nullptr;
+        const bool onBoard = address.starts_with(kBoardPieces) || address.starts_with(kGoalIcons);
+        Node* cells = camera && onBoard ? FrameOnCells(*node, *camera) : nullptr;
         Snap(address);
         if (cells) engine_.GetWorld().DestroyImmediate(*cells);
         if (camera) engine_.GetWorld().DestroyImmediate(*camera);
@@ -530,6 +533,8 @@ private:
     Node* Place(const std::string& address, Node& parent, bool firstLook) {
         Node* node = engine_.GetTemplates().InstantiateNow(address, &parent);
         if (!node) return nullptr;
+        // A template that starts hidden (a dialog that its holder shows when asked) is pictured shown.
+        if (!node->ActiveSelf()) node->SetActive(true);
         if (address.starts_with(kEffects)) StartAsCalled(*node);
         if (firstLook) PickFirstLook(*node);
         session_.Frames(1);
