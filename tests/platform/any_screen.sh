@@ -14,17 +14,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy LP_NUM_THREADS=1
 
+# Level 12 brings the penguin, with its new-element window: closed by its button, and the board settled.
+close_window="until UnlockElementAlert/CloseBtn;wait 1.5;tap UnlockElementAlert/CloseBtn;settle"
 # name, then the script's steps joined by ';'
 plays=(
     "won;play 1;autoplay;wait 18"
     "planes;play 37;autoplay 40"
     "cloth;play 102;autoplay 30"
     "cake;play 45;autoplay 30"
-    "tall;until MainScene;settle;wait 2;reach 12;play 12;autoplay 15"
+    "tall;until MainScene;settle;wait 2;reach 12;play 12;$close_window;autoplay 15"
 )
 test_play="tall_test_play;until MainScene;settle;wait 2;level-editor on;reach 12;start 12;wait 0.5"
 test_play+=";tap GameStartAlert/Root/PlayBtn;until LevelEditScene;settle;wait 1"
-test_play+=";tap LevelEditScene/Canvas_LevelEdit/MainPanel/SceneButtons/playBtn;until LevelScene;settle;autoplay 15"
+test_play+=";tap LevelEditScene/Canvas_LevelEdit/MainPanel/SceneButtons/playBtn;until LevelScene;$close_window;autoplay 15"
 
 # What the play decides, from the last state line.
 outcome() {

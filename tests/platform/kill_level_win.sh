@@ -27,8 +27,14 @@ drive_in() {  # data folder, script
 figures() { state_of "$1" '" ".join(str(s[k]) for k in ("maxLevel", "coins", "stars"))'; }
 
 echo state >"$work/look.drive"
+# A level that brings a new kind (a row of the new-element table) opens with its window, closed as a player does.
+close_window=
+if grep -q "^$level\^" "$(dirname "$0")/../../assets/tables/ElementGuide.table"; then
+    close_window=$'until UnlockElementAlert/CloseBtn\nwait 1.5\ntap UnlockElementAlert/CloseBtn\nsettle'
+fi
 cat >"$work/win.drive" <<EOF
 play $level
+$close_window
 autoplay
 until LevelSucessAlert
 wait 3

@@ -9,6 +9,7 @@
 #include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "debug/DebugData.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -100,6 +101,20 @@ TEST_F(UnlockElementAlertTest, ALargeElementLowersItsDescriptionAndShowsTheBigSp
     app.Seconds(1.5);
     EXPECT_TRUE(big.bigParticle->ActiveSelf());
     EXPECT_FALSE(big.smallParticle->ActiveSelf());
+}
+
+// Once it has all shown, a tap anywhere closes the window, on the card too: a tap on its ribbon, picture, name or
+// description reaches the close button under them (a 4:3 tablet draws the card over the screen's middle).
+TEST_F(UnlockElementAlertTest, ATapOnAnyPartOfTheCardReachesTheCloseButton) {
+    UnlockElementAlert& window = Open(Row(4, "2009016"));
+    app.Seconds(1.5);
+    const EventSystem& events = app.GetEngine().Events();
+    for (const char* part : {"Root/Ribbon", "Root/Picture", "Root/Name", "Root/DescBg", "Root/TapText"}) {
+        Node* node = window.GetNode().Find(part);
+        ASSERT_NE(node, nullptr) << part;
+        const Node* top = events.Raycast(Canvas::WorldToScreen(RectTransform::Of(*node).WorldRect().Center()));
+        EXPECT_EQ(top ? top->Name() : "", "CloseBtn") << part;
+    }
 }
 
 TEST_F(UnlockElementAlertTest, TheBackKeyDuringTheRevealClosesOnceAfterTheDimFades) {
