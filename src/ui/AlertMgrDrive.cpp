@@ -36,18 +36,27 @@ constexpr double kToastRisen = 0.4;
 // The toast is pictured with the main screen's longest notice, the clock's two lines.
 constexpr std::string_view kToastSample = "2020014";
 
-// Windows whose entrance lasts longer, pictured once it has come: the dress-up review's white flash covers the
-// screen for its first second and a half, and her new look and its ribbon come after it.
+// Windows whose entrance lasts longer, pictured once it has come, and opened as their opener opens them: the
+// dress-up review's white flash covers the screen for its first second and a half, and her new look and its ribbon
+// come after it, over the room as it stands, with no dim and no opening animation.
 struct LongEntrance {
     std::string_view address;
     double settled;
+    AlertOpenAnim anim;
+    AlertDim dim;
 };
-constexpr LongEntrance kLongEntrances[] = {{"Prefabs/UI/Dress/DressReviewAlert", 3.5}};
+constexpr LongEntrance kLongEntrances[] = {
+    {"Prefabs/UI/Dress/DressReviewAlert", 3.5, AlertOpenAnim::None, AlertDim::None}};
+
+const LongEntrance* LongEntranceOf(const std::string& address) {
+    for (const LongEntrance& window : kLongEntrances)
+        if (window.address == address) return &window;
+    return nullptr;
+}
 
 double SettledAfter(const std::string& address) {
-    for (const LongEntrance& window : kLongEntrances)
-        if (window.address == address) return window.settled;
-    return kWindowSettled;
+    const LongEntrance* window = LongEntranceOf(address);
+    return window ? window->settled : kWindowSettled;
 }
 
 // The words that the openers of code-filled windows give them, from the game's texts in the language shown: the
@@ -108,7 +117,10 @@ std::optional<double> OpenAsInGame(const std::string& address) {
         mgr->ShowTipAlert(TextU::GetText(kToastSample));
         return kToastRisen;
     }
-    mgr->ShowAlert(address, AsOpened(*mgr));
+    if (const LongEntrance* own = LongEntranceOf(address))
+        mgr->ShowAlert(address, own->anim, own->dim, AsOpened(*mgr));
+    else
+        mgr->ShowAlert(address, AsOpened(*mgr));
     Opened() = address;
     return SettledAfter(address);
 }
