@@ -2,8 +2,9 @@
 // end, the stage and count, whether the round is done and the rewards waiting for the main screen, null when none
 // wait) and `spin` (the day's spins and the jackpot counters, and whether the day's box is still owed).
 // The gallery pictures the collection's windows in a running round, as a player past its level meets them: the stage
-// list (and a stage's row in it) as the main screen's bar opens it, and the rules as the collection first shows them;
-// her level and the collection's record are given back afterwards.
+// list (and a stage's row in it) as the main screen's bar opens it, the rules as the collection first shows them, and
+// the red jewels a won level collected as the main screen shows them on her return, before they fly to the bar; her
+// level and the collection's record are given back afterwards.
 #include "app/items/OwedRewards.h"
 #include "app/items/RewardMgr.h"
 #include "app/player/PlayerData.h"
@@ -15,12 +16,14 @@
 #include "meta/daily/StageRewardLogic.h"
 #include "meta/daily/collect/StageRewardAlert.h"
 #include "meta/daily/collect/StageRewardProgressAlert.h"
+#include "rewards/overlays/CollectItemShowAlert.h"
 #include "ui/AlertMgr.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace vr {
 namespace {
@@ -36,18 +39,23 @@ std::string PendingStageRewards() {
 constexpr std::string_view kStageRow = "Prefabs/UI/MainScene/CollectActivity/StageRewardCell";
 // The windows have popped in and the stage list has scrolled to the stage reached.
 constexpr double kRoundShown = 1.0;
+// A won level's red jewels: their light has come and their number popped in, before they leave for the bar at 0.6 s.
+constexpr int32_t kJewelsWon = 12;
+constexpr double kJewelsShown = 0.45;
 
 struct HeldCollection {
     std::optional<int32_t> level;
     std::optional<StageRewardData> record;
+    std::optional<int32_t> collected;
 };
 using Held = std::shared_ptr<HeldCollection>;
 
 std::optional<double> OpenRound(const std::string& address, const Held& held) {
     const bool list = address == StageRewardProgressAlert::kPath || address == kStageRow;
     const bool rules = address == StageRewardAlert::kPath;
+    const bool won = address == CollectItemShowAlert::kPath;
     AlertMgr* alerts = AlertMgr::Instance();
-    if ((!list && !rules) || !alerts) return std::nullopt;
+    if ((!list && !rules && !won) || !alerts) return std::nullopt;
     PlayerData& player = PlayerData::Instance();
     held->level = player.MaxUnlockLevelId();
     held->record = StageRewardData::Instance();
@@ -55,6 +63,12 @@ std::optional<double> OpenRound(const std::string& address, const Held& held) {
     // Today's round from its first stage, as the round's refresh starts it for a player past the level.
     StageRewardData::Instance().ResetData(TimeU::Now());
     StageRewardLogic::Instance().InitCollectActivity();
+    if (won) {
+        StageRewardData::Instance().collectionType = CollectionType::Red;
+        held->collected = std::exchange(StageRewardLogic::Instance().levelCollectNum, kJewelsWon);
+        alerts->ShowAlert(std::string(CollectItemShowAlert::kPath), AlertOpenAnim::Play, AlertDim::Own);
+        return kJewelsShown;
+    }
     if (list)
         alerts->ShowAlert(std::string(StageRewardProgressAlert::kPath), AlertOpenAnim::Play, AlertDim::Own, {},
                           StageRewardProgressAlert::PreLoad());
@@ -72,6 +86,7 @@ void CloseRound(const Held& held) {
         StageRewardLogic::Instance().InitCollectActivity();
     }
     if (held->level) PlayerData::Instance().SetMaxUnlockLevelId(*held->level);
+    if (held->collected) StageRewardLogic::Instance().levelCollectNum = *held->collected;
     *held = {};
 }
 
