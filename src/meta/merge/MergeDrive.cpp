@@ -3,7 +3,8 @@
 // taken; `merge-board` lays the board out for a look at its pieces and bubbles, and `merge-drops` gives a piece of the
 // sewing chain another drop list for the rest of the game, so that a script can play a merge that drops more pieces
 // than the shipped ones do (the shipped table stays as it is; a restart reads it again). The gallery pictures the
-// board's rules window, its first-time guide and its bubble dialog as the board opens them.
+// board's rules window, its first-time guide and its bubble dialog as the board opens them, and the season's
+// countdown with hours of the season left, where the gallery's season has ended and the window closed itself.
 #include "app/GameMgr.h"
 #include "app/tables/MetaTables.h"
 #include "core/NameAlert.h"
@@ -13,6 +14,7 @@
 #include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
 #include "meta/merge/MergeItem.h"
+#include "meta/merge/MergeStartAlert.h"
 #include "meta/merge/MergeView.h"
 #include "ui/AlertMgr.h"
 
@@ -137,7 +139,30 @@ std::optional<double> OpenBubbleFromBoard(const std::string& address, const Save
     return kDialogIn;
 }
 
+constexpr std::string_view kCountDown = "Prefabs_remote/UI/Merge/MergeCountDownAlert";
+// A season with some five hours and a half left, its tiles filled once the window has popped in.
+constexpr int64_t kSeasonLeft = (5 * 3600 + 23 * 60 + 40) * int64_t{1000};  // in ms, as the clock counts
+constexpr double kCountDownIn = 1.0;
+
+std::optional<double> OpenCountDown(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (address != kCountDown || !mgr) return std::nullopt;
+    mgr->ShowAlert(std::string(kCountDown), AlertOpenAnim::Play, AlertDim::Own,
+                   OpenedAs<MergeCountDownAlert>(*mgr, [](MergeCountDownAlert& window) {
+                       // The season the window found over had it close itself a second on: it runs instead.
+                       window.CancelAllTween();
+                       window.SetEndTime(TimeU::Now() + kSeasonLeft);
+                   }));
+    return kCountDownIn;
+}
+
+void CloseCountDown() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("the merge season's countdown, with hours of the season left",
+                                    {OpenCountDown, CloseCountDown});
     DriveRegistry::RegisterState("merge", [](JsonValue state) {
         if (!MergeData::InstancePtr()) return;
         const MergeData& d = MergeData::Instance();
