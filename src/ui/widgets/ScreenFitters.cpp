@@ -6,6 +6,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/LeastHeight.h"
 #include "engine/widgets/RectTransform.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace vr {
 VR_REGISTER_COMPONENT(AspectScaleFitter)
 VR_REGISTER_COMPONENT(FitCamera)
 VR_REGISTER_COMPONENT(FitPad)
+VR_REGISTER_COMPONENT(LeastHeightFitter)
 
 namespace {
 constexpr float kMinAspect = 0.001f, kMaxAspect = 1000.0f;
@@ -194,5 +196,15 @@ void FitCamera::SetResolution() {
 }
 
 void FitPad::Awake() { GetNode().SetLocalScale(ScreenU::GetPadMapScale()); }
+
+void LeastHeightFitter::Awake() {
+    const auto height = static_cast<float>(ScreenU::DesignSize_Height());
+    if (height <= 0.0f || height >= leastHeight) return;
+    const LeastHeightFit fit = FitLeastHeight({1080.0f, height}, leastHeight);
+    RectTransform& area = RectTransform::Of(GetNode());
+    area.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    area.SetSizeDelta(fit.size);
+    GetNode().SetLocalScale(glm::vec3(fit.shrink, fit.shrink, 1.0f));
+}
 
 }  // namespace vr

@@ -1,5 +1,6 @@
 // Fitting the UI and the cameras to the screen at hand: a rectangle scaled against the design size (1080 x 1920) or
-// the best size (1080 x 2400), the camera's height, and the board's scale on short screens.
+// the best size (1080 x 2400), a window laid out for a phone's height on a shorter screen, the camera's height, and
+// the board's scale on short screens.
 #pragma once
 #include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
@@ -46,6 +47,19 @@ private:
     // The size fitted against, and its aspect.
     glm::vec2 ReferenceSize() const;
     bool fitting_ = false;
+};
+
+// A window's content that needs at least `leastHeight` design pixels of height: on a shorter screen (a 4:3 tablet's)
+// it is laid out that tall, as wide as keeps the screen's shape, centred, and drawn smaller to fit, so that nothing
+// of it (a close button at its top, a button at its foot) stands off the screen. A phone keeps it as drawn.
+class LeastHeightFitter : public Component {
+    VR_COMPONENT(LeastHeightFitter, Component)
+public:
+    float leastHeight = 1920.0f;
+    VR_FIELDS(leastHeight)
+
+protected:
+    void Awake() override;
 };
 
 // Gives the camera on its node the height of the screen in world units; in developer builds it letterboxes the
