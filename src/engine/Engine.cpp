@@ -88,6 +88,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     if (options.assetRoots.size() > 1)
         pictures.generated.assign(options.assetRoots.begin(), options.assetRoots.end() - 1);
     pictures.cache = options.cacheFolder;
+    // The renderer always has a device here, which keeps every page that is drawn: ours need never be whole.
+    pictures.atlas.bornLetGo = true;
     e->pictures_ = std::make_unique<PictureLibrary>(pictures);
     PictureLibrary::Install(e->pictures_.get());
     RegisterPictureLoaders(*e->assets_, *e->pictures_);

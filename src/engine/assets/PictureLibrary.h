@@ -86,8 +86,9 @@ public:
     float Scale() const { return options_.scale; }
 
     const std::vector<AtlasPage>& Pages() const { return atlas_.Pages(); }
-    // The renderer's word that a page's texture on the device holds its pixels: those of a page that the next
-    // pictures will not go to are let go but for their alpha (AtlasPage::AlphaAt), as the device keeps a copy.
+    // The renderer's word that a page's texture on the device holds its pixels: they are let go but for their alpha
+    // (AtlasPage::AlphaAt), as the device keeps a copy, and the pictures written to the page later go to the texture
+    // as pieces.
     void NoteSent(int page) { atlas_.LetGo(page); }
     // Puts a page's pixels back when they were let go, reading each of its pictures again from the disk cache into
     // its place: for a texture made again, or anything else that reads the page. True when it did.

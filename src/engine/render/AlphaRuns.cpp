@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace vr {
 
@@ -9,33 +10,99 @@ namespace {
 
 uint16_t RunStart(const uint8_t* run) { return static_cast<uint16_t>(run[0] | (run[1] << 8)); }
 
+// A run's first x takes two bytes: a wider picture keeps its rows' bytes.
+bool RunsFit(int width) { return width <= std::numeric_limits<uint16_t>::max() + 1; }
+
 }  // namespace
 
-AlphaRuns::AlphaRuns(const Bitmap& bitmap) {
+AlphaRuns::Row AlphaRuns::Append(const uint8_t* alpha, int width, std::vector<uint8_t>& data) {
+    size_t runs = 0;
+    for (int x = 0; x < width; ++x) runs += x == 0 || alpha[x] != alpha[x - 1];
+    Row row;
+    row.offset = static_cast<uint32_t>(data.size());
+    row.runs = RunsFit(width) && runs * kRunBytes < static_cast<size_t>(width);
+    if (!row.runs) {
+        row.count = static_cast<uint32_t>(width);
+        data.insert(data.end(), alpha, alpha + width);
+        return row;
+    }
+    row.count = static_cast<uint32_t>(runs);
+    for (int x = 0; x < width; ++x) {
+        if (x > 0 && alpha[x] == alpha[x - 1]) continue;
+        data.push_back(static_cast<uint8_t>(x & 0xff));
+        data.push_back(static_cast<uint8_t>(x >> 8));
+        data.push_back(alpha[x]);
+    }
+    return row;
+}
+
+AlphaRuns::AlphaRuns(const Bitmap& bitmap) : width_(std::max(bitmap.width, 0)) {
     rows_.resize(static_cast<size_t>(std::max(bitmap.height, 0)));
-    // A run's first x takes two bytes: a wider page keeps its rows' bytes.
-    const bool runsFit = bitmap.width <= std::numeric_limits<uint16_t>::max() + 1;
+    std::vector<uint8_t> alpha(static_cast<size_t>(width_));
     for (int y = 0; y < bitmap.height; ++y) {
         const Rgba8* row = &bitmap.At(0, y);
-        size_t runs = 0;
-        for (int x = 0; x < bitmap.width; ++x) runs += x == 0 || row[x].a != row[x - 1].a;
-        Row& kept = rows_[static_cast<size_t>(y)];
-        kept.offset = static_cast<uint32_t>(data_.size());
-        kept.runs = runsFit && runs * kRunBytes < static_cast<size_t>(bitmap.width);
-        if (!kept.runs) {
-            kept.count = static_cast<uint32_t>(bitmap.width);
-            for (int x = 0; x < bitmap.width; ++x) data_.push_back(row[x].a);
-            continue;
-        }
-        kept.count = static_cast<uint32_t>(runs);
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (x > 0 && row[x].a == row[x - 1].a) continue;
-            data_.push_back(static_cast<uint8_t>(x & 0xff));
-            data_.push_back(static_cast<uint8_t>(x >> 8));
-            data_.push_back(row[x].a);
-        }
+        for (int x = 0; x < width_; ++x) alpha[static_cast<size_t>(x)] = row[x].a;
+        rows_[static_cast<size_t>(y)] = Append(alpha.data(), width_, data_);
     }
     data_.shrink_to_fit();
+}
+
+AlphaRuns::AlphaRuns(int width, int height) : width_(std::max(width, 0)) {
+    const std::vector<uint8_t> clear(static_cast<size_t>(width_));
+    rows_.resize(static_cast<size_t>(std::max(height, 0)));
+    if (rows_.empty()) return;
+    rows_[0] = Append(clear.data(), width_, data_);
+    // Every row is the same: they share its bytes.
+    std::fill(rows_.begin() + 1, rows_.end(), rows_[0]);
+}
+
+void AlphaRuns::ReadRow(const Row& row, uint8_t* alpha) const {
+    const uint8_t* data = data_.data() + row.offset;
+    if (!row.runs) {
+        std::copy_n(data, width_, alpha);
+        return;
+    }
+    for (size_t i = 0; i < row.count; ++i) {
+        const int start = RunStart(data + i * kRunBytes);
+        const int end = i + 1 < row.count ? RunStart(data + (i + 1) * kRunBytes) : width_;
+        std::fill(alpha + start, alpha + end, data[i * kRunBytes + 2]);
+    }
+}
+
+void AlphaRuns::Write(const std::vector<Written>& pictures) {
+    if (pictures.empty()) return;
+    std::vector<uint8_t> data;
+    data.reserve(data_.size());
+    std::vector<uint8_t> alpha(static_cast<size_t>(width_));
+    std::unordered_map<uint32_t, uint32_t> moved;  // old offsets of rows kept as they were, and their new ones
+    for (size_t y = 0; y < rows_.size(); ++y) {
+        const auto row = static_cast<int>(y);
+        bool crossed = false;
+        for (const Written& w : pictures) {
+            if (row < w.y || row >= w.y + w.pixels->height) continue;
+            if (!crossed) ReadRow(rows_[y], alpha.data());
+            crossed = true;
+            const Rgba8* source = &w.pixels->At(0, row - w.y);
+            const int from = std::max(w.x, 0), to = std::min(w.x + w.pixels->width, width_);
+            for (int x = from; x < to; ++x) alpha[static_cast<size_t>(x)] = source[x - w.x].a;
+        }
+        if (crossed) {
+            rows_[y] = Append(alpha.data(), width_, data);
+            continue;
+        }
+        // A row that no picture crosses keeps its bytes, moved over; rows that shared them (a clear page's) share
+        // them again.
+        Row& kept = rows_[y];
+        const auto [at, added] = moved.try_emplace(kept.offset, static_cast<uint32_t>(data.size()));
+        if (added) {
+            const auto from = data_.begin() + static_cast<std::ptrdiff_t>(kept.offset);
+            const size_t bytes = kept.runs ? kept.count * kRunBytes : kept.count;
+            data.insert(data.end(), from, from + static_cast<std::ptrdiff_t>(bytes));
+        }
+        kept.offset = at->second;
+    }
+    data.shrink_to_fit();
+    data_ = std::move(data);
 }
 
 uint8_t AlphaRuns::At(int x, int y) const {

@@ -15,8 +15,17 @@ class AlphaRuns {
 public:
     AlphaRuns() = default;
     explicit AlphaRuns(const Bitmap& bitmap);
+    // A clear picture of this size.
+    AlphaRuns(int width, int height);
 
     uint8_t At(int x, int y) const;
+    // Takes the alpha of pictures written since, each at its top-left place: the rows they cross are read out, written
+    // and kept again, the others stay as they are.
+    struct Written {
+        int x = 0, y = 0;
+        const Bitmap* pixels = nullptr;
+    };
+    void Write(const std::vector<Written>& pictures);
     // What it holds, in bytes, its rows' table included.
     size_t Bytes() const;
 
@@ -28,6 +37,12 @@ private:
     };
     static constexpr size_t kRunBytes = 3;
 
+    // Keeps a row of `width` alphas at the end of `data`, as runs where they take fewer bytes.
+    static Row Append(const uint8_t* alpha, int width, std::vector<uint8_t>& data);
+    // The row's alphas, `width_` of them.
+    void ReadRow(const Row& row, uint8_t* alpha) const;
+
+    int width_ = 0;
     std::vector<Row> rows_;
     std::vector<uint8_t> data_;
 };

@@ -31,6 +31,38 @@ Atlas::Atlas() : Atlas(Options{}) {}
 Atlas::Atlas(Options options) : options_(options) {}
 Atlas::~Atlas() = default;
 
+namespace {
+
+// The picture with `extrude` of its edge pixels repeated around it, written with its top-left at x, y of `target`:
+// a row at a time, the picture's row copied whole, its first and last pixels repeated for the border. A launch places
+// the dressing room's two big pictures, seven million pixels, this way.
+void Extrude(const Bitmap& picture, int extrude, Bitmap& target, int x, int y) {
+    const int e = extrude;
+    const auto width = static_cast<size_t>(picture.width);
+    for (int row = -e; row < picture.height + e; ++row) {
+        const Rgba8* from = &picture.At(0, std::clamp(row, 0, picture.height - 1));
+        Rgba8* to = &target.At(x - e, y + row);
+        std::fill_n(to, e, from[0]);
+        std::copy_n(from, width, to + e);
+        std::fill_n(to + e + width, e, from[width - 1]);
+    }
+}
+
+void Copy(const Bitmap& piece, Bitmap& target, int x, int y) {
+    for (int row = 0; row < piece.height; ++row) std::copy_n(&piece.At(0, row), piece.width, &target.At(x, y + row));
+}
+
+}  // namespace
+
+uint8_t AtlasPage::AlphaAt(int x, int y) const {
+    if (!LetGo()) return bitmap.At(x, y).a;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        if (x >= it->x && y >= it->y && x < it->x + it->pixels.width && y < it->y + it->pixels.height)
+            return it->pixels.At(x - it->x, y - it->y).a;
+    }
+    return alpha.At(x, y);
+}
+
 AtlasPlacement Atlas::Add(const Bitmap& picture) {
     if (picture.Empty()) return {};
     const int margin = options_.extrude;
@@ -39,7 +71,6 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
     const int cellH = picture.height + 2 * margin + options_.padding;
     int x = 0, y = 0;
     if (open_ >= 0 && packers_[static_cast<size_t>(open_)]->Pack(cellW, cellH, x, y)) {
-        Keep(open_);
         Blit(pages_[static_cast<size_t>(open_)], picture, x + margin, y + margin);
         return {open_, x + margin, y + margin};
     }
@@ -50,24 +81,36 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
         return {static_cast<int>(i), x + margin, y + margin};
     }
     const int size = options_.pageSize;
-    auto& page = pages_.emplace_back();
-    page.changes = PageChanges(lastRevision_);
-    const int index = static_cast<int>(pages_.size()) - 1;
+    const int index = static_cast<int>(pages_.size());
     const bool ownPage =
         cellW > size || cellH > size || (options_.ownPageFrom > 0 && int64_t{cellW} * cellH >= options_.ownPageFrom);
     if (ownPage) {
-        page.bitmap = Bitmap(cellW, cellH);
-        page.size = {cellW, cellH};
+        // One picture fills it: held whole until sent, as a piece would hold the same.
+        AtlasPage& page = NewPage({cellW, cellH}, false);
         packers_.push_back(nullptr);
-    } else {
-        page.bitmap = Bitmap(size, size);
-        page.size = {size, size};
-        packers_.push_back(std::make_unique<Packer>(size));
-        packers_.back()->Pack(cellW, cellH, x, y);
-        open_ = index;
+        Blit(page, picture, margin, margin);
+        return {index, margin, margin};
     }
+    AtlasPage& page = NewPage({size, size}, options_.bornLetGo);
+    packers_.push_back(std::make_unique<Packer>(size));
+    packers_.back()->Pack(cellW, cellH, x, y);
+    open_ = index;
     Blit(page, picture, x + margin, y + margin);
     return {index, x + margin, y + margin};
+}
+
+AtlasPage& Atlas::NewPage(glm::ivec2 size, bool letGo) {
+    AtlasPage& page = pages_.emplace_back();
+    page.changes = PageChanges(lastRevision_);
+    page.size = size;
+    if (letGo) {
+        page.alpha = AlphaRuns(size.x, size.y);
+        page.letGoAt = lastRevision_;
+        page.blankAtLetGo = true;
+    } else {
+        page.bitmap = Bitmap(size.x, size.y);
+    }
+    return page;
 }
 
 void Atlas::Clear() {
@@ -77,18 +120,33 @@ void Atlas::Clear() {
 }
 
 void Atlas::LetGo(int page) {
-    if (page < 0 || static_cast<size_t>(page) >= pages_.size() || page == open_) return;
+    if (page < 0 || static_cast<size_t>(page) >= pages_.size()) return;
     AtlasPage& p = pages_[static_cast<size_t>(page)];
-    if (p.LetGo()) return;
-    p.alpha = AlphaRuns(p.bitmap);
-    p.bitmap = Bitmap{};
+    p.letGoAt = p.revision;
+    if (!p.LetGo()) {
+        p.alpha = AlphaRuns(p.bitmap);
+        p.bitmap = Bitmap{};
+        p.blankAtLetGo = false;
+        return;
+    }
+    if (p.pieces.empty()) return;
+    std::vector<AlphaRuns::Written> written;
+    written.reserve(p.pieces.size());
+    for (const auto& piece : p.pieces) written.push_back({piece.x, piece.y, &piece.pixels});
+    p.alpha.Write(written);
+    p.pieces.clear();
+    p.pieces.shrink_to_fit();
+    p.blankAtLetGo = false;
 }
 
 void Atlas::Restore(int page) {
     AtlasPage& p = pages_[static_cast<size_t>(page)];
     if (!p.LetGo()) return;
     p.bitmap = Bitmap(p.size.x, p.size.y);
+    for (const auto& piece : p.pieces) Copy(piece.pixels, p.bitmap, piece.x, piece.y);
+    p.pieces.clear();
     p.alpha = AlphaRuns{};
+    p.blankAtLetGo = false;
 }
 
 void Atlas::Put(int page, const Bitmap& picture, int x, int y) {
@@ -99,25 +157,24 @@ void Atlas::Put(int page, const Bitmap& picture, int x, int y) {
 bool Atlas::Keep(int page) {
     if (page < 0 || static_cast<size_t>(page) >= pages_.size() || !pages_[static_cast<size_t>(page)].LetGo())
         return false;
-    if (restorer_) restorer_(page);
-    Restore(page);  // without a restorer the page comes back blank rather than let a write fail
+    // Without a restorer the page comes back with its pieces alone rather than let a write fail.
+    if (restorer_ && !pages_[static_cast<size_t>(page)].blankAtLetGo) restorer_(page);
+    Restore(page);
     return true;
 }
 
 void Atlas::Blit(AtlasPage& page, const Bitmap& picture, int x, int y) {
     const int e = options_.extrude;
-    // A row at a time: the picture's row copied whole, between its first and last pixels repeated for the border. A
-    // launch places the dressing room's two big pictures, seven million pixels, this way.
-    const auto width = static_cast<size_t>(picture.width);
-    for (int row = -e; row < picture.height + e; ++row) {
-        const Rgba8* from = &picture.At(0, std::clamp(row, 0, picture.height - 1));
-        Rgba8* to = &page.bitmap.At(x - e, y + row);
-        std::fill_n(to, e, from[0]);
-        std::copy_n(from, width, to + e);
-        std::fill_n(to + e + width, e, from[width - 1]);
-    }
     page.revision = ++lastRevision_;
-    page.changes.Note(page.revision, {x - e, y - e, picture.width + 2 * e, picture.height + 2 * e});
+    const PixelBox box{x - e, y - e, picture.width + 2 * e, picture.height + 2 * e};
+    page.changes.Note(page.revision, box);
+    if (!page.LetGo()) {
+        Extrude(picture, e, page.bitmap, x, y);
+        return;
+    }
+    PagePiece<Bitmap> piece{box.x, box.y, Bitmap(box.width, box.height), page.revision};
+    Extrude(picture, e, piece.pixels, e, e);
+    page.pieces.push_back(std::move(piece));
 }
 
 }  // namespace vr

@@ -17,14 +17,21 @@ namespace vr {
 
 struct AtlasPage {
     Bitmap bitmap;          // empty while the page's pixels are let go (Atlas::LetGo)
-    AlphaRuns alpha;        // the pixels' alpha while they are let go, for hit tests
+    AlphaRuns alpha;        // the alpha of the pixels let go, for hit tests
     glm::ivec2 size{0, 0};  // in pixels, whether they are held or let go
     uint64_t revision = 0;  // changes on every write, never repeating, even across Clear: the renderer uploads a page
                             // whose revision it has not seen
     PageChanges changes;    // where each revision wrote, so that an upload sends only what changed
+    // While the pixels are let go: the revision the page stood at when they went, which its texture held, and the
+    // pictures written into it since, each with its border, until the texture has them too.
+    uint64_t letGoAt = 0;
+    std::vector<PagePiece<Bitmap>> pieces;
+    // The page was born let go (Atlas::Options::bornLetGo): its pieces are all it ever held, so a texture made blank
+    // and given them holds the page, and so does a bitmap.
+    bool blankAtLetGo = false;
 
     bool LetGo() const { return bitmap.Empty() && size.x > 0; }
-    uint8_t AlphaAt(int x, int y) const { return LetGo() ? alpha.At(x, y) : bitmap.At(x, y).a; }
+    uint8_t AlphaAt(int x, int y) const;
 };
 
 struct AtlasPlacement {
@@ -43,6 +50,10 @@ public:
         // A picture of at least this many pixels that finds no room on a page gets a page of its own, sized to it,
         // rather than open a whole page for itself; 0 opens a whole page for any picture that fits one.
         int64_t ownPageFrom = 0;
+        // A new page that takes many pictures starts with its pixels let go: the pictures written to it are kept as
+        // pieces until its texture has them, so that no whole page is held on both sides of the upload. For pages
+        // that a device will hold; until one is sent, its pieces are its pixels.
+        bool bornLetGo = false;
     };
 
     Atlas();
@@ -60,16 +71,19 @@ public:
     // Forgets every picture and page (a change of scale repacks everything).
     void Clear();
 
-    // Frees a page's pixels but for their alpha, when its texture holds them and nothing may need them soon: the
-    // newest page, which the next pictures go to, keeps them. A page whose pixels are let go takes pictures still;
-    // the restorer puts its pixels back first.
+    // Frees a page's pixels but for their alpha, when its texture holds them: the pictures written to it after that
+    // are kept as pieces until the texture holds them too (a second call lets go of those). A page whose pixels
+    // are let go takes pictures still: the newest page, which the next pictures go to, keeps them as pieces; any
+    // other has its pixels put back first, through the restorer, so that filling a gap on an old page costs what it
+    // did when the page was whole.
     void LetGo(int page);
-    // Called with a page whose pixels were let go, before a new picture is written into it or whenever its owner
-    // needs the pixels again. It calls Restore, then writes each picture the page held back where it was (Put).
+    // Called with a page whose pixels were let go, whenever its owner needs the pixels whole again. It calls Restore,
+    // then writes each picture the page held back where it was (Put). A page born let go needs none: its pieces are
+    // all it holds.
     void SetRestorer(std::function<void(int page)> restorer) { restorer_ = std::move(restorer); }
     void Restore(int page);
     void Put(int page, const Bitmap& picture, int x, int y);
-    // Puts a page's pixels back through the restorer when they were let go; true when it did.
+    // Puts a page's pixels back when they were let go; true when it did.
     bool Keep(int page);
     bool IsNewest(int page) const { return page == open_; }
 
@@ -79,7 +93,9 @@ public:
 private:
     struct Packer;
 
+    // Writes the picture with its border at x, y: into the page's pixels, or as a piece while they are let go.
     void Blit(AtlasPage& page, const Bitmap& picture, int x, int y);
+    AtlasPage& NewPage(glm::ivec2 size, bool letGo);
 
     Options options_;
     std::vector<AtlasPage> pages_;

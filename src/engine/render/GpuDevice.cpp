@@ -441,6 +441,12 @@ GLuint NewTexture(const TextureOptions& options) {
     return name;
 }
 
+// A bound texture of one channel samples as white at that alpha: premultiplied, the coverage in every channel.
+void SampleAsCoverage() {
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
 // Mipmaps made again after a change, for a bound texture that has them.
 void RefreshMipmaps() {
     GLint min = 0;
@@ -555,6 +561,21 @@ uint32_t GpuDevice::CreateTexture(const Bitmap& bitmap, const TextureOptions& op
     return name;
 }
 
+uint32_t GpuDevice::CreateClearTexture(glm::ivec2 size, bool coverage, const TextureOptions& options) {
+    const GLuint name = NewTexture(options);
+    const int bytes = coverage ? 1 : 4;
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
+    if (coverage) SampleAsCoverage();
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    const std::vector<uint8_t> band(static_cast<size_t>(size.x) * static_cast<size_t>(std::min(kBandRows, size.y)) *
+                                    static_cast<size_t>(bytes));
+    for (int top = 0; top < size.y; top += kBandRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(kBandRows, size.y - top), format, GL_UNSIGNED_BYTE,
+                        band.data());
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return name;
+}
+
 void GpuDevice::UpdateTexturePart(uint32_t texture, const Bitmap& whole, PixelBox box) {
     glBindTexture(GL_TEXTURE_2D, texture);
     SendPremultiplied(whole, box, {box.x, box.y});
@@ -569,9 +590,7 @@ void GpuDevice::UpdateTexture(uint32_t texture, glm::ivec2 at, const Bitmap& bit
 
 uint32_t GpuDevice::CreateCoverageTexture(const CoverageBitmap& coverage, const TextureOptions& options) {
     const GLuint name = NewTexture(options);
-    // White at the coverage's alpha, premultiplied, is the coverage in every channel.
-    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    SampleAsCoverage();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, coverage.width, coverage.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  coverage.pixels.data());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -589,6 +608,13 @@ void GpuDevice::UpdateCoveragePart(uint32_t texture, const CoverageBitmap& whole
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    RefreshMipmaps();
+}
+
+void GpuDevice::UpdateCoverage(uint32_t texture, glm::ivec2 at, const CoverageBitmap& coverage) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, coverage.width, coverage.height, GL_RED, GL_UNSIGNED_BYTE,
+                    coverage.pixels.data());
     RefreshMipmaps();
 }
 

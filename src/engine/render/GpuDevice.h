@@ -68,12 +68,16 @@ public:
     GpuDevice& operator=(const GpuDevice&) = delete;
 
     uint32_t CreateTexture(const Bitmap& bitmap, const TextureOptions& options);
+    // A texture of clear pixels, of colour or of coverage, sent a band at a time (the device leaves a new texture's
+    // pixels undefined).
+    uint32_t CreateClearTexture(glm::ivec2 size, bool coverage, const TextureOptions& options);
     void UpdateTexture(uint32_t texture, glm::ivec2 at, const Bitmap& bitmap);
     // Sends one box of `whole` to the same box of the texture.
     void UpdateTexturePart(uint32_t texture, const Bitmap& whole, PixelBox box);
     // A texture of one channel that samples as white at that alpha (premultiplied: the channel in all four).
     uint32_t CreateCoverageTexture(const CoverageBitmap& coverage, const TextureOptions& options);
     void UpdateCoveragePart(uint32_t texture, const CoverageBitmap& whole, PixelBox box);
+    void UpdateCoverage(uint32_t texture, glm::ivec2 at, const CoverageBitmap& coverage);
     void DeleteTexture(uint32_t texture);
 
     void BeginFrame(glm::ivec2 size, Color clear);

@@ -16,6 +16,14 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+// Pixels written into a page that keeps no copy of its own, held until the page's texture has them too.
+template <typename Pixels>
+struct PagePiece {
+    int x = 0, y = 0;  // top-left in the page
+    Pixels pixels;
+    uint64_t revision = 0;  // the page's revision that wrote them
+};
+
 class PageChanges {
 public:
     // `born` is the last revision before the page's own: a copy that holds it or an earlier one holds another

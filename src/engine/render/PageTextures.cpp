@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+
 #include "engine/render/CoverageBitmap.h"
 
 namespace vr {
@@ -43,6 +45,42 @@ TextureId PageTextures::Get(int page, const Bitmap& bitmap, uint64_t revision, c
 
 TextureId PageTextures::Get(int page, const CoverageBitmap& coverage, uint64_t revision, const PageChanges* changes) {
     return GetOf(page, coverage, revision, changes);
+}
+
+template <typename Pixels>
+TextureId PageTextures::PatchOf(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
+                                const std::vector<PagePiece<Pixels>>& pieces) {
+    if (page < 0) return {};
+    if (static_cast<size_t>(page) >= pages_.size()) pages_.resize(static_cast<size_t>(page) + 1);
+    Page& p = pages_[static_cast<size_t>(page)];
+    const bool alive = textures_.Alive(p.texture);
+    if (alive && (p.revision == revision || textures_.ContentDeferred())) return p.texture;
+    // A texture of another page that stood in this one's place holds a revision no later than this page's birth.
+    const bool holdsLetGo =
+        alive && textures_.Size(p.texture) == size && (p.revision > letGoAt || (!blank && p.revision == letGoAt));
+    if (!holdsLetGo) {
+        if (!blank) return {};
+        if (alive) textures_.Free(p.texture);
+        constexpr int kBytesPerPixel = std::is_same_v<Pixels, CoverageBitmap> ? 1 : 4;
+        p.texture = textures_.CreateBlank(size, kBytesPerPixel,
+                                          {.kind = kind_, .name = fmt::format("{} page {}", name_, page)});
+        p.revision = letGoAt;
+    }
+    ++uploads_;
+    for (const auto& piece : pieces)
+        if (piece.revision > p.revision) textures_.UpdateRegion(p.texture, {piece.x, piece.y}, piece.pixels);
+    p.revision = revision;
+    return p.texture;
+}
+
+TextureId PageTextures::Patch(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
+                              const std::vector<PagePiece<Bitmap>>& pieces) {
+    return PatchOf(page, size, revision, letGoAt, blank, pieces);
+}
+
+TextureId PageTextures::Patch(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
+                              const std::vector<PagePiece<CoverageBitmap>>& pieces) {
+    return PatchOf(page, size, revision, letGoAt, blank, pieces);
 }
 
 void PageTextures::Clear() {

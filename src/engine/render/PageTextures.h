@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/CoverageBitmap.h"
 #include "engine/render/PageChanges.h"
 #include "engine/render/Textures.h"
 
@@ -23,6 +24,14 @@ public:
     // The texture of a page, uploading it first if it is new or has changed: with `changes`, only the part written
     // since the revision the texture holds.
     TextureId Get(int page, const Bitmap& bitmap, uint64_t revision, const PageChanges* changes = nullptr);
+    // The texture of a page whose owner let go of its pixels at revision `letGoAt` and holds only what was written
+    // since, as pieces: each piece the texture lacks is sent to its place. With `blank` the page held nothing when
+    // it let go, so a texture is made blank for it if it has none. Null when the texture does not hold the page as
+    // it stood at `letGoAt`: the owner puts the pixels back and asks Get.
+    TextureId Patch(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
+                    const std::vector<PagePiece<Bitmap>>& pieces);
+    TextureId Patch(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
+                    const std::vector<PagePiece<CoverageBitmap>>& pieces);
     // The same for a page of glyph coverage, kept in one channel.
     TextureId Get(int page, const CoverageBitmap& coverage, uint64_t revision, const PageChanges* changes = nullptr);
     // Frees every page (a change of scale repacks them all).
@@ -34,6 +43,9 @@ private:
         TextureId texture;
         uint64_t revision = 0;
     };
+    template <typename Pixels>
+    TextureId PatchOf(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
+                      const std::vector<PagePiece<Pixels>>& pieces);
     template <typename Pixels>
     TextureId GetOf(int page, const Pixels& pixels, uint64_t revision, const PageChanges* changes);
 

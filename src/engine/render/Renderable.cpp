@@ -33,7 +33,9 @@ TextureId DrawContext::TextureOf(const Picture& picture) const {
     const auto& pages = pictures_->Pages();
     if (picture.page < 0 || static_cast<size_t>(picture.page) >= pages.size()) return {};
     const AtlasPage& page = pages[static_cast<size_t>(picture.page)];
-    TextureId texture = pictureTextures_->Get(picture.page, page.bitmap, page.revision, &page.changes);
+    TextureId texture = page.LetGo() ? pictureTextures_->Patch(picture.page, page.size, page.revision, page.letGoAt,
+                                                               page.blankAtLetGo, page.pieces)
+                                     : pictureTextures_->Get(picture.page, page.bitmap, page.revision, &page.changes);
     if (texture.IsNull() && pictures_->KeepPixels(picture.page))
         texture = pictureTextures_->Get(picture.page, page.bitmap, page.revision, &page.changes);
     // Once the device holds a page's pixels, the page need not keep its own copy. A frame whose changes wait, or a

@@ -53,6 +53,17 @@ TextureId Textures::Create(const Bitmap& bitmap, const TextureOptions& options) 
     return id;
 }
 
+TextureId Textures::CreateBlank(glm::ivec2 size, int bytesPerPixel, const TextureOptions& options) {
+    if (size.x <= 0 || size.y <= 0) {
+        Log::Error("texture '{}': a blank texture of {}x{}", options.name, size.x, size.y);
+        return {};
+    }
+    TextureId id;
+    Slot& slot = NewSlot(size, bytesPerPixel, options, id);
+    slot.gpuName = device_ ? device_->CreateClearTexture(size, bytesPerPixel == 1, options) : 0;
+    return id;
+}
+
 TextureId Textures::Create(const CoverageBitmap& coverage, const TextureOptions& options) {
     if (!WellFormed(coverage, options)) return {};
     TextureId id;
@@ -123,17 +134,31 @@ bool Textures::Replace(TextureId id, const Bitmap& bitmap) {
     return true;
 }
 
-bool Textures::UpdateRegion(TextureId id, glm::ivec2 at, const Bitmap& bitmap) {
+template <typename Pixels>
+Textures::Slot* Textures::SlotForRegion(TextureId id, glm::ivec2 at, const Pixels& pixels) {
     Slot* slot = Find(id);
-    if (!slot || bitmap.Empty()) return false;
+    if (!slot || pixels.Empty()) return nullptr;
     const glm::ivec2 size = slot->info.size;
-    if (at.x < 0 || at.y < 0 || at.x + bitmap.width > size.x || at.y + bitmap.height > size.y) {
-        Log::Error("texture '{}': a {}x{} region at {},{} does not fit its {}x{}", slot->info.name, bitmap.width,
-                   bitmap.height, at.x, at.y, size.x, size.y);
-        return false;
+    if (at.x < 0 || at.y < 0 || at.x + pixels.width > size.x || at.y + pixels.height > size.y) {
+        Log::Error("texture '{}': a {}x{} region at {},{} does not fit its {}x{}", slot->info.name, pixels.width,
+                   pixels.height, at.x, at.y, size.x, size.y);
+        return nullptr;
     }
     ++revision_;
+    return slot;
+}
+
+bool Textures::UpdateRegion(TextureId id, glm::ivec2 at, const Bitmap& bitmap) {
+    Slot* slot = SlotForRegion(id, at, bitmap);
+    if (!slot) return false;
     if (device_) device_->UpdateTexture(slot->gpuName, at, bitmap);
+    return true;
+}
+
+bool Textures::UpdateRegion(TextureId id, glm::ivec2 at, const CoverageBitmap& coverage) {
+    Slot* slot = SlotForRegion(id, at, coverage);
+    if (!slot) return false;
+    if (device_) device_->UpdateCoverage(slot->gpuName, at, coverage);
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
 
     // Uploads the picture (straight alpha; it is premultiplied on the way).
     TextureId Create(const Bitmap& bitmap, const TextureOptions& options = {});
+    // A texture of clear pixels, for pictures to be written into: of colour with 4 bytes a pixel, of coverage with 1.
+    TextureId CreateBlank(glm::ivec2 size, int bytesPerPixel, const TextureOptions& options = {});
     // Replaces the whole picture, which may change size.
     bool Replace(TextureId id, const Bitmap& bitmap);
     // Writes a picture into part of the texture: new glyphs or pictures on an atlas page.
@@ -64,6 +66,7 @@ public:
     // memory; and a box of it written again.
     TextureId Create(const CoverageBitmap& coverage, const TextureOptions& options = {});
     bool UpdatePart(TextureId id, const CoverageBitmap& whole, PixelBox box);
+    bool UpdateRegion(TextureId id, glm::ivec2 at, const CoverageBitmap& coverage);
     void Free(TextureId id);
 
     bool Alive(TextureId id) const { return Find(id) != nullptr; }
@@ -102,6 +105,9 @@ private:
     Slot& NewSlot(glm::ivec2 size, int bytesPerPixel, const TextureOptions& options, TextureId& id);
     // The slot of `id` if it is live and `box` lies within `size`, the size it must have; null, logged, otherwise.
     Slot* SlotForPart(TextureId id, glm::ivec2 size, PixelBox box);
+    // The slot of `id` if it is live and the pixels fit it at `at`; null, logged when they do not fit, otherwise.
+    template <typename Pixels>
+    Slot* SlotForRegion(TextureId id, glm::ivec2 at, const Pixels& pixels);
 
     const Slot* Find(TextureId id) const;
     Slot* Find(TextureId id);

@@ -129,24 +129,62 @@ std::optional<std::vector<GlyphSlot>> GlyphAtlas::GatherOn(const std::vector<Gly
 
 const CoverageBitmap& GlyphAtlas::Page(int32_t page) const {
     AtlasPage& atlasPage = pages_[static_cast<size_t>(page)];
+    if (atlasPage.bitmap.Empty()) Repaint(page, atlasPage);
     Paint(atlasPage);
     return atlasPage.bitmap;
 }
 
+const std::vector<PagePiece<CoverageBitmap>>& GlyphAtlas::Pieces(int32_t page) const {
+    AtlasPage& atlasPage = pages_[static_cast<size_t>(page)];
+    if (!atlasPage.bitmap.Empty()) Paint(atlasPage);
+    for (const Unpainted& glyph : atlasPage.unpainted) {
+        std::optional<CoverageBitmap> picture = PaintGlyph(glyph.key, glyph.slot);
+        if (!picture) continue;
+        // Revisions of pieces only order them against what the copy holds: every glyph placed since it was let go
+        // is newer than that.
+        atlasPage.pieces.push_back({glyph.slot.x, glyph.slot.y, std::move(*picture), atlasPage.revision});
+    }
+    atlasPage.unpainted.clear();
+    return atlasPage.pieces;
+}
+
+void GlyphAtlas::NoteSent(int32_t page) const {
+    AtlasPage& atlasPage = pages_[static_cast<size_t>(page)];
+    atlasPage.letGoAt = atlasPage.revision;
+    atlasPage.bitmap = CoverageBitmap{};
+    atlasPage.pieces.clear();
+    atlasPage.pieces.shrink_to_fit();
+}
+
+std::optional<CoverageBitmap> GlyphAtlas::PaintGlyph(const GlyphKey& key, const GlyphSlot& slot) const {
+    CoverageBitmap picture = painter_ ? painter_(key) : CoverageBitmap();
+    if (picture.width == slot.width && picture.height == slot.height) return picture;
+    Log::Error("glyph {} of font {} was painted {}x{} in a place of {}x{}", key.glyph, key.font, picture.width,
+               picture.height, slot.width, slot.height);
+    return std::nullopt;
+}
+
 void GlyphAtlas::Paint(AtlasPage& page) const {
     for (const Unpainted& glyph : page.unpainted) {
-        const CoverageBitmap picture = painter_ ? painter_(glyph.key) : CoverageBitmap();
+        const std::optional<CoverageBitmap> picture = PaintGlyph(glyph.key, glyph.slot);
+        if (!picture) continue;
         const GlyphSlot& slot = glyph.slot;
-        if (picture.width != slot.width || picture.height != slot.height) {
-            Log::Error("glyph {} of font {} was painted {}x{} in a place of {}x{}", glyph.key.glyph, glyph.key.font,
-                       picture.width, picture.height, slot.width, slot.height);
-            continue;
-        }
-        for (int32_t row = 0; row < picture.height; ++row)
-            std::copy_n(&picture.pixels[static_cast<size_t>(row) * static_cast<size_t>(picture.width)], picture.width,
-                        &page.bitmap.At(slot.x, slot.y + row));
+        for (int32_t row = 0; row < picture->height; ++row)
+            std::copy_n(&picture->pixels[static_cast<size_t>(row) * static_cast<size_t>(picture->width)],
+                        picture->width, &page.bitmap.At(slot.x, slot.y + row));
     }
     page.unpainted.clear();
+}
+
+void GlyphAtlas::Repaint(int32_t index, AtlasPage& page) const {
+    page.bitmap = CoverageBitmap(kPageSize, kPageSize);
+    page.pieces.clear();
+    page.unpainted.clear();
+    for (const auto& [key, slot] : slots_)
+        if (slot.page == index) page.unpainted.push_back({key, slot});
+    for (const auto& [key, copies] : copies_)
+        for (const GlyphSlot& copy : copies)
+            if (copy.page == index) page.unpainted.push_back({key, copy});
 }
 
 }  // namespace vr

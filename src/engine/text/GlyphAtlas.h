@@ -3,7 +3,9 @@
 //
 // A glyph takes its place on a page as soon as its size is known, and its pixels are painted when the page is first
 // read after that: a frame that is only counted needs where glyphs lie, never their pixels, so text that no drawn
-// frame shows is never painted. Whoever reads a page gets it whole.
+// frame shows is never painted. Whoever reads a page gets it whole. Once the device holds a page, the page lets go of
+// its pixels (LetGo), and the glyphs placed on it later are painted as pieces for the device alone; a reader that
+// needs the page whole again has its glyphs painted again.
 #pragma once
 #include "engine/render/CoverageBitmap.h"
 #include "engine/render/PageChanges.h"
@@ -64,6 +66,13 @@ public:
     int32_t PageCount() const { return static_cast<int32_t>(pages_.size()); }
     // The page with every glyph placed on it painted: the glyphs' coverage, one byte a pixel.
     const CoverageBitmap& Page(int32_t page) const;
+    // Whether the page has let go of its pixels; then the glyphs placed since, painted, are its pieces.
+    bool LetGo(int32_t page) const { return pages_[static_cast<size_t>(page)].bitmap.Empty(); }
+    const std::vector<PagePiece<CoverageBitmap>>& Pieces(int32_t page) const;
+    // The revision at which the page let go of its pixels: a copy that holds it, and the pieces, hold the page.
+    uint64_t LetGoAt(int32_t page) const { return pages_[static_cast<size_t>(page)].letGoAt; }
+    // The word that a copy of the page (its texture) holds it as it stands: its pixels, or its pieces, are let go.
+    void NoteSent(int32_t page) const;
     // Grows each time a glyph is added to the page.
     uint64_t PageRevision(int32_t page) const { return pages_[static_cast<size_t>(page)].revision; }
     // Where the page's glyphs were placed at each of its recent revisions.
@@ -83,15 +92,22 @@ private:
         CoverageBitmap bitmap;
         std::vector<Shelf> shelves;
         uint64_t revision = 0;
-        // Placed glyphs whose pixels the bitmap does not hold yet.
+        // Placed glyphs whose pixels the bitmap (or the pieces) do not hold yet.
         std::vector<Unpainted> unpainted;
         PageChanges changes;
+        // While the bitmap is let go: the revision it went at, and the glyphs painted since.
+        uint64_t letGoAt = 0;
+        std::vector<PagePiece<CoverageBitmap>> pieces;
     };
 
     static bool Place(std::vector<Shelf>& shelves, int32_t w, int32_t h, int32_t& x, int32_t& y);
     // The glyph's slot on the page, its own or a copy made before; none when it has neither there.
     std::optional<GlyphSlot> SlotOn(const GlyphKey& key, int32_t page) const;
     void Paint(AtlasPage& page) const;
+    // The glyph's coverage, or none (logged) when the painter gives another size than its slot's.
+    std::optional<CoverageBitmap> PaintGlyph(const GlyphKey& key, const GlyphSlot& slot) const;
+    // Paints every glyph that lies on the page into a new bitmap: its own slots and the copies made there.
+    void Repaint(int32_t index, AtlasPage& page) const;
 
     Painter painter_;
     // Reading a page paints it, which changes no answer the atlas gives.

@@ -35,10 +35,23 @@ TextureId TextDrawer::Page(const TextEngine& engine, int32_t page) {
     // The answer pages_ gives without an upload, given here without reading the page.
     const Textures& textures = renderer_.GetTextures();
     if (at < sent_.size() && textures.Alive(sent_[at].texture) &&
-        (sent_[at].revision == revision || textures.ContentDeferred()))
+        (sent_[at].revision == revision || textures.ContentDeferred())) {
+        // A page first sent in a frame whose changes waited still holds its pixels.
+        if (!textures.ContentDeferred() && !atlas.LetGo(page) && textures.GpuName(sent_[at].texture) != 0)
+            atlas.NoteSent(page);
         return sent_[at].texture;
-    // Here pages_ sends the page (or has no texture for it).
-    const TextureId texture = pages_.Get(page, atlas.Page(page), revision, &atlas.ChangesOf(page));
+    }
+    // Here pages_ sends the page (or has no texture for it): the glyphs placed since the page let go of its pixels
+    // when the texture holds the rest, else the page whole.
+    TextureId texture;
+    if (atlas.LetGo(page)) {
+        texture = pages_.Patch(page, {GlyphAtlas::kPageSize, GlyphAtlas::kPageSize}, revision, atlas.LetGoAt(page),
+                               false, atlas.Pieces(page));
+    }
+    if (texture.IsNull()) texture = pages_.Get(page, atlas.Page(page), revision, &atlas.ChangesOf(page));
+    // Once the device holds the page, the atlas need not keep its own copy. A frame whose changes wait, or a renderer
+    // with no device, keeps it.
+    if (!textures.ContentDeferred() && textures.GpuName(texture) != 0) atlas.NoteSent(page);
     if (at >= sent_.size()) sent_.resize(at + 1);
     sent_[at] = {texture, revision};
     return texture;

@@ -237,8 +237,9 @@ TEST_F(Pictures, PrefetchedPicturesAreDrawnOnceAndFoundAsIfDrawnInFind) {
     EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
-// A page whose texture holds its pixels lets them go but for their alpha, unless the next pictures go to it. They come
-// back from the disk cache as they were, when asked for, or before another picture is written into the page.
+// A page whose texture holds its pixels lets them go but for their alpha. They come back from the disk cache as they
+// were, when asked for, or before another picture is written into an older page; the newest page keeps the pictures
+// written to it after that as pieces, which read and hit-test as the page would, until its texture has them too.
 TEST_F(Pictures, SentPagesLetGoOfTheirPixelsAndReadThemBackAsTheyWere) {
     auto svg = [](int w, int h, std::string_view fill) {
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
@@ -255,10 +256,14 @@ TEST_F(Pictures, SentPagesLetGoOfTheirPixelsAndReadThemBackAsTheyWere) {
     ASSERT_EQ(wide->page, 0);
     ASSERT_EQ(library.Pages().size(), 2u);
     const Bitmap before = library.Pages()[0].bitmap;
+    const Bitmap newest = library.Pages()[1].bitmap;
     const int64_t bytes = library.PageBytes();
 
     library.NoteSent(1);
-    EXPECT_FALSE(library.Pages()[1].LetGo()) << "the newest page keeps its pixels for the next pictures";
+    ASSERT_TRUE(library.Pages()[1].LetGo()) << "the newest page too";
+    for (int y = 0; y < newest.height; ++y)
+        for (int x = 0; x < newest.width; ++x)
+            ASSERT_EQ(library.Pages()[1].AlphaAt(x, y), newest.At(x, y).a) << x << "," << y;
     library.NoteSent(0);
     const AtlasPage& page = library.Pages()[0];
     ASSERT_TRUE(page.LetGo());
@@ -281,6 +286,33 @@ TEST_F(Pictures, SentPagesLetGoOfTheirPixelsAndReadThemBackAsTheyWere) {
         for (int x = 0; x < wide->pixelSize.x; ++x)
             ASSERT_EQ(PixelOf(library, *wide, x, y), before.At(wide->pixelOrigin.x + x, wide->pixelOrigin.y + y));
     EXPECT_EQ(PixelOf(library, *flat, 100, 80), (Rgba8{255, 255, 255, 0x40}));
+
+    // The newest page, let go, takes a picture as a piece: nothing is read back for it, and it hit-tests at once.
+    const Picture* squares = library.Find("art/Squares");
+    ASSERT_TRUE(squares);
+    ASSERT_EQ(squares->page, 1) << "room is left under the tall one";
+    const AtlasPage& open = library.Pages()[1];
+    EXPECT_TRUE(open.LetGo());
+    EXPECT_EQ(open.pieces.size(), 1u);
+    EXPECT_EQ(library.GetStats().cacheHits, 2) << "only the first page was read back";
+    EXPECT_EQ(open.AlphaAt(squares->pixelOrigin.x + 5, squares->pixelOrigin.y + 5), 255);
+    EXPECT_EQ(open.AlphaAt(squares->pixelOrigin.x + squares->pixelSize.x + 1, squares->pixelOrigin.y + 5), 0)
+        << "the padding";
+    // Sent again, the piece goes and its alpha stays; read back, the page has both pictures as they were.
+    library.NoteSent(1);
+    EXPECT_TRUE(open.pieces.empty());
+    EXPECT_EQ(open.AlphaAt(squares->pixelOrigin.x + 5, squares->pixelOrigin.y + 5), 255);
+    EXPECT_TRUE(library.KeepPixels(1));
+    for (int y = 0; y < newest.height; ++y)
+        for (int x = 0; x < newest.width; ++x) {
+            const bool inSquares = x >= squares->pixelOrigin.x - 1 && y >= squares->pixelOrigin.y - 1 &&
+                                   x <= squares->pixelOrigin.x + squares->pixelSize.x &&
+                                   y <= squares->pixelOrigin.y + squares->pixelSize.y;
+            if (inSquares) continue;
+            ASSERT_EQ(open.bitmap.At(x, y), newest.At(x, y)) << x << "," << y;
+        }
+    EXPECT_EQ(PixelOf(library, *squares, 2, 2), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(PixelOf(library, *squares, 30, 2), (Rgba8{0, 0, 255, 255}));
 }
 
 // A broken picture logs where it is broken and gives none; the others still load.

@@ -42,5 +42,36 @@ TEST(AlphaRuns, ReadsBackEveryPixelAndKeepsLongRunsSmall) {
     EXPECT_LE(detail.Bytes(), static_cast<size_t>(kWidth) * 40 + 40 * 16) << "a page of fine detail";
 }
 
+// Pictures written into a page that keeps only its alpha read back as a page written whole would, whether it was clear
+// or held art before, and the rows they miss keep what they held.
+TEST(AlphaRuns, PicturesWrittenLaterReadBackAsAWholePageWould) {
+    constexpr int kWidth = 300, kHeight = 50;
+    std::mt19937 random(11);
+    auto picture = [&](int w, int h, bool soft) {
+        Bitmap b(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) b.At(x, y).a = soft ? static_cast<uint8_t>(random() % 256) : 255;
+        return b;
+    };
+    const Bitmap body = picture(120, 10, false), noise = picture(40, 30, true), edge = picture(30, 5, true);
+    Bitmap whole(kWidth, kHeight);
+    AlphaRuns clear(kWidth, kHeight);
+    ExpectSameAlpha(whole, clear);
+    auto write = [&](AlphaRuns& runs, const std::vector<AlphaRuns::Written>& pictures) {
+        runs.Write(pictures);
+        for (const AlphaRuns::Written& w : pictures)
+            for (int y = 0; y < w.pixels->height; ++y)
+                for (int x = 0; x < w.pixels->width; ++x) whole.At(w.x + x, w.y + y).a = w.pixels->At(x, y).a;
+    };
+    write(clear, {{5, 2, &body}, {100, 8, &noise}});
+    ExpectSameAlpha(whole, clear);
+    write(clear, {{kWidth - edge.width, kHeight - edge.height, &edge}, {110, 20, &body}});
+    ExpectSameAlpha(whole, clear);
+
+    AlphaRuns art(whole);
+    write(art, {{0, 0, &noise}});
+    ExpectSameAlpha(whole, art);
+}
+
 }  // namespace
 }  // namespace vr

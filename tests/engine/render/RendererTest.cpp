@@ -604,6 +604,9 @@ protected:
     // A page of four boxes of two pixels in a row, each box shown over a quarter of the screen's width.
     template <typename Pixels>
     Bitmap DrawPageQuarters(PageTextures& pages, const Pixels& page, uint64_t revision, const PageChanges* changes) {
+        return DrawQuarters([&] { return pages.Get(0, page, revision, changes); });
+    }
+    Bitmap DrawQuarters(const std::function<TextureId()>& texture) {
         return Frame([&](Renderer& r) {
             TexturedQuad quads[4];
             for (int i = 0; i < 4; ++i) {
@@ -612,7 +615,7 @@ protected:
                 quads[i].corners = {glm::vec2{x0, 0}, {x0, 64}, {x1, 64}, {x1, 0}};
                 quads[i].uv = UvFromTopDown(u0, 0.0f, u0 + 0.25f, 1.0f);
             }
-            r.Draw(QuadListDraw{.texture = pages.Get(0, page, revision, changes), .quads = quads});
+            r.Draw(QuadListDraw{.texture = texture(), .quads = quads});
         });
     }
     static void Paint(Bitmap& page, int box, Rgba8 color) {
@@ -642,6 +645,41 @@ TEST_F(PageUploads, APageSendsOnlyWhatItsOwnerWroteSinceTheTextureHeldIt) {
     // A page born after the revision the texture holds stands in another's place: it goes whole.
     const PageChanges reborn(5);
     EXPECT_PIXEL(DrawPageQuarters(pages, page, 6, &reborn), 8, 32, kBlue);
+}
+
+// A page that keeps no pixels of its own starts as a clear texture and takes each piece written to it once, at its
+// place. A texture that lacks what the page held when it let go is not patched: its owner must send the page whole.
+TEST_F(PageUploads, APageOfPiecesStartsClearAndTakesEachPieceOnce) {
+    auto piece = [](int box, Rgba8 color, uint64_t revision) {
+        PagePiece<Bitmap> p{2 * box, 0, Bitmap(2, 1), revision};
+        p.pixels.At(0, 0) = p.pixels.At(1, 0) = color;
+        return p;
+    };
+    PageTextures pages(GetRenderer().GetTextures(), TextureKind::Atlas, "pictures");
+    std::vector<PagePiece<Bitmap>> pieces{piece(1, kRed, 11), piece(3, kGreen, 12)};
+    auto draw = [&](uint64_t revision, uint64_t letGoAt, bool blank) {
+        return DrawQuarters([&] { return pages.Patch(0, {8, 1}, revision, letGoAt, blank, pieces); });
+    };
+    Bitmap shot = draw(12, 10, true);
+    EXPECT_PIXEL(shot, 8, 32, kBlack);
+    EXPECT_PIXEL(shot, 24, 32, kRed);
+    EXPECT_PIXEL(shot, 40, 32, kBlack);
+    EXPECT_PIXEL(shot, 56, 32, kGreen);
+    // Let go again at 12: a piece the texture has already is not sent again (the white one, as no owner would keep).
+    pieces = {piece(2, kWhite, 12), piece(0, kBlue, 13)};
+    shot = draw(13, 12, false);
+    EXPECT_PIXEL(shot, 8, 32, kBlue);
+    EXPECT_PIXEL(shot, 24, 32, kRed);
+    EXPECT_PIXEL(shot, 40, 32, kBlack);
+    EXPECT_PIXEL(shot, 56, 32, kGreen);
+    EXPECT_EQ(pages.Uploads(), 2);
+    PageTextures elsewhere(GetRenderer().GetTextures(), TextureKind::Atlas, "pictures");
+    EXPECT_TRUE(elsewhere.Patch(0, {8, 1}, 13, 12, false, pieces).IsNull()) << "it never held the page";
+    // A page born after the revision the texture holds stands in another's place: it starts clear.
+    pieces = {piece(3, kBlue, 21)};
+    shot = draw(21, 20, true);
+    EXPECT_PIXEL(shot, 24, 32, kBlack);
+    EXPECT_PIXEL(shot, 56, 32, kBlue);
 }
 
 // Glyph pages keep one channel: they draw as white at its alpha, and send only the box written, as colour pages do.

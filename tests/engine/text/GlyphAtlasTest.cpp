@@ -51,5 +51,49 @@ TEST(GlyphAtlasTest, ManyScreensOfTextLeaveAFontOnOnePage) {
     EXPECT_EQ(atlas.PageCount(), 1);
 }
 
+// A page whose copy on the device holds it lets go of its pixels: the glyphs placed later are painted as pieces, once
+// each, and a reader that needs the page whole gets every glyph painted again in its place.
+TEST(GlyphAtlasTest, ASentPageKeepsOnlyLaterGlyphsAndIsPaintedAgainWhenReadWhole) {
+    int painted = 0;
+    // Each glyph covers its box at its own code.
+    GlyphAtlas atlas([&painted](const GlyphKey& key) {
+        ++painted;
+        CoverageBitmap glyph(static_cast<int>(key.glyph % 7) + 3, 5);
+        std::fill(glyph.pixels.begin(), glyph.pixels.end(), static_cast<uint8_t>(key.glyph));
+        return glyph;
+    });
+    auto reserve = [&](int32_t font, uint32_t glyph) {
+        return atlas.Reserve(Key(font, glyph), static_cast<int32_t>(glyph % 7) + 3, 5, 0, 0);
+    };
+    const GlyphSlot a = reserve(1, 'a');
+    const GlyphSlot b = reserve(1, 'b');
+    const CoverageBitmap whole = atlas.Page(0);
+    EXPECT_EQ(painted, 2);
+    atlas.NoteSent(0);
+    ASSERT_TRUE(atlas.LetGo(0));
+    EXPECT_EQ(atlas.LetGoAt(0), atlas.PageRevision(0));
+
+    const GlyphSlot c = reserve(1, 'c');
+    const GlyphSlot d = reserve(2, 'd');
+    const auto& pieces = atlas.Pieces(0);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(painted, 4);
+    EXPECT_EQ(pieces[0].x, c.x);
+    EXPECT_EQ(pieces[0].pixels.At(0, 0), 'c');
+    EXPECT_GT(pieces[0].revision, atlas.LetGoAt(0));
+    EXPECT_EQ(atlas.Pieces(0).size(), 2u) << "painted once";
+    EXPECT_EQ(painted, 4);
+    atlas.NoteSent(0);
+    EXPECT_TRUE(atlas.Pieces(0).empty());
+
+    const CoverageBitmap& again = atlas.Page(0);
+    EXPECT_FALSE(atlas.LetGo(0));
+    EXPECT_EQ(painted, 8) << "every glyph on the page";
+    for (const GlyphSlot& slot : {a, b}) EXPECT_EQ(again.At(slot.x, slot.y), whole.At(slot.x, slot.y));
+    EXPECT_EQ(again.At(c.x + 1, c.y + 1), 'c');
+    EXPECT_EQ(again.At(d.x, d.y), 'd');
+    EXPECT_EQ(again.At(b.x + b.width, b.y), 0) << "the gutter";
+}
+
 }  // namespace
 }  // namespace vr::test
