@@ -166,7 +166,7 @@ void ADMgr::Update(float) {
 
 void ADMgr::DelayCall(float seconds, std::function<void()> action) {
     if (ADMgr* manager = Instance())
-        DelayCallU::DelayCall(&manager->GetNode(), seconds, std::move(action));
+        DelayCallU::DelayCallAcrossScenes(&manager->GetNode(), seconds, std::move(action));
     else
         ActionMgr::AddMTAction(std::move(action), seconds);
 }

@@ -317,6 +317,22 @@ TEST_F(AdsTest, NoFillIsRetriedAfterFiveAndThirtySecondsThenLeft) {
     EXPECT_EQ(ADNormalMgr::State().gRV_FailCount, 0);
 }
 
+// A video that failed to load while a level opened is still loaded again: the ad layer's delayed calls sit on the
+// manager, kept across scenes, and a scene switch leaves them running.
+TEST_F(AdsTest, ARetryDueAfterASceneSwitchStillLoads) {
+    Start(10, {{"ads.mode", "fail"}});
+    StartAds();
+    EXPECT_EQ(Logged("AD: Load RV Normal: "), 1);
+    app->GetEngine().GetWorld().ClearScene();
+    Run(5.5);
+    EXPECT_EQ(Logged("AD: Load RV Normal: "), 2);
+    MainNetwork().SetMode(LocalAdNetwork::Mode::Fill);
+    app->GetEngine().GetWorld().ClearScene();
+    Run(31);
+    EXPECT_EQ(Logged("AD: Load RV Normal: "), 3);
+    EXPECT_TRUE(ADMgr::IsRV_Loaded());
+}
+
 TEST_F(AdsTest, ALoadThatHangsIsTimedOutAndAnOldAdIsDropped) {
     Start(10, {{"ads.mode", "stall"}});
     StartAds();
