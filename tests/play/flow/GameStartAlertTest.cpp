@@ -1,5 +1,6 @@
 // The level-start window: its goal strip, the start that runs once however often play is pressed, the lives check
-// that spends nothing, what the boosters cost, and the retry window's one close.
+// that spends nothing, what the boosters cost, the retry window's one close, and the retry window with its streak
+// panel standing whole on a tablet's short screen.
 #include "app/GameMgr.h"
 #include "app/items/ItemData.h"
 #include "app/player/PlayerData.h"
@@ -11,6 +12,9 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
+#include "play/WinningStreakData.h"
+#include "play/WinningStreakLogic.h"
 #include "play/flow/BoosterInStartUnlockClip.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAlert.h"
@@ -163,6 +167,34 @@ TEST_F(GameStartAlertTest, AStandAloneUnlockClipShowsTheBoosterAndUnlocksItAfter
     app.Seconds(2.0 / 60);
     EXPECT_EQ(clip.animator->Current(), BoosterInStartUnlockClip::kClip);
     EXPECT_NE(clip.itemIcon->picture.str().find("Icon_SpecialBomb"), std::string::npos) << clip.itemIcon->picture;
+}
+
+TEST(GameStartAlertOnATablet, TheRetryWindowAndItsStreakPanelStandWholeOnTheScreen) {
+    test::TestApp tablet({1536, 2048});
+    constexpr int32_t kPastTheStreaksLevel = 40;
+    PlayerData::Instance().SetMaxUnlockLevelId(kPastTheStreaksLevel);
+    WinningStreakData& streak = WinningStreakData::Instance();
+    streak.startTime = 1;
+    streak.endTime = TimeU::Now() + TimeU::kDayMs;
+    AlertMgr& windows = *AlertMgr::Instance();
+    const std::string startWindow{GameStartAlert::kPath};
+    GameStartAlert::Open(Level(20, 1), true);
+    tablet.FramesUntil([&] { return windows.GetAlert(startWindow) != nullptr; });
+    tablet.Seconds(0.3);
+    GameStartAlert* window = windows.GetAlert<GameStartAlert>(startWindow);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isShowWinningStreak);
+    Node& root = *window->rootObj.Get();
+    const RectTransform& body = RectTransform::Of(root);
+    const RectTransform& panel = RectTransform::Of(*window->RestartWinningStreak.Get());
+    const float half = static_cast<float>(UiScreen::DesignHeight()) / 2, scale = root.LocalScale().y;
+    constexpr float kTitleOverhang = 80;
+    EXPECT_LE(body.AnchoredPosition().y + scale * (body.Height() / 2 + kTitleOverhang), half)
+        << "the title and the close button stand on the screen";
+    EXPECT_GE(body.AnchoredPosition().y - scale * body.Height() / 2,
+              -half + panel.AnchoredPosition().y + panel.Height() * (1 - panel.Pivot().y))
+        << "the window's foot stands over the streak panel";
+    EXPECT_LE(panel.Width(), 1080.0f) << "the panel is no wider than the screen";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/player/PlayerData.h"
 #include "app/shell/SceneMgr.h"
 #include "app/text/TextU.h"
+#include "core/AddressU.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
@@ -18,8 +19,10 @@
 #include "debug/DebugData.h"
 #include "debug/DebugMgr.h"
 #include "engine/Engine.h"
+#include "engine/assets/Templates.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/LeastHeight.h"
 #include "engine/widgets/RectTransform.h"
 #include "main/LifeStoreAlert.h"
 #include "main/guide/GuideData.h"
@@ -57,6 +60,8 @@ VR_REGISTER_COMPONENT(LevelRewardItem)
 VR_REGISTER_COMPONENT(GameStartAlert)
 
 namespace {
+
+const RectTransform* RectOf(const Node* node) { return node ? node->Get<RectTransform>() : nullptr; }
 
 constexpr std::string_view kStreakFolder = "NotAtlas_Activity/WinningStreak";
 constexpr std::string_view kGoalIconFolder = "NotAtlas/ElementCollectTarget";
@@ -326,11 +331,13 @@ void GameStartAlert::ShowNewFriendTask() {
 }
 
 void GameStartAlert::FitToWidth(Node& panel) const {
-    // The panel spans the window's width whatever the root's scale.
+    // The panel spans the window's width whatever the root's scale, and no more than the screen's: a tablet draws the
+    // root smaller still to keep it on the screen.
     const Node* root = rootObj.Get();
     const float scale = root ? root->LocalScale().x : 1.0f;
     auto& box = RectTransform::Of(panel);
-    if (scale > 0) box.SetSizeDelta({box.SizeDelta().x / scale, box.SizeDelta().y});
+    const float widest = static_cast<float>(ScreenU::DesignSize_Width());
+    if (scale > 0) box.SetSizeDelta({std::min(box.SizeDelta().x / scale, widest), box.SizeDelta().y});
 }
 
 void GameStartAlert::ShowStreakBox() {
@@ -421,11 +428,44 @@ void GameStartAlert::SetUIPosition() {
     else
         ADMgr::HideBanner();
     RectTransform::Of(*root).SetAnchoredPosition({0, y});
+    KeepBodyOnShortScreen(*root);
     if (isShowWinningStreak) {
         if (Node* panel = RestartWinningStreak.Get()) FitToWidth(*panel);
     } else if (Node* strip = newFriendTaskInfo.Get()) {
         FitToWidth(*strip);
     }
+}
+
+// The lift above was measured on phones. A tablet's screen (1440 design pixels at 4:3) is shorter: there the lifted
+// body's title and close button stood off the screen's top, and its foot over the panel under it. There the body is
+// drawn smaller, and placed to stand between the screen's top and that panel.
+void GameStartAlert::KeepBodyOnShortScreen(Node& root) {
+    constexpr float kBannerOverhang = 80;
+    constexpr float kTopMargin = 40;
+    constexpr float kPanelGap = 16;
+    const float h = static_cast<float>(ScreenU::DesignSize_Height());
+    if (h <= 0 || h >= ScreenU::DesignUISize.y) return;
+    RectTransform& body = RectTransform::Of(root);
+    const float half = body.Height() / 2;
+    const float top = half + kBannerOverhang, bottom = -half;
+    const float bandTop = h / 2 - kTopMargin, bandBottom = PanelUnderBodyTop(h) + kPanelGap;
+    const float scale = root.LocalScale().y, y = body.AnchoredPosition().y;
+    if (y + scale * top <= bandTop && y + scale * bottom >= bandBottom) return;
+    const BandFit fit = FitSpanInBand(top, bottom, bandTop, bandBottom, scale);
+    root.SetLocalScale(glm::vec3(fit.scale, fit.scale, 1.0f));
+    body.SetAnchoredPosition({0, fit.y});
+}
+
+float GameStartAlert::PanelUnderBodyTop(float screenHeight) const {
+    if (isShowWinningStreak) {
+        const RectTransform* box = RectOf(RestartWinningStreak.Get());
+        if (!box) return -screenHeight / 2;
+        return -screenHeight / 2 + box->AnchoredPosition().y + box->Height() * (1 - box->Pivot().y);
+    }
+    // The task strip may still be on its way: its template tells its height.
+    const RectTransform* strip = RectOf(newFriendTaskInfo.Get());
+    if (!strip) strip = RectOf(AddressU::GetTemplates().Prototype(std::string(NewFriendTaskInfo::kPath)));
+    return bottomOriPos.y + (strip ? strip->Height() / 2 : 0);
 }
 
 void GameStartAlert::Start() {

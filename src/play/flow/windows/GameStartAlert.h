@@ -202,6 +202,11 @@ private:
     void ShowRetryStreak();
     void ChangeRetryGift(int32_t count);
     void SetUIPosition();
+    // On a screen shorter than a phone's, draws the lifted body smaller between the screen's top and the panel under
+    // it.
+    void KeepBodyOnShortScreen(Node& root);
+    // The top edge of the panel under the body, in the window's units from the screen's middle.
+    float PanelUnderBodyTop(float screenHeight) const;
     void OnCloseSelf();
     void OnRefreshStartItem();
     // Back from the background: the ad backdrop goes unless the ad's reward window is open.
