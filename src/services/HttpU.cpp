@@ -13,6 +13,7 @@ namespace vr {
 
 namespace {
 
+// A server that cannot be reached is warned of: the game plays on without it, as it must offline.
 void LogException(const std::string& message, const std::string& url, const std::string& body) {
     Log::Warn("Request Exception. Error: {}. URL: {}{}", message, url, body);
 }
@@ -50,7 +51,8 @@ void HttpU::Deliver(const std::string& url, const std::string& body, const Answe
     try {
         callback(success, text);
     } catch (const std::exception& failure) {
-        LogException(failure.what(), url, body);
+        // The answer came but could not be read: a damaged answer, which is an error, named by its server.
+        Log::Error("Request Exception. Error: {}. URL: {}{}", failure.what(), url, body);
         callback(false, failure.what());
     }
 }

@@ -12,7 +12,8 @@ struct HttpU {
     // Sends `body` as UTF-8 form text ("application/x-www-form-urlencoded") with `method` ("POST" or "GET").
     static void SendRequest(const std::string& url, const std::string& body, Answered callback,
                             const std::string& method);
-    // Hands an answer to `callback`; should the callback fail, logs why and calls it again with (false, why).
+    // Hands an answer to `callback`; should the callback fail (an answer it cannot read), logs the error and calls it
+    // again with (false, why).
     static void Deliver(const std::string& url, const std::string& body, const Answered& callback, bool success,
                         const std::string& text);
     // The reason phrase of an HTTP status, as servers send it.

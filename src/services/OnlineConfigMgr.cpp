@@ -124,8 +124,9 @@ void OnlineConfigMgr::ParseConfig(bool success, const std::string& text) {
     if (!text.empty()) {
         auto parsed = Json::Parse(text);
         if (!parsed || !parsed.value->IsObject() || !(*parsed.value)["data"].IsObject())
-            throw std::runtime_error(parsed ? "the answer holds no \"data\" object"
-                                            : fmt::format("the answer is not JSON: {}", parsed.error));
+            throw std::runtime_error(
+                parsed ? "the online configuration's answer holds no \"data\" object"
+                       : fmt::format("the online configuration's answer is not JSON: {}", parsed.error));
         if (JsonValue configs = (*parsed.value)["data"]["configs"]; configs.IsObject()) record.ReadConfigs(configs);
     }
     UseDebugConifg();

@@ -308,19 +308,29 @@ TEST(OnlineConfig, AServerInTheSettingsIsAskedByPostAndItsFailuresChangeNothing)
     EXPECT_FALSE(OpenMgr::IsCupRankOpen());
     EXPECT_EQ(app.Get().Services().ConfigServer().Requests(), 0) << "the stand-in is not asked";
 
+    // A server that fails is no fault of ours and is only warned of; a damaged answer is an error that names the
+    // online configuration and the server's address.
+    test::ExpectLoggedErrors({"online configuration"});
     const struct {
         int status;
         const char* answer;
-    } failures[] = {{500, "{}"}, {200, "<html>nonsense</html>"}, {200, R"({"code": 1})"}};
+        bool damaged;
+    } failures[] = {{500, "{}", false}, {200, "<html>nonsense</html>", true}, {200, R"({"code": 1})", true}};
     int64_t now = kStart;
     for (const auto& failure : failures) {
         now += OnlineConfigMgr::kQueryIntervalMs + 1;
         SetNow(app, now);
         server.Answer(failure.status, failure.answer);
+        const size_t errorsBefore = test::LoggedErrors().size();
         OnlineConfigMgr::RequestServerConfig();
         ASSERT_TRUE(app.FramesUntilInRealTime(Answered)) << failure.answer;
         EXPECT_EQ(OnlineConfigMgr::Instance().CupRankOpenNo, 4) << failure.answer;
         EXPECT_TRUE(OnlineConfigMgr::Instance().CupRankForceClose) << failure.answer;
+        const std::vector<std::string> errors = test::LoggedErrors();
+        ASSERT_EQ(errors.size() - errorsBefore, failure.damaged ? 1u : 0u) << failure.answer;
+        if (failure.damaged) {
+            EXPECT_NE(errors.back().find(server.Url()), std::string::npos) << errors.back();
+        }
         // The stamp was set when the request began: the next one waits its hour.
         OnlineConfigMgr::RequestServerConfig();
         EXPECT_TRUE(Answered());

@@ -65,4 +65,10 @@ std::vector<std::string> LoggedMessages() {
     return c.messages;
 }
 
+std::vector<std::string> LoggedErrors() {
+    auto& c = State();
+    std::lock_guard lock(c.mutex);
+    return c.errors;
+}
+
 }  // namespace vr::test

@@ -15,5 +15,7 @@ std::string EndTestLog();
 void ExpectLoggedErrors(std::vector<std::string> fragments);
 // Every message logged so far in this test.
 std::vector<std::string> LoggedMessages();
+// The errors logged so far in this test, expected or not.
+std::vector<std::string> LoggedErrors();
 
 }  // namespace vr::test
