@@ -11,8 +11,10 @@ namespace {
 // With no sink the log writes to stderr: its lines wait for the frame's end, an error goes out at once with what
 // waited before it, and the lines keep their order.
 TEST(LogTest, LinesForStderrWaitForTheFlushButAnErrorGoesOutAtOnce) {
-    // The tests' own sink stands aside, so that the log writes as the game does.
+    // The tests' own sink stands aside, so that the log writes as the game does. What was logged with no sink before
+    // this test (a suite's set-up, run between tests) still waits for a flush: it goes out first, before the capture.
     ScopedLogSink noSink{Log::Sink{}};
+    FlushLog();
     testing::internal::CaptureStderr();
     Log::Info("first {}", 1);
     Log::Warn("second");
