@@ -213,7 +213,7 @@ Routine LevelLogic::CreateLevelMap_() {
     if (UsePreLoadRes()) {
         co_await PreWarmPool();
         if (isMapBuildFailed) {
-            LeaveUnbuiltLevel();
+            LeaveLevelThatCannotBeBuilt();
             co_return;
         }
     }
@@ -419,7 +419,7 @@ void LevelLogic::SetMapReady() {
     isMapReady = true;
 }
 
-void LevelLogic::LeaveUnbuiltLevel() {
+void LevelLogic::LeaveLevelThatCannotBeBuilt() {
     Log::Error("level {}: its board could not be built; back to the main scene{}", levelConfig->levelId,
                LevelConfigU::FileNote());
     TipU::ShowTip(TextU::GetText(kCannotOpenText));

@@ -546,7 +546,8 @@ public:
     bool PreWarmPool_SCSGLayer(const std::vector<int>& typeCountDic);
     // The board could not be built: the level is left with a message.
     bool isMapBuildFailed = false;
-    void LeaveUnbuiltLevel();
+    // Logs why, tells the player the level cannot be opened and goes back to the main scene.
+    void LeaveLevelThatCannotBeBuilt();
 
     // === Thrown elements and layers laid by list ==================================================================
     // Cells a spawner of each kind holds for what it is about to throw.
