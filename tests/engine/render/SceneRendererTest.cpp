@@ -614,5 +614,53 @@ TEST_F(ScenePictures, FilledImageCutsAtItsAmount) {
     EXPECT_PIXEL(shot, 20, 16, kBlue);
 }
 
+// A window's dim: a small see-through picture stretched over the whole screen, faded in from nothing by its colour
+// or by a canvas group over it, through frames that are built, only counted or not made at all (a headless driver's).
+// Once faded in it darkens what is under it, however the frames before it went.
+TEST_F(ScenePictures, AStretchedPictureFadedInFromNothingDrawsOverWhatIsUnderIt) {
+    std::ofstream(folder_ / "assets/art/Dim.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">)"
+           R"(<rect width="8" height="8" fill="#ffffff" fill-opacity="0.5"/></svg>)";
+    library_ = RedOverBluePictures(folder_, "Red");
+    scene_ = std::make_unique<SceneRenderer>(GetRenderer(), library_.get());
+    Square("under", {0, 0}, 2, {0, 1, 0, 1});
+    Node& group = world_.CreateNode("window");
+    CanvasGroup& fade = group.Add<CanvasGroup>();
+    Image& dim = Square("dim", {0, 0}, 2, {1, 1, 1, 1}, &group);
+    dim.picture = "art/Dim";
+    dim.sortingOrder = 1;
+    // Half white at 0.8: 0.4 of white over the green.
+    constexpr Rgba8 kDimmed{102, 255, 102, 255};
+    constexpr float kShown = 0.8f;
+
+    Renderer& renderer = GetRenderer();
+    enum class Kind { Built, Counted, Skipped };
+    constexpr const char* kKindNames[] = {"built", "only counted", "not made"};
+    auto frame = [&](Kind kind) {
+        if (kind == Kind::Skipped) return renderer.SkipFrame();
+        renderer.SetDrawEveryFrame(kind == Kind::Built);
+        scene_->Draw(world_, kSize);
+        renderer.SetDrawEveryFrame(true);
+    };
+    const struct {
+        const char* name;
+        float* alpha;
+        float* other;
+    } fades[] = {{"by its colour", &dim.color.a, &fade.alpha}, {"by its window", &fade.alpha, &dim.color.a}};
+    for (const auto& by : fades) {
+        for (Kind kind : {Kind::Built, Kind::Counted, Kind::Skipped}) {
+            SCOPED_TRACE(fmt::format("faded in {}, frames {}", by.name, kKindNames[static_cast<int>(kind)]));
+            *by.other = 1.0f;
+            for (float alpha : {0.0f, 0.0f, 0.0f, 0.2f, 0.5f, kShown}) {
+                *by.alpha = alpha;
+                frame(kind);
+            }
+            EXPECT_PIXEL(DrawScene(), 32, 32, kDimmed);
+            *by.alpha = 0.0f;
+            EXPECT_PIXEL(DrawScene(), 32, 32, kGreen) << "faded out again";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vr::test
