@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "DriveSession.h"
+#include "LogTap.h"
 #include "PlaySteps.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -39,42 +39,19 @@ constexpr size_t kHistory = 12;
 // makes: a window closed a second time.
 constexpr std::string_view kFaultWarnings[] = {BaseAlert::kAlreadyDestroyedLog};
 
-// Counts the fault warnings logged while it lives, and passes every line on as before. The log calls its sink under
-// its own lock, from any thread; the sink it replaced is held under this one's.
+// Counts the fault warnings logged while it lives, and passes every line on as before.
 class FaultWarnings {
 public:
-    FaultWarnings() {
-        Log::Sink previous = Log::SetSink([this](LogLevel level, std::string_view message) { Write(level, message); });
-        std::lock_guard lock(mutex_);
-        previous_ = std::move(previous);
-    }
-    ~FaultWarnings() {
-        Log::Sink previous;
-        {
-            std::lock_guard lock(mutex_);
-            previous = previous_;
-        }
-        Log::SetSink(std::move(previous));
-    }
-    FaultWarnings(const FaultWarnings&) = delete;
-    FaultWarnings& operator=(const FaultWarnings&) = delete;
-
     int64_t Count() const { return count_.load(); }
 
 private:
-    void Write(LogLevel level, std::string_view message) {
+    void Watch(std::string_view message) {
         for (std::string_view fault : kFaultWarnings)
             if (message.find(fault) != std::string_view::npos) count_.fetch_add(1);
-        std::lock_guard lock(mutex_);
-        if (previous_) return previous_(level, message);
-        static constexpr const char* kNames[] = {"debug", "info", "warning", "error"};
-        std::fprintf(stderr, "[%s] %.*s\n", kNames[static_cast<int>(level)], static_cast<int>(message.size()),
-                     message.data());
     }
 
-    std::mutex mutex_;
-    Log::Sink previous_;
     std::atomic<int64_t> count_{0};
+    LogTap tap_{[this](LogLevel, std::string_view message) { Watch(message); }};
 };
 
 class Monkey {

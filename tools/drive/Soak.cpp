@@ -1,6 +1,7 @@
 #include "Soak.h"
 
 #include "DriveSession.h"
+#include "LogTap.h"
 #include "PlayBot.h"
 #include "PlaySteps.h"
 #include "app/ConfigMgr.h"
@@ -92,10 +93,32 @@ bool ParseNumber(std::string_view text, int& out) {
     return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
 }
 
+// Keeps the first error the game logged since the last `Mark`, so that a fault told on the soak's line says what
+// went wrong even when nobody kept the log; every line is passed on as before.
+class FirstError {
+public:
+    void Mark() {
+        tap_.Locked([this] { first_.clear(); });
+    }
+    std::string Since() {
+        return tap_.Locked([this] { return first_; });
+    }
+
+private:
+    void Watch(LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error && first_.empty()) first_ = message;
+    }
+
+    std::string first_;
+    LogTap tap_{[this](LogLevel level, std::string_view message) { Watch(level, message); }};
+};
+
 struct LevelTally {
     int plays = 0;
     int wins = 0;
     int faults = 0;
+    // What each fault was: its seed and move, and the first error the game logged in that run, if any.
+    std::vector<std::string> faultNotes;
     double movesLeft = 0;  // summed over wins
     int difficulty = 0;    // the level's tag and moves, as its file gives them
     int moves = 0;
@@ -107,8 +130,8 @@ struct LevelTally {
 
 class Soaker {
 public:
-    Soaker(DriveSession& session, int seed, int moves)
-        : session_(session), seed_(seed), moves_(moves), random_(static_cast<uint32_t>(seed)) {}
+    Soaker(DriveSession& session, int seed, int moves, FirstError& errors)
+        : session_(session), seed_(seed), moves_(moves), random_(static_cast<uint32_t>(seed)), errors_(errors) {}
 
     // Plays the level from its start window to its end window; an error logged at any time of it is a fault of the
     // play, told once.
@@ -190,6 +213,9 @@ private:
     void Fault(LevelTally& tally, const std::string& what) {
         ++tally.faults;
         std::fprintf(stderr, "soak: level %s, seed %d, move %d: %s\n", level_.c_str(), seed_, move_, what.c_str());
+        std::string note = fmt::format("seed {}, move {}: {}", seed_, move_, what);
+        if (std::string first = errors_.Since(); !first.empty()) note += fmt::format(" (first error: {})", first);
+        tally.faultNotes.push_back(std::move(note));
     }
 
     // Every element rests: unlocked, in a cell, and drawn where its cell is.
@@ -272,6 +298,7 @@ private:
     int seed_;
     int moves_;
     std::mt19937 random_;
+    FirstError& errors_;
     std::string level_;
     int move_ = 0;
 };
@@ -311,6 +338,7 @@ bool SoakPlan::ParseLevels(const std::string& text) {
 
 int RunSoak(const AppOptions& options, const SoakPlan& plan) {
     const auto started = std::chrono::steady_clock::now();
+    FirstError firstError;
     std::vector<LevelTally> tallies(plan.levels.size());
     int faults = 0;
     int plays = 0, wins = 0;
@@ -333,6 +361,7 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
             std::string error;
             // The launch and the closing belong to the play: an error logged by either is its fault.
             const int faultsBefore = tallies[i].faults;
+            firstError.Mark();
             const int64_t errorsAtLaunch = Log::ErrorCount();
             if (!session.Start(error)) {
                 std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
@@ -343,7 +372,7 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
                 std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
                 return 1;
             }
-            Soaker soaker(session, seed, plan.moves);
+            Soaker soaker(session, seed, plan.moves, firstError);
             soaker.CountErrorsSince(errorsAtLaunch, plan.levels[i], "as it started", tallies[i]);
             soaker.Play(plan.levels[i], tallies[i]);
             const int64_t errorsAtClose = Log::ErrorCount();
@@ -363,6 +392,11 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
         line.Set("plays", Json(tally.plays));
         line.Set("wins", Json(tally.wins));
         line.Set("faults", Json(tally.faults));
+        if (!tally.faultNotes.empty()) {
+            Json notes = Json::Array();
+            for (const std::string& note : tally.faultNotes) notes.Append(Json(note));
+            line.Set("fault_notes", notes);
+        }
         if (tally.secondLayout > 0) line.Set("second_layout", Json(tally.secondLayout));
         line.Set("moves_left_mean", Json(tally.wins == 0 ? 0.0 : tally.movesLeft / tally.wins));
         Json wonIn = Json::Array();
