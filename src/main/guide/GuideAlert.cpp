@@ -38,6 +38,20 @@ VR_REGISTER_COMPONENT(GuideCommonUI)
 VR_REGISTER_COMPONENT(GuideAlert)
 
 namespace {
+
+// A dialogue placed for a phone's height stays whole on a shorter screen: on a 4:3 tablet the first guide's bubble
+// and the heroine beside it stood partly under the screen's foot.
+glm::vec3 KeptOnScreen(const Node& dialogue, glm::vec3 at) {
+    constexpr float kScreenMargin = 20;
+    const Node* parent = dialogue.Parent();
+    const RectTransform* screen = parent ? parent->Get<RectTransform>() : nullptr;
+    const RectTransform* box = dialogue.Get<RectTransform>();
+    if (!screen || !box) return at;
+    const float room = screen->Height() / 2 - kScreenMargin, half = box->Height() / 2;
+    if (room > half) at.y = std::clamp(at.y, half - room, room - half);
+    return at;
+}
+
 // Target kinds of a step (the table's TargetType).
 constexpr int32_t kNoTarget = 0;
 constexpr int32_t kHoleTarget = 1;
@@ -610,7 +624,7 @@ void GuideAlert::ShowTip(bool hideArrow) {
         Node& node = dialogue->GetNode();
         node.SetActive(true);
         dialogue->SetTextId(row->TipLanguage);
-        node.SetLocalPosition(glm::vec3(row->TipX, row->TipY, 0.0f));
+        node.SetLocalPosition(KeptOnScreen(node, glm::vec3(row->TipX, row->TipY, 0.0f)));
         dialogue->FadeIn();
     }
     if (hideArrow || row->ArrowType == kNoPointer) return;

@@ -1,10 +1,12 @@
 // The guide window in a running game: when a step may be completed by a tap on the background, by its own time or
-// only by its button; when the skip button comes up and what a skip does; what is lifted above the dark and put back.
+// only by its button; when the skip button comes up and what a skip does; what is lifted above the dark and put back;
+// the dialogue kept whole on a tablet's short screen.
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiScreen.h"
 #include "main/guide/GuideAlert.h"
 #include "main/guide/GuideConfig.h"
 #include "main/guide/GuideData.h"
@@ -133,6 +135,28 @@ TEST_F(GuideWindow, ALockedButtonStepWaitsForItsButtonAndPutsItsLayerBack) {
     EXPECT_FALSE(Open());
     EXPECT_TRUE(Finished(43));
     EXPECT_EQ(buttonNode.Get<Canvas>(), nullptr) << "the layer the step added is gone";
+}
+
+TEST(GuideDialogueOnATablet, ADialoguePlacedLowForAPhoneStaysWholeOnTheScreen) {
+    test::TestApp tablet({1536, 2048});
+    AlertMgr& windows = *AlertMgr::Instance();
+    GuideVoPtr row = MainSceneStep(42, 0);
+    constexpr float kLowOnAPhone = -640;  // the first level's guide, under the board
+    row->TipY = kLowOnAPhone;
+    GuideConfig::Instance().ReloadConfig({row});
+    GuideMgr::currTriggerScene() = GuideMgr::kMainScene;
+    GuideMgr::currGuideVo() = row;
+    windows.ShowAlert_Canvas(kGuideView, CanvasType::Alert2, AlertOpenAnim::None, AlertDim::None,
+                             OpenedAs<GuideAlert>([row](GuideAlert& alert) { alert.SetData(row); }));
+    tablet.FramesUntil([&] { return windows.GetAlert<GuideAlert>(kGuideView) != nullptr; });
+    tablet.Seconds(0.5);
+    GuideAlert* window = windows.GetAlert<GuideAlert>(kGuideView);
+    ASSERT_NE(window, nullptr);
+    GuideCommonUI* dialogue = window->guideRoleAndTextUI.Get();
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(dialogue->GetNode().ActiveInHierarchy());
+    const float foot = dialogue->GetNode().LocalPosition().y - RectTransform::Of(dialogue->GetNode()).Height() / 2;
+    EXPECT_GE(foot, -static_cast<float>(UiScreen::DesignHeight()) / 2) << "the bubble's foot stands on the screen";
 }
 
 }  // namespace
