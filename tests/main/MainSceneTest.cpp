@@ -9,6 +9,8 @@
 #include "main/MainScene.h"
 #include "main/MainSceneUI.h"
 #include "meta/dress/StoryData.h"
+#include "meta/dress/scene/DressSceneUI.h"
+#include "meta/dress/story/StoryLaunchAlert.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,26 @@ TEST_F(MainSceneTest, OnlyTheFirstOpenStartsTheDressUpAgain) {
         AlertMgr::Instance()->CloseAllAlert("", true);
         app.Frames(2);
     }
+}
+
+// A main scene loaded again before the launch story was told (the release-test panel's reset) opens its screens from
+// the cache while the scene's assets still load, when the window manager opens no window: the story waits for the
+// load to end, opens, and the scene becomes ready, where the story was dropped and the loading screen stayed up.
+TEST_F(MainSceneTest, TheLaunchStoryWaitsForTheSceneLoadAndTheSceneBecomesReady) {
+    StoryData::Instance().hasShowLaunchStory = false;
+    AlertMgr& alerts = *AlertMgr::Instance();
+    bool loading = true;
+    const std::function<bool()> gate = std::exchange(alerts.gates.isSceneAssetLoading, [&loading] { return loading; });
+    Node& node = app.GetEngine().GetWorld().SceneRoot().AddChild("MainScene");
+    MainScene& scene = node.Add<MainScene>();
+    app.FramesUntil([&scene] { return scene.mainSceneUI && scene.dressSceneUI; }, std::chrono::seconds(90));
+    app.Frames(3);
+    EXPECT_FALSE(scene.isReady) << "the story has not opened while the assets load";
+    loading = false;
+    app.FramesUntil([&scene] { return scene.isReady; }, std::chrono::seconds(90));
+    EXPECT_TRUE(scene.isReady);
+    EXPECT_TRUE(alerts.IsAlertOpening(std::string(StoryLaunchAlert::kPath))) << "the launch story is told";
+    alerts.gates.isSceneAssetLoading = gate;
 }
 
 TEST_F(MainSceneTest, StayingAcrossADayStartRefreshesOnceThenWaitsForTheNextDay) {
