@@ -158,12 +158,17 @@ TEST_F(UnlockElementAlertTest, TheReleaseTestCanHaveEveryLevelOfTheSecondTableIn
 
 // Over the level screen the window's ribbon stays below the top bar and its tap line above the booster bar, where
 // the bars stand once they have slid in: a 4:3 tablet draws it tight and as large as the room between the bars
-// allows, a phone as it is drawn.
-class UnlockElementFitTest : public ::testing::TestWithParam<glm::ivec2> {};
+// allows, a phone as it is drawn. A big element's card stands lower, and the tap line below it, never under it.
+struct FitCase {
+    glm::ivec2 screen;
+    bool big = false;
+};
+class UnlockElementFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     constexpr float kRibbonY = 520;
-    test::TestApp app(GetParam());
+    const auto [size, big] = GetParam();
+    test::TestApp app(size);
     ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
     FontMgr::Instance().Init();
     LangMgr::Init();
@@ -181,7 +186,7 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
 
     AlertMgr& mgr = *AlertMgr::Instance();
     const std::string path{UnlockElementAlert::kPath};
-    const ElementGuideVo vo = Row(4, "2009016");
+    const ElementGuideVo vo = Row(4, "2009016", big ? 1 : 0);
     mgr.ShowAlert(path, AlertOpenAnim::Play, AlertDim::None,
                   OpenedAs<UnlockElementAlert>([vo](UnlockElementAlert& w) { w.CreateWithCfg(vo); }),
                   UnlockElementAlert::PreLoad(vo));
@@ -199,22 +204,28 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     const float tapFoot = RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect().min.y;
     EXPECT_LE(ribbonTop, topBar);
     EXPECT_GE(tapFoot, bottomBar);
-    if (GetParam().y * 1080 < GetParam().x * 1920) {
+    const float cardFoot = RectTransform::Of(window->eleDescTextBg->GetNode()).WorldRect().min.y;
+    EXPECT_GE(cardFoot, RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect().max.y);
+    if (size.y * 1080 < size.x * 1920) {
         EXPECT_LT(ribbon.LocalPosition().y, kRibbonY) << "drawn tight";
         // Centred between the bars and no smaller than their room: a narrow gap above the ribbon and the same
         // below the tap line.
         const float room = topBar - bottomBar;
         EXPECT_NEAR(topBar - ribbonTop, tapFoot - bottomBar, room * 0.005f);
         EXPECT_LT(topBar - ribbonTop, room * 0.02f);
-    } else {
+    } else if (!big) {
         EXPECT_EQ(ribbon.LocalPosition().y, kRibbonY) << "a phone keeps the drawn layout";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UnlockElementFitTest,
-                         ::testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1080, 2400}, glm::ivec2{1536, 2048}),
-                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         ::testing::Values(FitCase{{1080, 1920}}, FitCase{{1080, 2400}}, FitCase{{1536, 2048}},
+                                           FitCase{{1080, 1920}, true}, FitCase{{1080, 2400}, true},
+                                           FitCase{{1536, 2048}, true}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             const glm::ivec2 screen = info.param.screen;
+                             return std::to_string(screen.x) + "x" + std::to_string(screen.y) +
+                                    (info.param.big ? "Big" : "");
                          });
 
 }  // namespace

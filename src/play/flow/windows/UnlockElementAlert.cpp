@@ -103,25 +103,30 @@ void UnlockElementAlert::BuildView() {
                              true);
     }
     PlayAppearAnimation();
+    // A big element's picture takes more room: its card stands lower, and the tap line with it, which the card
+    // covered where it stayed.
     if (vo.IsBigElement >= 1)
-        if (Image* bg = eleDescTextBg.Get())
-            bg->GetNode().SetLocalPosition(bg->GetNode().LocalPosition() - glm::vec3(0, kBigElementDrop, 0));
+        for (Node* lowered : {NodeOf(eleDescTextBg.Get()), NodeOf(tapToContinueTxt.Get())})
+            if (lowered) lowered->SetLocalPosition(lowered->LocalPosition() - glm::vec3(0, kBigElementDrop, 0));
     FitBetweenBars();
 }
 
 // A 4:3 tablet's screen is too short for the window: shrunk only to the screen, its ribbon lay over the goals and
 // its tap line over the booster bar. Where it reaches over either bar, the ribbon and the tap line come in towards
 // the picture and the card, and the whole is scaled and centred to stand between the bars' edges, where the bars
-// stand once they have slid in (they may still be sliding as it opens); a phone keeps it as drawn.
+// stand once they have slid in (they may still be sliding as it opens); a phone keeps it as drawn, but for a big
+// element, whose lowered tap line reaches the booster bar of a 16:9 phone.
 void UnlockElementAlert::FitBetweenBars() {
     // The window's reach in its own units: the ribbon's top edge and the tap line's lower one, as drawn and drawn
-    // tight, with where the tight layout puts the ribbon and the tap line.
+    // tight, with where the tight layout puts the ribbon and the tap line; a big element's tap line stands lower by
+    // the card's drop.
+    const float drop = elementalGuidanceVo && elementalGuidanceVo->IsBigElement >= 1 ? kBigElementDrop : 0.0f;
     constexpr float kTop = 595;
-    constexpr float kBottom = -620;
+    const float reachBottom = -620 - drop;
     constexpr float kTightRibbonY = 445;
-    constexpr float kTightTapY = -510;
+    const float tightTapY = -510 - drop;
     constexpr float kTightTop = kTightRibbonY + 75;
-    constexpr float kTightBottom = kTightTapY - 40;
+    const float tightBottom = tightTapY - 40;
     // Room kept between the window and each bar, in design pixels.
     constexpr float kBarGap = 16;
     const LevelSceneUI* screen = LevelSceneUI::Instance();
@@ -136,12 +141,12 @@ void UnlockElementAlert::FitBetweenBars() {
     const float bottom = parent->WorldToLocal(glm::vec3(0.0f, bottomEdge, 0.0f)).y + kBarGap;
     const glm::vec3 at = root->LocalPosition();
     const float scale = root->LocalScale().y;
-    if (at.y + scale * kTop <= top && at.y + scale * kBottom >= bottom) return;
+    if (at.y + scale * kTop <= top && at.y + scale * reachBottom >= bottom) return;
     if (Node* ribbon = NodeOf(desc1Text.Get()) ? NodeOf(desc1Text.Get())->Parent() : nullptr)
         ribbon->SetLocalPosition({ribbon->LocalPosition().x, kTightRibbonY, ribbon->LocalPosition().z});
     if (Node* tap = NodeOf(tapToContinueTxt.Get()))
-        tap->SetLocalPosition({tap->LocalPosition().x, kTightTapY, tap->LocalPosition().z});
-    const BandFit fit = FitSpanInBand(kTightTop, kTightBottom, top, bottom, scale);
+        tap->SetLocalPosition({tap->LocalPosition().x, tightTapY, tap->LocalPosition().z});
+    const BandFit fit = FitSpanInBand(kTightTop, tightBottom, top, bottom, scale);
     root->SetLocalScale(fit.scale);
     root->SetLocalPosition({at.x, fit.y, at.z});
 }
