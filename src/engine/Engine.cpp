@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/FileWalk.h"
 #include "engine/assets/MaterialAsset.h"
 #include "engine/assets/PictureAsset.h"
 #include "engine/assets/PictureLibrary.h"
@@ -80,13 +81,16 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     e->http_ = std::make_unique<HttpClient>(e->mainQueue_, *e->monotonic_);
     e->world_ = std::make_unique<World>();
     e->tweens_ = std::make_unique<Tweens>(*e->world_);
-    e->assets_ = std::make_unique<AssetStore>(options.assetRoots);
+    // Both catalogues are made from the same folders: they are listed once.
+    const std::vector<FolderListing> listed = ListFolders(options.assetRoots);
+    e->assets_ = std::make_unique<AssetStore>(options.assetRoots, listed);
     e->templates_ = std::make_unique<Templates>(*e->world_, *e->assets_);
 
     PictureLibrary::Options pictures;
     pictures.root = options.assetRoots.empty() ? fs::path() : options.assetRoots.back();
     if (options.assetRoots.size() > 1)
         pictures.generated.assign(options.assetRoots.begin(), options.assetRoots.end() - 1);
+    pictures.listed = listed;
     pictures.cache = options.cacheFolder;
     // The renderer always has a device here, which keeps every page that is drawn: ours need never be whole.
     pictures.atlas.bornLetGo = true;

@@ -13,18 +13,22 @@
 namespace vr {
 namespace fs = std::filesystem;
 
-AssetStore::AssetStore(std::vector<fs::path> roots) : roots_(std::move(roots)) { Scan(); }
+AssetStore::AssetStore(std::vector<fs::path> roots, std::span<const FolderListing> listed) : roots_(std::move(roots)) {
+    Scan(listed);
+}
 
 void AssetStore::RegisterLoader(std::string extension, Loader loader) {
     loaders_[std::move(extension)] = std::move(loader);
 }
 
-void AssetStore::Scan() {
+void AssetStore::Scan() { Scan({}); }
+
+void AssetStore::Scan(std::span<const FolderListing> listed) {
     catalogue_.clear();
     for (const auto& root : roots_) {
         // The address is the file's path under the root, without its extension; a canonical relative path would ask
         // the file system to resolve every folder of every file.
-        ForEachFile(root, [&](std::string_view relative) {
+        ForEachListedFile(listed, root, [&](std::string_view relative) {
             catalogue_.emplace(std::string(WithoutExtension(relative)), root / relative);  // earlier roots win
         });
     }

@@ -3,6 +3,7 @@
 // frame, one load per address with its callbacks in request order. Callbacks are OwnedCallbacks, so a load whose
 // requester has gone calls nobody. Kinds of asset are made by loaders registered per file extension.
 #pragma once
+#include "engine/assets/FileWalk.h"
 #include "engine/scene/Callback.h"
 
 #include <filesystem>
@@ -39,8 +40,9 @@ public:
     // Reads a file into an asset, or returns null after logging why (with file and line where it can).
     using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string bytes)>;
 
-    // Roots are searched in order: the generated data folder first, then the source assets.
-    explicit AssetStore(std::vector<std::filesystem::path> roots);
+    // Roots are searched in order: the generated data folder first, then the source assets. A root that `listed`
+    // holds is read from its listing, made once for every catalogue of a launch; any other is walked.
+    explicit AssetStore(std::vector<std::filesystem::path> roots, std::span<const FolderListing> listed = {});
 
     void RegisterLoader(std::string extension, Loader loader);  // extension with its dot: ".xml"
     // Rebuilds the catalogue (after files were added, for a developer's live edit).
@@ -77,6 +79,8 @@ public:
     std::string MapAddress(std::string_view address) const { return mapper_ ? mapper_(address) : std::string(address); }
 
 private:
+    void Scan(std::span<const FolderListing> listed);
+
     struct Pending {
         std::string address;
         std::vector<OwnedCallback<AssetPtr>> waiting;

@@ -62,6 +62,27 @@ bool ForEachFile(const std::filesystem::path& root, const std::function<void(std
     return true;
 }
 
+std::vector<FolderListing> ListFolders(std::span<const std::filesystem::path> roots) {
+    std::vector<FolderListing> listed;
+    listed.reserve(roots.size());
+    for (const auto& root : roots) {
+        FolderListing& listing = listed.emplace_back();
+        listing.root = root;
+        listing.read = ForEachFile(root, [&](std::string_view relative) { listing.files.emplace_back(relative); });
+    }
+    return listed;
+}
+
+bool ForEachListedFile(std::span<const FolderListing> listed, const std::filesystem::path& root,
+                       const std::function<void(std::string_view relative)>& each) {
+    for (const FolderListing& listing : listed) {
+        if (listing.root != root) continue;
+        for (const std::string& relative : listing.files) each(relative);
+        return listing.read;
+    }
+    return ForEachFile(root, each);
+}
+
 std::string_view WithoutExtension(std::string_view relative) {
     const size_t nameStart = relative.rfind('/') + 1;  // 0 when there is no folder
     const size_t dot = relative.rfind('.');

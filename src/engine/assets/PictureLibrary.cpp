@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace vr {
 namespace {
@@ -36,15 +37,17 @@ PictureLibrary::~PictureLibrary() {
 }
 
 void PictureLibrary::Scan() {
+    // The listings are the launch's, and last no longer than this.
+    const std::span<const FolderListing> listed = std::exchange(options_.listed, {});
     for (const auto& folder : options_.generated) {
         std::error_code missing;
-        if (std::filesystem::is_directory(folder, missing)) ScanFolder(folder);
+        if (std::filesystem::is_directory(folder, missing)) ScanFolder(folder, listed);
     }
-    ScanFolder(options_.root);
+    ScanFolder(options_.root, listed);
 }
 
-void PictureLibrary::ScanFolder(const std::filesystem::path& folder) {
-    const bool read = ForEachFile(folder, [&](std::string_view relative) {
+void PictureLibrary::ScanFolder(const std::filesystem::path& folder, std::span<const FolderListing> listed) {
+    const bool read = ForEachListedFile(listed, folder, [&](std::string_view relative) {
         const std::string_view address = WithoutExtension(relative);
         const std::string_view extension = relative.substr(address.size());
         if (extension != ".svg" && extension != ".alias") return;

@@ -2,6 +2,7 @@
 // is rasterised on first use at the scale it is shown, packed into an atlas page and kept on disk, so the next
 // start-up finds it ready. Records keep their address for the library's life, also across a change of scale.
 #pragma once
+#include "engine/assets/FileWalk.h"
 #include "engine/assets/PictureAlias.h"
 #include "engine/assets/PictureCache.h"
 #include "engine/render/Atlas.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,9 @@ public:
         // Folders of pictures that the build writes (the data folder), read as the asset folder is; an address
         // that two folders hold is an error.
         std::vector<std::filesystem::path> generated;
+        // The files of the folders above as a launch listed them once for all its catalogues, read by the
+        // constructor only; a folder they do not hold is walked.
+        std::span<const FolderListing> listed;
         std::filesystem::path cache;          // where rasterised pictures are kept; empty keeps none
         float scale = 1;                      // screen pixels per design pixel
         std::string palette = "art/Palette";  // the picture whose swatches name the colours aliases may use
@@ -120,7 +125,7 @@ private:
     };
 
     void Scan();
-    void ScanFolder(const std::filesystem::path& folder);
+    void ScanFolder(const std::filesystem::path& folder, std::span<const FolderListing> listed);
     bool Load(std::string_view address, Entry& entry);
     void MarkBroken(Entry& entry);
     void RestorePage(int page);

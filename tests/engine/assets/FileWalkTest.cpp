@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -70,6 +71,31 @@ TEST_F(FileWalk, TheAssetStoreFindsFilesByAddressEarlierRootsFirst) {
     EXPECT_EQ(store.Locate("deep/a/b/c/Leaf"), root_ / "deep/a/b/c/Leaf");
     EXPECT_EQ(store.Locate("art/Linked"), root_ / "art/Linked.xml");
     EXPECT_TRUE(store.Locate("art/folder-link/Behind").empty());
+}
+
+// A launch lists its asset folders once for both catalogues: a listed folder answers with the files it held when it
+// was listed, without being read again, and a folder that was not listed is walked.
+TEST_F(FileWalk, AListedFolderAnswersAsItsWalkDidWithoutBeingReadAgain) {
+    std::multiset<std::string> walked;
+    ForEachFile(root_, [&](std::string_view relative) { walked.emplace(relative); });
+    const fs::path missing = root_ / "missing";
+    const std::vector<fs::path> roots{root_, missing};
+    const std::vector<FolderListing> listed = ListFolders(roots);
+    Write("Later.xml");
+
+    std::multiset<std::string> found;
+    ASSERT_TRUE(ForEachListedFile(listed, root_, [&](std::string_view relative) { found.emplace(relative); }));
+    EXPECT_EQ(found, walked) << "the listing, not the folder as it is now";
+    EXPECT_FALSE(ForEachListedFile(listed, missing, [](std::string_view) { FAIL(); }));
+    found.clear();
+    ASSERT_TRUE(ForEachListedFile(listed, root_ / "deep", [&](std::string_view relative) { found.emplace(relative); }));
+    EXPECT_EQ(found, std::multiset<std::string>{"a/b/c/Leaf"});
+
+    AssetStore store({root_}, listed);
+    EXPECT_EQ(store.Locate("art/Linked"), root_ / "art/Linked.xml");
+    EXPECT_TRUE(store.Locate("Later").empty());
+    store.Scan();
+    EXPECT_EQ(store.Locate("Later"), root_ / "Later.xml") << "a scan asked for later reads the folder";
 }
 
 }  // namespace
