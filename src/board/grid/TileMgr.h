@@ -63,7 +63,7 @@ struct TileMgr {
         const int col = tileIndex % TileU::kMapRowScale;
         if (row >= QMC::kRowMax || col >= QMC::kColMax) return nullptr;
         const std::vector<Tile*>& cells = TileList();
-        const auto at = static_cast<size_t>(row * QMC::kColMax + col);
+        const size_t at = static_cast<size_t>(row) * QMC::kColMax + static_cast<size_t>(col);
         return at < cells.size() ? cells[at] : nullptr;
     }
     // The neighbour link in one of the eight directions; none for any other value.
