@@ -3,6 +3,7 @@
 #include "app/ActionMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/save/PrefsDB.h"
+#include "app/save/PrefsU.h"
 #include "app/save/SaveState.h"
 #include "app/save/ServerData.h"
 #include "backends/Backends.h"
@@ -33,6 +34,15 @@ constexpr size_t kLargeSaveChars = 1'000'000;
 // The support commands queued for an account: one text of entries, which operators append to after a comma.
 constexpr const char* kCommandPointer = "/Z_GM/A_CustomCMD";
 constexpr const char* kCommandSeparator = ",";
+// The support command that has run on this device and whose take off the cloud's queue has not yet been seen to hold.
+// It is kept in the device store, so that a take that failed is tried again, at a later save, change heard or launch,
+// and the command it names never runs here twice.
+constexpr const char* kCommandRunNotTaken = "kSupportCommandRunNotTaken";
+
+// True when the queue as read still begins with the command that ran here.
+bool LeadsWith(const std::string& queue, const std::string& run) {
+    return queue == run || queue.starts_with(run + kCommandSeparator);
+}
 
 struct CloudState {
     bool isInitCalled = false;
@@ -351,7 +361,15 @@ void CloudMgr::CommonAppendText(const std::string& path, const std::string& poin
 }
 
 void CloudMgr::RunSupportCommand(const std::string& command) {
-    if (!StrU::IsNotNullOrEmptyOrZero(command) || !GMU::ProcGmCustomCommand(command)) return;
+    if (!StrU::IsNotNullOrEmptyOrZero(command)) return;
+    if (const std::string run = PrefsU::GetString(kCommandRunNotTaken); !run.empty() && LeadsWith(command, run)) {
+        // Paid here already: only its take is owed, and what was queued after it runs once the take holds.
+        ServerData::SaveData_GM_ToCloud(run);
+        return;
+    }
+    // Marked before it runs, so that a kill in between pays it once or not at all.
+    PrefsU::SetString(kCommandRunNotTaken, command);
+    if (!GMU::ProcGmCustomCommand(command)) return PrefsU::DeleteKey(kCommandRunNotTaken);
     Log::Info("Fire DB: GM Command Proc Success: {}", command);
     ServerData::SetFireData("A_CustomCMD", Json("0"));
     ServerData::SaveData_GM_ToCloud(command);
@@ -367,11 +385,21 @@ void CloudMgr::TakeRunCommand(const std::string& accountId, const std::string& c
                                CloudState& state = State();
                                state.commandTakes = std::max(0, state.commandTakes - 1);
                                if (!ok) return Log::Warn("Fire DB: GM Command {} was not taken off the queue", command);
+                               // Taken now, or gone from the queue's front by another hand: either way not to be
+                               // taken again.
+                               if (PrefsU::GetString(kCommandRunNotTaken) == command)
+                                   PrefsU::DeleteKey(kCommandRunNotTaken);
                                if (!taken) return Log::Info("Fire DB: GM Command {} had left the queue", command);
                                // What an operator appended while the command ran: its own change may have been
                                // passed over above.
                                RunSupportCommand(rest);
                            });
+}
+
+void CloudMgr::RetryCommandTake() {
+    const std::string run = PrefsU::GetString(kCommandRunNotTaken);
+    if (run.empty() || State().commandTakes > 0) return;
+    ServerData::SaveData_GM_ToCloud(run);
 }
 
 void CloudMgr::CommonLoad(const std::string& path, const std::string& field, Loaded callback) {

@@ -80,6 +80,9 @@ struct CloudMgr {
     // the store, then runs what is left. Until the store answers, the account's listener passes over the documents
     // it hears: they were read before the take, and would run the command again.
     static void TakeRunCommand(const std::string& accountId, const std::string& command);
+    // Tries again the take of a command that ran here and whose take has not yet held; nothing while one is on its
+    // way.
+    static void RetryCommandTake();
 
     // The remote configuration: its defaults, its one fetch a launch, and a key's value as text (the fetched value
     // once active, else the default, else empty).

@@ -1,12 +1,15 @@
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
+#include "app/save/PrefsU.h"
 #include "app/save/ServerData.h"
 #include "app/shell/LaunchScene.h"
 #include "app/shell/LaunchSceneUI.h"
 #include "app/shell/SceneMgr.h"
 #include "app/tables/BoardTables.h"
+#include "backends/LocalCloudStore.h"
 #include "core/ObserverMgr.h"
 #include "engine/assets/Templates.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "meta/dress/DressConfig.h"
@@ -156,6 +159,51 @@ TEST(LaunchScene, ASupportCommandInTheCloudCopyRunsOnceTheTablesAreRead) {
     EXPECT_EQ(PlayerData::Instance().MaxUnlockLevelId(), 40);
     EXPECT_EQ(PlayerData::Instance().StarCount(), 40 - spent + 1);
     EXPECT_EQ(ServerData::GetFireData("A_CustomCMD").Text(), "0");
+}
+
+// A command whose take off the cloud's queue fails has still been paid here: the next launch finds it in the cloud
+// copy, takes it without paying it again, and forgets it once the take holds.
+TEST(LaunchScene, ASupportCommandWhoseTakeFailedIsTakenAtTheNextLaunchAndNotPaidAgain) {
+    test::TempFolder folder;
+    const std::string cloudFile = folder.path() + "/cloud.db";
+    const std::string runNotTaken = "kSupportCommandRunNotTaken";
+    int32_t paid = 0;
+    std::string account;
+    {
+        test::TestApp first({540, 960}, {}, folder.path(), cloudFile, "LaunchScene");
+        LaunchToTheMainScene(first);
+        account = PlayerData::Instance().AccountId();
+        const int32_t before = PlayerData::Instance().CoinCount();
+        // The command as read from the cloud runs; the take that follows it is turned down.
+        first.Get().Cloud().SetFailing(true);
+        CloudMgr::RunSupportCommand("coin_50");
+        first.Frames(10);
+        first.Get().Cloud().WaitIdle();
+        first.Frames(2);
+        first.Get().Cloud().SetFailing(false);
+        paid = PlayerData::Instance().CoinCount();
+        EXPECT_EQ(paid, before + 50);
+        EXPECT_EQ(PrefsU::GetString(runNotTaken), "coin_50");
+    }
+    {
+        // So the cloud copy still holds it at the next launch.
+        MainThreadQueue queue;
+        LocalCloudStore cloud(cloudFile, queue);
+        Json gm = Json::Object();
+        gm.Set("A_CustomCMD", Json("coin_50"));
+        Json fields = Json::Object();
+        fields.Set("Z_GM", gm);
+        cloud.Merge(CloudMgr::DBDataPath(), account, fields, nullptr);
+        cloud.WaitIdle();
+    }
+    test::TestApp app({540, 960}, {}, folder.path(), cloudFile, "LaunchScene");
+    LaunchToTheMainScene(app);
+    ASSERT_TRUE(app.FramesUntil([&] { return !PrefsU::HasKey(runNotTaken); })) << "the take is tried again";
+    app.Frames(10);
+    EXPECT_EQ(PlayerData::Instance().CoinCount(), paid);
+    const std::optional<Json> doc = app.CloudDoc(CloudMgr::DBDataPath(), PlayerData::Instance().AccountId());
+    ASSERT_TRUE(doc);
+    EXPECT_EQ((*doc)["Z_GM"]["A_CustomCMD"].String(), "0");
 }
 
 }  // namespace

@@ -199,6 +199,7 @@ void ServerData::SaveData_Player_ToCloud() {
             SaveData_GM_ToCloud(pending);
     }
     if (playerMap.Size() > 0) CloudMgr::SaveToServer(AccountId(), playerMap, gmMap, nullptr);
+    CloudMgr::RetryCommandTake();
 }
 
 void ServerData::SaveData_GM_ToCloud(const std::string& command) {
