@@ -300,5 +300,41 @@ TEST(WaterChallengeInfoAlertTest, TheRuleBlocksSpreadWithTheScreenAndLessWithABa
         EXPECT_FLOAT_EQ(WaterChallengeInfoAlert::SpacingFor(c.height, c.banner), c.spacing) << c.height << c.banner;
 }
 
+// A tablet's screen is too short for the map laid out for a phone: it is fitted between the timer and the page's
+// plate, the prize box beside the finish, and nothing of the race stands on another part.
+TEST(WaterChallengeOnATablet, TheMapStandsBetweenTheTimerAndThePagesPlate) {
+    test::TestApp tablet({1536, 2048});
+    PlayerData::Instance().SetMaxUnlockLevelId(30);
+    WaterChallegeData& water = WaterChallegeData::Instance();
+    water.StartNewRound();
+    water.guideStep = ActivityGuideStep::ActivityGuideStep_3;
+    water.roundEndTime = TimeU::Now() + 3'600'000;
+    water._waterChallengeStepWinPlayerCountList = {100, 60, 30, 15, 9, 5, 4, 3};
+    water.currentStageId = 0;
+    AlertMgr& windows = *AlertMgr::Instance();
+    const std::string path = PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false);
+    WaterChallendeAlert::Open(Type::StaticProcess);
+    ASSERT_TRUE(tablet.FramesUntil([&] { return windows.GetAlert<WaterChallendeAlert>(path) != nullptr; }));
+    tablet.Seconds(1);  // the counters have slid in
+    const WaterChallendeAlert& window = *windows.GetAlert<WaterChallendeAlert>(path);
+    const Node& root = window.GetNode();
+    auto rect = [&](std::string_view at) {
+        Node* node = root.Find(at);
+        EXPECT_NE(node, nullptr) << at;
+        return node ? RectTransform::Of(*node).WorldRect() : Rect{};
+    };
+    const Rect timer = rect("Root/TopLayout/TopAnimRoot/Timer");
+    const Rect counters = rect("Root/TopLayout/TopAnimRoot/Counters/Players");
+    const Rect plate = rect("Root/WinPage/Plate");
+    const Rect finish = rect("Root/BottomLayout/Map/Final/Island");
+    const Rect start = rect("Root/BottomLayout/Map/Start");
+    const Rect box = rect("Root/BigRewardLayout/Box");
+    EXPECT_LE(finish.max.y, timer.min.y) << "the finish stands under the timer";
+    EXPECT_GE(start.min.y, plate.max.y) << "the start stands over the page's plate";
+    EXPECT_LE(box.max.y, counters.min.y) << "the prize box stands clear of the counters";
+    EXPECT_TRUE(box.min.x >= timer.max.x || box.max.y <= timer.min.y) << "and of the timer";
+    EXPECT_GE(window.BottomLayout->LocalScale().x, 0.5f) << "not shrunk to a toy";
+}
+
 }  // namespace
 }  // namespace vr

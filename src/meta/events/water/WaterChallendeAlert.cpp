@@ -54,6 +54,33 @@ struct WaterWindowState {
 
 WaterChallegeData& Record() { return WaterChallegeData::Instance(); }
 
+// A screen shorter than a phone's (a 4:3 tablet's) has no room for the map laid out for a phone: it would reach under
+// the counters and the timer at its top and under the page's plate at its foot. There the map is shrunk to the room
+// between them and moved no further from its phone's place than it must.
+constexpr float kTemplateBlockY = -60;  // where the template puts the map and the prize box
+constexpr float kPhoneMapY = -200;      // where a phone's layout lowers the map to
+constexpr float kMapFoot = -615;        // the start platform's foot, in the map's own units about its centre
+constexpr float kMapTop = 690;          // the heads standing on the finish
+constexpr float kTimerFoot = 528;       // from the top of the counters' block down to the timer's foot
+constexpr float kPlateTop = 220;        // from the screen's foot up to the top of the page's plate
+
+// The counters' block stands under a notch, and at least as low as under a short one.
+float TopOffset(float notch) {
+    constexpr float kShortNotch = 80.0f;
+    return notch <= 0 ? 0.0f : notch < kShortNotch ? -kShortNotch : -notch;
+}
+
+struct MapPlace {
+    float scale;
+    float y;
+};
+
+MapPlace FitMapBetween(MapPlace phone, float foot, float top) {
+    const float scale = std::min(phone.scale, (top - foot) / (kMapTop - kMapFoot));
+    const float y = std::max(std::min(phone.y, top - scale * kMapTop), foot - scale * kMapFoot);
+    return {scale, y};
+}
+
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);
 }
@@ -258,11 +285,7 @@ void WaterChallendeAlert::LayOutForScreen() {
     } else {
         ADMgr::HideBanner();
     }
-    constexpr float kShortNotch = 80.0f;
-    if (Node* top = TopLayout.Get()) {
-        const float y = n <= 0 ? 0.0f : n < kShortNotch ? -kShortNotch : -n;
-        RectTransform::Of(*top).SetAnchoredPosition({0.0f, y});
-    }
+    if (Node* top = TopLayout.Get()) RectTransform::Of(*top).SetAnchoredPosition({0.0f, TopOffset(n)});
     float e = 0;
     bool lowered = false;
     if (h >= 2400) return;
@@ -276,12 +299,28 @@ void WaterChallendeAlert::LayOutForScreen() {
         e = (n <= 0 ? 0.9f : 0.86f) - b;
         lowered = true;
     }
+    const bool tablet = h < ScreenU::DesignUISize.y;
+    const float timerFoot = h / 2 + TopOffset(n) - kTimerFoot;
+    MapPlace place{e, lowered ? kPhoneMapY : kTemplateBlockY};
+    if (tablet) place = FitMapBetween(place, kPlateTop - h / 2, timerFoot);
     for (const Ref<Node>& block : {BottomLayout, BottomLayout2}) {
         Node* node = block.Get();
         if (!node) continue;
-        if (lowered) RectTransform::Of(*node).SetAnchoredPosition({0.0f, -200.0f});
-        node->SetLocalScale(e);
+        if (lowered) RectTransform::Of(*node).SetAnchoredPosition({0.0f, place.y});
+        node->SetLocalScale(place.scale);
     }
+    // The prize box keeps its place beside the finish that a phone's layout gives it, and stays under the timer.
+    Node* box = BoxBtn.Get() ? &BoxBtn->GetNode() : nullptr;
+    Node* layout = box ? box->Parent() : nullptr;
+    if (!layout || !lowered) return;
+    const float k = place.scale / e;
+    const RectTransform& boxRect = RectTransform::Of(*box);
+    const float boxTop = boxRect.AnchoredPosition().y + boxRect.Height() / 2;
+    float y = place.y + k * (kTemplateBlockY - kPhoneMapY);
+    constexpr float kPulseRoom = 10;  // the box breathes
+    if (tablet) y = std::min(y, timerFoot - kPulseRoom - k * boxTop);
+    RectTransform::Of(*layout).SetAnchoredPosition({0.0f, y});
+    layout->SetLocalScale(k);
 }
 
 void WaterChallendeAlert::CheckLayout() const {
