@@ -1,12 +1,92 @@
 // The water challenge in the driver: `state` adds `water`, the record's season, run status, stage, survivors target,
 // result to show, whether a cool-down runs, whether the pot share waits or was collected today, and the guide's step.
+// The gallery pictures the race, its guide and its prize with a run of the player's going on, where the gallery's new
+// player has none and they showed empty platforms, a bare dim and a prize of nothing: the race two stages in, its
+// guide's first step over the start as a first race opens it, and the prize of a run that crossed all seven stages.
+#include "core/CoreState.h"
+#include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/events/WaterChallegeData.h"
+#include "meta/events/water/WaterChallendeAlert.h"
+#include "meta/events/water/WaterChallengeRewardsAlert.h"
+#include "ui/AlertMgr.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace vr {
 namespace {
 
+using Type = WaterChallengeOpenType;
+
+constexpr std::string_view kRaceName = "/WaterChallengeAlert";
+constexpr int32_t kRaceStage = 2;
+// A round that ends in the evening, some hours on.
+constexpr int64_t kRoundLeft = (5 * 3600 + 23 * 60 + 40) * int64_t{1000};  // in ms, as the clock counts
+// The counters have slid in and the heads stand on their platform.
+constexpr double kRaceShown = 1.0;
+// The guide opens a little after the race and fades its dim in.
+constexpr double kGuideShown = 1.5;
+// The prize's faces have popped in and its share has counted up.
+constexpr double kPrizeShown = 4.0;
+
+// The record as it was before a picture ran a race in it, given back after.
+std::shared_ptr<WaterChallegeData>& Before() {
+    return CoreState::Current().Store<std::shared_ptr<WaterChallegeData>>();
+}
+
+// A run of the player's at `stage`, opponents and survivors drawn as a join draws them.
+void RunAt(int32_t stage, ActivityGuideStep guide) {
+    Before() = std::make_shared<WaterChallegeData>(WaterChallegeData::Instance());
+    WaterChallegeData& water = WaterChallegeData::Instance();
+    water.StartNewRound();
+    water.status = WaterChallegeData::kRunning;
+    water.currentStageId = stage;
+    water.guideStep = guide;
+    water.roundEndTime = TimeU::Now() + kRoundLeft;
+}
+
+std::optional<double> OpenRace(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    const bool race = address.starts_with("Prefabs_remote/UI/WaterChallenge_") && address.ends_with(kRaceName);
+    if (!race || !mgr) return std::nullopt;
+    RunAt(kRaceStage, ActivityGuideStep::ActivityGuideStep_3);
+    mgr->ShowAlert(
+        address, AlertOpenAnim::None, AlertDim::Own,
+        OpenedAs<WaterChallendeAlert>([](WaterChallendeAlert& window) { window.SetOpenType(Type::StaticProcess); }),
+        WaterChallendeAlert::Preload(Type::StaticProcess));
+    return kRaceShown;
+}
+
+std::optional<double> OpenGuide(const std::string& address) {
+    if (address != WaterChallendeAlert::kGuidePath || !AlertMgr::Instance()) return std::nullopt;
+    RunAt(0, ActivityGuideStep::ActivityGuideStep_None);
+    WaterChallendeAlert::Open(Type::StaticProcess);
+    return kGuideShown;
+}
+
+std::optional<double> OpenPrize(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (address != WaterChallengeRewardsAlert::kPath || !mgr) return std::nullopt;
+    RunAt(WaterChallegeData::kStageCount, ActivityGuideStep::ActivityGuideStep_3);
+    mgr->ShowAlert(address, AlertOpenAnim::None, AlertDim::Own, {}, WaterChallengeRewardsAlert::PreLoad());
+    return kPrizeShown;
+}
+
+void CloseRun() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    std::shared_ptr<WaterChallegeData> before = std::exchange(Before(), nullptr);
+    if (!before) return;
+    WaterChallegeData::SetInstance(before);
+    before->SaveData();
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("the water race two stages into a run", {OpenRace, CloseRun});
+    DriveRegistry::RegisterShowcase("the water race's guide as a first race opens it", {OpenGuide, CloseRun});
+    DriveRegistry::RegisterShowcase("the water race's prize for a run that crossed every stage", {OpenPrize, CloseRun});
     DriveRegistry::RegisterState("water", [](JsonValue state) {
         if (!WaterChallegeData::InstancePtr()) return;
         const WaterChallegeData& water = WaterChallegeData::Instance();
