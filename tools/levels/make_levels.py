@@ -37,6 +37,9 @@ LAYERS = ["tileConfigs", "tileConfigsExt", "FlexConfig", "SpecialConfig", "Barri
 MIRROR_PLAIN = {"levelDifficultyType", "stepLimit", "mapRow", "mapCol", "colorWeight", "levelTargetConfig",
                 "entranceChanceConfigList", "countControlConfigList", "useStartPropsRoundNumber", "freePropId"}
 MIRROR_LAYERS = set(LAYERS) - {"tileConfigsExt", "LargeConfig"}
+# Sections of records that name their cells by tile index, with the fields that hold the indices: a portal's two
+# ends are the cells above and below its gap, which a mirror moves across the board like any other.
+MIRROR_INDEXED = {"portalConfigList": ("enterTileIndex", "exitTileIndex")}
 
 # Families whose members differ only in hit points, by layer: a goal counts the pieces, whatever their hit points.
 HP_FAMILIES = {
@@ -137,7 +140,7 @@ def mirror_index(index, columns):
 
 
 def can_mirror(document):
-    return all(key in MIRROR_PLAIN or key in MIRROR_LAYERS for key in document)
+    return all(key in MIRROR_PLAIN or key in MIRROR_LAYERS or key in MIRROR_INDEXED for key in document)
 
 
 def mirror(document):
@@ -145,6 +148,10 @@ def mirror(document):
     for key in MIRROR_LAYERS:
         if key in document:
             document[key] = [join(list(reversed(cells(row, columns)))) for row in document[key]]
+    for key, fields in MIRROR_INDEXED.items():
+        for record in document.get(key, []):
+            for field in fields:
+                record[field] = mirror_index(record[field], columns)
 
 
 # Colours.
