@@ -45,8 +45,12 @@ protected:
         return LevelConfig::TryLoadLevelConfig(*read->document, levelId, path);
     }
 
+    // What a board must offer at the start besides goals it can meet. An example level may show a board that has
+    // no move or a match waiting, on purpose (the reshuffle, the pieces that alone can move).
+    enum class Start { Playable, AsDrawn };
+
     // Builds the level's board in a level scene of its own and checks it the moment it is ready.
-    void Check(std::shared_ptr<LevelConfig> level, const std::string& path) {
+    void Check(std::shared_ptr<LevelConfig> level, const std::string& path, Start start = Start::Playable) {
         SCOPED_TRACE(path);
         LevelScene(std::move(level));
         pools_->Init();
@@ -54,8 +58,10 @@ protected:
         logic_->CreateLevelMap();
         for (int frame = 0; frame < 300 && !logic_->isMapReady; ++frame) app_.Frames(1);
         ASSERT_TRUE(logic_->isMapReady);
-        EXPECT_FALSE(logic_->CheckMatchAndClear(false, false, false)) << "a line or square at the start";
-        EXPECT_TRUE(logic_->IsHaveExchageToMatch() || logic_->IsHaveSpecialElement_ToDoubleClick()) << "no move";
+        if (start == Start::Playable) {
+            EXPECT_FALSE(logic_->CheckMatchAndClear(false, false, false)) << "a line or square at the start";
+            EXPECT_TRUE(logic_->IsHaveExchageToMatch() || logic_->IsHaveSpecialElement_ToDoubleClick()) << "no move";
+        }
         // A cake counts a candle a hit, a crate a bottle, a neon box a sign, a booth a target and a train a car: a
         // goal below their parts is met before the obstacles are cleared, one above them never.
         CheckGoals(*logic_->levelConfig);
@@ -94,6 +100,10 @@ protected:
                 continue;
             }
             EXPECT_NE(type, LevelCollectType::Coin) << "only a coin level counts coins";
+            // The glass that a cat box lays as its cat leaves adds itself to the blanket goal, which may so start at
+            // nothing.
+            if (type == LevelCollectType::Blanket && target->collectCount == 0 && !level.catBoxConfigDic.Empty())
+                continue;
             EXPECT_GT(target->collectCount, 0) << "a goal of nothing";
             const int kind = static_cast<int>(type);
             if (kind >= static_cast<int>(LevelCollectType::JewelRed) &&
@@ -350,6 +360,20 @@ TEST_F(ShippedLevelsTest, EveryKindIsIntroducedAtTheFirstLevelThatHoldsIt) {
         }
         const std::string second = kLayoutFolders[1] + key;
         meet(metSecond, KindsAt(second, id), ElementGuide_BExcel::Instance().getVo(key) != nullptr, second);
+    }
+}
+
+// The example levels are what the editor's users and the content page start from: each shows goals it can meet, as
+// a shipped level does (the candy floss example once asked for ten clouds on a board that had none).
+TEST_F(ShippedLevelsTest, EveryExampleLevelCanMeetItsGoals) {
+    constexpr std::string_view kExamples = "levels/examples/";
+    const std::vector<std::string> examples = FileDBU::Env().assets->Addresses(kExamples);
+    ASSERT_FALSE(examples.empty());
+    for (const std::string& address : examples) {
+        const std::string path = std::string(kLayoutFolders[0]) + address.substr(std::string_view("levels/").size());
+        auto level = Read(path, 1);
+        ASSERT_TRUE(level) << path;
+        Check(std::move(level), path, Start::AsDrawn);
     }
 }
 
