@@ -163,5 +163,31 @@ TEST_F(PoolsTest, ALevelsFixedPoolsAllArriveAndAnInitAgainOnlyWarmsThem) {
     EXPECT_EQ(effects_->mapGridTileHighLight.Get(), highlight);
 }
 
+// A copy handed out and given back where it was used (an effect flown onto a canvas that outlives the level) waits
+// there, outside the pool holder's tree: the level scene's end tears every pool down and takes such copies with it,
+// although by then the whole scene is marked as going.
+TEST_F(PoolsTest, TheLevelsEndTearsItsPoolsDownWithTheCopiesGivenBackOutsideThem) {
+    Board({"."});
+    effects_->Init();
+    WaitForPools();
+    ObjectPool* effectPool = effects_->mapGridTileHighLight.Get();
+    ObjectPool* piecePool = pools_->GetFlexSpritePool(FlexElementType::Jewel_Green);
+    ASSERT_NE(effectPool, nullptr);
+    ASSERT_NE(piecePool, nullptr);
+    Node& elsewhere = GetWorld().PersistentRoot().AddChild("OutlivesTheLevel");
+    std::vector<Ref<Node>> givenBack;
+    for (ObjectPool* pool : {effectPool, piecePool}) {
+        Node* copy = pool->ApplyObject(true);
+        ASSERT_NE(copy, nullptr);
+        copy->SetParent(&elsewhere);
+        pool->ReturnObject(*copy);
+        givenBack.emplace_back(*copy);
+    }
+    GetWorld().Destroy(logic_->GetNode());
+    app_.Frames(1);
+    for (const Ref<Node>& copy : givenBack) EXPECT_FALSE(copy) << "a copy given back outside its pool outlived it";
+    EXPECT_EQ(elsewhere.ChildCount(), 0u);
+}
+
 }  // namespace
 }  // namespace vr

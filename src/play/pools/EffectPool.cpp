@@ -10,6 +10,7 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "play/pools/PoolTearDown.h"
 
 #include <algorithm>
 
@@ -392,10 +393,7 @@ void EffectPool::DestroyPools() {
                      &groundEffectDic, &surroundEffectDic, &coverEffectDic, &skyEffectDic, &fullScreenEffectDic})
         dic->Clear();
     mPreWarmingList.clear();
-    for (ObjectPool* pool : GetNode().GetAllInChildren<ObjectPool>(true)) {
-        pool->DestroyPool();
-        pool->prefabPath.clear();
-    }
+    DestroyPoolsUnder(GetNode());
 }
 
 }  // namespace vr

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "play/SuperColorData.h"
 #include "play/flow/LevelLogic.h"
+#include "play/pools/PoolTearDown.h"
 #include "services/FireLogU.h"
 
 #include <algorithm>
@@ -340,10 +341,7 @@ void TilePool::DestroyPools() {
     for (size_t family = 0; family < kFamilies; ++family) DicOf(static_cast<Family>(family)).Clear();
     commonObjPoolDic.Clear();
     largeObjPoolDic_extra.Clear();
-    for (ObjectPool* pool : GetNode().GetAllInChildren<ObjectPool>(true)) {
-        pool->DestroyPool();
-        pool->prefabPath.clear();
-    }
+    DestroyPoolsUnder(GetNode());
     mPreWarmingList->clear();
 }
 
