@@ -23,9 +23,16 @@ void BoardFit::SetShare(float share) {
     ScreenU::GetPadMapScale(true);
 }
 
-float BoardFit::ShareFor(float boardHeight, float roomHeight) {
-    if (boardHeight <= 0 || roomHeight <= 0) return 1;
-    return std::min(1.0f, roomHeight / boardHeight);
+float BoardFit::ShareFor(std::span<const Reach> reaches, float scale, float limit, float slack) {
+    if (limit <= 0 || scale <= 0) return 1;
+    float farthest = 0;
+    for (const Reach& reach : reaches) farthest = std::max(farthest, reach.board * scale + reach.world);
+    if (farthest <= limit + slack) return 1;
+    // Each end that reaches out with the scale bounds it; the nearest bound is the scale that fits them all.
+    float fits = scale;
+    for (const Reach& reach : reaches)
+        if (reach.board > 0) fits = std::min(fits, (limit - reach.world) / reach.board);
+    return std::min(fits / scale, 1.0f);
 }
 
 }  // namespace vr

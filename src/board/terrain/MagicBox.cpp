@@ -22,6 +22,8 @@
 #include "ui/tween/TweenMakeU.h"
 #include "ui/widgets/LayoutGrids.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <optional>
 
@@ -40,6 +42,16 @@ constexpr float kParticleOffset = 0.576f;
 constexpr float kFogCooldown = 0.4f;
 // Main-layer kinds from here on are neither none nor a plain colour.
 constexpr int kFirstIconFlexType = 6;
+// A box stands this far from its cell's centre, in tiles of the board in play (a share of the board's scale), and
+// in the editor's grid units; and a gap of world units beyond that on every screen.
+constexpr float kPlayReach = QMC::kTileSizeX * 0.7f;
+constexpr float kEditorReach = 0.56f;
+constexpr float kBoxGap = 0.06f;
+// The box's art about its own place, as the template lays it out at rest: the body reaches this far toward its
+// cell, the lid this far away from it, and the lid, the widest part, this far to either side.
+constexpr float kBoxArtToMouth = 0.32f;
+constexpr float kBoxArtToLid = 0.40f;
+constexpr float kBoxArtHalfWidth = 0.62f;
 
 // Where the box's side of the cell lies and how its art turns, per drop direction: the box stands against the drop.
 // The box and its birth particle are drawn for a drop downwards. None for a direction that is not straight.
@@ -223,13 +235,27 @@ void MagicBoxU::setMagicBoxTrans_Editor(Node& transform, DirectionType direction
 }
 
 void MagicBoxU::setMagicBoxTrans(Node& transform, DirectionType direction, bool isEditor) {
-    constexpr float kEditorReach = 0.56f;
-    constexpr float kGap = 0.06f;
     const std::optional<Placement> placement = PlacementOf(direction);
     if (!placement) return;
-    const float reach = isEditor ? kEditorReach : QMC::kTileSizeX * 0.7f * ScreenU::GetPadMapScale();
+    const float reach = isEditor ? kEditorReach : kPlayReach * ScreenU::GetPadMapScale();
     transform.SetLocalRotation(transform.LocalEuler().z + placement->degrees);
-    transform.SetWorldPosition(transform.WorldPosition() + glm::vec3(placement->away * (reach + kGap), 0.0f));
+    transform.SetWorldPosition(transform.WorldPosition() + glm::vec3(placement->away * (reach + kBoxGap), 0.0f));
+}
+
+std::optional<MagicBoxU::Cover> MagicBoxU::CoverBesideCell(DirectionType direction) {
+    const std::optional<Placement> placement = PlacementOf(direction);
+    if (!placement) return std::nullopt;
+    // The box's art, drawn above its cell, about the box's own place: the body's mouth toward the cell, the lid away.
+    const glm::vec2 away = placement->away;
+    const glm::vec2 across(away.y, -away.x);
+    const glm::vec2 nearEnd = away * (kPlayReach - kBoxArtToMouth);
+    const glm::vec2 farEnd = away * (kPlayReach + kBoxArtToLid);
+    const glm::vec2 side = across * kBoxArtHalfWidth;
+    Cover cover;
+    cover.min = glm::min(nearEnd, farEnd) - glm::abs(side);
+    cover.max = glm::max(nearEnd, farEnd) + glm::abs(side);
+    cover.gap = away * kBoxGap;
+    return cover;
 }
 
 DirectionType MagicBoxU::getDirectionType_Editor(EditThirdMagicBoxType editType) {

@@ -8,8 +8,10 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Node.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace vr {
@@ -71,6 +73,15 @@ struct MagicBoxU {
     static OrderedMap<int, Ref<MagicBox>> CreateMagicBoxes();
     // Turns a box standing on its cell's position and moves it beside the cell, on the side it drops away from.
     static void setMagicBoxTrans(Node& transform, DirectionType direction);
+    // What a box beside its cell covers in play, from the cell's centre: a rectangle in board units, and the gap
+    // between box and cell, which is the same world length on every screen. None for a direction that is not
+    // straight. The board's fit counts it, so that a box beside an edge cell stands on the screen.
+    struct Cover {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        glm::vec2 gap{0.0f};
+    };
+    static std::optional<Cover> CoverBesideCell(DirectionType direction);
     static void setMagicBoxTrans_Editor(Node& transform, DirectionType direction);
     // Makes the editor cell behind a new box a cell without tile; false, with an error, when the grid has none.
     static bool setGridNone_Editor(int magicBoxTileIndex, DirectionType magicBoxType);

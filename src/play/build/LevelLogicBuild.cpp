@@ -16,6 +16,7 @@
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
 #include "board/level/LevelConfigU.h"
+#include "board/terrain/MagicBox.h"
 #include "core/BoardFit.h"
 #include "core/CollectionPool.h"
 #include "core/CoreState.h"
@@ -32,6 +33,7 @@
 #include "elements/layers/Carpet.h"
 #include "elements/main/RingBoxU.h"
 #include "elements/obstacles/barriers/ShoeBoxU.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/Node.h"
@@ -55,6 +57,8 @@
 #include "ui/widgets/TipU.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -120,20 +124,62 @@ void SetCameraSize(CameraView* camera) {
     if (camera) camera->orthographicSize = ScreenU::GetCameraSizeY() * 0.5f;
 }
 
-// A board taller than the room between the level screen's bars (a tall board on a 4:3 tablet) shrinks to it; one
-// that fits keeps the screen's own scale. The pools scale their pieces as their FitPad did at wake.
+// How far what the board shows reaches from its middle: its cells in use, and the magic boxes beside its edge cells.
+// The cells in use are centred (InitMapOffset has run). Each reach is to one side: left, right, down, up.
+struct BoardReaches {
+    std::vector<BoardFit::Reach> across;
+    std::vector<BoardFit::Reach> upDown;
+};
+
+BoardReaches ReachesOf(const LevelConfig& level) {
+    BoardReaches reaches;
+    const int colsInUse = level.mapCol - LevelMapU::GetLeftEmptyCol() - LevelMapU::GetRightEmptyCol();
+    reaches.across.push_back({0.5f * QMC::kTileSizeX * static_cast<float>(std::max(colsInUse, 0)), 0.0f});
+    reaches.upDown.push_back({0.5f * QMC::kTileSizeY * static_cast<float>(level.GetRealRowCount()), 0.0f});
+    const glm::vec3 centring = LevelSceneMgr::emptyRowOrColOffset();
+    for (const auto& [cell, direction] : level.magicBoxConfigDic) {
+        const std::optional<MagicBoxU::Cover> cover = MagicBoxU::CoverBesideCell(direction);
+        if (!cover) continue;
+        const glm::vec3 at = MapU::GetTilePosition_Local(cell) + centring;
+        reaches.across.push_back({-(at.x + cover->min.x), -cover->gap.x});
+        reaches.across.push_back({at.x + cover->max.x, cover->gap.x});
+        reaches.upDown.push_back({-(at.y + cover->min.y), -cover->gap.y});
+        reaches.upDown.push_back({at.y + cover->max.y, cover->gap.y});
+    }
+    return reaches;
+}
+
+// Half the screen's width in world units, as the board's camera frames it about the board's middle (SetCameraSize),
+// less a margin; 0 when the screen is unknown.
+float HalfScreenWidth() {
+    // A box beside the board keeps this far off the screen's side, in world units (ten design pixels).
+    constexpr float kSideMargin = 0.1f;
+    Engine* engine = CoreState::Current().GetEngine();
+    const glm::ivec2 screen = engine ? engine->ScreenSize() : glm::ivec2(0);
+    if (screen.x <= 0 || screen.y <= 0) return 0;
+    const float halfHeight = ScreenU::GetCameraSizeY() * 0.5f;
+    return halfHeight * static_cast<float>(screen.x) / static_cast<float>(screen.y) - kSideMargin;
+}
+
+// A board taller than the room between the level screen's bars (a tall board on a 4:3 tablet) shrinks to it, and
+// one whose magic boxes would stand past the screen's sides (boxes beside a full-width board's edge cells) shrinks
+// until they stand inside it; one that fits keeps the screen's own scale. The pools scale their pieces as their
+// FitPad did at wake.
 void FitBoardToRoom(const LevelConfig& level) {
     BoardFit::SetShare(1);
     LevelSceneUI* screen = LevelSceneUI::Instance();
     const float room = screen ? screen->GetBoardRoomHeight() : 0;
-    const float board = QMC::kTileSizeY * static_cast<float>(level.GetRealRowCount()) * ScreenU::GetPadMapScale();
+    const float scale = ScreenU::GetPadMapScale();
+    const BoardReaches reaches = ReachesOf(level);
     // The anchors stand inside the bars (the top one 10 design pixels below its bar): a board may reach this far
     // past them, half at each end, and still clear both bars, as a 10-row board does on a 16:9 phone with a banner.
     constexpr float kClearOverhang = 0.2f;
-    if (board - room > kClearOverhang) BoardFit::SetShare(BoardFit::ShareFor(board, room));
+    const float share = std::min(BoardFit::ShareFor(reaches.upDown, scale, 0.5f * room, 0.5f * kClearOverhang),
+                                 BoardFit::ShareFor(reaches.across, scale, HalfScreenWidth()));
+    BoardFit::SetShare(share);
     if (BoardFit::Share() < 1)
-        Log::Info("the board of {} rows shrinks to {:.3f} of its scale to fit the room of {:.2f}",
-                  level.GetRealRowCount(), BoardFit::Share(), room);
+        Log::Info("the board of {} rows and {} magic boxes shrinks to {:.3f} of its scale to fit the room of {:.2f}",
+                  level.GetRealRowCount(), level.magicBoxConfigDic.Size(), BoardFit::Share(), room);
     for (Component* pool :
          {static_cast<Component*>(TilePool::Instance()), static_cast<Component*>(EffectPool::Instance())})
         if (pool) pool->GetNode().SetLocalScale(ScreenU::GetPadMapScale());
