@@ -91,6 +91,7 @@ void UnlockElementAlert::BuildView() {
     const ElementGuideVo& vo = *elementalGuidanceVo;
     if (Label* name = eleNameText.Get()) name->SetText(TextU::GetText(std::to_string(vo.ElementName)));
     if (Label* unlock = desc1Text.Get()) unlock->SetText(TextU::GetText(std::to_string(vo.ElementUnlock)));
+    FitUnlockLine();
     if (Label* desc = eleDescText.Get()) desc->SetText(TextU::GetText(std::to_string(vo.ElementIntroduction)));
     if (Image* picture = elementImg.Get()) {
         picture->SetEnabled(false);
@@ -111,6 +112,37 @@ void UnlockElementAlert::BuildView() {
     FitBetweenBars();
 }
 
+// A long unlock line ("Neu: Zuckerwattemaschine!", "Новинка: Волшебная шляпа!") shrank on the ribbon to the size of
+// the card's running text: one that would fall below a title's size takes two lines, and the ribbon grows upwards by
+// a line to hold them, its foot where it was, clear of the picture below.
+void UnlockElementAlert::FitUnlockLine() {
+    // The ribbon's blush band fills the middle 80 of its picture's 128 rows, which stretch with its height. A line's
+    // box holds room above and below its letters, so the two lines' box may reach this far past the band.
+    constexpr float kBandShare = 80.0f / 128.0f;
+    constexpr float kLinesPastBand = 24;
+    Label* unlock = desc1Text.Get();
+    Node* ribbon = NodeOf(unlock) ? NodeOf(unlock)->Parent() : nullptr;
+    RectTransform* box = ribbon ? ribbon->Get<RectTransform>() : nullptr;
+    RectTransform* lines = unlock ? unlock->Get<RectTransform>() : nullptr;
+    const float oneLineSize = unlock ? unlock->ShownFontSize() : 0.0f;
+    if (!box || !lines || oneLineSize >= kLeastOneLineTitleSize) return;
+    const glm::vec2 ribbonSize = box->SizeDelta();
+    const glm::vec2 linesSize = lines->SizeDelta();
+    const float height = ribbonSize.y + kRibbonSecondLine;
+    unlock->wrap = true;
+    box->SetSizeDelta({ribbonSize.x, height});
+    lines->SetSizeDelta({linesSize.x, height * kBandShare + kLinesPastBand - height});
+    // A line that two lines show no larger stays on one.
+    if (unlock->ShownFontSize() <= oneLineSize) {
+        unlock->wrap = false;
+        box->SetSizeDelta(ribbonSize);
+        lines->SetSizeDelta(linesSize);
+        return;
+    }
+    ribbon->SetLocalPosition(ribbon->LocalPosition() + glm::vec3(0.0f, kRibbonSecondLine / 2, 0.0f));
+    ribbonRaise_ = kRibbonSecondLine;
+}
+
 // A 4:3 tablet's screen is too short for the window: shrunk only to the screen, its ribbon lay over the goals and
 // its tap line over the booster bar. Where it reaches over either bar, the ribbon and the tap line come in towards
 // the picture and the card, and the whole is scaled and centred to stand between the bars' edges, where the bars
@@ -119,13 +151,13 @@ void UnlockElementAlert::BuildView() {
 void UnlockElementAlert::FitBetweenBars() {
     // The window's reach in its own units: the ribbon's top edge and the tap line's lower one, as drawn and drawn
     // tight, with where the tight layout puts the ribbon and the tap line; a big element's tap line stands lower by
-    // the card's drop.
+    // the card's drop, and a ribbon of two lines reaches higher by its second.
     const float drop = elementalGuidanceVo && elementalGuidanceVo->IsBigElement >= 1 ? kBigElementDrop : 0.0f;
-    constexpr float kTop = 595;
+    const float reachTop = 595 + ribbonRaise_;
     const float reachBottom = -620 - drop;
-    constexpr float kTightRibbonY = 445;
+    const float tightRibbonY = 445 + ribbonRaise_ / 2;
     const float tightTapY = -510 - drop;
-    constexpr float kTightTop = kTightRibbonY + 75;
+    const float tightTop = tightRibbonY + 75 + ribbonRaise_ / 2;
     const float tightBottom = tightTapY - 40;
     // Room kept between the window and each bar, in design pixels.
     constexpr float kBarGap = 16;
@@ -141,12 +173,12 @@ void UnlockElementAlert::FitBetweenBars() {
     const float bottom = parent->WorldToLocal(glm::vec3(0.0f, bottomEdge, 0.0f)).y + kBarGap;
     const glm::vec3 at = root->LocalPosition();
     const float scale = root->LocalScale().y;
-    if (at.y + scale * kTop <= top && at.y + scale * reachBottom >= bottom) return;
+    if (at.y + scale * reachTop <= top && at.y + scale * reachBottom >= bottom) return;
     if (Node* ribbon = NodeOf(desc1Text.Get()) ? NodeOf(desc1Text.Get())->Parent() : nullptr)
-        ribbon->SetLocalPosition({ribbon->LocalPosition().x, kTightRibbonY, ribbon->LocalPosition().z});
+        ribbon->SetLocalPosition({ribbon->LocalPosition().x, tightRibbonY, ribbon->LocalPosition().z});
     if (Node* tap = NodeOf(tapToContinueTxt.Get()))
         tap->SetLocalPosition({tap->LocalPosition().x, tightTapY, tap->LocalPosition().z});
-    const BandFit fit = FitSpanInBand(kTightTop, tightBottom, top, bottom, scale);
+    const BandFit fit = FitSpanInBand(tightTop, tightBottom, top, bottom, scale);
     root->SetLocalScale(fit.scale);
     root->SetLocalPosition({at.x, fit.y, at.z});
 }

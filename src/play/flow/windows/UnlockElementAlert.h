@@ -26,6 +26,9 @@ public:
     static constexpr float kNameMargin = 40;
     static constexpr float kDimAlpha = 0.8f;
     static constexpr float kDimFade = 0.2f;
+    // An unlock line that would shrink below this size on one line takes two, and the ribbon grows up by a line.
+    static constexpr float kLeastOneLineTitleSize = 58;
+    static constexpr float kRibbonSecondLine = 100;
 
     Ref<Label> eleNameText;
     Ref<Label> desc1Text;
@@ -66,12 +69,15 @@ private:
     void BuildView();
     void MakeDim();
     void FitBetweenBars();
+    void FitUnlockLine();
     float NameScale() const;
     Routine Reveal();
     RoutineHandle reveal_;
     bool closing_ = false;
     bool isStarted_ = false;
     bool built_ = false;
+    // How far the ribbon grew up to hold the unlock line on two lines; 0 on one.
+    float ribbonRaise_ = 0;
 };
 
 }  // namespace vr
