@@ -72,15 +72,15 @@ bool ReadLevelFile(const DriveSession& session, const std::string& name, std::st
     return true;
 }
 
-bool CacheLevelFile(const DriveSession& session, const std::string& name, std::string& error) {
+bool CacheLevelFile(const DriveSession& session, const std::string& name, int32_t levelId, std::string& error) {
     std::string text;
     if (!ReadLevelFile(session, name, text, error)) return false;
     auto parsed = Json::Parse(text);
     // Told as the game tells a level file of its own that does not parse.
     if (!parsed) Log::Error("the level file {} cannot be read: line {}: {}", name, parsed.line, parsed.error);
-    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, kFileLevelId, name) : nullptr;
+    auto level = parsed ? LevelConfig::TryLoadLevelConfig(*parsed.value, levelId, name) : nullptr;
     if (!level) return Fail(error, name + " is not a level the game can read");
-    ConfigMgr::Instance().levelConfigDic[kFileLevelId] = level;
+    ConfigMgr::Instance().levelConfigDic[levelId] = level;
     return true;
 }
 
@@ -112,12 +112,17 @@ bool ReachAndRelaunch(DriveSession& session, int level, std::string& error) {
     return session.Start(error);
 }
 
-bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error) {
+int LevelNumberOfFile(const std::string& file) {
+    int number = 0;
+    return ToInt(std::filesystem::path(file).stem().string(), number) && number >= 1 ? number : 0;
+}
+
+bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error, int fileLevelId) {
     int levelId = 0;
     WaitForLaunch(session);
     if (!ToInt(levelOrFile, levelId)) {
-        if (!CacheLevelFile(session, levelOrFile, error)) return false;
-        levelId = kFileLevelId;
+        levelId = fileLevelId > 0 ? fileLevelId : kFileLevelId;
+        if (!CacheLevelFile(session, levelOrFile, levelId, error)) return false;
     } else if (levelId < 1) {
         return Fail(error, "play wants a level number from 1, or a level file");
     }

@@ -11,9 +11,12 @@ namespace vr {
 class DriveSession;
 struct BotSwap;
 
-// Opens a shipped level by its number, or a level file by its address or by the path of a .json file (played under
-// an id no shipped level has).
-bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error);
+// Opens a shipped level by its number, or a level file by its address or by the path of a .json file, played under
+// an id no shipped level has, or as the level `fileLevelId` when that is not 0.
+bool PlayLevel(DriveSession& session, const std::string& levelOrFile, std::string& error, int fileLevelId = 0);
+// The level that a level file's name says it is ("levels/30", ".../Level_B/56.json", "/tmp/110.json"); 0 for a name
+// that is no level's number.
+int LevelNumberOfFile(const std::string& file);
 // Opens a level as the player would from the map and waits until it can be played; false with a message otherwise.
 bool OpenLevel(DriveSession& session, int levelId, std::string& error);
 // Waits for the launch to reach the main screen, unlocks the level and launches the game again on that save, so that

@@ -162,7 +162,9 @@ public:
 private:
     void PlayMoves(LevelTally& tally) {
         std::string error;
-        if (!PlayLevel(session_, level_, error)) return Fault(tally, error);
+        // A level's file plays as the level its name says it is, as the game plays that level by its number: its
+        // tutorial steps, its new piece's window and the activities' gates hang on the number.
+        if (!PlayLevel(session_, level_, error, LevelNumberOfFile(level_))) return Fault(tally, error);
         if (!CloseUnlockWindow(session_, error)) return Fault(tally, error);
         // The level takes input while its start boosters may still be flying in: a player waits for them.
         if (!session_.Settle(kSettleLimit))
@@ -368,7 +370,8 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
                 return 1;
             }
             int reached = 0;
-            if (plan.reached && ParseNumber(plan.levels[i], reached) && !ReachAndRelaunch(session, reached, error)) {
+            if (!ParseNumber(plan.levels[i], reached)) reached = LevelNumberOfFile(plan.levels[i]);
+            if (plan.reached && reached > 0 && !ReachAndRelaunch(session, reached, error)) {
                 std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
                 return 1;
             }
