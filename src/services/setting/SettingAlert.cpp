@@ -247,6 +247,9 @@ void SettingAlert::OnGoodClick() { GameScoreAlert::Open(); }
 void SettingAlert::OnOenGMView() {
     // The data window is a developer's tool: a player's build has no way into it.
     if constexpr (!DebugMgr::IsDevMode()) return;
+    // It opens on the main screen's canvas, beneath this window's: this window goes first, its dim with it, as its
+    // close button takes it, or the data window would open out of sight under it.
+    OnCloseBtn();
     MainDebug_DataAlert::Open();
 }
 
