@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -47,6 +48,23 @@ void WriteText(const FieldRef& field, const std::string& text) {
 }
 
 bool IsStep(ClipProperty p) { return p == ClipProperty::Active || p == ClipProperty::Picture; }
+
+// How many of a sampled value's four numbers a write of the property uses.
+size_t WrittenChannels(ClipProperty p) {
+    switch (p) {
+        case ClipProperty::Position:
+        case ClipProperty::Scale:
+            return 3;
+        case ClipProperty::Rotation:
+        case ClipProperty::Alpha:
+            return 1;
+        case ClipProperty::Colour:
+        case ClipProperty::Active:
+        case ClipProperty::Picture:
+            break;
+    }
+    return 4;
+}
 
 }  // namespace
 
@@ -292,6 +310,8 @@ void ClipPlayer::FireEvent(const std::string& name) {
 
 bool ClipPlayer::FireEvents(int index, float from, float to, bool inclusive) {
     Layer& layer = layers_[static_cast<size_t>(index)];
+    // Most clips have no events: every advance asks, and holding the clip for its handlers costs a count's change.
+    if (layer.clip->events.empty()) return true;
     const uint64_t serial = layer.serial;
     const auto clip = layer.clip;  // kept alive while its handlers run
     for (const auto& e : clip->events) {
@@ -322,6 +342,7 @@ void ClipPlayer::Advance(float seconds) {
 }
 
 void ClipPlayer::RunTransitions() {
+    if (transitions_.empty()) return;
     for (int i = 0; i < kLayers; ++i) {
         Layer& layer = layers_[static_cast<size_t>(i)];
         const std::string_view current = layer.clip ? std::string_view(layer.clip->name) : std::string_view();
@@ -542,21 +563,27 @@ void ClipPlayer::SampleLayer(Layer& layer) {
             if (kept && t == layer.trackBindings.size()) layer.trackBindings.push_back(static_cast<uint32_t>(index));
         }
         Binding& b = bindings_[index];
-        if (!b.target) continue;
+        Node* target = b.target.Get();
+        if (!target) continue;
         if (IsStep(track.property)) {
             const std::string* step = track.StepAt(layer.time);
             if (!step) continue;
             if (track.property == ClipProperty::Active) {
-                b.target->SetActive(*step == "true" || *step == "1");
+                target->SetActive(*step == "true" || *step == "1");
             } else if (Component* c = b.component.Get()) {
                 if (const auto field = PictureField(*c)) WriteText(*field, *step);
             }
             continue;
         }
-        glm::vec4 value = Read(b);
-        const size_t n = track.channels.size();
-        glm::vec4 sampled = value;
-        for (size_t i = 0; i < n; ++i) sampled[static_cast<int>(i)] = track.channels[i].Evaluate(layer.time);
+        const size_t n = std::min(track.channels.size(), size_t{4});
+        // What no channel covers keeps the value it has: a position's depth, the alpha of a colour given without one.
+        std::array<float, 4> value{};
+        if (n < WrittenChannels(track.property)) {
+            const glm::vec4 now = Read(b);
+            value = {now.x, now.y, now.z, now.w};
+        }
+        for (size_t i = 0; i < n; ++i) value[i] = track.channels[i].Evaluate(layer.time);
+        glm::vec4 sampled(value[0], value[1], value[2], value[3]);
         if (track.property == ClipProperty::Scale && n == 1) sampled.y = sampled.x;
         if (weight < 1)
             for (const auto& s : layer.fadeFrom)

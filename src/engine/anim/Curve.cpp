@@ -87,8 +87,15 @@ float Curve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto next =
-        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
+    // The first key after `time`; one lies past it, as the last key does. Clips' curves have a few keys, for which a
+    // walk from the start is quicker than a halving search.
+    constexpr size_t kWalkedKeys = 8;
+    auto next = keys_.begin() + 1;
+    if (keys_.size() <= kWalkedKeys) {
+        while (!(time < next->time)) ++next;
+    } else {
+        next = std::upper_bound(next, keys_.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
+    }
     const CurveKey& b = *next;
     const CurveKey& a = *(next - 1);
     const float dt = b.time - a.time;

@@ -270,6 +270,31 @@ TEST_F(ClipTest, APlayerWithNothingToPlayRestsUntilGivenSomething) {
     EXPECT_FLOAT_EQ(btn.LocalPosition().x, 6.25f);
 }
 
+TEST_F(ClipTest, WhatNoKeyNamesKeepsItsValueAndAFadeStartsFromThePoseShown) {
+    Node& win = *Build(R"(<Node id="Win">
+  <Node id="piece"/>
+  <Clip name="grow" length="1">
+    <Track node="piece" position="0:1,2 1:3,4" scale="0:2 1:4"/>
+  </Clip>
+  <Clip name="level" length="1"><Track node="piece" rotation="0:0 1:0"/></Clip>
+</Node>)");
+    auto& player = *win.Get<ClipPlayer>();
+    Node& piece = *win.Find("piece");
+    piece.SetLocalPosition(glm::vec3(0, 0, -5));
+    piece.SetLocalScale(glm::vec3(1, 1, 7));
+    player.Play("grow", {.normalizedTime = 0.5f});
+    player.Advance(0);
+    EXPECT_EQ(piece.LocalPosition(), glm::vec3(2, 3, -5));
+    EXPECT_EQ(piece.LocalScale(), glm::vec3(3, 3, 7));
+
+    piece.SetLocalRotation(90);
+    player.CrossFade("level", 1);
+    Frames(4);
+    EXPECT_FLOAT_EQ(piece.LocalEuler().z, 45);
+    Frames(4);
+    EXPECT_FLOAT_EQ(piece.LocalEuler().z, 0);
+}
+
 TEST_F(ClipTest, BrokenClipsAreReportedWithFileAndLine) {
     ExpectLoggedErrors(
         {"Win.xml:3", "Win.xml:4", "Win.xml:5", "Win.xml:6", "Win.xml:7: a clip track of 'Win' names no node 'ghost'"});

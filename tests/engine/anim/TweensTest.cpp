@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "support/TestLog.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/epsilon.hpp>
 
 namespace vr::test {
@@ -63,6 +64,24 @@ TEST(CurveTest, KeysWithoutTangentsJoinByLinesAndTangentsBend) {
     Curve untouched = c;
     for (const char* bad : {"", "0", "0:a", "1:0 0:1", "0:1:2"}) EXPECT_FALSE(Curve::Parse(bad, untouched)) << bad;
     EXPECT_EQ(untouched, c);
+}
+
+// Short curves find their keys by a walk and long ones by a search: both must land between the right two keys.
+TEST(CurveTest, EveryTimeFallsBetweenItsOwnTwoKeysOnShortAndLongCurves) {
+    for (const int keys : {2, 3, 8, 9, 20}) {
+        std::string text;
+        for (int k = 0; k < keys; ++k) text += fmt::format("{}:{} ", k, k % 2 == 0 ? 0 : 10);
+        Curve zigzag;
+        ASSERT_TRUE(Curve::Parse(text, zigzag)) << text;
+        for (int k = 0; k < keys; ++k) EXPECT_FLOAT_EQ(zigzag.Evaluate(static_cast<float>(k)), k % 2 == 0 ? 0 : 10);
+        for (int k = 0; k + 1 < keys; ++k)
+            EXPECT_FLOAT_EQ(zigzag.Evaluate(static_cast<float>(k) + 0.25f), k % 2 == 0 ? 2.5f : 7.5f)
+                << keys << " keys, after key " << k;
+    }
+    Curve step;  // two keys at one time: the later one holds from then on
+    ASSERT_TRUE(Curve::Parse("0:0 1:0 1:5 2:5", step));
+    EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 5);
+    EXPECT_FLOAT_EQ(step.Evaluate(0.5f), 0);
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenStartsAfterItsDelay) {
