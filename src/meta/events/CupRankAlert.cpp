@@ -45,6 +45,16 @@ constexpr std::string_view kNamePromptKey = "CupRankNamePopup";
 // The pinned line's place: it shows while the player's own line lies this far below the window's top.
 constexpr int32_t kPinnedMargin = 198;
 constexpr int32_t kPinnedEntryIndex = 7;
+// While the player's line is pinned the list ends above it, so that no row lies half under it; otherwise the list
+// reaches the foot of its area, with no empty strip where the pinned line would stand.
+constexpr float kPinnedStrip = 188;
+
+// The list's height as it reaches the foot of its area, whether or not it now ends above the pinned line.
+int32_t FullListHeight(const ScrollView& view) {
+    const RectTransform* viewport = view.Viewport();
+    if (!viewport) return 0;
+    return static_cast<int32_t>(viewport->Height() + RectTransform::Of(view.GetNode()).OffsetMin().y);
+}
 constexpr float kScrollPause = 0.6f;
 constexpr float kFinishLift = 0.6f;
 constexpr float kFinishLiftBy = 300.0f;
@@ -89,7 +99,7 @@ void CupRankAlert::Start() {
     Super::Start();
     isPlayEnter = true;
     PlaceLayout();
-    if (ScrollView* view = List(); view && view->Viewport()) scrollH = static_cast<int32_t>(view->Viewport()->Height());
+    if (ScrollView* view = List(); view && view->Viewport()) scrollH = FullListHeight(*view);
     auto wire = [this](const Ref<ButtonEx>& button, void (CupRankAlert::*handler)()) {
         if (ButtonEx* b = button.Get()) b->AddListener(OwnedCallback<>(*this, [this, handler] { (this->*handler)(); }));
     };
@@ -277,6 +287,9 @@ void CupRankAlert::SetMyItemPos() {
     } else if (!pin) {
         pinned->GetNode().SetActive(false);
     }
+    RectTransform& listBox = RectTransform::Of(view->GetNode());
+    if (const float foot = pin ? kPinnedStrip : 0.0f; listBox.OffsetMin().y != foot)
+        listBox.SetOffsetMin({listBox.OffsetMin().x, foot});
     // The list's own line of the player steps aside while the pinned one stands in for it.
     if (RingList* list = scrollList.Get())
         if (RingCell* own = list->GetItemAt(index); own && own->Kind().IsA(CupRankCell::StaticKind()))
@@ -313,7 +326,7 @@ void CupRankAlert::UpdateFinishShow(bool isFinish) {
     Show(closeBtn, !isFinish);
     Show(goBottom, isFinish);
     if (Label* claim = txtClaim.Get()) claim->SetText(TextU::GetText(myReward ? kCollectText : kContinueText));
-    if (ScrollView* view = List(); view && view->Viewport()) scrollH = static_cast<int32_t>(view->Viewport()->Height());
+    if (ScrollView* view = List(); view && view->Viewport()) scrollH = FullListHeight(*view);
     if (isFinish)
         DelayedCall(kFinishLift, [this] {
             if (RectTransform* middle = midContent.Get())
