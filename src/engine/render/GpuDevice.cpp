@@ -503,6 +503,11 @@ GpuDevice::GpuDevice() {
         glVertexAttribPointer(i, a.size, a.type, a.normalized, sizeof(SpriteVertex),
                               reinterpret_cast<const void*>(a.offset));
     }
+    glGenSamplers(1, &nearest_);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -514,6 +519,7 @@ GpuDevice::GpuDevice() {
 
 GpuDevice::~GpuDevice() {
     if (grab_) glDeleteTextures(1, &grab_);
+    glDeleteSamplers(1, &nearest_);
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
@@ -697,7 +703,7 @@ void GpuDevice::SetView(const glm::mat4& viewProjection, const Rect& pixelViewpo
 }
 
 void GpuDevice::Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef,
-                     float alphaCutoff, uint32_t features, uint32_t firstIndex, uint32_t indexCount) {
+                     float alphaCutoff, uint32_t features, uint32_t firstIndex, uint32_t indexCount, bool unfiltered) {
     Program& program = ProgramFor(features);
     Use(program);
     if (program.alphaCutoff >= 0) glUniform1f(program.alphaCutoff, alphaCutoff);
@@ -705,6 +711,7 @@ void GpuDevice::Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil
     glBindTexture(GL_TEXTURE_2D, second);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, unfiltered ? nearest_ : 0);
     SetBlend(blend);
     SetStencil(stencil, stencilRef);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

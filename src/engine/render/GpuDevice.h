@@ -92,8 +92,10 @@ public:
     void Grab(const Rect& pixels);
     uint32_t GrabTexture() const { return grab_; }
     // `second` is the texture a look reads besides its picture; 0 binds none. `features` picks the program.
+    // `unfiltered` reads the picture at the nearest texel, for draws that read it one texel to a pixel at texel
+    // centres, where filtering would give the same pixels for more work.
     void Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef, float alphaCutoff,
-              uint32_t features, uint32_t firstIndex, uint32_t indexCount);
+              uint32_t features, uint32_t firstIndex, uint32_t indexCount, bool unfiltered = false);
     void Finish();
     // Straight RGBA, rows top to bottom.
     Bitmap ReadPixels(glm::ivec2 size) const;
@@ -126,6 +128,8 @@ private:
     uint32_t ibo_ = 0;
     glm::ivec2 frameSize_{0, 0};
     uint32_t grab_ = 0;
+    // Reads the nearest texel and clamps, whatever the bound texture asks.
+    uint32_t nearest_ = 0;
     glm::ivec2 grabSize_{0, 0};
     size_t vboBytes_ = 0;
     size_t iboBytes_ = 0;

@@ -179,6 +179,7 @@ uint32_t Renderer::Begin(const State& state) {
         !steps_.empty() && steps_.back().kind == Step::Kind::Draw && steps_.back().state.Merges(state);
     if (continues) {
         steps_.back().state.features |= state.features;
+        steps_.back().state.unfiltered = steps_.back().state.unfiltered && state.unfiltered;
     } else {
         Step step;
         step.state = state;
@@ -303,11 +304,37 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         rect = {rect.min - glm::vec2(reach), rect.max + glm::vec2(reach)};
         uv = {uv.min - uvPerUnit * reach, uv.max + uvPerUnit * reach};
     }
-    const uint32_t base = Begin(LookState(texture, sprite.style, look.Features()));
+    State state = LookState(texture, sprite.style, look.Features());
+    state.unfiltered = !glows && !ripples && ReadsTexelPerPixel(sprite.texture, world, rect, uv, look.Features());
+    const uint32_t base = Begin(state);
     Cover(world, rect);
     keepGrab();
     AppendQuad(world, rect, uv, ripples ? sprite.rect : rect, look);
     AddIndices({0, 1, 2, 0, 2, 3}, base);
+}
+
+bool Renderer::ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Rect& rect, const Rect& uv,
+                                  uint32_t features) const {
+    // A blur reads beside the texel; a placement that turns or skews reads between texels.
+    if ((features & kShadeBlur) != 0 || world[1][0] != 0.0f || world[0][1] != 0.0f) return false;
+    const auto camera =
+        std::find_if(steps_.rbegin(), steps_.rend(), [](const Step& step) { return step.kind == Step::Kind::Camera; });
+    if (camera == steps_.rend()) return false;
+    const glm::vec2 texels = glm::vec2(textures_->Size(id.IsNull() ? white_ : id));
+    if (texels.x <= 0.0f || texels.y <= 0.0f) return false;
+    // The corners in buffer pixels and in texels: whole numbers both, and as many pixels as texels on each axis,
+    // put each pixel's centre on a texel's centre. Coordinates past the texture's edge would wrap or clamp.
+    const Rect pixels = PixelsOf(BoundsOf(world, rect), camera->camera, targetSize_);
+    const Rect lo{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)};
+    if (lo.min.x < 0.0f || lo.min.y < 0.0f || lo.max.x > 1.0f || lo.max.y > 1.0f) return false;
+    const glm::vec2 at = lo.min * texels;
+    const glm::vec2 span = lo.Size() * texels;
+    constexpr float kSlack = 1e-3f;
+    const auto whole = [](glm::vec2 v) {
+        return std::abs(v.x - std::round(v.x)) < kSlack && std::abs(v.y - std::round(v.y)) < kSlack;
+    };
+    const glm::vec2 off = glm::abs(pixels.Size() - span);
+    return whole(pixels.min) && whole(at) && off.x < kSlack && off.y < kSlack;
 }
 
 void Renderer::DrawRect(const Rect& rect, Color color, BlendMode blend) {
@@ -471,6 +498,7 @@ void Renderer::PlanCalls() {
                 steps_[call.last].next = i;
                 call.last = i;
                 call.state.features |= step.state.features;
+                call.state.unfiltered = call.state.unfiltered && step.state.unfiltered;
                 call.indexCount += step.indexCount;
                 continue;
             }
@@ -627,7 +655,7 @@ void Renderer::Submit() {
         const State& s = call.state;
         const uint32_t texture = s.texture == kGrabTexture ? device_->GrabTexture() : s.texture;
         device_->Draw(texture, s.second, s.blend, kStencil[static_cast<int>(s.stencil)], s.stencilRef, s.alphaCutoff,
-                      s.features, firstIndex, call.indexCount);
+                      s.features, firstIndex, call.indexCount, s.unfiltered);
         firstIndex += call.indexCount;
     }
 }

@@ -239,6 +239,10 @@ private:
         // ShaderFeature bits: what the batch's program must do. Draws merge into a batch when they share all the
         // rest and differ at most in the shared features, which the batch then has as their union.
         uint32_t features = 0;
+        // Every draw of the batch reads its picture one texel to a pixel at texel centres, so it may be read
+        // unfiltered with the same pixels. Not a reason to part batches: a batch holding one draw that is not keeps
+        // its filtering.
+        bool unfiltered = false;
         bool Merges(const State& next) const;
     };
     struct Step {
@@ -279,6 +283,10 @@ private:
     State LookState(uint32_t texture, const DrawStyle& style, uint32_t features);
     glm::mat4 Place(const glm::mat4& world) const { return transforms_.empty() ? world : transforms_.back() * world; }
     uint32_t ResolveTexture(TextureId id);
+    // Whether a sprite of `rect` placed by `world`, reading `uv` of the texture, reads it one texel to a buffer
+    // pixel with each pixel's centre on a texel's centre, under the frame's current camera.
+    bool ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Rect& rect, const Rect& uv,
+                            uint32_t features) const;
     void AddIndices(std::initializer_list<uint32_t> relative, uint32_t base);
     // A quad over `rect` (local units), with `bounds` the whole picture's rectangle for Local fills.
     void AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& uv, const Rect& bounds,

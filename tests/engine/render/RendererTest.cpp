@@ -94,6 +94,42 @@ TEST_F(RendererPixels, FilteringAtATransparentEdgeBringsInNoHiddenColour) {
     textures.Free(tex);
 }
 
+// A picture read one texel to a pixel at texel centres is read without filtering, which must give its texels as they
+// are; one placed a half pixel over, or stretched, must still be filtered, alone in its frame or batched with one
+// that is read unfiltered.
+TEST_F(RendererPixels, APictureOneTexelToAPixelKeepsItsTexelsAndAnyOtherIsFiltered) {
+    Bitmap b(4, 1);
+    b.At(0, 0) = kRed;
+    b.At(1, 0) = kGreen;
+    b.At(2, 0) = kBlue;
+    b.At(3, 0) = kWhite;
+    auto& textures = GetRenderer().GetTextures();
+    TextureId tex = textures.Create(b);  // linear filtering by default
+    const Rect exact{{8, 8}, {12, 9}};
+    const Rect shifted{{8.5f, 20}, {12.5f, 21}};
+    const Rect stretched{{8, 30}, {16, 31}};
+    // Pixel 9's centre is texel 1's left edge when shifted (half red, half green), and a quarter of the way from
+    // texel 0's centre to texel 1's when stretched.
+    const Rgba8 halfway{128, 128, 0, 255};
+    const Rgba8 quarter{191, 64, 0, 255};
+    const auto exactRowHoldsTheTexels = [&](const Bitmap& shot) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_TRUE(Near(At(shot, 8 + x, 8), b.At(x, 0), 0))
+                << "at " << 8 + x << ": " << Describe(At(shot, 8 + x, 8));
+    };
+    const Bitmap together = Frame([&](Renderer& r) {
+        for (const Rect& rect : {exact, shifted, stretched}) r.Draw(SpriteAt(tex, rect));
+    });
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
+    exactRowHoldsTheTexels(together);
+    EXPECT_PIXEL(together, 9, 20, halfway);
+    EXPECT_PIXEL(together, 9, 30, quarter);
+    exactRowHoldsTheTexels(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, exact)); }));
+    EXPECT_PIXEL(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, shifted)); }), 9, 20, halfway);
+    EXPECT_PIXEL(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, stretched)); }), 9, 30, quarter);
+    textures.Free(tex);
+}
+
 TEST_F(RendererPixels, EffectsChangeTheColourAsDocumented) {
     struct Case {
         const char* name;
