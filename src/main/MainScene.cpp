@@ -163,17 +163,6 @@ void MainScene::PlayLaunchStory() {
         SetSceneReady();
         return;
     }
-    // The window manager opens no window while a scene's assets load, and the scene is ready only once the story's
-    // window opens. The main scene loaded again (the release-test panel's reset, before the story was told) finds its
-    // screens cached and comes here in that frame: the story waits for the load to end rather than be dropped and
-    // leave the loading screen up for good.
-    if (AlertMgr* alerts = AlertMgr::Instance();
-        alerts && alerts->gates.isSceneAssetLoading && alerts->gates.isSceneAssetLoading()) {
-        DelayCallU::DelayCall(&GetNode(), 0, [self = Ref<MainScene>(this)] {
-            if (MainScene* scene = self.Get()) scene->PlayLaunchStory();
-        });
-        return;
-    }
     DressData::Instance().ResetData(TimeU::Now());
     if (!AddressU::IsAssetExist(StoryLaunchAlert::kPath)) {
         Log::Warn("the launch story {} is not installed; the main screen opens without it", StoryLaunchAlert::kPath);

@@ -63,6 +63,22 @@ constexpr std::array kPersistentCanvases{
     PersistentCanvas{"Canvas_Alert3", &AlertMgr::canvas_Alert3, LayerOrder::UIOrder_Alert3},
 };
 
+// A plain show waits while a scene's assets load, a frame at a time, and opens on the canvas of the scene that is
+// there once they have: the new scene answers its screens from the cache within the load's frame and asks for its
+// first window then (the launch story of a main scene loaded again), which the load would otherwise lose. The wait
+// is a global call, so that the switch's end of the old scene's calls leaves it; it runs after the load's own call
+// of the same frame, which ends the load.
+void HoldUntilLoaded(AlertMgr& mgr, const AlertConfig& config) {
+    Log::Info("alert {} waits for the scene's load", config.alertName);
+    const Ref<AlertMgr> self(mgr);
+    mgr.GetWorld().Calls().After(
+        0,
+        [self, config] {
+            if (AlertMgr* alive = self.Get()) alive->Open(config);
+        },
+        CallOptions{.owner = self, .life = CallLife::Global});
+}
+
 }  // namespace
 
 struct AlertMgr::OpenRequest {
@@ -97,7 +113,8 @@ CanvasType AlertMgr::DefaultCanvas() const {
 
 void AlertMgr::Open(AlertConfig config) {
     if (!config.canvasType) {
-        if (config.way == AlertOpenWay::Show && Ask(gates.isSceneAssetLoading, false)) return;
+        if (config.way == AlertOpenWay::Show && Ask(gates.isSceneAssetLoading, false))
+            return HoldUntilLoaded(*this, config);
         config.canvasType = DefaultCanvas();
     }
     switch (config.way) {

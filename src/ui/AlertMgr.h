@@ -118,8 +118,8 @@ public:
     AlertGates gates;
 
     // The one way a window opens; the forms below fill it in. A request for a path that is open or queued is
-    // refused (a queued one still hands the open window to its callback), and so is a plain show on the scene's
-    // canvas while a scene loads.
+    // refused (a queued one still hands the open window to its callback); a plain show on the scene's canvas while
+    // a scene loads waits until the load is over.
     void Open(AlertConfig config);
 
     void ShowAlert(const std::string& alertName, AlertOpened onOpened = {}, AssetQueuePtr queue = {},

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/LoaderFixture.h"
 #include "support/TestLog.h"
 
@@ -72,6 +74,29 @@ TEST_F(AlertMgrTest, AWindowStillLoadingWhenTheManagerGoesLeavesNothingBehind) {
     world.Destroy(mgr->GetNode());
     Frame();
     EXPECT_TRUE(watched.expired());
+}
+
+// A scene that arrives from the cache asks for its first window within the frame its load starts in: a plain show
+// then waits for the load to end and opens, its callback with it, where it was lost. Asked for twice it opens once;
+// a window for a canvas named by its caller does not wait.
+TEST_F(AlertMgrTest, APlainShowAskedForWhileASceneLoadsOpensOnceTheLoadIsOver) {
+    bool loading = true;
+    mgr->gates.isSceneAssetLoading = [&loading] { return loading; };
+    int opened = 0;
+    mgr->ShowAlert(kA, AlertOpened([&opened](BaseAlert&) { ++opened; }));
+    mgr->ShowAlert(kA);
+    mgr->ShowAlert_Canvas(kB, CanvasType::Alert1);
+    for (int frame = 0; frame < 3; ++frame) Frame(0.001f);
+    EXPECT_FALSE(Open(kA)) << "nothing plain opens while the load runs";
+    EXPECT_FALSE(mgr->IsAlertOpening(kA));
+    EXPECT_TRUE(Open(kB)) << "a named canvas does not wait";
+    loading = false;
+    Frame(0.001f);
+    Frame(0.001f);
+    ASSERT_TRUE(Open(kA));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(std::ranges::count(mgr->openNameList, std::string(kA)), 1);
+    mgr->gates.isSceneAssetLoading = {};
 }
 
 TEST_F(AlertMgrTest, ATypedCallbackGetsItsKindOnlyAndOneConfigOpensOnTheCanvasItNames) {
