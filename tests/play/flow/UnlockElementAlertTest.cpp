@@ -158,21 +158,29 @@ TEST_F(UnlockElementAlertTest, TheReleaseTestCanHaveEveryLevelOfTheSecondTableIn
 
 // Over the level screen the window's ribbon stays below the top bar and its tap line above the booster bar, where
 // the bars stand once they have slid in: a 4:3 tablet draws it tight and as large as the room between the bars
-// allows, a phone as it is drawn. A big element's card stands lower, and the tap line below it, never under it.
+// allows, a phone as it is drawn. A big element's card stands lower, and the tap line below it, never under it. An
+// unlock line too long for the ribbon ("Novità: Barattolo di caramelle!") takes two lines at a title's size, inside
+// the ribbon, which grows up to hold them and still stands below the top bar.
 struct FitCase {
     glm::ivec2 screen;
     bool big = false;
+    bool longLine = false;
 };
 class UnlockElementFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     constexpr float kRibbonY = 520;
-    const auto [size, big] = GetParam();
+    const auto [size, big, longLine] = GetParam();
     test::TestApp app(size);
     ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
     FontMgr::Instance().Init();
     LangMgr::Init();
     app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; });
+    if (longLine) {
+        LangMgr::SetCurrentLangType(LangType::IT);
+        ASSERT_TRUE(
+            app.FramesUntil([] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == LangType::IT; }));
+    }
     World& world = app.GetEngine().GetWorld();
     Node& scene = world.CreateNode("LevelScene");
     auto& logic = scene.Add<LevelLogic>();
@@ -186,7 +194,10 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
 
     AlertMgr& mgr = *AlertMgr::Instance();
     const std::string path{UnlockElementAlert::kPath};
-    const ElementGuideVo vo = Row(4, "2009016", big ? 1 : 0);
+    ElementGuideVo vo = Row(4, "2009016", big ? 1 : 0);
+    // The candy jar's unlock line, in Italian the longest of them.
+    constexpr int32_t kLongUnlockLine = 2007007;
+    if (longLine) vo.ElementUnlock = kLongUnlockLine;
     mgr.ShowAlert(path, AlertOpenAnim::Play, AlertDim::None,
                   OpenedAs<UnlockElementAlert>([vo](UnlockElementAlert& w) { w.CreateWithCfg(vo); }),
                   UnlockElementAlert::PreLoad(vo));
@@ -206,6 +217,15 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     EXPECT_GE(tapFoot, bottomBar);
     const float cardFoot = RectTransform::Of(window->eleDescTextBg->GetNode()).WorldRect().min.y;
     EXPECT_GE(cardFoot, RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect().max.y);
+    if (longLine) {
+        const Label& line = *window->desc1Text;
+        EXPECT_EQ(line.LineCount(), 2);
+        EXPECT_GE(line.ShownFontSize(), UnlockElementAlert::kLeastOneLineTitleSize);
+        const Rect lines = RectTransform::Of(line.GetNode()).WorldRect();
+        const Rect band = RectTransform::Of(ribbon).WorldRect();
+        EXPECT_GT(lines.min.y, band.min.y);
+        EXPECT_LT(lines.max.y, band.max.y);
+    }
     if (size.y * 1080 < size.x * 1920) {
         EXPECT_LT(ribbon.LocalPosition().y, kRibbonY) << "drawn tight";
         // Centred between the bars and no smaller than their room: a narrow gap above the ribbon and the same
@@ -213,7 +233,7 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
         const float room = topBar - bottomBar;
         EXPECT_NEAR(topBar - ribbonTop, tapFoot - bottomBar, room * 0.005f);
         EXPECT_LT(topBar - ribbonTop, room * 0.02f);
-    } else if (!big) {
+    } else if (!big && !longLine) {
         EXPECT_EQ(ribbon.LocalPosition().y, kRibbonY) << "a phone keeps the drawn layout";
     }
 }
@@ -221,11 +241,12 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
 INSTANTIATE_TEST_SUITE_P(Screens, UnlockElementFitTest,
                          ::testing::Values(FitCase{{1080, 1920}}, FitCase{{1080, 2400}}, FitCase{{1536, 2048}},
                                            FitCase{{1080, 1920}, true}, FitCase{{1080, 2400}, true},
-                                           FitCase{{1536, 2048}, true}),
+                                           FitCase{{1536, 2048}, true}, FitCase{{1080, 1920}, false, true},
+                                           FitCase{{1080, 2400}, false, true}, FitCase{{1536, 2048}, false, true}),
                          [](const ::testing::TestParamInfo<FitCase>& info) {
                              const glm::ivec2 screen = info.param.screen;
                              return std::to_string(screen.x) + "x" + std::to_string(screen.y) +
-                                    (info.param.big ? "Big" : "");
+                                    (info.param.big ? "Big" : "") + (info.param.longLine ? "LongLine" : "");
                          });
 
 }  // namespace
