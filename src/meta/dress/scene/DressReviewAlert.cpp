@@ -9,6 +9,8 @@
 #include "meta/dress/DressLogic.h"
 #include "meta/dress/DressU.h"
 #include "meta/dress/StoryLogic.h"
+#include "meta/dress/scene/DressScene.h"
+#include "meta/dress/scene/DressSceneUI.h"
 #include "ui/tween/TweenEx.h"
 
 namespace vr {
@@ -20,6 +22,8 @@ namespace {
 constexpr std::string_view kFinishSound = "MainScene/Dress_Finish";
 constexpr float kFlashInTime = 1;
 constexpr float kFlashOutTime = 0.5f;
+// The rays' middle, on the stage: behind her shoulders.
+constexpr glm::vec3 kRaysAt{0, 60, 0};
 
 }  // namespace
 
@@ -43,10 +47,32 @@ void DressReviewAlert::Start() {
     DelayedCall(kOldLookAt, [] { ObserverMgr::Notify_Bool("Dress_ResetOriginalDress", false); });
     DelayedCall(kEffectAt, [this] {
         if (RectTransform* shine = effect.Get()) shine->GetNode().SetActive(true);
+        RaysBehindModel();
     });
     DelayedCall(kNewLookAt, [] { ObserverMgr::Notify("Dress_RefreshFinishedDress"); });
     DelayedCall(kSoundAt, [] { AudioMgr::PlaySound(kFinishSound); });
     DelayedCall(kCloseAt, [this] { CloseAndGoOn(); });
+}
+
+void DressReviewAlert::RaysBehindModel() {
+    DressSceneUI* room = DressSceneUI::Instance();
+    DressScene* scene = room ? room->dressScene.Get() : nullptr;
+    RectTransform* stage = scene ? scene->sceneRoot.Get() : nullptr;
+    DressRole* model = scene ? scene->dressRole.Get() : nullptr;
+    if (!stage || !model) return;
+    Ref<Node> modelNode(model->GetNode());
+    AssetUEx::Instantiate(*this, kRaysPath, &stage->GetNode(),
+                          InstanceCallback(*this, [this, modelNode](const std::string&, Node* rays) {
+                              if (!rays) return;
+                              stageRays = Ref<Node>(*rays);
+                              rays->SetLocalPosition(kRaysAt);
+                              if (Node* behind = modelNode.Get()) rays->SetSiblingIndex(behind->SiblingIndex());
+                          }));
+}
+
+void DressReviewAlert::OnDestroy() {
+    if (Node* rays = stageRays.Get()) rays->GetWorld().Destroy(*rays);
+    Super::OnDestroy();
 }
 
 void DressReviewAlert::CloseAndGoOn() {

@@ -12,6 +12,8 @@ class DressReviewAlert : public BaseAlert {
     VR_COMPONENT(DressReviewAlert, BaseAlert)
 public:
     static constexpr std::string_view kPath = "Prefabs/UI/Dress/DressReviewAlert";
+    // The rays turn on the room's stage behind the model, as this window is drawn over her.
+    static constexpr std::string_view kRaysPath = "Prefabs/UI/Dress/DressReviewRays";
     static constexpr float kOldLookAt = 1;
     static constexpr float kEffectAt = 1.5f;
     static constexpr float kNewLookAt = 2.5f;
@@ -29,9 +31,13 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void CloseAndGoOn();
+    void RaysBehindModel();
+
+    Ref<Node> stageRays;
 };
 
 }  // namespace vr
