@@ -25,6 +25,8 @@
 #include "ui/AlertMgr.h"
 #include "ui/ShowRef.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace vr {
@@ -48,6 +50,7 @@ constexpr int32_t kPinnedEntryIndex = 7;
 // While the player's line is pinned the list ends above it, so that no row lies half under it; otherwise the list
 // reaches the foot of its area, with no empty strip where the pinned line would stand.
 constexpr float kPinnedStrip = 188;
+constexpr float kPinnedFoot = 6;  // the pinned line's foot in the list's area, as its template places it
 
 // The list's height as it reaches the foot of its area, whether or not it now ends above the pinned line.
 int32_t FullListHeight(const ScrollView& view) {
@@ -55,6 +58,18 @@ int32_t FullListHeight(const ScrollView& view) {
     if (!viewport) return 0;
     return static_cast<int32_t>(viewport->Height() + RectTransform::Of(view.GetNode()).OffsetMin().y);
 }
+
+// Where the list ends while the pinned line stands under it: after the last whole row that the room above the line
+// holds, so that the list at rest shows no sliver of a row over the line, which stands right under that row.
+float PinnedListFoot(float fullHeight, const RingList& list) {
+    constexpr float kRowShadow = 4;
+    const float firstRowTop = -list.firstOffset;
+    const auto gap = static_cast<float>(list.cellSpace);
+    const auto pitch = static_cast<float>(CupRankAlert::ITEM_HEIGHT);
+    const float rows = std::max(1.0f, std::floor((fullHeight - kPinnedStrip - firstRowTop + gap) / pitch));
+    return std::max(kPinnedStrip, fullHeight - (firstRowTop + rows * pitch - gap + kRowShadow));
+}
+
 constexpr float kScrollPause = 0.6f;
 constexpr float kFinishLift = 0.6f;
 constexpr float kFinishLiftBy = 300.0f;
@@ -288,8 +303,10 @@ void CupRankAlert::SetMyItemPos() {
         pinned->GetNode().SetActive(false);
     }
     RectTransform& listBox = RectTransform::Of(view->GetNode());
-    if (const float foot = pin ? kPinnedStrip : 0.0f; listBox.OffsetMin().y != foot)
-        listBox.SetOffsetMin({listBox.OffsetMin().x, foot});
+    const RingList* rows = scrollList.Get();
+    const float foot = pin && rows ? PinnedListFoot(static_cast<float>(FullListHeight(*view)), *rows) : 0.0f;
+    if (listBox.OffsetMin().y != foot) listBox.SetOffsetMin({listBox.OffsetMin().x, foot});
+    if (pin) RectTransform::Of(pinned->GetNode()).SetAnchoredPosition({0.0f, kPinnedFoot + foot - kPinnedStrip});
     // The list's own line of the player steps aside while the pinned one stands in for it.
     if (RingList* list = scrollList.Get())
         if (RingCell* own = list->GetItemAt(index); own && own->Kind().IsA(CupRankCell::StaticKind()))
@@ -331,6 +348,7 @@ void CupRankAlert::UpdateFinishShow(bool isFinish) {
         DelayedCall(kFinishLift, [this] {
             if (RectTransform* middle = midContent.Get())
                 middle->SetOffsetMin({middle->OffsetMin().x, middle->OffsetMin().y + kFinishLiftBy});
+            SetMyItemPos();  // the list's room changed under the pinned line
         });
 }
 
