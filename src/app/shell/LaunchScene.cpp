@@ -104,6 +104,11 @@ void LaunchScene::Start() {
     ObserverMgr::Add("Scene_Prepared", this, &LaunchScene::OnScenePrepared);
     // The asset catalogue is read when the engine starts, so it is ready now.
     AddressU::InitAddressCatalog();
+    // The dressing room's two big pictures, which the main screen shows first, take longer to draw than all the rest
+    // of the launch: they are drawn on threads of their own from its first frame, beside the launch screen's own
+    // pictures and the tables. The local save is read by now, so they are the player's room; a cloud copy that names
+    // another room brings its own backdrop once the save is read.
+    DressSceneUI::PrefetchPictures();
     StartRoutine(Launch());
 }
 
@@ -225,10 +230,7 @@ Routine LaunchScene::StartAttribution() {
 }
 
 Routine LaunchScene::StartTweens() {
-    // The tween engine is the engine's own and is ready from the start. The dressing room's two big pictures, which
-    // the main screen shows first, are drawn on their own threads while the launch waits here; a cloud copy that
-    // names another room brings its own backdrop once the save is read.
-    DressSceneUI::PrefetchPictures();
+    // The tween engine is the engine's own and is ready from the start.
     ShowProgress();
     co_await Seconds(2);
     co_await NextFrame();
