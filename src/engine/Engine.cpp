@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -65,6 +66,10 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
         e->wall_ = e->systemWall_.get();
     }
 
+    // Both catalogues are made from the same folders: they are listed once, while the window opens and the graphics
+    // driver loads.
+    std::future<std::vector<FolderListing>> listing =
+        std::async(std::launch::async, [&roots = options.assetRoots] { return ListFolders(roots); });
     WindowOptions windowOptions;
     windowOptions.size = options.size;
     windowOptions.offscreen = options.headless;
@@ -81,8 +86,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     e->http_ = std::make_unique<HttpClient>(e->mainQueue_, *e->monotonic_);
     e->world_ = std::make_unique<World>();
     e->tweens_ = std::make_unique<Tweens>(*e->world_);
-    // Both catalogues are made from the same folders: they are listed once.
-    const std::vector<FolderListing> listed = ListFolders(options.assetRoots);
+    const std::vector<FolderListing> listed = listing.get();
     e->assets_ = std::make_unique<AssetStore>(options.assetRoots, listed);
     e->templates_ = std::make_unique<Templates>(*e->world_, *e->assets_);
 

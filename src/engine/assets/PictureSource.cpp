@@ -235,11 +235,21 @@ std::optional<Bitmap> RasteriseSvg(std::string_view file, std::string_view text,
         for (int y = 0; y < height; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
             for (int x = 0; x < width; ++x) {
-                // Cairo keeps premultiplied 0xAARRGGBB words; bitmaps are straight RGBA.
+                // Cairo keeps premultiplied 0xAARRGGBB words; bitmaps are straight RGBA. Most of a picture is wholly
+                // opaque, where the division below gives back each channel as it is, or wholly clear.
                 const uint32_t argb = row[x];
                 const uint32_t a = argb >> 24;
+                if (a == 255) {
+                    bitmap->At(x, y) = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                                        static_cast<uint8_t>(argb), 255};
+                    continue;
+                }
+                if (a == 0) {
+                    bitmap->At(x, y) = {0, 0, 0, 0};
+                    continue;
+                }
                 auto channel = [a](uint32_t v) {
-                    return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+                    return static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
                 };
                 bitmap->At(x, y) = {channel((argb >> 16) & 0xff), channel((argb >> 8) & 0xff), channel(argb & 0xff),
                                     static_cast<uint8_t>(a)};
