@@ -267,6 +267,8 @@ private:
             line.Set("program", Json(static_cast<int64_t>(call.features)));
             line.Set("mask", Json(static_cast<int64_t>(call.stencilRef)));
             if (call.maskWrite) line.Set("maskWrite", Json(true));
+            if (!call.blends) line.Set("blends", Json(false));
+            if (!call.filters) line.Set("filters", Json(false));
             line.Set("triangles", Json(static_cast<int64_t>(call.triangles)));
             line.Set("apart", Json(call.apart));
             std::printf("%s\n", line.Dump().c_str());

@@ -703,7 +703,8 @@ void GpuDevice::SetView(const glm::mat4& viewProjection, const Rect& pixelViewpo
 }
 
 void GpuDevice::Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef,
-                     float alphaCutoff, uint32_t features, uint32_t firstIndex, uint32_t indexCount, bool unfiltered) {
+                     float alphaCutoff, uint32_t features, uint32_t firstIndex, uint32_t indexCount,
+                     DrawShortcuts shortcuts) {
     Program& program = ProgramFor(features);
     Use(program);
     if (program.alphaCutoff >= 0) glUniform1f(program.alphaCutoff, alphaCutoff);
@@ -711,7 +712,14 @@ void GpuDevice::Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil
     glBindTexture(GL_TEXTURE_2D, second);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindSampler(0, unfiltered ? nearest_ : 0);
+    glBindSampler(0, shortcuts.unfiltered ? nearest_ : 0);
+    if (blending_ == shortcuts.opaque) {
+        blending_ = !shortcuts.opaque;
+        if (blending_)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+    }
     SetBlend(blend);
     SetStencil(stencil, stencilRef);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

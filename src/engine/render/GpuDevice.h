@@ -57,6 +57,14 @@ struct SpriteVertex {
     glm::vec4 lookC;
 };
 
+// Work a draw may leave out because it would give the same pixels.
+struct DrawShortcuts {
+    // Reads the picture at the nearest texel: for draws that read it one texel to a pixel at texel centres.
+    bool unfiltered = false;
+    // Writes its colour without blending: for draws whose colour is wholly opaque on every pixel.
+    bool opaque = false;
+};
+
 class GpuDevice {
 public:
     enum class Stencil : uint8_t { Off, Test, Increment, Decrement };
@@ -92,10 +100,8 @@ public:
     void Grab(const Rect& pixels);
     uint32_t GrabTexture() const { return grab_; }
     // `second` is the texture a look reads besides its picture; 0 binds none. `features` picks the program.
-    // `unfiltered` reads the picture at the nearest texel, for draws that read it one texel to a pixel at texel
-    // centres, where filtering would give the same pixels for more work.
     void Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef, float alphaCutoff,
-              uint32_t features, uint32_t firstIndex, uint32_t indexCount, bool unfiltered = false);
+              uint32_t features, uint32_t firstIndex, uint32_t indexCount, DrawShortcuts shortcuts = {});
     void Finish();
     // Straight RGBA, rows top to bottom.
     Bitmap ReadPixels(glm::ivec2 size) const;
@@ -130,6 +136,8 @@ private:
     uint32_t grab_ = 0;
     // Reads the nearest texel and clamps, whatever the bound texture asks.
     uint32_t nearest_ = 0;
+    // Whether GL_BLEND is on, which opaque draws turn off.
+    bool blending_ = true;
     glm::ivec2 grabSize_{0, 0};
     size_t vboBytes_ = 0;
     size_t iboBytes_ = 0;

@@ -180,6 +180,7 @@ uint32_t Renderer::Begin(const State& state) {
     if (continues) {
         steps_.back().state.features |= state.features;
         steps_.back().state.unfiltered = steps_.back().state.unfiltered && state.unfiltered;
+        steps_.back().state.opaque = steps_.back().state.opaque && state.opaque;
     } else {
         Step step;
         step.state = state;
@@ -306,6 +307,7 @@ void Renderer::Draw(const SpriteDraw& sprite) {
     }
     State state = LookState(texture, sprite.style, look.Features());
     state.unfiltered = !glows && !ripples && ReadsTexelPerPixel(sprite.texture, world, rect, uv, look.Features());
+    state.opaque = CoversOpaque(sprite, look.Features());
     const uint32_t base = Begin(state);
     Cover(world, rect);
     keepGrab();
@@ -335,6 +337,16 @@ bool Renderer::ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Re
     };
     const glm::vec2 off = glm::abs(pixels.Size() - span);
     return whole(pixels.min) && whole(at) && off.x < kSlack && off.y < kSlack;
+}
+
+bool Renderer::CoversOpaque(const SpriteDraw& sprite, uint32_t features) {
+    // Tone and grey change only the colour; fills, clips and the other looks take alpha away or read beyond the
+    // picture (a glow, a blur), and a ripple reads the frame.
+    constexpr uint32_t kKeepAlpha = kShadeTone | kShadeGrey;
+    const DrawStyle& style = sprite.style;
+    const bool opaqueTexels = sprite.opaque || sprite.texture.IsNull();
+    return opaqueTexels && style.blend == BlendMode::Normal && style.shader.kind == ShaderKind::Sprite &&
+           (features & ~kKeepAlpha) == 0 && style.tint.a * style.transparency >= 1.0f;
 }
 
 void Renderer::DrawRect(const Rect& rect, Color color, BlendMode blend) {
@@ -499,6 +511,7 @@ void Renderer::PlanCalls() {
                 call.last = i;
                 call.state.features |= step.state.features;
                 call.state.unfiltered = call.state.unfiltered && step.state.unfiltered;
+                call.state.opaque = call.state.opaque && step.state.opaque;
                 call.indexCount += step.indexCount;
                 continue;
             }
@@ -598,6 +611,8 @@ std::vector<DrawCallInfo> Renderer::LastCalls() const {
         batch.maskWrite = s.stencil == StencilOp::Increment || s.stencil == StencilOp::Decrement;
         batch.stencilRef = s.stencil == StencilOp::Off ? 0 : s.stencilRef;
         batch.triangles = static_cast<int>(call.indexCount / 3);
+        batch.blends = !s.opaque;
+        batch.filters = !s.unfiltered;
         std::vector<std::string_view> changes;
         if (!previous) changes.push_back("first");
         if (previous && between) changes.push_back("camera");
@@ -655,7 +670,7 @@ void Renderer::Submit() {
         const State& s = call.state;
         const uint32_t texture = s.texture == kGrabTexture ? device_->GrabTexture() : s.texture;
         device_->Draw(texture, s.second, s.blend, kStencil[static_cast<int>(s.stencil)], s.stencilRef, s.alphaCutoff,
-                      s.features, firstIndex, call.indexCount, s.unfiltered);
+                      s.features, firstIndex, call.indexCount, {.unfiltered = s.unfiltered, .opaque = s.opaque});
         firstIndex += call.indexCount;
     }
 }

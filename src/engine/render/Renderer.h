@@ -42,6 +42,9 @@ struct SpriteDraw {
     Rect rect;  // in local units, already offset by the pivot
     Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
     DrawStyle style;
+    // Every texel that the draw can read has full alpha (a picture known to be wholly opaque, whose border repeats
+    // its edge): drawn untinted in the plain look, it hides what lies beneath, so it needs no blending.
+    bool opaque = false;
 };
 
 // A picture stretched by its middle: the border strips keep their size as the rectangle grows.
@@ -123,6 +126,10 @@ struct DrawCallInfo {
     bool maskWrite = false;
     int stencilRef = 0;  // the mask depth it writes or tests; 0 and no mask write: unmasked
     int triangles = 0;
+    // Off for a call whose every draw puts a wholly opaque colour on its pixels, which is drawn with blending off.
+    bool blends = true;
+    // Off for a call whose every draw reads its picture one texel to a pixel, which is read unfiltered.
+    bool filters = true;
     // What sets it apart from the call before it, '+'-joined: "first", "camera" (a camera, clear or grab between
     // them), "mask", "texture", "second" (an effect's second texture), "blend", "program".
     std::string apart;
@@ -243,6 +250,9 @@ private:
         // unfiltered with the same pixels. Not a reason to part batches: a batch holding one draw that is not keeps
         // its filtering.
         bool unfiltered = false;
+        // Every draw of the batch covers its pixels with a wholly opaque colour, which blending would leave as it
+        // is: the batch is drawn with blending off. Like `unfiltered`, no reason to part batches.
+        bool opaque = false;
         bool Merges(const State& next) const;
     };
     struct Step {
@@ -287,6 +297,8 @@ private:
     // pixel with each pixel's centre on a texel's centre, under the frame's current camera.
     bool ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Rect& rect, const Rect& uv,
                             uint32_t features) const;
+    // Whether a sprite in this style and program features puts a wholly opaque colour on every pixel it covers.
+    static bool CoversOpaque(const SpriteDraw& sprite, uint32_t features);
     void AddIndices(std::initializer_list<uint32_t> relative, uint32_t base);
     // A quad over `rect` (local units), with `bounds` the whole picture's rectangle for Local fills.
     void AppendQuad(const glm::mat4& world, const Rect& rect, const Rect& uv, const Rect& bounds,

@@ -130,6 +130,64 @@ TEST_F(RendererPixels, APictureOneTexelToAPixelKeepsItsTexelsAndAnyOtherIsFilter
     textures.Free(tex);
 }
 
+// A wholly opaque picture drawn untinted in the plain look hides what lies beneath, and its call is drawn without
+// blending; a draw that lets anything through (a tint's or a group's alpha, a fill's cut, another blend) still
+// blends, alone or in one call with an opaque one.
+TEST_F(RendererPixels, OnlyADrawThatHidesWhatIsBeneathIsDrawnUnblended) {
+    const TextureId green = Solid(kGreen);
+    const Rect rect{{16, 16}, {48, 48}};
+    const glm::ivec2 shown{24, 32};
+    const glm::ivec2 cut{40, 32};
+    const Rgba8 halfOverRed{128, 128, 0, 255};
+    struct Case {
+        const char* name;
+        std::function<void(SpriteDraw&)> change;
+        glm::ivec2 at;
+        Rgba8 expected;
+        bool blends;
+    };
+    const Case cases[] = {
+        {"untinted", [](SpriteDraw&) {}, shown, kGreen, false},
+        {"not known to be opaque", [](SpriteDraw& s) { s.opaque = false; }, shown, kGreen, true},
+        {"half the tint's alpha", [](SpriteDraw& s) { s.style.tint.a = 0.5f; }, shown, halfOverRed, true},
+        {"half transparent", [](SpriteDraw& s) { s.style.transparency = 0.5f; }, shown, halfOverRed, true},
+        {"filled halfway",
+         [](SpriteDraw& s) {
+             s.style.fill.method = FillMethod::Horizontal;
+             s.style.fill.amount = 0.5f;
+         },
+         cut, kRed, true},
+        {"added", [](SpriteDraw& s) { s.style.blend = BlendMode::Additive; }, shown, (Rgba8{255, 255, 0, 255}), true},
+    };
+    const auto opaqueAt = [&](Rect r) {
+        SpriteDraw s = SpriteAt(green, r);
+        s.opaque = true;
+        return s;
+    };
+    for (const Case& c : cases) {
+        SpriteDraw s = opaqueAt(rect);
+        c.change(s);
+        const Bitmap shot = Frame([&](Renderer& r) { r.Draw(s); }, kRedColor);
+        EXPECT_TRUE(Near(At(shot, c.at.x, c.at.y), c.expected)) << c.name << ": " << Describe(At(shot, c.at.x, c.at.y));
+        const std::vector<DrawCallInfo> calls = GetRenderer().LastCalls();
+        ASSERT_EQ(calls.size(), 1u) << c.name;
+        EXPECT_EQ(calls[0].blends, c.blends) << c.name;
+    }
+    const Bitmap together = Frame(
+        [&](Renderer& r) {
+            r.Draw(opaqueAt({{0, 0}, {8, 8}}));
+            SpriteDraw half = opaqueAt(rect);
+            half.style.tint.a = 0.5f;
+            r.Draw(half);
+        },
+        kRedColor);
+    ASSERT_EQ(GetRenderer().LastCalls().size(), 1u);
+    EXPECT_TRUE(GetRenderer().LastCalls()[0].blends);
+    EXPECT_PIXEL(together, 4, 4, kGreen);
+    EXPECT_PIXEL(together, shown.x, shown.y, halfOverRed);
+    GetRenderer().GetTextures().Free(green);
+}
+
 TEST_F(RendererPixels, EffectsChangeTheColourAsDocumented) {
     struct Case {
         const char* name;
