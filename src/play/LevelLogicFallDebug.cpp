@@ -4,6 +4,7 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "core/CoreState.h"
+#include "core/GameDeadline.h"
 #include "core/MotionTuning.h"
 #include "core/QMC.h"
 #include "core/TimeU.h"
@@ -35,12 +36,13 @@ bool HoldsUp(const ElementSprite* element) {
 
 std::string LevelLogic::DebugCheckGenAndMove() {
     const float now = TimeU::GameSeconds();
-    if (isNeedCheckMatch() && now >= checkMatchDelayTime() && now >= checkMatchCDTime()) return "IsRepairing Reason A1";
+    if (isNeedCheckMatch() && DeadlineCome(now, checkMatchDelayTime()) && DeadlineCome(now, checkMatchCDTime()))
+        return "IsRepairing Reason A1";
     if (GameMgr::hasActivingCombo()) return "IsRepairing Reason A2";
     if (GameMgr::IsJustActiveSpecial()) return "IsRepairing Reason A23";
     if (GameMgr::totalActivatingpecialDestroySCount() > 0) return "IsRepairing Reason A4";
     if (GameMgr::AnimCollectingCount() > 0) return "IsRepairing Reason A5";
-    if (!IsRepairingMap() && now < waitCalmTime()) return "IsRepairing Reason A6";
+    if (!IsRepairingMap() && !DeadlineCome(now, waitCalmTime())) return "IsRepairing Reason A6";
 
     // The refill pass itself, with its effects, stopping at the first cell that keeps the board busy.
     for (Tile* tile : TileMgr::TileDropList()) {

@@ -20,6 +20,7 @@
 #include "core/AddressU.h"
 #include "core/CoreState.h"
 #include "core/CoroutineU.h"
+#include "core/GameDeadline.h"
 #include "core/ObserverMgr.h"
 #include "core/QMC.h"
 #include "core/TimeU.h"
@@ -252,7 +253,8 @@ void LevelLogic::Update(float) {
     if (busy) IsRepairingMap(true);
     if (!busy && IsRepairingMap()) IsRepairingMap(false);
 
-    if (isNeedCheckMatch() && passTime > checkMatchDelayTime() && passTime > checkMatchCDTime()) {
+    if (isNeedCheckMatch() && DeadlineCome(passTime, checkMatchDelayTime()) &&
+        DeadlineCome(passTime, checkMatchCDTime())) {
         checkMatchCDTime() = passTime + kMatchCheckCooldown;
         busy = true;
         IsRepairingMap(true);
@@ -293,12 +295,12 @@ bool LevelLogic::IsBoardBusyAfterChecks(bool busy) const {
     if (GameMgr::IsJustActiveSpecial() || GameMgr::totalActivatingpecialDestroySCount() >= 1 ||
         GameMgr::AnimCollectingCount() >= 1)
         return true;
-    return !busy && passTime < waitCalmTime();
+    return !busy && !DeadlineCome(passTime, waitCalmTime());
 }
 
 void LevelLogic::RunEndChecks(bool busy) {
     if (busy || movingGoals != 0) return;
-    if (passTime > checkEndGameDelayTime && !isCheckingToEndGame) gameEnd = LevelLogicU::CheckToEndGame();
+    if (DeadlineCome(passTime, checkEndGameDelayTime) && !isCheckingToEndGame) gameEnd = LevelLogicU::CheckToEndGame();
     if (isNormalAwardTimeEnd && !isFinalAwardTimeEnd) {
         isCheckingToFinalEndGame = false;
         LevelLogicU::FinalCheckToEndGame();
