@@ -104,6 +104,10 @@ int Drive(int argc, char** argv) {
     cli.add_option("--long-frame-length", frames.longSeconds, "Seconds that a long frame lasts")
         ->default_val(0.5)
         ->check(CLI::Range(0.001, 10.0));
+    std::vector<std::string> settings;
+    cli.add_option("--setting", settings,
+                   "NAME=VALUE over the data folder's settings.json (repeatable): device.cpuCount=4 plays a Low phone, "
+                   "as each of a soak's launches does");
 
     std::string scriptFile;
     vr::GalleryPlan galleryPlan;
@@ -162,6 +166,14 @@ int Drive(int argc, char** argv) {
     if (std::sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2) {
         std::fprintf(stderr, "--size wants WxH\n");
         return 2;
+    }
+    for (const std::string& setting : settings) {
+        const size_t equals = setting.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            std::fprintf(stderr, "--setting wants NAME=VALUE, not %s\n", setting.c_str());
+            return 2;
+        }
+        options.settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     }
     DriveSession::SetFramePlan(frames);
     TempFolder temp;
