@@ -413,6 +413,14 @@ void SendPremultiplied(const Bitmap& bitmap, PixelBox box, glm::ivec2 to) {
             const Rgba8* row = &bitmap.At(box.x, y);
             for (int x = 0; x < box.width; ++x, o += 4) {
                 const Rgba8& p = row[x];
+                // Most texels are wholly opaque, which premultiplying leaves as they are.
+                if (p.a == 255) {
+                    band[o + 0] = p.r;
+                    band[o + 1] = p.g;
+                    band[o + 2] = p.b;
+                    band[o + 3] = 255;
+                    continue;
+                }
                 auto mul = [a = p.a](uint8_t c) { return static_cast<uint8_t>((c * a + 127) / 255); };
                 band[o + 0] = mul(p.r);
                 band[o + 1] = mul(p.g);
