@@ -1,5 +1,7 @@
 #include "core/CoreState.h"
+#include "core/GameDeadline.h"
 #include "core/TimeU.h"
+#include "engine/scene/FrameClock.h"
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,34 @@ TEST_F(TimeUTest, Stamps) {
     EXPECT_EQ(TimeU::GetEasyYMD_Human_Encrypt(), "523044");
     state.ServerClock().localOffsetMs = 2 * 3'600'000;
     EXPECT_EQ(TimeU::getStr_ForFileName(), "20250317-100001");
+}
+
+// The frame at which a board deadline (a frame's game seconds plus a wait) comes, on a 60-a-second clock that has run
+// `before` seconds: whole-frame waits come on the same frame whatever the launch took, and a wait that ends between
+// two frames waits for the frame after it.
+int FramesUntilDeadline(double before, float wait) {
+    FrameClock clock;
+    while (clock.time < before) clock.Advance(1.0f / 60.0f);
+    const float deadline = static_cast<float>(clock.time) + wait;
+    for (int frames = 1; frames < 1000; ++frames) {
+        clock.Advance(1.0f / 60.0f);
+        if (DeadlineCome(static_cast<float>(clock.time), deadline)) return frames;
+    }
+    return -1;
+}
+
+TEST(GameDeadline, AWaitComesOnTheSameFrameHoweverLongTheGameHasRun) {
+    struct Case {
+        float wait;
+        int frames;
+    };
+    for (const Case c : {Case{0.1f, 6}, Case{0.5f, 30}, Case{1.0f / 60.0f, 1}, Case{0.267f, 17}, Case{0.25f, 15}}) {
+        // The launch's own lengths (a low tier's main screen waits 0.1 s more) and minutes into a run.
+        for (double before : {0.0, 1.35, 1.45, 2.7, 61.0, 300.3, 900.05, 1500.0}) {
+            SCOPED_TRACE(testing::Message() << "wait " << c.wait << " after " << before << " s");
+            EXPECT_EQ(FramesUntilDeadline(before, c.wait), c.frames);
+        }
+    }
 }
 
 }  // namespace
