@@ -18,27 +18,6 @@ std::unordered_map<std::string, const ComponentKind*>& Registry() {
     return registry;
 }
 
-// The fields of one component, in the order its kind lists them.
-class FieldList final : public FieldVisitor {
-public:
-    explicit FieldList(std::vector<FieldRef>& fields) : fields_(fields) { fields_.clear(); }
-    void Visit(std::string_view, const FieldRef& field) override { fields_.push_back(field); }
-
-private:
-    std::vector<FieldRef>& fields_;
-};
-
-// Gives each field of a new component of the kind the value of the same field of the source.
-class FieldCopier final : public FieldVisitor {
-public:
-    explicit FieldCopier(const std::vector<FieldRef>& from) : from_(from) {}
-    void Visit(std::string_view, const FieldRef& field) override { field.assign(field.data, from_[next_++].data); }
-
-private:
-    const std::vector<FieldRef>& from_;
-    size_t next_ = 0;
-};
-
 }  // namespace
 
 uint64_t ComponentKind::NextBit(std::string_view name) {
@@ -83,13 +62,7 @@ std::unique_ptr<Component> Component::Clone() const {
     auto copy = Kind().Make();
     if (!copy) return nullptr;
     copy->enabled_ = enabled_;
-    // One list serves every copy, as a window's worth of components is copied at once. Visiting hands out writable
-    // views; the source's are only read.
-    static thread_local std::vector<FieldRef> fields;
-    FieldList source(fields);
-    const_cast<Component&>(*this).VisitFields(source);
-    FieldCopier copier(fields);
-    copy->VisitFields(copier);
+    copy->CopyFields(*this);
     copy->CopyListedMembers(*this);
     return copy;
 }

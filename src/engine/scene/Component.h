@@ -84,6 +84,9 @@ public:
     enum FrameHooks : uint8_t { kNoFrameHooks = 0, kUpdates = 1, kLateUpdates = 2 };
     virtual uint8_t FrameHookFlags() const { return kNoFrameHooks; }
     virtual void VisitFields(FieldVisitor&) {}
+    // Only the fields that lead to other objects (references, lists of them, handlers): what a copy of a subtree
+    // points at its own copies.
+    virtual void VisitReferenceFields(FieldVisitor&) {}
     // Template handlers by name ("OnBuyBtn"); false when there is none.
     virtual bool InvokeHandler(std::string_view) { return false; }
     virtual bool HasHandler(std::string_view) const { return false; }
@@ -129,6 +132,9 @@ protected:
     virtual void OnRectChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Written by VR_FIELDS: gives each field the value of the same field of a component of the same kind, by plain
+    // assignment, as the visitor would one by one. A kind that lists its fields by hand writes this too.
+    virtual void CopyFields(const Component& /*source*/) {}
     // Written by VR_COPIED: takes the listed members from a component of the same kind.
     virtual void CopyListedMembers(const Component& /*source*/) {}
 
@@ -174,13 +180,30 @@ public:                                                                         
 private:
 
 #define VR_FIELD_VISIT(field) visitor.Visit(#field, ::vr::MakeFieldRef(field));
-#define VR_FIELDS(...)                                       \
-public:                                                      \
-    void VisitFields(::vr::FieldVisitor& visitor) override { \
-        Super::VisitFields(visitor);                         \
-        VR_FOR_EACH(VR_FIELD_VISIT, __VA_ARGS__)             \
-    }                                                        \
-                                                             \
+#define VR_FIELD_VISIT_REFERENCE(field)                                           \
+    if constexpr (::vr::IsReferenceField<std::remove_cvref_t<decltype(field)>>) { \
+        visitor.Visit(#field, ::vr::MakeFieldRef(field));                         \
+    }
+// The names are the macro's own, so that no field takes them.
+#define VR_FIELD_COPY(field) field = vrFieldsFrom.field;
+#define VR_FIELDS(...)                                                                        \
+public:                                                                                       \
+    void VisitFields(::vr::FieldVisitor& visitor) override {                                  \
+        Super::VisitFields(visitor);                                                          \
+        VR_FOR_EACH(VR_FIELD_VISIT, __VA_ARGS__)                                              \
+    }                                                                                         \
+    void VisitReferenceFields(::vr::FieldVisitor& visitor) override {                         \
+        Super::VisitReferenceFields(visitor);                                                 \
+        VR_FOR_EACH(VR_FIELD_VISIT_REFERENCE, __VA_ARGS__)                                    \
+    }                                                                                         \
+                                                                                              \
+protected:                                                                                    \
+    void CopyFields(const ::vr::Component& vrFieldsSource) override {                         \
+        Super::CopyFields(vrFieldsSource);                                                    \
+        [[maybe_unused]] const auto& vrFieldsFrom = static_cast<const Self&>(vrFieldsSource); \
+        VR_FOR_EACH(VR_FIELD_COPY, __VA_ARGS__)                                               \
+    }                                                                                         \
+                                                                                              \
 private:
 
 // Members beyond the fields that an instance takes from its template: data that a template or its maker gives

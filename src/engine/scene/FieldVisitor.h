@@ -167,6 +167,11 @@ FieldRef MakeFieldRefOfType(T& field) {
 
 }  // namespace detail
 
+// A field that leads to other objects: what a copied subtree's references are remapped through.
+template <typename T>
+inline constexpr bool IsReferenceField =
+    detail::IsRef<T>::value || detail::IsRefList<T>::value || std::is_same_v<T, Handler>;
+
 template <typename T>
 FieldRef MakeFieldRef(T& field) {
     FieldRef r = detail::MakeFieldRefOfType(field);

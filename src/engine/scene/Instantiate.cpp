@@ -63,7 +63,7 @@ Node& World::Instantiate(const Node& source, Node* parent) {
     RemapVisitor remap(copies);
     copy->ForEachInSubtree([&](Node& n) {
         for (auto& c : n.components_) {
-            c->VisitFields(remap);
+            c->VisitReferenceFields(remap);
             Track(*c);
         }
     });

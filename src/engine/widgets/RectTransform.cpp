@@ -38,6 +38,13 @@ void RectTransform::VisitFields(FieldVisitor& visitor) {
     VR_FOR_EACH(VR_FIELD_VISIT, anchorMin, anchorMax, pivot, size)
 }
 
+void RectTransform::CopyFields(const Component& source) {
+    TreeRevision::AdvanceBoxes();
+    Super::CopyFields(source);
+    const auto& vrFieldsFrom = static_cast<const RectTransform&>(source);
+    VR_FOR_EACH(VR_FIELD_COPY, anchorMin, anchorMax, pivot, size)
+}
+
 RectTransform& RectTransform::Of(Node& node) {
     if (auto* rect = node.Get<RectTransform>()) return *rect;
     return node.Add<RectTransform>();

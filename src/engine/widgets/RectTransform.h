@@ -34,6 +34,11 @@ class RectTransform : public Component {
     // Where the box was last placed, so that an instance keeps its anchored position.
     VR_COPIED(reference_, placedUnder_, rect_)
 
+protected:
+    // The four fields, copied by hand as they are listed.
+    void CopyFields(const Component& source) override;
+
+private:
 public:
     // The node's RectTransform, added when it has none.
     static RectTransform& Of(Node& node);
