@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -88,6 +89,7 @@ void ParticleEmitter::Stop(bool clear) {
 
 void ParticleEmitter::Clear() {
     particles_.clear();
+    cohorts_.clear();
     unmoved_.clear();
     movedUpTo_ = steps_;
 }
@@ -102,6 +104,9 @@ void ParticleEmitter::Update(float dt) { Simulate(dt); }
 
 void ParticleEmitter::Emit(int count) {
     const Node& node = GetNode();
+    // A burst's room at once, with the vector's own doubling beyond it.
+    const size_t wanted = std::min(particles_.size() + static_cast<size_t>(count), static_cast<size_t>(maxParticles));
+    if (wanted > particles_.capacity()) particles_.reserve(std::max(wanted, 2 * particles_.capacity()));
     for (int i = 0; i < count && static_cast<int32_t>(particles_.size()) < maxParticles; ++i) {
         Particle p;
         const float direction = (angle + (Random() - 0.5f) * spread) * kPi / 180.0f;
@@ -131,6 +136,7 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::Simulate(float seconds) {
     if (seconds < 0) seconds = 0;
+    const size_t before = particles_.size();
     if (emitting_) {
         float remaining = seconds;
         // A cycle boundary inside the step replays the bursts of the next cycle.
@@ -141,7 +147,7 @@ void ParticleEmitter::Simulate(float seconds) {
             rateCarry_ += rate * step;
             const int byRate = static_cast<int>(rateCarry_);
             rateCarry_ -= static_cast<float>(byRate);
-            Emit(byRate);
+            if (byRate > 0) Emit(byRate);
             while (nextBurst_ < bursts.list.size() && bursts.list[nextBurst_].first <= cycleTime_) {
                 Emit(bursts.list[nextBurst_].second);
                 ++nextBurst_;
@@ -160,15 +166,58 @@ void ParticleEmitter::Simulate(float seconds) {
         Clear();
     } else {
         if (unmoved_.size() >= kMaxUnmoved) CatchUpMotion();
+        // Room for every step kept at once, which an instance keeps from one use to the next.
+        if (unmoved_.capacity() == 0) unmoved_.reserve(kMaxUnmoved);
         unmoved_.push_back({seconds, std::max(0.0f, 1.0f - drag * seconds), gravity});
-        for (auto& p : particles_) p.age += seconds;
+        if (particles_.size() > before) {
+            Cohort& born = cohorts_.emplace_back();
+            born.count = particles_.size() - before;
+            born.firstEnd = std::numeric_limits<float>::infinity();
+            for (size_t i = before; i < particles_.size(); ++i)
+                born.firstEnd = std::min(born.firstEnd, particles_[i].life);
+        }
+        Age(seconds);
         ++steps_;
-        std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     }
     if (!emitting_ && particles_.empty() && !loop && !finished_) Finish();
 }
 
+void ParticleEmitter::Age(float seconds) {
+    bool ending = false;
+    for (Cohort& c : cohorts_) {
+        c.age += seconds;
+        ending |= c.age >= c.firstEnd;
+    }
+    if (!ending) return;
+    // One pass in order: a group none of whose lives is over moves up whole, the others keep their living.
+    auto in = particles_.begin();
+    auto out = particles_.begin();
+    size_t keptCohorts = 0;
+    for (Cohort c : cohorts_) {
+        const auto end = in + static_cast<std::ptrdiff_t>(c.count);
+        if (c.age >= c.firstEnd) {
+            c.count = 0;
+            c.firstEnd = std::numeric_limits<float>::infinity();
+            for (; in != end; ++in) {
+                if (c.age >= in->life) continue;
+                c.firstEnd = std::min(c.firstEnd, in->life);
+                *out++ = *in;
+                ++c.count;
+            }
+        } else {
+            out = in == out ? end : std::move(in, end, out);
+            in = end;
+        }
+        if (c.count > 0) cohorts_[keptCohorts++] = c;
+    }
+    particles_.erase(out, particles_.end());
+    cohorts_.resize(keptCohorts);
+}
+
 void ParticleEmitter::CatchUpMotion() const {
+    size_t at = 0;
+    for (const Cohort& c : cohorts_)
+        for (size_t end = at + c.count; at < end; ++at) particles_[at].age = c.age;
     for (auto& p : particles_)
         for (uint64_t step = std::max(p.movedTo, movedUpTo_); step < steps_; ++step) {
             const Step& s = unmoved_[static_cast<size_t>(step - movedUpTo_)];

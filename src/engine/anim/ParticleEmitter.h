@@ -115,8 +115,10 @@ private:
     float Range(glm::vec2 range) { return range.x + (range.y - range.x) * Random(); }
     void Emit(int count);
     void Finish();
-    // Works out the motion of the steps that nobody has looked at yet.
+    // Works out the motion of the steps that nobody has looked at yet, and writes each particle's age.
     void CatchUpMotion() const;
+    // Ages every particle by a step and lets go of those whose life is over.
+    void Age(float seconds);
 
     // One step of the simulation, as the particles' motion takes it.
     struct Step {
@@ -130,6 +132,15 @@ private:
     // picture shows them where a frame-by-frame simulation would. Their ages are kept every step, as they decide
     // when the effect is done.
     mutable std::vector<Particle> particles_;
+    // The particles born in one step share their age, as every step adds the same seconds to each of them: they lie
+    // side by side in particles_, oldest first, and a step ages the group once and looks at its particles only once
+    // its shortest life is reached.
+    struct Cohort {
+        size_t count = 0;
+        float age = 0;
+        float firstEnd = 0;  // the shortest life among them
+    };
+    std::vector<Cohort> cohorts_;
     mutable std::vector<Step> unmoved_;  // the steps from movedUpTo_ on
     mutable uint64_t movedUpTo_ = 0;
     uint64_t steps_ = 0;

@@ -92,6 +92,42 @@ TEST_F(ParticleTest, UnseenMotionComesOutAsIfSeenEveryFrame) {
     }
 }
 
+// Each particle ages by every step from its birth and goes once its own life is over, whoever was born with it; the
+// living keep the order they were born in. Checked against a list that ages and ends each particle by itself, over
+// steps of several lengths, a rate and bursts that make particles of many ages at once.
+TEST_F(ParticleTest, EachParticleLivesItsOwnLifeInBirthOrder) {
+    auto& e = Emitter();
+    e.rate = 40;
+    e.loop = true;
+    e.duration = 0.6f;
+    e.bursts.list = {{0.0f, 12}, {0.3f, 7}};
+    e.lifetime = {0.1f, 0.9f};
+    e.GetNode().SetActive(true);
+    struct Lived {
+        float age;
+        float life;
+    };
+    std::vector<Lived> expected;
+    size_t ended = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const float seconds = frame % 5 == 0 ? 0.04f : 1.0f / 60.0f;
+        e.Simulate(seconds);
+        for (auto& p : expected) p.age += seconds;
+        ended += static_cast<size_t>(std::erase_if(expected, [](const Lived& p) { return p.age >= p.life; }));
+        const auto particles = e.Particles();
+        ASSERT_GE(particles.size(), expected.size()) << "frame " << frame;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(particles[i].life, expected[i].life) << "frame " << frame << ", particle " << i;
+            ASSERT_EQ(particles[i].age, expected[i].age) << "frame " << frame << ", particle " << i;
+        }
+        for (size_t i = expected.size(); i < particles.size(); ++i) {
+            EXPECT_EQ(particles[i].age, seconds) << "born in this step";
+            expected.push_back({particles[i].age, particles[i].life});
+        }
+    }
+    EXPECT_GT(ended, 100u) << "many ended while others of their step lived on";
+}
+
 TEST_F(ParticleTest, RateBurstsAndCap) {
     auto& e = Emitter();
     e.rate = 8;
