@@ -189,5 +189,45 @@ TEST_F(PoolsTest, TheLevelsEndTearsItsPoolsDownWithTheCopiesGivenBackOutsideThem
     EXPECT_EQ(elsewhere.ChildCount(), 0u);
 }
 
+// A level played again takes the effects its last play made from idle instances made while its pools were warmed,
+// in the order they were made in play; another level makes its own in play, as the first play did.
+TEST_F(PoolsTest, ALevelPlayedAgainFindsTheEffectsItsLastPlayMadeWaitingAndAnotherLevelDoesNot) {
+    constexpr std::string_view kShatter = "Jewel/RedShatterParticle";
+    constexpr int kMade = 3;
+    const auto play = [this, kShatter](int levelId) {
+        auto level = test::BoardLevel({"N"});
+        level->levelId = levelId;
+        LevelScene(level);
+        effects_->Init();
+        effects_->SetFlexParticlePool(kShatter);
+        WaitForPools();
+        return effects_->GetFlexParticlePool(kShatter);
+    };
+    const auto end = [this] {
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+    };
+    ObjectPool* first = play(7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->IdleCount(), 0u) << "a first play makes its effects as it needs them";
+    for (int i = 0; i < kMade; ++i) ASSERT_NE(EffectPool::Spawn(first, glm::vec3(0)), nullptr);
+    end();
+
+    ObjectPool* again = play(7);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->IdleCount(), static_cast<size_t>(kMade));
+    for (const auto& child : again->GetNode().Children()) EXPECT_FALSE(child->ActiveSelf()) << "they wait unseen";
+    std::vector<const Node*> taken;
+    for (int i = 0; i < kMade; ++i) taken.push_back(EffectPool::Spawn(again, glm::vec3(0)));
+    ASSERT_EQ(again->GetNode().Children().size(), static_cast<size_t>(kMade)) << "none made in play";
+    for (int i = 0; i < kMade; ++i)
+        EXPECT_EQ(again->GetNode().Children()[static_cast<size_t>(i)].get(), taken[static_cast<size_t>(i)]);
+    end();
+
+    ObjectPool* other = play(8);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->IdleCount(), 0u) << "another level forgets what the last one made";
+}
+
 }  // namespace
 }  // namespace vr
