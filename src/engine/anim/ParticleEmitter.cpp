@@ -24,6 +24,13 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 // Steps of motion kept unworked at most, so that an emitter that nobody looks at for long holds no long list.
 constexpr size_t kMaxUnmoved = 120;
+// How far one draw moves the random stream's counter (splitmix64's).
+constexpr uint64_t kStreamStep = 0x9e3779b97f4a7c15ull;
+// A particle's draws: its direction and speed, two for its place when the emitter has a radius, its life, size,
+// rotation, spin and colour. The life is the third or the fifth.
+constexpr uint64_t kDraws = 7;
+constexpr uint64_t kPlaceDraws = 2;
+constexpr uint64_t kLifeDraw = 3;
 
 }  // namespace
 
@@ -55,8 +62,8 @@ std::string FieldText<ParticleBursts>::Print(const ParticleBursts& bursts) {
     return s;
 }
 
-float ParticleEmitter::Random() {
-    uint64_t z = (random_ += 0x9e3779b97f4a7c15ull);
+float ParticleEmitter::DrawAt(uint64_t counter) {
+    uint64_t z = counter;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     z ^= z >> 31;
@@ -103,34 +110,54 @@ void ParticleEmitter::OnEnable() {
 void ParticleEmitter::Update(float dt) { Simulate(dt); }
 
 void ParticleEmitter::Emit(int count) {
-    const Node& node = GetNode();
     // A burst's room at once, with the vector's own doubling beyond it.
     const size_t wanted = std::min(particles_.size() + static_cast<size_t>(count), static_cast<size_t>(maxParticles));
     if (wanted > particles_.capacity()) particles_.reserve(std::max(wanted, 2 * particles_.capacity()));
+    const uint64_t place = radius > 0 ? kPlaceDraws : 0;
     for (int i = 0; i < count && static_cast<int32_t>(particles_.size()) < maxParticles; ++i) {
         Particle p;
-        const float direction = (angle + (Random() - 0.5f) * spread) * kPi / 180.0f;
-        const float v = Range(speed);
-        p.velocity = glm::vec2(std::cos(direction), std::sin(direction)) * v;
-        if (radius > 0) {
-            const float a = Random() * 2 * kPi;
-            const float r = radius * std::sqrt(Random());
-            p.position = glm::vec2(std::cos(a), std::sin(a)) * r;
-        }
-        p.life = std::max(Range(lifetime), 1e-3f);
-        p.size = Range(startSize);
-        p.rotation = Range(startRotation);
-        p.spin = Range(spin);
-        p.color = colorA + (colorB - colorA) * Random();
+        p.draws = random_;
+        p.life = std::max(lifetime.x + (lifetime.y - lifetime.x) * DrawAt(random_ + (kLifeDraw + place) * kStreamStep),
+                          1e-3f);
+        random_ += (kDraws + place) * kStreamStep;
         p.movedTo = steps_;
-        if (space == ParticleSpace::World) {
-            // Born where the emitter is now; the node moving later leaves them behind.
-            const glm::vec3 origin = node.LocalToWorld(glm::vec3(p.position, 0));
-            const glm::vec3 ahead = node.LocalToWorld(glm::vec3(p.position + p.velocity, 0));
-            p.position = glm::vec2(origin);
-            p.velocity = glm::vec2(ahead - origin);
-        }
         particles_.push_back(p);
+    }
+}
+
+void ParticleEmitter::DrawBirth(Particle& p, const Birth& b) {
+    uint64_t counter = p.draws;
+    auto next = [&counter] { return DrawAt(counter += kStreamStep); };
+    auto range = [&next](glm::vec2 r) { return r.x + (r.y - r.x) * next(); };
+    const float direction = (b.angle + (next() - 0.5f) * b.spread) * kPi / 180.0f;
+    const float v = range(b.speed);
+    p.velocity = glm::vec2(std::cos(direction), std::sin(direction)) * v;
+    if (b.radius > 0) {
+        const float a = next() * 2 * kPi;
+        const float r = b.radius * std::sqrt(next());
+        p.position = glm::vec2(std::cos(a), std::sin(a)) * r;
+    }
+    next();  // the life, drawn at the birth
+    p.size = range(b.startSize);
+    p.rotation = range(b.startRotation);
+    p.spin = range(b.spin);
+    p.color = b.colorA + (b.colorB - b.colorA) * next();
+    if (b.world) {
+        // Born where the emitter was; the node moving later leaves them behind.
+        const glm::vec3 origin(b.toWorld * glm::vec4(glm::vec3(p.position, 0), 1));
+        const glm::vec3 ahead(b.toWorld * glm::vec4(glm::vec3(p.position + p.velocity, 0), 1));
+        p.position = glm::vec2(origin);
+        p.velocity = glm::vec2(ahead - origin);
+    }
+}
+
+void ParticleEmitter::DrawBirths() const {
+    size_t at = 0;
+    for (const Cohort& c : cohorts_) {
+        if (!c.drawn)
+            for (size_t i = at; i < at + c.count; ++i) DrawBirth(particles_[i], c.birth);
+        c.drawn = true;
+        at += c.count;
     }
 }
 
@@ -172,6 +199,17 @@ void ParticleEmitter::Simulate(float seconds) {
         if (particles_.size() > before) {
             Cohort& born = cohorts_.emplace_back();
             born.count = particles_.size() - before;
+            born.birth = {.angle = angle,
+                          .spread = spread,
+                          .radius = radius,
+                          .speed = speed,
+                          .startSize = startSize,
+                          .startRotation = startRotation,
+                          .spin = spin,
+                          .colorA = colorA,
+                          .colorB = colorB,
+                          .world = space == ParticleSpace::World,
+                          .toWorld = space == ParticleSpace::World ? GetNode().WorldMatrix() : glm::mat4(1)};
             born.firstEnd = std::numeric_limits<float>::infinity();
             for (size_t i = before; i < particles_.size(); ++i)
                 born.firstEnd = std::min(born.firstEnd, particles_[i].life);
@@ -193,7 +231,8 @@ void ParticleEmitter::Age(float seconds) {
     auto in = particles_.begin();
     auto out = particles_.begin();
     size_t keptCohorts = 0;
-    for (Cohort c : cohorts_) {
+    for (size_t k = 0; k < cohorts_.size(); ++k) {
+        Cohort& c = cohorts_[k];
         const auto end = in + static_cast<std::ptrdiff_t>(c.count);
         if (c.age >= c.firstEnd) {
             c.count = 0;
@@ -208,13 +247,16 @@ void ParticleEmitter::Age(float seconds) {
             out = in == out ? end : std::move(in, end, out);
             in = end;
         }
-        if (c.count > 0) cohorts_[keptCohorts++] = c;
+        if (c.count == 0) continue;
+        if (keptCohorts != k) cohorts_[keptCohorts] = c;
+        ++keptCohorts;
     }
     particles_.erase(out, particles_.end());
     cohorts_.resize(keptCohorts);
 }
 
 void ParticleEmitter::CatchUpMotion() const {
+    DrawBirths();
     size_t at = 0;
     for (const Cohort& c : cohorts_)
         for (size_t end = at + c.count; at < end; ++at) particles_[at].age = c.age;

@@ -48,6 +48,7 @@ struct Particle {
     float spin = 0;      // radians a second
     glm::vec4 color{1};
     uint64_t movedTo = 0;  // the emitter's step up to which position, velocity and rotation are worked out
+    uint64_t draws = 0;    // where its own random draws begin in the emitter's stream
 };
 
 class ParticleEmitter : public Renderable {
@@ -111,11 +112,11 @@ protected:
     void Update(float dt) override;
 
 private:
-    float Random();
-    float Range(glm::vec2 range) { return range.x + (range.y - range.x) * Random(); }
+    // The number the random stream gives when its counter reaches `counter`; a draw moves the counter on by a step.
+    static float DrawAt(uint64_t counter);
     void Emit(int count);
     void Finish();
-    // Works out the motion of the steps that nobody has looked at yet, and writes each particle's age.
+    // Works out the births and the motion of the steps that nobody has looked at yet, and writes each particle's age.
     void CatchUpMotion() const;
     // Ages every particle by a step and lets go of those whose life is over.
     void Age(float seconds);
@@ -135,11 +136,33 @@ private:
     // The particles born in one step share their age, as every step adds the same seconds to each of them: they lie
     // side by side in particles_, oldest first, and a step ages the group once and looks at its particles only once
     // its shortest life is reached.
+    //
+    // A birth draws only its life at once, which decides when the effect is done; the rest of its draws (where it
+    // goes, how big, which colour) are drawn from its place in the stream when somebody looks, from the settings and
+    // the node's place as they were at the birth.
+    struct Birth {
+        float angle = 0;
+        float spread = 0;
+        float radius = 0;
+        glm::vec2 speed{0};
+        glm::vec2 startSize{0};
+        glm::vec2 startRotation{0};
+        glm::vec2 spin{0};
+        glm::vec4 colorA{1};
+        glm::vec4 colorB{1};
+        bool world = false;
+        glm::mat4 toWorld{1};  // the node's world matrix, for particles in the world's space
+    };
     struct Cohort {
         size_t count = 0;
         float age = 0;
-        float firstEnd = 0;  // the shortest life among them
+        float firstEnd = 0;          // the shortest life among them
+        mutable bool drawn = false;  // the births' other draws are worked out
+        Birth birth;
     };
+    // Fills in what the unseen births have not drawn yet.
+    void DrawBirths() const;
+    static void DrawBirth(Particle& p, const Birth& birth);
     std::vector<Cohort> cohorts_;
     mutable std::vector<Step> unmoved_;  // the steps from movedUpTo_ on
     mutable uint64_t movedUpTo_ = 0;

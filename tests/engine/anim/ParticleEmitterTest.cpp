@@ -92,6 +92,51 @@ TEST_F(ParticleTest, UnseenMotionComesOutAsIfSeenEveryFrame) {
     }
 }
 
+// A birth that nobody looks at draws its life only, and the rest when somebody looks: the same particles as an
+// emitter looked at after every birth, to the bit, with a radius, in the world's space with the node moving, and
+// with the settings changed between births (a later look uses the settings each was born with).
+TEST_F(ParticleTest, UnseenBirthsComeOutAsIfSeenAtBirth) {
+    auto& seen = Emitter("twin");
+    auto& unseen = Emitter("twin");
+    for (auto* e : {&seen, &unseen}) {
+        e->rate = 40;
+        e->loop = true;
+        e->lifetime = {0.3f, 2.0f};
+        e->radius = 0.7f;
+        e->space = ParticleSpace::World;
+        e->startSize = {0.1f, 0.6f};
+        e->startRotation = {0, 3};
+        e->spin = {-4, 4};
+        e->colorA = {1, 0.2f, 0.4f, 1};
+        e->colorB = {0.3f, 0.9f, 1, 0.5f};
+        e->GetNode().SetActive(true);
+    }
+    auto everything = [](const ParticleEmitter& e) {
+        std::vector<float> out;
+        for (const auto& p : e.Particles())
+            out.insert(out.end(), {p.position.x, p.position.y, p.velocity.x, p.velocity.y, p.size, p.rotation, p.spin,
+                                   p.color.r, p.color.g, p.color.b, p.color.a, p.life, p.age});
+        return out;
+    };
+    for (int frame = 0; frame < 90; ++frame) {
+        for (auto* e : {&seen, &unseen}) {
+            e->GetNode().SetLocalPosition(glm::vec3(0.1f * static_cast<float>(frame), 2, 0));
+            e->GetNode().SetLocalRotation(static_cast<float>(frame) * 3);
+            if (frame == 30) {
+                e->angle = 10;
+                e->spread = 40;
+                e->speed = {3, 5};
+                e->radius = 0;
+                e->colorB = {0, 0, 0, 1};
+            }
+            if (frame == 60) e->space = ParticleSpace::Local;
+            e->Simulate(1.0f / 60.0f);
+        }
+        ASSERT_FALSE(everything(seen).empty());
+    }
+    EXPECT_EQ(everything(seen), everything(unseen));
+}
+
 // Each particle ages by every step from its birth and goes once its own life is over, whoever was born with it; the
 // living keep the order they were born in. Checked against a list that ages and ends each particle by itself, over
 // steps of several lengths, a rate and bursts that make particles of many ages at once.
