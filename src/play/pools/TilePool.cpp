@@ -257,9 +257,10 @@ void TilePool::SetCommonPool(std::string_view folder, std::string_view name) {
 // --- Get ------------------------------------------------------------------------------------------------------------
 
 ObjectPool* TilePool::GetPrefabsPool(Family family, int32_t kind) {
-    const std::string address = AddressOf(family, kind);
+    // Every piece taken in play asks for its pool: the address is only worked out for a pool still to be made.
     KindDic& dic = DicOf(family);
     if (const Ref<ObjectPool>* live = dic.Find(kind); live && *live) return live->Get();
+    const std::string address = AddressOf(family, kind);
     ObjectPool& pool = MakePool(RootOf(family), address, kTagGetByKind);
     pool.prefab = AsTemplate(AddressU::LoadAsset_Sync(address, AssetKind::Template));
     dic.Set(kind, Ref<ObjectPool>(pool));
