@@ -133,6 +133,7 @@ void Renderer::BeginFrame(glm::ivec2 targetSize, Color clear) {
     vertices_.clear();
     indices_.clear();
     steps_.clear();
+    cameraStep_ = kNoCamera;
     masks_.clear();
     transforms_.clear();
     current_ = {};
@@ -147,6 +148,7 @@ void Renderer::SetCamera(const Camera& camera) {
     Step step;
     step.kind = Step::Kind::Camera;
     step.camera = camera;
+    cameraStep_ = steps_.size();
     steps_.push_back(step);
 }
 
@@ -264,11 +266,8 @@ void Renderer::Draw(const SpriteDraw& sprite) {
     Rect shown = sprite.rect;
     std::optional<Rect> reads;
     if (ripples) {
-        const auto camera = std::find_if(steps_.rbegin(), steps_.rend(),
-                                         [](const Step& step) { return step.kind == Step::Kind::Camera; });
-        if (camera != steps_.rend()) {
-            const RippleCut cut =
-                CutRipple(sprite.style.shader.ripple, camera->camera, targetSize_, world, sprite.rect);
+        if (const Camera* camera = FrameCamera()) {
+            const RippleCut cut = CutRipple(sprite.style.shader.ripple, *camera, targetSize_, world, sprite.rect);
             shown = cut.shown;
             reads = cut.reads;
         }
@@ -319,14 +318,13 @@ bool Renderer::ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Re
                                   uint32_t features) const {
     // A blur reads beside the texel; a placement that turns or skews reads between texels.
     if ((features & kShadeBlur) != 0 || world[1][0] != 0.0f || world[0][1] != 0.0f) return false;
-    const auto camera =
-        std::find_if(steps_.rbegin(), steps_.rend(), [](const Step& step) { return step.kind == Step::Kind::Camera; });
-    if (camera == steps_.rend()) return false;
+    const Camera* camera = FrameCamera();
+    if (!camera) return false;
     const glm::vec2 texels = glm::vec2(textures_->Size(id.IsNull() ? white_ : id));
     if (texels.x <= 0.0f || texels.y <= 0.0f) return false;
     // The corners in buffer pixels and in texels: whole numbers both, and as many pixels as texels on each axis,
     // put each pixel's centre on a texel's centre. Coordinates past the texture's edge would wrap or clamp.
-    const Rect pixels = PixelsOf(BoundsOf(world, rect), camera->camera, targetSize_);
+    const Rect pixels = PixelsOf(BoundsOf(world, rect), *camera, targetSize_);
     const Rect lo{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)};
     if (lo.min.x < 0.0f || lo.min.y < 0.0f || lo.max.x > 1.0f || lo.max.y > 1.0f) return false;
     const glm::vec2 at = lo.min * texels;
@@ -531,6 +529,7 @@ void Renderer::SkipFrame() {
     vertices_.clear();
     indices_.clear();
     steps_.clear();
+    cameraStep_ = kNoCamera;
     calls_.clear();
     current_ = {};
     last_ = {};

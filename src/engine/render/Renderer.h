@@ -325,6 +325,11 @@ private:
     std::vector<SpriteVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Step> steps_;
+    // The camera that the frame's next draws are seen through: its step's place in steps_ (none outside a frame), so
+    // that a draw that works out its pixels need not look back through the steps for it.
+    static constexpr size_t kNoCamera = static_cast<size_t>(-1);
+    size_t cameraStep_ = kNoCamera;
+    const Camera* FrameCamera() const { return cameraStep_ == kNoCamera ? nullptr : &steps_[cameraStep_].camera; }
     std::vector<Call> calls_;
     // The indices in the order the calls draw them, made as the frame is sent.
     std::vector<uint32_t> callIndices_;
