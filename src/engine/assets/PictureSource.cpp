@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 namespace vr {
@@ -219,49 +220,57 @@ std::optional<Bitmap> RasteriseSvg(std::string_view file, std::string_view text,
     GError* error = nullptr;
     // Loading from memory, with no base file, also keeps a picture from reaching any other file.
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    // Cairo draws straight into the bitmap, whose rows of 32-bit pixels are the stride cairo takes for its own 32-bit
+    // format, and whose pixels are turned from cairo's words into straight RGBA in place. A surface of cairo's own
+    // would be a second picture-sized block, and a fresh one is read before it is written: each of its pages faults
+    // twice, the second time with a flush of every core's address cache, which cost a cold launch more than drawing its
+    // backdrops.
+    std::optional<Bitmap> bitmap(std::in_place, width, height);
+    auto* data = reinterpret_cast<unsigned char*>(bitmap->pixels.data());
+    const int stride = static_cast<int>(sizeof(Rgba8)) * width;
+    static_assert(sizeof(Rgba8) == sizeof(uint32_t));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
     cairo_t* cairo = cairo_create(surface);
+    // A cleared surface is known to be clear, and cairo then writes the first shapes drawn on it where it would
+    // blend them: the pixels come out as on a surface of cairo's own.
+    cairo_set_operator(cairo, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cairo);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
     bool drawn = false;
     if (handle) {
         const RsvgRectangle viewport{0, 0, info.size.x * scale, info.size.y * scale};
         drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
     }
-    std::optional<Bitmap> bitmap;
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
     if (drawn) {
-        cairo_surface_flush(surface);
-        bitmap.emplace(width, height);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x) {
-                // Cairo keeps premultiplied 0xAARRGGBB words; bitmaps are straight RGBA. Most of a picture is wholly
-                // opaque, where the division below gives back each channel as it is, or wholly clear.
-                const uint32_t argb = row[x];
-                const uint32_t a = argb >> 24;
-                if (a == 255) {
-                    bitmap->At(x, y) = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-                                        static_cast<uint8_t>(argb), 255};
-                    continue;
-                }
-                if (a == 0) {
-                    bitmap->At(x, y) = {0, 0, 0, 0};
-                    continue;
-                }
-                auto channel = [a](uint32_t v) {
-                    return static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
-                };
-                bitmap->At(x, y) = {channel((argb >> 16) & 0xff), channel((argb >> 8) & 0xff), channel(argb & 0xff),
-                                    static_cast<uint8_t>(a)};
+        for (Rgba8& pixel : bitmap->pixels) {
+            // Cairo keeps premultiplied 0xAARRGGBB words; bitmaps are straight RGBA. Most of a picture is wholly
+            // opaque, where the division below gives back each channel as it is, or wholly clear.
+            uint32_t argb = 0;
+            std::memcpy(&argb, &pixel, sizeof argb);
+            const uint32_t a = argb >> 24;
+            if (a == 255) {
+                pixel = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
+                         255};
+                continue;
             }
+            if (a == 0) {
+                pixel = {0, 0, 0, 0};
+                continue;
+            }
+            auto channel = [a](uint32_t v) {
+                return static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+            };
+            pixel = {channel((argb >> 16) & 0xff), channel((argb >> 8) & 0xff), channel(argb & 0xff),
+                     static_cast<uint8_t>(a)};
         }
     } else {
+        bitmap.reset();
         std::string_view message = error ? error->message : "librsvg could not draw it";
         Log::Error("{}:{}: {}", file, LineInMessage(message), message);
     }
     if (error) g_error_free(error);
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
     if (handle) g_object_unref(handle);
     return bitmap;
 }
