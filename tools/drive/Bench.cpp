@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -170,6 +173,23 @@ bool MainScreenUp() {
     return false;
 }
 
+// The CPU time of every thread of the process, those that have ended included, but for the software device's drawing
+// threads: the game's own work on all its threads, where a phone's device would draw on its own chip.
+double GameCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    double seconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (!name.starts_with("llvmpipe")) continue;
+        double runNs = 0;  // the first field of schedstat: nanoseconds on a CPU
+        if (std::ifstream(task.path() / "schedstat") >> runNs) seconds -= runNs * 1e-9;
+    }
+    return seconds;
+}
+
 bool Launched(DriveSession& session, std::string& error) {
     for (int frame = 0; frame < DriveSession::FramesIn(kLaunchLimit); ++frame) {
         if (MainScreenUp()) return true;
@@ -200,6 +220,8 @@ int RunBench(DriveSession& session, Clock::time_point started, const std::vector
     // The same in the main thread's CPU time, which a busy machine's other work does not move; its start-up's loading
     // and linking count, what other threads draw at the same time does not.
     const double startupCpuMs = (FrameMeter::ThreadCpuSeconds() - launch.drawingCpuSeconds) * 1000.0;
+    // And in the CPU time of all the game's threads: the pictures drawn beside the main thread count too.
+    const double startupGameCpuMs = (GameCpuSeconds() - launch.drawingCpuSeconds) * 1000.0;
     Print(Line("launch", launch));
 
     // The launch has its own line and is timed whole in startup_ms; the last line is the worst of the screens after
@@ -226,6 +248,7 @@ int RunBench(DriveSession& session, Clock::time_point started, const std::vector
     summary.Set("worst_of", worstOf);
     summary.Set("startup_ms", Json(Rounded(startupMs)));
     summary.Set("startup_cpu_ms", Json(Rounded(startupCpuMs)));
+    summary.Set("startup_all_cpu_ms", Json(Rounded(startupGameCpuMs)));
     summary.Set("peak_mb", Json(Rounded(static_cast<double>(ProcessMemory::Now().peakBytes) / (1 << 20))));
     Print(summary);
     return 0;
