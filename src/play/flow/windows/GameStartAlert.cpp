@@ -253,7 +253,7 @@ void GameStartAlert::CreateLevelTarget() {
         const bool shown = static_cast<int>(i) < n;
         slot->GetNode().SetActive(shown);
         if (!shown) continue;
-        slot->Fill(this, goals[i]);
+        slot->Fill(this, goals[i], levelConfig.get());
         // The slots stand evenly spaced about the strip's middle.
         const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * kGoalSpacing;
         auto& box = RectTransform::Of(slot->GetNode());
