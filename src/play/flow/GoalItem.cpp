@@ -117,7 +117,12 @@ std::string GoalItem::CountText(LevelCollectType type, int count) {
 void GoalItem::LoadIcon(BaseMono& owner, LevelCollectType type, const LevelConfig* level) {
     Image* icon = goalIcon.Get();
     if (!icon) return;
-    sprPath = AssetUEx::LoadSprite(*icon, owner, kIconFolder, IconName(type, level));
+    // An image with no picture yet draws a plain white square: the icon stays hidden until its picture comes in, as
+    // the start window pops in.
+    icon->SetEnabled(false);
+    sprPath = AssetUEx::LoadSprite(*icon, owner, kIconFolder, IconName(type, level), OwnedCallback<>(*this, [this] {
+        if (Image* shown = goalIcon.Get()) shown->SetEnabled(true);
+    }));
 }
 
 void GoalItem::Fill(BaseAlert* window, std::shared_ptr<LevelTarget> levelTarget, const LevelConfig* level) {
