@@ -4,15 +4,21 @@
 // A booster's slot and the new player's task strip are pictured in the start window that holds them, and a hard level's
 // reward strip in a hard level's start window while the weekly collection runs, as only then does the window show it,
 // with its bubble as a press on the strip opens it: the player is taken up to the collection's level for the picture
-// and given back her own afterwards.
+// and given back her own afterwards. A booster's unlock on its own stands where the window's first booster slot
+// stands, part way through its clip, as the padlock shakes on the slot.
 #include "app/ConfigMgr.h"
 #include "app/player/PlayerData.h"
 #include "board/level/LevelConfig.h"
+#include "core/AddressU.h"
 #include "core/DelayCallU.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
+#include "engine/widgets/RectTransform.h"
 #include "main/ItemBuyAlert.h"
 #include "meta/daily/NewFriendTaskLogic.h"
 #include "meta/daily/StageRewardLogic.h"
+#include "play/flow/BoosterInStartUnlockClip.h"
+#include "play/flow/GameStartItem.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "play/flow/windows/WinningStreakAlert.h"
 #include "ui/AlertMgr.h"
@@ -34,6 +40,9 @@ constexpr std::string_view kBoosterSlot = "Prefabs/UI/CommonUI/GameStartAlert/Ga
 constexpr std::string_view kTaskStrip = "Prefabs_remote/UI/NewFriendTask/NewFriendTaskObj";
 constexpr std::string_view kRewardStrip = "Prefabs/UI/CommonUI/GameStartAlert/LevelRewardItem";
 constexpr std::string_view kStripBubble = "Prefabs/UI/MainScene/Reward/DoubleRewardContentTip";
+constexpr std::string_view kUnlockClip = "Prefabs/UI/CommonUI/GameStartAlert/BoosterInStartUnlockClip";
+// Into the unlock clip, the padlock tilted mid-shake.
+constexpr double kUnlockShown = 0.45;
 // The strip has popped in when it is pressed.
 constexpr float kStripShown = 1.0f;
 // The first hard level.
@@ -62,6 +71,27 @@ void PressStripOnceShown() {
     });
 }
 
+// Puts the booster's unlock in place of the open start window's first booster slot, and starts its clip.
+void UnlockOverFirstSlot() {
+    AlertMgr* mgr = AlertMgr::Instance();
+    GameStartAlert* window = mgr ? mgr->GetAlert<GameStartAlert>(std::string(GameStartAlert::kPath)) : nullptr;
+    if (!window || window->startItemList.empty()) return;
+    GameStartItem* slot = window->startItemList.front().Get();
+    Node* row = slot ? slot->GetNode().Parent() : nullptr;
+    if (!row) return;
+    Node* unlock = AddressU::GetTemplates().InstantiateNow(kUnlockClip, row);
+    auto* clip = unlock ? unlock->Get<BoosterInStartUnlockClip>() : nullptr;
+    if (!clip) return;
+    const RectTransform& from = RectTransform::Of(slot->GetNode());
+    RectTransform& to = RectTransform::Of(*unlock);
+    to.SetAnchorMin(from.AnchorMin());
+    to.SetAnchorMax(from.AnchorMax());
+    to.SetAnchoredPosition(from.AnchoredPosition());
+    to.SetSizeDelta(from.SizeDelta());
+    slot->GetNode().SetActive(false);
+    clip->Init(slot->itemId, 0);
+}
+
 // The player's own highest level while a picture has taken her up to where the start window shows its part.
 using HeldLevel = std::shared_ptr<std::optional<int32_t>>;
 
@@ -79,7 +109,8 @@ std::optional<double> Open(const std::string& address, const HeldLevel& held) {
     const bool tasks = address == kTaskStrip;
     const bool bubble = address == kStripBubble;
     const bool strip = address == kRewardStrip || bubble;
-    if (!buy && !streak && !slot && !tasks && !strip) return std::nullopt;
+    const bool unlock = address == kUnlockClip;
+    if (!buy && !streak && !slot && !tasks && !strip && !unlock) return std::nullopt;
     int32_t shown = kShownLevel;
     if (strip) {
         RaisePlayer(StageRewardLogic::kOpenFromLevel, held);
@@ -96,7 +127,9 @@ std::optional<double> Open(const std::string& address, const HeldLevel& held) {
         if (streak) WinningStreakAlert::Open(level);
         if (bubble) PressStripOnceShown();
     });
-    return kOpened;
+    if (!unlock) return kOpened;
+    DelayCallU::DelayCall(static_cast<float>(kOpened), [] { UnlockOverFirstSlot(); });
+    return kOpened + kUnlockShown;
 }
 
 // Closing the purchase window goes back to the start window, which the gallery closes after it.
