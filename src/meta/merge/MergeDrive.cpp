@@ -3,8 +3,9 @@
 // taken; `merge-board` lays the board out for a look at its pieces and bubbles, and `merge-drops` gives a piece of the
 // sewing chain another drop list for the rest of the game, so that a script can play a merge that drops more pieces
 // than the shipped ones do (the shipped table stays as it is; a restart reads it again). The gallery pictures the
-// board's rules window, its first-time guide and its bubble dialog as the board opens them, and the season's
-// countdown with hours of the season left, where the gallery's season has ended and the window closed itself.
+// board a few days into a season, its rules window, its first-time guide and its bubble dialog as the board opens
+// them, and the season's countdown with hours of the season left, where the gallery's season has ended and the
+// window closed itself.
 #include "app/GameMgr.h"
 #include "app/tables/MetaTables.h"
 #include "core/NameAlert.h"
@@ -139,6 +140,24 @@ std::optional<double> OpenBubbleFromBoard(const std::string& address, const Save
     return kDialogIn;
 }
 
+// The board as a player finds it a few days into a season, where one opened on the gallery's fresh record stood
+// empty: pieces of the sewing chain at several steps, a coin purse, a gift box and a bubbled lace.
+constexpr std::string_view kPlayedBoard = "1|1|2|0|0|3|2|0|4|0|0|5|13|0|1|6|0|4_bubble|0|0|0|17|0|2|0|7|0|0|0|14";
+constexpr double kBoardIn = 1.0;
+
+std::optional<double> OpenPlayedBoard(const std::string& address, const SavedSeason& saved) {
+    if (address != NameAlert::Alert_MergeView() || !AlertMgr::Instance() || !MergeData::InstancePtr())
+        return std::nullopt;
+    MergeData& d = MergeData::Instance();
+    *saved = d;
+    d.guideStatus = std::max(d.guideStatus, 1);
+    d.MergeShowScore = LayoutMadeNow(std::string(kPlayedBoard));
+    d.MergeSaveID.clear();
+    d.SaveData();
+    OpenBoard({});
+    return kBoardIn;
+}
+
 constexpr std::string_view kCountDown = "Prefabs_remote/UI/Merge/MergeCountDownAlert";
 // A season with some five hours and a half left, its tiles filled once the window has popped in.
 constexpr int64_t kSeasonLeft = (5 * 3600 + 23 * 60 + 40) * int64_t{1000};  // in ms, as the clock counts
@@ -208,6 +227,11 @@ void CloseCountDown() {
         "the merge board's first-time guide, as a season's first opening of the board brings it",
         {[guideSeason](const std::string& address) { return OpenGuideWithBoard(address, guideSeason); },
          [guideSeason] { PutSeasonBack(guideSeason); }});
+    const auto playedSeason = std::make_shared<std::optional<MergeData>>();
+    DriveRegistry::RegisterShowcase(
+        "the merge board a few days into a season",
+        {[playedSeason](const std::string& address) { return OpenPlayedBoard(address, playedSeason); },
+         [playedSeason] { PutSeasonBack(playedSeason); }});
     const auto bubbleSeason = std::make_shared<std::optional<MergeData>>();
     DriveRegistry::RegisterShowcase(
         "the merge board's bubble dialog, opened from a bubble's tip",
