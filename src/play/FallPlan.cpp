@@ -9,8 +9,6 @@
 
 namespace vr {
 
-FallPlan& FallPlan::Current() { return CoreState::Current().Store<FallPlan>(); }
-
 void FallPlan::Begin(float now, float dropInterval) {
     if (now < walkedAt_ || dropInterval != walkedInterval_) boxedAt_.fill(0);
     walkedAt_ = now;

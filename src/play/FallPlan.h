@@ -10,6 +10,7 @@
 // Between walks it also keeps, cell by cell, where the last walk found a resting piece boxed in by taken cells, so that
 // a walk on a board that changed in a few places tests again only the pieces near the changes (see CellChanges).
 #pragma once
+#include "core/CoreState.h"
 #include "core/QMC.h"
 
 #include <array>
@@ -23,8 +24,8 @@ class Tile;
 
 class FallPlan {
 public:
-    // The level's plan.
-    static FallPlan& Current();
+    // The level's plan. Inline: the fall asks for it at every diagonal try.
+    static FallPlan& Current() { return CoreState::Current().Store<FallPlan>(); }
 
     // --- Recording a pass ---------------------------------------------------------------------------------------
     // A walk of the board at `now`; the boxed pieces kept from earlier walks are let go when the clock has gone back
@@ -44,12 +45,21 @@ public:
     void End(bool busy);
 
     // --- Boxed pieces, by the cell's compact index -----------------------------------------------------------------
+    // The cells that a boxed finding read (the cell itself, its portal's exit and the cells it falls to, straight and
+    // diagonal), by compact index; the cell's own index stands in for a neighbour it does not have. The board's
+    // links do not change during a level, so the walk that finds a piece boxed in works them out once for the
+    // walks after it.
+    using BoxedReads = std::array<uint8_t, 5>;
     // The walk found the cell's piece boxed in while TileMgr::Revision stood at `revision`.
-    void KeepBoxed(size_t cell, uint64_t revision) { boxedAt_[cell] = revision + 1; }
+    void KeepBoxed(size_t cell, uint64_t revision, const BoxedReads& reads) {
+        boxedAt_[cell] = revision + 1;
+        boxedReads_[cell] = reads;
+    }
     void ForgetBoxed(size_t cell) { boxedAt_[cell] = 0; }
-    // Whether a walk found the cell's piece boxed in, and at which revision.
+    // Whether a walk found the cell's piece boxed in, at which revision, and which cells it read.
     bool FoundBoxed(size_t cell) const { return boxedAt_[cell] != 0; }
     uint64_t BoxedAt(size_t cell) const { return boxedAt_[cell] - 1; }
+    const BoxedReads& ReadsOfBoxed(size_t cell) const { return boxedReads_[cell]; }
 
     // --- Repeating it -------------------------------------------------------------------------------------------
     bool Holds(float now) const;
@@ -72,6 +82,7 @@ private:
     // The revision plus one at which each cell's piece was found boxed in, 0 for none; and the clock and drop
     // interval of the last walk.
     std::array<uint64_t, QMC::kTileCount> boxedAt_{};
+    std::array<BoxedReads, QMC::kTileCount> boxedReads_{};
     float walkedAt_ = 0;
     float walkedInterval_ = 0;
 };

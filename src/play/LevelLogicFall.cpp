@@ -114,17 +114,28 @@ void DrawDiagonalSide(Random& random, FallPlan& plan) {
     plan.CountDraw();
 }
 
+// The cells a boxed finding reads: the piece's cell, its portal's exit and the cells it would fall to.
+FallPlan::BoxedReads ReadsOf(const Tile& tile) {
+    const auto cell = static_cast<uint8_t>(CellChanges::Compact(tile));
+    const auto of = [cell](const Tile* read) {
+        return read ? static_cast<uint8_t>(CellChanges::Compact(*read)) : cell;
+    };
+    const CellsBelow below = Below(tile);
+    return {cell, of(tile.portalExitTile), of(below.straight), of(below.left), of(below.right)};
+}
+
 // A piece that an earlier walk found boxed in is boxed in still when nothing read by that finding has changed since:
 // the board as a whole, the piece's cell (its locks, layers, drop time, the piece itself) and the cells it would fall
 // to. Its cell's clock test passed then and passes still, as the clock has not gone back since (FallPlan::Begin).
+// The walk asks it of every resting piece: the cells read are the ones the finding kept.
 bool StillBoxed(const Tile& tile, const FallPlan& plan, const CellChanges& changes) {
     const size_t cell = CellChanges::Compact(tile);
     if (!plan.FoundBoxed(cell)) return false;
     const uint64_t at = plan.BoxedAt(cell);
-    if (!changes.BoardUnchangedSince(at) || !changes.CellUnchangedSince(&tile, at)) return false;
-    const CellsBelow below = Below(tile);
-    return changes.CellUnchangedSince(tile.portalExitTile, at) && changes.CellUnchangedSince(below.straight, at) &&
-           changes.CellUnchangedSince(below.left, at) && changes.CellUnchangedSince(below.right, at);
+    if (!changes.BoardUnchangedSince(at)) return false;
+    uint64_t latest = 0;
+    for (const uint8_t read : plan.ReadsOfBoxed(cell)) latest = std::max(latest, changes.cellAt[read]);
+    return latest <= at;
 }
 
 // One cell of the refill pass: an entrance spawns, a resting piece that can fall is set off, and the board is busy
@@ -195,7 +206,7 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
         if (!boxed || tile->isTileEnter)
             plan.ForgetBoxed(cell);
         else if (!stillBoxed)
-            plan.KeepBoxed(cell, TileMgr::Revision());
+            plan.KeepBoxed(cell, TileMgr::Revision(), ReadsOf(*tile));
         if constexpr (DebugMgr::IsDevMode()) {
             if (stillBoxed && !boxed)
                 Log::Error(
@@ -208,8 +219,11 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     return busy || guests;
 }
 
+// The list is walked for every piece set off: a live element is listed when a reference's id is its own, which the
+// walk compares without looking each reference up.
 void AddUnlisted(std::vector<Ref<ElementSprite>>& list, ElementSprite* element) {
-    if (std::ranges::none_of(list, [element](const Ref<ElementSprite>& e) { return e.Get() == element; }))
+    const ObjectId id = element->Id();
+    if (std::ranges::none_of(list, [id](const Ref<ElementSprite>& e) { return e.Id() == id; }))
         list.emplace_back(element);
 }
 
