@@ -10,6 +10,7 @@
 #include "play/flow/LevelLogicU.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -63,19 +64,49 @@ bool IsBarred(const CountControlConfig& config, const CountControlCounter& count
 // The colour weights as the picker takes them: percent x 100, truncated; a negative weight counts as 0.
 int PickerWeight(float percent) { return std::max(0, static_cast<int>(percent * 100.0f)); }
 
+// The level's colours with their weights, in the level's order: RandomMaker's weighted pick without its table, as
+// every piece an entrance spawns draws one.
+class ColourPick {
+public:
+    explicit ColourPick(size_t colours) { entries_.reserve(colours); }
+    void Add(int colour, int weight) {
+        entries_.push_back({colour, weight});
+        total_ += weight;
+    }
+    // RandomMaker::randomKey's draw: 0 when no colour is weighed, or when every weight is 0.
+    int Draw() const {
+        if (entries_.empty()) return 0;
+        const int r = Source().Range(1, total_ + 1);
+        int sum = 0;
+        for (const Entry& entry : entries_) {
+            sum += entry.weight;
+            if (sum >= r) return entry.colour;
+        }
+        return 0;
+    }
+
+private:
+    struct Entry {
+        int colour;
+        int weight;
+    };
+    std::vector<Entry> entries_;
+    int total_ = 0;
+};
+
 // A base colour 1..5 by the level's weights, each damped by the run of kind colour + offset at the entrance.
 int DrawColour(int entranceElementIndex, int offset) {
     bool damped = entranceElementIndex >= 0;
-    RandomMakerU<int>::Clear();
-    if (LevelLogic* logic = LevelLogic::Instance())
+    LevelLogic* logic = LevelLogic::Instance();
+    ColourPick pick(logic ? logic->baseColorWeightsDynamicDic.Size() : 0);
+    if (logic)
         for (const auto& [colour, percent] : logic->baseColorWeightsDynamicDic) {
             int weight = PickerWeight(percent);
             if (damped && IsBaseColor(colour))
                 weight = ElementGenU::DampWeight(weight, RunAt(entranceElementIndex, colour + offset));
-            RandomMakerU<int>::addKeyWeight(colour, weight);
+            pick.Add(colour, weight);
         }
-    int colour = RandomMakerU<int>::randomKey();
-    RandomMakerU<int>::Clear();
+    int colour = pick.Draw();
     if (colour == 0) {
         Log::Warn("the level's colour weights leave no colour to spawn; a base colour is drawn evenly");
         colour = Source().Range(1, 6);
