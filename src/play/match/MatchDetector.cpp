@@ -62,12 +62,15 @@ bool CanJoin(const Tile* tile, int matchType) {
 // index.
 class ScanColours {
 public:
+    // The same walk lets go of each piece's runs of the last scan.
     explicit ScanColours(const std::vector<Tile*>& cells) {
         for (size_t at = 0; at < cells.size() && at < colour_.size(); ++at) {
             const Tile* tile = cells[at];
             if (TileEx::IsNullOrBare(tile)) continue;
-            const ElementSprite* element = tile->elementSprite.Get();
+            ElementSprite* element = tile->elementSprite.Get();
             if (!element) continue;
+            element->hMatchLine.reset();
+            element->vMatchLine.reset();
             colour_[at] = element->Excel_MatchType();
             matches_.set(at, tile->IsCanMatch_Status(colour_[at]));
         }
@@ -105,7 +108,7 @@ MatchLinePtr BuildRun(const ScanColours& colours, Tile* tile, Next next, Link li
 // The cell at a place on the board, by the compact list rather than the index map: the scan asks for every cell.
 Tile* CellAt(const std::vector<Tile*>& cells, int row, int col) {
     if (row < 0 || row >= QMC::kRowMax || col < 0 || col >= QMC::kColMax || cells.empty()) return nullptr;
-    return cells[static_cast<size_t>(TileU::GetSmallIndex(row, col))];
+    return cells[static_cast<size_t>(row) * QMC::kColMax + static_cast<size_t>(col)];
 }
 
 // Whether a run started at tile would hold more than its first piece. A run of one matches nothing and crosses
@@ -443,12 +446,6 @@ PoolMatchLine& MatchDetector::matchLinePool() { return State().matchLinePool; }
 void MatchDetector::CreateHVMatchLineList() {
     ScanState& s = State();
     const std::vector<Tile*>& cells = TileMgr::TileList();
-    for (Tile* tile : cells)
-        if (!TileEx::IsNullOrBare(tile))
-            if (ElementSprite* element = tile->elementSprite.Get()) {
-                element->hMatchLine.reset();
-                element->vMatchLine.reset();
-            }
     const ScanColours colours(cells);
     for (int row = 0; row < QMC::kRowMax; ++row) {
         for (int col = 0; col < QMC::kColMax;) {
