@@ -132,6 +132,10 @@ int Drive(int argc, char** argv) {
         ->check(CLI::Range(1, 150));
     soak->add_flag("--reached", soakPlan.reached,
                    "Play each level as a player who has unlocked it, so that the activities past its gates count it");
+    soak->add_option("--layout-group", soakPlan.layoutGroup,
+                     "Make every new player one of this layout group of the first levels: 0 plays the first layouts, "
+                     "1 the second ones where a level has one (a release driver; a developer driver plays the first)")
+        ->check(CLI::Range(0, 1));
     vr::MonkeyPlan monkeyPlan;
     auto* monkey = cli.add_subcommand(
         "monkey", "Random taps, drags, Back, pauses, restarts and clock jumps; fails on an error or a deaf screen");

@@ -9,6 +9,8 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/level/LevelConfig.h"
+#include "debug/DebugData.h"
+#include "debug/DebugMgr.h"
 #include "elements/ElementSprite.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/GroundSprite.h"
@@ -85,6 +87,31 @@ bool CloseUnlockWindow(DriveSession& session, std::string& error) {
     session.Tap(at);
     if (!FramesUntil(session, kUnlockWindowLimit, [&] { return !introducing(); }))
         return fail("the new piece's unlock window did not close when tapped");
+    return true;
+}
+
+// The draw that puts a new player in a layout group of the first levels.
+constexpr const char* kLayoutDraw = "LevelTest01Group";
+// A draw's group is the half of ten thousand its last four digits fall in.
+constexpr int64_t kGroupSpan = 10'000;
+constexpr int64_t kGroupHalf = kGroupSpan / 2;
+
+// Waits for the launch to draw the new player's layout group, as every launch does on the way to the main screen,
+// and moves that draw into `group`, keeping its other digits: the random source stands where it would for any
+// player, and only the layout that the player's levels read changes. The save keeps the player's own draw: the soak
+// plays once on each launch.
+bool JoinLayoutGroup(DriveSession& session, int group, std::string& error) {
+    constexpr double kDrawLimit = 120;
+    if (DebugMgr::IsDevMode() && group != 0) {
+        error = "a developer build plays the first layouts alone";
+        return false;
+    }
+    if (!FramesUntil(session, kDrawLimit, [] { return DebugData::DrawnABGroup(kLayoutDraw).has_value(); })) {
+        error = "the launch drew no layout group";
+        return false;
+    }
+    int64_t& drawn = DebugData::Instance().randomLongMap[kLayoutDraw];
+    drawn = drawn - drawn % kGroupSpan + drawn % kGroupHalf + group * kGroupHalf;
     return true;
 }
 
@@ -372,6 +399,10 @@ int RunSoak(const AppOptions& options, const SoakPlan& plan) {
             int reached = 0;
             if (!ParseNumber(plan.levels[i], reached)) reached = LevelNumberOfFile(plan.levels[i]);
             if (plan.reached && reached > 0 && !ReachAndRelaunch(session, reached, error)) {
+                std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
+                return 1;
+            }
+            if (plan.layoutGroup >= 0 && !JoinLayoutGroup(session, plan.layoutGroup, error)) {
                 std::fprintf(stderr, "soak: seed %d: %s\n", seed, error.c_str());
                 return 1;
             }

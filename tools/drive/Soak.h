@@ -19,6 +19,10 @@ struct SoakPlan {
     // activities whose gates the level passes count the play as they count a player's. A level that brings a new
     // piece opens its unlock window over the board first, which the soak taps away as a player would.
     bool reached = false;
+    // Makes every new player one of this layout group (0 or 1) of the first levels, as though its draw had landed
+    // there, so that a release driver plays a level with a second layout by its number in that layout alone; -1
+    // leaves each player its own draw, as a release build's players have.
+    int layoutGroup = -1;
 
     // Reads "1-100", "7", "levels/examples/Coins" or a comma-separated list of them; false on anything else.
     bool ParseLevels(const std::string& text);
