@@ -73,6 +73,46 @@ bool IsPlainPiece(const ElementSprite* element) {
 
 bool IsSpecial(const ElementSprite* element) { return element && element->Kind().IsA(SpecialSprite::StaticKind()); }
 
+// A bonus light on its way to a piece: the special it makes, and how it knows the piece is still the one aimed at.
+struct BonusLight {
+    Ref<ElementSprite> piece;
+    int tileIndex = 0;
+    int recycled = 0;  // the piece's returns to its pool when the light set off
+    SpecialElementType type = SpecialElementType::None;
+    int collectValue = 0;
+    std::shared_ptr<int> conversions;
+};
+
+// The light arrives: the piece becomes the special. A piece still falling into its cell (the board may be cascading
+// as the bonus starts) is converted once it has come to rest there, as taking it while it moves would pull it from
+// under its fall.
+void LandBonusLight(LevelLogic& logic, const BonusLight& light) {
+    ElementSprite* target = light.piece.Get();
+    // The piece left its cell while the light flew: the cell keeps what it has now.
+    if (!target || target->returnToPoolTimes != light.recycled ||
+        TileMgr::GetElementSprite(light.tileIndex) != target) {
+        --*light.conversions;
+        return;
+    }
+    if (target->IsMoving()) {
+        logic.After(QMC::kFrameTime, [&logic, light] { LandBonusLight(logic, light); });
+        return;
+    }
+    ElementSprite* special = logic.CreateSpecialElementSprite(light.type, light.tileIndex, false, true, true, true);
+    target->MarkDestryAndReturnPool();
+    if (!special) {
+        --*light.conversions;
+        return;
+    }
+    Node& node = special->GetNode();
+    node.SetLocalScale(glm::vec3(0.0f));
+    TweenEx::ScaleToU(&node, 1.0f, kSpecialGrow).SetEase(Ease::OutBack);
+    logic.After(kSpecialGrow, [conversions = light.conversions] { --*conversions; });
+    if (light.collectValue > 0)
+        if (LevelSceneUI* screen = LevelSceneUI::Instance())
+            screen->ShowCollectItemAni(light.tileIndex, light.collectValue);
+}
+
 // The kind the seeded draw gives: half bombs, a quarter each of column and row rockets.
 SpecialElementType DrawSpecialType(FixSeedRandom& random) {
     const int64_t r = random.RandomLong(0, 100);
@@ -196,29 +236,9 @@ void LevelLogic::ConvertToSpecial(Ref<ElementSprite> pieceRef, SpecialElementTyp
     ObjectPool* pool = effects ? effects->mapRewardFlyToGridEffect.Get() : nullptr;
     Node* effect = pool ? pool->ApplyObject(true) : nullptr;
     if (!piece) return;
-    const int tileIndex = piece->tileIndex;
-    const int recycled = piece->returnToPoolTimes;
     ++*conversions;
-    auto land = [this, pieceRef, tileIndex, recycled, type, collectValue, conversions] {
-        ElementSprite* target = pieceRef.Get();
-        // The piece left its cell while the light flew: the cell keeps what it has now.
-        if (!target || target->returnToPoolTimes != recycled || TileMgr::GetElementSprite(tileIndex) != target) {
-            --*conversions;
-            return;
-        }
-        ElementSprite* special = CreateSpecialElementSprite(type, tileIndex, false, true, true, true);
-        target->MarkDestryAndReturnPool();
-        if (!special) {
-            --*conversions;
-            return;
-        }
-        Node& node = special->GetNode();
-        node.SetLocalScale(glm::vec3(0.0f));
-        TweenEx::ScaleToU(&node, 1.0f, kSpecialGrow).SetEase(Ease::OutBack);
-        After(kSpecialGrow, [conversions] { --*conversions; });
-        if (collectValue > 0)
-            if (LevelSceneUI* screen = LevelSceneUI::Instance()) screen->ShowCollectItemAni(tileIndex, collectValue);
-    };
+    const BonusLight light{pieceRef, piece->tileIndex, piece->returnToPoolTimes, type, collectValue, conversions};
+    auto land = [this, light] { LandBonusLight(*this, light); };
     if (!effect) {
         After(kConversionFlight, land);
         return;
