@@ -13,7 +13,7 @@ win rate lies nearest the middle of the band its difficulty asks for:
     super hard          10 to 30%
     coin                every play is won (the level ends when the moves do), so the moves are left alone
 
-    velvetrow-drive soak --levels 1-1000 --seeds 20 --moves 60 > soak.jsonl
+    velvetrow-drive soak --levels 1-1000 --seeds 20 --moves 60 --layout-group 0 > soak.jsonl
     tools/levels/tune_moves.py soak.jsonl --set          # writes the moves into the level files
     tools/levels/tune_moves.py soak.jsonl --report docs  # the table and the curve, at the moves the files hold
 
@@ -22,9 +22,13 @@ not play, at the plays and wins they stood on; plays of `--more` add to such a r
 as a row tells only what its seeds won at the moves it gives. With `--keep-in-band`, `--set` leaves alone a level that already wins within its band at the moves its file holds, so
 that a new soak retunes only the levels it finds outside.
 
-A plain soak (without `--moves`) can be reported too: its wins are then the plays themselves. Soak on a developer
-driver: a release driver's new player may draw the second group of the level-layout test, and its line of a level
-with a second layout then mixes both layouts (`second_layout`), which is refused.
+A plain soak (without `--moves`) can be reported too: its wins are then the plays themselves. A release driver's new
+player draws its group of the level-layout test, and its line of a level with a second layout would mix both layouts
+(`second_layout`), which is refused: soak the first layouts with `--layout-group 0` and the second ones, by their
+numbers, with `--layout-group 1`, whose lines stand for those layouts (a developer driver plays the first alone).
+
+    velvetrow-drive soak --levels 1-1000 --seeds 20 --moves 45 --layout-group 0 > first.jsonl
+    velvetrow-drive soak --levels 1,4,7,12,... --seeds 20 --moves 45 --layout-group 1 > second.jsonl
 """
 import argparse
 import json
@@ -80,10 +84,14 @@ def parse(paths):
                 level = (level, "")
             else:
                 continue
-            if line.get("second_layout"):
+            second = line.get("second_layout", 0)
+            if second == line.get("plays") and isinstance(level, tuple) and not level[1]:
+                # Every player was of the second layout group (`soak --layout-group 1`): the line is that layout's.
+                level = (level[0], "B")
+            elif second:
                 # A release driver's players draw their layout group: some of the plays were of the other layout.
                 sys.exit(f"{path}: the soak of level {line['level']} played its second layout on "
-                         f"{line['second_layout']} of {line['plays']} seeds; soak it on a developer driver")
+                         f"{second} of {line['plays']} seeds; soak it with --layout-group 0 or 1")
             if "won_in" in line:
                 line["key"] = level
                 yield line
