@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -404,28 +407,29 @@ constexpr int kBandRows = 64;
 
 // Sends the box of the picture, premultiplied band by band, to the bound texture with its top left at `to`.
 void SendPremultiplied(const Bitmap& bitmap, PixelBox box, glm::ivec2 to) {
-    std::vector<uint8_t> band(static_cast<size_t>(box.width) * static_cast<size_t>(std::min(kBandRows, box.height)) *
-                              4);
+    static_assert(sizeof(Rgba8) == sizeof(uint32_t) && std::endian::native == std::endian::little);
+    std::vector<uint32_t> band(static_cast<size_t>(box.width) * static_cast<size_t>(std::min(kBandRows, box.height)));
     for (int top = box.y; top < box.y + box.height; top += kBandRows) {
         const int rows = std::min(kBandRows, box.y + box.height - top);
-        size_t o = 0;
+        uint32_t* out = band.data();
         for (int y = top; y < top + rows; ++y) {
             const Rgba8* row = &bitmap.At(box.x, y);
-            for (int x = 0; x < box.width; ++x, o += 4) {
-                const Rgba8& p = row[x];
-                // Most texels are wholly opaque, which premultiplying leaves as they are.
-                if (p.a == 255) {
-                    band[o + 0] = p.r;
-                    band[o + 1] = p.g;
-                    band[o + 2] = p.b;
-                    band[o + 3] = 255;
+            for (int x = 0; x < box.width; ++x, ++out) {
+                // A texel is taken whole as a word, red in its low byte: most are wholly opaque, which premultiplying
+                // leaves as they are, or wholly clear.
+                uint32_t texel = 0;
+                std::memcpy(&texel, &row[x], sizeof texel);
+                const uint32_t a = texel >> 24;
+                if (a == 255) {
+                    *out = texel;
                     continue;
                 }
-                auto mul = [a = p.a](uint8_t c) { return static_cast<uint8_t>((c * a + 127) / 255); };
-                band[o + 0] = mul(p.r);
-                band[o + 1] = mul(p.g);
-                band[o + 2] = mul(p.b);
-                band[o + 3] = p.a;
+                if (a == 0) {
+                    *out = 0;
+                    continue;
+                }
+                auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+                *out = mul(texel & 0xff) | mul((texel >> 8) & 0xff) << 8 | mul((texel >> 16) & 0xff) << 16 | a << 24;
             }
         }
         glTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y + top - box.y, box.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
