@@ -9,6 +9,7 @@
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,6 +215,12 @@ int RunBench(DriveSession& session, Clock::time_point started, const std::vector
         Log::Error("bench: launch: {}", error);
         return 1;
     }
+    // The main screen takes touches once its first frame is shown: that frame is built whole, as a window would draw
+    // it, so that its pictures are drawn or read back, its words set and its pages sent. A headless frame builds
+    // nothing, and the launch's measured frames are one in so many: without it the start-up would end before the
+    // main screen's own pictures were made.
+    session.GetApp().GetEngine().GetRenderer().KeepNextFrame();
+    session.Frames(1);
     // The launch's drawn frames are the bench's own look at it, on a software device: the start-up leaves them out.
     const double startupMs =
         std::chrono::duration<double, std::milli>(Clock::now() - started).count() - launch.drawingSeconds * 1000.0;
