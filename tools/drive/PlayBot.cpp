@@ -4,6 +4,7 @@
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "core/QMC.h"
 #include "elements/ElementSprite.h"
 #include "elements/layers/GroundSprite.h"
 #include "elements/layers/SkySprite.h"
@@ -13,6 +14,7 @@
 #include "play/specials/SpecialColor.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vr {
 namespace {
@@ -80,11 +82,21 @@ public:
         std::vector<std::pair<int, int>> cells;
         const int colour = At(row, col);
         if (colour <= 0) return cells;
+        // The cells either side of (row, col) on one axis, at most the board's longest side each way: held on the
+        // stack and left unset until written, as the bot asks this of both cells of every swap it weighs.
+        struct Place {
+            int r;
+            int c;
+        };
+        std::array<Place, static_cast<size_t>(2 * (QMC::kRowMax + QMC::kColMax))> run;
         for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
-            std::vector<std::pair<int, int>> run;
-            for (int r = row - dr, c = col - dc; At(r, c) == colour; r -= dr, c -= dc) run.emplace_back(r, c);
-            for (int r = row + dr, c = col + dc; At(r, c) == colour; r += dr, c += dc) run.emplace_back(r, c);
-            if (run.size() >= 2) cells.insert(cells.end(), run.begin(), run.end());
+            size_t length = 0;
+            for (int r = row - dr, c = col - dc; length < run.size() && At(r, c) == colour; r -= dr, c -= dc)
+                run[length++] = {r, c};
+            for (int r = row + dr, c = col + dc; length < run.size() && At(r, c) == colour; r += dr, c += dc)
+                run[length++] = {r, c};
+            if (length < 2) continue;
+            for (size_t at = 0; at < length; ++at) cells.emplace_back(run[at].r, run[at].c);
         }
         for (auto [dr, dc] : {std::pair{1, 1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{-1, -1}}) {
             const std::pair<int, int> square[] = {{row + dr, col}, {row, col + dc}, {row + dr, col + dc}};
