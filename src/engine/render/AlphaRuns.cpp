@@ -13,36 +13,53 @@ uint16_t RunStart(const uint8_t* run) { return static_cast<uint16_t>(run[0] | (r
 // A run's first x takes two bytes: a wider picture keeps its rows' bytes.
 bool RunsFit(int width) { return width <= std::numeric_limits<uint16_t>::max() + 1; }
 
-}  // namespace
+struct KeptRow {
+    uint32_t offset = 0;
+    uint32_t count = 0;
+    bool runs = false;
+};
 
-AlphaRuns::Row AlphaRuns::Append(const uint8_t* alpha, int width, std::vector<uint8_t>& data) {
-    size_t runs = 0;
-    for (int x = 0; x < width; ++x) runs += x == 0 || alpha[x] != alpha[x - 1];
-    Row row;
-    row.offset = static_cast<uint32_t>(data.size());
-    row.runs = RunsFit(width) && runs * kRunBytes < static_cast<size_t>(width);
+// Keeps a row of `width` alphas, `alphaAt(x)` each, at the end of `data`: as runs of three bytes, each its first x
+// and value, where they take fewer bytes than the row, else the row's own bytes. Reads the row twice, once to count
+// its runs and once to write it, so that a page's rows go straight from its pixels.
+template <class AlphaAt>
+KeptRow KeepRow(AlphaAt alphaAt, int width, std::vector<uint8_t>& data, size_t runBytes) {
+    size_t runs = width > 0 ? 1 : 0;
+    for (int x = 1; x < width; ++x) runs += alphaAt(x) != alphaAt(x - 1);
+    KeptRow row{static_cast<uint32_t>(data.size()), 0, RunsFit(width) && runs * runBytes < static_cast<size_t>(width)};
     if (!row.runs) {
         row.count = static_cast<uint32_t>(width);
-        data.insert(data.end(), alpha, alpha + width);
+        data.resize(data.size() + static_cast<size_t>(width));
+        uint8_t* out = data.data() + row.offset;
+        for (int x = 0; x < width; ++x) out[x] = alphaAt(x);
         return row;
     }
     row.count = static_cast<uint32_t>(runs);
+    data.resize(data.size() + runs * runBytes);
+    uint8_t* out = data.data() + row.offset;
     for (int x = 0; x < width; ++x) {
-        if (x > 0 && alpha[x] == alpha[x - 1]) continue;
-        data.push_back(static_cast<uint8_t>(x & 0xff));
-        data.push_back(static_cast<uint8_t>(x >> 8));
-        data.push_back(alpha[x]);
+        if (x > 0 && alphaAt(x) == alphaAt(x - 1)) continue;
+        out[0] = static_cast<uint8_t>(x & 0xff);
+        out[1] = static_cast<uint8_t>(x >> 8);
+        out[2] = alphaAt(x);
+        out += runBytes;
     }
     return row;
 }
 
+}  // namespace
+
+AlphaRuns::Row AlphaRuns::Append(const uint8_t* alpha, int width, std::vector<uint8_t>& data) {
+    const KeptRow kept = KeepRow([alpha](int x) { return alpha[x]; }, width, data, kRunBytes);
+    return {kept.offset, kept.count, kept.runs};
+}
+
 AlphaRuns::AlphaRuns(const Bitmap& bitmap) : width_(std::max(bitmap.width, 0)) {
     rows_.resize(static_cast<size_t>(std::max(bitmap.height, 0)));
-    std::vector<uint8_t> alpha(static_cast<size_t>(width_));
     for (int y = 0; y < bitmap.height; ++y) {
         const Rgba8* row = &bitmap.At(0, y);
-        for (int x = 0; x < width_; ++x) alpha[static_cast<size_t>(x)] = row[x].a;
-        rows_[static_cast<size_t>(y)] = Append(alpha.data(), width_, data_);
+        const KeptRow kept = KeepRow([row](int x) { return row[x].a; }, width_, data_, kRunBytes);
+        rows_[static_cast<size_t>(y)] = {kept.offset, kept.count, kept.runs};
     }
     data_.shrink_to_fit();
 }
