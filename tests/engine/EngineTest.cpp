@@ -19,7 +19,8 @@ constexpr glm::ivec2 kSize{64, 64};
 
 Rgba8 Centre(const Bitmap& shot) { return shot.At(shot.width / 2, shot.height / 2); }
 
-// A headless engine with a camera and one square filling the middle of its small screen, and a red picture.
+// A headless engine with a camera and one square filling the middle of its small screen, a red picture, a blue one
+// and a blue dot.
 class HeadlessEngine : public testing::Test {
 protected:
     void SetUp() override {
@@ -27,6 +28,12 @@ protected:
         std::ofstream(folder_ / "assets/art/Red.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" )"
                                                          R"(width="40" height="40"><rect width="40" )"
                                                          R"(height="40" fill="#ff0000"/></svg>)";
+        std::ofstream(folder_ / "assets/art/Wall.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" )"
+               R"(height="40"><rect width="40" height="40" fill="#00f"/></svg>)";
+        std::ofstream(folder_ / "assets/art/Dot.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" )"
+               R"(height="40"><circle cx="20" cy="20" r="20" fill="#00f"/></svg>)";
         EngineOptions options;
         options.assetRoots = {folder_ / "assets"};
         options.cacheFolder = folder_ / "cache";
@@ -112,6 +119,67 @@ TEST_F(HeadlessEngine, ReleasedPicturePagesLeaveTheDeviceInTheNextFrameThoughNon
     EXPECT_EQ(renderer.FramesDrawn(), 1);
     EXPECT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{255, 0, 0, 255})) << "the picture comes back on a fresh page";
     EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), pageBytes);
+}
+
+// A plain, wholly opaque picture or colour over the whole screen hides what was drawn before it: that is not drawn,
+// and the pages of its pictures leave the device as the next frame starts. As the cover starts to go, the next frame
+// reads them back from the picture cache and draws them, so that no frame shows a picture missing.
+TEST_F(HeadlessEngine, WhatAnOpaqueCoverHidesIsNotDrawnAndItsPagesComeBackAsTheCoverGoes) {
+    square_->picture = "art/Red";
+    Renderer& renderer = engine_->GetRenderer();
+    const Textures& textures = renderer.GetTextures();
+    Frames(1);
+    const int64_t pageBytes = textures.MemoryBytes(TextureKind::Atlas);
+    ASSERT_GT(pageBytes, 0);
+
+    auto& cover = engine_->GetWorld().CreateNode("Cover").Add<Image>();
+    cover.size = {3.0f, 3.0f};
+    cover.color = {0, 0, 1, 1};
+    cover.sortingOrder = 1;
+    EXPECT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{0, 0, 255, 255})) << "a capture of the first hiding frame";
+    Frames(1);
+    EXPECT_EQ(renderer.LastFrame().quads, 1) << "only the cover is drawn";
+    EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), 0) << "the hidden picture's page left the device";
+    EXPECT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{0, 0, 255, 255}));
+
+    cover.color = {0, 0, 1, 0.5f};
+    Frames(1);
+    const Bitmap shot = engine_->CaptureScreen();
+    EXPECT_EQ(renderer.LastFrame().quads, 2);
+    EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), pageBytes);
+    EXPECT_GT(Centre(shot).r, 100) << "the picture under the going cover is drawn";
+    EXPECT_GT(Centre(shot).b, 100);
+}
+
+// Only what leaves no pixel of the screen as it was hides it: a picture with clear pixels, a cover short of an edge
+// of the screen, a faded one or one that adds its colour hides nothing.
+TEST_F(HeadlessEngine, OnlyAPlainOpaqueCoverOfTheWholeScreenHidesWhatLiesBelow) {
+    Renderer& renderer = engine_->GetRenderer();
+    auto& cover = engine_->GetWorld().CreateNode("Cover").Add<Image>();
+    cover.sortingOrder = 1;
+    struct Case {
+        const char* what;
+        const char* picture;
+        glm::vec2 size;
+        float alpha;
+        BlendMode blend;
+        int quads;
+    };
+    const Case cases[] = {
+        {"an opaque picture", "art/Wall", {3, 3}, 1, BlendMode::Normal, 1},
+        {"a picture with clear pixels", "art/Dot", {3, 3}, 1, BlendMode::Normal, 2},
+        {"short of an edge", "art/Wall", {3, 1.9f}, 1, BlendMode::Normal, 2},
+        {"faded", "art/Wall", {3, 3}, 0.9f, BlendMode::Normal, 2},
+        {"added", "art/Wall", {3, 3}, 1, BlendMode::Additive, 2},
+    };
+    for (const Case& c : cases) {
+        cover.picture = c.picture;
+        cover.size = c.size;
+        cover.color = {1, 1, 1, c.alpha};
+        cover.blend = c.blend;
+        Frames(2);  // the first finds the picture
+        EXPECT_EQ(renderer.LastFrame().quads, c.quads) << c.what;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -176,6 +177,7 @@ bool PictureLibrary::Load(std::string_view address, Entry& entry) {
     p.size = made->info.size;
     p.slice = made->info.slice;
     p.pivot = made->info.pivot;
+    p.opaque = std::ranges::all_of(made->pixels.pixels, [](const Rgba8& pixel) { return pixel.a == 255; });
     entry.state = State::Ready;
     return true;
 }

@@ -80,6 +80,30 @@ bool Image::Invisible(const DrawContext& context) const {
     return CountsPlain(context) && color.a * context.GroupAlphaOf(GetNode()) < kNoAlpha;
 }
 
+const Picture* Image::LastPicture() const {
+    return resolved_ && resolved_->Ready() && resolvedStamp_ == picture.Stamp() ? resolved_ : nullptr;
+}
+
+bool Image::Hides(const DrawContext& context, const Rect& view) const {
+    // A byte of alpha that packs to full.
+    constexpr float kWhole = 254.5f / 255.0f;
+    if (type == ImageType::Filled || preserveAspect || blend != BlendMode::Normal || !CountsPlain(context) ||
+        color.a * context.GroupAlphaOf(GetNode()) < kWhole)
+        return false;
+    if (!picture.empty()) {
+        const Picture* p = LastPicture();
+        if (!p || !p->opaque || (type == ImageType::Sliced && p->Sliced() && !fillCenter)) return false;
+    }
+    // Turned or sheared, its rectangle is no longer the box around its corners.
+    const glm::mat4& world = GetNode().WorldMatrix();
+    if (world[0][1] != 0.0f || world[1][0] != 0.0f) return false;
+    const Rect local = LocalBounds();
+    const glm::vec2 a(world * glm::vec4(local.min, 0.0f, 1.0f));
+    const glm::vec2 b(world * glm::vec4(local.max, 0.0f, 1.0f));
+    const glm::vec2 low = glm::min(a, b), high = glm::max(a, b);
+    return low.x <= view.min.x && low.y <= view.min.y && high.x >= view.max.x && high.y >= view.max.y;
+}
+
 void Image::Draw(DrawContext& context) {
     const Picture* p = Resolve(context);
     if (!picture.empty() && (!p || !p->Ready())) return;

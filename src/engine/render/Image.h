@@ -38,6 +38,8 @@ public:
 
     void Draw(DrawContext& context) override;
     Rect LocalBounds() const override;
+    bool Hides(const DrawContext& context, const Rect& view) const override;
+    const Picture* LastPicture() const override;
     // A canvas draws in design pixels.
     float LocalUnitsPerDesignPixel() const override { return 1.0f; }
 

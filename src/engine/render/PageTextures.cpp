@@ -18,6 +18,7 @@ TextureId PageTextures::GetOf(int page, const Pixels& pixels, uint64_t revision,
     if (page < 0) return {};
     if (static_cast<size_t>(page) >= pages_.size()) pages_.resize(static_cast<size_t>(page) + 1);
     Page& p = pages_[static_cast<size_t>(page)];
+    p.used = frame_;
     const bool alive = textures_.Alive(p.texture);
     if (alive && (p.revision == revision || textures_.ContentDeferred())) return p.texture;
     // A page whose pixels its owner let go has none to send: its owner puts them back and asks again.
@@ -53,6 +54,7 @@ TextureId PageTextures::PatchOf(int page, glm::ivec2 size, uint64_t revision, ui
     if (page < 0) return {};
     if (static_cast<size_t>(page) >= pages_.size()) pages_.resize(static_cast<size_t>(page) + 1);
     Page& p = pages_[static_cast<size_t>(page)];
+    p.used = frame_;
     const bool alive = textures_.Alive(p.texture);
     if (alive && (p.revision == revision || textures_.ContentDeferred())) return p.texture;
     // A texture of another page that stood in this one's place holds a revision no later than this page's birth.
@@ -81,6 +83,13 @@ TextureId PageTextures::Patch(int page, glm::ivec2 size, uint64_t revision, uint
 TextureId PageTextures::Patch(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
                               const std::vector<PagePiece<CoverageBitmap>>& pieces) {
     return PatchOf(page, size, revision, letGoAt, blank, pieces);
+}
+
+void PageTextures::Drop(int page) {
+    if (page < 0 || static_cast<size_t>(page) >= pages_.size()) return;
+    Page& p = pages_[static_cast<size_t>(page)];
+    textures_.Free(p.texture);
+    p = Page{};
 }
 
 void PageTextures::Clear() {

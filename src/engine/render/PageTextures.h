@@ -36,12 +36,21 @@ public:
     TextureId Get(int page, const CoverageBitmap& coverage, uint64_t revision, const PageChanges* changes = nullptr);
     // Frees every page (a change of scale repacks them all).
     void Clear();
+    // Frees one page's texture, as its owner keeps what it needs to make it again (a page that nothing shown draws).
+    void Drop(int page);
+    // Starts a frame: the pages asked for from now on are used in it.
+    void NewFrame() { ++frame_; }
+    bool UsedThisFrame(int page) const {
+        return page >= 0 && static_cast<size_t>(page) < pages_.size() &&
+               pages_[static_cast<size_t>(page)].used == frame_;
+    }
     int Uploads() const { return uploads_; }
 
 private:
     struct Page {
         TextureId texture;
         uint64_t revision = 0;
+        uint64_t used = 0;  // the last frame that asked for it
     };
     template <typename Pixels>
     TextureId PatchOf(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
@@ -54,6 +63,7 @@ private:
     std::string name_;
     std::vector<Page> pages_;
     int uploads_ = 0;
+    uint64_t frame_ = 1;
 };
 
 }  // namespace vr

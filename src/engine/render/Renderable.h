@@ -128,6 +128,13 @@ public:
     virtual Rect LocalBounds() const { return {}; }
     // The axis-aligned world rectangle around the drawing.
     Rect WorldBounds() const;
+    // Whether drawing it now would leave no pixel of `view` (a rectangle in world units) as it was, so that nothing
+    // drawn before it there need be drawn: a plain, wholly opaque picture or colour over all of it. It answers from
+    // the picture it found last and looks up none.
+    virtual bool Hides(const DrawContext& /*context*/, const Rect& /*view*/) const { return false; }
+    // The picture it drew last, while that still stands on its atlas page, looked up again nowhere: a frame that
+    // hides it tells the renderer which pages a hidden screen holds.
+    virtual const Picture* LastPicture() const { return nullptr; }
 
 protected:
     // The look of a draw: the context's clip, this renderer's colour, blend, mask interaction and shader values.

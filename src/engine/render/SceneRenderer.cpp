@@ -78,6 +78,7 @@ PageTextures& SceneRenderer::PagesFor(const void* owner, TextureKind kind) {
 }
 
 void SceneRenderer::DropReleasedPictures() {
+    DropHiddenPages();
     // An atlas packed anew holds other pictures on its pages, or has fewer: the old pages' textures go.
     if (!pictures_ || pictures_->Generation() == picturesGeneration_) return;
     pictureTextures_.Clear();
@@ -417,6 +418,38 @@ void SceneRenderer::SortByOrder(std::vector<Item>& items) {
     items.swap(sortedItems_);
 }
 
+void SceneRenderer::Arrange(Group& group, bool open, const Rect& view, DrawContext& context) {
+    if (group.mode == SortingMode::ByOrder) SortByOrder(group.items);
+    open = open && !group.mask && !group.clip && (!group.sorting || group.sorting->IsCanvas());
+    const uint32_t first = drawsArranged_;
+    for (Item& item : group.items) {
+        if (item.group) {
+            Arrange(*item.group, open, view, context);
+            continue;
+        }
+        const uint32_t draw = drawsArranged_++;
+        if (item.drawer) continue;
+        const auto& drawn = static_cast<const Renderable&>(*item.component);
+        if (const Picture* picture = drawn.LastPicture()) pageUses_.push_back({draw, picture->page});
+        if (!open) continue;
+        context.SetDrawnAlpha(&item.component->GetNode(), item.alpha);
+        if (drawn.Hides(context, view)) cover_ = draw;
+    }
+    group.draws = drawsArranged_ - first;
+}
+
+void SceneRenderer::NoteHiddenPages() {
+    for (const PageUse& use : pageUses_)
+        if (use.draw < cover_ && std::ranges::find(hiddenPages_, use.page) == hiddenPages_.end())
+            hiddenPages_.push_back(use.page);
+}
+
+void SceneRenderer::DropHiddenPages() {
+    for (int page : hiddenPages_)
+        if (!pictureTextures_.UsedThisFrame(page)) pictureTextures_.Drop(page);
+    hiddenPages_.clear();
+}
+
 void SceneRenderer::Emit(Group& group, DrawContext& context) {
     if (group.mode == SortingMode::ByOrder) SortByOrder(group.items);
     if (group.sorting) group.sorting->BeginGroup(context);
@@ -424,9 +457,13 @@ void SceneRenderer::Emit(Group& group, DrawContext& context) {
     if (group.mask) group.mask->Push(context);
     for (Item& item : group.items) {
         if (item.group) {
-            Emit(*item.group, context);
+            if (emitted_ + item.group->draws <= cover_)
+                emitted_ += item.group->draws;
+            else
+                Emit(*item.group, context);
             continue;
         }
+        if (emitted_++ < cover_) continue;
         context.SetDrawnAlpha(&item.component->GetNode(), item.alpha);
         World::Guard("drawing", [&] {
             if (item.drawer)
@@ -464,6 +501,7 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
     constexpr double kLookClockWrap = 600.0;
     renderer_.SetTime(static_cast<float>(std::fmod(world.Clock().time, kLookClockWrap)));
     DropReleasedPictures();
+    pictureTextures_.NewFrame();
     const float pixelScale = target.x > 0 ? static_cast<float>(target.x) / static_cast<float>(design::kWidth) : 1.0f;
     DrawContext context(
         renderer_, pictures_, &pictureTextures_,
@@ -485,6 +523,15 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
             walk_ = {roots, count, false, 1.0f};
             if (root != kNoEntry) Collect(root);
         }
+        // What an opaque picture over the whole screen hides is not drawn, and its pages leave the device meanwhile.
+        drawsArranged_ = cover_ = emitted_ = 0;
+        pageUses_.clear();
+        for (size_t i = 0; i < count; ++i) {
+            const Camera view = batch_[i]->View();
+            const bool wholeScreen = view.viewport.min == glm::vec2(0.0f) && view.viewport.max == glm::vec2(1.0f);
+            Arrange(*roots[i], wholeScreen, view.ViewRect(target), context);
+        }
+        NoteHiddenPages();
         for (size_t i = 0; i < count; ++i) {
             const CameraView* camera = batch_[i];
             renderer_.SetCamera(camera->View());

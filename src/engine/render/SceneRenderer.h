@@ -38,9 +38,10 @@ public:
 
     // One whole frame, from BeginFrame to EndFrame.
     void Draw(World& world, glm::ivec2 target);
-    // Frees the textures of the picture pages that a release let go. Every frame calls it, drawn or not: a screen
-    // that nobody looks at would otherwise keep the old pages' textures on the device, beside the new pages that
-    // replace them, until a frame is drawn.
+    // Frees the textures of the picture pages that a release let go, and of those that only the last drawn frame's
+    // hidden draws used. Every frame calls it before it draws, drawn or not: a screen that nobody looks at would
+    // otherwise keep the old pages' textures on the device, beside the new pages that replace them, until a frame is
+    // drawn. A frame just drawn keeps its textures until then, so that a capture of it can still be made.
     void DropReleasedPictures();
     Renderer& GetRenderer() { return renderer_; }
     // The active cameras of the last frame, in drawing order.
@@ -63,6 +64,7 @@ private:
         SortingGroup* sorting = nullptr;
         SpriteMask* mask = nullptr;
         RectMask* clip = nullptr;
+        uint32_t draws = 0;  // the items it draws, its groups' too, as Arrange counted them
     };
 
     void FindCameras(Node& node);
@@ -130,6 +132,15 @@ private:
     // The node's own drawn components and its shown children.
     void CollectBelow(uint32_t entry);
     void CollectItems(const Entry& entry);
+    // Puts a group's items in drawing order, numbering its draws on from drawsArranged_, and finds the last draw that
+    // hides the whole view (the cover): `open` while no mask, clip or look of a group stands between it and the
+    // screen. The pages of the pictures that the draws showed last are noted with them.
+    void Arrange(Group& group, bool open, const Rect& view, DrawContext& context);
+    // Notes the pages of the pictures drawn before the cover; as the next frame starts, the textures of those that
+    // nothing drawn used go. They come back, read again from the picture cache, in the first frame that draws them:
+    // the one in which the cover starts to go.
+    void NoteHiddenPages();
+    void DropHiddenPages();
     void Emit(Group& group, DrawContext& context);
     void SortByOrder(std::vector<Item>& items);
     Group& NewGroup();
@@ -180,6 +191,18 @@ private:
     // Reused from frame to frame so that a steady scene allocates nothing.
     std::vector<std::unique_ptr<Group>> groups_;
     size_t groupsUsed_ = 0;
+    // The batch's draws as Arrange numbered them: those before cover_ are hidden under it and are not drawn; emitted_
+    // counts the draws that Emit has passed.
+    uint32_t drawsArranged_ = 0;
+    uint32_t cover_ = 0;
+    uint32_t emitted_ = 0;
+    // The picture pages that the batch's draws use, each with the number of its draw.
+    struct PageUse {
+        uint32_t draw = 0;
+        int page = -1;
+    };
+    std::vector<PageUse> pageUses_;
+    std::vector<int> hiddenPages_;
     // Reused by the sort: each item's order and place as one number, and the items in their new order.
     std::vector<uint64_t> sortKeys_;
     std::vector<Item> sortedItems_;

@@ -21,6 +21,10 @@ const Picture* SpriteRenderer::Resolve(DrawContext& context) {
     return LookUpPicture(picture, {resolved_, resolvedStamp_}, context);
 }
 
+const Picture* SpriteRenderer::LastPicture() const {
+    return resolved_ && resolved_->Ready() && resolvedStamp_ == picture.Stamp() ? resolved_ : nullptr;
+}
+
 const Picture* SpriteRenderer::Current() const { return LookUpPicture(picture, {resolved_, resolvedStamp_}); }
 
 namespace {

@@ -49,6 +49,7 @@ public:
     };
     Mesh GetMesh() const;
 
+    const Picture* LastPicture() const override;
     void Draw(DrawContext& context) override;
     Rect LocalBounds() const override;
 

@@ -196,6 +196,24 @@ TEST_F(Pictures, ReleasedPicturesComeBackFromTheCacheInTheirRecords) {
     EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
+// A picture knows whether every pixel of it is opaque, as drawn and as read back from the cache, so that the renderer
+// can tell what it hides: a round one is not, a crop of its middle is.
+TEST_F(Pictures, APictureKnowsWhetherItIsWhollyOpaque) {
+    Write("art/Dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+  <circle cx="10" cy="10" r="10" fill="#00ff00"/></svg>)");
+    Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20"/>)");
+    Write("art/Middle.alias", R"(<Alias of="art/Dot" crop="5 5 10 10"/>)");
+    for (const char* pass : {"drawn", "from the cache"}) {
+        PictureLibrary library(Options());
+        for (auto [address, opaque] : {std::pair{"art/Squares", true}, std::pair{"art/Blue", true},
+                                       std::pair{"art/Dot", false}, std::pair{"art/Middle", true}}) {
+            const Picture* picture = library.Find(address);
+            ASSERT_TRUE(picture) << address;
+            EXPECT_EQ(picture->opaque, opaque) << address << ", " << pass;
+        }
+    }
+}
+
 // A prefetched picture is drawn once, on its own thread, and found as if Find had drawn it; the drawing is kept in the
 // cache even when nothing asks for it before the library goes, and a picture the cache holds starts no drawing.
 TEST_F(Pictures, PrefetchedPicturesAreDrawnOnceAndFoundAsIfDrawnInFind) {
