@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/assets/PictureLibrary.h"
@@ -152,7 +153,8 @@ TEST_F(HeadlessEngine, WhatAnOpaqueCoverHidesIsNotDrawnAndItsPagesComeBackAsTheC
 }
 
 // Only what leaves no pixel of the screen as it was hides it: a picture with clear pixels, a cover short of an edge
-// of the screen, a faded one or one that adds its colour hides nothing.
+// of the screen, a faded one or one that adds its colour hides nothing. A wholly opaque picture drawn plainly is drawn
+// without blending, whether it covers the screen or not.
 TEST_F(HeadlessEngine, OnlyAPlainOpaqueCoverOfTheWholeScreenHidesWhatLiesBelow) {
     Renderer& renderer = engine_->GetRenderer();
     auto& cover = engine_->GetWorld().CreateNode("Cover").Add<Image>();
@@ -164,13 +166,14 @@ TEST_F(HeadlessEngine, OnlyAPlainOpaqueCoverOfTheWholeScreenHidesWhatLiesBelow) 
         float alpha;
         BlendMode blend;
         int quads;
+        bool blends;
     };
     const Case cases[] = {
-        {"an opaque picture", "art/Wall", {3, 3}, 1, BlendMode::Normal, 1},
-        {"a picture with clear pixels", "art/Dot", {3, 3}, 1, BlendMode::Normal, 2},
-        {"short of an edge", "art/Wall", {3, 1.9f}, 1, BlendMode::Normal, 2},
-        {"faded", "art/Wall", {3, 3}, 0.9f, BlendMode::Normal, 2},
-        {"added", "art/Wall", {3, 3}, 1, BlendMode::Additive, 2},
+        {"an opaque picture", "art/Wall", {3, 3}, 1, BlendMode::Normal, 1, false},
+        {"a picture with clear pixels", "art/Dot", {3, 3}, 1, BlendMode::Normal, 2, true},
+        {"short of an edge", "art/Wall", {3, 1.9f}, 1, BlendMode::Normal, 2, false},
+        {"faded", "art/Wall", {3, 3}, 0.9f, BlendMode::Normal, 2, true},
+        {"added", "art/Wall", {3, 3}, 1, BlendMode::Additive, 2, true},
     };
     for (const Case& c : cases) {
         cover.picture = c.picture;
@@ -179,6 +182,10 @@ TEST_F(HeadlessEngine, OnlyAPlainOpaqueCoverOfTheWholeScreenHidesWhatLiesBelow) 
         cover.blend = c.blend;
         Frames(2);  // the first finds the picture
         EXPECT_EQ(renderer.LastFrame().quads, c.quads) << c.what;
+        ASSERT_FALSE(engine_->CaptureScreen().Empty()) << c.what;
+        const std::vector<DrawCallInfo> calls = renderer.LastCalls();
+        ASSERT_FALSE(calls.empty()) << c.what;
+        EXPECT_EQ(calls.back().blends, c.blends) << c.what << ": the cover's call";
     }
 }
 

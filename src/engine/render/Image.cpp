@@ -144,8 +144,12 @@ void Image::Draw(DrawContext& context) {
         style.fill.origin = fillOrigin;
         style.fill.clockwise = fillClockwise;
     }
-    renderer.Draw(
-        SpriteDraw{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv, .style = style});
+    renderer.Draw(SpriteDraw{.texture = texture,
+                             .world = GetNode().WorldMatrix(),
+                             .rect = rect,
+                             .uv = uv,
+                             .style = style,
+                             .opaque = p->opaque});
 }
 
 void RawImage::Draw(DrawContext& context) {

@@ -107,8 +107,12 @@ void SpriteRenderer::Draw(DrawContext& context) {
         renderer.Draw(slice);
         return;
     }
-    renderer.Draw(
-        SpriteDraw{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv, .style = style});
+    renderer.Draw(SpriteDraw{.texture = texture,
+                             .world = GetNode().WorldMatrix(),
+                             .rect = rect,
+                             .uv = uv,
+                             .style = style,
+                             .opaque = p->opaque});
 }
 
 }  // namespace vr
