@@ -64,7 +64,6 @@ namespace {
 const RectTransform* RectOf(const Node* node) { return node ? node->Get<RectTransform>() : nullptr; }
 
 constexpr std::string_view kStreakFolder = "NotAtlas_Activity/WinningStreak";
-constexpr std::string_view kGoalIconFolder = "NotAtlas/ElementCollectTarget";
 // Until this level the start window points at play.
 constexpr int kGuideFingerLevel = 3;
 // The ad offer's daily limit.
@@ -169,8 +168,10 @@ AssetQueuePtr GameStartAlert::PreLoad(const std::shared_ptr<LevelConfig>& levelC
     AssetUEx_AssetQueue::LoadAsset(queue, std::string(kTitleFolder) + DifficultyUIU::GetTitleName_2Line(d), {},
                                    AssetKind::Template);
     if (d != LevelDifficultyType::Coin && !isRestart && !streakOpen) {
+        // The picture each goal slot will show: a layered kind's is the level's thickest piece of it.
         for (const auto& goal : ShownGoals(*levelConfig))
-            AssetUEx_AssetQueue::LoadSprite(queue, kGoalIconFolder, EnumName(goal->collectType));
+            AssetUEx_AssetQueue::LoadSprite(queue, GoalItem::kIconFolder,
+                                            GoalItem::IconName(goal->collectType, levelConfig.get()));
     }
     return queue;
 }
