@@ -116,7 +116,8 @@ void Image::Draw(DrawContext& context) {
     // renderer leaves out the rest. In the plain look it needs no more than that and the batch's state.
     if (!sliced && type != ImageType::Filled && !renderer.BuildsVertices() && CountsPlain(context)) {
         renderer.CountSprite(p ? context.TextureOf(*p) : TextureId{}, blend, Mask(), context.BaseFeatures(),
-                             GetNode().WorldMatrix(), p ? AspectKept(rect, *p) : rect);
+                             GetNode().WorldMatrix(), p ? AspectKept(rect, *p) : rect,
+                             p ? DrawContext::UvOf(*p) : SpriteDraw{}.uv);
         return;
     }
     DrawStyle style = StyleFor(context);

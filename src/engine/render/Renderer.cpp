@@ -32,6 +32,17 @@ constexpr float kRippleMostOffset = 0.5f * 0.16f;
 
 bool IsEmpty(const Rect& rect) { return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y; }
 
+// How far from whole numbers texel coordinates and sizes may be and still be taken for whole: float rounding.
+constexpr float kTexelSlack = 1e-3f;
+// A picture read one texel to a pixel as far as this off whole pixels (a board laid out a thirtieth of a pixel
+// off) is read unfiltered: read so, it covers the same pixels with the same texels as it would on whole pixels,
+// where filtered it blended in this share of its neighbouring texels at most, which no eye tells apart.
+constexpr float kHairOfAPixel = 1.0f / 16.0f;
+
+bool Whole(glm::vec2 v, float slack) {
+    return std::abs(v.x - std::round(v.x)) < slack && std::abs(v.y - std::round(v.y)) < slack;
+}
+
 // The world rectangle that `world` places `local` in (its plane part alone, as every draw's corners use it).
 Rect BoundsOf(const glm::mat4& world, const Rect& local) {
     Rect bounds{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
@@ -173,7 +184,8 @@ void Renderer::PopTransform() {
 bool Renderer::State::Merges(const State& next) const {
     return texture == next.texture && second == next.second && blend == next.blend && stencil == next.stencil &&
            stencilRef == next.stencilRef && alphaCutoff == next.alphaCutoff &&
-           (features & ~kShadeSharedFeatures) == (next.features & ~kShadeSharedFeatures);
+           (features & ~kShadeSharedFeatures) == (next.features & ~kShadeSharedFeatures) &&
+           unfiltered == next.unfiltered;
 }
 
 uint32_t Renderer::Begin(const State& state) {
@@ -181,7 +193,6 @@ uint32_t Renderer::Begin(const State& state) {
         !steps_.empty() && steps_.back().kind == Step::Kind::Draw && steps_.back().state.Merges(state);
     if (continues) {
         steps_.back().state.features |= state.features;
-        steps_.back().state.unfiltered = steps_.back().state.unfiltered && state.unfiltered;
         steps_.back().state.opaque = steps_.back().state.opaque && state.opaque;
     } else {
         Step step;
@@ -280,7 +291,10 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         steps_[grabAt].covers = *reads;
     };
     if (!builds_) {
-        const State state = LookState(texture, sprite.style, SpriteLook::FeaturesOf(sprite.style));
+        const uint32_t features = SpriteLook::FeaturesOf(sprite.style);
+        State state = LookState(texture, sprite.style, features);
+        state.unfiltered =
+            !glows && !ripples && ReadsTexelPerPixel(sprite.texture, world, sprite.rect, sprite.uv, features);
         Begin(state);
         Cover(world, glows ? Rect{shown.min - glm::vec2(reach), shown.max + glm::vec2(reach)} : shown);
         CountRun(state, 1);
@@ -322,19 +336,52 @@ bool Renderer::ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Re
     if (!camera) return false;
     const glm::vec2 texels = glm::vec2(textures_->Size(id.IsNull() ? white_ : id));
     if (texels.x <= 0.0f || texels.y <= 0.0f) return false;
-    // The corners in buffer pixels and in texels: whole numbers both, and as many pixels as texels on each axis,
-    // put each pixel's centre on a texel's centre. Coordinates past the texture's edge would wrap or clamp.
+    // The corners in buffer pixels and in texels: whole numbers both (the pixels' within a hair), and as many pixels
+    // as texels on each axis, put each pixel's centre on a texel's centre. Coordinates past the texture's edge would
+    // wrap or clamp.
     const Rect pixels = PixelsOf(BoundsOf(world, rect), *camera, targetSize_);
     const Rect lo{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)};
     if (lo.min.x < 0.0f || lo.min.y < 0.0f || lo.max.x > 1.0f || lo.max.y > 1.0f) return false;
-    const glm::vec2 at = lo.min * texels;
-    const glm::vec2 span = lo.Size() * texels;
-    constexpr float kSlack = 1e-3f;
-    const auto whole = [](glm::vec2 v) {
-        return std::abs(v.x - std::round(v.x)) < kSlack && std::abs(v.y - std::round(v.y)) < kSlack;
+    const glm::vec2 off = glm::abs(pixels.Size() - lo.Size() * texels);
+    return Whole(pixels.min, kHairOfAPixel) && Whole(lo.min * texels, kTexelSlack) && off.x < kTexelSlack &&
+           off.y < kTexelSlack;
+}
+
+bool Renderer::ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const MeshDraw& mesh, uint32_t features) const {
+    const Camera* camera = FrameCamera();
+    if ((features & kShadeBlur) != 0 || !camera || mesh.indices.empty()) return false;
+    const glm::vec2 texels = glm::vec2(textures_->Size(id.IsNull() ? white_ : id));
+    if (texels.x <= 0.0f || texels.y <= 0.0f) return false;
+    for (glm::vec2 uv : mesh.uvs)
+        if (uv.x < 0.0f || uv.y < 0.0f || uv.x > 1.0f || uv.y > 1.0f) return false;
+    const Rect view = camera->ViewRect(targetSize_);
+    const Rect viewport = camera->PixelViewport(targetSize_);
+    const glm::vec2 scale = viewport.Size() / glm::max(view.Size(), glm::vec2(1e-6f));
+    const auto pixel = [&](uint32_t i) {
+        const glm::vec2 placed(world[0][0] * mesh.positions[i].x + world[1][0] * mesh.positions[i].y + world[3][0],
+                               world[0][1] * mesh.positions[i].x + world[1][1] * mesh.positions[i].y + world[3][1]);
+        return viewport.min + (placed - view.min) * scale;
     };
-    const glm::vec2 off = glm::abs(pixels.Size() - span);
-    return whole(pixels.min) && whole(at) && off.x < kSlack && off.y < kSlack;
+    // Each triangle reads its texels through the map from buffer pixels to texels that its corners set: one texel to
+    // a pixel, neither turned nor skewed (mirrored is as good), and taking pixel centres to texel centres, which a
+    // whole offset does (within a hair of a pixel, as for a sprite).
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const glm::vec2 p0 = pixel(mesh.indices[t]);
+        const glm::vec2 t0 = mesh.uvs[mesh.indices[t]] * texels;
+        const glm::vec2 e1 = pixel(mesh.indices[t + 1]) - p0, e2 = pixel(mesh.indices[t + 2]) - p0;
+        const glm::vec2 f1 = mesh.uvs[mesh.indices[t + 1]] * texels - t0;
+        const glm::vec2 f2 = mesh.uvs[mesh.indices[t + 2]] * texels - t0;
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::abs(det) < kTexelSlack) continue;  // a sliver without an area to speak of
+        const glm::vec2 alongX = glm::vec2(f1.x * e2.y - f2.x * e1.y, f1.y * e2.y - f2.y * e1.y) / det;
+        const glm::vec2 alongY = glm::vec2(f2.x * e1.x - f1.x * e2.x, f2.y * e1.x - f1.y * e2.x) / det;
+        const glm::vec2 sign = glm::round(glm::vec2(alongX.x, alongY.y));
+        if (std::abs(alongX.y) > kTexelSlack || std::abs(alongY.x) > kTexelSlack ||
+            std::abs(std::abs(alongX.x) - 1.0f) > kTexelSlack || std::abs(std::abs(alongY.y) - 1.0f) > kTexelSlack)
+            return false;
+        if (!Whole(t0 - sign * p0, kHairOfAPixel)) return false;
+    }
+    return true;
 }
 
 bool Renderer::CoversOpaque(const SpriteDraw& sprite, uint32_t features) {
@@ -508,7 +555,6 @@ void Renderer::PlanCalls() {
                 steps_[call.last].next = i;
                 call.last = i;
                 call.state.features |= step.state.features;
-                call.state.unfiltered = call.state.unfiltered && step.state.unfiltered;
                 call.state.opaque = call.state.opaque && step.state.opaque;
                 call.indexCount += step.indexCount;
                 continue;

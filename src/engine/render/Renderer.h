@@ -174,9 +174,10 @@ public:
     void CountQuads(TextureId texture, const DrawStyle& style, int count, const glm::mat4& world, const Rect& extent);
     // One quad in a plain look (no shader look of its own, so no second texture and no glow), batched, placed and
     // counted as a SpriteDraw of it is, from no more than what decides its batch: for a frame that builds no
-    // vertices. `features` are the ShaderFeature bits its style would need.
+    // vertices. `features` are the ShaderFeature bits its style would need; `uv` is what it reads of the texture,
+    // which decides whether it is read filtered.
     void CountSprite(TextureId texture, BlendMode blend, MaskMode mask, uint32_t features, const glm::mat4& world,
-                     const Rect& rect);
+                     const Rect& rect, const Rect& uv);
     // A solid rectangle in world space: dims and flashes.
     void DrawRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
     // Until the matching PopMask, Inside draws show only within this shape (and within every mask pushed before it).
@@ -247,8 +248,8 @@ private:
         // rest and differ at most in the shared features, which the batch then has as their union.
         uint32_t features = 0;
         // Every draw of the batch reads its picture one texel to a pixel at texel centres, so it may be read
-        // unfiltered with the same pixels. Not a reason to part batches: a batch holding one draw that is not keeps
-        // its filtering.
+        // unfiltered. A reason to part batches: a piece falling between pixels, filtered, would otherwise have the
+        // whole board read filtered with it, which on a software device costs a filtered read twice a plain one.
         bool unfiltered = false;
         // Every draw of the batch covers its pixels with a wholly opaque colour, which blending would leave as it
         // is: the batch is drawn with blending off. Like `unfiltered`, no reason to part batches.
@@ -294,9 +295,11 @@ private:
     glm::mat4 Place(const glm::mat4& world) const { return transforms_.empty() ? world : transforms_.back() * world; }
     uint32_t ResolveTexture(TextureId id);
     // Whether a sprite of `rect` placed by `world`, reading `uv` of the texture, reads it one texel to a buffer
-    // pixel with each pixel's centre on a texel's centre, under the frame's current camera.
+    // pixel with each pixel's centre on a texel's centre (or a hair from it), under the frame's current camera.
     bool ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Rect& rect, const Rect& uv,
                             uint32_t features) const;
+    // The same for every triangle of a mesh, its positions in local units placed by `world`.
+    bool ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const MeshDraw& mesh, uint32_t features) const;
     // Whether a sprite in this style and program features puts a wholly opaque colour on every pixel it covers.
     static bool CoversOpaque(const SpriteDraw& sprite, uint32_t features);
     void AddIndices(std::initializer_list<uint32_t> relative, uint32_t base);

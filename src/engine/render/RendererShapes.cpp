@@ -125,8 +125,10 @@ void Renderer::Draw(const MeshDraw& mesh) {
     const glm::vec2 boundsSize = glm::max(bounds.Size(), glm::vec2(1e-6f));
     if (builds_) look.SetGlowFrame(BoundsOf(mesh.uvs), glm::vec2(0.0f));
     look.SetFrameSize(bounds.Size());
-    const uint32_t base = Begin(LookState(texture, mesh.style, look.Features()));
     const glm::mat4 world = Place(mesh.world);
+    State state = LookState(texture, mesh.style, look.Features());
+    state.unfiltered = ReadsTexelPerPixel(mesh.texture, world, mesh, look.Features());
+    const uint32_t base = Begin(state);
     if (n > 0) Cover(world, extent);
     for (size_t i = 0; i < n && builds_; ++i) {
         const glm::vec2 p = glm::vec2(world * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
@@ -171,7 +173,7 @@ void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count
 }
 
 void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, uint32_t features,
-                           const glm::mat4& world, const Rect& rect) {
+                           const glm::mat4& world, const Rect& rect, const Rect& uv) {
     if (builds_) {
         Log::Error("renderer: a sprite was counted in a frame that builds its vertices");
         return;
@@ -181,9 +183,11 @@ void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, 
         ++current_.skippedDraws;
         return;
     }
-    const State state = ContentState(texture, blend, mask, features);
+    State state = ContentState(texture, blend, mask, features);
+    const glm::mat4 placed = Place(world);
+    state.unfiltered = ReadsTexelPerPixel(textureId, placed, rect, uv, features);
     Begin(state);
-    Cover(Place(world), rect);
+    Cover(placed, rect);
     CountRun(state, 1);
 }
 

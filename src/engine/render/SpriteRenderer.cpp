@@ -91,12 +91,12 @@ void SpriteRenderer::Draw(DrawContext& context) {
     // A frame that is only counted still says where the quad lies, which decides the calls it may join; the
     // renderer leaves out the rest.
     const Rect rect = LocalBounds();
+    const Rect uv = Flipped(UvBounds(), flipX, flipY);
     if (!sliced && !renderer.BuildsVertices() && CountsPlain(context)) {
-        renderer.CountSprite(texture, blend, Mask(), context.BaseFeatures(), GetNode().WorldMatrix(), rect);
+        renderer.CountSprite(texture, blend, Mask(), context.BaseFeatures(), GetNode().WorldMatrix(), rect, uv);
         return;
     }
     const DrawStyle style = StyleFor(context);
-    const Rect uv = Flipped(UvBounds(), flipX, flipY);
     if (sliced) {
         NineSliceDraw slice{.texture = texture, .world = GetNode().WorldMatrix(), .rect = rect, .uv = uv};
         // Borders are in design pixels; the texture holds the picture at the library's raster scale.

@@ -94,9 +94,9 @@ TEST_F(RendererPixels, FilteringAtATransparentEdgeBringsInNoHiddenColour) {
     textures.Free(tex);
 }
 
-// A picture read one texel to a pixel at texel centres is read without filtering, which must give its texels as they
-// are; one placed a half pixel over, or stretched, must still be filtered, alone in its frame or batched with one
-// that is read unfiltered.
+// A picture read one texel to a pixel at texel centres (or a hair off them) is read without filtering, which must give
+// its texels as they are; one placed a half pixel over, or stretched, must still be filtered, alone in its frame or
+// drawn with one that is read unfiltered, which then takes a call of its own.
 TEST_F(RendererPixels, APictureOneTexelToAPixelKeepsItsTexelsAndAnyOtherIsFiltered) {
     Bitmap b(4, 1);
     b.At(0, 0) = kRed;
@@ -106,28 +106,112 @@ TEST_F(RendererPixels, APictureOneTexelToAPixelKeepsItsTexelsAndAnyOtherIsFilter
     auto& textures = GetRenderer().GetTextures();
     TextureId tex = textures.Create(b);  // linear filtering by default
     const Rect exact{{8, 8}, {12, 9}};
+    // A thirtieth of a pixel off, as a board laid out between pixels is: filtered, it would blend in a thirtieth of
+    // each neighbouring texel.
+    const Rect hairOff{{8.03f, 13.97f}, {12.03f, 14.97f}};
     const Rect shifted{{8.5f, 20}, {12.5f, 21}};
     const Rect stretched{{8, 30}, {16, 31}};
     // Pixel 9's centre is texel 1's left edge when shifted (half red, half green), and a quarter of the way from
     // texel 0's centre to texel 1's when stretched.
     const Rgba8 halfway{128, 128, 0, 255};
     const Rgba8 quarter{191, 64, 0, 255};
-    const auto exactRowHoldsTheTexels = [&](const Bitmap& shot) {
+    const auto rowHoldsTheTexels = [&](const Bitmap& shot, int y) {
         for (int x = 0; x < 4; ++x)
-            EXPECT_TRUE(Near(At(shot, 8 + x, 8), b.At(x, 0), 0))
-                << "at " << 8 + x << ": " << Describe(At(shot, 8 + x, 8));
+            EXPECT_TRUE(Near(At(shot, 8 + x, y), b.At(x, 0), 0))
+                << "at " << 8 + x << "," << y << ": " << Describe(At(shot, 8 + x, y));
     };
     const Bitmap together = Frame([&](Renderer& r) {
-        for (const Rect& rect : {exact, shifted, stretched}) r.Draw(SpriteAt(tex, rect));
+        for (const Rect& rect : {exact, shifted, hairOff, stretched}) r.Draw(SpriteAt(tex, rect));
     });
-    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 1);
-    exactRowHoldsTheTexels(together);
+    const std::vector<DrawCallInfo> calls = GetRenderer().LastCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].filters);
+    EXPECT_EQ(calls[0].triangles, 4);
+    EXPECT_TRUE(calls[1].filters);
+    rowHoldsTheTexels(together, 8);
+    rowHoldsTheTexels(together, 14);
     EXPECT_PIXEL(together, 9, 20, halfway);
     EXPECT_PIXEL(together, 9, 30, quarter);
-    exactRowHoldsTheTexels(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, exact)); }));
+    rowHoldsTheTexels(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, exact)); }), 8);
+    rowHoldsTheTexels(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, hairOff)); }), 14);
     EXPECT_PIXEL(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, shifted)); }), 9, 20, halfway);
     EXPECT_PIXEL(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, stretched)); }), 9, 30, quarter);
     textures.Free(tex);
+}
+
+// A mesh is read unfiltered when each of its triangles reads one texel to a pixel at texel centres, mirrored or not,
+// as a board's cells merged into one mesh do; one stretched or half a pixel over is filtered.
+TEST_F(RendererPixels, AMeshReadOneTexelToAPixelKeepsItsTexels) {
+    Bitmap b(4, 1);
+    b.At(0, 0) = kRed;
+    b.At(1, 0) = kGreen;
+    b.At(2, 0) = kBlue;
+    b.At(3, 0) = kWhite;
+    auto& textures = GetRenderer().GetTextures();
+    const TextureId tex = textures.Create(b);
+    const std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3};
+    struct Case {
+        const char* name;
+        float left, right;  // in pixels, at rows 8 to 9
+        float u0, u1;       // the UVs at the left and the right
+        bool filters;
+        Rgba8 atNine;  // pixel 9
+    };
+    const Case cases[] = {
+        {"one to one", 8, 12, 0, 1, false, kGreen},
+        {"mirrored", 8, 12, 1, 0, false, kBlue},
+        {"a hair off", 8.03f, 12.03f, 0, 1, false, kGreen},
+        {"half a pixel over", 8.5f, 12.5f, 0, 1, true, Rgba8{128, 128, 0, 255}},
+        {"stretched", 8, 16, 0, 1, true, Rgba8{191, 64, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<glm::vec2> positions{{c.left, 8}, {c.left, 9}, {c.right, 9}, {c.right, 8}};
+        const std::vector<glm::vec2> uvs{{c.u0, 0}, {c.u0, 1}, {c.u1, 1}, {c.u1, 0}};
+        const Bitmap shot = Frame([&](Renderer& r) {
+            r.Draw(MeshDraw{.texture = tex, .positions = positions, .uvs = uvs, .indices = indices});
+        });
+        const std::vector<DrawCallInfo> calls = GetRenderer().LastCalls();
+        ASSERT_EQ(calls.size(), 1u) << c.name;
+        EXPECT_EQ(calls[0].filters, c.filters) << c.name;
+        EXPECT_TRUE(Near(At(shot, 9, 8), c.atNine)) << c.name << ": " << Describe(At(shot, 9, 8));
+    }
+    textures.Free(tex);
+}
+
+// A frame only counted tells which draws are read unfiltered as one built whole does, so that both part the same
+// calls: sprites counted from their place and UVs alone, and meshes.
+TEST_F(RendererPixels, AFrameOnlyCountedPartsItsCallsByFilteringAsOneBuiltWhole) {
+    const TextureId tex = Solid(kGreen, {4, 1});
+    const Rect rects[] = {
+        {{8, 8}, {12, 9}}, {{8.5f, 20}, {12.5f, 21}}, {{8.03f, 14}, {12.03f, 15}}, {{8, 30}, {16, 31}}};
+    const std::vector<glm::vec2> positions{{20, 8}, {20, 9}, {24, 9}, {24, 8}};
+    const std::vector<glm::vec2> uvs{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3};
+    Renderer& r = GetRenderer();
+    const auto calls = [&](bool built) {
+        r.SetDrawEveryFrame(built);
+        r.BeginFrame(kSize, {0, 0, 0, 1});
+        for (const Rect& rect : rects) {
+            if (built)
+                r.Draw(SpriteAt(tex, rect));
+            else
+                r.CountSprite(tex, BlendMode::Normal, MaskMode::Inside, 0, glm::mat4(1.0f), rect, SpriteDraw{}.uv);
+        }
+        r.Draw(MeshDraw{.texture = tex, .positions = positions, .uvs = uvs, .indices = indices});
+        r.EndFrame();
+        return r.LastCalls();
+    };
+    const std::vector<DrawCallInfo> counted = calls(false);
+    const std::vector<DrawCallInfo> built = calls(true);
+    ASSERT_EQ(built.size(), 2u);
+    ASSERT_EQ(counted.size(), built.size());
+    for (size_t i = 0; i < built.size(); ++i) {
+        EXPECT_EQ(counted[i].filters, built[i].filters) << "call " << i;
+        EXPECT_EQ(counted[i].triangles, built[i].triangles) << "call " << i;
+    }
+    EXPECT_FALSE(built[0].filters);
+    EXPECT_EQ(built[0].triangles, 6);
+    GetRenderer().GetTextures().Free(tex);
 }
 
 // A wholly opaque picture drawn untinted in the plain look hides what lies beneath, and its call is drawn without
