@@ -225,6 +225,12 @@ void Engine::Draw() {
             if (!ok) Log::Error("cannot write the screen capture {}", file.string());
             if (done) World::Guard("capture callback", [&] { done(ok); });
         }
+        // The game's own captures come seldom on a screen that nobody watches: what the device held for this one
+        // need not stay until the next.
+        if (!renderer_->DrawsEveryFrame()) {
+            renderer_->LetGoOfDrawing();
+            sceneRenderer_->DropPictureTextures();
+        }
     }
     if (renderer_->DrawsEveryFrame()) window_->Present();
 }

@@ -189,5 +189,43 @@ TEST_F(HeadlessEngine, OnlyAPlainOpaqueCoverOfTheWholeScreenHidesWhatLiesBelow) 
     }
 }
 
+// A headless game's own capture (a screenshot the game takes) is seldom: the pages' textures go once it is written,
+// and the next frame drawn reads the pictures back. They stayed on the device for the rest of the game, so that a
+// long soak's every level after its first capture stood higher.
+TEST_F(HeadlessEngine, AGameCaptureLeavesNoPageOnTheDeviceAndTheNextFrameStillShowsItsPictures) {
+    square_->picture = "art/Red";
+    const Textures& textures = engine_->GetRenderer().GetTextures();
+    engine_->GetRenderer().SetSkipsUnwantedFrames(true);
+    const std::string file = folder_ / "capture.png";
+    engine_->CaptureScreenAtEndOfFrame(file);
+    Frames(1);
+    std::optional<Bitmap> written = ReadPngFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Centre(*written), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), 0);
+
+    Frames(2);
+    const Bitmap again = engine_->CaptureScreen();
+    EXPECT_EQ(again.pixels, written->pixels) << "the picture comes back from the picture cache";
+    EXPECT_GT(textures.MemoryBytes(TextureKind::Atlas), 0);
+}
+
+// What a renderer that draws on demand lets go of after a capture is only what drawing needs: the frame just drawn
+// is read again as it was, and the next one is drawn whole.
+TEST_F(HeadlessEngine, AFrameReadAgainAfterTheDeviceLetGoIsTheSame) {
+    square_->picture = "art/Red";
+    Frames(1);
+    Renderer& renderer = engine_->GetRenderer();
+    const Bitmap first = engine_->CaptureScreen();
+    ASSERT_EQ(Centre(first), (Rgba8{255, 0, 0, 255}));
+    const int64_t drawn = renderer.FramesDrawn();
+    renderer.LetGoOfDrawing();
+    EXPECT_EQ(renderer.Capture().pixels, first.pixels);
+    EXPECT_EQ(renderer.FramesDrawn(), drawn);
+    Frames(1);
+    EXPECT_EQ(engine_->CaptureScreen().pixels, first.pixels) << "the next frame is drawn whole, pictures and all";
+    EXPECT_EQ(renderer.FramesDrawn(), drawn + 1);
+}
+
 }  // namespace
 }  // namespace vr::test

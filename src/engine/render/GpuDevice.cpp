@@ -402,7 +402,8 @@ const Attribute kAttributes[] = {
     {4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, lookC)},
 };
 
-// Rows premultiplied and sent at a time: a copy of a whole page would cost as much memory again as the page.
+// Rows converted and sent (or read back) at a time: a copy of a whole page would cost as much memory again as the
+// page.
 constexpr int kBandRows = 64;
 
 // Sends the box of the picture, premultiplied band by band, to the bound texture with its top left at `to`.
@@ -742,21 +743,48 @@ void GpuDevice::Finish() { glFinish(); }
 
 Bitmap GpuDevice::ReadPixels(glm::ivec2 size) const {
     Bitmap out(size.x, size.y);
-    std::vector<uint8_t> raw(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    // A band of rows at a time, so that the read costs no second copy of the frame.
+    std::vector<uint8_t> raw(static_cast<size_t>(std::max(size.x, 0)) * kBandRows * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    for (int y = 0; y < size.y; ++y) {
-        const uint8_t* row = raw.data() + static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) * 4;
-        for (int x = 0; x < size.x; ++x) {
-            const uint8_t* p = row + static_cast<size_t>(x) * 4;
-            const uint8_t a = p[3];
-            auto straight = [a](uint8_t c) {
-                return a == 0 ? uint8_t{0} : static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
-            };
-            out.At(x, y) = {straight(p[0]), straight(p[1]), straight(p[2]), a};
+    for (int bottom = 0; bottom < size.y; bottom += kBandRows) {
+        const int rows = std::min(kBandRows, size.y - bottom);
+        glReadPixels(0, bottom, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+        for (int r = 0; r < rows; ++r) {
+            const uint8_t* row = raw.data() + static_cast<size_t>(r) * static_cast<size_t>(size.x) * 4;
+            const int y = size.y - 1 - (bottom + r);
+            for (int x = 0; x < size.x; ++x) {
+                const uint8_t* p = row + static_cast<size_t>(x) * 4;
+                const uint8_t a = p[3];
+                auto straight = [a](uint8_t c) {
+                    return a == 0 ? uint8_t{0} : static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+                };
+                out.At(x, y) = {straight(p[0]), straight(p[1]), straight(p[2]), a};
+            }
         }
     }
     return out;
+}
+
+void GpuDevice::LetGoOfDrawing() {
+    if (grab_) glDeleteTextures(1, &grab_);
+    grab_ = 0;
+    grabSize_ = {0, 0};
+    // Nothing drawn yet: nothing held.
+    if (vboBytes_ == 0) return;
+    // The driver holds on to the textures that the last draw read until a draw reads others: one draw that reads
+    // none and writes nothing lets them go.
+    for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilMask(0);
+    Use(ProgramFor(0));
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glFinish();
 }
 
 }  // namespace vr

@@ -105,6 +105,10 @@ public:
     void Finish();
     // Straight RGBA, rows top to bottom.
     Bitmap ReadPixels(glm::ivec2 size) const;
+    // Frees the grab of what was drawn and lets go of the textures the last frame drew with, so that a texture freed
+    // after it leaves the device at once: for frames read back now and then, which need nothing of the last one.
+    // What was drawn stays in the window's buffer.
+    void LetGoOfDrawing();
 
 private:
     struct Program {

@@ -729,4 +729,8 @@ Bitmap Renderer::Capture() {
     return device_->ReadPixels(targetSize_);
 }
 
+void Renderer::LetGoOfDrawing() {
+    if (device_ && !drawEveryFrame_) device_->LetGoOfDrawing();
+}
+
 }  // namespace vr

@@ -224,6 +224,10 @@ public:
     // What the last frame drew (drawn now if it was kept), read back before it is presented. Empty without a GPU or
     // when the last frame can no longer be drawn.
     Bitmap Capture();
+    // A renderer that draws on demand frees what only drawing needs (the grab of what it drew) and lets the device
+    // drop its hold on the textures the last frame read, so that textures freed after it leave the device at once:
+    // for a frame read back only now and then. The next frame drawn makes what it needs again.
+    void LetGoOfDrawing();
     glm::ivec2 TargetSize() const { return targetSize_; }
     const FrameStats& LastFrame() const { return last_; }
     // The last frame's draw calls in the order they are sent, with what set each apart from the one before.

@@ -46,6 +46,9 @@ public:
     Renderer& GetRenderer() { return renderer_; }
     // The active cameras of the last frame, in drawing order.
     const std::vector<CameraView*>& Cameras() const { return cameras_; }
+    // Frees the textures of every picture page: the first frame drawn after reads the pages back from the picture
+    // cache. For a screen drawn only now and then, whose textures would otherwise stay on the device in between.
+    void DropPictureTextures() { pictureTextures_.Clear(); }
 
 private:
     struct Group;
