@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -98,7 +100,12 @@ bool DriveSession::StartNewPlayer(std::string& error) {
     return Launched(app_);
 }
 
-void DriveSession::Stop() { app_.reset(); }
+void DriveSession::Stop() {
+    app_.reset();
+    // Every play of a soak is a launch in this one process: the heap would keep the last game's freed pages
+    // resident beside the next game's, where a launch of its own starts without them.
+    malloc_trim(0);
+}
 
 bool DriveSession::SetCloudAway(bool away, std::string& error) {
     if (app_ && !app_->Core().Setting("cloudServer").empty()) {

@@ -4,6 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -128,6 +132,18 @@ void PictureLibrary::SetScale(float scale) {
     }
 }
 
+namespace {
+
+// The pages' small pictures and the scene's nodes leave holes all over the heap, which the C library keeps for
+// later; the next scene's pictures land elsewhere, so the holes would stay resident beside them.
+void GiveBackFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 void PictureLibrary::Release() {
     atlas_.Clear();
     ++generation_;
@@ -136,6 +152,7 @@ void PictureLibrary::Release() {
         entry.state = State::Unused;
         *entry.picture = Picture{};
     }
+    GiveBackFreePages();
 }
 
 int64_t PictureLibrary::PageBytes() const {
