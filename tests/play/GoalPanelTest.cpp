@@ -1,7 +1,6 @@
 // The goal panel and the goal flights: a slot shows what is left to collect counting only items that have landed,
-// flights leave one after another, the level is won when the last item of the last goal lands, every goal has its
-// pictures, and a goal of a layered kind shows the level's thickest piece of it.
-#include "board/level/LevelConfig.h"
+// flights leave one after another, the level is won when the last item of the last goal lands, and every goal has
+// its pictures.
 #include "core/AddressU.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/widgets/Canvas.h"
@@ -173,71 +172,6 @@ TEST_F(GoalPanelTest, EveryGoalHasAPictureOnThePanelAndAnIconToFly) {
         EXPECT_TRUE(AddressU::IsAssetExist(AddressU::SpriteAddress(GoalItem::kIconFolder, name))) << name;
         EXPECT_TRUE(AddressU::IsAssetExist(std::string(TilePool::kCollectTargetRoot) + name)) << name;
     }
-}
-
-// A goal's icon is its kind as the level's board shows it at the start: a level of strapped crates shows a strapped
-// crate, not the last plank that each crate ends as.
-TEST_F(GoalPanelTest, ALayeredGoalShowsTheThickestPieceOfItsKindThatTheLevelHolds) {
-    struct Piece {
-        FlexElementType flex = FlexElementType::None;
-        BarrierElementType barrier = BarrierElementType::None;
-        SurroundType surround = SurroundType::None;
-    };
-    struct Case {
-        std::string_view what;
-        LevelCollectType goal;
-        std::vector<Piece> pieces;
-        std::string_view icon;
-    };
-    using B = BarrierElementType;
-    const std::vector<Case> cases{
-        {"one-layer crates", LevelCollectType::WoodBox, {{.barrier = B::WoodBox1}}, "WoodBox"},
-        {"crates of one to three layers",
-         LevelCollectType::WoodBox,
-         {{.barrier = B::WoodBox1}, {.barrier = B::WoodBox3}, {.barrier = B::WoodBox2}},
-         "WoodBox3"},
-        {"five-layer crates", LevelCollectType::WoodBox, {{.barrier = B::WoodBox5}}, "WoodBox5"},
-        {"two colours as thick, the first on the board",
-         LevelCollectType::ColorBox,
-         {{.barrier = B::ColorBoxBlue1}, {.barrier = B::ColorBoxGreen2}, {.barrier = B::ColorBoxRed2}},
-         "ColorBoxGreen2"},
-        {"a red box of one wrapping is the goal's own",
-         LevelCollectType::ColorBox,
-         {{.barrier = B::ColorBoxRed1}},
-         "ColorBox"},
-        {"cookie tins of two", LevelCollectType::Biscuit, {{.flex = FlexElementType::Cookie2}}, "Biscuit2"},
-        {"thin ice", LevelCollectType::IceCube, {{.surround = SurroundType::IceCube1}}, "IceCube1"},
-        {"bow ties on a crate goal", LevelCollectType::WoodBox, {{.barrier = B::BowTie4}}, "WoodBox"},
-        {"a crate under a bow tie goal",
-         LevelCollectType::BowTie,
-         {{.barrier = B::WoodBox4}, {.barrier = B::BowTie2}},
-         "BowTie2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        LevelConfig level;
-        for (const Piece& piece : c.pieces) {
-            auto cell = std::make_shared<ElementConfig>();
-            cell->flexType = piece.flex;
-            cell->barrierType = piece.barrier;
-            cell->surroundType = piece.surround;
-            level.elementConfigArr.push_back(cell);
-        }
-        level.elementConfigArr.push_back(nullptr);  // a cell the board leaves out
-        EXPECT_EQ(GoalItem::IconName(c.goal, &level), c.icon);
-        EXPECT_TRUE(AddressU::IsAssetExist(AddressU::SpriteAddress(GoalItem::kIconFolder, c.icon)));
-    }
-    EXPECT_EQ(GoalItem::IconName(LevelCollectType::WoodBox, nullptr), "WoodBox");
-
-    // The level screen's panel asks with the running level.
-    LevelSceneUI& screen = Screen({"RRR"});
-    auto crate = std::make_shared<ElementConfig>();
-    crate->barrierType = B::WoodBox4;
-    logic_->levelConfig->elementConfigArr.push_back(crate);
-    *logic_->levelConfig->levelTargetConfig->levelTargetList[0] = {LevelTargetType::Collect, LevelCollectType::WoodBox,
-                                                                   1};
-    screen.InitLevelTargetUI();
-    EXPECT_EQ(screen.uiGoalItems[0].Get()->sprPath, AddressU::SpriteAddress(GoalItem::kIconFolder, "WoodBox4"));
 }
 
 }  // namespace

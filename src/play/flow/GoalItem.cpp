@@ -1,13 +1,9 @@
 #include "play/flow/GoalItem.h"
 
 #include "app/AudioMgr.h"
-#include "board/level/LevelConfig.h"
-#include "core/AddressU.h"
 #include "core/AssetQueue.h"
-#include "core/BoardKinds.h"
 #include "core/CoreState.h"
 #include "core/DelayCallU.h"
-#include "core/QMEnumEx.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/widgets/Canvas.h"
@@ -19,9 +15,6 @@
 #include "ui/tween/TweenEx.h"
 
 #include <glm/trigonometric.hpp>
-
-#include <cctype>
-#include <charconv>
 
 namespace vr {
 
@@ -43,57 +36,7 @@ Node* IconNode(const GoalItem& slot) {
     return icon ? &icon->GetNode() : nullptr;
 }
 
-// The layers a piece of a layered kind starts with: the number its asset name ends in (WoodBox3, ColorBoxBlue2,
-// Biscuit2), as the element table names a kind's rows by their hit points. 0 when the name ends in none.
-int LayersInName(std::string_view name) {
-    size_t first = name.size();
-    while (first > 0 && std::isdigit(static_cast<unsigned char>(name[first - 1])) != 0) --first;
-    int layers = 0;
-    std::from_chars(name.data() + first, name.data() + name.size(), layers);
-    return layers;
-}
-
-// The thickest piece so far of the goal's kind, by its asset name.
-struct Thickest {
-    LevelCollectType goal = LevelCollectType::None;
-    std::string name;
-    int layers = 0;
-
-    template <typename E>
-    void Consider(E value) {
-        if (static_cast<int64_t>(value) == 0) return;
-        const BoardKind* row = BoardKinds::Find(value);
-        if (!row || row->goal != goal) return;
-        const std::string& asset = QMEnumEx::ToString_Better(value);
-        const int count = LayersInName(asset);
-        if (count <= layers) return;
-        name = asset;
-        layers = count;
-    }
-};
-
 }  // namespace
-
-std::string GoalItem::IconName(LevelCollectType type, const LevelConfig* level) {
-    std::string own(EnumName(type));
-    Engine* engine = CoreState::Current().GetEngine();
-    if (!level || !engine) return own;
-    Thickest thickest{type};
-    for (const auto& cell : level->elementConfigArr) {
-        if (!cell) continue;
-        thickest.Consider(cell->flexType);
-        thickest.Consider(cell->barrierType);
-        thickest.Consider(cell->largeType);
-        thickest.Consider(cell->groundType);
-        thickest.Consider(cell->surroundType);
-        thickest.Consider(cell->coverType);
-        thickest.Consider(cell->skyType);
-        thickest.Consider(cell->appendType);
-    }
-    if (thickest.name.empty() || !engine->Assets().Exists(AddressU::SpriteAddress(kIconFolder, thickest.name)))
-        return own;
-    return thickest.name;
-}
 
 void GoalItem::Awake() {
     if (Label* count = goalNum.Get()) {
@@ -114,25 +57,25 @@ std::string GoalItem::CountText(LevelCollectType type, int count) {
     return {};
 }
 
-void GoalItem::LoadIcon(BaseMono& owner, LevelCollectType type, const LevelConfig* level) {
+void GoalItem::LoadIcon(BaseMono& owner, LevelCollectType type) {
     Image* icon = goalIcon.Get();
     if (!icon) return;
     // An image with no picture yet draws a plain white square: the icon stays hidden until its picture comes in, as
     // the start window pops in.
     icon->SetEnabled(false);
-    sprPath = AssetUEx::LoadSprite(*icon, owner, kIconFolder, IconName(type, level), OwnedCallback<>(*this, [this] {
+    sprPath = AssetUEx::LoadSprite(*icon, owner, kIconFolder, EnumName(type), OwnedCallback<>(*this, [this] {
         if (Image* shown = goalIcon.Get()) shown->SetEnabled(true);
     }));
 }
 
-void GoalItem::Fill(BaseAlert* window, std::shared_ptr<LevelTarget> levelTarget, const LevelConfig* level) {
+void GoalItem::Fill(BaseAlert* window, std::shared_ptr<LevelTarget> levelTarget) {
     currentTarget = std::move(levelTarget);
     if (Node* tick = completed.Get()) tick->SetActive(false);
     if (!currentTarget) return;
     BaseMono& owner = window ? static_cast<BaseMono&>(*window) : static_cast<BaseMono&>(*this);
     Label* number = goalNum.Get();
     if (currentTarget->collectType != LevelCollectType::Coin) {
-        LoadIcon(owner, currentTarget->collectType, level);
+        LoadIcon(owner, currentTarget->collectType);
         currentCount = 0;
         if (Node* mark = noComplete.Get()) mark->SetActive(false);
         if (number) number->GetNode().SetActive(true);

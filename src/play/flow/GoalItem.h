@@ -15,7 +15,6 @@
 namespace vr {
 
 class BaseAlert;
-class LevelConfig;
 
 class GoalItem : public BaseMono {
     VR_COMPONENT(GoalItem, BaseMono)
@@ -44,9 +43,8 @@ public:
     std::string effectPath;
     bool isCompleted = false;
 
-    // Shows a goal of the level (its icon as IconName picks it; the goal's own when the level is not given); window
-    // owns the loaded icon.
-    virtual void Fill(BaseAlert* window, std::shared_ptr<LevelTarget> levelTarget, const LevelConfig* level);
+    // Shows a goal; window owns the loaded icon.
+    virtual void Fill(BaseAlert* window, std::shared_ptr<LevelTarget> levelTarget);
     // Writes the number still to collect, popping the icon when asked (never on a coin goal's first count).
     void SetCount(int count, bool showAnimation);
     // Re-reads the goal's progress: collected and landed items only.
@@ -60,11 +58,6 @@ public:
     // replaces it) then stands beside the icon, level with it.
     void SetCountBeside(bool beside);
 
-    // The name in the icon folder of the picture that shows the goal on the level: its kind as the level's board
-    // shows it at the start. A kind that is worn a layer at a time (a crate, a colour box, a bow tie, a cookie, ice)
-    // has a picture for each number of layers, named as the piece is; the level's thickest piece of the goal's kind
-    // picks it, the first on the board among equals. Without such a picture, or without a level, the goal's own.
-    static std::string IconName(LevelCollectType type, const LevelConfig* level);
     // The text SetCount writes for a count of the kind.
     static std::string CountText(LevelCollectType type, int count);
 
@@ -77,7 +70,7 @@ private:
     glm::vec3 tickHome{0.0f};
     TextAlign countAlign = TextAlign::Center;
     void SpawnEffect(std::string_view path, Node* beside, glm::vec3 at);
-    void LoadIcon(BaseMono& owner, LevelCollectType type, const LevelConfig* level = nullptr);
+    void LoadIcon(BaseMono& owner, LevelCollectType type);
 };
 
 }  // namespace vr

@@ -453,7 +453,7 @@ void LevelSceneUI::InitLevelTargetUI() {
         if (i >= n) continue;
         slot->GetNode().SetLocalPosition(SlotPosition(i, n));
         slot->SetCountBeside(n >= kCountsBesideFrom);
-        slot->Fill(this, goals[i], logic ? logic->levelConfig.get() : nullptr);
+        slot->Fill(this, goals[i]);
         slot->SetOriginScale(scale);
         // A goal's tick and its other hidden looks show mid-level, the moment the goal is met.
         if (Engine* engine = CoreState::Current().GetEngine()) PreloadPicturesOf(slot->GetNode(), engine->Pictures());

@@ -51,7 +51,7 @@ void LevelSceneUI::GameOver() {
             first->GetNode().SetLocalPosition(glm::vec3(0.0f));
             first->SetCountBeside(false);
             first->SetOriginScale(1.0f);
-            first->Fill(this, CoinGoal(levelRewardCoin), nullptr);
+            first->Fill(this, CoinGoal(levelRewardCoin));
         }
     }
     ForbidClickBottomAndLeftButton();

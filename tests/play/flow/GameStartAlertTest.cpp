@@ -1,14 +1,12 @@
 // The level-start window: its goal strip, the start that runs once however often play is pressed, the lives check
 // that spends nothing, what the boosters cost, the retry window's one close, and the retry window with its streak
-// panel standing whole on a tablet's short screen; and the preload fetches the goals' pictures the strip shows.
+// panel standing whole on a tablet's short screen.
 #include "app/GameMgr.h"
 #include "app/items/ItemData.h"
 #include "app/player/PlayerData.h"
 #include "app/shell/SceneMgr.h"
 #include "app/tables/ExcelFiles.h"
-#include "board/level/LevelConfig.h"
 #include "core/AddressU.h"
-#include "core/AssetQueue.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -18,13 +16,11 @@
 #include "play/WinningStreakData.h"
 #include "play/WinningStreakLogic.h"
 #include "play/flow/BoosterInStartUnlockClip.h"
-#include "play/flow/GoalItem.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/TestApp.h"
@@ -76,25 +72,6 @@ TEST_F(GameStartAlertTest, TheGoalStripWidensWithTheGoalsAndEmptyGoalsTakeNoSlot
     }
     EXPECT_FLOAT_EQ(GameStartAlert::GoalStripWidth(1), 420.0f);
     EXPECT_FLOAT_EQ(GameStartAlert::GoalStripWidth(4), 720.0f);
-}
-
-// The window's preload fetches the very picture each goal slot then shows, a layered kind's thickest piece included,
-// so that no goal icon waits on its picture as the window pops in.
-TEST_F(GameStartAlertTest, ThePreloadFetchesThePictureEachGoalSlotShows) {
-    auto cfg = Level(20, 2);
-    cfg->levelTargetConfig->levelTargetList[1]->collectType = LevelCollectType::WoodBox;
-    auto crate = std::make_shared<ElementConfig>();
-    crate->barrierType = BarrierElementType::WoodBox3;
-    cfg->elementConfigArr.push_back(crate);
-    const std::vector<std::string> preloaded = GameStartAlert::PreLoad(cfg, false)->PathList();
-    const std::string strapped = AddressU::SpriteAddress(GoalItem::kIconFolder, "WoodBox3");
-    EXPECT_THAT(preloaded, testing::Contains(strapped));
-
-    GameStartAlert& window = Open(cfg);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_THAT(preloaded, testing::Contains(window.levelTargetItemList[static_cast<size_t>(i)]->sprPath)) << i;
-    }
-    EXPECT_EQ(window.levelTargetItemList[1]->sprPath, strapped);
 }
 
 // A hard level's reward strip has a canvas of its own, so that its bubble draws over the rest of the window: it must

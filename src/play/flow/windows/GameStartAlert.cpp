@@ -64,6 +64,7 @@ namespace {
 const RectTransform* RectOf(const Node* node) { return node ? node->Get<RectTransform>() : nullptr; }
 
 constexpr std::string_view kStreakFolder = "NotAtlas_Activity/WinningStreak";
+constexpr std::string_view kGoalIconFolder = "NotAtlas/ElementCollectTarget";
 // Until this level the start window points at play.
 constexpr int kGuideFingerLevel = 3;
 // The ad offer's daily limit.
@@ -168,10 +169,8 @@ AssetQueuePtr GameStartAlert::PreLoad(const std::shared_ptr<LevelConfig>& levelC
     AssetUEx_AssetQueue::LoadAsset(queue, std::string(kTitleFolder) + DifficultyUIU::GetTitleName_2Line(d), {},
                                    AssetKind::Template);
     if (d != LevelDifficultyType::Coin && !isRestart && !streakOpen) {
-        // The picture each goal slot will show: a layered kind's is the level's thickest piece of it.
         for (const auto& goal : ShownGoals(*levelConfig))
-            AssetUEx_AssetQueue::LoadSprite(queue, GoalItem::kIconFolder,
-                                            GoalItem::IconName(goal->collectType, levelConfig.get()));
+            AssetUEx_AssetQueue::LoadSprite(queue, kGoalIconFolder, EnumName(goal->collectType));
     }
     return queue;
 }
@@ -254,7 +253,7 @@ void GameStartAlert::CreateLevelTarget() {
         const bool shown = static_cast<int>(i) < n;
         slot->GetNode().SetActive(shown);
         if (!shown) continue;
-        slot->Fill(this, goals[i], levelConfig.get());
+        slot->Fill(this, goals[i]);
         // The slots stand evenly spaced about the strip's middle.
         const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * kGoalSpacing;
         auto& box = RectTransform::Of(slot->GetNode());
