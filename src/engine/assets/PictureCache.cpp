@@ -95,6 +95,45 @@ void PictureCache::Store(float scale, uint64_t key, const CachedPicture& picture
     std::filesystem::remove(temporary, error);
 }
 
+PictureCacheWriter::~PictureCacheWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void PictureCacheWriter::Store(float scale, uint64_t key, std::shared_ptr<const CachedPicture> picture) {
+    if (!cache_.Keeps() || !picture) return;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({scale, key, std::move(picture)});
+        if (!thread_.joinable()) thread_ = std::thread(&PictureCacheWriter::Run, this);
+    }
+    wake_.notify_one();
+}
+
+std::shared_ptr<const CachedPicture> PictureCacheWriter::Queued(float scale, uint64_t key) const {
+    std::lock_guard lock(mutex_);
+    for (const Write& write : queue_)
+        if (write.scale == scale && write.key == key) return write.picture;
+    return nullptr;
+}
+
+void PictureCacheWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, with everything written
+        const Write write = queue_.front();
+        lock.unlock();
+        cache_.Store(write.scale, write.key, *write.picture);
+        lock.lock();
+        queue_.pop_front();
+    }
+}
+
 void KeyHasher::Mix(const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) {

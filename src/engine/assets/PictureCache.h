@@ -3,10 +3,15 @@
 #pragma once
 #include "engine/assets/PictureSource.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 namespace vr {
 
@@ -25,11 +30,44 @@ public:
     void Store(float scale, uint64_t key, const CachedPicture& picture) const;
     // Whether an entry is there, unread: it may still prove damaged when loaded.
     bool Holds(float scale, uint64_t key) const;
+    // Whether it keeps anything at all.
+    bool Keeps() const { return !folder_.empty(); }
 
     std::filesystem::path EntryPath(float scale, uint64_t key) const;
 
 private:
     std::filesystem::path folder_;
+};
+
+// Writes pictures into a cache on a thread of its own, one after another in the order given, so that whoever drew a
+// picture can show it at once: a big picture's write takes about as long as its drawing. A picture is kept until it
+// is written, and is given back meanwhile by Queued. Whatever is still queued is written before the writer goes.
+class PictureCacheWriter {
+public:
+    explicit PictureCacheWriter(PictureCache cache) : cache_(std::move(cache)) {}
+    ~PictureCacheWriter();
+    PictureCacheWriter(const PictureCacheWriter&) = delete;
+    PictureCacheWriter& operator=(const PictureCacheWriter&) = delete;
+
+    // Safe on any thread.
+    void Store(float scale, uint64_t key, std::shared_ptr<const CachedPicture> picture);
+    // The picture of an entry that is queued or being written, if any.
+    std::shared_ptr<const CachedPicture> Queued(float scale, uint64_t key) const;
+
+private:
+    struct Write {
+        float scale = 1;
+        uint64_t key = 0;
+        std::shared_ptr<const CachedPicture> picture;
+    };
+    void Run();
+
+    PictureCache cache_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Write> queue_;  // the front is the one being written
+    bool stopping_ = false;
+    std::thread thread_;  // started by the first write
 };
 
 // Hashes the parts of a cache key in order (64-bit FNV-1a, with each part's length mixed in so that parts cannot

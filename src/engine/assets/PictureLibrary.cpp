@@ -32,7 +32,7 @@ PictureLibrary* PictureLibrary::Installed() { return installed; }
 void PictureLibrary::Install(PictureLibrary* library) { installed = library; }
 
 PictureLibrary::PictureLibrary(Options options)
-    : options_(std::move(options)), cache_(options_.cache), atlas_(options_.atlas) {
+    : options_(std::move(options)), cache_(options_.cache), atlas_(options_.atlas), writer_(cache_) {
     atlas_.SetRestorer([this](int page) { RestorePage(page); });
     Scan();
 }
@@ -117,8 +117,8 @@ void PictureLibrary::Prefetch(std::string_view address) {
     }
     if (cache_.Holds(recipe->scale, recipe->key)) return;
     const uint64_t key = recipe->key;
-    pending_.emplace(std::string(address),
-                     Pending{key, std::async(std::launch::async, &PictureLibrary::Draw, std::move(*recipe), cache_)});
+    pending_.emplace(std::string(address), Pending{key, std::async(std::launch::async, &PictureLibrary::DrawAndKeep,
+                                                                   std::move(*recipe), &writer_)});
 }
 
 void PictureLibrary::SetScale(float scale) {
@@ -173,7 +173,7 @@ bool PictureLibrary::ReleaseOverBudget() {
 
 bool PictureLibrary::Load(std::string_view address, Entry& entry) {
     auto text = ReadFile(entry.file);
-    std::optional<CachedPicture> made;
+    std::shared_ptr<const CachedPicture> made;
     if (!text) {
         Log::Error("{}:1: cannot read the picture", entry.file.string());
     } else {
@@ -205,7 +205,7 @@ void PictureLibrary::RestorePage(int page) {
         if (entry.state != State::Ready || entry.picture->page != page) continue;
         const Picture& p = *entry.picture;
         auto text = ReadFile(entry.file);
-        std::optional<CachedPicture> made = text ? Make(address, entry, *text) : std::nullopt;
+        std::shared_ptr<const CachedPicture> made = text ? Make(address, entry, *text) : nullptr;
         if (!made || glm::ivec2(made->pixels.width, made->pixels.height) != p.pixelSize) {
             // Its source went or changed since it was placed: its place stays blank until the next release.
             Log::Warn("pictures: {} could not be read again into page {}", address, page);
@@ -221,7 +221,8 @@ void PictureLibrary::MarkBroken(Entry& entry) {
     ++stats_.failed;
 }
 
-std::optional<CachedPicture> PictureLibrary::Make(std::string_view address, const Entry& entry, std::string_view text) {
+std::shared_ptr<const CachedPicture> PictureLibrary::Make(std::string_view address, const Entry& entry,
+                                                          std::string_view text) {
     std::optional<Recipe> recipe = RecipeOf(entry, text);
     auto pending = pending_.find(address);
     if (pending != pending_.end()) {
@@ -229,18 +230,26 @@ std::optional<CachedPicture> PictureLibrary::Make(std::string_view address, cons
         Pending drawing = std::move(pending->second);
         pending_.erase(pending);
         if (recipe && recipe->key == drawing.key) {
-            std::optional<CachedPicture> drawn = drawing.drawn.get();
+            std::shared_ptr<const CachedPicture> drawn = drawing.drawn.get();
             if (drawn) ++stats_.rasterised;
             return drawn;
         }
     }
-    if (!recipe) return std::nullopt;
+    if (!recipe) return nullptr;
+    // A picture drawn a moment ago may still be on its way to the disk.
+    if (auto queued = writer_.Queued(recipe->scale, recipe->key)) {
+        ++stats_.cacheHits;
+        return queued;
+    }
     if (auto cached = cache_.Load(recipe->scale, recipe->key)) {
         ++stats_.cacheHits;
-        return cached;
+        return std::make_shared<const CachedPicture>(std::move(*cached));
     }
-    std::optional<CachedPicture> made = Draw(*recipe, cache_);
-    if (made) ++stats_.rasterised;
+    std::shared_ptr<const CachedPicture> made = Draw(*recipe);
+    if (made) {
+        ++stats_.rasterised;
+        writer_.Store(recipe->scale, recipe->key, made);
+    }
     return made;
 }
 
@@ -269,27 +278,30 @@ std::optional<PictureLibrary::Recipe> PictureLibrary::RecipeOf(const Entry& entr
     return Recipe{originalFile, std::move(*originalText), std::move(alias), scale, key};
 }
 
-std::optional<CachedPicture> PictureLibrary::Draw(const Recipe& recipe, const PictureCache& cache) {
+std::shared_ptr<const CachedPicture> PictureLibrary::Draw(const Recipe& recipe) {
     auto info = ReadSvgInfo(recipe.file, recipe.text);
-    if (!info) return std::nullopt;
+    if (!info) return nullptr;
     const PictureAlias* alias = recipe.alias ? &*recipe.alias : nullptr;
     if (!alias) {
         auto pixels = RasteriseSvg(recipe.file, recipe.text, *info, recipe.scale);
-        if (!pixels) return std::nullopt;
-        CachedPicture made{*info, std::move(*pixels)};
-        cache.Store(recipe.scale, recipe.key, made);
-        return made;
+        if (!pixels) return nullptr;
+        return std::make_shared<const CachedPicture>(CachedPicture{*info, std::move(*pixels)});
     }
     if (alias->crop && (alias->crop->x + alias->crop->z > info->size.x + 0.01f ||
                         alias->crop->y + alias->crop->w > info->size.y + 0.01f)) {
         Log::Error("{}: the crop reaches outside {}, which is {} by {}", alias->where, alias->of, info->size.x,
                    info->size.y);
-        return std::nullopt;
+        return nullptr;
     }
     auto pixels = RasteriseSvg(recipe.file, recipe.text, *info, recipe.scale * alias->scale, alias->recolours);
-    if (!pixels) return std::nullopt;
-    CachedPicture made{AliasInfo(*alias, *info), ApplyAlias(*alias, std::move(*pixels), recipe.scale)};
-    cache.Store(recipe.scale, recipe.key, made);
+    if (!pixels) return nullptr;
+    return std::make_shared<const CachedPicture>(
+        CachedPicture{AliasInfo(*alias, *info), ApplyAlias(*alias, std::move(*pixels), recipe.scale)});
+}
+
+std::shared_ptr<const CachedPicture> PictureLibrary::DrawAndKeep(const Recipe& recipe, PictureCacheWriter* writer) {
+    std::shared_ptr<const CachedPicture> made = Draw(recipe);
+    writer->Store(recipe.scale, recipe.key, made);
     return made;
 }
 

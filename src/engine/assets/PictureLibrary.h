@@ -121,7 +121,7 @@ private:
     };
     struct Pending {
         uint64_t key = 0;
-        std::future<std::optional<CachedPicture>> drawn;
+        std::future<std::shared_ptr<const CachedPicture>> drawn;
     };
 
     void Scan();
@@ -129,11 +129,13 @@ private:
     bool Load(std::string_view address, Entry& entry);
     void MarkBroken(Entry& entry);
     void RestorePage(int page);
-    std::optional<CachedPicture> Make(std::string_view address, const Entry& entry, std::string_view text);
+    std::shared_ptr<const CachedPicture> Make(std::string_view address, const Entry& entry, std::string_view text);
     std::optional<Recipe> RecipeOf(const Entry& entry, std::string_view text);
     const Palette& GetPalette();
-    // Draws the recipe and keeps the result in the cache; safe on any thread.
-    static std::optional<CachedPicture> Draw(const Recipe& recipe, const PictureCache& cache);
+    // Draws the recipe; safe on any thread.
+    static std::shared_ptr<const CachedPicture> Draw(const Recipe& recipe);
+    // Draws the recipe and queues its write to the cache: a prefetch's work.
+    static std::shared_ptr<const CachedPicture> DrawAndKeep(const Recipe& recipe, PictureCacheWriter* writer);
 
     Options options_;
     PictureCache cache_;
@@ -143,6 +145,8 @@ private:
     std::string paletteText_;
     Stats stats_;
     uint64_t generation_ = 0;
+    // What is drawn goes to the disk cache through it, so that no drawing waits for its write.
+    PictureCacheWriter writer_;
     // Pictures being drawn by Prefetch, by address. Last, so that the library waits for them before anything goes.
     std::map<std::string, Pending, std::less<>> pending_;
 };

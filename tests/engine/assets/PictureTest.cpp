@@ -255,6 +255,29 @@ TEST_F(Pictures, PrefetchedPicturesAreDrawnOnceAndFoundAsIfDrawnInFind) {
     EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
+// The pictures queued for the disk cache are all written, each to its own entry, before the writer goes: a launch's
+// pictures are drawn, shown and left to it, and the next launch reads them back.
+TEST_F(Pictures, TheCacheWriterWritesEveryQueuedPictureBeforeItGoes) {
+    const PictureCache cache(folder_ / "cache");
+    constexpr int kPictures = 8;
+    {
+        PictureCacheWriter writer(cache);
+        for (int i = 0; i < kPictures; ++i) {
+            CachedPicture picture;
+            picture.info.size = {150, 100};
+            picture.pixels = Bitmap(300, 200);
+            picture.pixels.At(1, 2) = {static_cast<uint8_t>(i), 0, 0, 255};
+            writer.Store(2, static_cast<uint64_t>(i), std::make_shared<const CachedPicture>(std::move(picture)));
+        }
+    }
+    for (int i = 0; i < kPictures; ++i) {
+        const std::optional<CachedPicture> written = cache.Load(2, static_cast<uint64_t>(i));
+        ASSERT_TRUE(written) << i;
+        EXPECT_EQ(written->info.size, glm::vec2(150, 100));
+        EXPECT_EQ(written->pixels.At(1, 2), (Rgba8{static_cast<uint8_t>(i), 0, 0, 255})) << i;
+    }
+}
+
 // A page whose texture holds its pixels lets them go but for their alpha. They come back from the disk cache as they
 // were, when asked for, or before another picture is written into an older page; the newest page keeps the pictures
 // written to it after that as pieces, which read and hit-test as the page would, until its texture has them too.
