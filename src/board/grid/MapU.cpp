@@ -34,6 +34,15 @@ constexpr float kBoardGrain = 1000.0f;
 
 float KeptToGrain(float v) { return std::round(v * kBoardGrain) / kBoardGrain; }
 
+// Inline in both forms of the local position: a falling piece asks for its next cell's twice a frame.
+inline glm::vec3 CellCentre(int row, int col, glm::ivec2 size) {
+    const float x = QMC::kTileSizeX * static_cast<float>(col) +
+                    (QMC::kTileSizeX / 2 - QMC::kTileSizeX * static_cast<float>(size.y) / 2);
+    const float y = -QMC::kTileSizeY * static_cast<float>(row) +
+                    (QMC::kTileSizeY * static_cast<float>(size.x) / 2 - QMC::kTileSizeY / 2);
+    return {x, y, 0.0f};
+}
+
 bool UsesBoardScale() {
     if (ScreenU::IsPadDevice() || BoardFit::Share() < 1) return true;
     return DebugMgr::IsDevMode() && VideoMakeData::Instance().chessBoardScale != 100;
@@ -43,17 +52,10 @@ bool UsesBoardScale() {
 
 float& MapU::recordOffY() { return CoreState::Current().Store<MapState>().recordOffY; }
 
-glm::vec3 MapU::GetTilePosition_Local(int row, int col) {
-    glm::ivec2 size = MapSize();
-    float x = QMC::kTileSizeX * static_cast<float>(col) +
-              (QMC::kTileSizeX / 2 - QMC::kTileSizeX * static_cast<float>(size.y) / 2);
-    float y = -QMC::kTileSizeY * static_cast<float>(row) +
-              (QMC::kTileSizeY * static_cast<float>(size.x) / 2 - QMC::kTileSizeY / 2);
-    return {x, y, 0.0f};
-}
+glm::vec3 MapU::GetTilePosition_Local(int row, int col) { return CellCentre(row, col, MapSize()); }
 
 glm::vec3 MapU::GetTilePosition_Local(int tileIndex) {
-    return GetTilePosition_Local(TileU::GetRow(tileIndex), TileU::GetCol(tileIndex));
+    return CellCentre(TileU::GetRow(tileIndex), TileU::GetCol(tileIndex), MapSize());
 }
 
 glm::vec3 MapU::FixTilePosition_LocalToWorld(glm::vec3 localPos) {

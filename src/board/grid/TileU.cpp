@@ -36,20 +36,6 @@ int TileU::GetIndex(int smallIndex) { return GetIndex(GetSmallRow(smallIndex), G
 
 int TileU::GetIndex(glm::vec2 vec) { return GetIndex(static_cast<int>(vec.y), static_cast<int>(vec.x)); }
 
-int TileU::GetRow(int index) {
-    if (index > -100 && index < 100) return 0;
-    int r = std::abs(index) % kMapRowScale;
-    int q = index / kMapRowScale;
-    if (index >= 100) return r <= 100 ? q : q + 1;
-    return r <= 100 ? q : q - 1;
-}
-
-int TileU::GetCol(int index) {
-    if (index > -100 && index < 100) return index;
-    int r = std::abs(index) % kMapRowScale;
-    return r <= 100 ? r : r - kMapRowScale;
-}
-
 int TileU::GetSmallIndex(int row, int col, bool checkOutMap) {
     if (checkOutMap && IsOutOfMap911(row, col)) return -1;
     return row * QMC::kColMax + col;

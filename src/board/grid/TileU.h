@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdlib>
 #include <vector>
 
 namespace vr {
@@ -20,8 +21,19 @@ struct TileU {
     static int GetIndex(int smallIndex);
     // x is the column and y the row, each truncated toward zero.
     static int GetIndex(glm::vec2 vec);
-    static int GetRow(int index);
-    static int GetCol(int index);
+    // Inline: the falls and the board's look-ups ask for them thousands of times a frame.
+    static int GetRow(int index) {
+        if (index > -100 && index < 100) return 0;
+        const int r = std::abs(index) % kMapRowScale;
+        const int q = index / kMapRowScale;
+        if (index >= 100) return r <= 100 ? q : q + 1;
+        return r <= 100 ? q : q - 1;
+    }
+    static int GetCol(int index) {
+        if (index > -100 && index < 100) return index;
+        const int r = std::abs(index) % kMapRowScale;
+        return r <= 100 ? r : r - kMapRowScale;
+    }
 
     // row * 9 + col; with checkOutMap, -1 for a cell off the 11 x 9 board.
     static int GetSmallIndex(int row, int col, bool checkOutMap = false);
