@@ -38,6 +38,18 @@ constexpr float kLeanSeconds = 0.1f;
 constexpr float kSwayPivot = 0.75f;
 constexpr float kSwayBounceShare = 0.3f;
 
+// A step from a point towards another of at most distance: where it ends and how far it went.
+struct Step {
+    glm::vec3 at;
+    float moved;
+};
+
+Step StepTowards(glm::vec3 from, glm::vec3 to, float distance) {
+    const float left = glm::length(to - from);
+    const float moved = left <= distance || left == 0.0f ? left : distance;
+    return {moved == left ? to : from + (to - from) * (moved / left), moved};
+}
+
 void SetSwapFlag(ElementSprite& element, bool swapping) {
     if (element.isExchanging == swapping) return;
     element.isExchanging = swapping;
@@ -225,14 +237,11 @@ float ElementSprite::MoveThroughPortal(float distance, const Tile& entry, const 
 
 float ElementSprite::MoveTowardsPoint(float distance) {
     if (const Tile* entry = PortalEntryOfStep()) return MoveThroughPortal(distance, *entry, *entry->portalExitTile);
-    const glm::vec3 from = GetNode().LocalPosition();
-    const glm::vec3 to = MapU::GetTilePosition_Local(_currentMovePointIndex);
-    const float left = glm::length(to - from);
-    const float moved = left <= distance || left == 0.0f ? left : distance;
-    const glm::vec3 at = moved == left ? to : from + (to - from) * (moved / left);
-    GetNode().SetLocalPosition(at);
-    PlaceCarried(at);
-    return moved;
+    const Step next =
+        StepTowards(GetNode().LocalPosition(), MapU::GetTilePosition_Local(_currentMovePointIndex), distance);
+    GetNode().SetLocalPosition(next.at);
+    PlaceCarried(next.at);
+    return next.moved;
 }
 
 void ElementSprite::DropStep(float dt) {
@@ -252,8 +261,17 @@ void ElementSprite::DropStep(float dt) {
         EndFall();
         return;
     }
-    const float moved = MoveTowardsPoint(step);
+    // The point is worked out once for the step and the arrival test, as MoveTowardsPoint would step.
     const glm::vec3 point = MapU::GetTilePosition_Local(_currentMovePointIndex);
+    float moved = 0;
+    if (const Tile* entry = PortalEntryOfStep()) {
+        moved = MoveThroughPortal(step, *entry, *entry->portalExitTile);
+    } else {
+        const Step next = StepTowards(GetNode().LocalPosition(), point, step);
+        GetNode().SetLocalPosition(next.at);
+        PlaceCarried(next.at);
+        moved = next.moved;
+    }
     const glm::vec3 offset = point - GetNode().LocalPosition();
     if (glm::dot(offset, offset) > kArrivedSquared) return;
 
