@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/TestApp.h"
 #include "support/Texts.h"
@@ -207,6 +209,45 @@ TEST_F(SettingAlertTest, TheAboutWindowsVersionLinePartsTheWordFromTheNumberInEv
         const std::string word = line.substr(0, line.size() - version.size() - 1);
         EXPECT_FALSE(word.empty());
         EXPECT_NE(word.back(), ' ') << line;
+    }
+}
+
+// A caption that needs a smaller size to fit its box takes the whole row down with it, and a language whose captions
+// all fit brings the row back to its full size, while the window stays open.
+TEST_F(SettingAlertTest, TheFourSwitchCaptionsReadAtOneSizeInEveryLanguage) {
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady(); }));
+    DebugData::Instance().mDebugABForce = 2;
+    SettingAlert& alert = Open();
+    const auto captions = [&] {
+        std::vector<const Label*> found;
+        for (const Ref<Toggle>& toggle : {alert.btnSound, alert.btnMusic, alert.btnTip, alert.btnVibrate}) {
+            Node* text = toggle ? toggle->GetNode().Find("Text") : nullptr;
+            if (text && text->Get<Label>()) found.push_back(text->Get<Label>());
+        }
+        return found;
+    };
+    const auto rowSizes = [&](LangType lang) {
+        LangMgr::SetCurrentLangType(lang);
+        EXPECT_TRUE(
+            app.FramesUntil([lang] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == lang; }));
+        app.Seconds(0.5);
+        std::vector<float> sizes;
+        for (const Label* caption : captions()) sizes.push_back(caption->ShownFontSize());
+        return sizes;
+    };
+    const float full = captions().empty() ? 0.0f : captions().front()->fontSize;
+    // In Russian the hints' caption is the widest and needs less than the full size; in Japanese all four fit.
+    for (const auto& [lang, shrinks] : {std::pair{LangType::RU, true}, {LangType::JP, false}, {LangType::RU, true}}) {
+        SCOPED_TRACE(EnumName(lang));
+        const std::vector<float> sizes = rowSizes(lang);
+        ASSERT_EQ(sizes.size(), 4u);
+        for (float size : sizes) EXPECT_FLOAT_EQ(size, sizes.front());
+        if (shrinks)
+            EXPECT_LT(sizes.front(), full);
+        else
+            EXPECT_FLOAT_EQ(sizes.front(), full);
     }
 }
 

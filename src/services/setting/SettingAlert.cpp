@@ -21,6 +21,7 @@
 #include "ui/ShowRef.h"
 #include "ui/widgets/RichTextEx.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vr {
@@ -98,6 +99,38 @@ void SettingAlert::OnDisable() {
         if (t) t->RemoveAllListeners();
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CallBaseAlert_OnCloseBtn(std::string(kTipPath));
     Super::OnDisable();
+}
+
+void SettingAlert::LateUpdate(float dt) {
+    Super::LateUpdate(dt);
+    FitSwitchCaptions();
+}
+
+void SettingAlert::FitSwitchCaptions() {
+    std::array<Label*, 4> captions{};
+    std::array<std::string, 4> shown;
+    bool changed = false;
+    const std::array<Toggle*, 4> toggles = {btnSound.Get(), btnMusic.Get(), btnTip.Get(), btnVibrate.Get()};
+    for (size_t i = 0; i < toggles.size(); ++i) {
+        if (!toggles[i] || !toggles[i]->GetNode().ActiveInHierarchy()) continue;
+        Node* text = toggles[i]->GetNode().Find("Text");
+        captions[i] = text ? text->Get<Label>() : nullptr;
+        if (!captions[i]) continue;
+        shown[i] = captions[i]->font + '\n' + captions[i]->Text();
+        changed = changed || shown[i] != fittedCaptions_[i];
+    }
+    if (!changed) return;
+    fittedCaptions_ = shown;
+    float size = 0.0f;
+    for (Label* caption : captions) {
+        if (!caption) continue;
+        if (captionSize_ <= 0.0f) captionSize_ = caption->fontSize;
+        caption->fontSize = captionSize_;
+        caption->bestFit = true;
+        size = size > 0.0f ? std::min(size, caption->ShownFontSize()) : caption->ShownFontSize();
+    }
+    for (Label* caption : captions)
+        if (caption) caption->fontSize = size;
 }
 
 void SettingAlert::ShowSwitch(Toggle* toggle, Image* icon, bool on, std::string_view onName, std::string_view offName) {

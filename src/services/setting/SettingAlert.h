@@ -9,6 +9,7 @@
 #include "engine/widgets/Toggle.h"
 #include "ui/BaseAlert.h"
 
+#include <array>
 #include <string>
 
 namespace vr {
@@ -103,6 +104,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void LateUpdate(float dt) override;
 
 private:
     void ShowSwitch(Toggle* toggle, Image* icon, bool on, std::string_view onName, std::string_view offName);
@@ -118,7 +120,14 @@ private:
     void MoveTo(std::string_view path, bool push = false);
     void CloseKeepingDim();
 
+    // The four switches' captions read at one size: each fits its own box, and the row takes the smallest of
+    // those sizes. Refitted whenever a caption's text or font changes (a language arrives after its font loads).
+    void FitSwitchCaptions();
+
     bool started_ = false;
+    // The captions' size in the template, and what they showed when last fitted.
+    float captionSize_ = 0.0f;
+    std::array<std::string, 4> fittedCaptions_;
 };
 
 }  // namespace vr
