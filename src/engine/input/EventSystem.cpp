@@ -92,6 +92,38 @@ bool Holds(const Node& node) {
     return (node.KindBits() & T::StaticKind().Bit()) && node.Get<T>();
 }
 
+// Whether the point falls on the node's picture or box. `localPoint` gives the point in the node's own space, worked
+// out only for the nodes that can be hit.
+template <typename LocalPoint>
+bool Hits(const PictureLibrary* pictures, Node& node, LocalPoint&& localPoint) {
+    const RaycastTarget* target = EnabledOn<RaycastTarget>(node);
+    if (target && !target->target) return false;
+    const Image* image = node.Get<Image>();
+    if (image && !image->IsActiveAndEnabled()) image = nullptr;
+    Rect box;
+    if (image) {
+        box = image->LocalBounds();
+    } else if (const RectTransform* rect = target ? node.Get<RectTransform>() : nullptr) {
+        box = rect->LocalRect();
+    } else {
+        return false;
+    }
+    const glm::vec2 local(localPoint());
+    if (!box.Contains(local)) return false;
+    if (!image || !target || target->alphaThreshold <= 0.0f || !pictures) return true;
+    const Picture* picture = image->GetPicture();
+    if (!picture || !picture->Ready() || picture->page >= static_cast<int>(pictures->Pages().size())) return true;
+    const AtlasPage& page = pictures->Pages()[static_cast<size_t>(picture->page)];
+    const glm::vec2 f = (local - box.min) / glm::max(box.Size(), glm::vec2(1e-6f));
+    const int x = picture->pixelOrigin.x + std::clamp(static_cast<int>(f.x * static_cast<float>(picture->pixelSize.x)),
+                                                      0, std::max(picture->pixelSize.x - 1, 0));
+    const int y =
+        picture->pixelOrigin.y + std::clamp(static_cast<int>((1.0f - f.y) * static_cast<float>(picture->pixelSize.y)),
+                                            0, std::max(picture->pixelSize.y - 1, 0));
+    if (x < 0 || y < 0 || x >= page.size.x || y >= page.size.y) return true;
+    return static_cast<float>(page.AlphaAt(x, y)) / 255.0f >= target->alphaThreshold;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(World& world, PictureLibrary* pictures) : world_(world), pictures_(pictures) {
@@ -122,37 +154,8 @@ void EventSystem::PlaySound(std::string_view address) const {
 
 // --- Raycasts -------------------------------------------------------------------------------------------------------
 
-bool EventSystem::Hits(Node& node, glm::vec2 world) const {
-    const RaycastTarget* target = EnabledOn<RaycastTarget>(node);
-    if (target && !target->target) return false;
-    const Image* image = node.Get<Image>();
-    if (image && !image->IsActiveAndEnabled()) image = nullptr;
-    Rect box;
-    if (image) {
-        box = image->LocalBounds();
-    } else if (const RectTransform* rect = target ? node.Get<RectTransform>() : nullptr) {
-        box = rect->LocalRect();
-    } else {
-        return false;
-    }
-    const glm::vec2 local(node.WorldToLocal(glm::vec3(world, 0.0f)));
-    if (!box.Contains(local)) return false;
-    if (!image || !target || target->alphaThreshold <= 0.0f || !pictures_) return true;
-    const Picture* picture = image->GetPicture();
-    if (!picture || !picture->Ready() || picture->page >= static_cast<int>(pictures_->Pages().size())) return true;
-    const AtlasPage& page = pictures_->Pages()[static_cast<size_t>(picture->page)];
-    const glm::vec2 f = (local - box.min) / glm::max(box.Size(), glm::vec2(1e-6f));
-    const int x = picture->pixelOrigin.x + std::clamp(static_cast<int>(f.x * static_cast<float>(picture->pixelSize.x)),
-                                                      0, std::max(picture->pixelSize.x - 1, 0));
-    const int y =
-        picture->pixelOrigin.y + std::clamp(static_cast<int>((1.0f - f.y) * static_cast<float>(picture->pixelSize.y)),
-                                            0, std::max(picture->pixelSize.y - 1, 0));
-    if (x < 0 || y < 0 || x >= page.size.x || y >= page.size.y) return true;
-    return static_cast<float>(page.AlphaAt(x, y)) / 255.0f >= target->alphaThreshold;
-}
-
 void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, glm::vec2 world,
-                          const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence,
+                          const glm::vec3& above, const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence,
                           uint32_t& canvases) const {
     if (!node.ActiveInHierarchy() || node.Destroying() || &node == ignore) return;
     static_assert(kHiddenZ == kBehindCamerasZ, "drawing and hits hide the same nodes");
@@ -171,10 +174,21 @@ void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCan
         }
         inCanvas = true;
     }
-    if (inCanvas && Hits(node, world)) out.push_back({&node, order, canvas, sequence});
+    // The point in this node's space, from its parent's: one level undone, where the root's walk down would undo
+    // every level above each node again.
+    glm::vec3 local(0.0f);
+    bool placed = false;
+    auto localPoint = [&] {
+        if (!placed) local = node.ParentToLocal(above);
+        placed = true;
+        return local;
+    };
+    if (inCanvas && Hits(pictures_, node, localPoint)) out.push_back({&node, order, canvas, sequence});
     ++sequence;
+    if (node.Children().empty()) return;
+    localPoint();
     for (const auto& child : node.Children())
-        Collect(*child, order, canvas, inCanvas, alpha, world, ignore, out, sequence, canvases);
+        Collect(*child, order, canvas, inCanvas, alpha, world, local, ignore, out, sequence, canvases);
 }
 
 void EventSystem::FindCanvasStarts(Node& node, std::vector<Node*>& above) const {
@@ -231,8 +245,11 @@ std::vector<Node*> EventSystem::RaycastAll(glm::vec2 screen, const Node* ignore)
     uint32_t canvases = 0;
     for (const CanvasStart& start : CanvasStarts()) {
         float alpha = 1.0f;
-        if (Reaches(start, world, ignore, alpha))
-            Collect(*start.node, 0, 0, false, alpha, world, ignore, found, sequence, canvases);
+        if (!Reaches(start, world, ignore, alpha)) continue;
+        const Node* parent = start.node->Parent();
+        const glm::vec3 point(world, 0.0f);
+        Collect(*start.node, 0, 0, false, alpha, world, parent ? parent->WorldToLocal(point) : point, ignore, found,
+                sequence, canvases);
     }
     std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         if (a.order != b.order) return a.order > b.order;

@@ -99,15 +99,16 @@ private:
         uint32_t above;  // the first of them in aboveStarts_
         uint32_t aboveCount;
     };
+    // `above` is the point in the space of the node's parent.
     void Collect(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, glm::vec2 world,
-                 const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence, uint32_t& canvases) const;
+                 const glm::vec3& above, const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence,
+                 uint32_t& canvases) const;
     // The shown nodes that hold a canvas, in the order a walk of the tree meets them; found again only when the
     // tree changes shape or what is shown changes.
     const std::vector<CanvasStart>& CanvasStarts() const;
     void FindCanvasStarts(Node& node, std::vector<Node*>& above) const;
     // Whether the walk of the tree would reach this canvas as a canvas of its own, and with what group alpha.
     bool Reaches(const CanvasStart& start, glm::vec2 world, const Node* ignore, float& alpha) const;
-    bool Hits(Node& node, glm::vec2 world) const;
     void OnDown(PointerState& state, glm::vec2 position, double now);
     void OnMove(PointerState& state, glm::vec2 position);
     void OnUp(PointerState& state, glm::vec2 position);

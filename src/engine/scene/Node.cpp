@@ -304,8 +304,11 @@ glm::vec3 Node::LossyScale() const {
 glm::vec3 Node::WorldToLocal(const glm::vec3& worldPoint) const {
     // Undo each level by hand, the root's first, so that a zero scale on one axis (flattened art) leaves the others
     // usable.
-    glm::vec3 p = parent_ ? parent_->WorldToLocal(worldPoint) : worldPoint;
-    p -= position_;
+    return ParentToLocal(parent_ ? parent_->WorldToLocal(worldPoint) : worldPoint);
+}
+
+glm::vec3 Node::ParentToLocal(const glm::vec3& parentPoint) const {
+    glm::vec3 p = parentPoint - position_;
     if (euler_.z != 0) {
         float r = glm::radians(-euler_.z);
         p = {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r), p.z};

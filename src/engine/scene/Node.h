@@ -119,6 +119,9 @@ public:
     // The product of scales up the chain, ignoring skew.
     glm::vec3 LossyScale() const;
     glm::vec3 WorldToLocal(const glm::vec3& worldPoint) const;
+    // A point in the parent's space into this node's: one level of WorldToLocal, for a walk down the tree that carries
+    // the point with it instead of going back up to the root at every node.
+    glm::vec3 ParentToLocal(const glm::vec3& parentPoint) const;
     glm::vec3 LocalToWorld(const glm::vec3& localPoint) const {
         return glm::vec3(WorldMatrix() * glm::vec4(localPoint, 1));
     }

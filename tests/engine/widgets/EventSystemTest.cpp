@@ -86,6 +86,38 @@ TEST_F(UiTest, ACanvasAmongTheWorldsNodesIsReachedAsTheNodesAboveItDecide) {
     EXPECT_TRUE(events.RaycastAll(Screen({0, 0}), &holder).size() == 1u) << "only what is outside the ignored node";
 }
 
+// The walk carries the pointer down the tree one level at a time: turns, scales and moves above a box, outside its
+// canvas as well as inside, all count, and a point just off the box's short side misses it.
+TEST_F(UiTest, ABoxUnderTurnedScaledAndMovedParentsIsHitWhereItShows) {
+    Box(*canvas, "under", {0, 0}, {1080, 1920});
+    Node& carrier = world.CreateNode("Carrier");
+    carrier.SetLocalPosition(glm::vec3(1.0f, 0.5f, 0.0f));
+    carrier.SetLocalRotation(90.0f);
+    carrier.SetLocalScale(2.0f);
+    Node& hud = carrier.AddChild("Hud");
+    auto& hudCanvas = hud.Add<Canvas>();
+    hudCanvas.overrideSorting = true;
+    hudCanvas.sortingOrder = 5;
+    Node& panel = hud.AddChild("Panel");
+    panel.SetLocalPosition(glm::vec3(0.3f, -0.2f, 0.0f));
+    panel.SetLocalRotation(30.0f);
+    panel.SetLocalScale(glm::vec3(0.5f, 1.5f, 1.0f));
+    Node& gem = Box(panel, "gem", {40, 10}, {60, 20});
+
+    // Design pixels from the canvas centre of a point in the gem's own space, given as shares of its box's halves.
+    const Rect box = gem.Get<Image>()->LocalBounds();
+    auto design = [&](glm::vec2 share) {
+        const glm::vec2 local = box.Center() + share * box.Size() * 0.5f;
+        const glm::vec2 screen = Canvas::WorldToScreen(glm::vec2(gem.LocalToWorld(glm::vec3(local, 0.0f))));
+        return glm::vec2(screen.x - 540.0f, 960.0f - screen.y);
+    };
+    EXPECT_EQ(TopAt(design({0, 0})), "gem");
+    EXPECT_EQ(TopAt(design({0.8f, 0.8f})), "gem");
+    EXPECT_EQ(TopAt(design({-0.8f, -0.8f})), "gem");
+    EXPECT_EQ(TopAt(design({0, 1.5f})), "under");
+    EXPECT_EQ(TopAt(design({1.2f, 0})), "under");
+}
+
 TEST_F(UiTest, HiddenFadedAndPassThroughObjectsAreNotHit) {
     Box(*canvas, "under", {0, 0}, {400, 400});
     struct Case {
