@@ -240,7 +240,9 @@ void ParticleEmitter::Age(float seconds) {
             for (; in != end; ++in) {
                 if (c.age >= in->life) continue;
                 c.firstEnd = std::min(c.firstEnd, in->life);
-                *out++ = *in;
+                // Up to the first that died, each living particle is where it stays.
+                if (out != in) *out = *in;
+                ++out;
                 ++c.count;
             }
         } else {

@@ -34,12 +34,21 @@ void Image::SetNativeSize() {
         size = p->size;
 }
 
-glm::vec2 Image::DrawnSize() const {
-    const RectTransform* rect = Get<RectTransform>();
+namespace {
+
+// The size an image shows at: its box's, else its own, else its picture's (looked up only then).
+template <typename PictureOf>
+glm::vec2 SizeShown(const RectTransform* rect, glm::vec2 size, PictureOf&& picture) {
     const glm::vec2 box = rect ? rect->Size() : size;
     if (box.x > 0.0f || box.y > 0.0f) return box;
-    const Picture* p = Current();
+    const Picture* p = picture();
     return p ? p->size : glm::vec2(0.0f);
+}
+
+}  // namespace
+
+glm::vec2 Image::DrawnSize() const {
+    return SizeShown(Get<RectTransform>(), size, [this] { return Current(); });
 }
 
 Rect Image::AspectKept(const Rect& box, const Picture& p) const {
@@ -49,8 +58,9 @@ Rect Image::AspectKept(const Rect& box, const Picture& p) const {
 }
 
 Rect Image::LocalBounds() const {
+    // Raycasts ask this of every image under the pointer: the box is looked up once.
     const RectTransform* rect = Get<RectTransform>();
-    const glm::vec2 s = DrawnSize();
+    const glm::vec2 s = SizeShown(rect, size, [this] { return Current(); });
     return Rect::FromCorner(-(rect ? rect->Pivot() : pivot) * s, s);
 }
 

@@ -21,10 +21,12 @@ std::unordered_map<std::string, const ComponentKind*>& Registry() {
 }  // namespace
 
 uint64_t ComponentKind::NextBit(std::string_view name) {
-    // The drawing walk asks every node for these each frame; sharing a bit with a common kind would send most nodes
-    // down the slow search. The root kind is in every line, so it must not share one either.
+    // The drawing walk asks every node for these each frame, and a raycast every node under the pointer for the last
+    // three; sharing a bit with a common kind would send most nodes down the slow search. The root kind is in every
+    // line, so it must not share one either.
     static constexpr std::string_view kOwnBit[] = {"Component", "Renderable",  "SortingGroup",  "SpriteMask",
-                                                   "RectMask",  "CanvasGroup", "RectTransform", "CameraView"};
+                                                   "RectMask",  "CanvasGroup", "RectTransform", "CameraView",
+                                                   "Canvas",    "Image",       "RaycastTarget"};
     for (size_t i = 0; i < std::size(kOwnBit); ++i)
         if (name == kOwnBit[i]) return uint64_t{1} << i;
     // Kinds are made on first use, from any thread that starts a world; the rest of the bits only need to be spread.

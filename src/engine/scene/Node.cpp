@@ -231,8 +231,12 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 
 Component* Node::Get(const ComponentKind& kind) const {
     if (!(kindBits_ & kind.Bit())) return nullptr;
-    for (const auto& c : components_)
-        if (!c->destroying_ && c->Kind().IsA(kind)) return c.get();
+    // A component whose line lacks the kind's bit is of another kind: only the others walk their bases.
+    for (const auto& c : components_) {
+        if (c->destroying_) continue;
+        const ComponentKind& own = c->Kind();
+        if ((own.LineBits() & kind.Bit()) && own.IsA(kind)) return c.get();
+    }
     return nullptr;
 }
 
@@ -249,7 +253,7 @@ void Node::CollectInChildren(const ComponentKind& kind, bool includeInactive,
     if (!includeInactive && !activeInHierarchy_) return;
     if (kindBits_ & kind.Bit())
         for (const auto& c : components_)
-            if (!c->destroying_ && c->Kind().IsA(kind)) visit(*c);
+            if (!c->destroying_ && (c->Kind().LineBits() & kind.Bit()) && c->Kind().IsA(kind)) visit(*c);
     for (const auto& child : children_) child->CollectInChildren(kind, includeInactive, visit);
 }
 
