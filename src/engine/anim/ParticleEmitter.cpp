@@ -97,6 +97,7 @@ void ParticleEmitter::Stop(bool clear) {
 void ParticleEmitter::Clear() {
     particles_.clear();
     cohorts_.clear();
+    dead_ = 0;
     unmoved_.clear();
     movedUpTo_ = steps_;
 }
@@ -109,12 +110,15 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::Update(float dt) { Simulate(dt); }
 
-void ParticleEmitter::Emit(int count) {
+size_t ParticleEmitter::Emit(int count) {
+    // The cap counts the living only.
+    if (dead_ > 0 && particles_.size() + static_cast<size_t>(count) > static_cast<size_t>(maxParticles)) Compact();
     // A burst's room at once, with the vector's own doubling beyond it.
     const size_t wanted = std::min(particles_.size() + static_cast<size_t>(count), static_cast<size_t>(maxParticles));
     if (wanted > particles_.capacity()) particles_.reserve(std::max(wanted, 2 * particles_.capacity()));
     const uint64_t place = radius > 0 ? kPlaceDraws : 0;
-    for (int i = 0; i < count && static_cast<int32_t>(particles_.size()) < maxParticles; ++i) {
+    size_t born = 0;
+    for (int i = 0; i < count && static_cast<int32_t>(particles_.size()) < maxParticles; ++i, ++born) {
         Particle p;
         p.draws = random_;
         p.life = std::max(lifetime.x + (lifetime.y - lifetime.x) * DrawAt(random_ + (kLifeDraw + place) * kStreamStep),
@@ -123,6 +127,7 @@ void ParticleEmitter::Emit(int count) {
         p.movedTo = steps_;
         particles_.push_back(p);
     }
+    return born;
 }
 
 void ParticleEmitter::DrawBirth(Particle& p, const Birth& b) {
@@ -163,7 +168,7 @@ void ParticleEmitter::DrawBirths() const {
 
 void ParticleEmitter::Simulate(float seconds) {
     if (seconds < 0) seconds = 0;
-    const size_t before = particles_.size();
+    size_t born = 0;
     if (emitting_) {
         float remaining = seconds;
         // A cycle boundary inside the step replays the bursts of the next cycle.
@@ -174,9 +179,9 @@ void ParticleEmitter::Simulate(float seconds) {
             rateCarry_ += rate * step;
             const int byRate = static_cast<int>(rateCarry_);
             rateCarry_ -= static_cast<float>(byRate);
-            if (byRate > 0) Emit(byRate);
+            if (byRate > 0) born += Emit(byRate);
             while (nextBurst_ < bursts.list.size() && bursts.list[nextBurst_].first <= cycleTime_) {
-                Emit(bursts.list[nextBurst_].second);
+                born += Emit(bursts.list[nextBurst_].second);
                 ++nextBurst_;
             }
             if (cycleTime_ < duration) break;
@@ -196,23 +201,24 @@ void ParticleEmitter::Simulate(float seconds) {
         // Room for every step kept at once, which an instance keeps from one use to the next.
         if (unmoved_.capacity() == 0) unmoved_.reserve(kMaxUnmoved);
         unmoved_.push_back({seconds, std::max(0.0f, 1.0f - drag * seconds), gravity});
-        if (particles_.size() > before) {
-            Cohort& born = cohorts_.emplace_back();
-            born.count = particles_.size() - before;
-            born.birth = {.angle = angle,
-                          .spread = spread,
-                          .radius = radius,
-                          .speed = speed,
-                          .startSize = startSize,
-                          .startRotation = startRotation,
-                          .spin = spin,
-                          .colorA = colorA,
-                          .colorB = colorB,
-                          .world = space == ParticleSpace::World,
-                          .toWorld = space == ParticleSpace::World ? GetNode().WorldMatrix() : glm::mat4(1)};
-            born.firstEnd = std::numeric_limits<float>::infinity();
-            for (size_t i = before; i < particles_.size(); ++i)
-                born.firstEnd = std::min(born.firstEnd, particles_[i].life);
+        if (born > 0) {
+            Cohort& cohort = cohorts_.emplace_back();
+            cohort.count = born;
+            cohort.alive = born;
+            cohort.birth = {.angle = angle,
+                            .spread = spread,
+                            .radius = radius,
+                            .speed = speed,
+                            .startSize = startSize,
+                            .startRotation = startRotation,
+                            .spin = spin,
+                            .colorA = colorA,
+                            .colorB = colorB,
+                            .world = space == ParticleSpace::World,
+                            .toWorld = space == ParticleSpace::World ? GetNode().WorldMatrix() : glm::mat4(1)};
+            cohort.firstEnd = std::numeric_limits<float>::infinity();
+            for (size_t i = particles_.size() - born; i < particles_.size(); ++i)
+                cohort.firstEnd = std::min(cohort.firstEnd, particles_[i].life);
         }
         Age(seconds);
         ++steps_;
@@ -227,37 +233,65 @@ void ParticleEmitter::Age(float seconds) {
         ending |= c.age >= c.firstEnd;
     }
     if (!ending) return;
-    // One pass in order: a group none of whose lives is over moves up whole, the others keep their living.
+    size_t at = 0;
+    for (Cohort& c : cohorts_) {
+        if (c.age >= c.firstEnd) {
+            size_t alive = 0;
+            c.firstEnd = std::numeric_limits<float>::infinity();
+            for (size_t i = at; i < at + c.count; ++i) {
+                const float life = particles_[i].life;
+                if (c.age >= life) continue;
+                ++alive;
+                c.firstEnd = std::min(c.firstEnd, life);
+            }
+            dead_ += c.alive - alive;
+            c.alive = alive;
+        }
+        at += c.count;
+    }
+    if (dead_ == particles_.size()) {
+        particles_.clear();
+        cohorts_.clear();
+        dead_ = 0;
+    } else if (dead_ > particles_.size() - dead_) {
+        Compact();
+    }
+}
+
+void ParticleEmitter::Compact() const {
+    if (dead_ == 0) return;
+    // One pass in order: a group with no deaths moves up whole, the others keep their living.
     auto in = particles_.begin();
     auto out = particles_.begin();
     size_t keptCohorts = 0;
     for (size_t k = 0; k < cohorts_.size(); ++k) {
         Cohort& c = cohorts_[k];
         const auto end = in + static_cast<std::ptrdiff_t>(c.count);
-        if (c.age >= c.firstEnd) {
-            c.count = 0;
-            c.firstEnd = std::numeric_limits<float>::infinity();
+        if (c.alive == c.count) {
+            out = in == out ? end : std::move(in, end, out);
+            in = end;
+        } else {
             for (; in != end; ++in) {
                 if (c.age >= in->life) continue;
-                c.firstEnd = std::min(c.firstEnd, in->life);
                 // Up to the first that died, each living particle is where it stays.
                 if (out != in) *out = *in;
                 ++out;
-                ++c.count;
             }
-        } else {
-            out = in == out ? end : std::move(in, end, out);
-            in = end;
+            c.count = c.alive;
         }
         if (c.count == 0) continue;
         if (keptCohorts != k) cohorts_[keptCohorts] = c;
         ++keptCohorts;
     }
+    // What this step has emitted so far belongs to no group yet.
+    out = in == out ? particles_.end() : std::move(in, particles_.end(), out);
     particles_.erase(out, particles_.end());
     cohorts_.resize(keptCohorts);
+    dead_ = 0;
 }
 
 void ParticleEmitter::CatchUpMotion() const {
+    Compact();
     DrawBirths();
     size_t at = 0;
     for (const Cohort& c : cohorts_)

@@ -114,12 +114,15 @@ protected:
 private:
     // The number the random stream gives when its counter reaches `counter`; a draw moves the counter on by a step.
     static float DrawAt(uint64_t counter);
-    void Emit(int count);
+    // Births up to the cap; how many were born.
+    size_t Emit(int count);
     void Finish();
     // Works out the births and the motion of the steps that nobody has looked at yet, and writes each particle's age.
     void CatchUpMotion() const;
-    // Ages every particle by a step and lets go of those whose life is over.
+    // Ages every particle by a step and counts out those whose life is over.
     void Age(float seconds);
+    // Lets go of the particles whose life is over, keeping the order of the rest.
+    void Compact() const;
 
     // One step of the simulation, as the particles' motion takes it.
     struct Step {
@@ -135,7 +138,9 @@ private:
     mutable std::vector<Particle> particles_;
     // The particles born in one step share their age, as every step adds the same seconds to each of them: they lie
     // side by side in particles_, oldest first, and a step ages the group once and looks at its particles only once
-    // its shortest life is reached.
+    // its shortest life is reached. Those whose life is over stay where they lie, passed over, until somebody looks
+    // or they outnumber the living: a frame's few deaths then cost a look at their group, not a move of every
+    // particle after them.
     //
     // A birth draws only its life at once, which decides when the effect is done; the rest of its draws (where it
     // goes, how big, which colour) are drawn from its place in the stream when somebody looks, from the settings and
@@ -154,16 +159,18 @@ private:
         glm::mat4 toWorld{1};  // the node's world matrix, for particles in the world's space
     };
     struct Cohort {
-        size_t count = 0;
+        size_t count = 0;  // the places it holds in particles_
+        size_t alive = 0;  // of them, the living
         float age = 0;
-        float firstEnd = 0;          // the shortest life among them
+        float firstEnd = 0;          // the shortest life among the living
         mutable bool drawn = false;  // the births' other draws are worked out
         Birth birth;
     };
     // Fills in what the unseen births have not drawn yet.
     void DrawBirths() const;
     static void DrawBirth(Particle& p, const Birth& birth);
-    std::vector<Cohort> cohorts_;
+    mutable std::vector<Cohort> cohorts_;
+    mutable size_t dead_ = 0;            // particles whose life is over, still in particles_
     mutable std::vector<Step> unmoved_;  // the steps from movedUpTo_ on
     mutable uint64_t movedUpTo_ = 0;
     uint64_t steps_ = 0;

@@ -173,6 +173,42 @@ TEST_F(ParticleTest, EachParticleLivesItsOwnLifeInBirthOrder) {
     EXPECT_GT(ended, 100u) << "many ended while others of their step lived on";
 }
 
+// Particles whose life is over while nobody looks stay counted out until somebody does: an emitter looked at now and
+// then holds the same living, in the same order, as one looked at every frame, with the cap counting only the living
+// (a rate that keeps the emitter at its cap while many have died since the last look), and both end on one frame.
+TEST_F(ParticleTest, WhatDiesUnseenLeavesTheSameLivingAsALookEveryFrame) {
+    auto& seen = Emitter("twin");
+    auto& unseen = Emitter("twin");
+    for (auto* e : {&seen, &unseen}) {
+        e->rate = 90;
+        e->duration = 2.5f;
+        e->bursts.list = {{0.0f, 30}, {1.2f, 25}};
+        e->maxParticles = 60;
+        e->lifetime = {0.05f, 1.1f};
+        e->GetNode().SetActive(true);
+    }
+    auto everything = [](const ParticleEmitter& e) {
+        std::vector<float> out;
+        for (const auto& p : e.Particles()) out.insert(out.end(), {p.life, p.age, p.position.x, p.position.y});
+        return out;
+    };
+    int looks = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const float seconds = frame % 9 == 0 ? 0.07f : 1.0f / 60.0f;
+        seen.Simulate(seconds);
+        unseen.Simulate(seconds);
+        const auto living = everything(seen);
+        ASSERT_EQ(seen.IsAlive(), unseen.IsAlive()) << "frame " << frame;
+        if (frame % 37 == 0 || !seen.IsAlive()) {
+            ASSERT_EQ(living, everything(unseen)) << "frame " << frame;
+            ++looks;
+        }
+        if (!seen.IsAlive()) break;
+    }
+    EXPECT_FALSE(seen.IsAlive()) << "the effect ends";
+    EXPECT_GT(looks, 3);
+}
+
 TEST_F(ParticleTest, RateBurstsAndCap) {
     auto& e = Emitter();
     e.rate = 8;
