@@ -252,13 +252,14 @@ void World::RunFrameHooks(HookList& list, bool late, float dt) {
     // Most entries are idle: the bits pass over them a word at a time. The list is read afresh after each hook, which
     // may have added to it (and moved it) or hooked or unhooked any entry.
     for (size_t i = list.NextHooked(0, count); i < count; i = list.NextHooked(i + 1, count)) {
-        const Tracked t = list.entries[i];
-        if (ObjectTable::Lookup(t.id) != t.component) {
+        // Read before the hook runs, which may move the list.
+        Component* const component = list.entries[i].component;
+        if (ObjectTable::Lookup(list.entries[i].id) != component) {
             sawDead = true;
             continue;
         }
         // Hooked means awake and enabled on an active node; what is left to ask is whether it has started and stays.
-        Component& c = *t.component;
+        Component& c = *component;
         if (!c.started_ || !c.enabled_ || c.destroying_) continue;
         if (late)
             Guard("LateUpdate", [&c, dt] { c.LateUpdate(dt); });
