@@ -108,19 +108,21 @@ void SettingAlert::LateUpdate(float dt) {
 
 void SettingAlert::FitSwitchCaptions() {
     std::array<Label*, 4> captions{};
-    std::array<std::string, 4> shown;
     bool changed = false;
     const std::array<Toggle*, 4> toggles = {btnSound.Get(), btnMusic.Get(), btnTip.Get(), btnVibrate.Get()};
     for (size_t i = 0; i < toggles.size(); ++i) {
-        if (!toggles[i] || !toggles[i]->GetNode().ActiveInHierarchy()) continue;
-        Node* text = toggles[i]->GetNode().Find("Text");
-        captions[i] = text ? text->Get<Label>() : nullptr;
-        if (!captions[i]) continue;
-        shown[i] = captions[i]->font + '\n' + captions[i]->Text();
-        changed = changed || shown[i] != fittedCaptions_[i];
+        if (toggles[i] && toggles[i]->GetNode().ActiveInHierarchy())
+            if (Node* text = toggles[i]->GetNode().Find("Text")) captions[i] = text->Get<Label>();
+        const FittedCaption& fitted = fittedCaptions_[i];
+        const Label* caption = captions[i];
+        changed = changed || fitted.label != caption ||
+                  (caption && (fitted.font != caption->font || fitted.text != caption->Text()));
     }
+    // Checked every frame while the window is open, so only a change copies the captions.
     if (!changed) return;
-    fittedCaptions_ = shown;
+    for (size_t i = 0; i < captions.size(); ++i)
+        fittedCaptions_[i] =
+            captions[i] ? FittedCaption{captions[i], captions[i]->font, captions[i]->Text()} : FittedCaption{};
     float size = 0.0f;
     for (Label* caption : captions) {
         if (!caption) continue;

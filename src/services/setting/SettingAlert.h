@@ -127,7 +127,12 @@ private:
     bool started_ = false;
     // The captions' size in the template, and what they showed when last fitted.
     float captionSize_ = 0.0f;
-    std::array<std::string, 4> fittedCaptions_;
+    struct FittedCaption {
+        const Label* label = nullptr;
+        std::string font;
+        std::string text;
+    };
+    std::array<FittedCaption, 4> fittedCaptions_;
 };
 
 }  // namespace vr
