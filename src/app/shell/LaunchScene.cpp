@@ -29,6 +29,7 @@
 #include "engine/text/Label.h"
 #include "meta/daily/shop/IapMgr.h"
 #include "meta/dress/scene/DressSceneUI.h"
+#include "meta/dress/story/StoryLaunchAlert.h"
 #include "services/AttributionMgr.h"
 #include "services/CloudMgr.h"
 #include "services/OnlineConfigMgr.h"
@@ -245,6 +246,8 @@ Routine LaunchScene::StartAdConsent() {
 Routine LaunchScene::LoadSave() {
     co_await FirstOpenOrCloudLoad();
     DressSceneUI::PrefetchPictures();
+    // Known for certain only now that the cloud copy is read: a new player's main screen opens on the launch story.
+    StoryLaunchAlert::PrefetchPictures();
     ShowProgress();
     co_await NextFrame();
 }

@@ -2,9 +2,13 @@
 
 #include "app/AudioMgr.h"
 #include "app/text/TextU.h"
+#include "core/AddressU.h"
+#include "core/CoreState.h"
 #include "core/PathU.h"
 #include "core/ScreenU.h"
 #include "debug/DebugMgr.h"
+#include "engine/Engine.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 #include "meta/dress/StoryData.h"
@@ -83,17 +87,35 @@ void SetScale(Node* node, float scale) {
     if (node) node->SetLocalScale(glm::vec3(scale, scale, 1));
 }
 
+// The launch story's first line, which its window opens on.
+const StoryEventConfig* FirstLine() {
+    const StoryChapterConfig* launch = StoryConfig::Instance().GetStoryConfig(kLaunchChapter);
+    if (!launch || launch->dressStartEventList.empty()) return nullptr;
+    return &launch->dressStartEventList.front();
+}
+
 }  // namespace
 
 AssetQueuePtr StoryLaunchAlert::PreLoad() {
     AssetQueuePtr queue = AssetQueueU::ApplyQueue();
-    const StoryChapterConfig* launch = StoryConfig::Instance().GetStoryConfig(kLaunchChapter);
-    if (!launch || launch->dressStartEventList.empty()) return queue;
-    const StoryEventConfig& first = launch->dressStartEventList.front();
-    if (!first.bgId.empty()) AssetUEx_AssetQueue::LoadSprite(queue, ResScaleU::GetStoryBgPath(first.bgId), first.bgId);
-    if (!first.rolePicId.empty())
-        AssetUEx_AssetQueue::LoadSprite(queue, ResScaleU::GetStoryRolePath(), first.rolePicId);
+    const StoryEventConfig* first = FirstLine();
+    if (!first) return queue;
+    if (!first->bgId.empty())
+        AssetUEx_AssetQueue::LoadSprite(queue, ResScaleU::GetStoryBgPath(first->bgId), first->bgId);
+    if (!first->rolePicId.empty())
+        AssetUEx_AssetQueue::LoadSprite(queue, ResScaleU::GetStoryRolePath(), first->rolePicId);
     return queue;
+}
+
+void StoryLaunchAlert::PrefetchPictures() {
+    const StoryEventConfig* first = FirstLine();
+    Engine* engine = CoreState::Current().GetEngine();
+    if (StoryData::Instance().hasShowLaunchStory || !first || !engine) return;
+    PictureLibrary& pictures = engine->Pictures();
+    if (!first->bgId.empty())
+        pictures.Prefetch(AddressU::SpriteAddress(ResScaleU::GetStoryBgPath(first->bgId), first->bgId));
+    if (!first->rolePicId.empty())
+        pictures.Prefetch(AddressU::SpriteAddress(ResScaleU::GetStoryRolePath(), first->rolePicId));
 }
 
 void StoryLaunchAlert::Start() {

@@ -62,6 +62,9 @@ public:
 
     // The background and picture of the launch story's first line.
     static AssetQueuePtr PreLoad();
+    // Starts drawing them on threads of their own when the player is still to see the launch story, so that its
+    // first frame, which a new player's launch ends with, finds them drawn: the two biggest pictures it shows.
+    static void PrefetchPictures();
 
     void OnClickContinue();
     void OnClickSkip();
