@@ -110,7 +110,7 @@ void PictureLibrary::Prefetch(std::string_view address) {
     if (it == entries_.end() || it->second.state != State::Unused || pending_.contains(address)) return;
     auto text = ReadFile(it->second.file);
     if (!text) return;  // Find says so when the picture is asked for
-    std::optional<Recipe> recipe = RecipeOf(it->second, *text);
+    std::optional<Recipe> recipe = RecipeOf(it->second, *text, it->second.rasterScale);
     if (!recipe) {
         MarkBroken(it->second);
         return;
@@ -119,6 +119,55 @@ void PictureLibrary::Prefetch(std::string_view address) {
     const uint64_t key = recipe->key;
     pending_.emplace(std::string(address), Pending{key, std::async(std::launch::async, &PictureLibrary::DrawAndKeep,
                                                                    std::move(*recipe), &writer_)});
+}
+
+void PictureLibrary::SetRasterScale(std::string_view address, float factor) {
+    auto it = entries_.find(address);
+    if (it == entries_.end() || !(factor > 0)) return;
+    Entry& entry = it->second;
+    entry.rasterScale = factor;
+    entry.alone = true;
+    if (entry.state != State::Ready || entry.drawnAt == factor) return;
+    auto pending = pending_.find(address);
+    if (pending != pending_.end()) {
+        // A thread still drawing another size is left to finish (its future would wait for it on the spot); Take
+        // then draws this one itself.
+        using namespace std::chrono_literals;
+        if (pending->second.drawn.wait_for(0s) != std::future_status::ready) return;
+        pending_.erase(pending);
+    }
+    auto text = ReadFile(entry.file);
+    if (!text) return;  // Take says so
+    std::optional<Recipe> recipe = RecipeOf(entry, *text, factor);
+    if (!recipe) return;
+    const uint64_t key = recipe->key;
+    pending_.emplace(std::string(address), Pending{key, std::async(std::launch::async, &PictureLibrary::ReadOrDraw,
+                                                                   std::move(*recipe), &cache_, &writer_)});
+}
+
+void PictureLibrary::TakeRasterScale(std::string_view address) {
+    auto it = entries_.find(address);
+    if (it == entries_.end()) return;
+    Entry& entry = it->second;
+    if (entry.state != State::Ready || entry.drawnAt == entry.rasterScale) return;
+    auto text = ReadFile(entry.file);
+    std::shared_ptr<const CachedPicture> made = text ? Make(it->first, entry, *text, entry.rasterScale) : nullptr;
+    if (!made) {
+        // Its source went or broke since it was placed: the pixels it has stay.
+        Log::Warn("pictures: {} could not be drawn again at {} times its scale", it->first, entry.rasterScale);
+        return;
+    }
+    const int page = entry.picture->page;
+    const AtlasPlacement placed =
+        atlas_.Alone(page) ? atlas_.Replace(page, made->pixels) : atlas_.AddAlone(made->pixels);
+    Place(entry, *made, placed);
+    entry.drawnAt = entry.rasterScale;
+}
+
+float PictureLibrary::RasterScaleOf(std::string_view address) const {
+    auto it = entries_.find(address);
+    if (it == entries_.end()) return 1;
+    return it->second.state == State::Ready ? it->second.drawnAt : it->second.rasterScale;
 }
 
 void PictureLibrary::SetScale(float scale) {
@@ -177,26 +226,30 @@ bool PictureLibrary::Load(std::string_view address, Entry& entry) {
     if (!text) {
         Log::Error("{}:1: cannot read the picture", entry.file.string());
     } else {
-        made = Make(address, entry, *text);
+        made = Make(address, entry, *text, entry.rasterScale);
     }
     if (!made) {
         MarkBroken(entry);
         return false;
     }
-    const AtlasPlacement placed = atlas_.Add(made->pixels);
+    Place(entry, *made, entry.alone ? atlas_.AddAlone(made->pixels) : atlas_.Add(made->pixels));
+    entry.drawnAt = entry.rasterScale;
+    entry.state = State::Ready;
+    return true;
+}
+
+void PictureLibrary::Place(Entry& entry, const CachedPicture& made, AtlasPlacement placed) {
     const glm::ivec2 pageSize = atlas_.Pages()[static_cast<size_t>(placed.page)].size;
     if (!entry.picture) entry.picture = std::make_unique<Picture>();
     Picture& p = *entry.picture;
     p.page = placed.page;
     p.pixelOrigin = {placed.x, placed.y};
-    p.pixelSize = {made->pixels.width, made->pixels.height};
+    p.pixelSize = {made.pixels.width, made.pixels.height};
     p.uv = UvFromPixels(Rect::FromCorner(glm::vec2(p.pixelOrigin), glm::vec2(p.pixelSize)), pageSize);
-    p.size = made->info.size;
-    p.slice = made->info.slice;
-    p.pivot = made->info.pivot;
-    p.opaque = std::ranges::all_of(made->pixels.pixels, [](const Rgba8& pixel) { return pixel.a == 255; });
-    entry.state = State::Ready;
-    return true;
+    p.size = made.info.size;
+    p.slice = made.info.slice;
+    p.pivot = made.info.pivot;
+    p.opaque = std::ranges::all_of(made.pixels.pixels, [](const Rgba8& pixel) { return pixel.a == 255; });
 }
 
 void PictureLibrary::RestorePage(int page) {
@@ -205,7 +258,7 @@ void PictureLibrary::RestorePage(int page) {
         if (entry.state != State::Ready || entry.picture->page != page) continue;
         const Picture& p = *entry.picture;
         auto text = ReadFile(entry.file);
-        std::shared_ptr<const CachedPicture> made = text ? Make(address, entry, *text) : nullptr;
+        std::shared_ptr<const CachedPicture> made = text ? Make(address, entry, *text, entry.drawnAt) : nullptr;
         if (!made || glm::ivec2(made->pixels.width, made->pixels.height) != p.pixelSize) {
             // Its source went or changed since it was placed: its place stays blank until the next release.
             Log::Warn("pictures: {} could not be read again into page {}", address, page);
@@ -222,10 +275,11 @@ void PictureLibrary::MarkBroken(Entry& entry) {
 }
 
 std::shared_ptr<const CachedPicture> PictureLibrary::Make(std::string_view address, const Entry& entry,
-                                                          std::string_view text) {
-    std::optional<Recipe> recipe = RecipeOf(entry, text);
+                                                          std::string_view text, float factor) {
+    std::optional<Recipe> recipe = RecipeOf(entry, text, factor);
     auto pending = pending_.find(address);
-    if (pending != pending_.end()) {
+    // A page read back takes the pixels it held, and leaves a drawing of another size for the picture it is for.
+    if (pending != pending_.end() && (factor == entry.rasterScale || (recipe && recipe->key == pending->second.key))) {
         // Taken out before the wait, so that the drawing is used once whatever happens.
         Pending drawing = std::move(pending->second);
         pending_.erase(pending);
@@ -253,8 +307,9 @@ std::shared_ptr<const CachedPicture> PictureLibrary::Make(std::string_view addre
     return made;
 }
 
-std::optional<PictureLibrary::Recipe> PictureLibrary::RecipeOf(const Entry& entry, std::string_view text) {
-    const float scale = options_.scale;
+std::optional<PictureLibrary::Recipe> PictureLibrary::RecipeOf(const Entry& entry, std::string_view text,
+                                                               float factor) {
+    const float scale = options_.scale * factor;
     if (entry.kind == Kind::Svg) {
         const uint64_t key = KeyHasher().Add("svg").Add(text).Add(scale).Value();
         return Recipe{entry.file.string(), std::string(text), std::nullopt, scale, key};
@@ -303,6 +358,14 @@ std::shared_ptr<const CachedPicture> PictureLibrary::DrawAndKeep(const Recipe& r
     std::shared_ptr<const CachedPicture> made = Draw(recipe);
     writer->Store(recipe.scale, recipe.key, made);
     return made;
+}
+
+std::shared_ptr<const CachedPicture> PictureLibrary::ReadOrDraw(const Recipe& recipe, const PictureCache* cache,
+                                                                PictureCacheWriter* writer) {
+    if (auto queued = writer->Queued(recipe.scale, recipe.key)) return queued;
+    if (auto cached = cache->Load(recipe.scale, recipe.key))
+        return std::make_shared<const CachedPicture>(std::move(*cached));
+    return DrawAndKeep(recipe, writer);
 }
 
 const Palette& PictureLibrary::GetPalette() {

@@ -74,6 +74,19 @@ public:
     // the rest of the work and beside each other. A picture already used, already in the cache or unknown is left.
     void Prefetch(std::string_view address);
 
+    // Draws the picture's pixels at `factor` times the library's scale from now on: for code that knows it shows the
+    // picture at that share of its design size, so that it reads one texel to a pixel (a body drawn at half its size
+    // then holds a quarter of the pixels). The picture keeps its design size, its borders and its pivot, so nothing
+    // laid out by it moves; only the texels behind it change. It keeps a page of its own, which new pixels replace.
+    // A picture not used yet is drawn so when first asked for. One in use keeps the pixels it has, while a thread of
+    // its own draws the new ones (or reads them from the disk cache) for TakeRasterScale to put in their place.
+    void SetRasterScale(std::string_view address, float factor);
+    // Puts the pixels drawn at the factor last set in place of those the picture shows, waiting for their thread if it
+    // has not finished: called as they must show, a while after SetRasterScale. Nothing for a picture not in use, or
+    // one whose pixels are drawn at that factor already.
+    void TakeRasterScale(std::string_view address);
+    // The factor of the picture's pixels as they are now, or for a picture not in use as they will be drawn.
+    float RasterScaleOf(std::string_view address) const;
     // Redraws every picture already used at the new scale, in the same records, and repacks the atlas.
     void SetScale(float scale);
     // Lets go of every picture's pixels and of the atlas pages that hold them, keeping the records: a record is not
@@ -110,6 +123,9 @@ private:
         std::filesystem::path file;
         State state = State::Unused;
         std::unique_ptr<Picture> picture;
+        float rasterScale = 1;  // asked for, times the library's scale (SetRasterScale)
+        float drawnAt = 1;      // what the pixels in the atlas are drawn at, while Ready
+        bool alone = false;     // keeps a page of its own, as its pixels may be drawn again at another size
     };
     // What drawing one picture takes, all read beforehand, so that any thread can draw it.
     struct Recipe {
@@ -127,15 +143,20 @@ private:
     void Scan();
     void ScanFolder(const std::filesystem::path& folder, std::span<const FolderListing> listed);
     bool Load(std::string_view address, Entry& entry);
+    void Place(Entry& entry, const CachedPicture& made, AtlasPlacement placed);
     void MarkBroken(Entry& entry);
     void RestorePage(int page);
-    std::shared_ptr<const CachedPicture> Make(std::string_view address, const Entry& entry, std::string_view text);
-    std::optional<Recipe> RecipeOf(const Entry& entry, std::string_view text);
+    std::shared_ptr<const CachedPicture> Make(std::string_view address, const Entry& entry, std::string_view text,
+                                              float factor);
+    std::optional<Recipe> RecipeOf(const Entry& entry, std::string_view text, float factor);
     const Palette& GetPalette();
     // Draws the recipe; safe on any thread.
     static std::shared_ptr<const CachedPicture> Draw(const Recipe& recipe);
     // Draws the recipe and queues its write to the cache: a prefetch's work.
     static std::shared_ptr<const CachedPicture> DrawAndKeep(const Recipe& recipe, PictureCacheWriter* writer);
+    // Reads the recipe's picture from the disk cache, or draws and keeps it when the cache lacks it: a redraw's work.
+    static std::shared_ptr<const CachedPicture> ReadOrDraw(const Recipe& recipe, const PictureCache* cache,
+                                                           PictureCacheWriter* writer);
 
     Options options_;
     PictureCache cache_;
@@ -147,7 +168,8 @@ private:
     uint64_t generation_ = 0;
     // What is drawn goes to the disk cache through it, so that no drawing waits for its write.
     PictureCacheWriter writer_;
-    // Pictures being drawn by Prefetch, by address. Last, so that the library waits for them before anything goes.
+    // Pictures being drawn by Prefetch or SetRasterScale, by address. Last, so that the library waits for them before
+    // anything goes.
     std::map<std::string, Pending, std::less<>> pending_;
 };
 

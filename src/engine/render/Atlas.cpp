@@ -84,13 +84,7 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
     const int index = static_cast<int>(pages_.size());
     const bool ownPage =
         cellW > size || cellH > size || (options_.ownPageFrom > 0 && int64_t{cellW} * cellH >= options_.ownPageFrom);
-    if (ownPage) {
-        // One picture fills it: held whole until sent, as a piece would hold the same.
-        AtlasPage& page = NewPage({cellW, cellH}, false);
-        packers_.push_back(nullptr);
-        Blit(page, picture, margin, margin);
-        return {index, margin, margin};
-    }
+    if (ownPage) return AddAlone(picture);
     AtlasPage& page = NewPage({size, size}, options_.bornLetGo);
     packers_.push_back(std::make_unique<Packer>(size));
     packers_.back()->Pack(cellW, cellH, x, y);
@@ -99,8 +93,35 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
     return {index, x + margin, y + margin};
 }
 
-AtlasPage& Atlas::NewPage(glm::ivec2 size, bool letGo) {
-    AtlasPage& page = pages_.emplace_back();
+AtlasPlacement Atlas::AddAlone(const Bitmap& picture) {
+    if (picture.Empty()) return {};
+    const int margin = options_.extrude;
+    const int index = static_cast<int>(pages_.size());
+    // One picture fills it: held whole until sent, as a piece would hold the same.
+    AtlasPage& page =
+        NewPage({picture.width + 2 * margin + options_.padding, picture.height + 2 * margin + options_.padding}, false);
+    packers_.push_back(nullptr);
+    Blit(page, picture, margin, margin);
+    return {index, margin, margin};
+}
+
+AtlasPlacement Atlas::Replace(int page, const Bitmap& picture) {
+    if (picture.Empty() || !Alone(page)) return {};
+    const int margin = options_.extrude;
+    AtlasPage& p = pages_[static_cast<size_t>(page)];
+    // Born anew: a texture that holds any earlier revision holds the picture that stood here, and is made again.
+    p = MakePage({picture.width + 2 * margin + options_.padding, picture.height + 2 * margin + options_.padding},
+                 false);
+    Blit(p, picture, margin, margin);
+    return {page, margin, margin};
+}
+
+bool Atlas::Alone(int page) const {
+    return page >= 0 && static_cast<size_t>(page) < pages_.size() && !packers_[static_cast<size_t>(page)];
+}
+
+AtlasPage Atlas::MakePage(glm::ivec2 size, bool letGo) const {
+    AtlasPage page;
     page.changes = PageChanges(lastRevision_);
     page.size = size;
     if (letGo) {
@@ -112,6 +133,8 @@ AtlasPage& Atlas::NewPage(glm::ivec2 size, bool letGo) {
     }
     return page;
 }
+
+AtlasPage& Atlas::NewPage(glm::ivec2 size, bool letGo) { return pages_.emplace_back(MakePage(size, letGo)); }
 
 void Atlas::Clear() {
     pages_.clear();

@@ -68,6 +68,14 @@ public:
     // would scatter them. A picture larger than a page gets a page of its own, sized to fit, and so does one of
     // `ownPageFrom` pixels or more that no page has room for.
     AtlasPlacement Add(const Bitmap& picture);
+    // Gives the picture a page of its own, sized to it, whatever room the other pages have: for a picture whose
+    // pixels will be drawn again at another size (Replace), which then leaves no hole behind.
+    AtlasPlacement AddAlone(const Bitmap& picture);
+    // Puts another picture in place of the one that a page made by AddAlone holds; the page takes its size, and its
+    // texture is made again.
+    AtlasPlacement Replace(int page, const Bitmap& picture);
+    // Whether the page was made for one picture alone (by AddAlone, or as one too big to share).
+    bool Alone(int page) const;
     // Forgets every picture and page (a change of scale repacks everything).
     void Clear();
 
@@ -96,6 +104,7 @@ private:
     // Writes the picture with its border at x, y: into the page's pixels, or as a piece while they are let go.
     void Blit(AtlasPage& page, const Bitmap& picture, int x, int y);
     AtlasPage& NewPage(glm::ivec2 size, bool letGo);
+    AtlasPage MakePage(glm::ivec2 size, bool letGo) const;
 
     Options options_;
     std::vector<AtlasPage> pages_;

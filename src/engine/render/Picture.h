@@ -22,7 +22,7 @@ struct Picture {
     Borders slice;
     glm::vec2 pivot{0.5f, 0.5f};   // in fractions of the size, from the bottom-left corner (y up)
     glm::ivec2 pixelOrigin{0, 0};  // top-left of the pixels in the page
-    glm::ivec2 pixelSize{0, 0};    // the raster's size in pixels (size times the library's scale, rounded)
+    glm::ivec2 pixelSize{0, 0};    // the raster's size in pixels (size times its raster scale, rounded)
     // Every pixel has full alpha: drawn plainly over the whole screen, it hides all that was drawn before it.
     bool opaque = false;
 

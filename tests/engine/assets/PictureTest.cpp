@@ -170,6 +170,69 @@ TEST_F(Pictures, ChangingScaleRedrawsInTheSameRecords) {
     EXPECT_NE(library.Pages()[0].revision, revision);
 }
 
+// A picture that its code shows at a share of its design size is drawn at that share: the same record, the same
+// design size and borders, fewer pixels, on a page of its own. A new share keeps the pixels shown until it is taken,
+// then replaces them on the same page, also after the page let go of its pixels, and survives a release.
+TEST_F(Pictures, APictureDrawnAtItsOwnRasterScaleKeepsItsDesignSize) {
+    PictureLibrary::Options uncached = Options(2);
+    uncached.cache.clear();
+    PictureLibrary reference(uncached);
+    const Picture* atTwo = reference.Find("art/Squares");
+    uncached.scale = 1;
+    PictureLibrary referenceAtOne(uncached);
+    const Picture* atOne = referenceAtOne.Find("art/Squares");
+    ASSERT_TRUE(atTwo && atOne);
+    auto expectPixelsOf = [&](const PictureLibrary& library, const Picture& p, const PictureLibrary& ref,
+                              const Picture& r) {
+        ASSERT_EQ(p.pixelSize, r.pixelSize);
+        for (int y = 0; y < r.pixelSize.y; ++y)
+            for (int x = 0; x < r.pixelSize.x; ++x) ASSERT_EQ(PixelOf(library, p, x, y), PixelOf(ref, r, x, y));
+    };
+
+    PictureLibrary library(Options(2));
+    ASSERT_TRUE(library.Find("art/Palette"));  // a shared page, which the picture must not join
+    library.SetRasterScale("art/Squares", 0.5f);
+    EXPECT_EQ(library.RasterScaleOf("art/Squares"), 0.5f);
+    const Picture* squares = library.Find("art/Squares");
+    ASSERT_TRUE(squares);
+    EXPECT_EQ(squares->size, glm::vec2(40, 20));
+    EXPECT_EQ(squares->slice, (Borders{4, 5, 6, 7}));
+    EXPECT_EQ(squares->SliceInPixels(), glm::vec4(4, 7, 6, 5));
+    expectPixelsOf(library, *squares, referenceAtOne, *atOne);
+    const int page = squares->page;
+    EXPECT_NE(page, library.Find("art/Palette")->page);
+    ASSERT_EQ(library.Pages().size(), 2u);
+
+    library.SetRasterScale("art/Squares", 1);
+    EXPECT_EQ(squares->pixelSize, glm::ivec2(40, 20)) << "shown as it was until taken";
+    EXPECT_EQ(library.RasterScaleOf("art/Squares"), 0.5f);
+    library.TakeRasterScale("art/Squares");
+    EXPECT_EQ(library.Find("art/Squares"), squares);
+    EXPECT_EQ(squares->page, page);
+    EXPECT_EQ(squares->size, glm::vec2(40, 20));
+    EXPECT_EQ(squares->SliceInPixels(), glm::vec4(8, 14, 12, 10));
+    EXPECT_EQ(library.RasterScaleOf("art/Squares"), 1.0f);
+    EXPECT_EQ(library.Pages().size(), 2u) << "the new pixels took the old ones' page";
+    EXPECT_EQ(library.Pages()[static_cast<size_t>(page)].size, glm::ivec2(83, 43));
+    expectPixelsOf(library, *squares, reference, *atTwo);
+
+    // Sent to the device, then asked for smaller: the page still reads back what it shows, and then takes the rest.
+    library.NoteSent(page);
+    library.SetRasterScale("art/Squares", 0.5f);
+    ASSERT_TRUE(library.KeepPixels(page));
+    expectPixelsOf(library, *squares, reference, *atTwo);
+    library.TakeRasterScale("art/Squares");
+    expectPixelsOf(library, *squares, referenceAtOne, *atOne);
+    EXPECT_EQ(library.Pages()[static_cast<size_t>(page)].size, glm::ivec2(43, 23));
+
+    library.Release();
+    squares = library.Find("art/Squares");
+    ASSERT_TRUE(squares);
+    expectPixelsOf(library, *squares, referenceAtOne, *atOne);
+    EXPECT_TRUE(library.Pages().size() == 1u && squares->page == 0);
+    EXPECT_EQ(library.GetStats().failed, 0);
+}
+
 // A release lets go of every page; a record keeps its address and comes back, from the disk cache, when it is next
 // asked for, also by a sprite that held it, whose size and picture read again as they were.
 TEST_F(Pictures, ReleasedPicturesComeBackFromTheCacheInTheirRecords) {
