@@ -4,9 +4,11 @@
 // under an activity's title; `reward-window collect-icon REWARD` flies one icon in from the lower left;
 // `reward-window merge REWARDS [nofly]` and `reward-window merge-box COUNT REWARDS` show the merge board's rewards;
 // `reward-window giftbox REWARDS [ACTIVITY]` flies a gift box up from the lower right, opens it and fans its rewards;
-// `reward-window prizebox REWARDS [KIND]` brings a contest's (or KIND's) gift box to the middle and opens it.
+// `reward-window prizebox REWARDS [KIND]` brings a contest's (or KIND's) gift box to the middle and opens it, over
+// the dim that the window which sent the box kept as it closed.
 // The `state` line counts how often the main screen's queue of pop-ups was told to go on and the collection's
-// rewards were said to be in. The gallery pictures each window once its rewards have settled.
+// rewards were said to be in. The gallery pictures each window once its rewards have settled, and the effects of
+// the prize box's landing and opening over that box at their height.
 #include "app/items/ItemMgr.h"
 #include "app/items/RewardU.h"
 #include "app/text/TextU.h"
@@ -31,6 +33,7 @@
 #include "ui/AlertMgr.h"
 #include "ui/ShowCanvas.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace vr {
@@ -47,6 +50,8 @@ struct RewardWindowWatch : Object {
     int autoShow = 0;
     int collectFinished = 0;
     bool listening = false;
+    // The dim that the prize box's sender left, until the box's window takes it away.
+    Ref<Node> keptDim;
 
     void AutoShow(float) { ++autoShow; }
     void CollectFinished(const EventArgs&) { ++collectFinished; }
@@ -166,11 +171,20 @@ bool OpenGiftBox(std::string_view rewards, ModuleType activity) {
     return true;
 }
 
+// Every sender of a prize box (the sign-in, the spin wheel, the cup rank) closes keeping its dim and the box flies
+// over it, its own window opening with none: the dim is laid as such a window leaves it.
+void KeepSendersDim(AlertMgr& mgr) {
+    Canvas* canvas = mgr.GetCanvas(CanvasType::Alert1);
+    if (!canvas) return;
+    if (Node* dim = mgr.GetBlackBg(AlertDim::Own, false, *canvas)) Watch().keptDim = Ref<Node>(*dim);
+}
+
 bool OpenPrizeBox(std::string_view rewards, const std::string& kind) {
     Engine* engine = CoreState::Current().GetEngine();
     AlertMgr* mgr = AlertMgr::Instance();
     if (!engine || !mgr) return false;
     const std::optional<RewardConfigSet> set = Granted(rewards);
+    KeepSendersDim(*mgr);
     Node* box = AddressU::GetTemplates().InstantiateNow(kGiftBox, &ShowCanvas(engine->GetWorld()).GetNode());
     if (!box) return false;
     box->SetLocalPosition({-200, -500, 0});
@@ -213,14 +227,31 @@ bool Step(const std::vector<std::string>& args, std::string& error) {
     return opened;
 }
 
+// The prize box's effects, each pictured in the box's window at its height: the flash as the box lands, the glow
+// fading in behind it, the sparks as it opens. Seconds from the window's opening.
+struct BoxEffect {
+    std::string_view address;
+    double shown;
+};
+constexpr std::array kBoxEffects{
+    BoxEffect{"Prefabs/UI/MainScene/DailySign/ChestArriveLight", 1.0},
+    BoxEffect{"Prefabs/UI/MainScene/DailySign/ChestWaitParticle", 1.15},
+    BoxEffect{"Prefabs/UI/MainScene/DailySign/ChestOpenParticle", 1.35},
+};
+constexpr std::string_view kPrizes = "2_150|21_1|11_2|1_0_1800|22_1";
+
 std::optional<double> OpenWindow(const std::string& address) {
+    if (const BoxEffect* effect = DriveRegistry::RowOf(kBoxEffects, address)) {
+        if (!OpenPrizeBox(kPrizes, "CupRank")) return std::nullopt;
+        return effect->shown;
+    }
     bool opened = false;
     if (address == FlyOneRewardAlert::kPath) opened = OpenOne(FlyOneRewardAlert::kSuperColour);
     if (address == FlyRewardActivity::kPath) opened = OpenBooster(7);
     if (address == FlyRewardCollectActivity::kPath) opened = OpenCollect("2_150|21_1|11_2|1_0_1800|22_1", {}, true);
     if (address == FlyRewardMergeActivity::kPath) opened = OpenMerge("2_80|21_0_900|41_5", true);
     if (address == FlyRewardGiftBox::kPath) {
-        if (!OpenPrizeBox("2_150|21_1|11_2|1_0_1800|22_1", "CupRank")) return std::nullopt;
+        if (!OpenPrizeBox(kPrizes, "CupRank")) return std::nullopt;
         return kFanned;
     }
     if (address == FlyRewardGiftBoxAndOpen::kPath) {
@@ -232,7 +263,15 @@ std::optional<double> OpenWindow(const std::string& address) {
 }
 
 void CloseWindows() {
-    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!mgr) return;
+    mgr->CloseAllAlert();
+    // A prize box's window closed before its ending leaves its sender's dim behind.
+    Node* dim = Watch().keptDim.Get();
+    Watch().keptDim = {};
+    if (!dim || dim->Destroying()) return;
+    std::erase(mgr->blackBgStack, Ref<Node>(*dim));
+    dim->GetWorld().Destroy(*dim);
 }
 
 [[maybe_unused]] const bool registered = [] {
