@@ -5,19 +5,25 @@
 // than the shipped ones do (the shipped table stays as it is; a restart reads it again). The gallery pictures the
 // board a few days into a season, its rules window, its first-time guide and its bubble dialog as the board opens
 // them, and the season's countdown with hours of the season left, where the gallery's season has ended and the
-// window closed itself.
+// window closed itself; a cell of the board as a player's tap picks its piece, the glow under a twin that a dragged
+// piece hovers over, and the gift chain's card in the window of the chain's gifts.
 #include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
 #include "app/tables/MetaTables.h"
+#include "core/DelayCallU.h"
 #include "core/NameAlert.h"
 #include "core/StrU.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "meta/merge/MergeBoardU.h"
 #include "meta/merge/MergeData.h"
+#include "meta/merge/MergeEndlessGiftAlert.h"
 #include "meta/merge/MergeItem.h"
+#include "meta/merge/MergeLogic.h"
 #include "meta/merge/MergeStartAlert.h"
 #include "meta/merge/MergeView.h"
 #include "ui/AlertMgr.h"
+#include "ui/widgets/UIEventListener.h"
 
 #include <fmt/format.h>
 
@@ -158,6 +164,83 @@ std::optional<double> OpenPlayedBoard(const std::string& address, const SavedSea
     return kBoardIn;
 }
 
+// A cell of the board, pictured on the played board as a player's first tap on its ribbon picks it: the piece
+// bounces and the selection frame stands round it.
+constexpr std::string_view kCell = "Prefabs_remote/UI/Merge/MergeItem";
+constexpr int32_t kPickedCell = 5;
+constexpr double kPicked = 1.5;
+
+// The glow under a twin, pictured as a player drags the button of cell 6 over the button of cell 2: the dragged
+// piece hangs a little short of its twin's middle, the way a finger nears it, and the glow has flared up.
+constexpr std::string_view kDragLight = "Prefabs_remote/UI/Merge/MergeDragLight";
+constexpr int32_t kDraggedCell = 6;
+constexpr int32_t kTwinCell = 2;
+constexpr glm::vec2 kShortOfTwin{-0.25f, -0.3f};  // world units, a third of a cell
+constexpr double kHovered = 1.6;
+
+void HoldOverTwin(MergeView& board) {
+    MergeItem* dragged = board.Cell(kDraggedCell);
+    MergeItem* twin = board.Cell(kTwinCell);
+    if (!dragged || !twin) return;
+    PointerEventData finger;
+    finger.current = Ref<Node>(twin->GetNode());
+    finger.worldPosition = glm::vec2(twin->GetNode().WorldPosition()) + kShortOfTwin;
+    UIEventListener& input = UIEventListener::Get(dragged->GetNode());
+    input.OnBeginDrag(finger);
+    input.OnDrag(finger);
+}
+
+std::optional<double> OpenBoardPart(const std::string& address, const SavedSeason& saved) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    const bool cell = address == kCell;
+    if ((!cell && address != kDragLight) || !mgr || !MergeData::InstancePtr()) return std::nullopt;
+    MergeData& d = MergeData::Instance();
+    *saved = d;
+    d.guideStatus = std::max(d.guideStatus, 1);
+    d.MergeShowScore = LayoutMadeNow(std::string(kPlayedBoard));
+    d.MergeSaveID.clear();
+    d.SaveData();
+    // The board's own opening is over before the player's hand comes in.
+    constexpr float kBoardOpened = 1.0f;
+    OpenBoard(OpenedAs<MergeView>(*mgr, [cell](MergeView& board) {
+        const Ref<MergeView> shown(board);
+        DelayCallU::DelayCall(&board.GetNode(), kBoardOpened, [shown, cell] {
+            MergeView* opened = shown.Get();
+            if (!opened) return;
+            if (!cell) return HoldOverTwin(*opened);
+            if (MergeItem* picked = opened->Cell(kPickedCell)) picked->OnClick();
+        });
+    }));
+    return cell ? kPicked : kHovered;
+}
+
+// The window of the gift chain, its cards and the gifts on them, are pictured as the main screen opens the window
+// for a player past the level that opens the season, so that the window counts the season's time down; her level
+// is given back afterwards.
+constexpr std::string_view kGiftCard = "Prefabs_remote/UI/Merge/MergeEndlessGiftCell";
+constexpr std::string_view kGiftOnCard = "Prefabs_remote/UI/Merge/MergeEndlessGiftReward";
+constexpr double kCardsShown = 1.0;
+using HeldLevel = std::shared_ptr<std::optional<int32_t>>;
+
+std::optional<double> OpenGiftCards(const std::string& address, const HeldLevel& held) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    const bool part = address == kGiftCard || address == kGiftOnCard;
+    if ((!part && address != NameAlert::Alert_MergeEndlessGift()) || !mgr || !MergeData::InstancePtr())
+        return std::nullopt;
+    PlayerData& player = PlayerData::Instance();
+    *held = player.MaxUnlockLevelId();
+    player.SetMaxUnlockLevelId(std::max(player.MaxUnlockLevelId(), MergeLogic::kOpenAboveLevel + 1));
+    mgr->ShowAlert(NameAlert::Alert_MergeEndlessGift(), AlertOpenAnim::Play, AlertDim::Own, {},
+                   MergeEndlessGiftAlert::PreLoad());
+    return kCardsShown;
+}
+
+void CloseGiftCards(const HeldLevel& held) {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    if (held->has_value()) PlayerData::Instance().SetMaxUnlockLevelId(**held);
+    held->reset();
+}
+
 constexpr std::string_view kCountDown = "Prefabs_remote/UI/Merge/MergeCountDownAlert";
 // A season with some five hours and a half left, its tiles filled once the window has popped in.
 constexpr int64_t kSeasonLeft = (5 * 3600 + 23 * 60 + 40) * int64_t{1000};  // in ms, as the clock counts
@@ -232,6 +315,16 @@ void CloseCountDown() {
         "the merge board a few days into a season",
         {[playedSeason](const std::string& address) { return OpenPlayedBoard(address, playedSeason); },
          [playedSeason] { PutSeasonBack(playedSeason); }});
+    const auto partSeason = std::make_shared<std::optional<MergeData>>();
+    DriveRegistry::RegisterShowcase(
+        "a cell of the merge board picked by a tap, and the glow under a twin that a dragged piece hovers over",
+        {[partSeason](const std::string& address) { return OpenBoardPart(address, partSeason); },
+         [partSeason] { PutSeasonBack(partSeason); }});
+    const auto cardsLevel = std::make_shared<std::optional<int32_t>>();
+    DriveRegistry::RegisterShowcase(
+        "the window of the gift chain, with its cards, in a season that has begun",
+        {[cardsLevel](const std::string& address) { return OpenGiftCards(address, cardsLevel); },
+         [cardsLevel] { CloseGiftCards(cardsLevel); }});
     const auto bubbleSeason = std::make_shared<std::optional<MergeData>>();
     DriveRegistry::RegisterShowcase(
         "the merge board's bubble dialog, opened from a bubble's tip",
