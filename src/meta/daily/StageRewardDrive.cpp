@@ -3,13 +3,15 @@
 // wait) and `spin` (the day's spins and the jackpot counters, and whether the day's box is still owed).
 // The gallery pictures the collection's windows in a running round, as a player past its level meets them: the stage
 // list (and a stage's row in it) as the main screen's bar opens it, the rules as the collection first shows them, and
-// the red jewels a won level collected as the main screen shows them on her return, before they fly to the bar; her
-// level and the collection's record are given back afterwards.
+// the red jewels a won level collected as the main screen shows them on her return, before they fly to the bar, and
+// that bar where the main screen lays it out, under its top counters; her level and the collection's record are
+// given back afterwards.
 #include "app/items/OwedRewards.h"
 #include "app/items/RewardMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
+#include "main/MainSceneUI.h"
 #include "meta/daily/SpinData.h"
 #include "meta/daily/SpinLogic.h"
 #include "meta/daily/StageRewardData.h"
@@ -47,15 +49,24 @@ struct HeldCollection {
     std::optional<int32_t> level;
     std::optional<StageRewardData> record;
     std::optional<int32_t> collected;
+    bool barShown = false;
 };
 using Held = std::shared_ptr<HeldCollection>;
+
+// The main screen lays its hub out again, with the collection's bar when the collection is open.
+void LayOutMainScreen() {
+    AlertMgr* alerts = AlertMgr::Instance();
+    if (auto* screen = alerts ? alerts->GetAlert<MainSceneUI>(std::string(AlertMgr::kMainSceneUI)) : nullptr)
+        screen->SetMainHubPosition(true);
+}
 
 std::optional<double> OpenRound(const std::string& address, const Held& held) {
     const bool list = address == StageRewardProgressAlert::kPath || address == kStageRow;
     const bool rules = address == StageRewardAlert::kPath;
     const bool won = address == CollectItemShowAlert::kPath;
+    const bool bar = address == MainSceneUI::kStageRewardBtnPath;
     AlertMgr* alerts = AlertMgr::Instance();
-    if ((!list && !rules && !won) || !alerts) return std::nullopt;
+    if ((!list && !rules && !won && !bar) || !alerts) return std::nullopt;
     PlayerData& player = PlayerData::Instance();
     held->level = player.MaxUnlockLevelId();
     held->record = StageRewardData::Instance();
@@ -63,6 +74,11 @@ std::optional<double> OpenRound(const std::string& address, const Held& held) {
     // Today's round from its first stage, as the round's refresh starts it for a player past the level.
     StageRewardData::Instance().ResetData(TimeU::Now());
     StageRewardLogic::Instance().InitCollectActivity();
+    if (bar) {
+        held->barShown = true;
+        LayOutMainScreen();
+        return kRoundShown;
+    }
     if (won) {
         StageRewardData::Instance().collectionType = CollectionType::Red;
         held->collected = std::exchange(StageRewardLogic::Instance().levelCollectNum, kJewelsWon);
@@ -87,6 +103,7 @@ void CloseRound(const Held& held) {
     }
     if (held->level) PlayerData::Instance().SetMaxUnlockLevelId(*held->level);
     if (held->collected) StageRewardLogic::Instance().levelCollectNum = *held->collected;
+    if (held->barShown) LayOutMainScreen();
     *held = {};
 }
 
