@@ -8,6 +8,7 @@
 #include "board/grid/TileBg.h"
 #include "board/grid/TileU.h"
 #include "core/QMC.h"
+#include "debug/DebugMgr.h"
 #include "engine/Engine.h"
 #include "engine/anim/Clip.h"
 #include "engine/anim/ClipPlayer.h"
@@ -81,6 +82,8 @@ constexpr int kClosesOpeningMore = 3;
 constexpr std::string_view kEffects = "Effects/";
 // The level screen's windows, which only a level opens and which are seen over nothing else.
 constexpr std::string_view kLevelWindows = "Prefabs/UI/LevelScene/";
+// The debug tools' windows: most of them are a developer build's and close as they open in a release build.
+constexpr std::string_view kDebugWindows = "Prefabs/UI/MainScene/Debug/";
 // A template alone is watched this long for the moment it shows most of itself: a burst of sparks is gone in half
 // a second, a piece keeps still.
 constexpr int kWatchFrames = 60;
@@ -347,6 +350,9 @@ public:
         std::printf("%d pictures in %s\n", shots_, plan_.dir.string().c_str());
         WriteTextFit();
         if (!blank_.empty()) std::printf("nothing to draw, so no picture: %s\n", Joined(blank_).c_str());
+        if (!developerOnly_.empty())
+            std::printf("a developer build's windows, which this build closes as they open, so no picture: %s\n",
+                        Joined(developerOnly_).c_str());
         if (plan_.only.empty() && !WriteLevelSheets(session_, plan_.dir)) return 1;
         return Log::ErrorCount() == 0 ? 0 : 1;
     }
@@ -356,6 +362,13 @@ private:
     static bool OnMainScreen(const std::string& address) {
         AlertMgr* windows = AlertMgr::Instance();
         return windows && windows->GetAlert(address);
+    }
+
+    // A debug window that a release build closed as it opened: there is nothing of it to see in this build.
+    static bool ClosedAsDeveloperOnly(const std::string& address) {
+        if (!DebugMgr::IsReleaseMode() || !address.starts_with(kDebugWindows)) return false;
+        const AlertMgr* windows = AlertMgr::Instance();
+        return windows && !windows->GetAlert(address);
     }
 
     bool LevelWindow(const std::string& address) const {
@@ -442,7 +455,10 @@ private:
                 session_.Frames(kSettleFrames);
             else
                 session_.Seconds(wait);
-            Snap(address);
+            if (ClosedAsDeveloperOnly(address))
+                developerOnly_.push_back(address);
+            else
+                Snap(address);
             if (!showcase->close) return;
             showcase->close();
             if (showcase->settlesAlone) return;
@@ -601,6 +617,7 @@ private:
     Node* stage_ = nullptr;
     int shots_ = 0;
     std::vector<std::string> blank_;
+    std::vector<std::string> developerOnly_;
 };
 
 }  // namespace
