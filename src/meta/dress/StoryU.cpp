@@ -2,8 +2,13 @@
 
 #include "app/AudioMgr.h"
 #include "app/player/PlayerData.h"
+#include "core/AddressU.h"
+#include "core/CoreState.h"
 #include "core/DelayCallU.h"
+#include "core/PathU.h"
 #include "core/ScreenU.h"
+#include "engine/Engine.h"
+#include "engine/assets/PictureLibrary.h"
 #include "meta/dress/DressConfig.h"
 #include "meta/dress/DressData.h"
 #include "meta/dress/StoryData.h"
@@ -24,6 +29,21 @@ void PlayFaceSound() { AudioMgr::PlaySound(kFaceSound, 1); }
 }  // namespace
 
 float StoryU::GetStoryRoleScale_AdaptScreen() { return ScreenU::GetFloatByDSHeight(1.0f, 1.1f, 1.3f); }
+
+void StoryU::FitRolePictures() {
+    Engine* engine = CoreState::Current().GetEngine();
+    const float tier = ResScaleU::GetStoryRoleScale();
+    const float shown = GetStoryRoleScale_AdaptScreen() * tier;
+    if (!engine || tier > 1 || shown == 1) return;
+    PictureLibrary& pictures = engine->Pictures();
+    std::string folder = AddressU::SpriteAddress(ResScaleU::GetStoryRolePath(), "-");
+    folder.pop_back();
+    for (const std::string& address : pictures.Addresses()) {
+        if (!address.starts_with(folder)) continue;
+        pictures.SetRasterScale(address, shown);
+        pictures.TakeRasterScale(address);
+    }
+}
 
 glm::vec3 StoryU::GetRoleTalkPosOffset(StoryRoleId roleId) {
     switch (roleId) {

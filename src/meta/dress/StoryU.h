@@ -16,6 +16,10 @@ VR_ENUM(StoryRoleGender, int32_t, None = 0, Male = 1, Female = 2)
 struct StoryU {
     // 1 on short screens, 1.1 at 1920 design pixels high, 1.3 from 2400.
     static float GetStoryRoleScale_AdaptScreen();
+    // The figures stand at the screen's scale times the tier's as they talk. Where the tier's pictures are no smaller
+    // than that (the top tier), their pixels are drawn at the scale they show, one texel to a pixel, rather than
+    // stretched from a smaller raster; a tier whose pictures are smaller keeps them so. Before a story shows any.
+    static void FitRolePictures();
     // Added to the positions of a speaker other than the player, so each figure stands on the same floor.
     static glm::vec3 GetRoleTalkPosOffset(StoryRoleId roleId);
     static StoryRoleGender GetRoleGender(StoryRoleId roleId);

@@ -31,6 +31,30 @@ struct DressSceneUISlot {
 
 constexpr std::string_view kBodySprite = "Body";
 
+PictureLibrary* Pictures() {
+    Engine* engine = CoreState::Current().GetEngine();
+    return engine ? &engine->Pictures() : nullptr;
+}
+
+std::string BodyAddress() { return AddressU::SpriteAddress(ResScaleU::GetDressRoleBodyPngPath(), kBodySprite); }
+
+// The body is shown at the tier's role scale. Where that is under 1 (the top tier draws a body of twice her size at
+// half) its pixels are drawn at that scale, one texel to a pixel, but while a zoom shows her closer; a tier that
+// draws its body larger than its picture keeps the small picture it has.
+bool BodyDrawnSmaller() { return ResScaleU::GetDressRoleScale() < 1; }
+
+void AskBodyPixels(bool zoomed) {
+    PictureLibrary* pictures = Pictures();
+    if (!pictures || !BodyDrawnSmaller()) return;
+    pictures->SetRasterScale(BodyAddress(), zoomed ? 1 : ResScaleU::GetDressRoleScale());
+}
+
+bool ZoomsOn(DressItemType type) { return DressU::IsNeedScaleHead(type) || DressU::IsNeedScaleHand(type); }
+
+void ShowBodyPixels() {
+    if (PictureLibrary* pictures = Pictures(); pictures && BodyDrawnSmaller()) pictures->TakeRasterScale(BodyAddress());
+}
+
 }  // namespace
 
 DressSceneUI* DressSceneUI::Instance() { return CoreState::Current().Store<DressSceneUISlot>().room.Get(); }
@@ -46,11 +70,11 @@ AssetQueuePtr DressSceneUI::PreLoad() {
 }
 
 void DressSceneUI::PrefetchPictures() {
-    Engine* engine = CoreState::Current().GetEngine();
-    if (!engine) return;
-    PictureLibrary& pictures = engine->Pictures();
-    pictures.Prefetch(AddressU::SpriteAddress(kBgFolder, ResScaleU::GetDressBgName()));
-    pictures.Prefetch(AddressU::SpriteAddress(ResScaleU::GetDressRoleBodyPngPath(), kBodySprite));
+    PictureLibrary* pictures = Pictures();
+    if (!pictures) return;
+    pictures->Prefetch(AddressU::SpriteAddress(kBgFolder, ResScaleU::GetDressBgName()));
+    AskBodyPixels(false);
+    pictures->Prefetch(BodyAddress());
 }
 
 DressStepPtr DressSceneUI::StepOf(const std::any& payload) {
@@ -73,6 +97,8 @@ void DressSceneUI::Start() {
     DressRole* role = scene ? scene->dressRole.Get() : nullptr;
     if (Image* body = role ? role->bodyImage.Get() : nullptr) {
         const float scale = ResScaleU::GetDressRoleScale();
+        AskBodyPixels(false);
+        ShowBodyPixels();
         AssetUEx::LoadSprite(*body, *this, ResScaleU::GetDressRoleBodyPngPath(), kBodySprite, {}, true);
         body->GetNode().SetLocalScale(scale);
     }
@@ -119,6 +145,8 @@ void DressSceneUI::OnPreloadDressSelectAlert(const std::any& payload) {
     DressStepPtr step = StepOf(payload);
     if (!step) return;
     stepConfig = step;
+    // The zoom comes once the task's star has flown: time enough to draw her sharp copy on its own thread.
+    if (ZoomsOn(DressU::GetDressType(step->FirstDressId()))) AskBodyPixels(true);
     if (!step->IsNeedSelectBtn()) return;
     if (selectAlertAssetQueue) AssetQueueU::ReturnQueue(selectAlertAssetQueue);
     selectAlertAssetQueue = DressSelectAlert::PreLoad(*step);
@@ -211,6 +239,16 @@ void DressSceneUI::ZoomRole(bool zoomIn) {
     const bool head = DressU::IsNeedScaleHead(dressItemType);
     const bool hand = !head && DressU::IsNeedScaleHand(dressItemType);
     if (!head && !hand) return;
+    if (zoomIn) {
+        AskBodyPixels(true);
+        ShowBodyPixels();
+    } else {
+        // Drawn small again as she zooms out, and shown so once she stands at her size, unless a zoom came back.
+        AskBodyPixels(false);
+        DelayedCall(DressScene::kZoomTime, [] {
+            if (!GameMgr::isInDressMode()) ShowBodyPixels();
+        });
+    }
     ObserverMgr::Notify_Bool(head ? "Dress_ScaleRoleHead" : "Dress_ScaleRoleHand", zoomIn);
     DressScene* scene = dressScene.Get();
     if (!scene) return;

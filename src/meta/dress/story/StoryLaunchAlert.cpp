@@ -98,6 +98,7 @@ const StoryEventConfig* FirstLine() {
 
 AssetQueuePtr StoryLaunchAlert::PreLoad() {
     AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    StoryU::FitRolePictures();
     const StoryEventConfig* first = FirstLine();
     if (!first) return queue;
     if (!first->bgId.empty())
@@ -112,6 +113,7 @@ void StoryLaunchAlert::PrefetchPictures() {
     Engine* engine = CoreState::Current().GetEngine();
     if (StoryData::Instance().hasShowLaunchStory || !first || !engine) return;
     PictureLibrary& pictures = engine->Pictures();
+    StoryU::FitRolePictures();
     if (!first->bgId.empty())
         pictures.Prefetch(AddressU::SpriteAddress(ResScaleU::GetStoryBgPath(first->bgId), first->bgId));
     if (!first->rolePicId.empty())

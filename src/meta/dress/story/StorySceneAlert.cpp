@@ -71,6 +71,7 @@ RectTransform* BoxOf(Node* node) { return node ? node->Get<RectTransform>() : nu
 
 AssetQueuePtr StorySceneAlert::PreLoad() {
     AssetQueuePtr queue = AssetQueueU::ApplyQueue();
+    StoryU::FitRolePictures();
     for (const StoryEventConfig& event : StoryLogic::Instance().GetNowEvenConfigList()) {
         if (!event.bgId.empty())
             AssetUEx_AssetQueue::LoadSprite(queue, ResScaleU::GetStoryBgPath(event.bgId), event.bgId);
