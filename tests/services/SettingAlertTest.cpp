@@ -14,6 +14,7 @@
 #include "core/PlatformU.h"
 #include "debug/DebugData.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextEngine.h"
 #include "services/setting/AboutAlert.h"
 #include "services/setting/LanguageAlert.h"
 #include "services/setting/SettingAlert.h"
@@ -171,6 +172,47 @@ TEST_F(SettingAlertTest, ATapOnTheLitLanguageKeepsItLitAndAnotherSwitchesOnce) {
     EXPECT_TRUE(other->IsOn() && litMark(*other));
     EXPECT_FALSE(lit->IsOn() || litMark(*lit));
     ObserverMgr::Remove("LanguageChange", &listener, &LanguageListener::On);
+}
+
+TEST_F(SettingAlertTest, EachLanguageNameIsDrawnInItsOwnLanguagesFaceWhateverThePlayersLanguage) {
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady(); }));
+    Open().OnLanguageClick();
+    const std::string languagePath{LanguageAlert::kPath};
+    app.FramesUntil([&] { return mgr.GetAlert(languagePath) != nullptr; });
+    auto* window = mgr.GetAlert<LanguageAlert>(languagePath);
+    ASSERT_NE(window, nullptr);
+    // The faces that drew a label's glyphs, against those of its text laid out in the font of the language it names:
+    // Chinese, Japanese and Korean share characters that each draws in a face of its own.
+    const auto faces = [](const TextLayout& layout) {
+        std::vector<int32_t> out;
+        for (const PlacedGlyph& glyph : layout.glyphs) out.push_back(glyph.font);
+        return out;
+    };
+    for (LangType player : {LangType::EN, LangType::JP, LangType::ZHT}) {
+        SCOPED_TRACE(EnumName(player));
+        LangMgr::SetCurrentLangType(player);
+        ASSERT_TRUE(
+            app.FramesUntil([player] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == player; }));
+        app.Seconds(0.5);
+        int checked = 0;
+        for (const Ref<Toggle>& ref : window->languages) {
+            ASSERT_TRUE(ref);
+            const LangType named = LanguageAlert::LanguageOf(*ref);
+            for (const char* part : {"UnselectLanguage", "SelectLanguage"}) {
+                const Label* label = ref->GetNode().Find(part)->Get<Label>();
+                ASSERT_NE(label, nullptr) << EnumName(named) << " " << part;
+                TextStyle own = label->Style();
+                own.font = FontMgr::FontNameOf(named);
+                own.size = label->ShownFontSize();
+                EXPECT_EQ(faces(label->Layout()), faces(*TextEngine::Shared().Layout(label->Text(), own)))
+                    << EnumName(named) << " " << part << " \"" << label->Text() << "\"";
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 30);
+    }
 }
 
 TEST_F(SettingAlertTest, TheSupportMailIsEncodedWholeAndEndsWithTheAccountId) {

@@ -42,6 +42,8 @@ public:
     void SetAndLoadFont(LangType lang, std::function<void()> callback);
     // Calls back with the language's font (forced: load it even when held); with the held one when that is it.
     void LoadFontAsset(LangType lang, const std::function<void(FontPtr)>& callback, bool isForceReset = false);
+    // The font that labels name for the language: its own, or the default's ("EN") for a Latin language.
+    static std::string FontNameOf(LangType lang);
     static std::string GetFontFilePath(LangType lang);
     static std::string GetFontOutlinePath(LangType lang);
     // The held font's outline look of that name; none for None, with no font held, or when it has no such look.
@@ -57,7 +59,6 @@ public:
 private:
     // Whether the language has a font of its own; the others use the default.
     static bool HasOwnFont(LangType lang);
-    static std::string FontNameOf(LangType lang);
     FontPtr ReadFont(LangType lang) const;
     void OnFontArrived(LangType lang, const std::string& path, FontPtr font);
     void LoadOutline(std::string_view typeName, const std::function<void(OutlinePtr)>& callback);

@@ -1,6 +1,7 @@
 #include "services/setting/LanguageAlert.h"
 
 #include "app/AudioMgr.h"
+#include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
@@ -23,6 +24,16 @@ void ShowMarks(Toggle& toggle, bool chosen) {
         if (Node* child = node.Find(name)) child->SetActive(!chosen);
 }
 
+// A language's name is written in its own script, so it takes that language's font whatever the player's is: laid
+// out in another, its characters fall to whichever face the fallback finds first (简体中文 and 繁體中文 in the
+// Japanese one).
+void ShowNameInOwnFont(Toggle& toggle, LangType lang) {
+    const std::string font = FontMgr::FontNameOf(lang);
+    for (const char* name : {"UnselectLanguage", "SelectLanguage"})
+        if (Node* child = toggle.GetNode().Find(name))
+            if (Label* label = child->Get<Label>()) label->font = font;
+}
+
 }  // namespace
 
 LangType LanguageAlert::LanguageOf(const Toggle& toggle) {
@@ -37,6 +48,7 @@ void LanguageAlert::Awake() {
         Toggle* toggle = ref.Get();
         if (!toggle) continue;
         const LangType lang = LanguageOf(*toggle);
+        ShowNameInOwnFont(*toggle, lang);
         toggle->SetIsOnWithoutNotify(lang == LangMgr::CurrentLangType());
         toggle->AddListener(OwnedCallback<bool>(*this, [this, lang](bool on) { OnSwitch(lang, on); }));
     }
