@@ -107,6 +107,21 @@ TEST_F(LabelTest, BoxPivotAndAlignmentPlaceTheText) {
     EXPECT_LE(label.Bounds().w, 2.0f);
 }
 
+TEST_F(LabelTest, WordsCentredInOneBoxShareABaselineWhateverMarksTheyCarry) {
+    // Thai stacks vowels and tones above and below its letters, and captions in a row are compared by eye: the
+    // middle of the box follows the font's line, never a word's ink.
+    label.font = "TH";
+    label.fontSize = 36.0f;
+    label.boxSize = {190.0f, 60.0f};
+    const auto baseline = [&](const char* text) {
+        label.SetText(text);
+        return label.LayoutOrigin().y + label.Layout().lines.at(0).baseline;
+    };
+    const float plain = baseline("เพลง");
+    for (const char* marked : {"เสียง", "คำใบ้", "การสั่น", "ผู้เล่น", "ฎีกา"})
+        EXPECT_FLOAT_EQ(baseline(marked), plain) << marked;
+}
+
 TEST_F(LabelTest, CaretsSitInTheLabelsFrame) {
     label.SetText("Name");
     label.boxSize = {300.0f, 60.0f};
