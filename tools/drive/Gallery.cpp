@@ -37,6 +37,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +92,9 @@ constexpr int kWatchFrames = 60;
 // rise from a cell the piece left and fly over the board to the goal counters.
 constexpr std::string_view kBoardPieces = "Prefabs/Element/";
 constexpr std::string_view kGoalIcons = "Prefabs/UI/CollectTarget/";
+// The board's effects (a piece breaking, a special going off) play over its cells too, at the board's scale, where
+// the whole screen's stage showed a burst as a speck in the middle of a dark picture.
+constexpr std::array<std::string_view, 2> kBoardEffects{"Effects/Particle/Element/", "Effects/Spine/Element/"};
 constexpr std::string_view kCellTemplate = "Prefabs/Element/Tile/Total/TileBgNew";
 // The order of the board grid's mesh (Prefabs/Element/Tile/Total/LevelGrid).
 constexpr int32_t kCellsOrder = -10000;
@@ -267,22 +271,49 @@ Rect ClippedByMask(const Renderable& part, Rect bounds) {
     return {glm::max(bounds.min, glm::min(shown.min, shown.max)), glm::min(bounds.max, glm::max(shown.min, shown.max))};
 }
 
-// The world outline of what a template draws now, its particles aside; nothing when it draws nothing seen.
-std::optional<Rect> SeenOutline(const Node& root) {
+void Widen(std::optional<Rect>& outline, const Rect& bounds) {
+    if (bounds.max.x <= bounds.min.x || bounds.max.y <= bounds.min.y) return;
+    if (!outline) {
+        outline = bounds;
+        return;
+    }
+    outline->min = glm::min(outline->min, bounds.min);
+    outline->max = glm::max(outline->max, bounds.max);
+}
+
+// Where an emitter's particles that are seen stand in the world.
+void WidenByParticles(std::optional<Rect>& outline, const ParticleEmitter& emitter, float alpha) {
+    const Node& node = emitter.GetNode();
+    const float scale = std::abs(node.LossyScale().x);
+    for (const Particle& particle : emitter.Particles()) {
+        if (particle.color.a * alpha < kSeenAlphaOfOutline) continue;
+        const glm::vec2 at = emitter.space == ParticleSpace::World
+                                 ? particle.position
+                                 : glm::vec2(node.LocalToWorld(glm::vec3(particle.position, 0.0f)));
+        const glm::vec2 half(0.5f * particle.size * (emitter.space == ParticleSpace::World ? 1.0f : scale));
+        Widen(outline, {at - half, at + half});
+    }
+}
+
+// The world outline of what a template draws now, its particles aside unless asked for; nothing when it draws
+// nothing seen.
+std::optional<Rect> SeenOutline(const Node& root, bool withParticles = false) {
     std::optional<Rect> outline;
     for (const Renderable* part : root.GetAllInChildren<Renderable>()) {
-        if (As<ParticleEmitter>(part)) continue;
-        if (part->color.a * CanvasGroup::AlphaOf(part->GetNode()) < kSeenAlphaOfOutline) continue;
-        const Rect bounds = ClippedByMask(*part, part->WorldBounds());
-        if (bounds.max.x <= bounds.min.x || bounds.max.y <= bounds.min.y) continue;
-        if (!outline) {
-            outline = bounds;
+        const float alpha = part->color.a * CanvasGroup::AlphaOf(part->GetNode());
+        if (const auto* emitter = As<ParticleEmitter>(part)) {
+            if (withParticles) WidenByParticles(outline, *emitter, alpha);
             continue;
         }
-        outline->min = glm::min(outline->min, bounds.min);
-        outline->max = glm::max(outline->max, bounds.max);
+        if (alpha < kSeenAlphaOfOutline) continue;
+        Widen(outline, ClippedByMask(*part, part->WorldBounds()));
     }
     return outline;
+}
+
+bool IsBoardEffect(std::string_view address) {
+    return std::any_of(kBoardEffects.begin(), kBoardEffects.end(),
+                       [&](std::string_view folder) { return address.starts_with(folder); });
 }
 
 // A row or column of board cells: the centre of its first (lowest or leftmost) cell and how many there are.
@@ -491,15 +522,17 @@ private:
             if (!node) return;
             seen = Watch(*node);
         }
-        // Seeded by their names, a template's particles and clips play the same again.
+        const bool effect = camera && IsBoardEffect(address);
+        // Seeded by their names, a template's particles and clips play the same again. Laying an effect's cells
+        // takes a frame, so it is framed a frame early, as a moment may be all it lasts.
         if (const int fullest = FullestFrame(seen); fullest < kWatchFrames) {
             engine_.GetWorld().DestroyImmediate(*node);
             node = Place(address, *parent, firstLook);
             if (!node) return;
-            session_.Frames(fullest - 1);
+            session_.Frames(std::max(0, fullest - 1 - (effect ? 1 : 0)));
         }
-        const bool onBoard = address.starts_with(kBoardPieces) || address.starts_with(kGoalIcons);
-        Node* cells = camera && onBoard ? FrameOnCells(*node, *camera) : nullptr;
+        const bool onBoard = address.starts_with(kBoardPieces) || address.starts_with(kGoalIcons) || effect;
+        Node* cells = camera && onBoard ? FrameOnCells(*node, *camera, effect) : nullptr;
         Snap(address);
         if (cells) engine_.GetWorld().DestroyImmediate(*cells);
         if (camera) engine_.GetWorld().DestroyImmediate(*camera);
@@ -507,10 +540,10 @@ private:
     }
 
     // Lays the board's cells under a piece, the cells it covers and more round them, each where a level would put
-    // it, and brings the camera close over the piece's middle. The patch of cells, or null when the piece draws
-    // nothing to frame.
-    Node* FrameOnCells(const Node& piece, Node& cameraNode) {
-        const std::optional<Rect> outline = SeenOutline(piece);
+    // it, and brings the camera close over the piece's middle (an effect's particles count when asked). The patch of
+    // cells, or null when the piece draws nothing to frame.
+    Node* FrameOnCells(const Node& piece, Node& cameraNode, bool withParticles) {
+        const std::optional<Rect> outline = SeenOutline(piece, withParticles);
         if (!outline) return nullptr;
         const glm::vec2 home(piece.WorldPosition());
         const CellRun cols = CellsAlong(outline->min.x, outline->max.x, home.x);
