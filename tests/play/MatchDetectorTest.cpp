@@ -35,6 +35,11 @@ TEST_F(MatchDetectorTest, ShapesAreFoundAndClassified) {
         {"a split pair is no match", {"rrgrr"}, {}},
         {"a hole ends a run", {"rr.r"}, {}},
         {"two lines apart", {"rrrxggg"}, {{MatchType::H, "0,0 0,1 0,2"}, {MatchType::H, "0,4 0,5 0,6"}}},
+        {"pairs offset by one make no square", {"rrg", "grr", "rgg"}, {}},
+        {"a square in the board's right edge", {"xxxxxxxbb", "xxxxxxxbb"}, {{MatchType::Tian, "1,7 1,8 0,7 0,8"}}},
+        {"a column on the board's bottom edge",
+         {"x", "x", "x", "x", "x", "x", "x", "x", "g", "g", "g"},
+         {{MatchType::V, "8,0 9,0 10,0"}}},
     };
     for (const auto& c : cases) {
         Board(c.picture);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 
 namespace vr {
 
@@ -56,66 +55,87 @@ bool CanJoin(const Tile* tile, int matchType) {
     return !TileEx::IsNullOrBare(tile) && tile->IsCanMatch_Status(matchType);
 }
 
-// What the full scan asks of each cell, found once a scan rather than once for each run that looks at it: whether
-// a run may start there (a cell with a piece that can match now: no sky, no lock, not swapping, hit points left) and
-// in which colour. A cell joins a run when it may start one of the run's colour, as CanJoin answers. By the compact
-// index.
-class ScanColours {
+// What the full scan asks of each cell, found once a scan rather than once for each run that looks at it: the piece
+// that may start or join a run there (a piece that can match now: no sky, no lock, not swapping, hit points left),
+// its colour, and whether the run through it goes on to the cell on its right and to the cell below. By the compact
+// index, in which those two cells are the next of its row and of its column (TileMgr links every cell to them).
+class ScanCells {
 public:
     // The same walk lets go of each piece's runs of the last scan.
-    explicit ScanColours(const std::vector<Tile*>& cells) {
-        for (size_t at = 0; at < cells.size() && at < colour_.size(); ++at) {
+    explicit ScanCells(const std::vector<Tile*>& cells) {
+        const size_t count = std::min(cells.size(), pieces_.size());
+        std::array<ElementSprite*, QMC::kTileCount> elements{};
+        for (size_t at = 0; at < count; ++at) {
             const Tile* tile = cells[at];
             if (TileEx::IsNullOrBare(tile)) continue;
             ElementSprite* element = tile->elementSprite.Get();
             if (!element) continue;
             element->hMatchLine.reset();
             element->vMatchLine.reset();
+            elements[at] = element;
             colour_[at] = element->Excel_MatchType();
-            matches_.set(at, tile->IsCanMatch_Status(colour_[at]));
+        }
+        // A piece with no piece of its colour beside it is in no run, whether it can match or not: only the others
+        // are asked.
+        for (size_t at = 0; at < count; ++at)
+            if (elements[at] && HasSameColourBeside(elements, at, count) && cells[at]->IsCanMatch_Status(colour_[at]))
+                pieces_[at] = elements[at];
+        for (size_t at = 0; at < count; ++at) {
+            if (!pieces_[at]) continue;
+            goesRight_[at] = at % kCols + 1 < kCols && Joins(at, at + 1);
+            goesDown_[at] = at + kCols < count && Joins(at, at + kCols);
         }
     }
-    bool Starts(const Tile* tile) const { return !TileEx::IsNullOrBare(tile) && matches_.test(At(*tile)); }
-    bool Joins(const Tile* tile, int colour) const { return Starts(tile) && colour_[At(*tile)] == colour; }
-    int ColourOf(const Tile& tile) const { return colour_[At(tile)]; }
+
+    // Whether the runs can make a match: a match holds a run of three or more, or squares two pairs across two pairs
+    // (MatchLine::GetTianHMatch), and a board with neither gives a scan that finds nothing.
+    bool MayMatch() const {
+        for (size_t at = 0; at < QMC::kTileCount; ++at) {
+            if (goesRight_[at] && (goesRight_[at + 1] || (goesDown_[at] && goesDown_[at + 1]))) return true;
+            if (goesDown_[at] && goesDown_[at + kCols]) return true;
+        }
+        return false;
+    }
+
+    // The run of more than one piece that starts on the cell at and goes along its row, or none.
+    MatchLinePtr RowRun(size_t at) const { return Run(at, 1, goesRight_, &ElementSprite::hMatchLine); }
+    MatchLinePtr ColumnRun(size_t at) const { return Run(at, kCols, goesDown_, &ElementSprite::vMatchLine); }
 
 private:
-    // TileU::GetSmallIndex, inline: the scan asks it of every cell twice.
-    static size_t At(const Tile& tile) {
-        return static_cast<size_t>(tile.row) * QMC::kColMax + static_cast<size_t>(tile.col);
+    static constexpr size_t kCols = QMC::kColMax;
+    // A flag a cell, in bytes rather than bits: the scan sets and reads each of them once a cell.
+    using Cells = std::array<bool, QMC::kTileCount>;
+
+    bool Joins(size_t at, size_t next) const { return pieces_[next] && colour_[next] == colour_[at]; }
+
+    bool HasSameColourBeside(const std::array<ElementSprite*, QMC::kTileCount>& elements, size_t at,
+                             size_t count) const {
+        const auto same = [&](size_t near) { return elements[near] && colour_[near] == colour_[at]; };
+        const size_t col = at % kCols;
+        return (col > 0 && same(at - 1)) || (col + 1 < kCols && same(at + 1)) || (at >= kCols && same(at - kCols)) ||
+               (at + kCols < count && same(at + kCols));
     }
+
+    // The run from the cell at, a stride apart while the cells go on, pointing each piece's link at it. A run of one
+    // matches nothing and crosses nothing that the passes look at (they ask for pairs and longer), so it is not made
+    // and its piece keeps no link.
+    MatchLinePtr Run(size_t at, size_t stride, const Cells& goesOn, MatchLinePtr ElementSprite::*link) const {
+        if (!goesOn[at]) return nullptr;
+        MatchLinePtr line = MatchDetector::matchLinePool().Get();
+        for (bool more = true; more; at += stride) {
+            ElementSprite* piece = pieces_[at];
+            line->elementList.emplace_back(piece);
+            piece->*link = line;
+            more = goesOn[at];
+        }
+        return line;
+    }
+
+    std::array<ElementSprite*, QMC::kTileCount> pieces_{};
     std::array<int, QMC::kTileCount> colour_{};
-    std::bitset<QMC::kTileCount> matches_;
+    Cells goesRight_{};
+    Cells goesDown_{};
 };
-
-// The run that starts at tile and follows next, pointing each piece's link at it.
-template <typename Next, typename Link>
-MatchLinePtr BuildRun(const ScanColours& colours, Tile* tile, Next next, Link link) {
-    ElementSprite* first = tile->elementSprite.Get();
-    int colour = first->Excel_MatchType();
-    MatchLinePtr line = MatchDetector::matchLinePool().Get();
-    line->elementList.emplace_back(first);
-    first->*link = line;
-    Tile* t = tile->*next;
-    for (int steps = 0; steps < kMaxRunSteps && colours.Joins(t, colour); ++steps, t = t->*next) {
-        ElementSprite* piece = t->elementSprite.Get();
-        line->elementList.emplace_back(piece);
-        piece->*link = line;
-    }
-    return line;
-}
-
-// The cell at a place on the board, by the compact list rather than the index map: the scan asks for every cell.
-Tile* CellAt(const std::vector<Tile*>& cells, int row, int col) {
-    if (row < 0 || row >= QMC::kRowMax || col < 0 || col >= QMC::kColMax || cells.empty()) return nullptr;
-    return cells[static_cast<size_t>(row) * QMC::kColMax + static_cast<size_t>(col)];
-}
-
-// Whether a run started at tile would hold more than its first piece. A run of one matches nothing and crosses
-// nothing that the passes look at (they ask for pairs and longer), so it is not made and its piece keeps no link.
-bool RunGoesOn(const ScanColours& colours, const Tile& tile, Tile* Tile::*next) {
-    return colours.Joins(tile.*next, colours.ColourOf(tile));
-}
 
 MatchInfoPtr NewInfo(MatchLinePtr h, MatchLinePtr v, MatchLinePtr tianH, MatchLinePtr tianV, MatchType type) {
     MatchInfoPtr info = MatchDetector::matchPool().Get();
@@ -443,43 +463,49 @@ void MatchInfo::Clear() {
 PoolMatch& MatchDetector::matchPool() { return State().matchPool; }
 PoolMatchLine& MatchDetector::matchLinePool() { return State().matchLinePool; }
 
-void MatchDetector::CreateHVMatchLineList() {
-    ScanState& s = State();
-    const std::vector<Tile*>& cells = TileMgr::TileList();
-    const ScanColours colours(cells);
-    for (int row = 0; row < QMC::kRowMax; ++row) {
-        for (int col = 0; col < QMC::kColMax;) {
-            Tile* tile = CellAt(cells, row, col);
-            if (!colours.Starts(tile) || !RunGoesOn(colours, *tile, &Tile::rightTile)) {
+namespace {
+
+// The row runs, top row first, and the column runs, left column first, of the level's rectangle.
+void MakeRuns(const ScanCells& scan, ScanState& s) {
+    constexpr size_t kCols = QMC::kColMax;
+    for (size_t row = 0; row < QMC::kRowMax; ++row) {
+        for (size_t col = 0; col < kCols;) {
+            MatchLinePtr line = scan.RowRun(row * kCols + col);
+            if (!line) {
                 ++col;
                 continue;
             }
-            MatchLinePtr line = BuildRun(colours, tile, &Tile::rightTile, &ElementSprite::hMatchLine);
-            col += line->Count();
+            col += static_cast<size_t>(line->Count());
             s.hMatchLineList.push_back(std::move(line));
         }
     }
     auto level = TileMgr::levelConfig();
-    const int rows = level ? level->mapRow : QMC::kRowMax;
-    const int cols = level ? level->mapCol : QMC::kColMax;
-    for (int col = 0; col < cols; ++col) {
-        for (int row = 0; row < rows;) {
-            Tile* tile = CellAt(cells, row, col);
-            if (!colours.Starts(tile) || !RunGoesOn(colours, *tile, &Tile::downTile)) {
+    const auto rows = static_cast<size_t>(std::clamp(level ? level->mapRow : QMC::kRowMax, 0, QMC::kRowMax));
+    const auto cols = static_cast<size_t>(std::clamp(level ? level->mapCol : QMC::kColMax, 0, QMC::kColMax));
+    for (size_t col = 0; col < cols; ++col) {
+        for (size_t row = 0; row < rows;) {
+            MatchLinePtr line = scan.ColumnRun(row * kCols + col);
+            if (!line) {
                 ++row;
                 continue;
             }
-            MatchLinePtr line = BuildRun(colours, tile, &Tile::downTile, &ElementSprite::vMatchLine);
-            row += line->Count();
+            row += static_cast<size_t>(line->Count());
             s.vMatchLineList.push_back(std::move(line));
         }
     }
 }
 
+}  // namespace
+
+void MatchDetector::CreateHVMatchLineList() { MakeRuns(ScanCells(TileMgr::TileList()), State()); }
+
 std::vector<MatchInfoPtr>& MatchDetector::DetectAllMatches() {
     ScanState& s = State();
-    CreateHVMatchLineList();
     s.mMatchInfoList.clear();
+    // Most scans follow a landing that made nothing: they look at the cells and make no runs.
+    const ScanCells scan(TileMgr::TileList());
+    if (!scan.MayMatch()) return s.mMatchInfoList;
+    MakeRuns(scan, s);
     RunPass(s.hMatchLineList, s.mMatchInfoList,
             {&MatchInfo::hMatch, &MatchInfo::vMatch, &MatchInfo::tianHMatch, &MatchInfo::tianVMatch,
              &MatchLine::IsBestMatchH, &MatchLine::GetTianHMatch, &MatchLine::GetTianHMatch3, &MatchLine::GetMaxMatchV,
