@@ -6,7 +6,7 @@
 // board a few days into a season, its rules window, its first-time guide and its bubble dialog as the board opens
 // them, and the season's countdown with hours of the season left, where the gallery's season has ended and the
 // window closed itself; a cell of the board as a player's tap picks its piece, the glow under a twin that a dragged
-// piece hovers over, and the gift chain's card in the window of the chain's gifts.
+// piece hovers over, the gift chain's card in the window of the chain's gifts, and the page of a piece just sewn.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/tables/MetaTables.h"
@@ -241,6 +241,25 @@ void CloseGiftCards(const HeldLevel& held) {
     held->reset();
 }
 
+// The page of a new piece, opened by the played board as a merge there has sewn the chain's next step: the piece
+// has grown in over its turning light, under its banner, and the tap hint has come.
+constexpr int32_t kNewPieceStep = 4;
+constexpr double kNewPieceIn = 2.5;
+
+std::optional<double> OpenNewPiece(const std::string& address, const SavedSeason& saved) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (address != NameAlert::Alert_MergeNewItem() || !mgr || !MergeData::InstancePtr()) return std::nullopt;
+    MergeData& d = MergeData::Instance();
+    *saved = d;
+    d.guideStatus = std::max(d.guideStatus, 1);
+    d.MergeShowScore = LayoutMadeNow(std::string(kPlayedBoard));
+    d.MergeSaveID.clear();
+    d.MergeShowLevel = std::max(d.MergeShowLevel, kNewPieceStep);
+    d.SaveData();
+    OpenBoard(OpenedAs<MergeView>(*mgr, [](MergeView& board) { board.StartNewPiece(); }));
+    return kNewPieceIn;
+}
+
 constexpr std::string_view kCountDown = "Prefabs_remote/UI/Merge/MergeCountDownAlert";
 // A season with some five hours and a half left, its tiles filled once the window has popped in.
 constexpr int64_t kSeasonLeft = (5 * 3600 + 23 * 60 + 40) * int64_t{1000};  // in ms, as the clock counts
@@ -325,6 +344,11 @@ void CloseCountDown() {
         "the window of the gift chain, with its cards, in a season that has begun",
         {[cardsLevel](const std::string& address) { return OpenGiftCards(address, cardsLevel); },
          [cardsLevel] { CloseGiftCards(cardsLevel); }});
+    const auto newPieceSeason = std::make_shared<std::optional<MergeData>>();
+    DriveRegistry::RegisterShowcase(
+        "the page of a piece just sewn on the merge board",
+        {[newPieceSeason](const std::string& address) { return OpenNewPiece(address, newPieceSeason); },
+         [newPieceSeason] { PutSeasonBack(newPieceSeason); }});
     const auto bubbleSeason = std::make_shared<std::optional<MergeData>>();
     DriveRegistry::RegisterShowcase(
         "the merge board's bubble dialog, opened from a bubble's tip",
