@@ -3,6 +3,8 @@
 // The gallery pictures the race, its guide and its prize with a run of the player's going on, where the gallery's new
 // player has none and they showed empty platforms, a bare dim and a prize of nothing: the race two stages in, its
 // guide's first step over the start as a first race opens it, and the prize of a run that crossed all seven stages.
+#include "app/GameMgr.h"
+#include "app/player/PlayerData.h"
 #include "core/CoreState.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
@@ -77,6 +79,9 @@ std::optional<double> OpenPrize(const std::string& address) {
 
 void CloseRun() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    // The prize counts the coins up from what the player had before the pot paid her; the gallery's run paid none,
+    // so the shown count would stay short of her coins, below zero for a new player, until a counter counted again.
+    GameMgr::currShowCoinCount() = PlayerData::Instance().CoinCount();
     std::shared_ptr<WaterChallegeData> before = std::exchange(Before(), nullptr);
     if (!before) return;
     WaterChallegeData::SetInstance(before);
