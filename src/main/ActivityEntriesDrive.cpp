@@ -1,9 +1,13 @@
 // The gallery pictures an activity's entry where the main screen puts it, in the slot of its column, built there as
 // the main screen builds an entry when its activity opens and with a countdown to the activity's end; the face that
 // every entry shares is pictured on the merge board's entry, and the cup contest's slot loads its art as the main
-// screen has it load, which is where that art is pictured.
+// screen has it load, which is where that art is pictured. The water challenge's entry wears its ripple of bubbles
+// as the main screen gives it one, and each device tier's ripple is pictured on it once its bubbles have risen.
+#include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "core/PathU.h"
 #include "core/TimeU.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -46,6 +50,16 @@ constexpr std::array kSlots = {
     Slot{"CupRankBtn", &MainSceneUI::CupRankBtnRoot, true, ModuleType::CupRank},
 };
 
+// The ripple that the main screen puts on the water challenge's entry, in each device tier's folder.
+constexpr std::string_view kWaterFolders = "Prefabs_remote/UI/WaterChallenge_";
+constexpr std::string_view kRipple = "WaterChallengeEntranceEffect";
+constexpr std::string_view kRippleRoot = "EntranceSpineRoot";
+constexpr double kRippleShown = 1.5;
+
+bool IsRipple(const std::string& address) {
+    return address.starts_with(kWaterFolders) && address.ends_with(std::string("/") + std::string(kRipple));
+}
+
 // The new player's tasks, whose entry holds its face inside.
 constexpr std::string_view kNewFriendTask = "Prefabs_remote/UI/NewFriendTask/NewFriendTaskBtn";
 constexpr std::string_view kInnerFace = "Root/ActivityBtn";
@@ -71,6 +85,7 @@ std::string EntryBuilt(const std::string& address) {
     const std::string folder(MainSceneUI::kActivityButtonFolder);
     if (address == ActivityButton::EntryPath(ModuleType::CupRank, ActivityTheme::None)) return folder + "CupRankBtn";
     if (address == kNewFriendTask) return address;
+    if (IsRipple(address)) return folder + "WaterChallengeBtn";
     if (!address.starts_with(folder)) return {};
     return address.substr(folder.size()) == kFace ? folder + std::string(kFaceShownOn) : address;
 }
@@ -90,25 +105,32 @@ std::optional<double> Open(const std::string& address) {
     if (!slot || !screen) return std::nullopt;
     Current() = {{}, slot, entry};
     const ModuleType loads = slot->loads;
-    screen->BuildActivityBtn((screen->*slot->root).Get(), Current().path, slot->leftColumn, [loads](Node& entry) {
-        Current().entry = Ref<Node>(entry);
-        Node* faceNode = entry.Get<ActivityNode>() ? &entry : entry.Find(kInnerFace);
-        if (auto* face = faceNode ? faceNode->Get<ActivityNode>() : nullptr)
-            face->SetEndLessTime(TimeU::Now() + kEndsIn);
-        // The water challenge's entry counts its round down on a message plate of its own.
-        if (auto* message = entry.Get<MessageNode>()) {
-            message->SetTimeText();
-            message->SetEndTime_AllowOverTime(TimeU::Now() + kEndsIn);
-        }
-        auto* loading = entry.Get<ActivityButton>();
-        if (!loading || loads == ModuleType::None) return;
-        loading->Init(loads, ActivityTheme::None, [button = Ref<ActivityButton>(*loading)] {
-            ActivityButton* loaded = button.Get();
-            if (ActivityNode* face = loaded ? loaded->activityNode.Get() : nullptr)
-                face->SetEndLessTime(TimeU::Now() + kEndsIn);
-        });
-    });
-    return kEntryShown;
+    const bool water = slot->root == &MainSceneUI::waterChallengeBtnRoot;
+    const std::string ripple = IsRipple(address) ? address
+                               : water           ? PathU::GetWaterChallengePrefebPath(kRipple, true)
+                                                 : std::string();
+    screen->BuildActivityBtn((screen->*slot->root).Get(), Current().path, slot->leftColumn,
+                             [loads, ripple](Node& entry) {
+                                 Current().entry = Ref<Node>(entry);
+                                 if (Node* root = ripple.empty() ? nullptr : entry.FindDeep(kRippleRoot))
+                                     AddressU::GetTemplates().InstantiateNow(ripple, root);
+                                 Node* faceNode = entry.Get<ActivityNode>() ? &entry : entry.Find(kInnerFace);
+                                 if (auto* face = faceNode ? faceNode->Get<ActivityNode>() : nullptr)
+                                     face->SetEndLessTime(TimeU::Now() + kEndsIn);
+                                 // The water challenge's entry counts its round down on a message plate of its own.
+                                 if (auto* message = entry.Get<MessageNode>()) {
+                                     message->SetTimeText();
+                                     message->SetEndTime_AllowOverTime(TimeU::Now() + kEndsIn);
+                                 }
+                                 auto* loading = entry.Get<ActivityButton>();
+                                 if (!loading || loads == ModuleType::None) return;
+                                 loading->Init(loads, ActivityTheme::None, [button = Ref<ActivityButton>(*loading)] {
+                                     ActivityButton* loaded = button.Get();
+                                     if (ActivityNode* face = loaded ? loaded->activityNode.Get() : nullptr)
+                                         face->SetEndLessTime(TimeU::Now() + kEndsIn);
+                                 });
+                             });
+    return IsRipple(address) ? kRippleShown : kEntryShown;
 }
 
 void Close() {
