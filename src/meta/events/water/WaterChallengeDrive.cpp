@@ -3,6 +3,7 @@
 // The gallery pictures the race, its guide and its prize with a run of the player's going on, where the gallery's new
 // player has none and they showed empty platforms, a bare dim and a prize of nothing: the race two stages in, its
 // guide's first step over the start as a first race opens it, and the prize of a run that crossed all seven stages.
+// The race's own pieces (the platforms' piers, the gloves and hammers that strike them) are pictured in that race.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/CoreState.h"
@@ -13,8 +14,11 @@
 #include "meta/events/water/WaterChallengeRewardsAlert.h"
 #include "ui/AlertMgr.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -50,13 +54,27 @@ void RunAt(int32_t stage, ActivityGuideStep guide) {
     water.roundEndTime = TimeU::Now() + kRoundLeft;
 }
 
+constexpr std::array<std::string_view, 3> kRacePieces{"/BridgePierSpine", "/BoxingGloveSpine_", "/ChainHammerSpine_"};
+
+// The race window of a device tier's folder that shows the address: the window itself, or one of its pieces.
+std::string RaceOf(const std::string& address) {
+    constexpr std::string_view kFolders = "Prefabs_remote/UI/WaterChallenge_";
+    const size_t name = address.rfind('/');
+    if (!address.starts_with(kFolders) || name == std::string::npos) return {};
+    if (address.ends_with(kRaceName)) return address;
+    const std::string_view piece = std::string_view(address).substr(name);
+    const bool held = std::any_of(kRacePieces.begin(), kRacePieces.end(),
+                                  [&](std::string_view stem) { return piece.starts_with(stem); });
+    return held ? address.substr(0, name) + std::string(kRaceName) : std::string();
+}
+
 std::optional<double> OpenRace(const std::string& address) {
     AlertMgr* mgr = AlertMgr::Instance();
-    const bool race = address.starts_with("Prefabs_remote/UI/WaterChallenge_") && address.ends_with(kRaceName);
-    if (!race || !mgr) return std::nullopt;
+    const std::string race = RaceOf(address);
+    if (race.empty() || !mgr) return std::nullopt;
     RunAt(kRaceStage, ActivityGuideStep::ActivityGuideStep_3);
     mgr->ShowAlert(
-        address, AlertOpenAnim::None, AlertDim::Own,
+        race, AlertOpenAnim::None, AlertDim::Own,
         OpenedAs<WaterChallendeAlert>([](WaterChallendeAlert& window) { window.SetOpenType(Type::StaticProcess); }),
         WaterChallendeAlert::Preload(Type::StaticProcess));
     return kRaceShown;
@@ -89,7 +107,7 @@ void CloseRun() {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    DriveRegistry::RegisterShowcase("the water race two stages into a run", {OpenRace, CloseRun});
+    DriveRegistry::RegisterShowcase("the water race two stages into a run, and its pieces in it", {OpenRace, CloseRun});
     DriveRegistry::RegisterShowcase("the water race's guide as a first race opens it", {OpenGuide, CloseRun});
     DriveRegistry::RegisterShowcase("the water race's prize for a run that crossed every stage", {OpenPrize, CloseRun});
     DriveRegistry::RegisterState("water", [](JsonValue state) {
