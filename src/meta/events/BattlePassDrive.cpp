@@ -5,7 +5,8 @@
 // they have all come in, the ticket's offer as the pass's ticket button opens it, with its price and perks, and the
 // help page as its button opens it, over the main screen with its buttons hidden, once its items and tap line are up.
 // The text tip is pictured where the pass shows it, over the pass window of a season running at level 3, as the bonus
-// bank's button opens it; the record is given back afterwards.
+// bank's button opens it, and the pass's level cells and its heroine in that window; the record is given back
+// afterwards.
 #include "app/items/RewardConfig.h"
 #include "core/DelayCallU.h"
 #include "core/NameAlert.h"
@@ -44,7 +45,12 @@ constexpr int32_t kShownPassPoints = 1;
 
 using SavedPass = std::shared_ptr<std::optional<BattlePassData>>;
 
-std::optional<double> OpenTextTip(AlertMgr& mgr, const SavedPass& saved) {
+// The pass window's own parts, pictured in it.
+constexpr std::string_view kPassCell = "Prefabs_remote/UI/BattlePass/BattlePassCell";
+constexpr std::string_view kPassRole = "/BattlePassRole";
+
+// The pass window over a season running at level 3; with the tip, its bonus bank's button pressed once it is in.
+std::optional<double> OpenRunningPass(AlertMgr& mgr, const SavedPass& saved, bool tip) {
     BattlePassData& pass = BattlePassData::Instance();
     *saved = pass;
     pass.status = BattlePassData::kRunning;
@@ -53,19 +59,22 @@ std::optional<double> OpenTextTip(AlertMgr& mgr, const SavedPass& saved) {
     pass.BattlePassNum = pass.BattlePassShowNum = kShownPassPoints;
     pass.SaveData();
     mgr.ShowAlert(NameAlert::Alert_BattlePass(), AlertOpenAnim::Play, AlertDim::Own,
-                  OpenedAs<BattlePassAlert>([](BattlePassAlert& window) {
+                  OpenedAs<BattlePassAlert>([tip](BattlePassAlert& window) {
+                      if (!tip) return;
                       DelayCallU::DelayCall(&window.GetNode(), kPassOpened, [shown = Ref<BattlePassAlert>(window)] {
                           if (BattlePassAlert* opened = shown.Get()) opened->OnBonusBtnClick();
                       });
                   }),
                   BattlePassAlert::PreLoad());
-    return kTextTipShown;
+    return tip ? kTextTipShown : kFinishedShown;
 }
 
 std::optional<double> OpenFilled(const std::string& address, const SavedPass& saved) {
     AlertMgr* mgr = AlertMgr::Instance();
     if (!mgr) return std::nullopt;
-    if (address == kTextTip) return OpenTextTip(*mgr, saved);
+    if (address == kTextTip) return OpenRunningPass(*mgr, saved, true);
+    if (address == kPassCell || (address.starts_with("Prefabs_remote/UI/BattlePass") && address.ends_with(kPassRole)))
+        return OpenRunningPass(*mgr, saved, false);
     if (address == NameAlert::Alert_BattlePassFinished(ActivityTheme::None)) {
         mgr->ShowAlert(address, AlertOpenAnim::Play, AlertDim::Own,
                        OpenedAs<BattlePassFinishedAlert>([](BattlePassFinishedAlert& finished) {

@@ -3,11 +3,13 @@
 // its way; the state line says what was bought and how often, and where the three offers stand. The gallery pictures
 // the purchase's result window as a bought coin pack opens it, the new player's offer with its two days running, and
 // each of the store's cards at the top of the store, made for a product it shows there, where they stood alone with
-// no coins, price or contents.
+// no coins, price or contents; and the weekend offer's heroine in the offer's window, where she stood alone over the
+// main screen's heroine.
 #include "app/player/PlayerData.h"
 #include "backends/Backends.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
+#include "core/NameAlert.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/scene/Node.h"
@@ -15,6 +17,7 @@
 #include "meta/daily/NewbieSaleData.h"
 #include "meta/daily/NewbieSaleLogic.h"
 #include "meta/daily/RemoveAdData.h"
+#include "meta/daily/WeekendGiftAlert.h"
 #include "meta/daily/WeekendSaleData.h"
 #include "meta/daily/WeekendSaleLogic.h"
 #include "meta/daily/shop/CoinStoreCardItem_Coin.h"
@@ -91,6 +94,15 @@ std::optional<double> OpenNewbieOffer(const std::string& address) {
     if (address != NewbieSaleLogic::kAlertPath || !mgr) return std::nullopt;
     RunNewbieSale();
     mgr->ShowAlert(address, AlertOpenAnim::Play, AlertDim::Own);
+    return kOfferShown;
+}
+
+// The weekend offer's heroine, of each of its looks, stands in the offer's window.
+std::optional<double> OpenWeekendWithRole(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (!address.starts_with("Prefabs_remote/UI/Weekend") || !address.ends_with("/WeekendRole") || !mgr)
+        return std::nullopt;
+    mgr->ShowAlert(NameAlert::Alert_WeekendGift(), AlertOpenAnim::Play, AlertDim::Own, {}, WeekendGiftAlert::PreLoad());
     return kOfferShown;
 }
 
@@ -172,6 +184,8 @@ bool SetOutcome(const std::vector<std::string>& args, std::string& error) {
     DriveRegistry::RegisterShowcase("the purchase's result as a bought coin pack opens it", {OpenResult, CloseResult});
     DriveRegistry::RegisterShowcase("the new player's offer with its two days running",
                                     {OpenNewbieOffer, CloseAndGiveBack});
+    DriveRegistry::RegisterShowcase("the weekend offer's heroine in its window",
+                                    {OpenWeekendWithRole, CloseAndGiveBack});
     DriveRegistry::RegisterShowcase("the coin store's cards at the top of the store, filled",
                                     {OpenStoreWithCard, CloseAndGiveBack});
     DriveRegistry::RegisterBusy("a purchase on its way", [] { return IapMgr::Instance().IsPurchasing(); });
