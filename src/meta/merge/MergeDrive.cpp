@@ -6,7 +6,8 @@
 // board a few days into a season, its rules window, its first-time guide and its bubble dialog as the board opens
 // them, and the season's countdown with hours of the season left, where the gallery's season has ended and the
 // window closed itself; a cell of the board as a player's tap picks its piece, the glow under a twin that a dragged
-// piece hovers over, the gift chain's card in the window of the chain's gifts, and the page of a piece just sewn.
+// piece hovers over, the board's lights and its big reward's box, each on the board as play brings it, the gift
+// chain's card in the window of the chain's gifts, and the page of a piece just sewn.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "app/tables/MetaTables.h"
@@ -20,6 +21,7 @@
 #include "meta/merge/MergeEndlessGiftAlert.h"
 #include "meta/merge/MergeItem.h"
 #include "meta/merge/MergeLogic.h"
+#include "meta/merge/MergeNewItem.h"
 #include "meta/merge/MergeStartAlert.h"
 #include "meta/merge/MergeView.h"
 #include "ui/AlertMgr.h"
@@ -28,6 +30,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,19 +167,32 @@ std::optional<double> OpenPlayedBoard(const std::string& address, const SavedSea
     return kBoardIn;
 }
 
-// A cell of the board, pictured on the played board as a player's first tap on its ribbon picks it: the piece
-// bounces and the selection frame stands round it.
-constexpr std::string_view kCell = "Prefabs_remote/UI/Merge/MergeItem";
-constexpr int32_t kPickedCell = 5;
-constexpr double kPicked = 1.5;
+// The board's parts and effects, each pictured on the played board as play brings it, once the board's own opening
+// is over: a cell as a player's first tap on its ribbon picks it (the piece bounces, the selection frame stands round
+// it); the glow under a twin as the button of cell 6 is dragged over the button of cell 2, hanging a little short of
+// its twin's middle the way a finger nears it; the flash of a merge on the button it made; the light of a thread just
+// come out of the sewing box; and the big reward's box in its corner.
+enum class BoardMoment { Picked, Dragged, Merged, Made, Standing };
 
-// The glow under a twin, pictured as a player drags the button of cell 6 over the button of cell 2: the dragged
-// piece hangs a little short of its twin's middle, the way a finger nears it, and the glow has flared up.
-constexpr std::string_view kDragLight = "Prefabs_remote/UI/Merge/MergeDragLight";
+struct BoardPart {
+    std::string_view address;
+    BoardMoment moment;
+    double shown;  // seconds from the board's opening
+};
+
+constexpr std::array kBoardParts{
+    BoardPart{"Prefabs_remote/UI/Merge/MergeItem", BoardMoment::Picked, 1.5},
+    BoardPart{"Prefabs_remote/UI/Merge/MergeDragLight", BoardMoment::Dragged, 1.6},
+    BoardPart{"Prefabs_remote/UI/Merge/MergeLight", BoardMoment::Merged, 1.15},
+    BoardPart{"Prefabs_remote/UI/Merge/MergeCreateLight", BoardMoment::Made, 1.08},
+    BoardPart{"Prefabs_remote/UI/Merge/MergeRewardBox", BoardMoment::Standing, 1.0},
+};
+constexpr float kBoardOpened = 1.0f;
+constexpr int32_t kPickedCell = 5;
 constexpr int32_t kDraggedCell = 6;
 constexpr int32_t kTwinCell = 2;
+constexpr int32_t kMadeCell = 0;
 constexpr glm::vec2 kShortOfTwin{-0.25f, -0.3f};  // world units, a third of a cell
-constexpr double kHovered = 1.6;
 
 void HoldOverTwin(MergeView& board) {
     MergeItem* dragged = board.Cell(kDraggedCell);
@@ -190,28 +206,42 @@ void HoldOverTwin(MergeView& board) {
     input.OnDrag(finger);
 }
 
+void PlayMoment(MergeView& board, BoardMoment moment) {
+    switch (moment) {
+        case BoardMoment::Picked:
+            if (MergeItem* picked = board.Cell(kPickedCell)) picked->OnClick();
+            return;
+        case BoardMoment::Dragged:
+            return HoldOverTwin(board);
+        case BoardMoment::Merged:
+            if (MergeItem* made = board.Cell(kDraggedCell)) board.PlayLight(*made);
+            return;
+        case BoardMoment::Made:
+            if (MergeItem* made = board.Cell(kMadeCell)) board.PlayCreateLight(*made);
+            return;
+        case BoardMoment::Standing:
+            return;
+    }
+}
+
 std::optional<double> OpenBoardPart(const std::string& address, const SavedSeason& saved) {
     AlertMgr* mgr = AlertMgr::Instance();
-    const bool cell = address == kCell;
-    if ((!cell && address != kDragLight) || !mgr || !MergeData::InstancePtr()) return std::nullopt;
+    const BoardPart* part = DriveRegistry::RowOf(kBoardParts, address);
+    if (!part || !mgr || !MergeData::InstancePtr()) return std::nullopt;
     MergeData& d = MergeData::Instance();
     *saved = d;
     d.guideStatus = std::max(d.guideStatus, 1);
     d.MergeShowScore = LayoutMadeNow(std::string(kPlayedBoard));
     d.MergeSaveID.clear();
     d.SaveData();
-    // The board's own opening is over before the player's hand comes in.
-    constexpr float kBoardOpened = 1.0f;
-    OpenBoard(OpenedAs<MergeView>(*mgr, [cell](MergeView& board) {
+    const BoardMoment moment = part->moment;
+    OpenBoard(OpenedAs<MergeView>(*mgr, [moment](MergeView& board) {
         const Ref<MergeView> shown(board);
-        DelayCallU::DelayCall(&board.GetNode(), kBoardOpened, [shown, cell] {
-            MergeView* opened = shown.Get();
-            if (!opened) return;
-            if (!cell) return HoldOverTwin(*opened);
-            if (MergeItem* picked = opened->Cell(kPickedCell)) picked->OnClick();
+        DelayCallU::DelayCall(&board.GetNode(), kBoardOpened, [shown, moment] {
+            if (MergeView* opened = shown.Get()) PlayMoment(*opened, moment);
         });
     }));
-    return cell ? kPicked : kHovered;
+    return part->shown;
 }
 
 // The window of the gift chain, its cards and the gifts on them, are pictured as the main screen opens the window
@@ -336,7 +366,7 @@ void CloseCountDown() {
          [playedSeason] { PutSeasonBack(playedSeason); }});
     const auto partSeason = std::make_shared<std::optional<MergeData>>();
     DriveRegistry::RegisterShowcase(
-        "a cell of the merge board picked by a tap, and the glow under a twin that a dragged piece hovers over",
+        "the merge board's parts and effects on the board, as play brings each",
         {[partSeason](const std::string& address) { return OpenBoardPart(address, partSeason); },
          [partSeason] { PutSeasonBack(partSeason); }});
     const auto cardsLevel = std::make_shared<std::optional<int32_t>>();
