@@ -27,15 +27,26 @@ bool IsRunKind(FlexElementType kind) {
     return IsBaseColor(value) || IsBaseColor(value - kPuzzleOffset);
 }
 
-int RunAt(int entranceElementIndex, int kind) {
-    const OrderedMap<int, int>* record = LevelLogicU::GetEntranceFixedWightDic(entranceElementIndex);
-    const int* run = record ? record->Find(kind) : nullptr;
-    return run ? *run : 0;
-}
+// An entrance's run record, looked up once for a draw that weighs every kind by its run.
+class EntranceRuns {
+public:
+    explicit EntranceRuns(int entranceElementIndex)
+        : entrance_(entranceElementIndex), record_(LevelLogicU::GetEntranceFixedWightDic(entranceElementIndex)) {}
 
-void RecordRun(int entranceElementIndex, int kind) {
-    LevelLogicU::SetEntranceFixedWightDic(entranceElementIndex, kind, RunAt(entranceElementIndex, kind) + 1);
-}
+    int RunOf(int kind) const {
+        const int* run = record_ ? record_->Find(kind) : nullptr;
+        return run ? *run : 0;
+    }
+    // The kind drawn: its run grows by one and any other kind's ends.
+    void Record(int kind) {
+        LevelLogicU::SetEntranceFixedWightDic(entrance_, kind, RunOf(kind) + 1);
+        record_ = LevelLogicU::GetEntranceFixedWightDic(entrance_);
+    }
+
+private:
+    int entrance_;
+    const OrderedMap<int, int>* record_;
+};
 
 Random& Source() { return CoreState::Current().GlobalRandom(); }
 
@@ -99,11 +110,11 @@ int DrawColour(int entranceElementIndex, int offset) {
     bool damped = entranceElementIndex >= 0;
     LevelLogic* logic = LevelLogic::Instance();
     ColourPick pick(logic ? logic->baseColorWeightsDynamicDic.Size() : 0);
+    EntranceRuns runs(entranceElementIndex);
     if (logic)
         for (const auto& [colour, percent] : logic->baseColorWeightsDynamicDic) {
             int weight = PickerWeight(percent);
-            if (damped && IsBaseColor(colour))
-                weight = ElementGenU::DampWeight(weight, RunAt(entranceElementIndex, colour + offset));
+            if (damped && IsBaseColor(colour)) weight = ElementGenU::DampWeight(weight, runs.RunOf(colour + offset));
             pick.Add(colour, weight);
         }
     int colour = pick.Draw();
@@ -111,7 +122,7 @@ int DrawColour(int entranceElementIndex, int offset) {
         Log::Warn("the level's colour weights leave no colour to spawn; a base colour is drawn evenly");
         colour = Source().Range(1, 6);
     }
-    if (damped && IsBaseColor(colour)) RecordRun(entranceElementIndex, colour + offset);
+    if (damped && IsBaseColor(colour)) runs.Record(colour + offset);
     return colour;
 }
 
@@ -170,10 +181,10 @@ EntranceGenConfig ElementGenU::getRandomGenEntranceConfig(const std::vector<Entr
 
     std::vector<int> effective;
     int total = 0;
+    EntranceRuns runs(entranceElementIndex);
     for (const EntranceGenConfig* entry : offered) {
         int weight = std::max(0, entry->weights);
-        if (IsRunKind(entry->flexType))
-            weight = DampWeight(weight, RunAt(entranceElementIndex, static_cast<int>(entry->flexType)));
+        if (IsRunKind(entry->flexType)) weight = DampWeight(weight, runs.RunOf(static_cast<int>(entry->flexType)));
         effective.push_back(weight);
         total += weight;
     }
@@ -182,7 +193,7 @@ EntranceGenConfig ElementGenU::getRandomGenEntranceConfig(const std::vector<Entr
     for (size_t i = 0; i < offered.size(); ++i) {
         running += effective[i];
         if (running < r) continue;
-        if (IsRunKind(offered[i]->flexType)) RecordRun(entranceElementIndex, static_cast<int>(offered[i]->flexType));
+        if (IsRunKind(offered[i]->flexType)) runs.Record(static_cast<int>(offered[i]->flexType));
         return *offered[i];
     }
     Log::Warn("entrance {}: no spawn weight can be drawn; a random base colour comes instead", entranceElementIndex);

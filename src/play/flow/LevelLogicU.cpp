@@ -20,6 +20,11 @@ void LevelLogicU::SetEntranceFixedWightDic(int tileIndex, int key, int count) {
     if (!logic) return;
     OrderedMap<int, int>* record = logic->entranceRecordDic.Find(tileIndex);
     if (!record) record = &logic->entranceRecordDic.Set(tileIndex, {});
+    // A run that goes on keeps its record's one entry; another kind starts the record again.
+    if (int* run = record->Find(key); run && record->Size() == 1) {
+        *run = count;
+        return;
+    }
     record->Clear();
     record->Set(key, count);
 }
