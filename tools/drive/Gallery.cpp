@@ -203,6 +203,25 @@ std::vector<std::string> WhiteSquares(World& world) {
 // A template with nothing in it that draws (a sound player, a manager) has no picture.
 bool DrawsNothing(const Node& prototype) { return !prototype.GetInChildren<Renderable>(true); }
 
+// A trail streams behind something flying: it sheds its particles into the world as it goes, and standing still it
+// is a blob on its own place.
+bool LeavesTrail(const Node& prototype) {
+    const auto emitters = prototype.GetAllInChildren<ParticleEmitter>(true);
+    return std::any_of(emitters.begin(), emitters.end(), [](const ParticleEmitter* emitter) {
+        return emitter->space == ParticleSpace::World && emitter->loop && emitter->rate > 0;
+    });
+}
+
+// Where a trail flies while it is watched, a share t of the way along: up across the picture in an arc, as a
+// reward flies to its counter, in design pixels times the unit.
+constexpr float kWorldPerPixel = 0.01f;
+glm::vec3 AlongFlight(float t, float unit) {
+    const glm::vec2 from(-260.0f, -520.0f), bend(-320.0f, 380.0f), to(260.0f, 420.0f);
+    const float u = 1.0f - t;
+    const glm::vec2 at = u * u * from + 2.0f * u * t * bend + t * t * to;
+    return glm::vec3(at * unit, 0.0f);
+}
+
 // A widget is laid out on a canvas: a template with an image, or one whose root is a rectangle and that holds no
 // sprite (a burst of sparks in design pixels, say). Pieces and effects of sprites stand in the world, though a sprite
 // may be given a size.
@@ -514,6 +533,9 @@ private:
         bool firstLook = false;
         Node* node = Place(address, *parent, firstLook);
         if (!node) return;
+        // A trail on the stage is pictured at the end of a flight, its stream behind it.
+        const bool trail = !ui && LeavesTrail(*prototype);
+        flightUnit_ = trail ? kWorldPerPixel : 0.0f;
         std::vector<float> seen = Watch(*node);
         if (address.starts_with(kEffects) && *std::max_element(seen.begin(), seen.end()) == 0) {
             engine_.GetWorld().DestroyImmediate(*node);
@@ -522,10 +544,11 @@ private:
             if (!node) return;
             seen = Watch(*node);
         }
-        const bool effect = camera && IsBoardEffect(address);
+        // A trail flies over the board, not on a cell of it.
+        const bool effect = camera && !trail && IsBoardEffect(address);
         // Seeded by their names, a template's particles and clips play the same again. Laying an effect's cells
         // takes a frame, so it is framed a frame early, as a moment may be all it lasts.
-        if (const int fullest = FullestFrame(seen); fullest < kWatchFrames) {
+        if (const int fullest = FullestFrame(seen); !trail && fullest < kWatchFrames) {
             engine_.GetWorld().DestroyImmediate(*node);
             node = Place(address, *parent, firstLook);
             if (!node) return;
@@ -590,10 +613,14 @@ private:
         return node;
     }
 
-    // How much of the template is seen in each frame of its first second, from the one it was placed in.
-    std::vector<float> Watch(const Node& node) {
+    // How much of the template is seen in each frame of its first second, from the one it was placed in; a trail
+    // flies meanwhile.
+    std::vector<float> Watch(Node& node) {
         std::vector<float> seen{SeenArea(node)};
         for (int frame = 1; frame < kWatchFrames; ++frame) {
+            if (flightUnit_ > 0)
+                node.SetLocalPosition(
+                    AlongFlight(static_cast<float>(frame) / static_cast<float>(kWatchFrames - 1), flightUnit_));
             session_.Frames(1);
             seen.push_back(SeenArea(node));
         }
@@ -648,6 +675,8 @@ private:
     std::string level_;
     std::string levelWindows_;
     Node* stage_ = nullptr;
+    // The scale of a trail's flight while it is watched, in world units a design pixel; 0 for what keeps still.
+    float flightUnit_ = 0;
     int shots_ = 0;
     std::vector<std::string> blank_;
     std::vector<std::string> developerOnly_;
