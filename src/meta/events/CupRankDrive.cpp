@@ -2,9 +2,13 @@
 // and which of its pop-ups and join gift have been given, and the player's place in the last ranking built. The
 // gallery pictures the round's invitation as its entry on the main screen opens it: with its word on the round, and
 // either the countdown and the play button of an open round or, before the cup rank opens, the greyed button that
-// names the level it opens after; and the rules page as the cup table's help button opens it, its cards popping up.
+// names the level it opens after; the rules page as the cup table's help button opens it, its cards popping up; and
+// the table's row in the table, as a player who has been asked her name once finds it (the first opening asks it
+// over the table).
+#include "app/save/DBU.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
+#include "meta/events/CupRankAlert.h"
 #include "meta/events/CupRankData.h"
 #include "meta/events/CupRankHelpAlert.h"
 #include "meta/events/CupRankLogic.h"
@@ -43,7 +47,22 @@ std::optional<double> OpenRules(const std::string& address) {
     return kRulesShown;
 }
 
+// The table's row, pictured in the table. The key is the table's own record that it has asked for the name.
+constexpr std::string_view kRow = "Prefabs_remote/UI/CupRank/CupRankCell";
+constexpr std::string_view kNameAskedKey = "CupRankNamePopup";
+constexpr double kTableShown = 1.5;
+
+std::optional<double> OpenTableRow(const std::string& address) {
+    AlertMgr* mgr = AlertMgr::Instance();
+    if (address != kRow || !mgr) return std::nullopt;
+    CupRankLogic::Instance().RefreshLogic(TimeU::Now());
+    DBU::SetInt(std::string(kNameAskedKey), 1);
+    mgr->ShowAlert(std::string(CupRankAlert::kPath));
+    return kTableShown;
+}
+
 [[maybe_unused]] const bool registered = [] {
+    DriveRegistry::RegisterShowcase("the cup table's row in the table", {OpenTableRow, CloseInvitation});
     DriveRegistry::RegisterShowcase("the cup rank's invitation as its entry opens it",
                                     {OpenInvitation, CloseInvitation});
     DriveRegistry::RegisterShowcase("the cup rank's rules as its help button opens them", {OpenRules, CloseInvitation});
