@@ -61,40 +61,42 @@ bool CanJoin(const Tile* tile, int matchType) {
 // index, in which those two cells are the next of its row and of its column (TileMgr links every cell to them).
 class ScanCells {
 public:
+    // Which runs the scan makes: all of them, or only those of a board that may match.
+    enum class Runs { All, OnlyWhereAMatchMayBe };
+
     // The same walk lets go of each piece's runs of the last scan.
-    explicit ScanCells(const std::vector<Tile*>& cells) {
-        const size_t count = std::min(cells.size(), pieces_.size());
-        std::array<ElementSprite*, QMC::kTileCount> elements{};
-        for (size_t at = 0; at < count; ++at) {
+    ScanCells(const std::vector<Tile*>& cells, Runs runs) : count_(std::min(cells.size(), kCells)) {
+        for (size_t at = 0; at < count_; ++at) {
             const Tile* tile = cells[at];
             if (TileEx::IsNullOrBare(tile)) continue;
             ElementSprite* element = tile->elementSprite.Get();
             if (!element) continue;
             element->hMatchLine.reset();
             element->vMatchLine.reset();
-            elements[at] = element;
+            elements_[at] = element;
             colour_[at] = element->Excel_MatchType();
         }
+        // Most scans follow a landing that made nothing, on a board whose colours alone make no line of three and
+        // no square, whichever pieces can match now: none is asked.
+        if (runs == Runs::OnlyWhereAMatchMayBe && !LineOrSquare([this](size_t at) { return SameColourRight(at); },
+                                                                [this](size_t at) { return SameColourDown(at); }))
+            return;
         // A piece with no piece of its colour beside it is in no run, whether it can match or not: only the others
         // are asked.
-        for (size_t at = 0; at < count; ++at)
-            if (elements[at] && HasSameColourBeside(elements, at, count) && cells[at]->IsCanMatch_Status(colour_[at]))
-                pieces_[at] = elements[at];
-        for (size_t at = 0; at < count; ++at) {
+        for (size_t at = 0; at < count_; ++at)
+            if (elements_[at] && HasSameColourBeside(at) && cells[at]->IsCanMatch_Status(colour_[at]))
+                pieces_[at] = elements_[at];
+        for (size_t at = 0; at < count_; ++at) {
             if (!pieces_[at]) continue;
             goesRight_[at] = at % kCols + 1 < kCols && Joins(at, at + 1);
-            goesDown_[at] = at + kCols < count && Joins(at, at + kCols);
+            goesDown_[at] = at + kCols < count_ && Joins(at, at + kCols);
         }
     }
 
     // Whether the runs can make a match: a match holds a run of three or more, or squares two pairs across two pairs
     // (MatchLine::GetTianHMatch), and a board with neither gives a scan that finds nothing.
     bool MayMatch() const {
-        for (size_t at = 0; at < QMC::kTileCount; ++at) {
-            if (goesRight_[at] && (goesRight_[at + 1] || (goesDown_[at] && goesDown_[at + 1]))) return true;
-            if (goesDown_[at] && goesDown_[at + kCols]) return true;
-        }
-        return false;
+        return LineOrSquare([this](size_t at) { return goesRight_[at]; }, [this](size_t at) { return goesDown_[at]; });
     }
 
     // The run of more than one piece that starts on the cell at and goes along its row, or none.
@@ -103,17 +105,30 @@ public:
 
 private:
     static constexpr size_t kCols = QMC::kColMax;
+    static constexpr size_t kCells = QMC::kTileCount;
     // A flag a cell, in bytes rather than bits: the scan sets and reads each of them once a cell.
     using Cells = std::array<bool, QMC::kTileCount>;
 
     bool Joins(size_t at, size_t next) const { return pieces_[next] && colour_[next] == colour_[at]; }
 
-    bool HasSameColourBeside(const std::array<ElementSprite*, QMC::kTileCount>& elements, size_t at,
-                             size_t count) const {
-        const auto same = [&](size_t near) { return elements[near] && colour_[near] == colour_[at]; };
+    // The piece near holds the colour of the piece at, whether either can match now or not.
+    bool SameColour(size_t at, size_t near) const { return elements_[near] && colour_[near] == colour_[at]; }
+    bool SameColourRight(size_t at) const { return elements_[at] && at % kCols + 1 < kCols && SameColour(at, at + 1); }
+    bool SameColourDown(size_t at) const { return elements_[at] && at + kCols < count_ && SameColour(at, at + kCols); }
+    bool HasSameColourBeside(size_t at) const {
         const size_t col = at % kCols;
-        return (col > 0 && same(at - 1)) || (col + 1 < kCols && same(at + 1)) || (at >= kCols && same(at - kCols)) ||
-               (at + kCols < count && same(at + kCols));
+        return (col > 0 && SameColour(at, at - 1)) || (col + 1 < kCols && SameColour(at, at + 1)) ||
+               (at >= kCols && SameColour(at, at - kCols)) || (at + kCols < count_ && SameColour(at, at + kCols));
+    }
+
+    // Whether cells that join the next on their right and below make a line of three or a square of four.
+    template <typename Right, typename Down>
+    bool LineOrSquare(Right right, Down down) const {
+        for (size_t at = 0; at < count_; ++at) {
+            if (right(at) && (right(at + 1) || (down(at) && down(at + 1)))) return true;
+            if (down(at) && down(at + kCols)) return true;
+        }
+        return false;
     }
 
     // The run from the cell at, a stride apart while the cells go on, pointing each piece's link at it. A run of one
@@ -131,6 +146,8 @@ private:
         return line;
     }
 
+    size_t count_;
+    std::array<ElementSprite*, QMC::kTileCount> elements_{};
     std::array<ElementSprite*, QMC::kTileCount> pieces_{};
     std::array<int, QMC::kTileCount> colour_{};
     Cells goesRight_{};
@@ -497,13 +514,13 @@ void MakeRuns(const ScanCells& scan, ScanState& s) {
 
 }  // namespace
 
-void MatchDetector::CreateHVMatchLineList() { MakeRuns(ScanCells(TileMgr::TileList()), State()); }
+void MatchDetector::CreateHVMatchLineList() { MakeRuns(ScanCells(TileMgr::TileList(), ScanCells::Runs::All), State()); }
 
 std::vector<MatchInfoPtr>& MatchDetector::DetectAllMatches() {
     ScanState& s = State();
     s.mMatchInfoList.clear();
     // Most scans follow a landing that made nothing: they look at the cells and make no runs.
-    const ScanCells scan(TileMgr::TileList());
+    const ScanCells scan(TileMgr::TileList(), ScanCells::Runs::OnlyWhereAMatchMayBe);
     if (!scan.MayMatch()) return s.mMatchInfoList;
     MakeRuns(scan, s);
     RunPass(s.hMatchLineList, s.mMatchInfoList,
