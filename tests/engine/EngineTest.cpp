@@ -122,6 +122,36 @@ TEST_F(HeadlessEngine, ReleasedPicturePagesLeaveTheDeviceInTheNextFrameThoughNon
     EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), pageBytes);
 }
 
+// A picture held through a release keeps its page's texture on the device: drawn after it, it sends nothing, and
+// only the pages let go leave the device.
+TEST_F(HeadlessEngine, AHeldPictureKeepsItsTextureThroughARelease) {
+    square_->picture = "art/Red";
+    auto& dot = engine_->GetWorld().CreateNode("Dot").Add<Image>();
+    dot.picture = "art/Dot";
+    dot.size = {0.2f, 0.2f};
+    dot.sortingOrder = 1;
+    PictureLibrary& pictures = engine_->Pictures();
+    pictures.HoldThroughRelease("art/Red");
+    Renderer& renderer = engine_->GetRenderer();
+    const Textures& textures = renderer.GetTextures();
+    Frames(1);
+    ASSERT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{0, 0, 255, 255}));
+    const Picture* red = pictures.Find("art/Red");
+    ASSERT_TRUE(red);
+    const glm::ivec2 redPage = pictures.Pages()[static_cast<size_t>(red->page)].size;
+    ASSERT_GT(textures.MemoryBytes(TextureKind::Atlas), int64_t{redPage.x} * redPage.y * 4) << "and the dot's page";
+    renderer.SetSkipsUnwantedFrames(true);
+
+    pictures.Release();
+    dot.GetNode().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), int64_t{redPage.x} * redPage.y * 4) << "the dot's page went";
+    const uint64_t revision = textures.Revision();
+    EXPECT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(textures.Revision(), revision) << "the held picture's page was on the device still";
+    EXPECT_TRUE(red->Ready());
+}
+
 // A plain, wholly opaque picture or colour over the whole screen hides what was drawn before it: that is not drawn,
 // and the pages of its pictures leave the device as the next frame starts. As the cover starts to go, the next frame
 // reads them back from the picture cache and draws them, so that no frame shows a picture missing.

@@ -5,6 +5,7 @@
 #include "core/ModuleTypes.h"
 #include "core/ObserverMgr.h"
 #include "core/StrU.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -24,6 +25,12 @@ void LaunchSceneUI::OnEnable() {
             bg->picture = backgrounds[static_cast<size_t>(theme)];
         else if (!backgrounds.empty())
             bg->picture = backgrounds[0];
+        // The launch screen fades out over the main screen after the switch to it, whose release would let the
+        // backdrop go and read it back from the disk cache for those last frames.
+        if (PictureLibrary* pictures = PictureLibrary::Installed()) {
+            heldBackdrop_ = bg->picture.str();
+            pictures->HoldThroughRelease(heldBackdrop_);
+        }
     }
     if (Label* dots = dotTxt.Get()) dots->SetText("");
     ObserverMgr::Add_WithArray("LaunchScene_Close", this, &LaunchSceneUI::OnLaunchSceneClose);
@@ -31,6 +38,9 @@ void LaunchSceneUI::OnEnable() {
 
 void LaunchSceneUI::OnDisable() {
     ObserverMgr::Remove_WithArray("LaunchScene_Close", this, &LaunchSceneUI::OnLaunchSceneClose);
+    if (PictureLibrary* pictures = PictureLibrary::Installed(); pictures && !heldBackdrop_.empty())
+        pictures->EndHold(heldBackdrop_);
+    heldBackdrop_.clear();
 }
 
 void LaunchSceneUI::OnLaunchSceneClose(const EventArgs&) { GetWorld().Destroy(GetNode()); }

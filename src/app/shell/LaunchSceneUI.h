@@ -31,6 +31,8 @@ protected:
 
 private:
     void OnLaunchSceneClose(const EventArgs& args);
+
+    std::string heldBackdrop_;  // the backdrop's picture, held through the first scene switch's release
 };
 
 }  // namespace vr

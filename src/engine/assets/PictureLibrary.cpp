@@ -194,14 +194,31 @@ void GiveBackFreePages() {
 }  // namespace
 
 void PictureLibrary::Release() {
-    atlas_.Clear();
+    std::vector<int> held;
+    for (const auto& [address, entry] : entries_)
+        if (entry.holds > 0 && entry.state == State::Ready && atlas_.Alone(entry.picture->page))
+            held.push_back(entry.picture->page);
+    atlas_.Clear(held);
     ++generation_;
     for (auto& [address, entry] : entries_) {
         if (entry.state != State::Ready) continue;
+        if (entry.holds > 0 && std::ranges::find(held, entry.picture->page) != held.end()) continue;
         entry.state = State::Unused;
         *entry.picture = Picture{};
     }
     GiveBackFreePages();
+}
+
+void PictureLibrary::HoldThroughRelease(std::string_view address) {
+    auto it = entries_.find(address);
+    if (it == entries_.end()) return;
+    ++it->second.holds;
+    it->second.alone = true;
+}
+
+void PictureLibrary::EndHold(std::string_view address) {
+    auto it = entries_.find(address);
+    if (it != entries_.end() && it->second.holds > 0) --it->second.holds;
 }
 
 int64_t PictureLibrary::PageBytes() const {

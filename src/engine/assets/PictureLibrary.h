@@ -92,7 +92,14 @@ public:
     // Lets go of every picture's pixels and of the atlas pages that hold them, keeping the records: a record is not
     // Ready until its address is asked for again, which reads it back from the disk cache into a new page. For a
     // scene switch, after which the pictures of the scene that went would otherwise keep their pages for good.
+    // A held picture stays (HoldThroughRelease).
     void Release();
+    // Keeps a picture through Release while it is held, Ready on its page, and that page's texture with it: for a
+    // picture that stays up over a scene switch (the launch screen's backdrop, as the main screen comes in under it),
+    // which would otherwise be let go and read back from the disk cache a frame later. A held picture takes a page of
+    // its own from then on. Holds are counted; a picture no longer held goes at the next release.
+    void HoldThroughRelease(std::string_view address);
+    void EndHold(std::string_view address);
     // Releases when the pages hold more than the budget; true when it did. Within one scene pictures take the pages
     // in the order first shown and keep them, so a long stay on one screen would gather every window's pictures on
     // pages shared by all: memory would grow with each window, and a window opened late would draw from many pages
@@ -126,6 +133,7 @@ private:
         float rasterScale = 1;  // asked for, times the library's scale (SetRasterScale)
         float drawnAt = 1;      // what the pixels in the atlas are drawn at, while Ready
         bool alone = false;     // keeps a page of its own, as its pixels may be drawn again at another size
+        int holds = 0;          // HoldThroughRelease's, less EndHold's
     };
     // What drawing one picture takes, all read beforehand, so that any thread can draw it.
     struct Recipe {

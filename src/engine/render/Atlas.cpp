@@ -81,27 +81,25 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
         return {static_cast<int>(i), x + margin, y + margin};
     }
     const int size = options_.pageSize;
-    const int index = static_cast<int>(pages_.size());
     const bool ownPage =
         cellW > size || cellH > size || (options_.ownPageFrom > 0 && int64_t{cellW} * cellH >= options_.ownPageFrom);
     if (ownPage) return AddAlone(picture);
-    AtlasPage& page = NewPage({size, size}, options_.bornLetGo);
-    packers_.push_back(std::make_unique<Packer>(size));
-    packers_.back()->Pack(cellW, cellH, x, y);
+    const int index = NewPage(MakePage({size, size}, options_.bornLetGo), std::make_unique<Packer>(size));
+    packers_[static_cast<size_t>(index)]->Pack(cellW, cellH, x, y);
     open_ = index;
-    Blit(page, picture, x + margin, y + margin);
+    Blit(pages_[static_cast<size_t>(index)], picture, x + margin, y + margin);
     return {index, x + margin, y + margin};
 }
 
 AtlasPlacement Atlas::AddAlone(const Bitmap& picture) {
     if (picture.Empty()) return {};
     const int margin = options_.extrude;
-    const int index = static_cast<int>(pages_.size());
     // One picture fills it: held whole until sent, as a piece would hold the same.
-    AtlasPage& page =
-        NewPage({picture.width + 2 * margin + options_.padding, picture.height + 2 * margin + options_.padding}, false);
-    packers_.push_back(nullptr);
-    Blit(page, picture, margin, margin);
+    const int index = NewPage(
+        MakePage({picture.width + 2 * margin + options_.padding, picture.height + 2 * margin + options_.padding},
+                 false),
+        nullptr);
+    Blit(pages_[static_cast<size_t>(index)], picture, margin, margin);
     return {index, margin, margin};
 }
 
@@ -134,11 +132,34 @@ AtlasPage Atlas::MakePage(glm::ivec2 size, bool letGo) const {
     return page;
 }
 
-AtlasPage& Atlas::NewPage(glm::ivec2 size, bool letGo) { return pages_.emplace_back(MakePage(size, letGo)); }
+int Atlas::NewPage(AtlasPage page, std::unique_ptr<Packer> packer) {
+    const auto free = std::ranges::find_if(pages_, [](const AtlasPage& p) { return p.size.x == 0; });
+    const auto index = static_cast<size_t>(free - pages_.begin());
+    if (free == pages_.end()) {
+        pages_.push_back(std::move(page));
+        packers_.push_back(std::move(packer));
+    } else {
+        *free = std::move(page);
+        packers_[index] = std::move(packer);
+    }
+    return static_cast<int>(index);
+}
 
-void Atlas::Clear() {
-    pages_.clear();
-    packers_.clear();
+void Atlas::Clear(std::span<const int> keep) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const auto page = static_cast<int>(i);
+        const bool kept = pages_[i].size.x > 0 && Alone(page) && std::ranges::find(keep, page) != keep.end();
+        if (kept) {
+            pages_[i].keptAtClear = true;
+            continue;
+        }
+        pages_[i] = AtlasPage();
+        packers_[i] = nullptr;
+    }
+    while (!pages_.empty() && pages_.back().size.x == 0) {
+        pages_.pop_back();
+        packers_.pop_back();
+    }
     open_ = -1;
 }
 

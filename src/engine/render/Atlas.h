@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vr {
@@ -29,6 +30,9 @@ struct AtlasPage {
     // The page was born let go (Atlas::Options::bornLetGo): its pieces are all it ever held, so a texture made blank
     // and given them holds the page, and so does a bitmap.
     bool blankAtLetGo = false;
+    // The page came through the latest Clear with its picture (one kept), so a texture made of it before that still
+    // holds what it shows.
+    bool keptAtClear = false;
 
     bool LetGo() const { return bitmap.Empty() && size.x > 0; }
     uint8_t AlphaAt(int x, int y) const;
@@ -76,8 +80,10 @@ public:
     AtlasPlacement Replace(int page, const Bitmap& picture);
     // Whether the page was made for one picture alone (by AddAlone, or as one too big to share).
     bool Alone(int page) const;
-    // Forgets every picture and page (a change of scale repacks everything).
-    void Clear();
+    // Forgets every picture and page (a change of scale repacks everything), but for the pages named in `keep` that
+    // hold one picture alone: those stay in their places, page numbers and all, for a picture shown across the clear.
+    // New pages take the free places first.
+    void Clear(std::span<const int> keep = {});
 
     // Frees a page's pixels but for their alpha, when its texture holds them: the pictures written to it after that
     // are kept as pieces until the texture holds them too (a second call lets go of those). A page whose pixels
@@ -103,8 +109,9 @@ private:
 
     // Writes the picture with its border at x, y: into the page's pixels, or as a piece while they are let go.
     void Blit(AtlasPage& page, const Bitmap& picture, int x, int y);
-    AtlasPage& NewPage(glm::ivec2 size, bool letGo);
     AtlasPage MakePage(glm::ivec2 size, bool letGo) const;
+    // Puts a new page in the first free place that a Clear left, or after the last page; gives its number.
+    int NewPage(AtlasPage page, std::unique_ptr<Packer> packer);
 
     Options options_;
     std::vector<AtlasPage> pages_;

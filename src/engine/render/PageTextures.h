@@ -38,6 +38,8 @@ public:
     void Clear();
     // Frees one page's texture, as its owner keeps what it needs to make it again (a page that nothing shown draws).
     void Drop(int page);
+    // How many pages have had a place here, the dropped ones included.
+    int Count() const { return static_cast<int>(pages_.size()); }
     // Starts a frame: the pages asked for from now on are used in it.
     void NewFrame() { ++frame_; }
     bool UsedThisFrame(int page) const {

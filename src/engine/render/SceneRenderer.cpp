@@ -79,9 +79,13 @@ PageTextures& SceneRenderer::PagesFor(const void* owner, TextureKind kind) {
 
 void SceneRenderer::DropReleasedPictures() {
     DropHiddenPages();
-    // An atlas packed anew holds other pictures on its pages, or has fewer: the old pages' textures go.
+    // An atlas packed anew holds other pictures on its pages, or has fewer: the old pages' textures go, but for those
+    // of the pages kept through it, which hold what they held.
     if (!pictures_ || pictures_->Generation() == picturesGeneration_) return;
-    pictureTextures_.Clear();
+    const std::vector<AtlasPage>& pages = pictures_->Pages();
+    for (int page = 0; page < pictureTextures_.Count(); ++page)
+        if (static_cast<size_t>(page) >= pages.size() || !pages[static_cast<size_t>(page)].keptAtClear)
+            pictureTextures_.Drop(page);
     picturesGeneration_ = pictures_->Generation();
 }
 

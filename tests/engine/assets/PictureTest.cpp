@@ -233,6 +233,48 @@ TEST_F(Pictures, APictureDrawnAtItsOwnRasterScaleKeepsItsDesignSize) {
     EXPECT_EQ(library.GetStats().failed, 0);
 }
 
+// A held picture comes through a release on its own page, in its place and Ready, while the rest go; the pages
+// that come next take the free places, and once its hold ends the next release lets it go too.
+TEST_F(Pictures, AHeldPictureStaysThroughAReleaseOnItsOwnPage) {
+    Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20"/>)");
+    PictureLibrary library(Options());
+    ASSERT_TRUE(library.Find("art/Blue"));
+    library.HoldThroughRelease("art/Squares");
+    library.HoldThroughRelease("art/Squares");
+    const Picture* squares = library.Find("art/Squares");
+    ASSERT_TRUE(squares);
+    const int page = squares->page;
+    ASSERT_EQ(page, 1) << "a page of its own, after the shared one";
+    const Picture before = *squares;
+    const uint64_t revision = library.Pages()[1].revision;
+
+    library.Release();
+    EXPECT_TRUE(squares->Ready());
+    EXPECT_EQ(squares->page, page);
+    EXPECT_EQ(squares->uv.min, before.uv.min);
+    ASSERT_EQ(library.Pages().size(), 2u);
+    EXPECT_TRUE(library.Pages()[1].keptAtClear);
+    EXPECT_EQ(library.Pages()[1].revision, revision);
+    EXPECT_EQ(library.Pages()[0].size, glm::ivec2(0, 0)) << "the shared page went";
+    EXPECT_EQ(PixelOf(library, *squares, 30, 10), (Rgba8{0, 0, 255, 255}));
+    const Picture* blue = library.Find("art/Blue");
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->page, 0) << "the free place is taken first";
+    EXPECT_EQ(library.Find("art/Squares"), squares);
+    EXPECT_EQ(library.GetStats().cacheHits, 1) << "only the picture let go is read back";
+
+    library.EndHold("art/Squares");
+    library.Release();
+    EXPECT_TRUE(squares->Ready()) << "held once more";
+    library.EndHold("art/Squares");
+    library.Release();
+    EXPECT_FALSE(squares->Ready());
+    EXPECT_TRUE(library.Pages().empty());
+    ASSERT_TRUE(library.Find("art/Squares"));
+    EXPECT_EQ(PixelOf(library, *squares, 30, 10), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(library.GetStats().failed, 0);
+}
+
 // A release lets go of every page; a record keeps its address and comes back, from the disk cache, when it is next
 // asked for, also by a sprite that held it, whose size and picture read again as they were.
 TEST_F(Pictures, ReleasedPicturesComeBackFromTheCacheInTheirRecords) {
