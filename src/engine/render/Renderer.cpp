@@ -331,10 +331,13 @@ void Renderer::Draw(const SpriteDraw& sprite) {
 bool Renderer::ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Rect& rect, const Rect& uv,
                                   uint32_t features) const {
     // A blur reads beside the texel; a placement that turns or skews reads between texels.
-    if ((features & kShadeBlur) != 0 || world[1][0] != 0.0f || world[0][1] != 0.0f) return false;
+    if ((features & kShadeBlur) != 0) return false;
+    const glm::vec2 texels = glm::vec2(textures_->Size(id.IsNull() ? white_ : id));
+    // A texture of one texel (a plain colour: a window's dim, a bare box) gives that texel wherever it is read.
+    if (texels == glm::vec2(1.0f)) return true;
+    if (world[1][0] != 0.0f || world[0][1] != 0.0f) return false;
     const Camera* camera = FrameCamera();
     if (!camera) return false;
-    const glm::vec2 texels = glm::vec2(textures_->Size(id.IsNull() ? white_ : id));
     if (texels.x <= 0.0f || texels.y <= 0.0f) return false;
     // The corners in buffer pixels and in texels: whole numbers both (the pixels' within a hair), and as many pixels
     // as texels on each axis, put each pixel's centre on a texel's centre. Coordinates past the texture's edge would
@@ -351,6 +354,7 @@ bool Renderer::ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Me
     const Camera* camera = FrameCamera();
     if ((features & kShadeBlur) != 0 || !camera || mesh.indices.empty()) return false;
     const glm::vec2 texels = glm::vec2(textures_->Size(id.IsNull() ? white_ : id));
+    if (texels == glm::vec2(1.0f)) return true;  // one texel, read the same anywhere
     if (texels.x <= 0.0f || texels.y <= 0.0f) return false;
     for (glm::vec2 uv : mesh.uvs)
         if (uv.x < 0.0f || uv.y < 0.0f || uv.x > 1.0f || uv.y > 1.0f) return false;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "RenderFixture.h"
 #include "engine/render/CoverageBitmap.h"
 #include "engine/render/PageTextures.h"
@@ -137,6 +139,34 @@ TEST_F(RendererPixels, APictureOneTexelToAPixelKeepsItsTexelsAndAnyOtherIsFilter
     EXPECT_PIXEL(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, shifted)); }), 9, 20, halfway);
     EXPECT_PIXEL(Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, stretched)); }), 9, 30, quarter);
     textures.Free(tex);
+}
+
+// A texture of one texel (a plain colour, as a window's dim or a bare rectangle draws) gives that texel wherever it is
+// read, so it is read unfiltered however it lies: stretched, between pixels, turned. Two texels stretched still filter.
+TEST_F(RendererPixels, APlainColourOfOneTexelIsReadUnfilteredWhereverItLies) {
+    const TextureId one = Solid(kGreen, {1, 1});
+    const TextureId two = Solid(kGreen, {2, 1});
+    SpriteDraw turned = SpriteAt(one, {{-6, -6}, {6, 6}});
+    turned.world = glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(40, 40, 0)), 0.3f, glm::vec3(0, 0, 1));
+    const Bitmap shot = Frame([&](Renderer& r) {
+        r.Draw(SpriteAt(one, {{8.5f, 8.25f}, {30.3f, 20.7f}}));
+        r.Draw(turned);
+    });
+    std::vector<DrawCallInfo> calls = GetRenderer().LastCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].filters);
+    EXPECT_PIXEL(shot, 20, 14, kGreen);
+    EXPECT_PIXEL(shot, 40, 40, kGreen);
+    Frame([&](Renderer& r) { r.DrawRect({{3.3f, 2.2f}, {50.1f, 9.9f}}, Color{0, 0, 0, 0.5f}); });
+    calls = GetRenderer().LastCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].filters) << "a bare rectangle";
+    Frame([&](Renderer& r) { r.Draw(SpriteAt(two, {{8, 8}, {30, 20}})); });
+    calls = GetRenderer().LastCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].filters);
+    GetRenderer().GetTextures().Free(one);
+    GetRenderer().GetTextures().Free(two);
 }
 
 // A mesh is read unfiltered when each of its triangles reads one texel to a pixel at texel centres, mirrored or not,
