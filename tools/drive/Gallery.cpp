@@ -414,11 +414,13 @@ private:
         return windows && windows->GetAlert(address);
     }
 
-    // A debug window that a release build closed as it opened: there is nothing of it to see in this build.
-    static bool ClosedAsDeveloperOnly(const std::string& address) {
+    // A debug window that a release build closed as it opened: there is nothing of it to see in this build. The
+    // debug tools' parts that are no windows are pictured as their showcase shows them.
+    bool ClosedAsDeveloperOnly(const std::string& address) const {
         if (!DebugMgr::IsReleaseMode() || !address.starts_with(kDebugWindows)) return false;
+        const Node* prototype = engine_.GetTemplates().Prototype(address);
         const AlertMgr* windows = AlertMgr::Instance();
-        return windows && !windows->GetAlert(address);
+        return prototype && prototype->Get<BaseAlert>() && windows && !windows->GetAlert(address);
     }
 
     bool LevelWindow(const std::string& address) const {
