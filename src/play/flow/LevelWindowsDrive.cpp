@@ -2,13 +2,15 @@
 // and opened as its opener in the level opens it, with what that opener hands it: the give-up window of the exit and
 // the loss tip that a first press of its Give Up shows when a winning streak is at stake, the booster window of a
 // booster button that is pressed, a won level's celebration, the win's window over the emptied screen with the coins
-// a win pays, the out-of-moves banner and offer once the moves are spent, the award view, the coin bar a level opens
-// for coins flown to it, and the level's own screen as it stands. Each is closed from outside, so that nothing is
+// a win pays, the out-of-moves banner and offer once the moves are spent (and the season pass's offer in it while a
+// season runs), the award view, the coin bar a level opens for coins flown to it, and the level's own screen as it
+// stands. Each is closed from outside, so that nothing is
 // given up, bought or paid, and what a picture changed of the player (the streak at stake) is given back after it.
 #include "app/player/PlayerData.h"
 #include "core/CoreState.h"
 #include "core/TimeU.h"
 #include "engine/base/DriveRegistry.h"
+#include "meta/events/BattlePassData.h"
 #include "play/WinningStreakData.h"
 #include "play/WinningStreakLogic.h"
 #include "play/flow/ItemUseAlert.h"
@@ -141,6 +143,26 @@ bool OpenOutOfMoves() {
     return true;
 }
 
+// The pass's record before a picture ran a season in it.
+std::optional<BattlePassData>& PassBefore() { return CoreState::Current().Store<std::optional<BattlePassData>>(); }
+
+// The offer of the pass's ticket that the out-of-moves window holds while a season runs and the ticket is not held.
+constexpr std::string_view kPassOffer = "Prefabs_remote/UI/BattlePass/OutOfStep_BattlePass";
+
+bool OpenOutOfMovesWithPass() {
+    BattlePassData& pass = BattlePassData::Instance();
+    PassBefore() = pass;
+    pass.status = BattlePassData::kRunning;
+    return OpenOutOfMoves();
+}
+
+void GiveBackPass() {
+    std::optional<BattlePassData> before = std::exchange(PassBefore(), std::nullopt);
+    if (!before) return;
+    BattlePassData::Instance() = *before;
+    BattlePassData::Instance().SaveData();
+}
+
 // A won level's celebration over the board, before the board empties for the win's window.
 bool OpenCelebration() {
     LevelSceneUI* screen = Screen();
@@ -190,6 +212,7 @@ constexpr std::array kLevelWindows = {
     LevelWindow{AlertMgr::kLevelSceneUI, kPlainLevel, &LevelScreenOpen, kSettled},
     LevelWindow{OutOfStepTips::kPath, kOutOfMovesLevel, &OpenOutOfMoves, kBannerIn},
     LevelWindow{OutOfStepAlert::kPath, kOutOfMovesLevel, &OpenOutOfMoves, kOfferIn},
+    LevelWindow{kPassOffer, kOutOfMovesLevel, &OpenOutOfMovesWithPass, kOfferIn},
     LevelWindow{LevelResultAwardView::kPath, kPlainLevel, &OpenAward, kSettled},
 };
 
@@ -214,6 +237,7 @@ std::optional<double> OpenInLevel(const std::string& address) {
 void CloseInLevel() {
     if (AlertMgr* alerts = AlertMgr::Instance()) alerts->CloseAllAlert();
     GiveBackStreak();
+    GiveBackPass();
 }
 
 [[maybe_unused]] const bool registered = [] {
