@@ -14,6 +14,10 @@
 #include "meta/events/BattlePassBuySuccessAlert.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
+#include "ui/widgets/TextEx.h"
+
+#include <algorithm>
+#include <array>
 
 namespace vr {
 
@@ -35,6 +39,17 @@ std::string TicketPrice() {
     for (const auto& [name, row] : IapProductExcel::Instance().items)
         if (row && row->ProductType == kTicketProductType) return "$ " + StrU::ToString_Better(row->PriceUSD);
     return {};
+}
+
+// The perk cards stand side by side: their captions read at one size, the longest's where it must shrink. A hidden
+// card (no ads, for a player who has bought them away) is left out.
+void FitPerkCaptions(std::array<Label*, 3> captions) {
+    float fullSize = 0.0f;
+    for (Label*& caption : captions) {
+        if (caption && !caption->GetNode().ActiveInHierarchy()) caption = nullptr;
+        if (caption) fullSize = std::max(fullSize, caption->fontSize);
+    }
+    FitAtOneSize(captions, fullSize);
 }
 
 }  // namespace
@@ -62,6 +77,7 @@ void BattlePassBuyAlert::SetData(int32_t state) {
     if (Text_Time* cd = cdTime.Get())
         cd->SetEndTime(std::max<int64_t>(BattlePassData::Instance().endTime, TimeU::Now()));
     if (Node* ads = removeAdRewardObj.Get()) ads->SetActive(!PlayerData::Instance().IsRemoveAdBySomeWay());
+    FitPerkCaptions({rewardLivesTxt.Get(), rewardMovesTxt.Get(), rewardAdTxt.Get()});
     const SceneMgr* scenes = SceneMgr::Instance();
     const bool inLevel = scenes && scenes->IsInLevelScene();
     if (Node* note = levelFreeMovesObj.Get()) note->SetActive(inLevel);

@@ -20,6 +20,7 @@
 #include "services/setting/SocialLoginResult.h"
 #include "ui/ShowRef.h"
 #include "ui/widgets/RichTextEx.h"
+#include "ui/widgets/TextEx.h"
 
 #include <algorithm>
 #include <array>
@@ -123,16 +124,9 @@ void SettingAlert::FitSwitchCaptions() {
     for (size_t i = 0; i < captions.size(); ++i)
         fittedCaptions_[i] =
             captions[i] ? FittedCaption{captions[i], captions[i]->font, captions[i]->Text()} : FittedCaption{};
-    float size = 0.0f;
-    for (Label* caption : captions) {
-        if (!caption) continue;
-        if (captionSize_ <= 0.0f) captionSize_ = caption->fontSize;
-        caption->fontSize = captionSize_;
-        caption->bestFit = true;
-        size = size > 0.0f ? std::min(size, caption->ShownFontSize()) : caption->ShownFontSize();
-    }
     for (Label* caption : captions)
-        if (caption) caption->fontSize = size;
+        if (caption && captionSize_ <= 0.0f) captionSize_ = caption->fontSize;
+    FitAtOneSize(captions, captionSize_);
 }
 
 void SettingAlert::ShowSwitch(Toggle* toggle, Image* icon, bool on, std::string_view onName, std::string_view offName) {

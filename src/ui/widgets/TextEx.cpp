@@ -46,6 +46,19 @@ void RecentreParentRow(const Node& node) {
     if (auto* row = parent->Get<LayoutGridCenter_ImageText>()) row->RefreshAndSetPosition();
 }
 
+void FitAtOneSize(std::span<Label* const> labels, float fullSize) {
+    float size = fullSize;
+    for (Label* label : labels) {
+        if (!label) continue;
+        label->fontSize = fullSize;
+        label->bestFit = true;
+        size = std::min(size, label->ShownFontSize());
+    }
+    // A smaller size never fits worse, so each label shows exactly this one.
+    for (Label* label : labels)
+        if (label) label->fontSize = size;
+}
+
 // --- TextEx ---------------------------------------------------------------------------------------------------------
 
 void TextEx::Start() {

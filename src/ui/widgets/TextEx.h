@@ -10,6 +10,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <span>
 #include <string>
 
 namespace vr {
@@ -25,6 +26,10 @@ float LabelBoxWidth(const Label& label);
 
 // Runs the image-and-text centring of the label's parent, when it has one, after the label's width changed.
 void RecentreParentRow(const Node& node);
+
+// Gives every label the largest size, from `fullSize` down, at which each of them fits its box, so that a row of
+// captions reads at one size where best fit alone would shrink only the longest. Null labels are passed over.
+void FitAtOneSize(std::span<Label* const> labels, float fullSize);
 
 class TextEx : public Label {
     VR_COMPONENT(TextEx, Label)

@@ -1,15 +1,22 @@
 // The battle pass's windows on a headless game: the season-finished window tells the ended season's ticket, the
 // pass window gives the player back the screen whatever the points it last showed and ends a gain that fills the
 // bank on the full bank's text, the bank's payout goes on from the back key as from a tap, the help page's items
-// pop in after their waits, the ticket's perks take the back key only once they have all been shown, and the
-// ticket's thanks in a level adds its moves once. Without the ticket every reached row, the ticket's own
-// included, offers the ticket from its paid side's button, and collecting a reward takes down a tip left open.
+// pop in after their waits, the ticket's perks take the back key only once they have all been shown, the ticket's
+// perk captions read at one size, and the ticket's thanks in a level adds its moves once. Without the ticket every
+// reached row, the ticket's own included, offers the ticket from its paid side's button, and collecting a reward takes
+// down a tip left open.
 #include "app/shell/SceneMgr.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
 #include "app/text/TextU.h"
+#include "core/AddressU.h"
 #include "core/NameAlert.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/UiScreen.h"
 #include "meta/events/BattlePassAlert.h"
 #include "meta/events/BattlePassBoundsAlert.h"
+#include "meta/events/BattlePassBuyAlert.h"
 #include "meta/events/BattlePassBuyRewardsAlert.h"
 #include "meta/events/BattlePassBuySuccessAlert.h"
 #include "meta/events/BattlePassCell.h"
@@ -219,6 +226,40 @@ TEST(BattlePassWindowsTest, TheTicketsPerksStandUnderTheCountersOnATablet) {
     const auto [scale, y] = contentOf(phone);
     EXPECT_EQ(scale, 1.0f);
     EXPECT_EQ(y, 0.0f);
+}
+
+// The ticket's three perk cards stand side by side: in Russian the moves' caption is too long for the full size,
+// and all three show the size it shrinks to; in English all three fit at the full size.
+TEST(BattlePassWindowsTest, TheTicketsThreePerkCaptionsReadAtOneSize) {
+    test::TestApp app;
+    test::LoadDesignTables(app);
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady(); }));
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_BattlePassBuy();
+    for (const auto& [lang, shrinks] : {std::pair{LangType::RU, true}, {LangType::EN, false}}) {
+        SCOPED_TRACE(EnumName(lang));
+        LangMgr::SetCurrentLangType(lang);
+        ASSERT_TRUE(
+            app.FramesUntil([lang] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == lang; }));
+        BattlePassBuyAlert::Open(BattlePassBuyAlert::kFromPass);
+        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassBuyAlert>(path) != nullptr; }));
+        app.Frames(2);
+        const BattlePassBuyAlert& offer = *mgr.GetAlert<BattlePassBuyAlert>(path);
+        ASSERT_TRUE(offer.rewardLivesTxt && offer.rewardMovesTxt && offer.rewardAdTxt);
+        const float full =
+            AddressU::GetTemplates().Prototype(path)->Find("Root/Perks/Moves/Text")->Get<Label>()->fontSize;
+        const float size = offer.rewardMovesTxt->ShownFontSize();
+        EXPECT_FLOAT_EQ(offer.rewardLivesTxt->ShownFontSize(), size);
+        EXPECT_FLOAT_EQ(offer.rewardAdTxt->ShownFontSize(), size);
+        if (shrinks)
+            EXPECT_LT(size, full);
+        else
+            EXPECT_FLOAT_EQ(size, full);
+        mgr.CloseAllAlert();
+        app.Frames(2);
+    }
 }
 
 // Without the ticket a reached row's paid button offers it, on the ticket's own row as on every other.
