@@ -44,7 +44,13 @@ struct TileMgrState {
 // Inline: the cell lookups behind every GetTile ask for it.
 [[gnu::always_inline]] inline TileMgrState& State() { return CoreState::Current().Store<TileMgrState>(); }
 
-bool IsKind(const Component* element, const ComponentKind& kind) { return element && element->Kind().IsA(kind); }
+// The kind sieve first (ComponentKind::Bit): the board asks of every piece it changes or hands out whether it is one
+// of a few rare kinds, which a plain piece's line of kinds mostly lacks the bit of.
+bool IsKind(const Component* element, const ComponentKind& kind) {
+    if (!element) return false;
+    const ComponentKind& own = element->Kind();
+    return (own.LineBits() & kind.Bit()) != 0 && own.IsA(kind);
+}
 
 // The cell's link field for one of the eight directions (callers check the direction first).
 template <typename T>
@@ -154,7 +160,7 @@ void NoteCellChange(const Tile& tile) {
 void NoteElementChange(const ElementSprite& element) {
     auto& state = State();
     // A piece on several cells may stay on some of them as a guest.
-    if (element.Kind().IsA(LargeSprite::StaticKind())) {
+    if (IsKind(&element, LargeSprite::StaticKind())) {
         TileMgr::NoteChange();
         return;
     }
@@ -272,9 +278,9 @@ ElementSprite* TileMgr::GetElementSprite(int tileIndex) {
     Tile* tile = GetTile(tileIndex);
     ElementSprite* element = tile ? tile->elementSprite.Get() : nullptr;
     if (!element) return nullptr;
-    if (element->Kind().IsA(Column::StaticKind()))
+    if (IsKind(element, Column::StaticKind()))
         static_cast<Column*>(element)->tileIndexWhenGet = tileIndex;
-    else if (element->Kind().IsA(IceCrusher::StaticKind()))
+    else if (IsKind(element, IceCrusher::StaticKind()))
         static_cast<IceCrusher*>(element)->tileIndexWhenGet = tileIndex;
     return element;
 }
