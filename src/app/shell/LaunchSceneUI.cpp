@@ -26,10 +26,12 @@ void LaunchSceneUI::OnEnable() {
         else if (!backgrounds.empty())
             bg->picture = backgrounds[0];
         // The launch screen fades out over the main screen after the switch to it, whose release would let the
-        // backdrop go and read it back from the disk cache for those last frames.
+        // backdrop go and read it back from the disk cache for those last frames. A first launch draws it on a
+        // thread of its own while the rest of the game is set up, before the first frame asks for it.
         if (PictureLibrary* pictures = PictureLibrary::Installed()) {
             heldBackdrop_ = bg->picture.str();
             pictures->HoldThroughRelease(heldBackdrop_);
+            pictures->Prefetch(heldBackdrop_);
         }
     }
     if (Label* dots = dotTxt.Get()) dots->SetText("");
