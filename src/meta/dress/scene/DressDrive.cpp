@@ -5,7 +5,9 @@
 // on a canvas of her own over the screen, so that a script can take her picture, and `dress-put-on ID` puts an
 // outfit on her with the effect and sound of confirming it. The gallery pictures each part of an outfit worn by the
 // model of the main screen, on the holder that the part's layer goes on, the outfit picker of the chapter's first
-// three-choice task as the task's dress button opens it, and the chapter reward's tip over the task window's chest.
+// three-choice task as the task's dress button opens it, and the chapter reward's tip over the task window's chest;
+// and each of the effects that the model plays as an outfit is chosen, put on or finished, on that model where she
+// plays it, at its height.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
@@ -13,6 +15,7 @@
 #include "core/DelayCallU.h"
 #include "core/ObserverMgr.h"
 #include "engine/Engine.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
@@ -24,6 +27,7 @@
 #include "meta/dress/DressLogic.h"
 #include "meta/dress/DressRole.h"
 #include "meta/dress/DressU.h"
+#include "meta/dress/scene/DressPerfumeEffect.h"
 #include "meta/dress/scene/DressSceneUI.h"
 #include "meta/dress/task/DressTaskAlert.h"
 #include "ui/AlertMgr.h"
@@ -190,6 +194,37 @@ std::optional<double> WearPart(const std::string& address) {
     return 0.0;
 }
 
+// The model's effects, played on her as she plays them (under her, at her place, each placing itself on her); the
+// star that flies to the task window's button plays there instead. The perfume's mist and the face mask's sheet
+// take the first of the looks that she picks from at random.
+constexpr std::string_view kModelEffects = "Effects/Particle/UI/Dress/";
+constexpr std::string_view kTaskButtonStar = "Effects/Particle/UI/Dress/StarHitButtonParticle";
+constexpr double kEffectShown = 0.5;
+
+struct PlayedEffect {
+    Ref<Node> effect;
+};
+PlayedEffect& Played() { return CoreState::Current().Store<PlayedEffect>(); }
+
+std::optional<double> PlayOnModel(const std::string& address) {
+    if (!address.starts_with(kModelEffects) || address == kTaskButtonStar) return std::nullopt;
+    DressRole* role = RoomModel();
+    if (!role) return std::nullopt;
+    Node* effect = AddressU::GetTemplates().InstantiateNow(address, &role->GetNode());
+    if (!effect) return std::nullopt;
+    if (auto* mist = effect->Get<DressPerfumeEffect>()) mist->Init("active_blue");
+    if (Node* sheet = address.ends_with("FaceMaskEffect") ? effect->Find("Spine") : nullptr)
+        if (auto* clips = sheet->Get<ClipPlayer>()) clips->Play("active_black", {.loop = false});
+    Played().effect = Ref<Node>(*effect);
+    return kEffectShown;
+}
+
+void TakeEffectAway() {
+    if (Node* effect = Played().effect.Get(); effect && !effect->Destroying())
+        effect->GetWorld().DestroyImmediate(*effect);
+    Played().effect = {};
+}
+
 // The model dressed again as the record says.
 void TakeOffPart() {
     if (Node* part = Worn().part.Get()) part->GetWorld().DestroyImmediate(*part);
@@ -299,6 +334,7 @@ std::optional<double> OpenChestTip(const std::string& address) {
         &PutOn);
     DriveRegistry::RegisterState("dress", &State);
     DriveRegistry::RegisterShowcase("outfit parts on the model", {WearPart, TakeOffPart, true});
+    DriveRegistry::RegisterShowcase("the model's effects, played on her", {PlayOnModel, TakeEffectAway});
     return true;
 }();
 
