@@ -251,9 +251,9 @@ void ElementSprite::DropStep(float dt) {
     if (!isDropMoving) return;
 
     const float oldSpeed = speed;
-    if (speed <= MotionTuning::Live().kDropSpeedMax)
-        speed = std::min(speed + MotionTuning::Live().kDropSpeedAccInit * dt * speedScale,
-                         MotionTuning::Live().kDropSpeedMax);
+    const MotionTuning& tuning = MotionTuning::Live();
+    if (speed <= tuning.kDropSpeedMax)
+        speed = std::min(speed + tuning.kDropSpeedAccInit * dt * speedScale, tuning.kDropSpeedMax);
     const float step = (oldSpeed * speedScale + speed) * 0.5f * dt;
 
     if (_currentMovePointIndex < 0) {
