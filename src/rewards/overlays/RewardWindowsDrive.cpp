@@ -7,8 +7,8 @@
 // `reward-window prizebox REWARDS [KIND]` brings a contest's (or KIND's) gift box to the middle and opens it, over
 // the dim that the window which sent the box kept as it closed.
 // The `state` line counts how often the main screen's queue of pop-ups was told to go on and the collection's
-// rewards were said to be in. The gallery pictures each window once its rewards have settled, and the effects of
-// the prize box's landing and opening over that box at their height.
+// rewards were said to be in. The gallery pictures each window once its rewards have settled, the effects of the
+// prize box's landing and opening over that box at their height, and the cup rank's prize boxes landed in it.
 #include "app/items/ItemMgr.h"
 #include "app/items/RewardU.h"
 #include "app/text/TextU.h"
@@ -34,6 +34,7 @@
 #include "ui/ShowCanvas.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 namespace vr {
@@ -179,18 +180,23 @@ void KeepSendersDim(AlertMgr& mgr) {
     if (Node* dim = mgr.GetBlackBg(AlertDim::Own, false, *canvas)) Watch().keptDim = Ref<Node>(*dim);
 }
 
-bool OpenPrizeBox(std::string_view rewards, const std::string& kind) {
+// A box that wears the reward windows' gift box inside it (the cup rank's places) plays its clips on that box.
+constexpr std::string_view kBoxInside = "Box";
+
+bool OpenPrizeBox(std::string_view rewards, const std::string& kind, std::string_view boxPath = kGiftBox) {
     Engine* engine = CoreState::Current().GetEngine();
     AlertMgr* mgr = AlertMgr::Instance();
     if (!engine || !mgr) return false;
     const std::optional<RewardConfigSet> set = Granted(rewards);
     KeepSendersDim(*mgr);
-    Node* box = AddressU::GetTemplates().InstantiateNow(kGiftBox, &ShowCanvas(engine->GetWorld()).GetNode());
+    Node* box =
+        AddressU::GetTemplates().InstantiateNow(std::string(boxPath), &ShowCanvas(engine->GetWorld()).GetNode());
     if (!box) return false;
     box->SetLocalPosition({-200, -500, 0});
     box->SetLocalScale(0.58f);
     Watch().Listen();
-    const Ref<Node> shown(*box);
+    Node* inside = box->Find(kBoxInside);
+    const Ref<Node> shown(inside ? *inside : *box);
     mgr->ShowAlert(std::string(FlyRewardGiftBox::kPath), AlertOpenAnim::None, AlertDim::None,
                    OpenedAs<FlyRewardGiftBox>(
                        *mgr, [shown, set, kind](FlyRewardGiftBox& w) { w.ShowRewardLayer(shown.Get(), set, kind); }));
@@ -239,8 +245,21 @@ constexpr std::array kBoxEffects{
     BoxEffect{"Prefabs/UI/MainScene/DailySign/ChestOpenParticle", 1.35},
 };
 constexpr std::string_view kPrizes = "2_150|21_1|11_2|1_0_1800|22_1";
+// The cup rank's prize boxes, one for each of its places that wins one, pictured landed in the box's window with its
+// glow coming up behind it.
+constexpr std::string_view kPlaceBoxes = "Effects/Spine/UI/MainScene/GiftBox";
+constexpr double kBoxLanded = 1.15;
+
+bool IsPlaceBox(std::string_view address) {
+    return address.starts_with(kPlaceBoxes) && address.size() > kPlaceBoxes.size() &&
+           std::isdigit(static_cast<unsigned char>(address[kPlaceBoxes.size()]));
+}
 
 std::optional<double> OpenWindow(const std::string& address) {
+    if (IsPlaceBox(address)) {
+        if (!OpenPrizeBox(kPrizes, "CupRank", address)) return std::nullopt;
+        return kBoxLanded;
+    }
     if (const BoxEffect* effect = DriveRegistry::RowOf(kBoxEffects, address)) {
         if (!OpenPrizeBox(kPrizes, "CupRank")) return std::nullopt;
         return effect->shown;
