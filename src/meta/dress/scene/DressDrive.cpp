@@ -4,10 +4,10 @@
 // saved), `dress-model [SCALE]` dresses the model as the record says, in the dress-up room when it is open or else
 // on a canvas of her own over the screen, so that a script can take her picture, and `dress-put-on ID` puts an
 // outfit on her with the effect and sound of confirming it. The gallery pictures each part of an outfit worn by the
-// model of the main screen, on the holder that the part's layer goes on, the outfit picker of the chapter's first
-// three-choice task as the task's dress button opens it, and the chapter reward's tip over the task window's chest;
-// and each of the effects that the model plays as an outfit is chosen, put on or finished, on that model where she
-// plays it, at its height.
+// model of the main screen, on the holder that the part's layer goes on and with the outfit's other layers, the outfit
+// picker of the chapter's first three-choice task as the task's dress button opens it, and the chapter reward's tip
+// over the task window's chest; and each of the effects that the model plays as an outfit is chosen, put on or
+// finished, on that model where she plays it, at its height.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/AddressU.h"
@@ -34,6 +34,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace vr {
 namespace {
@@ -146,9 +149,9 @@ bool PutOn(const std::vector<std::string>& args, std::string& error) {
 
 constexpr std::string_view kRolePartFolder = "Prefabs/UI/Dress/RolePart_";
 
-// The part the gallery put on the model, taken off after its picture.
+// The parts the gallery put on the model, taken off after their picture.
 struct WornPart {
-    Ref<Node> part;
+    std::vector<Ref<Node>> parts;
 };
 
 WornPart& Worn() { return CoreState::Current().Store<WornPart>(); }
@@ -166,7 +169,26 @@ Node* HolderOf(DressRole& role, DressItemType kind, std::string_view layer) {
     return holder ? holder->Get() : nullptr;
 }
 
-// An outfit's part worn by the model, in place of what she wears on that holder.
+// Puts the template at `address` on its holder, in place of what she wears there.
+bool WearOnHolder(DressRole& role, DressItemType kind, const std::string& address, std::string_view layer) {
+    Node* holder = HolderOf(role, kind, layer);
+    if (!holder) return false;
+    holder->SetActive(true);
+    // Brows of her own are drawn by the brows' holder, and a worn pair takes their place.
+    if (kind == DressItemType::Eyebrow)
+        if (auto* bare = holder->Get<Image>()) bare->SetEnabled(false);
+    for (const auto& child : holder->Children()) child->SetActive(false);
+    Node* part = AddressU::GetTemplates().InstantiateNow(address, holder);
+    if (!part) return false;
+    Worn().parts.emplace_back(*part);
+    return true;
+}
+
+// The layers an outfit's parts come in, each on a holder of its own; the closed-eye shadow shows only as she blinks.
+constexpr std::string_view kOutfitLayers[] = {"", "_back", "_middle", "_front"};
+
+// An outfit's part worn by the model with the outfit's other layers, as the game dresses her: a hair's front with
+// its own back, where a front alone stood over the brown back hair she wears, and a back under the brown front.
 std::optional<double> WearPart(const std::string& address) {
     if (!address.starts_with(kRolePartFolder)) return std::nullopt;
     DressRole* role = RoomModel();
@@ -174,23 +196,27 @@ std::optional<double> WearPart(const std::string& address) {
         Log::Error("gallery: no model on the main screen to wear '{}'", address);
         return std::nullopt;
     }
-    const std::string_view name = std::string_view(address).substr(address.rfind('/') + 1);
+    const size_t nameAt = address.rfind('/') + 1;
+    const std::string_view name = std::string_view(address).substr(nameAt);
     const std::string_view idText = name.substr(0, name.find('_'));
     int32_t dressId = 0;
     if (!Number(std::string(idText), dressId)) return std::nullopt;
     const DressItemType kind = DressU::GetDressType(dressId);
     if (kind == DressItemType::None) return std::nullopt;
     role->AddToRolePartDic(kind);
-    Node* holder = HolderOf(*role, kind, name.substr(idText.size()));
-    if (!holder) return std::nullopt;
-    holder->SetActive(true);
-    // Brows of her own are drawn by the brows' holder, and a worn pair takes their place.
-    if (kind == DressItemType::Eyebrow)
-        if (auto* bare = holder->Get<Image>()) bare->SetEnabled(false);
-    for (const auto& child : holder->Children()) child->SetActive(false);
-    Node* part = AddressU::GetTemplates().InstantiateNow(address, holder);
-    if (!part) return std::nullopt;
-    Worn().part = part;
+    const std::string_view layer = name.substr(idText.size());
+    if (!WearOnHolder(*role, kind, address, layer)) return std::nullopt;
+    if (std::find(std::begin(kOutfitLayers), std::end(kOutfitLayers), layer) == std::end(kOutfitLayers)) return 0.0;
+    const std::string base = address.substr(0, nameAt + idText.size());
+    // A layer the outfit has no part for is left bare, as the game clears it: a bun has no back hair.
+    for (std::string_view other : kOutfitLayers) {
+        if (other == layer) continue;
+        const std::string sibling = base + std::string(other);
+        if (AddressU::IsAssetExist(sibling))
+            WearOnHolder(*role, kind, sibling, other);
+        else if (Node* holder = HolderOf(*role, kind, other))
+            for (const auto& child : holder->Children()) child->SetActive(false);
+    }
     return 0.0;
 }
 
@@ -227,8 +253,9 @@ void TakeEffectAway() {
 
 // The model dressed again as the record says.
 void TakeOffPart() {
-    if (Node* part = Worn().part.Get()) part->GetWorld().DestroyImmediate(*part);
-    Worn().part = {};
+    for (const Ref<Node>& worn : Worn().parts)
+        if (Node* part = worn.Get()) part->GetWorld().DestroyImmediate(*part);
+    Worn().parts.clear();
     if (DressRole* role = RoomModel()) {
         DressLogic& logic = DressLogic::Instance();
         logic.RefreshFinishedDressIdList();
