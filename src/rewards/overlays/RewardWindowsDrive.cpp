@@ -8,7 +8,8 @@
 // the dim that the window which sent the box kept as it closed.
 // The `state` line counts how often the main screen's queue of pop-ups was told to go on and the collection's
 // rewards were said to be in. The gallery pictures each window once its rewards have settled, the effects of the
-// prize box's landing and opening over that box at their height, and the cup rank's prize boxes landed in it.
+// prize box's landing and opening over that box at their height, the cup rank's prize boxes landed in it, and the
+// weekly collection's stage chests landed in the self-opening box's window.
 #include "app/items/ItemMgr.h"
 #include "app/items/RewardU.h"
 #include "app/text/TextU.h"
@@ -154,12 +155,13 @@ bool OpenMergeBox(int count, std::string_view rewards) {
         [count, set](FlyRewardMergeActivity& w) { w.ShowMergeBoxRewardLayer(count, set, true); });
 }
 
-bool OpenGiftBox(std::string_view rewards, ModuleType activity) {
+bool OpenGiftBox(std::string_view rewards, ModuleType activity, std::string_view boxPath = kGiftBox) {
     Engine* engine = CoreState::Current().GetEngine();
     AlertMgr* mgr = AlertMgr::Instance();
     if (!engine || !mgr) return false;
     const std::optional<RewardConfigSet> set = Granted(rewards);
-    Node* box = AddressU::GetTemplates().InstantiateNow(kGiftBox, &ShowCanvas(engine->GetWorld()).GetNode());
+    Node* box =
+        AddressU::GetTemplates().InstantiateNow(std::string(boxPath), &ShowCanvas(engine->GetWorld()).GetNode());
     if (!box) return false;
     box->SetLocalPosition({300, -640, 0});
     box->SetLocalScale(0.5f);
@@ -250,12 +252,25 @@ constexpr std::string_view kPrizes = "2_150|21_1|11_2|1_0_1800|22_1";
 constexpr std::string_view kPlaceBoxes = "Effects/Spine/UI/MainScene/GiftBox";
 constexpr double kBoxLanded = 1.15;
 
+// The weekly collection's stage chests (the plain one and each tier's numbered ones), pictured as the bar hands a
+// full stage's chest over: flown up into the self-opening box's window, landed as its backdrop darkens.
+constexpr std::string_view kStageChest = "/GiftBoxSpine";
+constexpr double kChestLanded = 0.7;
+
+bool IsStageChest(std::string_view address) {
+    return address.starts_with("Effects/Spine/UI/MainScene") && address.find(kStageChest) != std::string_view::npos;
+}
+
 bool IsPlaceBox(std::string_view address) {
     return address.starts_with(kPlaceBoxes) && address.size() > kPlaceBoxes.size() &&
            std::isdigit(static_cast<unsigned char>(address[kPlaceBoxes.size()]));
 }
 
 std::optional<double> OpenWindow(const std::string& address) {
+    if (IsStageChest(address)) {
+        if (!OpenGiftBox(kPrizes, ModuleType::StageReward, address)) return std::nullopt;
+        return kChestLanded;
+    }
     if (IsPlaceBox(address)) {
         if (!OpenPrizeBox(kPrizes, "CupRank", address)) return std::nullopt;
         return kBoxLanded;
