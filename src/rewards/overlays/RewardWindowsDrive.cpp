@@ -271,7 +271,8 @@ std::optional<double> OpenWindow(const std::string& address) {
         if (!OpenGiftBox(kPrizes, ModuleType::StageReward, address)) return std::nullopt;
         return kChestLanded;
     }
-    if (IsPlaceBox(address)) {
+    // The reward windows' own gift box is pictured as the prize box's window lands it.
+    if (IsPlaceBox(address) || address == kGiftBox) {
         if (!OpenPrizeBox(kPrizes, "CupRank", address)) return std::nullopt;
         return kBoxLanded;
     }
