@@ -73,6 +73,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     WindowOptions windowOptions;
     windowOptions.size = options.size;
     windowOptions.offscreen = options.headless;
+    windowOptions.drawsElsewhere = options.headless;
     windowOptions.vsync = !options.headless;
     auto opened = Window::Open(windowOptions);
     if (!opened.window) {

@@ -1,6 +1,6 @@
 #include "engine/render/GpuDevice.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <algorithm>
 #include <bit>
@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -497,6 +498,30 @@ void SetStencil(GpuDevice::Stencil stencil, int ref) {
     glColorMask(!writes, !writes, !writes, !writes);
 }
 
+// GL_FRAMEBUFFER_FLIP_Y_MESA: the extension's header does not go with the OpenGL ES 3 ones.
+constexpr GLenum kFramebufferFlipY = 0x8BBB;
+
+// Whether a buffer of our own can be drawn the way up the window's is, which gives the window's pixels: the software
+// device keeps a window's rows from the top and a buffer's from the bottom, and works out a triangle's coverage and
+// its values from where its corners fall there, so a buffer drawn the other way up differs from the window by a
+// level here and there. A buffer told to lie the window's way up (a framebuffer parameter of OpenGL ES 3.1) draws
+// as the window does.
+
+bool CanDrawOwnBufferTheWindowsWayUp() {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major < 3 || (major == 3 && minor < 1)) return false;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (name && std::string_view(name) == "GL_MESA_framebuffer_flip_y") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 GpuDevice::GpuDevice() {
@@ -526,11 +551,14 @@ GpuDevice::GpuDevice() {
     glEnable(GL_BLEND);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    ownTargetFlips_ = CanDrawOwnBufferTheWindowsWayUp();
+    if (!ownTargetFlips_) Log::Info("renderer: frames drawn on demand may differ from the window's by a level");
     Log::Debug("renderer: {} / {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 GpuDevice::~GpuDevice() {
+    DeleteOwnTarget();
     if (grab_) glDeleteTextures(1, &grab_);
     glDeleteSamplers(1, &nearest_);
     glDeleteBuffers(1, &ibo_);
@@ -639,8 +667,44 @@ void GpuDevice::UpdateCoverage(uint32_t texture, glm::ivec2 at, const CoverageBi
 
 void GpuDevice::DeleteTexture(uint32_t texture) { glDeleteTextures(1, &texture); }
 
-void GpuDevice::BeginFrame(glm::ivec2 size, Color clear) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+uint32_t GpuDevice::OwnTarget(glm::ivec2 size) {
+    if (ownTarget_ && ownSize_ == size) return ownTarget_;
+    DeleteOwnTarget();
+    glGenFramebuffers(1, &ownTarget_);
+    glBindFramebuffer(GL_FRAMEBUFFER, ownTarget_);
+    glGenRenderbuffers(1, &ownColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, ownColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, ownColor_);
+    glGenRenderbuffers(1, &ownStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, ownStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, ownStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (ownTargetFlips_) glFramebufferParameteri(GL_FRAMEBUFFER, kFramebufferFlipY, GL_TRUE);
+    ownSize_ = size;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return ownTarget_;
+    Log::Error("renderer: the device cannot draw into a {}x{} buffer of its own", size.x, size.y);
+    DeleteOwnTarget();
+    return 0;
+}
+
+void GpuDevice::DeleteOwnTarget() {
+    if (!ownTarget_) return;
+    if (target_ == ownTarget_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        target_ = 0;
+    }
+    glDeleteFramebuffers(1, &ownTarget_);
+    glDeleteRenderbuffers(1, &ownColor_);
+    glDeleteRenderbuffers(1, &ownStencil_);
+    ownTarget_ = ownColor_ = ownStencil_ = 0;
+    ownSize_ = {0, 0};
+}
+
+void GpuDevice::BeginFrame(glm::ivec2 size, Color clear, bool own) {
+    target_ = own ? OwnTarget(size) : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -745,7 +809,7 @@ Bitmap GpuDevice::ReadPixels(glm::ivec2 size) const {
     Bitmap out(size.x, size.y);
     // A band of rows at a time, so that the read costs no second copy of the frame.
     std::vector<uint8_t> raw(static_cast<size_t>(std::max(size.x, 0)) * kBandRows * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     for (int bottom = 0; bottom < size.y; bottom += kBandRows) {
         const int rows = std::min(kBandRows, size.y - bottom);
         glReadPixels(0, bottom, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());

@@ -88,7 +88,9 @@ public:
     void UpdateCoverage(uint32_t texture, glm::ivec2 at, const CoverageBitmap& coverage);
     void DeleteTexture(uint32_t texture);
 
-    void BeginFrame(glm::ivec2 size, Color clear);
+    // `own` draws into a buffer of the device's own in place of the window's: for frames drawn on demand, which
+    // nobody sees in the window. Where the device can draw it the window's way up, it gives the window's pixels.
+    void BeginFrame(glm::ivec2 size, Color clear, bool own = false);
     void Upload(std::span<const SpriteVertex> vertices, std::span<const uint32_t> indices);
     // Seconds that moving looks (flowing light) run on.
     void SetTime(float seconds);
@@ -103,11 +105,11 @@ public:
     void Draw(uint32_t texture, uint32_t second, BlendMode blend, Stencil stencil, int stencilRef, float alphaCutoff,
               uint32_t features, uint32_t firstIndex, uint32_t indexCount, DrawShortcuts shortcuts = {});
     void Finish();
-    // Straight RGBA, rows top to bottom.
+    // Straight RGBA, rows top to bottom, of the buffer the last frame was drawn into.
     Bitmap ReadPixels(glm::ivec2 size) const;
     // Frees the grab of what was drawn and lets go of the textures the last frame drew with, so that a texture freed
     // after it leaves the device at once: for frames read back now and then, which need nothing of the last one.
-    // What was drawn stays in the window's buffer.
+    // What was drawn stays in its buffer.
     void LetGoOfDrawing();
 
 private:
@@ -123,6 +125,9 @@ private:
     };
 
     Program& ProgramFor(uint32_t features);
+    // The framebuffer of the device's own, made or remade at this size.
+    uint32_t OwnTarget(glm::ivec2 size);
+    void DeleteOwnTarget();
     // Binds the program and brings its view values up to date.
     void Use(Program& program);
 
@@ -143,6 +148,14 @@ private:
     // Whether GL_BLEND is on, which opaque draws turn off.
     bool blending_ = true;
     glm::ivec2 grabSize_{0, 0};
+    // Whether the device's own buffer is drawn the window's way up; the buffer (0: none yet) with its colour and
+    // stencil; and the framebuffer the last frame drew in.
+    bool ownTargetFlips_ = false;
+    uint32_t ownTarget_ = 0;
+    uint32_t ownColor_ = 0;
+    uint32_t ownStencil_ = 0;
+    glm::ivec2 ownSize_{0, 0};
+    uint32_t target_ = 0;
     size_t vboBytes_ = 0;
     size_t iboBytes_ = 0;
 };

@@ -691,7 +691,7 @@ void Renderer::Submit() {
             const auto from = indices_.begin() + step.firstIndex;
             callIndices_.insert(callIndices_.end(), from, from + step.indexCount);
         }
-    device_->BeginFrame(targetSize_, clear_);
+    device_->BeginFrame(targetSize_, clear_, !drawEveryFrame_);
     device_->Upload(vertices_, callIndices_);
     device_->SetTime(time_);
     uint32_t firstIndex = 0;

@@ -65,6 +65,9 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::string driver;
+    // The size that a window drawn elsewhere stands for, in pixels and in the desktop's units alike; zero for a
+    // window whose own buffers are drawn in.
+    glm::ivec2 standsFor{0, 0};
 
     ~Impl() {
         if (context) SDL_GL_DeleteContext(context);
@@ -98,8 +101,12 @@ WindowResult Window::Open(const WindowOptions& options) {
 
         RequestContextAttributes();
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                        size.y, flags);
+        // The device keeps a window's buffers (two of colour and one of stencil) from the start: one drawn elsewhere
+        // needs none of that size.
+        if (offscreen && options.drawsElsewhere) impl->standsFor = size;
+        const glm::ivec2 surface = impl->standsFor.x > 0 ? glm::ivec2(1, 1) : size;
+        impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        surface.x, surface.y, flags);
         if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
         if (!impl->window || !impl->context) {
             failures += fmt::format("\n  {} ({}): {}", label, impl->driver, SDL_GetError());
@@ -117,18 +124,26 @@ WindowResult Window::Open(const WindowOptions& options) {
 }
 
 glm::ivec2 Window::DrawableSize() const {
+    if (impl_->standsFor.x > 0) return impl_->standsFor;
     glm::ivec2 s{0, 0};
     SDL_GL_GetDrawableSize(impl_->window, &s.x, &s.y);
     return s;
 }
 
 glm::ivec2 Window::Size() const {
+    if (impl_->standsFor.x > 0) return impl_->standsFor;
     glm::ivec2 s{0, 0};
     SDL_GetWindowSize(impl_->window, &s.x, &s.y);
     return s;
 }
 
-void Window::Resize(glm::ivec2 size) { SDL_SetWindowSize(impl_->window, size.x, size.y); }
+void Window::Resize(glm::ivec2 size) {
+    if (impl_->standsFor.x > 0) {
+        impl_->standsFor = glm::max(size, glm::ivec2(1, 1));
+        return;
+    }
+    SDL_SetWindowSize(impl_->window, size.x, size.y);
+}
 void Window::SetTitle(std::string_view title) { SDL_SetWindowTitle(impl_->window, std::string(title).c_str()); }
 bool Window::Offscreen() const { return impl_->driver == "offscreen"; }
 std::string_view Window::VideoDriver() const { return impl_->driver; }

@@ -15,6 +15,9 @@ struct WindowOptions {
     glm::ivec2 size{0, 0};
     // Skips any display and draws into an offscreen buffer: the driver and the tests.
     bool offscreen = false;
+    // Offscreen only: the renderer draws into a buffer of its own, so the window's drawing buffers are kept to a
+    // pixel while the window keeps the size asked for (a headless game's frames are drawn only on demand).
+    bool drawsElsewhere = false;
     bool vsync = true;
 };
 

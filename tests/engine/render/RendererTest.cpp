@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -976,6 +978,74 @@ TEST_F(KeptFrames, OnlyAKeptFrameIsDrawnAndOnlyWhenCaptured) {
 
     Record([&](Renderer& frame) { frame.DrawRect({{16, 16}, {48, 48}}, {1, 0, 0, 1}); });
     EXPECT_FALSE(r.CanDrawLastFrame()) << "keeping is for one frame";
+}
+
+// A frame drawn on demand goes to the device's own buffer, not the window's: the pictures the driver takes are
+// compared byte for byte, so the two must agree to the level on filtered, turned and half-pixel draws, masks, blends
+// and a look that reads what lies beneath it where its pixels are.
+TEST_F(KeptFrames, AFrameDrawnOnDemandHasTheWindowsPixelsToTheLevel) {
+    Renderer& r = GetRenderer();
+    auto& textures = r.GetTextures();
+    Bitmap shades(37, 23);
+    for (int y = 0; y < shades.height; ++y)
+        for (int x = 0; x < shades.width; ++x)
+            shades.At(x, y) = {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 11),
+                               static_cast<uint8_t>((x * y) % 256), static_cast<uint8_t>(96 + (x + y) * 3)};
+    const TextureId shaded = textures.Create(shades, {.linear = true});
+    Bitmap ring(64, 1);
+    for (int i = 0; i < ring.width; ++i) {
+        const auto v = static_cast<uint8_t>(i % 16 < 8 ? 255 : 0);
+        ring.At(i, 0) = {v, v, v, v};
+    }
+    const TextureId profile = textures.Create(ring);
+    auto scene = [&](Renderer& frame) {
+        frame.Draw(SpriteAt(shaded, {{-0.37f, 0.21f}, {63.71f, 63.9f}}));
+        frame.Draw(SpriteAt(shaded, {{5.13f, -3.3f}, {131.1f, 97.7f}}));
+        for (int i = 0; i < 64; ++i) {
+            const float x = static_cast<float>(i % 8) * 8.13f + 0.31f;
+            const float y = static_cast<float>(i / 8) * 7.93f + 0.57f;
+            frame.Draw(SpriteAt(shaded, {{x, y}, {x + 6.7f, y + 5.1f}}));
+        }
+        for (int x = 0; x < 64; x += 3)
+            frame.DrawRect({{static_cast<float>(x), 0.0f}, {x + 1.5f, 64.0f}}, {0.2f, 0.6f, 0.3f, 1.0f});
+        SpriteDraw turned = SpriteAt(shaded, {{-20.3f, -13.7f}, {20.9f, 12.2f}});
+        turned.world = glm::rotate(glm::translate(glm::mat4(1.0f), {31.3f, 33.6f, 0.0f}), 0.31f, {0.0f, 0.0f, 1.0f});
+        frame.Draw(turned);
+        for (int i = 0; i < 40; ++i) {
+            SpriteDraw turned = SpriteAt(shaded, {{-5.3f - i % 3, -3.7f}, {4.9f + i % 5 * 1.7f, 2.2f + i % 4 * 0.9f}});
+            const glm::vec3 at{3.3f + i * 9.1f - 64 * (i * 9 / 64), 5.6f + i * 1.57f, 0.0f};
+            turned.world = glm::rotate(glm::translate(glm::mat4(1.0f), at), 0.31f + i * 0.77f, {0.0f, 0.0f, 1.0f});
+            frame.Draw(turned);
+        }
+        frame.DrawRect({{10.5f, 5.5f}, {30.5f, 20.5f}}, {0.9f, 0.2f, 0.5f, 0.55f});
+        frame.DrawRect({{40.25f, 44.5f}, {60.75f, 61.5f}}, {0.3f, 0.3f, 0.9f, 0.7f}, BlendMode::Additive);
+        frame.PushMask({.world = glm::rotate(glm::mat4(1.0f), 0.2f, {0.0f, 0.0f, 1.0f}), .rect = {{30, 2}, {58, 30}}});
+        frame.Draw(SpriteAt(shaded, {{28.5f, 0.5f}, {63.5f, 29.5f}}));
+        frame.PopMask();
+        DrawStyle ripple;
+        ripple.shader.kind = ShaderKind::Ripple;
+        ripple.shader.ripple = {
+            .center = {0.4f, 0.6f}, .radius = 0.2f, .speed = 0.4f, .time = 1, .aspect = 1, .profile = profile};
+        SpriteDraw bend = SpriteAt({}, {{0, 0}, {64, 64}});
+        bend.style = ripple;
+        frame.Draw(bend);
+        frame.DrawRect({{3.5f, 40.5f}, {25.5f, 60.5f}}, {0.8f, 0.8f, 0.2f, 0.6f}, BlendMode::Multiply);
+    };
+    r.SetDrawEveryFrame(true);
+    const Bitmap window = Frame(scene);
+    r.SetDrawEveryFrame(false);
+    Keep(scene);
+    const Bitmap own = r.Capture();
+    ASSERT_EQ(own.width, window.width);
+    ASSERT_EQ(own.height, window.height);
+    int differ = 0;
+    for (size_t i = 0; i < own.pixels.size(); ++i) differ += own.pixels[i] != window.pixels[i];
+    EXPECT_EQ(differ, 0) << "pixels of " << own.pixels.size()
+                         << " differ: is the device's own buffer drawn the "
+                            "window's way up?";
+    EXPECT_NE(At(own, 32, 32), kBlack) << "the frame was drawn";
+    textures.Free(shaded);
+    textures.Free(profile);
 }
 
 TEST_F(KeptFrames, AFrameOnlyCountedBatchesAndCountsAsOneBuiltWhole) {
