@@ -218,6 +218,12 @@ void Engine::Draw() {
     }
     DrawWorld();
     if (!captures_.empty()) {
+        // The game's own captures come seldom on a screen that nobody watches: what the device held for this one
+        // need not stay until the next, and goes once the frame is drawn, before its pixels are read back beside it.
+        if (!renderer_->DrawsEveryFrame() && renderer_->DrawLastFrame()) {
+            renderer_->LetGoOfDrawing();
+            sceneRenderer_->DropPictureTextures();
+        }
         Bitmap frame = renderer_->Capture();
         auto captures = std::move(captures_);
         captures_.clear();
@@ -225,12 +231,6 @@ void Engine::Draw() {
             bool ok = !frame.Empty() && WritePngFile(frame, file.string());
             if (!ok) Log::Error("cannot write the screen capture {}", file.string());
             if (done) World::Guard("capture callback", [&] { done(ok); });
-        }
-        // The game's own captures come seldom on a screen that nobody watches: what the device held for this one
-        // need not stay until the next.
-        if (!renderer_->DrawsEveryFrame()) {
-            renderer_->LetGoOfDrawing();
-            sceneRenderer_->DropPictureTextures();
         }
     }
     if (renderer_->DrawsEveryFrame()) window_->Present();

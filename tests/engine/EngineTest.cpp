@@ -240,6 +240,24 @@ TEST_F(HeadlessEngine, AGameCaptureLeavesNoPageOnTheDeviceAndTheNextFrameStillSh
     EXPECT_GT(textures.MemoryBytes(TextureKind::Atlas), 0);
 }
 
+// The capture's pixels are read back only once its pages have left the device, so that the two never stand side by
+// side: by the time the picture is written and its callback told, no page texture is left.
+TEST_F(HeadlessEngine, AGameCaptureIsReadBackAfterItsPagesLeftTheDevice) {
+    square_->picture = "art/Red";
+    const Textures& textures = engine_->GetRenderer().GetTextures();
+    const std::string file = folder_ / "capture.png";
+    int64_t pagesAtCallback = -1;
+    engine_->CaptureScreenAtEndOfFrame(file, [&](bool ok) {
+        EXPECT_TRUE(ok);
+        pagesAtCallback = textures.MemoryBytes(TextureKind::Atlas);
+    });
+    Frames(1);
+    EXPECT_EQ(pagesAtCallback, 0);
+    std::optional<Bitmap> written = ReadPngFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Centre(*written), (Rgba8{255, 0, 0, 255})) << "the frame was drawn whole before its pages went";
+}
+
 // What a renderer that draws on demand lets go of after a capture is only what drawing needs: the frame just drawn
 // is read again as it was, and the next one is drawn whole.
 TEST_F(HeadlessEngine, AFrameReadAgainAfterTheDeviceLetGoIsTheSame) {
