@@ -3,9 +3,9 @@
 // wait) and `spin` (the day's spins and the jackpot counters, and whether the day's box is still owed).
 // The gallery pictures the collection's windows in a running round, as a player past its level meets them: the stage
 // list (and a stage's row in it) as the main screen's bar opens it, the rules as the collection first shows them, and
-// the red jewels a won level collected as the main screen shows them on her return, before they fly to the bar, and
-// that bar where the main screen lays it out, under its top counters; her level and the collection's record are
-// given back afterwards.
+// the red jewels a won level collected (and the glow behind them) as the main screen shows them on her return, before
+// they fly to the bar, and that bar where the main screen lays it out, under its top counters; her level and the
+// collection's record are given back afterwards.
 #include "app/items/OwedRewards.h"
 #include "app/items/RewardMgr.h"
 #include "app/player/PlayerData.h"
@@ -63,7 +63,8 @@ void LayOutMainScreen() {
 std::optional<double> OpenRound(const std::string& address, const Held& held) {
     const bool list = address == StageRewardProgressAlert::kPath || address == kStageRow;
     const bool rules = address == StageRewardAlert::kPath;
-    const bool won = address == CollectItemShowAlert::kPath;
+    // The glow behind the won jewels is pictured behind them.
+    const bool won = address == CollectItemShowAlert::kPath || address == CollectItemShowAlert::kEffectPath;
     const bool bar = address == MainSceneUI::kStageRewardBtnPath;
     AlertMgr* alerts = AlertMgr::Instance();
     if ((!list && !rules && !won && !bar) || !alerts) return std::nullopt;
