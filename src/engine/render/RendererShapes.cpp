@@ -127,7 +127,10 @@ void Renderer::Draw(const MeshDraw& mesh) {
     look.SetFrameSize(bounds.Size());
     const glm::mat4 world = Place(mesh.world);
     State state = LookState(texture, mesh.style, look.Features());
-    state.unfiltered = ReadsTexelPerPixel(mesh.texture, world, mesh, look.Features());
+    // A glow reads beside its picture and a ripple reads the frame it bends, not the mesh's texture.
+    const bool readsBeside =
+        mesh.style.shader.kind == ShaderKind::OuterGlow || mesh.style.shader.kind == ShaderKind::Ripple;
+    state.unfiltered = !readsBeside && ReadsTexelPerPixel(mesh.texture, world, mesh, look.Features());
     const uint32_t base = Begin(state);
     if (n > 0) Cover(world, extent);
     for (size_t i = 0; i < n && builds_; ++i) {
