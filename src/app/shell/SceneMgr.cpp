@@ -14,6 +14,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "engine/text/FontFiles.h"
 #include "main/MainScene.h"
 #include "play/flow/LevelLogic.h"
 #include "ui/AlertMgr.h"
@@ -128,6 +129,8 @@ std::shared_ptr<SceneLoad> SceneMgr::StartSceneLoad(const std::string& sceneName
     // The scene that goes lets go of its pictures' atlas pages before the next one's pictures come in, where the two
     // scenes' pages stood side by side until the unload below; what stays up (the loading screen) reads its own back.
     if (PictureLibrary* pictures = PictureLibrary::Installed()) pictures->Release();
+    // So do the font files' pages that its words were read from (the editor's Chinese labels among them).
+    LetGoOfFontFilePages();
     std::weak_ptr<SceneLoad> answer = load;
     AddressU::GetTemplates().Instantiate("scenes/" + sceneName, &world.SceneRoot(),
                                          OwnedCallback<Node*>([answer](Node* root) {

@@ -5,6 +5,7 @@
 #include "app/text/LangMgr.h"
 #include "core/ObserverMgr.h"
 #include "engine/scene/Node.h"
+#include "engine/text/FontFiles.h"
 #include "services/setting/QMTag.h"
 #include "services/setting/SettingAlert.h"
 #include "ui/widgets/RichTextEx.h"
@@ -64,6 +65,9 @@ void LanguageAlert::OnEnable() {
 void LanguageAlert::OnDisable() {
     ObserverMgr::Remove("LanguageChange", this, &LanguageAlert::OnLanguageChange);
     Super::OnDisable();
+    // Each language's name is written in its own font: the faces of other scripts that only this window read (the
+    // CJK ones, some 12 MB) need not stay in memory once it has gone.
+    LetGoOfFontFilePages();
 }
 
 void LanguageAlert::OnLanguageChange() {
