@@ -73,6 +73,8 @@ public:
     // Raised each time the instance goes back to its pool, so that a step made for one use (an ElementLife of the
     // marker) can tell that use from a later one of the same instance.
     int returnToPoolTimes = 0;
+    // Made ahead of play and not handed out yet (ObjectPool::MakeAhead).
+    bool madeAhead = false;
 };
 
 // A numbered group under a pool, under which particular instances are placed.
@@ -102,6 +104,10 @@ public:
     // Loads the pictures the template names, and makes a template that plays clips ready a frame ahead: one idle
     // instance after one frame.
     void PreWarm();
+    // Makes `count` idle instances ahead of play. Each, when first handed out, becomes the pool's last child and
+    // takes the place in the frame's update order that making it then would have given it, and is enabled before
+    // its tweens are killed, as a new one is: play goes on as if the pool had made it then.
+    void MakeAhead(int count);
     // count groups named "Group0"...: new empty nodes without an address, instances of the group template with one
     // (they arrive in a later frame; one that fails leaves no group).
     void CreateGroups(int32_t count, const std::string& prefabPath = {});
@@ -118,6 +124,8 @@ public:
 
 private:
     Node* CreatePoolObject(bool active = true);
+    // A first hand-out of an instance made ahead: it stands as one made now would.
+    void TakeMadeAhead(Node& obj, bool active);
     void ResetInstance(Node& obj);
     void AddGroup(Node& groupNode, int32_t index);
     void RequestGroups(int32_t count, const std::string& path,
@@ -126,6 +134,7 @@ private:
 
     std::vector<Ref<Node>> objList;
     std::vector<Ref<ObjectPoolGroup>> groupList;
+    int aheadIdle_ = 0;  // idle instances made ahead and not handed out yet
 };
 
 // Gives a node back to the pool that made it, or hides one that no pool made; one already inactive is left as it is.

@@ -42,6 +42,7 @@ Node* ObjectPool::ApplyObject(bool active) {
         objList.pop_back();
         if (obj && obj->Destroying()) obj = nullptr;
     }
+    if (obj && aheadIdle_ > 0) TakeMadeAhead(*obj, active);
     if (!obj) obj = CreatePoolObject(active);
     if (!obj) {
         Log::Error("Pool.ApplyObject Error: isPop:{} prefab:{} prefabPath:{}", isPop,
@@ -51,6 +52,27 @@ Node* ObjectPool::ApplyObject(bool active) {
     ResetInstance(*obj);
     if (obj->ActiveSelf() != active) obj->SetActive(active);
     return obj;
+}
+
+void ObjectPool::MakeAhead(int count) {
+    for (int i = 0; i < count; ++i) {
+        Node* obj = CreatePoolObject(false);
+        if (!obj) return;
+        obj->Get<PooledObject>()->madeAhead = true;
+        objList.emplace_back(*obj);
+        ++aheadIdle_;
+    }
+}
+
+void ObjectPool::TakeMadeAhead(Node& obj, bool active) {
+    auto* marker = obj.Get<PooledObject>();
+    if (!marker || !marker->madeAhead) return;
+    marker->madeAhead = false;
+    --aheadIdle_;
+    // Where a new instance would stand: last below the pool, last in the frame's order, enabled as it is made.
+    obj.SetAsLastSibling();
+    obj.GetWorld().PlaceAsMadeNow(obj);
+    if (obj.ActiveSelf() != active) obj.SetActive(active);
 }
 
 void ObjectPool::ReturnObject(Node& obj) {
@@ -158,6 +180,7 @@ void ObjectPool::DestroyPool() {
     for (const auto& group : groupList)
         if (group) GetWorld().Destroy(*group.Get());
     groupList.clear();
+    aheadIdle_ = 0;
     prefab.reset();
 }
 

@@ -104,6 +104,35 @@ void World::Sweep(HookList& list, bool late) {
     }
 }
 
+void World::PlaceAsMadeNow(Node& subtree) {
+    std::vector<size_t> updates, lates;
+    subtree.ForEachInSubtree([&](Node& n) {
+        for (const auto& c : n.components_) {
+            const ObjectId id = c->Id();
+            if (id.index >= trackedAt_.size()) continue;
+            const TrackedAt at = trackedAt_[id.index];
+            if (at.update > 0 && updates_.entries[at.update - 1].id == id) updates.push_back(at.update - 1);
+            if (at.late > 0 && lateUpdates_.entries[at.late - 1].id == id) lates.push_back(at.late - 1);
+        }
+    });
+    MoveToEnd(updates_, updates, false);
+    MoveToEnd(lateUpdates_, lates, true);
+}
+
+void World::MoveToEnd(HookList& list, std::vector<size_t>& places, bool late) {
+    std::sort(places.begin(), places.end());
+    for (const size_t from : places) {
+        const Tracked entry = list.entries[from];
+        // The old place stays, unhooked and with no id (so that no look-up finds it and the next sweep drops it):
+        // the frame loop may be walking the list, and what it has yet to reach keeps its place.
+        list.SetHooked(from, false);
+        list.entries[from].id = ObjectId{};
+        list.Push(entry);
+        TrackedAt& at = trackedAt_[entry.id.index];
+        (late ? at.late : at.update) = static_cast<uint32_t>(list.entries.size());
+    }
+}
+
 void World::Destroy(Node& node) {
     // Under a node that is being destroyed it goes with that node. Taking it out now would move it from under the
     // walk that runs the subtree's destroy hooks: its hooks would run twice and a sibling's not at all.

@@ -55,6 +55,12 @@ public:
     void DestroyImmediate(Node& node);
     void DestroyImmediate(Component& component);
 
+    // Gives every component of the subtree the place in the frame's update and late-update order that it would have
+    // if it were made now: their entries move to the lists' ends, in the order they stood. A pool's instance made
+    // ahead of play takes so, when it is first handed out, the place that making it then would have given it, and
+    // updates in play as it would have.
+    void PlaceAsMadeNow(Node& subtree);
+
     // Ends the scene: every node under the scene root goes now, scene-bound delayed calls and frame-system work end.
     void ClearScene();
 
@@ -114,6 +120,7 @@ private:
     void Track(Component& c);
     void SetHooked(const Component& c, bool hooked);
     void Sweep(HookList& list, bool late);
+    void MoveToEnd(HookList& list, std::vector<size_t>& places, bool late);
     void Doom(Node& node);
     void QueueStart(Component& c) { pendingStarts_.push_back({&c, c.Id()}); }
     void RunStarts();

@@ -196,6 +196,46 @@ TEST_F(SceneTest, AComponentWokenFarDownAListOfRestingOnesRunsInItsTurn) {
     EXPECT_EQ(Journal(), (J{"nudger.Update", "64.Update", "199.Update", "64.LateUpdate", "199.LateUpdate"}));
 }
 
+// A pool's instance made ahead of play takes, when first handed out, the place in the frame's order that making it
+// then would have given it: after all that was made before, its own components in the order they were made. Its old
+// places run nothing, and resting, waking, the sweeps after a death and a place taken while running keep it right.
+TEST_F(SceneTest, ASubtreePlacedAsMadeNowUpdatesAfterWhatWasMadeBeforeIt) {
+    Node& ahead = world.CreateNode("ahead");
+    ahead.SetActive(false);
+    Recorder& first = AddRecorder(ahead, "p1");
+    AddRecorder(ahead.AddChild("kid"), "p2");
+    Node& a = world.CreateNode("a");
+    AddRecorder(a, "a");
+    Node& b = world.CreateNode("b");
+    Recorder& later = AddRecorder(b, "b");
+    Frame();
+    world.PlaceAsMadeNow(ahead);
+    ahead.SetActive(true);
+    Frame();
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"a.Update", "b.Update", "p1.Update", "p2.Update", "a.LateUpdate", "b.LateUpdate",
+                            "p1.LateUpdate", "p2.LateUpdate"}));
+
+    first.Rest();
+    later.Rest();
+    first.Wake();
+    later.Wake();
+    world.Destroy(a);
+    for (int i = 0; i < 70; ++i) Frame();  // past a sweep of each list
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"b.Update", "p1.Update", "p2.Update", "b.LateUpdate", "p1.LateUpdate", "p2.LateUpdate"}));
+
+    world.PlaceAsMadeNow(b);  // running: it goes on running, from its new place
+    AddRecorder(world.CreateNode("c"), "c");
+    Frame();
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), (J{"p1.Update", "p2.Update", "b.Update", "c.Update", "p1.LateUpdate", "p2.LateUpdate",
+                            "b.LateUpdate", "c.LateUpdate"}));
+}
+
 // A handler that destroys its own window finishes its method; the window is gone after the frame.
 class SelfCloser : public Component {
     VR_COMPONENT(SelfCloser, Component)
