@@ -200,7 +200,7 @@ void ClipPlayer::StartOnLayer(Layer& layer, std::shared_ptr<const Clip> clip, Cl
             if (IsStep(track.property)) continue;
             const size_t index = BindingIndex(track);
             Binding& b = bindings_[index];
-            if (b.target) layer.fadeFrom.push_back({index, Read(b)});
+            if (Node* target = b.target.Get()) layer.fadeFrom.push_back({index, Read(b, *target)});
         }
     layer.loop = options.loop.value_or(clip->loop);
     const float t = std::max(options.normalizedTime, 0.0f);
@@ -472,7 +472,7 @@ size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
             !b.component)
             Log::Error("{}: a clip's {} track finds nothing to change on '{}'", track.source, EnumName(b.property),
                        target->Name());
-        b.setupValue = Read(b);
+        b.setupValue = Read(b, *target);
         b.setupActive = target->ActiveSelf();
         if (b.property == ClipProperty::Picture && b.component)
             if (const auto field = PictureField(*b.component)) b.setupPicture = ReadText(*field);
@@ -481,16 +481,14 @@ size_t ClipPlayer::BindingIndex(const ClipTrack& track) {
     return list.size() - 1;
 }
 
-glm::vec4 ClipPlayer::Read(Binding& b) const {
-    Node* n = b.target.Get();
-    if (!n) return glm::vec4(0);
+glm::vec4 ClipPlayer::Read(const Binding& b, Node& n) const {
     switch (b.property) {
         case ClipProperty::Position:
-            return glm::vec4(n->LocalPosition(), 0);
+            return glm::vec4(n.LocalPosition(), 0);
         case ClipProperty::Scale:
-            return glm::vec4(n->LocalScale(), 0);
+            return glm::vec4(n.LocalScale(), 0);
         case ClipProperty::Rotation:
-            return glm::vec4(n->LocalEuler().z, 0, 0, 0);
+            return glm::vec4(n.LocalEuler().z, 0, 0, 0);
         case ClipProperty::Alpha:
             if (Component* c = b.component.Get(); c && b.alpha) return glm::vec4(b.alpha->get(*c), 0, 0, 0);
             return glm::vec4(1, 0, 0, 0);
@@ -504,18 +502,16 @@ glm::vec4 ClipPlayer::Read(Binding& b) const {
     return glm::vec4(0);
 }
 
-void ClipPlayer::Write(Binding& b, const glm::vec4& v) {
-    Node* n = b.target.Get();
-    if (!n) return;
+void ClipPlayer::Write(const Binding& b, Node& n, const glm::vec4& v) {
     switch (b.property) {
         case ClipProperty::Position:
-            n->SetLocalPosition(glm::vec3(v));
+            n.SetLocalPosition(glm::vec3(v));
             break;
         case ClipProperty::Scale:
-            n->SetLocalScale(glm::vec3(v));
+            n.SetLocalScale(glm::vec3(v));
             break;
         case ClipProperty::Rotation:
-            n->SetLocalRotation(v.x);
+            n.SetLocalRotation(v.x);
             break;
         case ClipProperty::Alpha:
             if (Component* c = b.component.Get(); c && b.alpha) b.alpha->set(*c, v.x);
@@ -543,26 +539,27 @@ void ClipPlayer::SampleLayer(Layer& layer) {
     const float weight = layer.fadeLength > 0 ? std::clamp(layer.fadeTime / layer.fadeLength, 0.0f, 1.0f) : 1.0f;
     if (weight >= 1) layer.fadeFrom.clear();
     // A track's binding never moves once made: the layer keeps each track's, so that a frame's sample compares no
-    // names.
+    // names, and where its keys' search ended, so that a frame's sample walks no keys it passed.
     if (layer.boundClip != &clip || layer.boundSerial != layer.serial) {
         layer.boundClip = &clip;
         layer.boundSerial = layer.serial;
-        layer.trackBindings.clear();
+        layer.tracks.clear();
     }
     const uint64_t serial = layer.serial;
-    for (size_t t = 0; t < clip.tracks.size(); ++t) {
+    const size_t trackCount = clip.tracks.size();
+    for (size_t t = 0; t < trackCount; ++t) {
         const ClipTrack& track = clip.tracks[t];
         // A step that turns a node on may start another clip on this layer: the rest of this pass then finds its
         // bindings the long way.
         const bool kept = layer.serial == serial;
         size_t index = 0;
-        if (kept && t < layer.trackBindings.size()) {
-            index = layer.trackBindings[t];
+        if (kept && t < layer.tracks.size()) {
+            index = layer.tracks[t].binding;
         } else {
             index = BindingIndex(track);
-            if (kept && t == layer.trackBindings.size()) layer.trackBindings.push_back(static_cast<uint32_t>(index));
+            if (kept && t == layer.tracks.size()) layer.tracks.push_back({.binding = static_cast<uint32_t>(index)});
         }
-        Binding& b = bindings_[index];
+        const Binding& b = bindings_[index];
         Node* target = b.target.Get();
         if (!target) continue;
         if (IsStep(track.property)) {
@@ -576,19 +573,50 @@ void ClipPlayer::SampleLayer(Layer& layer) {
             continue;
         }
         const size_t n = std::min(track.channels.size(), size_t{4});
-        // What no channel covers keeps the value it has: a position's depth, the alpha of a colour given without one.
+        // Nothing since the track's place was taken can have started another clip: no step has run.
+        std::array<uint32_t, 4> unkept{};
+        std::array<uint32_t, 4>& keys = kept && t < layer.tracks.size() ? layer.tracks[t].keys : unkept;
+        const Curve* channels = track.channels.data();
+        // Most tracks move or scale a node, with no fade: the channels go straight into the node's value, and
+        // what no channel covers keeps what it has (a position's depth, the depth of a scale of one or two).
+        const bool moves = track.property == ClipProperty::Position || track.property == ClipProperty::Scale;
+        if (moves && weight >= 1 && n > 0) {
+            const bool scale = track.property == ClipProperty::Scale;
+            glm::vec3 v = scale ? target->LocalScale() : target->LocalPosition();
+            v.x = channels[0].Evaluate(layer.time, keys[0]);
+            if (n > 1)
+                v.y = channels[1].Evaluate(layer.time, keys[1]);
+            else if (scale)
+                v.y = v.x;
+            if (n > 2) v.z = channels[2].Evaluate(layer.time, keys[2]);
+            if (scale)
+                target->SetLocalScale(v);
+            else
+                target->SetLocalPosition(v);
+            continue;
+        }
+        // A turn or a fade has one channel, which is all it writes.
+        if ((track.property == ClipProperty::Rotation || track.property == ClipProperty::Alpha) && weight >= 1 &&
+            n > 0) {
+            const float v = channels[0].Evaluate(layer.time, keys[0]);
+            if (track.property == ClipProperty::Rotation)
+                target->SetLocalRotation(v);
+            else if (Component* c = b.component.Get(); c && b.alpha)
+                b.alpha->set(*c, v);
+            continue;
+        }
         std::array<float, 4> value{};
         if (n < WrittenChannels(track.property)) {
-            const glm::vec4 now = Read(b);
+            const glm::vec4 now = Read(b, *target);
             value = {now.x, now.y, now.z, now.w};
         }
-        for (size_t i = 0; i < n; ++i) value[i] = track.channels[i].Evaluate(layer.time);
+        for (size_t i = 0; i < n; ++i) value[i] = channels[i].Evaluate(layer.time, keys[i]);
         glm::vec4 sampled(value[0], value[1], value[2], value[3]);
         if (track.property == ClipProperty::Scale && n == 1) sampled.y = sampled.x;
         if (weight < 1)
             for (const auto& s : layer.fadeFrom)
                 if (s.binding == index) sampled = s.value + (sampled - s.value) * weight;
-        Write(b, sampled);
+        Write(b, *target, sampled);
     }
 }
 
@@ -602,7 +630,7 @@ void ClipPlayer::SetupPose() {
             if (Component* c = b.component.Get())
                 if (const auto field = PictureField(*c)) WriteText(*field, b.setupPicture);
         } else {
-            Write(b, b.setupValue);
+            Write(b, *n, b.setupValue);
         }
     }
 }

@@ -130,6 +130,12 @@ private:
         size_t binding;
         glm::vec4 value;
     };
+    // What a layer keeps of one track of its clip: where it writes, and for each channel the key before the time
+    // last sampled, from which the next frame's search starts.
+    struct TrackPlace {
+        uint32_t binding = 0;
+        std::array<uint32_t, 4> keys{};
+    };
     struct Layer {
         std::shared_ptr<const Clip> clip;
         float time = 0;
@@ -144,11 +150,10 @@ private:
         float fadeLength = 0, fadeTime = 0;
         std::vector<Snapshot> fadeFrom;
         uint64_t serial = 0;  // changes with every start, so that a callback that plays something else is seen
-        // The binding of each of the clip's tracks, found as the tracks are first sampled, for the clip and start
-        // they were found in.
+        // Each of the clip's tracks as it was first sampled, for the clip and start it was found in.
         const Clip* boundClip = nullptr;
         uint64_t boundSerial = 0;
-        std::vector<uint32_t> trackBindings;
+        std::vector<TrackPlace> tracks;
     };
     // Where a track writes: its node and, for alpha and colour, the component that has them.
     struct Binding {
@@ -178,8 +183,9 @@ private:
     void Sample();
     void SampleLayer(Layer& layer);
     size_t BindingIndex(const ClipTrack& track);
-    glm::vec4 Read(Binding& b) const;
-    void Write(Binding& b, const glm::vec4& value);
+    // What the binding's property holds now on its node, and a write of it.
+    glm::vec4 Read(const Binding& b, Node& target) const;
+    void Write(const Binding& b, Node& target, const glm::vec4& value);
     void CompleteMissing(const OwnedCallback<>& onComplete);
     int LayerOf(const Clip* clip, int requested) const;
 

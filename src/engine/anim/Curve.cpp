@@ -96,14 +96,7 @@ float Curve::Evaluate(float time) const {
     } else {
         next = std::upper_bound(next, keys_.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
     }
-    const CurveKey& b = *next;
-    const CurveKey& a = *(next - 1);
-    const float dt = b.time - a.time;
-    if (dt <= 0) return b.value;
-    const float s = (time - a.time) / dt;
-    const float s2 = s * s, s3 = s2 * s;
-    const float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
-    return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+    return Between(*(next - 1), *next, time);
 }
 
 }  // namespace vr

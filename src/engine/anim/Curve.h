@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/scene/FieldVisitor.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,18 @@ public:
     std::string Print() const;
 
     float Evaluate(float time) const;
+    // The same value, with the search for the keys around `time` starting from `key`, the key before the time last
+    // asked, which it then holds for this one: a clip asks for times a frame apart. Any `key` gives the right value.
+    float Evaluate(float time, uint32_t& key) const {
+        if (keys_.empty()) return 0;
+        if (time <= keys_.front().time) return keys_.front().value;
+        if (time >= keys_.back().time) return keys_.back().value;
+        // A key lies past `time`, as the last does; the walk starts from a key at or before it.
+        size_t at = key < keys_.size() && keys_[key].time <= time ? key : 0;
+        while (!(time < keys_[at + 1].time)) ++at;
+        key = static_cast<uint32_t>(at);
+        return Between(keys_[at], keys_[at + 1], time);
+    }
     bool Empty() const { return keys_.empty(); }
     const std::vector<CurveKey>& Keys() const { return keys_; }
     // Keeps the keys in time order.
@@ -40,6 +53,15 @@ public:
     bool operator==(const Curve&) const = default;
 
 private:
+    // Cubic Hermite between two keys, a.time <= time < b.time.
+    static float Between(const CurveKey& a, const CurveKey& b, float time) {
+        const float dt = b.time - a.time;
+        if (dt <= 0) return b.value;
+        const float s = (time - a.time) / dt;
+        const float s2 = s * s, s3 = s2 * s;
+        const float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
+        return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+    }
     void Sort();
     std::vector<CurveKey> keys_;
 };

@@ -7,6 +7,11 @@
 #include <fmt/format.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 namespace vr::test {
 namespace {
 
@@ -82,6 +87,37 @@ TEST(CurveTest, EveryTimeFallsBetweenItsOwnTwoKeysOnShortAndLongCurves) {
     ASSERT_TRUE(Curve::Parse("0:0 1:0 1:5 2:5", step));
     EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 5);
     EXPECT_FLOAT_EQ(step.Evaluate(0.5f), 0);
+}
+
+// A clip samples its curves from the key it found the frame before: forwards, back to the start of a loop, past the
+// ends, over keys at one time and from a key it never held, each value is the plain search's to the bit.
+TEST(CurveTest, ASearchFromTheKeyLastFoundGivesThePlainValueToTheBit) {
+    const std::vector<std::vector<const char*>> tracks = {
+        {"0:1.08 0.1:0.97 0.2:1", "0:0.92 0.1:1.03 0.2:1"},
+        {"0:0:0:3 0.3:1.06:2:-1 0.6:0.98 0.9:1", "0:1 0.3:1 0.6:2 0.9:1", "0:5 0.45:1 0.9:2"},
+        {"0:0 1:0 1:5 2:5", "0.5:-0 0.5:2"},
+        {"0:1 1:2 2:3 3:4 4:5 5:6 6:7 7:8 8:9 9:1 10:0", "0:3 1:2 2:3 3:4 4:5 5:6 6:7 7:8 8:9 9:1 10:-7"},
+    };
+    for (const auto& texts : tracks) {
+        std::vector<Curve> curves(texts.size());
+        float end = 0;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            ASSERT_TRUE(Curve::Parse(texts[i], curves[i])) << texts[i];
+            end = std::max(end, curves[i].Length() + 0.5f);
+        }
+        for (const uint32_t start : {0u, 1u, 2u, 7u, 1000u}) {
+            std::vector<uint32_t> keys(curves.size(), start);
+            for (float time = -0.25f; time < 2 * end; time += 1.0f / 60) {
+                const float at = time < end ? time : time - end;  // once round, as a loop goes back
+                for (size_t i = 0; i < curves.size(); ++i) {
+                    const float plain = curves[i].Evaluate(at);
+                    const float kept = curves[i].Evaluate(at, keys[i]);
+                    EXPECT_EQ(std::bit_cast<uint32_t>(kept), std::bit_cast<uint32_t>(plain))
+                        << texts[i] << " at " << at << " from key " << start;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenStartsAfterItsDelay) {
