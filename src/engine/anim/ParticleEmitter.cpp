@@ -32,6 +32,31 @@ constexpr uint64_t kDraws = 7;
 constexpr uint64_t kPlaceDraws = 2;
 constexpr uint64_t kLifeDraw = 3;
 
+// Near enough the most particles, and the most groups of those born in one step, that an emitter's settings keep
+// alive at once: room for them is made at its first birth, where a blast's fresh effects grew to them one doubling
+// at a time, an allocation and a copy each, in the frames that the blast took.
+struct Peak {
+    size_t particles = 0;
+    size_t groups = 0;
+};
+
+// At least one and at most `cap`; a settings' figure that is no number takes one.
+size_t Count(float figure, size_t cap) {
+    if (!(figure >= 1)) return 1;
+    return figure >= static_cast<float>(cap) ? cap : static_cast<size_t>(figure);
+}
+
+Peak PeakOf(const ParticleBursts& bursts, float rate, float duration, bool loop, glm::vec2 lifetime, int32_t cap) {
+    const float life = std::max({lifetime.x, lifetime.y, 0.0f});
+    // A looping emitter's bursts come round again while the last round's particles live.
+    const float rounds = loop && duration > 0 ? std::ceil(life / duration) + 1 : 1;
+    float burst = 0;
+    for (const auto& [time, count] : bursts.list) burst += static_cast<float>(count);
+    const float byRate = std::max(rate, 0.0f) * life + 1;
+    const size_t particles = Count(burst * rounds + byRate, static_cast<size_t>(std::max(cap, 1)));
+    return {particles, Count(static_cast<float>(bursts.list.size()) * rounds + byRate, particles)};
+}
+
 }  // namespace
 
 bool FieldText<ParticleBursts>::Parse(std::string_view text, ParticleBursts& out) {
@@ -113,9 +138,16 @@ void ParticleEmitter::Update(float dt) { Simulate(dt); }
 size_t ParticleEmitter::Emit(int count) {
     // The cap counts the living only.
     if (dead_ > 0 && particles_.size() + static_cast<size_t>(count) > static_cast<size_t>(maxParticles)) Compact();
-    // A burst's room at once, with the vector's own doubling beyond it.
+    // A burst's room at once, with the vector's own doubling beyond it; at the first birth, room for all the
+    // settings keep alive at once.
     const size_t wanted = std::min(particles_.size() + static_cast<size_t>(count), static_cast<size_t>(maxParticles));
-    if (wanted > particles_.capacity()) particles_.reserve(std::max(wanted, 2 * particles_.capacity()));
+    if (particles_.capacity() == 0) {
+        const Peak peak = PeakOf(bursts, rate, duration, loop, lifetime, maxParticles);
+        particles_.reserve(std::max(wanted, peak.particles));
+        cohorts_.reserve(peak.groups);
+    } else if (wanted > particles_.capacity()) {
+        particles_.reserve(std::max(wanted, 2 * particles_.capacity()));
+    }
     const uint64_t place = radius > 0 ? kPlaceDraws : 0;
     size_t born = 0;
     for (int i = 0; i < count && static_cast<int32_t>(particles_.size()) < maxParticles; ++i, ++born) {

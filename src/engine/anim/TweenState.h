@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace vr::detail {
 
@@ -72,6 +73,10 @@ struct TweenCore {
     // How many states not yet forgotten, nested included, name each target (by its id as a number). A target that
     // none names has no tween to kill: pool takes and returns ask that of every node they touch.
     std::unordered_map<uint64_t, int> targetCounts;
+    // The nodes of entries gone, for the next: a blast makes and ends hundreds of tweens, and each entry took an
+    // allocation and a release of its own.
+    std::vector<std::unordered_map<uint64_t, TweenState*>::node_type> spareIds;
+    std::vector<std::unordered_map<uint64_t, int>::node_type> spareTargets;
     uint64_t nextId = 0;
     uint64_t random = 0;
     int64_t frame = 0;
@@ -83,6 +88,7 @@ struct TweenCore {
         auto it = byId.find(id);
         return it == byId.end() || it->second->killed ? nullptr : it->second;
     }
+    void Note(TweenState& state);
     void Forget(TweenState& state);
     void Purge();
     void CountTarget(const RefBase& target, int change);

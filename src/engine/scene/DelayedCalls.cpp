@@ -9,8 +9,32 @@ namespace vr {
 
 CallId DelayedCalls::After(float seconds, std::function<void()> call, CallOptions options) {
     Key key{static_cast<int32_t>(options.time), Now(options.time) + std::max(0.0f, seconds), ++nextSeq_};
-    calls_.emplace(key, Entry{std::move(call), std::move(options), clock_.frame});
+    Insert(key, Entry{std::move(call), std::move(options), clock_.frame});
     return CallId{key.seq};
+}
+
+void DelayedCalls::Insert(const Key& key, Entry entry) {
+    if (spare_.empty()) {
+        calls_.emplace(key, std::move(entry));
+        return;
+    }
+    Calls::node_type node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = key;
+    node.mapped() = std::move(entry);
+    calls_.insert(std::move(node));
+}
+
+DelayedCalls::Calls::iterator DelayedCalls::Erase(Calls::iterator at) {
+    // As many kept as a busy frame leaves; what the call held goes now, as it would with its node.
+    constexpr size_t kSpareNodes = 256;
+    const auto next = std::next(at);
+    Calls::node_type node = calls_.extract(at);
+    if (spare_.size() < kSpareNodes) {
+        node.mapped() = Entry{};
+        spare_.push_back(std::move(node));
+    }
+    return next;
 }
 
 CallId DelayedCalls::Every(float first, float interval, std::function<void()> call, CallOptions options) {
@@ -18,7 +42,7 @@ CallId DelayedCalls::Every(float first, float interval, std::function<void()> ca
     return After(first, std::move(call), std::move(options));
 }
 
-std::map<DelayedCalls::Key, DelayedCalls::Entry>::iterator DelayedCalls::FindById(uint64_t id) {
+DelayedCalls::Calls::iterator DelayedCalls::FindById(uint64_t id) {
     return std::find_if(calls_.begin(), calls_.end(), [&](const auto& kv) { return kv.first.seq == id; });
 }
 
@@ -26,7 +50,7 @@ bool DelayedCalls::Cancel(CallId id, bool runNow) {
     auto it = FindById(id.value);
     if (it == calls_.end()) return false;
     Entry entry = std::move(it->second);
-    calls_.erase(it);
+    Erase(it);
     if (runNow) Run(entry);
     return true;
 }
@@ -37,7 +61,7 @@ int DelayedCalls::CancelAll(const RefBase& owner, bool runNow) {
     for (auto it = calls_.begin(); it != calls_.end();) {
         if (it->second.options.owner == owner) {
             taken.push_back(std::move(it->second));
-            it = calls_.erase(it);
+            it = Erase(it);
         } else {
             ++it;
         }
@@ -51,7 +75,7 @@ int DelayedCalls::CancelScene() {
     int n = 0;
     for (auto it = calls_.begin(); it != calls_.end();) {
         if (it->second.options.life == CallLife::Scene) {
-            it = calls_.erase(it);
+            it = Erase(it);
             ++n;
         } else {
             ++it;
@@ -87,14 +111,14 @@ void DelayedCalls::Tick() {
             cursor = it->first;
             if (it->second.madeInFrame >= clock_.frame) continue;
             if (it->second.options.owner.IsSet() && !it->second.options.owner.IsAlive()) {
-                calls_.erase(it);
+                Erase(it);
                 continue;
             }
             Entry entry = std::move(it->second);
-            calls_.erase(it);
+            Erase(it);
             if (entry.options.repeatEvery >= 0) {
                 Key next{time, cursor.due + std::max(entry.options.repeatEvery, 1e-4f), cursor.seq};
-                calls_.emplace(next, Entry{entry.call, entry.options, clock_.frame});  // once a frame at most
+                Insert(next, Entry{entry.call, entry.options, clock_.frame});  // once a frame at most
             }
             Run(entry);
         }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace vr {
 
@@ -60,10 +61,16 @@ private:
     };
     double Now(CallTime time) const { return time == CallTime::Game ? clock_.time : clock_.unscaledTime; }
     void Run(Entry& entry);
-    std::map<Key, Entry>::iterator FindById(uint64_t id);
+    using Calls = std::map<Key, Entry>;
+    Calls::iterator FindById(uint64_t id);
+    // A call goes in, and one that ran or ended goes out, through the nodes of calls gone before: a blast sets off
+    // hundreds, and each took an allocation and a release of its own.
+    void Insert(const Key& key, Entry entry);
+    Calls::iterator Erase(Calls::iterator at);
 
     const FrameClock& clock_;
-    std::map<Key, Entry> calls_;
+    Calls calls_;
+    std::vector<Calls::node_type> spare_;
     uint64_t nextSeq_ = 0;
 };
 

@@ -3,6 +3,9 @@
 #include "SceneFixture.h"
 #include "support/TestLog.h"
 
+#include <memory>
+#include <string>
+
 namespace vr::test {
 namespace {
 
@@ -155,6 +158,34 @@ TEST_F(TimeTest, CancelRunNowRepeatAndSceneSwitch) {
     RunFor(1);
     EXPECT_EQ(Journal(), (J{"now", "global"}));
     EXPECT_EQ(ticks, 3);  // the repeat was bound to the scene too
+}
+
+// Calls made after others have gone reuse their places: each still runs once, in its order, and what a call holds
+// goes as it runs, is cancelled or ends with the scene, not when its place is taken again.
+TEST_F(TimeTest, CallsInThePlacesOfCallsGoneRunInOrderAndLetGoOfWhatTheyHeld) {
+    auto& calls = world.Calls();
+    const auto held = std::make_shared<int>(0);
+    for (int round = 0; round < 3; ++round) {
+        Journal().clear();
+        for (int i = 0; i < 300; ++i)
+            calls.After(0.01f * static_cast<float>(i % 7), [held, i] { Journal().push_back(std::to_string(i)); });
+        const CallId cancelled = calls.After(0.5f, [held] { Journal().push_back("cancelled"); });
+        calls.After(0.5f, [held] { Journal().push_back("scene"); });
+        EXPECT_EQ(held.use_count(), 303);
+        RunFor(0.1, 0.01f);
+        ASSERT_EQ(Journal().size(), 300u);
+        for (size_t k = 1; k < Journal().size(); ++k) {
+            const int before = std::stoi(Journal()[k - 1]), after = std::stoi(Journal()[k]);
+            EXPECT_TRUE(before % 7 < after % 7 || (before % 7 == after % 7 && before < after))
+                << "round " << round << ": " << before << " ran before " << after;
+        }
+        EXPECT_EQ(held.use_count(), 3) << "the calls that ran let go";
+        EXPECT_TRUE(calls.Cancel(cancelled));
+        EXPECT_EQ(held.use_count(), 2) << "a cancelled call lets go";
+        world.ClearScene();
+        EXPECT_EQ(held.use_count(), 1) << "the scene's calls let go as it ends";
+        EXPECT_EQ(calls.Count(), 0u);
+    }
 }
 
 TEST_F(TimeTest, CallKilledInsideItsOwnRun) {
