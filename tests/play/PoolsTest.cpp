@@ -229,5 +229,55 @@ TEST_F(PoolsTest, ALevelPlayedAgainFindsTheEffectsItsLastPlayMadeWaitingAndAnoth
     EXPECT_EQ(other->IdleCount(), 0u) << "another level forgets what the last one made";
 }
 
+// A level played again finds the pieces its last play made waiting idle in their pools once they are warmed, where
+// its cascades made them from their templates; another level makes its own in play, as the first play did.
+TEST_F(PoolsTest, ALevelPlayedAgainFindsThePiecesItsLastPlayMadeWaitingAndAnotherLevelDoesNot) {
+    constexpr FlexElementType kJewel = FlexElementType::Jewel_Pink;
+    constexpr size_t kMade = 4;
+    const auto play = [this, kJewel](int levelId) {
+        auto level = test::BoardLevel({"N"});
+        level->levelId = levelId;
+        LevelScene(level);
+        pools_->Init();
+        pools_->SetFlexPrefabsPool(static_cast<int32_t>(kJewel));
+        for (int frame = 0; frame < 10 && !pools_->IsAllPoolInited(); ++frame) app_.Frames(1);
+        app_.Frames(1);
+        return pools_->GetFlexSpritePool(kJewel);
+    };
+    const auto end = [this] {
+        GetWorld().Destroy(logic_->GetNode());
+        app_.Frames(1);
+    };
+    ObjectPool* first = play(7);
+    ASSERT_NE(first, nullptr);
+    const size_t warmedAlone = first->GetNode().Children().size();
+    ASSERT_LT(warmedAlone, kMade) << "a first play makes its pieces as it needs them";
+    std::vector<Node*> taken;
+    for (size_t i = 0; i < kMade; ++i) taken.push_back(first->ApplyObject(true));
+    ASSERT_EQ(first->GetNode().Children().size(), kMade);
+    first->ReturnObject(*taken.back());  // one back in the pool, the others still on the board at the end
+    end();
+
+    ObjectPool* again = play(7);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->IdleCount(), kMade) << "every piece the last play made waits idle";
+    for (const auto& child : again->GetNode().Children()) EXPECT_FALSE(child->ActiveSelf()) << "they wait unseen";
+    // The first taken is the one the pool warms itself a frame ahead, as in the first play; each made ahead of play
+    // stands last as it is taken, as one made then would.
+    for (size_t i = 0; i < kMade; ++i) {
+        Node* piece = again->ApplyObject(true);
+        ASSERT_NE(piece, nullptr);
+        if (i > 0) {
+            EXPECT_EQ(piece, again->GetNode().Children().back().get()) << "piece " << i;
+        }
+    }
+    EXPECT_EQ(again->GetNode().Children().size(), kMade) << "none made in play";
+    end();
+
+    ObjectPool* other = play(8);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetNode().Children().size(), warmedAlone) << "another level forgets what the last one made";
+}
+
 }  // namespace
 }  // namespace vr

@@ -1,6 +1,5 @@
 #include "play/pools/EffectPool.h"
 
-#include "board/level/LevelConfig.h"
 #include "core/AddressU.h"
 #include "core/AssetQueue.h"
 #include "core/CoreState.h"
@@ -12,10 +11,8 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "play/flow/LevelLogic.h"
+#include "play/pools/LastPlayedPools.h"
 #include "play/pools/PoolTearDown.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -59,46 +56,10 @@ std::string Join(std::string_view a, std::string_view b = {}, std::string_view c
     return out.append(a).append(b).append(c).append(d);
 }
 
-// The most instances each effect pool made when the level was last played, kept across scenes: the same
-// level played again (a retry, a replay) makes that many idle while its pools are warmed, before play, where its
-// first blast made them from their templates in the middle of its frames. Another level forgets them.
-struct LastPlayedPools {
-    std::string level;
-    OrderedMap<std::string, int> made;  // by template address
-};
+// What the effect pools made when the level was last played.
+struct LastPlayedEffects : LastPlayedPools {};
 
-LastPlayedPools& LastPlayed() { return CoreState::Current().Store<LastPlayedPools>(); }
-
-// The level being played: its file, or its number for a level made in memory.
-std::string PlayedLevel() {
-    LevelLogic* logic = LevelLogic::Instance();
-    const LevelConfig* config = logic ? logic->levelConfig.get() : nullptr;
-    if (!config) return {};
-    return config->file.empty() ? fmt::format("#{}", config->levelId) : config->file;
-}
-
-// The instances a pool has made, handed out or idle: they stay under its node.
-int MadeBy(const ObjectPool& pool) { return static_cast<int>(pool.GetNode().Children().size()); }
-
-// Keeps the most instances the pool has made in this play of the level.
-void NoteMade(const ObjectPool& pool) {
-    int& made = LastPlayed().made[pool.prefabPath];
-    made = std::max(made, MadeBy(pool));
-}
-
-// Makes the instances the pool made when the level last played, idle and in the order they were made, so that play
-// takes them as it would have made them one by one: each is made, and wakes, as one made in play does.
-void MakeAsLastPlayed(ObjectPool& pool) {
-    const int* made = LastPlayed().made.Find(pool.prefabPath);
-    if (!made) return;
-    std::vector<Node*> instances;
-    for (int missing = *made - MadeBy(pool); missing > 0; --missing) {
-        Node* instance = pool.ApplyObject(false);
-        if (!instance) break;
-        instances.push_back(instance);
-    }
-    for (auto it = instances.rbegin(); it != instances.rend(); ++it) pool.ReturnObject(**it);
-}
+LastPlayedPools& LastPlayed() { return CoreState::Current().Store<LastPlayedEffects>(); }
 
 // Looks at an animated effect until its clips have ended, for as long as it is in the use it was spawned for.
 void WatchClips(Ref<ObjectPool> home, ElementLife<PooledObject> use, float every) {
@@ -190,10 +151,7 @@ ObjectPool& EffectPool::MakePool(std::string_view parent, std::string_view path)
 
 void EffectPool::Init() {
     mPreWarmingList.clear();
-    if (LastPlayedPools& last = LastPlayed(); last.level != PlayedLevel()) {
-        last.level = PlayedLevel();
-        last.made.Clear();
-    }
+    LastPlayed().Begin();
     SetEffectPoolByNameAndPath(itemExchange_Select, "boosterEffecPoolRoot", Join(kGridTotal, "GloveItemSelect"));
     SetEffectPoolByNameAndPath(itemExchange_Target, "boosterEffecPoolRoot", Join(kGridTotal, "GloveItemTarget"));
     SetEffectPoolByNameAndPath(mapRewardFlyToGridEffect, "poolRoot", Join(kGridTotal, "RewardFlyGridEffect"));
@@ -221,7 +179,7 @@ void EffectPool::SetEffectPoolByNameAndPath(Ref<ObjectPool>& pool, std::string_v
                                 Log::Error("预加载资源失败 检查路径：{}", address);
                             else if (std::ranges::find(mPreWarmingList, address) != mPreWarmingList.end()) {
                                 p->PreWarm();
-                                MakeAsLastPlayed(*p);
+                                LastPlayed().MakeIdle(*p);
                             }
                             std::erase(mPreWarmingList, address);
                         }));
@@ -250,7 +208,7 @@ void EffectPool::SetEffectPool(const Layer& layer, std::string_view name, std::s
                 dic->Set(key, target);
                 if (std::ranges::find(mPreWarmingList, address) != mPreWarmingList.end()) {
                     p->PreWarm();
-                    MakeAsLastPlayed(*p);
+                    LastPlayed().MakeIdle(*p);
                 }
             }
             std::erase(mPreWarmingList, address);
@@ -415,7 +373,7 @@ Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
     const bool makesOne = pool && pool->IdleCount() == 0;
     Node* effect = pool ? pool->ApplyObject(true) : nullptr;
     if (!effect) return nullptr;
-    if (makesOne) NoteMade(*pool);
+    if (makesOne) LastPlayed().NoteMade(*pool);
     effect->SetWorldPosition(worldPosition);
     std::vector<ParticleEmitter*> emitters = effect->GetAllInChildren<ParticleEmitter>(false);
     if (auto* own = effect->Get<ParticleEmitter>(); own && std::ranges::find(emitters, own) == emitters.end())

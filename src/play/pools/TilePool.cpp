@@ -4,6 +4,7 @@
 #include "core/AddressU.h"
 #include "core/AssetQueue.h"
 #include "core/CDNMgr.h"
+#include "core/CoreState.h"
 #include "core/NamePrefab.h"
 #include "core/ObjectPool.h"
 #include "core/QMEnumEx.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "play/SuperColorData.h"
 #include "play/flow/LevelLogic.h"
+#include "play/pools/LastPlayedPools.h"
 #include "play/pools/PoolTearDown.h"
 #include "services/FireLogU.h"
 
@@ -40,6 +42,12 @@ std::shared_ptr<const TemplateAsset> AsTemplate(const AssetPtr& asset) {
     return std::dynamic_pointer_cast<const TemplateAsset>(asset);
 }
 
+// What the piece pools made when the level was last played: a retry's first cascades took their pieces from
+// templates where the level's last play had made them already.
+struct LastPlayedPieces : LastPlayedPools {};
+
+LastPlayedPools& LastPlayed() { return CoreState::Current().Store<LastPlayedPieces>(); }
+
 void Remove(std::vector<std::string>& list, const std::string& address) {
     if (auto it = std::ranges::find(list, address); it != list.end()) list.erase(it);
 }
@@ -49,6 +57,17 @@ void Remove(std::vector<std::string>& list, const std::string& address) {
 void TilePool::Awake() { Super::Awake(); }
 
 void TilePool::OnDestroy() {
+    // The pieces a pool handed out stay below its node, so at the level's end its node holds all that it made.
+    LastPlayedPools& last = LastPlayed();
+    for (const Ref<ObjectPool>* pool : {&TileBgPool, &lightBgTilePool})
+        if (const ObjectPool* alive = pool->Get()) last.NoteMade(*alive);
+    const auto note = [&last](const auto& dic) {
+        for (const auto& [key, pool] : dic)
+            if (const ObjectPool* alive = pool.Get()) last.NoteMade(*alive);
+    };
+    for (size_t family = 0; family < kFamilies; ++family) note(DicOf(static_cast<Family>(family)));
+    note(commonObjPoolDic);
+    note(largeObjPoolDic_extra);
     DestroyPools();
     Super::OnDestroy();
 }
@@ -89,6 +108,7 @@ TilePool::KindDic& TilePool::DicOf(Family family) {
 }
 
 void TilePool::Init() {
+    LastPlayed().Begin();
     mPreWarmingList->clear();
     SetTileObjPool();
 }
@@ -129,7 +149,10 @@ bool TilePool::Arrived(ObjectPool& pool, const std::string& address, const Asset
         Log::Error("预加载资源失败 检查路径：{}", address);
         return false;
     }
-    if (std::ranges::find(*mPreWarmingList, address) != mPreWarmingList->end()) pool.PreWarm();
+    if (std::ranges::find(*mPreWarmingList, address) != mPreWarmingList->end()) {
+        pool.PreWarm();
+        LastPlayed().MakeAhead(pool);
+    }
     return true;
 }
 
