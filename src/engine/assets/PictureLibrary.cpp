@@ -267,6 +267,8 @@ void PictureLibrary::Place(Entry& entry, const CachedPicture& made, AtlasPlaceme
     p.slice = made.info.slice;
     p.pivot = made.info.pivot;
     p.opaque = std::ranges::all_of(made.pixels.pixels, [](const Rgba8& pixel) { return pixel.a == 255; });
+    const std::vector<Rgba8>& pixels = made.pixels.pixels;
+    p.uniform = !pixels.empty() && std::ranges::all_of(pixels, [&](const Rgba8& pixel) { return pixel == pixels[0]; });
 }
 
 void PictureLibrary::RestorePage(int page) {

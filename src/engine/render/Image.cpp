@@ -127,7 +127,7 @@ void Image::Draw(DrawContext& context) {
     if (!sliced && type != ImageType::Filled && !renderer.BuildsVertices() && CountsPlain(context)) {
         renderer.CountSprite(p ? context.TextureOf(*p) : TextureId{}, blend, Mask(), context.BaseFeatures(),
                              GetNode().WorldMatrix(), p ? AspectKept(rect, *p) : rect,
-                             p ? DrawContext::UvOf(*p) : SpriteDraw{}.uv);
+                             p ? DrawContext::UvOf(*p) : SpriteDraw{}.uv, p && p->uniform);
         return;
     }
     DrawStyle style = StyleFor(context);
@@ -160,7 +160,8 @@ void Image::Draw(DrawContext& context) {
                              .rect = rect,
                              .uv = uv,
                              .style = style,
-                             .opaque = p->opaque});
+                             .opaque = p->opaque,
+                             .uniform = p->uniform});
 }
 
 void RawImage::Draw(DrawContext& context) {

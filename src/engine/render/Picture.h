@@ -25,6 +25,9 @@ struct Picture {
     glm::ivec2 pixelSize{0, 0};    // the raster's size in pixels (size times its raster scale, rounded)
     // Every pixel has full alpha: drawn plainly over the whole screen, it hides all that was drawn before it.
     bool opaque = false;
+    // Every pixel is the same colour (a dim, a plain backing): however it is stretched or wherever it lies, one of its
+    // texels read unfiltered gives what filtering would.
+    bool uniform = false;
 
     bool Ready() const { return page >= 0; }
     bool Sliced() const { return slice.Any(); }

@@ -294,7 +294,8 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         const uint32_t features = SpriteLook::FeaturesOf(sprite.style);
         State state = LookState(texture, sprite.style, features);
         state.unfiltered =
-            !glows && !ripples && ReadsTexelPerPixel(sprite.texture, world, sprite.rect, sprite.uv, features);
+            (sprite.uniform && ReadsOneColour(sprite.style, features)) ||
+            (!glows && !ripples && ReadsTexelPerPixel(sprite.texture, world, sprite.rect, sprite.uv, features));
         Begin(state);
         Cover(world, glows ? Rect{shown.min - glm::vec2(reach), shown.max + glm::vec2(reach)} : shown);
         CountRun(state, 1);
@@ -319,7 +320,12 @@ void Renderer::Draw(const SpriteDraw& sprite) {
         uv = {uv.min - uvPerUnit * reach, uv.max + uvPerUnit * reach};
     }
     State state = LookState(texture, sprite.style, look.Features());
-    state.unfiltered = !glows && !ripples && ReadsTexelPerPixel(sprite.texture, world, rect, uv, look.Features());
+    // A picture of one colour reads it from the texel at its middle: unfiltered, and a point of the texture for every
+    // pixel, where stretched over the screen it would blend its texels with one another to the same colour.
+    const bool oneColour = sprite.uniform && ReadsOneColour(sprite.style, look.Features());
+    if (oneColour) uv = Rect{sprite.uv.Center(), sprite.uv.Center()};
+    state.unfiltered =
+        oneColour || (!glows && !ripples && ReadsTexelPerPixel(sprite.texture, world, rect, uv, look.Features()));
     state.opaque = CoversOpaque(sprite, look.Features());
     const uint32_t base = Begin(state);
     Cover(world, rect);
@@ -386,6 +392,14 @@ bool Renderer::ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const Me
         if (!Whole(t0 - sign * p0, kHairOfAPixel)) return false;
     }
     return true;
+}
+
+bool Renderer::ReadsOneColour(const DrawStyle& style, uint32_t features) {
+    // Tone and grey change only the colour, and a clip or a fill by place cut where the pixel lies; every other look
+    // reads beside or around its texel (a blur, a glow, a ripple, flowing light), and a fill by UV cuts by the texel.
+    constexpr uint32_t kByPlace = kShadeTone | kShadeGrey | kShadeClip | kShadeFill;
+    return style.shader.kind == ShaderKind::Sprite && (features & ~kByPlace) == 0 &&
+           !((features & kShadeFill) != 0 && style.fill.space == FillSpace::Uv);
 }
 
 bool Renderer::CoversOpaque(const SpriteDraw& sprite, uint32_t features) {

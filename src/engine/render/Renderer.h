@@ -45,6 +45,9 @@ struct SpriteDraw {
     // Every texel that the draw can read has full alpha (a picture known to be wholly opaque, whose border repeats
     // its edge): drawn untinted in the plain look, it hides what lies beneath, so it needs no blending.
     bool opaque = false;
+    // Every texel that the draw can read is the same colour (a plain picture whose border repeats its edge): in the
+    // plain look, it is read unfiltered from one texel however it is stretched and wherever it lies.
+    bool uniform = false;
 };
 
 // A picture stretched by its middle: the border strips keep their size as the rectangle grows.
@@ -174,10 +177,10 @@ public:
     void CountQuads(TextureId texture, const DrawStyle& style, int count, const glm::mat4& world, const Rect& extent);
     // One quad in a plain look (no shader look of its own, so no second texture and no glow), batched, placed and
     // counted as a SpriteDraw of it is, from no more than what decides its batch: for a frame that builds no
-    // vertices. `features` are the ShaderFeature bits its style would need; `uv` is what it reads of the texture,
-    // which decides whether it is read filtered.
+    // vertices. `features` are the ShaderFeature bits its style would need; `uv` is what it reads of the texture and
+    // `uniform` whether all of that is one colour (SpriteDraw::uniform), which decide whether it is read filtered.
     void CountSprite(TextureId texture, BlendMode blend, MaskMode mask, uint32_t features, const glm::mat4& world,
-                     const Rect& rect, const Rect& uv);
+                     const Rect& rect, const Rect& uv, bool uniform = false);
     // A solid rectangle in world space: dims and flashes.
     void DrawRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
     // Until the matching PopMask, Inside draws show only within this shape (and within every mask pushed before it).
@@ -304,6 +307,10 @@ private:
                             uint32_t features) const;
     // The same for every triangle of a mesh, its positions in local units placed by `world`.
     bool ReadsTexelPerPixel(TextureId id, const glm::mat4& world, const MeshDraw& mesh, uint32_t features) const;
+    // Whether a sprite of one colour (SpriteDraw::uniform) in this style and program features reads that colour from
+    // whichever texel it reads: a look that reads beside or around its texels, or fills by UV, needs them where they
+    // lie.
+    static bool ReadsOneColour(const DrawStyle& style, uint32_t features);
     // Whether a sprite in this style and program features puts a wholly opaque colour on every pixel it covers.
     static bool CoversOpaque(const SpriteDraw& sprite, uint32_t features);
     void AddIndices(std::initializer_list<uint32_t> relative, uint32_t base);

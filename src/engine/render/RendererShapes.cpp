@@ -176,7 +176,7 @@ void Renderer::CountQuads(TextureId textureId, const DrawStyle& style, int count
 }
 
 void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, uint32_t features,
-                           const glm::mat4& world, const Rect& rect, const Rect& uv) {
+                           const glm::mat4& world, const Rect& rect, const Rect& uv, bool uniform) {
     if (builds_) {
         Log::Error("renderer: a sprite was counted in a frame that builds its vertices");
         return;
@@ -188,7 +188,8 @@ void Renderer::CountSprite(TextureId textureId, BlendMode blend, MaskMode mask, 
     }
     State state = ContentState(texture, blend, mask, features);
     const glm::mat4 placed = Place(world);
-    state.unfiltered = ReadsTexelPerPixel(textureId, placed, rect, uv, features);
+    state.unfiltered =
+        (uniform && ReadsOneColour(DrawStyle{}, features)) || ReadsTexelPerPixel(textureId, placed, rect, uv, features);
     Begin(state);
     Cover(placed, rect);
     CountRun(state, 1);

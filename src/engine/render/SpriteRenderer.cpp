@@ -93,7 +93,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const Rect rect = LocalBounds();
     const Rect uv = Flipped(UvBounds(), flipX, flipY);
     if (!sliced && !renderer.BuildsVertices() && CountsPlain(context)) {
-        renderer.CountSprite(texture, blend, Mask(), context.BaseFeatures(), GetNode().WorldMatrix(), rect, uv);
+        renderer.CountSprite(texture, blend, Mask(), context.BaseFeatures(), GetNode().WorldMatrix(), rect, uv,
+                             p->uniform);
         return;
     }
     const DrawStyle style = StyleFor(context);
@@ -112,7 +113,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
                              .rect = rect,
                              .uv = uv,
                              .style = style,
-                             .opaque = p->opaque});
+                             .opaque = p->opaque,
+                             .uniform = p->uniform});
 }
 
 }  // namespace vr

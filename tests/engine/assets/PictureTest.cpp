@@ -301,20 +301,26 @@ TEST_F(Pictures, ReleasedPicturesComeBackFromTheCacheInTheirRecords) {
     EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
-// A picture knows whether every pixel of it is opaque, as drawn and as read back from the cache, so that the renderer
-// can tell what it hides: a round one is not, a crop of its middle is.
-TEST_F(Pictures, APictureKnowsWhetherItIsWhollyOpaque) {
+// A picture knows whether every pixel of it is opaque, and whether all are one colour, as drawn and as read back from
+// the cache, so that the renderer can tell what it hides and what it may read from one texel: a round one is neither,
+// a crop of its middle is both, two squares side by side are opaque in two colours.
+TEST_F(Pictures, APictureKnowsWhetherItIsWhollyOpaqueAndOfOneColour) {
     Write("art/Dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
   <circle cx="10" cy="10" r="10" fill="#00ff00"/></svg>)");
     Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20"/>)");
     Write("art/Middle.alias", R"(<Alias of="art/Dot" crop="5 5 10 10"/>)");
+    struct Case {
+        const char* address;
+        bool opaque, uniform;
+    };
     for (const char* pass : {"drawn", "from the cache"}) {
         PictureLibrary library(Options());
-        for (auto [address, opaque] : {std::pair{"art/Squares", true}, std::pair{"art/Blue", true},
-                                       std::pair{"art/Dot", false}, std::pair{"art/Middle", true}}) {
+        for (auto [address, opaque, uniform] : {Case{"art/Squares", true, false}, Case{"art/Blue", true, true},
+                                                Case{"art/Dot", false, false}, Case{"art/Middle", true, true}}) {
             const Picture* picture = library.Find(address);
             ASSERT_TRUE(picture) << address;
             EXPECT_EQ(picture->opaque, opaque) << address << ", " << pass;
+            EXPECT_EQ(picture->uniform, uniform) << address << ", " << pass;
         }
     }
 }

@@ -171,6 +171,52 @@ TEST_F(RendererPixels, APlainColourOfOneTexelIsReadUnfilteredWhereverItLies) {
     GetRenderer().GetTextures().Free(two);
 }
 
+// A picture of one colour on a shared page (its border repeating its edge, a picture of another colour beside it)
+// gives the same pixels read unfiltered from one texel as read filtered over all of it, stretched and between pixels,
+// counted or built; a look that reads around its texels (a glow) still filters.
+TEST_F(RendererPixels, APictureOfOneColourOnASharedPageIsReadUnfilteredAsItWouldBeFiltered) {
+    Bitmap page(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) page.At(x, y) = x < 5 ? Rgba8{40, 200, 90, 170} : kRed;
+    Renderer& r = GetRenderer();
+    const TextureId tex = r.GetTextures().Create(page);
+    // The picture is texels 1 to 3 across; texels 0 and 4 are its border.
+    const Rect uv = UvFromPixels({{1, 0}, {4, 4}}, {8, 4});
+    const Rect rects[] = {{{3.3f, 2.2f}, {50.1f, 29.9f}}, {{8.5f, 40.25f}, {9.7f, 60.5f}}};
+    const auto draw = [&](bool uniform, DrawStyle style = {}) {
+        return Frame([&](Renderer& rr) {
+            for (const Rect& rect : rects)
+                rr.Draw(SpriteDraw{.texture = tex, .rect = rect, .uv = uv, .style = style, .uniform = uniform});
+        });
+    };
+    const Bitmap filtered = draw(false);
+    const Bitmap plain = draw(true);
+    std::vector<DrawCallInfo> calls = r.LastCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].filters);
+    EXPECT_EQ(plain.pixels, filtered.pixels);
+    EXPECT_PIXEL(plain, 20, 14, (Rgba8{27, 133, 60, 255}));  // two thirds of it over black, no red
+
+    r.SetDrawEveryFrame(false);
+    r.BeginFrame(kSize, {0, 0, 0, 1});
+    for (const Rect& rect : rects)
+        r.CountSprite(tex, BlendMode::Normal, MaskMode::Inside, 0, glm::mat4(1.0f), rect, uv, true);
+    r.EndFrame();
+    calls = r.LastCalls();
+    r.SetDrawEveryFrame(true);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].filters) << "counted";
+
+    DrawStyle glow;
+    glow.shader.kind = ShaderKind::OuterGlow;
+    glow.shader.glow.width = 2.0f;
+    draw(true, glow);
+    calls = r.LastCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls[0].filters) << "a glow";
+    r.GetTextures().Free(tex);
+}
+
 // A mesh is read unfiltered when each of its triangles reads one texel to a pixel at texel centres, mirrored or not,
 // as a board's cells merged into one mesh do; one stretched or half a pixel over is filtered.
 TEST_F(RendererPixels, AMeshReadOneTexelToAPixelKeepsItsTexels) {
