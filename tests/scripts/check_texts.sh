@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The text check names the language and the id of every text that a language lacks, and every translation whose
-# placeholders differ from the English ones; a complete set passes.
+# The text check names the language and the id of every text that a language lacks, every translation whose
+# placeholders differ from the English ones, and a Thai paragraph that ends on a piece without Thai letters after a
+# plain space; a complete set passes.
 set -uo pipefail
 check=$1
 folder=$(mktemp -d)
@@ -20,4 +21,14 @@ grep -qx "DE lacks the text 102" "$folder/out" || fail "a text that only Portugu
 grep -q "Language_PT.lang:2: the PT text 101 has the placeholders \"{0}\", the English one \"{0}{1}\"" "$folder/out" ||
     fail "the lost placeholder is not named"
 [ "$(wc -l <"$folder/out")" -eq 5 ] || fail "expected five complaints"
+
+thai=$(mktemp -d)
+trap 'rm -rf "$folder" "$thai"' EXIT
+printf '200 = Win for x{0}!\n201 = Level {0}\n202 = Level {0}\n203 = Sign in with Google\n' >"$thai/Language_EN.lang"
+printf '200 = \340\270\212\340\270\231\340\270\260 x{0}!\n201 = \340\270\224\340\271\210\340\270\262\340\270\231\302\240{0}\n' >"$thai/Language_TH.lang"
+printf '202 = {0}\n203 = Google \340\270\224\340\271\210\340\270\262\340\270\231\n' >>"$thai/Language_TH.lang"
+"$check" "$thai" >"$folder/out" 2>&1 && fail "a Thai text that ends on a lone piece passed"
+grep -q "Language_TH.lang:1: the TH text 200 ends on \"x{0}!\" after a plain space" "$folder/out" ||
+    fail "the Thai text whose x{0}! can stand alone is not named"
+[ "$(wc -l <"$folder/out")" -eq 1 ] || fail "expected one complaint about Thai: a no-break space, a text with no Thai letters and one that ends on a Thai word pass"
 exit 0
