@@ -37,7 +37,8 @@ namespace {
 // A normal level of the first chapter, with no guide of its own; the out-of-moves windows come over a level of three
 // moves with its goal far off, once the three are spent.
 constexpr std::string_view kPlainLevel = "2";
-constexpr std::string_view kOutOfMovesLevel = "levels/examples/OutOfMoves";
+// A shipped level whose board reaches past the out-of-moves window's sides, so that its offer is seen over a level.
+constexpr std::string_view kOutOfMovesLevel = "20";
 
 // The open animation and the dim's fade are over; the win's stars, title and buttons have come; the out-of-moves
 // banner has dropped in and not yet left; the offer has followed it in.
