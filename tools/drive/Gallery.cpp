@@ -9,6 +9,7 @@
 #include "board/grid/TileU.h"
 #include "core/QMC.h"
 #include "debug/DebugMgr.h"
+#include "editor/EditorShowcase.h"
 #include "engine/Engine.h"
 #include "engine/anim/Clip.h"
 #include "engine/anim/ClipPlayer.h"
@@ -68,6 +69,19 @@ wait 2
 )";
 
 // Back from a level to the main screen, as a player leaves one, and settled there as on the way in.
+// Into the level editor's screen, as a developer gets there: the switch that sends a level's play button to the
+// editor, then the first level's start window. The switch is put back at once, so later levels play.
+constexpr std::string_view kToLevelEditor = R"(
+level-editor on
+start 1
+wait 0.5
+tap GameStartAlert/Root/PlayBtn
+until LevelEditScene
+settle
+wait 1
+level-editor off
+)";
+
 constexpr std::string_view kBackToMainScreen = R"(
 scene MainScene
 settle
@@ -387,6 +401,10 @@ public:
             // Scenes are whole games of their own, not pictures.
             if (!IsTemplate(engine_.Assets().Locate(address), address) || address.starts_with("scenes/")) continue;
             if (!Wanted(address)) continue;
+            if (DebugMgr::IsReleaseMode() && DriveRegistry::ShowcaseLevel(address) == kInLevelEditor) {
+                editorOnly_.push_back(address);
+                continue;
+            }
             if (!EnterLevelOf(address)) continue;
             const std::string player = PlayerMarks();
             Show(address);
@@ -403,6 +421,9 @@ public:
         if (!developerOnly_.empty())
             std::printf("a developer build's windows, which this build closes as they open, so no picture: %s\n",
                         Joined(developerOnly_).c_str());
+        if (!editorOnly_.empty())
+            std::printf("the level editor's parts, which this build has no way into, so no picture: %s\n",
+                        Joined(editorOnly_).c_str());
         if (plan_.only.empty() && !WriteLevelSheets(session_, plan_.dir)) return 1;
         return Log::ErrorCount() == 0 ? 0 : 1;
     }
@@ -454,6 +475,16 @@ private:
         if (level.empty()) return true;
         std::string error;
         level_ = level;
+        if (level == kInLevelEditor) {
+            std::istringstream toEditor{std::string(kToLevelEditor)};
+            if (RunScript(session_, toEditor, "the gallery's way into the level editor") != 0) {
+                Log::Error("gallery: '{}' is seen in the level editor, which did not open", address);
+                LeaveLevel();
+                return false;
+            }
+            levelWindows_ = OpenWindows();
+            return true;
+        }
         if (!PlayLevel(session_, level, error)) {
             Log::Error("gallery: '{}' is seen in level {}, which could not be played: {}", address, level, error);
             LeaveLevel();
@@ -682,6 +713,7 @@ private:
     int shots_ = 0;
     std::vector<std::string> blank_;
     std::vector<std::string> developerOnly_;
+    std::vector<std::string> editorOnly_;  // the level editor's parts, in a build with no way into the editor
 };
 
 }  // namespace
