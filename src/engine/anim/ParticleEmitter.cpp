@@ -57,6 +57,14 @@ Peak PeakOf(const ParticleBursts& bursts, float rate, float duration, bool loop,
     return {particles, Count(static_cast<float>(bursts.list.size()) * rounds + byRate, particles)};
 }
 
+// Room for the particles, their groups and the steps kept unworked, made once for an emitter's life.
+template <typename Particles, typename Groups, typename Steps>
+void MakeRoom(Particles& particles, Groups& groups, Steps& steps, const Peak& peak, size_t wanted) {
+    particles.reserve(std::max(wanted, peak.particles));
+    groups.reserve(peak.groups);
+    steps.reserve(kMaxUnmoved);
+}
+
 }  // namespace
 
 bool FieldText<ParticleBursts>::Parse(std::string_view text, ParticleBursts& out) {
@@ -129,6 +137,9 @@ void ParticleEmitter::Clear() {
 
 void ParticleEmitter::OnEnable() {
     if (!playOnEnable) return;
+    // An effect made ahead of play (a pool's) has its room made then, not in the frames of its first use.
+    if (particles_.capacity() == 0)
+        MakeRoom(particles_, cohorts_, unmoved_, PeakOf(bursts, rate, duration, loop, lifetime, maxParticles), 0);
     Clear();
     Play();
 }
@@ -142,9 +153,7 @@ size_t ParticleEmitter::Emit(int count) {
     // settings keep alive at once.
     const size_t wanted = std::min(particles_.size() + static_cast<size_t>(count), static_cast<size_t>(maxParticles));
     if (particles_.capacity() == 0) {
-        const Peak peak = PeakOf(bursts, rate, duration, loop, lifetime, maxParticles);
-        particles_.reserve(std::max(wanted, peak.particles));
-        cohorts_.reserve(peak.groups);
+        MakeRoom(particles_, cohorts_, unmoved_, PeakOf(bursts, rate, duration, loop, lifetime, maxParticles), wanted);
     } else if (wanted > particles_.capacity()) {
         particles_.reserve(std::max(wanted, 2 * particles_.capacity()));
     }
