@@ -4,11 +4,14 @@
 // big board across it, and the rest (a panel's rows) over the middle of the editor's screen.
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "board/level/LevelRecords.h"
 #include "core/AddressU.h"
 #include "core/CoreState.h"
+#include "editor/EditorDialog.h"
 #include "editor/EditorShowcase.h"
 #include "editor/LEGridItem.h"
 #include "editor/LEMgr.h"
+#include "elements/DropConfigs.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/DriveRegistry.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -115,6 +119,16 @@ Node* ScreenCopyOf(World& world, std::string_view address) {
     return found && !found->ActiveSelf() ? found : nullptr;
 }
 
+// What the editor hands a panel as it opens it from a cell: for the pieces whose panel lists the kinds that they
+// drop, a new piece's record, so that the list shows every kind it offers, at no weight.
+EventArgs PayloadOf(std::string_view address) {
+    const std::string_view name = address.substr(kEditorParts.size());
+    if (name == "SnowConfigPanel") return {std::make_shared<SnowConfig>()};
+    if (name == "TinCanConfigPanel") return {std::make_shared<TinCanConfig>()};
+    if (name == "CustomEntranceConfigPanel") return {std::make_shared<EntranceCustomChanceConfig>()};
+    return {};
+}
+
 std::optional<double> Open(const std::string& address) {
     LEMgr* editor = LEMgr::Instance();
     if (!address.starts_with(kEditorParts) || !editor) return std::nullopt;
@@ -124,6 +138,9 @@ std::optional<double> Open(const std::string& address) {
     if (std::find(kShownByScreen.begin(), kShownByScreen.end(), address) != kShownByScreen.end()) return kShown;
     if (Node* dialog = ScreenCopyOf(world, address)) {
         dialog->SetActive(true);
+        // Opened as the editor opens it: a panel of the whole level lists the level's own settings; the entrance
+        // lists of a piece on a cell are given a new piece's, and the other pieces' panels show their fields empty.
+        if (auto* opens = dialog->Get<EditorDialog>()) opens->Open(PayloadOf(address));
         Current().opened = Ref<Node>(*dialog);
         return kShown;
     }
