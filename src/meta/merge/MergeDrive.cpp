@@ -311,6 +311,14 @@ void CloseCountDown() {
     if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
 }
 
+// A showcase that may change the season's record, which is put back after its picture.
+void RegisterSeasonShowcase(const std::string& name,
+                            std::optional<double> (*open)(const std::string& address, const SavedSeason& saved)) {
+    const auto saved = std::make_shared<std::optional<MergeData>>();
+    DriveRegistry::RegisterShowcase(name, {[saved, open](const std::string& address) { return open(address, saved); },
+                                           [saved] { PutSeasonBack(saved); }});
+}
+
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterShowcase("the merge season's countdown, with hours of the season left",
                                     {OpenCountDown, CloseCountDown});
@@ -349,41 +357,18 @@ void CloseCountDown() {
         "merge-drops PIECE DROPS: until the game ends, a merge into PIECE drops DROPS (\"13_3|17_3\": "
         "piece ids and counts) in place of the table's list",
         SetDrops);
-    const auto rulesSeason = std::make_shared<std::optional<MergeData>>();
-    DriveRegistry::RegisterShowcase(
-        "the merge board's rules, opened from the board",
-        {[rulesSeason](const std::string& address) { return OpenRulesFromBoard(address, rulesSeason); },
-         [rulesSeason] { PutSeasonBack(rulesSeason); }});
-    const auto guideSeason = std::make_shared<std::optional<MergeData>>();
-    DriveRegistry::RegisterShowcase(
-        "the merge board's first-time guide, as a season's first opening of the board brings it",
-        {[guideSeason](const std::string& address) { return OpenGuideWithBoard(address, guideSeason); },
-         [guideSeason] { PutSeasonBack(guideSeason); }});
-    const auto playedSeason = std::make_shared<std::optional<MergeData>>();
-    DriveRegistry::RegisterShowcase(
-        "the merge board a few days into a season",
-        {[playedSeason](const std::string& address) { return OpenPlayedBoard(address, playedSeason); },
-         [playedSeason] { PutSeasonBack(playedSeason); }});
-    const auto partSeason = std::make_shared<std::optional<MergeData>>();
-    DriveRegistry::RegisterShowcase(
-        "the merge board's parts and effects on the board, as play brings each",
-        {[partSeason](const std::string& address) { return OpenBoardPart(address, partSeason); },
-         [partSeason] { PutSeasonBack(partSeason); }});
+    RegisterSeasonShowcase("the merge board's rules, opened from the board", OpenRulesFromBoard);
+    RegisterSeasonShowcase("the merge board's first-time guide, as a season's first opening of the board brings it",
+                           OpenGuideWithBoard);
+    RegisterSeasonShowcase("the merge board a few days into a season", OpenPlayedBoard);
+    RegisterSeasonShowcase("the merge board's parts and effects on the board, as play brings each", OpenBoardPart);
     const auto cardsLevel = std::make_shared<std::optional<int32_t>>();
     DriveRegistry::RegisterShowcase(
         "the window of the gift chain, with its cards, in a season that has begun",
         {[cardsLevel](const std::string& address) { return OpenGiftCards(address, cardsLevel); },
          [cardsLevel] { CloseGiftCards(cardsLevel); }});
-    const auto newPieceSeason = std::make_shared<std::optional<MergeData>>();
-    DriveRegistry::RegisterShowcase(
-        "the page of a piece just sewn on the merge board",
-        {[newPieceSeason](const std::string& address) { return OpenNewPiece(address, newPieceSeason); },
-         [newPieceSeason] { PutSeasonBack(newPieceSeason); }});
-    const auto bubbleSeason = std::make_shared<std::optional<MergeData>>();
-    DriveRegistry::RegisterShowcase(
-        "the merge board's bubble dialog, opened from a bubble's tip",
-        {[bubbleSeason](const std::string& address) { return OpenBubbleFromBoard(address, bubbleSeason); },
-         [bubbleSeason] { PutSeasonBack(bubbleSeason); }});
+    RegisterSeasonShowcase("the page of a piece just sewn on the merge board", OpenNewPiece);
+    RegisterSeasonShowcase("the merge board's bubble dialog, opened from a bubble's tip", OpenBubbleFromBoard);
     return true;
 }();
 
