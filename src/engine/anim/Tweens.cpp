@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimKinds.h"
 #include "engine/anim/TweenState.h"
+#include "engine/base/SpareNodes.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -112,39 +113,13 @@ float TweenCore::NextRandom() {
     return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
 }
 
-namespace {
-
-// As many kept as a busy frame leaves.
-constexpr size_t kSpareNodes = 256;
-
-// The entry for `key`, made from a spare node when there is one; false when it was there already.
-template <typename Map, typename Spare>
-std::pair<typename Map::iterator, bool> TryEmplace(Map& map, Spare& spare, uint64_t key,
-                                                   typename Map::mapped_type value) {
-    if (spare.empty()) return map.try_emplace(key, value);
-    if (const auto it = map.find(key); it != map.end()) return {it, false};
-    auto node = std::move(spare.back());
-    spare.pop_back();
-    node.key() = key;
-    node.mapped() = value;
-    return {map.insert(std::move(node)).position, true};
-}
-
-template <typename Map, typename Spare>
-void Erase(Map& map, Spare& spare, typename Map::iterator at) {
-    auto node = map.extract(at);
-    if (spare.size() < kSpareNodes) spare.push_back(std::move(node));
-}
-
-}  // namespace
-
 void TweenCore::Note(TweenState& state) {
-    TryEmplace(byId, spareIds, state.id, &state).first->second = &state;
+    TryEmplaceFromSpare(byId, spareIds, state.id, &state).first->second = &state;
     CountTarget(state.target, 1);
 }
 
 void TweenCore::Forget(TweenState& state) {
-    if (const auto it = byId.find(state.id); it != byId.end()) Erase(byId, spareIds, it);
+    if (const auto it = byId.find(state.id); it != byId.end()) EraseToSpare(byId, spareIds, it);
     CountTarget(state.target, -1);
     for (auto& item : state.items)
         if (item.tween) Forget(*item.tween);
@@ -158,9 +133,9 @@ uint64_t TargetKey(const RefBase& target) {
 
 void TweenCore::CountTarget(const RefBase& target, int change) {
     if (!target.IsSet()) return;
-    const auto it = TryEmplace(targetCounts, spareTargets, TargetKey(target), 0).first;
+    const auto it = TryEmplaceFromSpare(targetCounts, spareTargets, TargetKey(target), 0).first;
     it->second += change;
-    if (it->second <= 0) Erase(targetCounts, spareTargets, it);
+    if (it->second <= 0) EraseToSpare(targetCounts, spareTargets, it);
 }
 
 bool TweenCore::Names(const RefBase& target) const {

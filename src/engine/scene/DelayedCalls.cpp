@@ -1,6 +1,7 @@
 #include "engine/scene/DelayedCalls.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SpareNodes.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,29 +14,9 @@ CallId DelayedCalls::After(float seconds, std::function<void()> call, CallOption
     return CallId{key.seq};
 }
 
-void DelayedCalls::Insert(const Key& key, Entry entry) {
-    if (spare_.empty()) {
-        calls_.emplace(key, std::move(entry));
-        return;
-    }
-    Calls::node_type node = std::move(spare_.back());
-    spare_.pop_back();
-    node.key() = key;
-    node.mapped() = std::move(entry);
-    calls_.insert(std::move(node));
-}
+void DelayedCalls::Insert(const Key& key, Entry entry) { TryEmplaceFromSpare(calls_, spare_, key, std::move(entry)); }
 
-DelayedCalls::Calls::iterator DelayedCalls::Erase(Calls::iterator at) {
-    // As many kept as a busy frame leaves; what the call held goes now, as it would with its node.
-    constexpr size_t kSpareNodes = 256;
-    const auto next = std::next(at);
-    Calls::node_type node = calls_.extract(at);
-    if (spare_.size() < kSpareNodes) {
-        node.mapped() = Entry{};
-        spare_.push_back(std::move(node));
-    }
-    return next;
-}
+DelayedCalls::Calls::iterator DelayedCalls::Erase(Calls::iterator at) { return EraseToSpare(calls_, spare_, at); }
 
 CallId DelayedCalls::Every(float first, float interval, std::function<void()> call, CallOptions options) {
     options.repeatEvery = std::max(interval, 0.0f);
