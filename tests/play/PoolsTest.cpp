@@ -234,7 +234,7 @@ TEST_F(PoolsTest, ALevelPlayedAgainFindsTheEffectsItsLastPlayMadeWaitingAndAnoth
 TEST_F(PoolsTest, ALevelPlayedAgainFindsThePiecesItsLastPlayMadeWaitingAndAnotherLevelDoesNot) {
     constexpr FlexElementType kJewel = FlexElementType::Jewel_Pink;
     constexpr size_t kMade = 4;
-    const auto play = [this, kJewel](int levelId) {
+    const auto play = [this](int levelId) {
         auto level = test::BoardLevel({"N"});
         level->levelId = levelId;
         LevelScene(level);
