@@ -153,8 +153,10 @@ bool LineBreaker::AvoidsLoneLastCharacter(std::string_view language) {
 }
 
 bool LineBreaker::AvoidsLoneLastWord(std::string_view language) {
-    return !AvoidsLoneLastCharacter(language) && !HasPrefix(language, "th");
+    return !AvoidsLoneLastCharacter(language) && !FindsWordsByDictionary(language);
 }
+
+bool LineBreaker::FindsWordsByDictionary(std::string_view language) { return HasPrefix(language, "th"); }
 
 int32_t LineBreaker::CharactersThatCount(std::string_view line) {
     int32_t count = 0;

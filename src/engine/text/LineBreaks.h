@@ -5,7 +5,9 @@
 //   finds them), never parted between two kanji or before a hiragana that follows a kana or kanji.
 // - Korean breaks between words only, at spaces.
 // - Chinese, Japanese and Korean paragraphs do not end on a line of one character where that can be helped, and the
-//   paragraphs of languages written with spaces between words not on a line of one word.
+//   paragraphs of languages written with spaces between words not on a line of one word. A Thai paragraph does not
+//   end on a line of one word as its dictionary finds words, nor of one piece of another script set in it (a
+//   number, "x3!", a name filled in as the game runs).
 // A text in one of those scripts takes its language's rules whatever font its label names.
 #pragma once
 #include <cstdint>
@@ -39,6 +41,9 @@ public:
     // Whether the language puts spaces between its words, whose paragraphs should not end on a line of a single word:
     // every language but those above and Thai, which Pango parts into words by its dictionary.
     static bool AvoidsLoneLastWord(std::string_view language);
+    // Whether the language writes no spaces between its words, which Pango finds by its dictionary (Thai): its
+    // paragraphs should not end on a line of one such word, or of one number or word of another script.
+    static bool FindsWordsByDictionary(std::string_view language);
     // The language whose rules break the lines of `text`: the font's, unless that is another one's and the text is
     // written in kana ("ja"), Hangul ("ko") or Chinese characters alone ("zh"), as a label left in the Latin font
     // shows a text that the game set in the player's language.

@@ -129,6 +129,44 @@ std::vector<ByteRange> LoneLastWords(PangoLayout* layout, const std::string& tex
     return out;
 }
 
+// The paragraph ends of a text whose words Pango finds by its dictionary (Thai, written without spaces between its
+// words) whose last line holds a single word: one that the dictionary finds, or one piece of another script with no
+// place to break inside it ("x3!", a number, a name filled in as the game runs). Each is given with the word before
+// it, from the place to break before that word, so that the two are kept together on the last line.
+std::vector<ByteRange> LoneLastDictionaryWords(PangoLayout* layout, const std::string& text) {
+    int attrCount = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
+    const char* start = text.c_str();
+    const auto charAt = [&](size_t byte) { return static_cast<int>(g_utf8_pointer_to_offset(start, start + byte)); };
+    std::vector<ByteRange> out;
+    ForEachLastLineOfWrappedParagraph(layout, text, [&](size_t begin, size_t end) {
+        size_t first = begin, last = end;
+        while (first < last && IsSpace(text[first])) ++first;
+        while (last > first && IsSpace(text[last - 1])) --last;
+        if (first == last) return;
+        const int lastChar = std::min(charAt(last), attrCount);
+        for (int c = charAt(first) + 1; c < lastChar; ++c)
+            if (attrs[c].is_line_break) return;
+        size_t before = begin;
+        while (before > 0 && IsSpace(text[before - 1])) --before;
+        if (before == 0 || text[before - 1] == '\n' || text[before - 1] == '\r') return;
+        int word = std::min(charAt(before), attrCount) - 1;
+        while (word > 0 && !attrs[word].is_line_break) --word;
+        const auto from = static_cast<uint32_t>(g_utf8_offset_to_pointer(start, word) - start);
+        out.push_back({from, static_cast<uint32_t>(last)});
+    });
+    return out;
+}
+
+// The rule that keeps a paragraph of the language from ending on a lone character or word; null for none.
+using LoneLastFinder = std::vector<ByteRange> (*)(PangoLayout*, const std::string&);
+LoneLastFinder LoneLastRule(std::string_view language) {
+    if (LineBreaker::AvoidsLoneLastCharacter(language)) return LoneLastLines;
+    if (LineBreaker::FindsWordsByDictionary(language)) return LoneLastDictionaryWords;
+    if (LineBreaker::AvoidsLoneLastWord(language)) return LoneLastWords;
+    return nullptr;
+}
+
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -188,11 +226,10 @@ GObjectPtr<PangoLayout> TextEngine::Pango::Shape(const RichText& rich, const Tex
         keep.clear();
         layout = ShapeOnce(rich, style, tagScale, base, fonts, keep);
     }
-    const bool byCharacters = LineBreaker::AvoidsLoneLastCharacter(language);
-    if (!byCharacters && !LineBreaker::AvoidsLoneLastWord(language)) return layout;
+    const LoneLastFinder lonely = LoneLastRule(language);
+    if (!lonely) return layout;
     for (int pass = 0; pass < kLoneLinePasses; ++pass) {
-        std::vector<ByteRange> lone =
-            byCharacters ? LoneLastLines(layout.get(), rich.text) : LoneLastWords(layout.get(), rich.text);
+        std::vector<ByteRange> lone = lonely(layout.get(), rich.text);
         if (lone.empty()) break;
         keep.insert(keep.end(), lone.begin(), lone.end());
         GObjectPtr<PangoLayout> retry = ShapeOnce(rich, style, tagScale, base, fonts, keep);

@@ -100,7 +100,7 @@ TEST(LineBreaker, AChineseParagraphDoesNotEndOnOneCharacter) {
 
 // A paragraph of a language with spaces between its words takes a second word down rather than end on a line of one
 // word ("Start the level with a rocket on the / board."), unless that would need another line; a text's own line
-// break and Thai, which has no spaces, are left as they are.
+// break is left as it is, and Thai, which has no spaces, has a rule of its own.
 TEST(LineBreaker, AParagraphDoesNotEndOnALineOfOneWord) {
     for (const char* language : {"en", "ru", "vi", ""}) EXPECT_TRUE(LineBreaker::AvoidsLoneLastWord(language));
     for (const char* language : {"th", "ja", "ko", "zh-cn"}) EXPECT_FALSE(LineBreaker::AvoidsLoneLastWord(language));
@@ -117,6 +117,43 @@ TEST(LineBreaker, AParagraphDoesNotEndOnALineOfOneWord) {
     EXPECT_GT(checked, 10);
     auto ownBreak = engine.Layout("Swap two bombs\nnow", Wrapped("EN", 800.0f));
     EXPECT_EQ(LineTexts(*ownBreak).back(), "now");
+}
+
+// A Thai paragraph, whose words Pango finds by its dictionary, does not end on a line of one word, nor of a number or
+// word of another script filled in as the game runs ("x3!" after a plain space, not the shipped texts' no-break
+// space): the word before it comes down too, unless that would need another line. English ends the same text with
+// two words, and a text's own line break is left as it is.
+TEST(LineBreaker, AThaiParagraphDoesNotEndOnALoneWordOrNumber) {
+    EXPECT_TRUE(LineBreaker::FindsWordsByDictionary("th"));
+    for (const char* language : {"en", "ja", "zh-cn", "thx", ""})
+        EXPECT_FALSE(LineBreaker::FindsWordsByDictionary(language)) << language;
+    TextEngine engine;
+    const struct {
+        const char* font;
+        std::string text;
+    } cases[] = {{"TH", "ชนะด่านนี้เพื่อรับไอเทมกิจกรรม x3!"}, {"EN", "Win this level to get event items x3!"}};
+    for (const auto& each : cases) {
+        int checked = 0;
+        for (float width = 300.0f; width <= 900.0f; width += 10.0f) {
+            auto layout = engine.Layout(each.text, Wrapped(each.font, width));
+            if (layout->LineCount() < 2) continue;
+            ++checked;
+            const std::string last = LineTexts(*layout).back();
+            EXPECT_NE(last.find("x3!"), std::string::npos) << each.font << " " << width;
+            EXPECT_GT(last.size(), std::string("x3!").size() + 1) << each.font << " " << width << ": " << last;
+            for (const TextLine& line : layout->lines) EXPECT_LE(line.width, width + 0.5f) << each.font << " " << width;
+        }
+        EXPECT_GT(checked, 10) << each.font;
+    }
+    // At this width the dictionary's last word "กิจกรรม" would stand alone under the line above.
+    const std::string thai = "ชนะด่านนี้เพื่อรับไอเทมกิจกรรม";
+    for (float width = 300.0f; width <= 900.0f; width += 10.0f) {
+        auto layout = engine.Layout(thai, Wrapped("TH", width));
+        if (layout->LineCount() < 2) continue;
+        EXPECT_NE(LineTexts(*layout).back(), "กิจกรรม") << width;
+    }
+    auto ownBreak = engine.Layout("ชนะด่านนี้\nx3!", Wrapped("TH", 800.0f));
+    EXPECT_EQ(LineTexts(*ownBreak).back(), "x3!");
 }
 
 // A label left in the Latin font that shows a Japanese or Korean text still breaks it by that language's rules: the
