@@ -3,7 +3,9 @@
 // The gallery pictures the race, its guide and its prize with a run of the player's going on, where the gallery's new
 // player has none and they showed empty platforms, a bare dim and a prize of nothing: the race two stages in, its
 // guide's first step over the start as a first race opens it, and the prize of a run that crossed all seven stages.
-// The race's own pieces (the platforms' piers, the gloves and hammers that strike them) are pictured in that race.
+// The race's own pieces are pictured in that race: the platforms' piers as it stands, and the gloves and hammers,
+// which show only while they strike, in the race as a won level moves the player past their stage, at the moment
+// they hit its float.
 #include "app/GameMgr.h"
 #include "app/player/PlayerData.h"
 #include "core/CoreState.h"
@@ -68,16 +70,39 @@ std::string RaceOf(const std::string& address) {
     return held ? address.substr(0, name) + std::string(kRaceName) : std::string();
 }
 
+// A glove or a hammer strikes the float of its stage as a won level moves the player on from it: the race opened on
+// the stage after it, the heads jumping (0.75 s), the float's fall begun (1.34 s later) and the float's own delay
+// after that; then the glove is at full stretch 0.3 s into its blow, the hammer on the float 0.58 s into its swing.
+struct Striker {
+    std::string_view name;
+    int32_t stage;
+    double strikes;
+};
+constexpr double kFallBegins = 0.75 + 1.3433334;
+constexpr std::array<Striker, 4> kStrikers{{
+    {"/BoxingGloveSpine_Left1", 1, kFallBegins + 0.4833333 + 0.3},
+    {"/ChainHammerSpine_Left3", 3, kFallBegins + 0.58},
+    {"/BoxingGloveSpine_Right5", 5, kFallBegins + 0.5 + 0.3},
+    {"/ChainHammerSpine_Right6", 6, kFallBegins + 0.1 + 0.58},
+}};
+
+const Striker* StrikerOf(const std::string& address) {
+    const auto found = std::find_if(kStrikers.begin(), kStrikers.end(),
+                                    [&](const Striker& each) { return address.ends_with(each.name); });
+    return found == kStrikers.end() ? nullptr : &*found;
+}
+
 std::optional<double> OpenRace(const std::string& address) {
     AlertMgr* mgr = AlertMgr::Instance();
     const std::string race = RaceOf(address);
     if (race.empty() || !mgr) return std::nullopt;
-    RunAt(kRaceStage, ActivityGuideStep::ActivityGuideStep_3);
-    mgr->ShowAlert(
-        race, AlertOpenAnim::None, AlertDim::Own,
-        OpenedAs<WaterChallendeAlert>([](WaterChallendeAlert& window) { window.SetOpenType(Type::StaticProcess); }),
-        WaterChallendeAlert::Preload(Type::StaticProcess));
-    return kRaceShown;
+    const Striker* striker = StrikerOf(address);
+    const Type type = striker ? Type::WinStepAnim : Type::StaticProcess;
+    RunAt(striker ? striker->stage + 1 : kRaceStage, ActivityGuideStep::ActivityGuideStep_3);
+    mgr->ShowAlert(race, AlertOpenAnim::None, AlertDim::Own,
+                   OpenedAs<WaterChallendeAlert>([type](WaterChallendeAlert& window) { window.SetOpenType(type); }),
+                   WaterChallendeAlert::Preload(type));
+    return striker ? striker->strikes : kRaceShown;
 }
 
 std::optional<double> OpenGuide(const std::string& address) {
