@@ -25,6 +25,8 @@
 #include "services/ads/ADMgr.h"
 #include "ui/AlertMgr.h"
 
+#include <algorithm>
+
 namespace vr {
 
 VR_REGISTER_COMPONENT(LevelScene)
@@ -39,6 +41,12 @@ constexpr float kNewElementDelay = 0.8f;
 // The backdrop picture's width on the board's plane: the design's 1080 pixels.
 constexpr float kBackdropWidth = 10.8f;
 
+// The backdrop picture's height on the board's plane (a 2400 phone sees it whole), the design phone's height, and the
+// most that a taller phone lowers the picture from where a 1920 phone has it.
+constexpr float kBackdropHeight = 24.0f;
+constexpr float kPhoneHeight = 19.2f;
+constexpr float kBackdropMostLowered = (kBackdropHeight - kPhoneHeight) / 2.0f;
+
 // The backdrop is as wide as the design and taller than any phone; the board camera of a screen wider than that
 // (a 4:3 tablet, whose camera keeps a least height) sees past its sides, so it grows to cover them.
 float BackdropScale() {
@@ -49,6 +57,16 @@ float BackdropScale() {
     // A phone's camera sees the design's width, give or take a rounding: it keeps the picture as it is.
     constexpr float kRounding = 0.01f;
     return seen > kBackdropWidth + kRounding ? seen / kBackdropWidth : 1.0f;
+}
+
+// How far the backdrop's middle stands above the camera's. A screen up to 1920 design pixels tall is centred on the
+// picture's lower 2160 rows (the 240 above are wallpaper drawn for taller phones), so a 1920 phone sees down to the
+// picture's foot; a taller phone keeps that foot at its own and sees more wall at the top, a 2400 phone all of it.
+// So the beadboard under the chair rail stays a strip of one height over the booster bar.
+float BackdropRise(float scale) {
+    const float seen = ScreenU::GetCameraSizeY();
+    const float lowered = std::clamp((seen - kPhoneHeight) / 2.0f, 0.0f, kBackdropMostLowered);
+    return (kBackdropMostLowered - lowered) * scale;
 }
 }  // namespace
 
@@ -64,7 +82,9 @@ void LevelScene::Start() {
             if (auto* view = camera->Get<CameraView>()) view->clearColor = *plain;
     } else if (SpriteRenderer* backdrop = background.Get()) {
         backdrop->GetNode().SetLayer(kBackdropLayer);
-        backdrop->GetNode().SetLocalScale(BackdropScale());
+        const float scale = BackdropScale();
+        backdrop->GetNode().SetLocalScale(scale);
+        backdrop->GetNode().SetLocalPosition({0.0f, BackdropRise(scale), 0.0f});
         backdrop->GetNode().SetActive(true);
         AssetUEx::LoadSprite(*backdrop, *this, kBackgroundFolder, GetLevelSceneBgName());
     }
