@@ -15,6 +15,7 @@
 namespace vr {
 
 VR_REGISTER_COMPONENT(AspectScaleFitter)
+VR_REGISTER_COMPONENT(BackdropFitter)
 VR_REGISTER_COMPONENT(FitCamera)
 VR_REGISTER_COMPONENT(FitPad)
 VR_REGISTER_COMPONENT(LeastHeightFitter)
@@ -140,6 +141,39 @@ void AspectScaleFitter::UpdateRect() {
     if (size && rect) rect->SetSize(*size);
     isFitFinish = true;
     fitting_ = false;
+}
+
+// --- Backdrops -------------------------------------------------------------------------------------------------------
+
+void BackdropFitter::Update(float) {
+    if (RectTransform::Of(GetNode()).ParentSize() != lastParent_) Fit();
+}
+
+void BackdropFitter::Fit() {
+    if (!IsActiveAndEnabled()) return;
+    RectTransform& rect = RectTransform::Of(GetNode());
+    const glm::vec2 parent = rect.ParentSize();
+    lastParent_ = parent;
+    rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    const glm::vec2 picture = rect.SizeDelta();
+    if (picture.x <= 0 || picture.y <= 0 || parent.x <= 0 || parent.y <= 0) return;
+    const float cover = std::max(parent.x / picture.x, parent.y / picture.y);
+    const float whole =
+        focusSize.x > 0 && focusSize.y > 0 ? std::min(parent.x / focusSize.x, parent.y / focusSize.y) : cover;
+    const float scale = std::max(cover, whole);
+    glm::vec2 at(0.0f);
+    for (glm::length_t axis = 0; axis < 2; ++axis) {
+        const float half = parent[axis] / 2;
+        // The focus's edges on the screen lie between the two sides of the screen while the picture is moved by
+        // between `least` and `most`; where they cannot, its centre is put in the screen's.
+        const float least = -half - (focusCentre[axis] - focusSize[axis] / 2) * scale;
+        const float most = half - (focusCentre[axis] + focusSize[axis] / 2) * scale;
+        at[axis] = least <= most ? std::clamp(0.0f, least, most) : -focusCentre[axis] * scale;
+        const float room = std::max(0.0f, (picture[axis] * scale - parent[axis]) / 2);
+        at[axis] = std::clamp(at[axis], -room, room);
+    }
+    GetNode().SetLocalScale(scale);
+    rect.SetAnchoredPosition(at);
 }
 
 // --- Cameras and the board ------------------------------------------------------------------------------------------

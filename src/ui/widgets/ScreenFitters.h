@@ -1,6 +1,6 @@
 // Fitting the UI and the cameras to the screen at hand: a rectangle scaled against the design size (1080 x 1920) or
-// the best size (1080 x 2400), a window laid out for a phone's height on a shorter screen, the camera's height, and
-// the board's scale on short screens.
+// the best size (1080 x 2400), a window laid out for a phone's height on a shorter screen, a backdrop framed on what
+// it must show, the camera's height, and the board's scale on short screens.
 #pragma once
 #include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
@@ -60,6 +60,29 @@ public:
 
 protected:
     void Awake() override;
+};
+
+// A backdrop bigger than any screen, drawn at its node's own size: it covers its parent at the largest scale that still
+// shows its focus whole (a shop from its roof to the street before it), and stands centred, moved only as far as
+// brings the focus in. A screen that cannot show the focus whole and be covered (one wider than the picture's sides
+// allow) is covered, the focus centred.
+class BackdropFitter : public Component {
+    VR_COMPONENT(BackdropFitter, Component)
+public:
+    // The part of the picture always seen whole: its size, and its centre from the picture's middle (y up).
+    glm::vec2 focusSize{0.0f};
+    glm::vec2 focusCentre{0.0f};
+    VR_FIELDS(focusSize, focusCentre)
+
+public:
+    void Fit();
+
+protected:
+    void OnEnable() override { Fit(); }
+    void Update(float) override;
+
+private:
+    glm::vec2 lastParent_{-1.0f};
 };
 
 // Gives the camera on its node the height of the screen in world units; in developer builds it letterboxes the

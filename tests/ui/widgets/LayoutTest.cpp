@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "support/TestApp.h"
 
 namespace vr {
@@ -126,6 +129,46 @@ TEST_F(Layouts, FittersScaleAgainstTheDesignSize) {
         EXPECT_FLOAT_EQ(node.LocalScale().x, c.scale) << static_cast<int>(c.mode) << " " << c.parent.y;
         EXPECT_EQ(node.Get<RectTransform>()->Size(), c.size) << static_cast<int>(c.mode);
     }
+}
+
+TEST_F(Layouts, BackdropCoversTheScreenAndShowsItsFocusWholeWhereItCan) {
+    // The launch screen's shop: a 1320 x 2400 picture whose rows 612 to 2160 of the middle 1080 columns must show.
+    const glm::vec2 picture{1320, 2400}, focus{1080, 1548}, focusCentre{0, -186};
+    struct Case {
+        glm::vec2 screen;
+        bool focusWhole;
+    };
+    const Case cases[] = {{{1080, 1920}, true}, {{1080, 2400}, true}, {{1080, 1440}, true}, {{1080, 700}, false}};
+    for (const auto& c : cases) {
+        Node& parent = Box("screen", c.screen);
+        Node& node = Box("backdrop", picture, &parent);
+        auto& fitter = node.Add<BackdropFitter>();
+        fitter.focusSize = focus;
+        fitter.focusCentre = focusCentre;
+        fitter.Fit();
+        const float scale = node.LocalScale().x;
+        const glm::vec2 at = node.Get<RectTransform>()->AnchoredPosition();
+        const glm::vec2 half = c.screen / 2.0f;
+        const std::string where = std::to_string(int(c.screen.y));
+        EXPECT_GE(picture.x * scale / 2 - std::abs(at.x), half.x - 0.01f) << where;
+        EXPECT_GE(picture.y * scale / 2 - std::abs(at.y), half.y - 0.01f) << where;
+        const float focusTop = at.y + (focusCentre.y + focus.y / 2) * scale;
+        const float focusFoot = at.y + (focusCentre.y - focus.y / 2) * scale;
+        EXPECT_EQ(focusTop <= half.y + 0.01f && focusFoot >= -half.y - 0.01f, c.focusWhole) << where;
+    }
+    // A phone, whose screen holds the focus at the picture's own size, sees the picture centred and unscaled.
+    Node& phone = Box("phone", {1080, 1920});
+    Node& node = Box("backdrop", picture, &phone);
+    auto& fitter = node.Add<BackdropFitter>();
+    fitter.focusSize = focus;
+    fitter.focusCentre = focusCentre;
+    fitter.Fit();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+    EXPECT_EQ(node.Get<RectTransform>()->AnchoredPosition(), glm::vec2(0));
+    // A tablet is shown the focus from edge to edge.
+    phone.Get<RectTransform>()->SetSize({1080, 1440});
+    fitter.Fit();
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1440.0f / 1548.0f);
 }
 
 TEST_F(Layouts, DeveloperCamerasLetterboxToTheDebugHeightAndTheEditorShowsAtLeastItsOwn) {
