@@ -3,10 +3,11 @@
 // portals) on the board of a level that holds them, as play lays them out. Two more are only seen while something
 // happens in a level, and are pictured then: the bar that rolls up a finished picnic cloth, once the cloth has
 // collected its last piece, and the shadow that follows a goal on its flight to the goal panel, under the cat that a
-// broken cat box lets out.
+// broken cat box lets out; and the glass that the broken box frosts over the cells around it.
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "elements/layers/TableCloth.h"
+#include "elements/obstacles/large/CatBox.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr double kBoardShown = 0.5;
 constexpr double kClothRolling = 1.15;
 constexpr double kGoalFlying = 0.45;
+// The broken box's glass has come (0.2 s) and its panes swell over the cells in their burst of frost.
+constexpr double kGlassFrosting = 0.45;
 
 constexpr std::string_view kCatBoxes = "levels/examples/CatBoxLayers";
 constexpr std::string_view kOneLayerBox = "CatBox1";
@@ -74,6 +77,7 @@ constexpr std::array kPiecesInLevels = {
     PieceInLevel{"Prefabs/Element/Terrain/Portal/PortalMark", "150", &Shown, kBoardShown},
     PieceInLevel{"Prefabs/Element/Sky/TableCloth/TableClothDisappearBar", "102", &FinishCloth, kClothRolling},
     PieceInLevel{"Prefabs/UI/CollectTarget/CollectShadow", kCatBoxes, &FreeCat, kGoalFlying},
+    PieceInLevel{CatBox::kGlassTemplate, kCatBoxes, &FreeCat, kGlassFrosting},
 };
 
 const PieceInLevel* Find(const std::string& address) { return DriveRegistry::RowOf(kPiecesInLevels, address); }
