@@ -227,7 +227,7 @@ bool LeavesTrail(const Node& prototype) {
 }
 
 // Where a trail flies while it is watched, a share t of the way along: up across the picture in an arc, as a
-// reward flies to its counter, in design pixels times the unit.
+// reward flies to its counter, in design pixels times the unit (a world unit's share of a pixel on the stage).
 constexpr float kWorldPerPixel = 0.01f;
 glm::vec3 AlongFlight(float t, float unit) {
     const glm::vec2 from(-260.0f, -520.0f), bend(-320.0f, 380.0f), to(260.0f, 420.0f);
@@ -566,9 +566,10 @@ private:
         bool firstLook = false;
         Node* node = Place(address, *parent, firstLook);
         if (!node) return;
-        // A trail on the stage is pictured at the end of a flight, its stream behind it.
-        const bool trail = !ui && LeavesTrail(*prototype);
-        flightUnit_ = trail ? kWorldPerPixel : 0.0f;
+        // A trail is pictured at the end of a flight, its stream behind it: on the stage, or over the main screen's
+        // room as a reward's trail crosses it (a canvas is laid out in design pixels).
+        const bool trail = LeavesTrail(*prototype);
+        flightUnit_ = !trail ? 0.0f : ui ? 1.0f : kWorldPerPixel;
         std::vector<float> seen = Watch(*node);
         if (address.starts_with(kEffects) && *std::max_element(seen.begin(), seen.end()) == 0) {
             engine_.GetWorld().DestroyImmediate(*node);
