@@ -2,7 +2,16 @@
 
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <utility>
+#include <vector>
 
 #include <atomic>
 #include <fstream>
@@ -31,24 +40,86 @@ std::filesystem::path PictureCache::EntryPath(float scale, uint64_t key) const {
     return folder_ / fmt::format("x{:.3f}", scale) / fmt::format("{:016x}.px", key);
 }
 
-std::optional<CachedPicture> PictureCache::Load(float scale, uint64_t key) const {
+PictureCacheEntry::PictureCacheEntry(PictureCacheEntry&& other) noexcept
+    : file_(std::exchange(other.file_, -1)), info_(other.info_), size_(other.size_) {}
+
+PictureCacheEntry& PictureCacheEntry::operator=(PictureCacheEntry&& other) noexcept {
+    if (this == &other) return *this;
+    if (file_ >= 0) ::close(file_);
+    file_ = std::exchange(other.file_, -1);
+    info_ = other.info_;
+    size_ = other.size_;
+    return *this;
+}
+
+PictureCacheEntry::~PictureCacheEntry() {
+    if (file_ >= 0) ::close(file_);
+}
+
+bool PictureCacheEntry::Read(PixelRows rows) {
+    if (file_ < 0) return false;
+    const int file = std::exchange(file_, -1);
+    const size_t rowBytes = static_cast<size_t>(size_.x) * sizeof(Rgba8);
+    // A row to a piece of the read, where the rows lie apart; the system takes so many pieces to a call.
+    std::vector<iovec> pieces(static_cast<size_t>(size_.y));
+    for (int row = 0; row < size_.y; ++row) pieces[static_cast<size_t>(row)] = {rows.Row(row), rowBytes};
+    if (rows.stride == static_cast<size_t>(size_.x)) pieces = {{rows.first, rowBytes * static_cast<size_t>(size_.y)}};
+    iovec* next = pieces.data();
+    size_t left = pieces.size();
+    bool whole = true;
+    while (left > 0) {
+        const ssize_t read = ::readv(file, next, static_cast<int>(std::min<size_t>(left, IOV_MAX)));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) {
+            whole = false;
+            break;
+        }
+        auto done = static_cast<size_t>(read);
+        while (left > 0 && done >= next->iov_len) {
+            done -= next->iov_len;
+            ++next;
+            --left;
+        }
+        if (left > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + done;
+            next->iov_len -= done;
+        }
+    }
+    ::close(file);
+    return whole;
+}
+
+std::optional<PictureCacheEntry> PictureCache::Open(float scale, uint64_t key) const {
     if (folder_.empty()) return std::nullopt;
-    std::ifstream in(EntryPath(scale, key), std::ios::binary);
-    if (!in) return std::nullopt;
+    const int file = ::open(EntryPath(scale, key).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    // Taken by the entry at once, so that every return below closes it.
+    PictureCacheEntry entry(file);
     Header h;
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
+    struct stat status {};
+    if (::read(file, &h, sizeof h) != static_cast<ssize_t>(sizeof h) || ::fstat(file, &status) != 0)
+        return std::nullopt;
     if (h.magic != kMagic || h.version != kVersion || h.width <= 0 || h.height <= 0 || h.width > kMaxSide ||
         h.height > kMaxSide) {
         return std::nullopt;
     }
+    // A torn or overlong file is a miss, as Load finds.
+    const auto pixelBytes = static_cast<int64_t>(h.width) * h.height * static_cast<int64_t>(sizeof(Rgba8));
+    if (static_cast<int64_t>(status.st_size) != static_cast<int64_t>(sizeof h) + pixelBytes) return std::nullopt;
+    entry.info_.size = {h.size[0], h.size[1]};
+    entry.info_.slice = {h.slice[0], h.slice[1], h.slice[2], h.slice[3]};
+    entry.info_.pivot = {h.pivot[0], h.pivot[1]};
+    entry.size_ = {h.width, h.height};
+    return entry;
+}
+
+std::optional<CachedPicture> PictureCache::Load(float scale, uint64_t key) const {
+    std::optional<PictureCacheEntry> entry = Open(scale, key);
+    if (!entry) return std::nullopt;
     CachedPicture picture;
-    picture.info.size = {h.size[0], h.size[1]};
-    picture.info.slice = {h.slice[0], h.slice[1], h.slice[2], h.slice[3]};
-    picture.info.pivot = {h.pivot[0], h.pivot[1]};
-    picture.pixels = Bitmap(h.width, h.height);
-    const auto bytes = static_cast<std::streamsize>(picture.pixels.pixels.size() * sizeof(Rgba8));
-    if (!in.read(reinterpret_cast<char*>(picture.pixels.pixels.data()), bytes)) return std::nullopt;
-    if (in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    picture.info = entry->Info();
+    picture.pixels = Bitmap(entry->Size().x, entry->Size().y);
+    if (!entry->Read({picture.pixels.pixels.data(), static_cast<size_t>(picture.pixels.width)})) return std::nullopt;
     return picture;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/assets/PictureSource.h"
 
+#include <glm/vec2.hpp>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -20,6 +22,30 @@ struct CachedPicture {
     Bitmap pixels;
 };
 
+// An entry of the cache opened for reading: its header read and its length found to match, its pixels still in the
+// file, so that they can be read straight to where they are shown (an atlas page) with no bitmap of their own between.
+class PictureCacheEntry {
+public:
+    PictureCacheEntry(PictureCacheEntry&& other) noexcept;
+    PictureCacheEntry& operator=(PictureCacheEntry&& other) noexcept;
+    PictureCacheEntry(const PictureCacheEntry&) = delete;
+    PictureCacheEntry& operator=(const PictureCacheEntry&) = delete;
+    ~PictureCacheEntry();
+
+    const SvgInfo& Info() const { return info_; }
+    glm::ivec2 Size() const { return size_; }
+    // Reads the pixels into the rows given, once; false when the file does not give them all.
+    bool Read(PixelRows rows);
+
+private:
+    friend class PictureCache;
+    explicit PictureCacheEntry(int file) : file_(file) {}
+
+    int file_ = -1;
+    SvgInfo info_;
+    glm::ivec2 size_{0, 0};
+};
+
 class PictureCache {
 public:
     // An empty folder keeps nothing.
@@ -27,6 +53,8 @@ public:
 
     // A missing, stale or damaged entry is a miss; the caller rasterises again and stores over it.
     std::optional<CachedPicture> Load(float scale, uint64_t key) const;
+    // The entry opened, its pixels not yet read: a miss as for Load when it is missing, stale or of the wrong length.
+    std::optional<PictureCacheEntry> Open(float scale, uint64_t key) const;
     void Store(float scale, uint64_t key, const CachedPicture& picture) const;
     // Whether an entry is there, unread: it may still prove damaged when loaded.
     bool Holds(float scale, uint64_t key) const;

@@ -239,36 +239,77 @@ bool PictureLibrary::ReleaseOverBudget() {
 
 bool PictureLibrary::Load(std::string_view address, Entry& entry) {
     auto text = ReadFile(entry.file);
-    std::shared_ptr<const CachedPicture> made;
     if (!text) {
         Log::Error("{}:1: cannot read the picture", entry.file.string());
-    } else {
-        made = Make(address, entry, *text, entry.rasterScale);
-    }
-    if (!made) {
         MarkBroken(entry);
         return false;
     }
-    Place(entry, *made, entry.alone ? atlas_.AddAlone(made->pixels) : atlas_.Add(made->pixels));
+    Source source = Seek(address, entry, *text, entry.rasterScale);
+    // Read from the disk cache straight into its page, or else put in place as drawn.
+    if (!source.cached || !PlaceCached(address, entry, *source.cached)) {
+        if (source.cached) source.drawn = DrawNow(*source.recipe);
+        if (!source.drawn) {
+            MarkBroken(entry);
+            return false;
+        }
+        const Bitmap& pixels = source.drawn->pixels;
+        Place(entry, *source.drawn, entry.alone ? atlas_.AddAlone(pixels) : atlas_.Add(pixels));
+    }
     entry.drawnAt = entry.rasterScale;
     entry.state = State::Ready;
     return true;
 }
 
+PictureLibrary::PixelFacts PictureLibrary::FactsOf(const Rgba8* first, size_t stride, glm::ivec2 size) {
+    PixelFacts facts{true, size.x > 0 && size.y > 0};
+    for (int y = 0; y < size.y && (facts.opaque || facts.uniform); ++y) {
+        const Rgba8* row = first + static_cast<size_t>(y) * stride;
+        const Rgba8* end = row + size.x;
+        if (facts.opaque) facts.opaque = std::all_of(row, end, [](const Rgba8& pixel) { return pixel.a == 255; });
+        if (facts.uniform) facts.uniform = std::all_of(row, end, [&](const Rgba8& pixel) { return pixel == *first; });
+    }
+    return facts;
+}
+
+bool PictureLibrary::PlaceCached(std::string_view address, Entry& entry, PictureCacheEntry& cached) {
+    const glm::ivec2 size = cached.Size();
+    bool read = false;
+    PixelFacts facts;
+    auto write = [&](PixelRows rows) {
+        read = cached.Read(rows);
+        if (read) facts = FactsOf(rows.first, rows.stride, size);
+    };
+    const AtlasPlacement placed = entry.alone ? atlas_.AddAlone(size, write) : atlas_.Add(size, write);
+    if (!read) {
+        // What the file gave stays in a place nothing shows, until the next release.
+        Log::Warn("pictures: {} could not be read from the disk cache; drawing it again", address);
+        return false;
+    }
+    ++stats_.cacheHits;
+    Place(entry, cached.Info(), size, placed, facts);
+    return true;
+}
+
 void PictureLibrary::Place(Entry& entry, const CachedPicture& made, AtlasPlacement placed) {
+    const Bitmap& pixels = made.pixels;
+    const glm::ivec2 size{pixels.width, pixels.height};
+    Place(entry, made.info, size, placed, FactsOf(pixels.pixels.data(), static_cast<size_t>(pixels.width), size));
+}
+
+void PictureLibrary::Place(Entry& entry, const SvgInfo& info, glm::ivec2 size, AtlasPlacement placed,
+                           PixelFacts facts) {
     const glm::ivec2 pageSize = atlas_.Pages()[static_cast<size_t>(placed.page)].size;
     if (!entry.picture) entry.picture = std::make_unique<Picture>();
     Picture& p = *entry.picture;
     p.page = placed.page;
     p.pixelOrigin = {placed.x, placed.y};
-    p.pixelSize = {made.pixels.width, made.pixels.height};
+    p.pixelSize = size;
     p.uv = UvFromPixels(Rect::FromCorner(glm::vec2(p.pixelOrigin), glm::vec2(p.pixelSize)), pageSize);
-    p.size = made.info.size;
-    p.slice = made.info.slice;
-    p.pivot = made.info.pivot;
-    p.opaque = std::ranges::all_of(made.pixels.pixels, [](const Rgba8& pixel) { return pixel.a == 255; });
-    const std::vector<Rgba8>& pixels = made.pixels.pixels;
-    p.uniform = !pixels.empty() && std::ranges::all_of(pixels, [&](const Rgba8& pixel) { return pixel == pixels[0]; });
+    p.size = info.size;
+    p.slice = info.slice;
+    p.pivot = info.pivot;
+    p.opaque = facts.opaque;
+    p.uniform = facts.uniform;
 }
 
 void PictureLibrary::RestorePage(int page) {
@@ -277,7 +318,19 @@ void PictureLibrary::RestorePage(int page) {
         if (entry.state != State::Ready || entry.picture->page != page) continue;
         const Picture& p = *entry.picture;
         auto text = ReadFile(entry.file);
-        std::shared_ptr<const CachedPicture> made = text ? Make(address, entry, *text, entry.drawnAt) : nullptr;
+        Source source = text ? Seek(address, entry, *text, entry.drawnAt) : Source{};
+        if (source.cached && source.cached->Size() == p.pixelSize) {
+            bool read = false;
+            atlas_.Put(
+                page, p.pixelSize, [&](PixelRows rows) { read = source.cached->Read(rows); }, p.pixelOrigin.x,
+                p.pixelOrigin.y);
+            if (read) {
+                ++stats_.cacheHits;
+                continue;
+            }
+        }
+        if (source.cached) source.drawn = DrawNow(*source.recipe);
+        const std::shared_ptr<const CachedPicture>& made = source.drawn;
         if (!made || glm::ivec2(made->pixels.width, made->pixels.height) != p.pixelSize) {
             // Its source went or changed since it was placed: its place stays blank until the next release.
             Log::Warn("pictures: {} could not be read again into page {}", address, page);
@@ -295,7 +348,24 @@ void PictureLibrary::MarkBroken(Entry& entry) {
 
 std::shared_ptr<const CachedPicture> PictureLibrary::Make(std::string_view address, const Entry& entry,
                                                           std::string_view text, float factor) {
-    std::optional<Recipe> recipe = RecipeOf(entry, text, factor);
+    Source source = Seek(address, entry, text, factor);
+    if (!source.cached) return std::move(source.drawn);
+    auto picture = std::make_shared<CachedPicture>();
+    picture->info = source.cached->Info();
+    picture->pixels = Bitmap(source.cached->Size().x, source.cached->Size().y);
+    if (source.cached->Read({picture->pixels.pixels.data(), static_cast<size_t>(picture->pixels.width)})) {
+        ++stats_.cacheHits;
+        return picture;
+    }
+    Log::Warn("pictures: {} could not be read from the disk cache; drawing it again", address);
+    return DrawNow(*source.recipe);
+}
+
+PictureLibrary::Source PictureLibrary::Seek(std::string_view address, const Entry& entry, std::string_view text,
+                                            float factor) {
+    Source source;
+    source.recipe = RecipeOf(entry, text, factor);
+    const std::optional<Recipe>& recipe = source.recipe;
     auto pending = pending_.find(address);
     // A page read back takes the pixels it held, and leaves a drawing of another size for the picture it is for.
     if (pending != pending_.end() && (factor == entry.rasterScale || (recipe && recipe->key == pending->second.key))) {
@@ -303,25 +373,28 @@ std::shared_ptr<const CachedPicture> PictureLibrary::Make(std::string_view addre
         Pending drawing = std::move(pending->second);
         pending_.erase(pending);
         if (recipe && recipe->key == drawing.key) {
-            std::shared_ptr<const CachedPicture> drawn = drawing.drawn.get();
-            if (drawn) ++stats_.rasterised;
-            return drawn;
+            source.drawn = drawing.drawn.get();
+            if (source.drawn) ++stats_.rasterised;
+            return source;
         }
     }
-    if (!recipe) return nullptr;
+    if (!recipe) return source;
     // A picture drawn a moment ago may still be on its way to the disk.
     if (auto queued = writer_.Queued(recipe->scale, recipe->key)) {
         ++stats_.cacheHits;
-        return queued;
+        source.drawn = std::move(queued);
+        return source;
     }
-    if (auto cached = cache_.Load(recipe->scale, recipe->key)) {
-        ++stats_.cacheHits;
-        return std::make_shared<const CachedPicture>(std::move(*cached));
-    }
-    std::shared_ptr<const CachedPicture> made = Draw(*recipe);
+    source.cached = cache_.Open(recipe->scale, recipe->key);
+    if (!source.cached) source.drawn = DrawNow(*recipe);
+    return source;
+}
+
+std::shared_ptr<const CachedPicture> PictureLibrary::DrawNow(const Recipe& recipe) {
+    std::shared_ptr<const CachedPicture> made = Draw(recipe);
     if (made) {
         ++stats_.rasterised;
-        writer_.Store(recipe->scale, recipe->key, made);
+        writer_.Store(recipe.scale, recipe.key, made);
     }
     return made;
 }

@@ -143,6 +143,18 @@ private:
         float scale = 1;
         uint64_t key = 0;  // of the disk cache
     };
+    // Where a picture's pixels are found: drawn (by a thread, or queued for the disk), or in an entry of the disk cache
+    // still to read, which goes straight to its page.
+    struct Source {
+        std::optional<Recipe> recipe;
+        std::shared_ptr<const CachedPicture> drawn;
+        std::optional<PictureCacheEntry> cached;
+    };
+    // What a picture's pixels tell of it, found as they are put in place.
+    struct PixelFacts {
+        bool opaque = false;
+        bool uniform = false;
+    };
     struct Pending {
         uint64_t key = 0;
         std::future<std::shared_ptr<const CachedPicture>> drawn;
@@ -151,11 +163,21 @@ private:
     void Scan();
     void ScanFolder(const std::filesystem::path& folder, std::span<const FolderListing> listed);
     bool Load(std::string_view address, Entry& entry);
+    // Puts a picture read from the disk cache in its place: on a page of its own for one alone, else where Atlas::Add
+    // finds room. False when the file fails to give its pixels.
+    bool PlaceCached(std::string_view address, Entry& entry, PictureCacheEntry& cached);
     void Place(Entry& entry, const CachedPicture& made, AtlasPlacement placed);
+    void Place(Entry& entry, const SvgInfo& info, glm::ivec2 size, AtlasPlacement placed, PixelFacts facts);
+    // Of the picture of `size` whose rows start `stride` pixels apart from `first`.
+    static PixelFacts FactsOf(const Rgba8* first, size_t stride, glm::ivec2 size);
     void MarkBroken(Entry& entry);
     void RestorePage(int page);
     std::shared_ptr<const CachedPicture> Make(std::string_view address, const Entry& entry, std::string_view text,
                                               float factor);
+    // What Make takes the pixels from, the disk cache's entry left unread.
+    Source Seek(std::string_view address, const Entry& entry, std::string_view text, float factor);
+    // Draws the recipe now, on this thread, and queues its write to the disk cache.
+    std::shared_ptr<const CachedPicture> DrawNow(const Recipe& recipe);
     std::optional<Recipe> RecipeOf(const Entry& entry, std::string_view text, float factor);
     const Palette& GetPalette();
     // Draws the recipe; safe on any thread.

@@ -33,20 +33,32 @@ Atlas::~Atlas() = default;
 
 namespace {
 
-// The picture with `extrude` of its edge pixels repeated around it, written with its top-left at x, y of `target`:
-// a row at a time, the picture's row copied whole, its first and last pixels repeated for the border. A launch places
-// the dressing room's two big pictures, seven million pixels, this way.
-void Extrude(const Bitmap& picture, int extrude, Bitmap& target, int x, int y) {
+// Repeats `extrude` of the edge pixels of the picture of `size` whose top-left is at x, y of `target` around it: a
+// row's first and last pixels to its sides, then the top and bottom rows with their sides above and below. A launch
+// places the dressing room's two big pictures, seven million pixels, this way.
+void Extrude(glm::ivec2 size, int extrude, Bitmap& target, int x, int y) {
     const int e = extrude;
-    const auto width = static_cast<size_t>(picture.width);
-    for (int row = -e; row < picture.height + e; ++row) {
-        const Rgba8* from = &picture.At(0, std::clamp(row, 0, picture.height - 1));
-        Rgba8* to = &target.At(x - e, y + row);
-        std::fill_n(to, e, from[0]);
-        std::copy_n(from, width, to + e);
-        std::fill_n(to + e + width, e, from[width - 1]);
+    const auto width = static_cast<size_t>(size.x);
+    for (int row = 0; row < size.y; ++row) {
+        Rgba8* at = &target.At(x, y + row);
+        std::fill_n(at - e, e, at[0]);
+        std::fill_n(at + width, e, at[width - 1]);
+    }
+    const size_t span = width + 2 * static_cast<size_t>(e);
+    for (int row = 1; row <= e; ++row) {
+        std::copy_n(&target.At(x - e, y), span, &target.At(x - e, y - row));
+        std::copy_n(&target.At(x - e, y + size.y - 1), span, &target.At(x - e, y + size.y - 1 + row));
     }
 }
+
+// A writer that copies a bitmap's rows.
+Atlas::PixelWriter CopyOf(const Bitmap& picture) {
+    return [&picture](PixelRows rows) {
+        for (int row = 0; row < picture.height; ++row) std::copy_n(&picture.At(0, row), picture.width, rows.Row(row));
+    };
+}
+
+glm::ivec2 SizeOf(const Bitmap& picture) { return {picture.width, picture.height}; }
 
 void Copy(const Bitmap& piece, Bitmap& target, int x, int y) {
     for (int row = 0; row < piece.height; ++row) std::copy_n(&piece.At(0, row), piece.width, &target.At(x, y + row));
@@ -65,41 +77,50 @@ uint8_t AtlasPage::AlphaAt(int x, int y) const {
 
 AtlasPlacement Atlas::Add(const Bitmap& picture) {
     if (picture.Empty()) return {};
+    return Add(SizeOf(picture), CopyOf(picture));
+}
+
+AtlasPlacement Atlas::Add(glm::ivec2 picture, const PixelWriter& write) {
+    if (picture.x <= 0 || picture.y <= 0) return {};
     const int margin = options_.extrude;
     // The padding goes on the right and bottom of each cell, so two cells always have it between them.
-    const int cellW = picture.width + 2 * margin + options_.padding;
-    const int cellH = picture.height + 2 * margin + options_.padding;
+    const int cellW = picture.x + 2 * margin + options_.padding;
+    const int cellH = picture.y + 2 * margin + options_.padding;
     int x = 0, y = 0;
     if (open_ >= 0 && packers_[static_cast<size_t>(open_)]->Pack(cellW, cellH, x, y)) {
-        Blit(pages_[static_cast<size_t>(open_)], picture, x + margin, y + margin);
+        Blit(pages_[static_cast<size_t>(open_)], picture, write, x + margin, y + margin);
         return {open_, x + margin, y + margin};
     }
     for (size_t i = 0; i < packers_.size(); ++i) {
         if (static_cast<int>(i) == open_ || !packers_[i] || !packers_[i]->Pack(cellW, cellH, x, y)) continue;
         Keep(static_cast<int>(i));
-        Blit(pages_[i], picture, x + margin, y + margin);
+        Blit(pages_[i], picture, write, x + margin, y + margin);
         return {static_cast<int>(i), x + margin, y + margin};
     }
     const int size = options_.pageSize;
     const bool ownPage =
         cellW > size || cellH > size || (options_.ownPageFrom > 0 && int64_t{cellW} * cellH >= options_.ownPageFrom);
-    if (ownPage) return AddAlone(picture);
+    if (ownPage) return AddAlone(picture, write);
     const int index = NewPage(MakePage({size, size}, options_.bornLetGo), std::make_unique<Packer>(size));
     packers_[static_cast<size_t>(index)]->Pack(cellW, cellH, x, y);
     open_ = index;
-    Blit(pages_[static_cast<size_t>(index)], picture, x + margin, y + margin);
+    Blit(pages_[static_cast<size_t>(index)], picture, write, x + margin, y + margin);
     return {index, x + margin, y + margin};
 }
 
 AtlasPlacement Atlas::AddAlone(const Bitmap& picture) {
     if (picture.Empty()) return {};
+    return AddAlone(SizeOf(picture), CopyOf(picture));
+}
+
+AtlasPlacement Atlas::AddAlone(glm::ivec2 picture, const PixelWriter& write) {
+    if (picture.x <= 0 || picture.y <= 0) return {};
     const int margin = options_.extrude;
     // One picture fills it: held whole until sent, as a piece would hold the same.
-    const int index = NewPage(
-        MakePage({picture.width + 2 * margin + options_.padding, picture.height + 2 * margin + options_.padding},
-                 false),
-        nullptr);
-    Blit(pages_[static_cast<size_t>(index)], picture, margin, margin);
+    const int index =
+        NewPage(MakePage({picture.x + 2 * margin + options_.padding, picture.y + 2 * margin + options_.padding}, false),
+                nullptr);
+    Blit(pages_[static_cast<size_t>(index)], picture, write, margin, margin);
     return {index, margin, margin};
 }
 
@@ -110,7 +131,7 @@ AtlasPlacement Atlas::Replace(int page, const Bitmap& picture) {
     // Born anew: a texture that holds any earlier revision holds the picture that stood here, and is made again.
     p = MakePage({picture.width + 2 * margin + options_.padding, picture.height + 2 * margin + options_.padding},
                  false);
-    Blit(p, picture, margin, margin);
+    Blit(p, SizeOf(picture), CopyOf(picture), margin, margin);
     return {page, margin, margin};
 }
 
@@ -195,7 +216,12 @@ void Atlas::Restore(int page) {
 
 void Atlas::Put(int page, const Bitmap& picture, int x, int y) {
     if (picture.Empty()) return;
-    Blit(pages_[static_cast<size_t>(page)], picture, x, y);
+    Put(page, SizeOf(picture), CopyOf(picture), x, y);
+}
+
+void Atlas::Put(int page, glm::ivec2 size, const PixelWriter& write, int x, int y) {
+    if (size.x <= 0 || size.y <= 0) return;
+    Blit(pages_[static_cast<size_t>(page)], size, write, x, y);
 }
 
 bool Atlas::Keep(int page) {
@@ -207,17 +233,21 @@ bool Atlas::Keep(int page) {
     return true;
 }
 
-void Atlas::Blit(AtlasPage& page, const Bitmap& picture, int x, int y) {
+void Atlas::Blit(AtlasPage& page, glm::ivec2 size, const PixelWriter& write, int x, int y) {
     const int e = options_.extrude;
     page.revision = ++lastRevision_;
-    const PixelBox box{x - e, y - e, picture.width + 2 * e, picture.height + 2 * e};
+    const PixelBox box{x - e, y - e, size.x + 2 * e, size.y + 2 * e};
     page.changes.Note(page.revision, box);
+    auto writeInto = [&](Bitmap& target, int at, int row) {
+        write({&target.At(at, row), static_cast<size_t>(target.width)});
+        Extrude(size, e, target, at, row);
+    };
     if (!page.LetGo()) {
-        Extrude(picture, e, page.bitmap, x, y);
+        writeInto(page.bitmap, x, y);
         return;
     }
     PagePiece<Bitmap> piece{box.x, box.y, Bitmap(box.width, box.height), page.revision};
-    Extrude(picture, e, piece.pixels, e, e);
+    writeInto(piece.pixels, e, e);
     page.pieces.push_back(std::move(piece));
 }
 

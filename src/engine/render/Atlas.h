@@ -72,9 +72,15 @@ public:
     // would scatter them. A picture larger than a page gets a page of its own, sized to fit, and so does one of
     // `ownPageFrom` pixels or more that no page has room for.
     AtlasPlacement Add(const Bitmap& picture);
+    // The same for a picture of `size` whose pixels `write` puts in place itself, row by row where they go (a
+    // page's pixels, or a piece while they are let go), so that a picture read from a file needs no bitmap of its
+    // own on the way. Its border is repeated after.
+    using PixelWriter = std::function<void(PixelRows)>;
+    AtlasPlacement Add(glm::ivec2 size, const PixelWriter& write);
     // Gives the picture a page of its own, sized to it, whatever room the other pages have: for a picture whose
     // pixels will be drawn again at another size (Replace), which then leaves no hole behind.
     AtlasPlacement AddAlone(const Bitmap& picture);
+    AtlasPlacement AddAlone(glm::ivec2 size, const PixelWriter& write);
     // Puts another picture in place of the one that a page made by AddAlone holds; the page takes its size, and its
     // texture is made again.
     AtlasPlacement Replace(int page, const Bitmap& picture);
@@ -97,6 +103,7 @@ public:
     void SetRestorer(std::function<void(int page)> restorer) { restorer_ = std::move(restorer); }
     void Restore(int page);
     void Put(int page, const Bitmap& picture, int x, int y);
+    void Put(int page, glm::ivec2 size, const PixelWriter& write, int x, int y);
     // Puts a page's pixels back when they were let go; true when it did.
     bool Keep(int page);
     bool IsNewest(int page) const { return page == open_; }
@@ -108,7 +115,7 @@ private:
     struct Packer;
 
     // Writes the picture with its border at x, y: into the page's pixels, or as a piece while they are let go.
-    void Blit(AtlasPage& page, const Bitmap& picture, int x, int y);
+    void Blit(AtlasPage& page, glm::ivec2 size, const PixelWriter& write, int x, int y);
     AtlasPage MakePage(glm::ivec2 size, bool letGo) const;
     // Puts a new page in the first free place that a Clear left, or after the last page; gives its number.
     int NewPage(AtlasPage page, std::unique_ptr<Packer> packer);

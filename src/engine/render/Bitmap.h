@@ -28,4 +28,12 @@ struct Bitmap {
     }
 };
 
+// Where a picture's pixels are written or read in a bigger bitmap: its top-left pixel, and the pixels from the start of
+// one row to the next.
+struct PixelRows {
+    Rgba8* first = nullptr;
+    size_t stride = 0;
+    Rgba8* Row(int y) const { return first + static_cast<size_t>(y) * stride; }
+};
+
 }  // namespace vr

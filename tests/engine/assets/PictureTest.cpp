@@ -119,6 +119,57 @@ TEST_F(Pictures, DamagedCacheEntryIsRasterisedAgain) {
     EXPECT_EQ(library.GetStats().rasterised, 1);
 }
 
+// A picture read back from the disk cache goes straight to its place, on a shared page or on one of its own, and
+// comes out as it was drawn there: its pixels and the edge repeated around it. An entry a byte too long is a miss.
+TEST_F(Pictures, APictureReadFromTheCacheFillsItsPlaceAsDrawn) {
+    Write("art/Wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="30">
+  <rect width="100" height="30" fill="#336699"/><circle cx="20" cy="15" r="12" fill="#ffcc00"/></svg>)");
+    auto options = [&] {
+        PictureLibrary::Options o = Options(2);
+        o.atlas.pageSize = 128;  // the wide one, 200 by 60, takes a page of its own
+        return o;
+    };
+    // The picture's place with its repeated edge, as a bitmap of its own.
+    auto placeOf = [](const PictureLibrary& library, const Picture& p) {
+        const Bitmap& page = library.Pages()[static_cast<size_t>(p.page)].bitmap;
+        Bitmap place(p.pixelSize.x + 2, p.pixelSize.y + 2);
+        for (int y = 0; y < place.height; ++y)
+            for (int x = 0; x < place.width; ++x)
+                place.At(x, y) = page.At(p.pixelOrigin.x - 1 + x, p.pixelOrigin.y - 1 + y);
+        return place;
+    };
+    std::vector<Bitmap> drawn;
+    {
+        PictureLibrary library(options());
+        for (const char* address : {"art/Squares", "art/Wide"}) {
+            const Picture* picture = library.Find(address);
+            ASSERT_TRUE(picture) << address;
+            drawn.push_back(placeOf(library, *picture));
+        }
+        EXPECT_EQ(library.GetStats().rasterised, 2);
+        EXPECT_TRUE(library.Find("art/Wide")->opaque);
+    }
+    {
+        PictureLibrary library(options());
+        const Picture* squares = library.Find("art/Squares");
+        const Picture* wide = library.Find("art/Wide");
+        ASSERT_TRUE(squares && wide);
+        EXPECT_EQ(library.GetStats().cacheHits, 2);
+        EXPECT_NE(squares->page, wide->page);
+        EXPECT_EQ(library.Pages()[static_cast<size_t>(wide->page)].size, glm::ivec2(203, 63));
+        EXPECT_EQ(placeOf(library, *squares).pixels, drawn[0].pixels);
+        EXPECT_EQ(placeOf(library, *wide).pixels, drawn[1].pixels);
+        EXPECT_TRUE(wide->opaque);
+        EXPECT_FALSE(wide->uniform);
+    }
+    for (const auto& file : fs::recursive_directory_iterator(folder_ / "cache"))
+        if (file.is_regular_file()) std::ofstream(file.path(), std::ios::binary | std::ios::app) << 'x';
+    PictureLibrary library(options());
+    ASSERT_TRUE(library.Find("art/Squares") && library.Find("art/Wide"));
+    EXPECT_EQ(library.GetStats().rasterised, 2);
+    EXPECT_EQ(library.GetStats().cacheHits, 0);
+}
+
 TEST_F(Pictures, AliasParametersAreApplied) {
     Write("art/Recoloured.alias", R"(<Alias of="art/Squares">
   <Recolour part="left" to="gold"/>
