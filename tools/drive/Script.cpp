@@ -337,7 +337,10 @@ private:
         // showed nothing.
         Node* canvas = world.FindActive(kShowCanvasName);
         if (!canvas) return;
-        for (const auto& child : canvas->Children()) world.Destroy(*child);
+        // A destroyed node leaves its parent's list at once: the list is copied before any goes.
+        std::vector<Node*> shown;
+        for (const auto& child : canvas->Children()) shown.push_back(child.get());
+        for (Node* child : shown) world.Destroy(*child);
     }
 
     bool Shot(const std::string&, const Args& args, std::string& error) {

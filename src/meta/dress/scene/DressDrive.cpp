@@ -109,7 +109,10 @@ bool Model(const std::vector<std::string>& args, std::string& error) {
     logic.RefreshFinishedDressIdList();
     World& world = engine->GetWorld();
     Canvas& canvas = Canvas::Screen(world, kCanvasName, kCanvasOrder);
-    for (const auto& child : canvas.GetNode().Children()) world.Destroy(*child);
+    // A destroyed node leaves its parent's list at once: the list is copied before any goes.
+    std::vector<Node*> shown;
+    for (const auto& child : canvas.GetNode().Children()) shown.push_back(child.get());
+    for (Node* child : shown) world.Destroy(*child);
     if (DressRole* room = RoomModel()) {
         room->Init(logic.finishedDressIdList, DressRoleType::DressScene);
         return true;
