@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <atomic>
-#include <fstream>
 
 namespace vr {
 namespace {
@@ -33,6 +32,38 @@ struct Header {
 };
 
 constexpr int32_t kMaxSide = 16384;
+
+// Reads or writes the rows of a picture of `size` at once, a piece of the transfer to a row where the rows lie apart;
+// true when every byte went.
+bool TransferRows(int file, PixelRows rows, glm::ivec2 size, bool reading) {
+    const size_t rowBytes = static_cast<size_t>(size.x) * sizeof(Rgba8);
+    std::vector<iovec> pieces;
+    if (rows.stride == static_cast<size_t>(size.x)) {
+        pieces.push_back({rows.first, rowBytes * static_cast<size_t>(size.y)});
+    } else {
+        pieces.resize(static_cast<size_t>(size.y));
+        for (int row = 0; row < size.y; ++row) pieces[static_cast<size_t>(row)] = {rows.Row(row), rowBytes};
+    }
+    iovec* next = pieces.data();
+    size_t left = pieces.size();
+    while (left > 0) {
+        const int count = static_cast<int>(std::min<size_t>(left, IOV_MAX));
+        const ssize_t moved = reading ? ::readv(file, next, count) : ::writev(file, next, count);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false;
+        auto done = static_cast<size_t>(moved);
+        while (left > 0 && done >= next->iov_len) {
+            done -= next->iov_len;
+            ++next;
+            --left;
+        }
+        if (left > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + done;
+            next->iov_len -= done;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -59,32 +90,7 @@ PictureCacheEntry::~PictureCacheEntry() {
 bool PictureCacheEntry::Read(PixelRows rows) {
     if (file_ < 0) return false;
     const int file = std::exchange(file_, -1);
-    const size_t rowBytes = static_cast<size_t>(size_.x) * sizeof(Rgba8);
-    // A row to a piece of the read, where the rows lie apart; the system takes so many pieces to a call.
-    std::vector<iovec> pieces(static_cast<size_t>(size_.y));
-    for (int row = 0; row < size_.y; ++row) pieces[static_cast<size_t>(row)] = {rows.Row(row), rowBytes};
-    if (rows.stride == static_cast<size_t>(size_.x)) pieces = {{rows.first, rowBytes * static_cast<size_t>(size_.y)}};
-    iovec* next = pieces.data();
-    size_t left = pieces.size();
-    bool whole = true;
-    while (left > 0) {
-        const ssize_t read = ::readv(file, next, static_cast<int>(std::min<size_t>(left, IOV_MAX)));
-        if (read < 0 && errno == EINTR) continue;
-        if (read <= 0) {
-            whole = false;
-            break;
-        }
-        auto done = static_cast<size_t>(read);
-        while (left > 0 && done >= next->iov_len) {
-            done -= next->iov_len;
-            ++next;
-            --left;
-        }
-        if (left > 0) {
-            next->iov_base = static_cast<char*>(next->iov_base) + done;
-            next->iov_len -= done;
-        }
-    }
+    const bool whole = TransferRows(file, rows, size_, true);
     ::close(file);
     return whole;
 }
@@ -130,35 +136,39 @@ bool PictureCache::Holds(float scale, uint64_t key) const {
 }
 
 void PictureCache::Store(float scale, uint64_t key, const CachedPicture& picture) const {
-    if (folder_.empty() || picture.pixels.Empty()) return;
+    if (picture.pixels.Empty()) return;
+    // Only read: the rows are written from, never into.
+    auto* first = const_cast<Rgba8*>(picture.pixels.pixels.data());
+    Store(scale, key, picture.info, {first, static_cast<size_t>(picture.pixels.width)},
+          {picture.pixels.width, picture.pixels.height});
+}
+
+void PictureCache::Store(float scale, uint64_t key, const SvgInfo& info, PixelRows rows, glm::ivec2 size) const {
+    if (folder_.empty() || size.x <= 0 || size.y <= 0) return;
     const auto path = EntryPath(scale, key);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     // Written beside and renamed over, so a reader never sees half an entry; the temporary name is this writer's
     // own, so two games sharing a cache never write into one file. It is not synced: losing the cache costs a
-    // rasterisation, and a torn file fails the size check in Load.
+    // rasterisation, and a torn file fails the size check in Open.
     static std::atomic<uint32_t> writes{0};
     auto temporary = path;
     temporary += fmt::format(".{}-{}.tmp", ::getpid(), writes.fetch_add(1));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        const auto& i = picture.info;
-        Header h{kMagic,
-                 kVersion,
-                 picture.pixels.width,
-                 picture.pixels.height,
-                 {i.size.x, i.size.y},
-                 {i.slice.left, i.slice.top, i.slice.right, i.slice.bottom},
-                 {i.pivot.x, i.pivot.y}};
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(picture.pixels.pixels.data()),
-                  static_cast<std::streamsize>(picture.pixels.pixels.size() * sizeof(Rgba8)));
-        if (out) out.close();
-        if (!out) {
-            Log::Warn("picture cache: could not write {}", temporary.string());
-            std::filesystem::remove(temporary, error);
-            return;
-        }
+    const Header h{kMagic,
+                   kVersion,
+                   size.x,
+                   size.y,
+                   {info.size.x, info.size.y},
+                   {info.slice.left, info.slice.top, info.slice.right, info.slice.bottom},
+                   {info.pivot.x, info.pivot.y}};
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = file >= 0 && ::write(file, &h, sizeof h) == static_cast<ssize_t>(sizeof h) &&
+                   TransferRows(file, rows, size, false);
+    if (file >= 0 && ::close(file) != 0) written = false;
+    if (!written) {
+        Log::Warn("picture cache: could not write {}", temporary.string());
+        std::filesystem::remove(temporary, error);
+        return;
     }
     std::filesystem::rename(temporary, path, error);
     if (!error) return;

@@ -56,6 +56,8 @@ public:
     // The entry opened, its pixels not yet read: a miss as for Load when it is missing, stale or of the wrong length.
     std::optional<PictureCacheEntry> Open(float scale, uint64_t key) const;
     void Store(float scale, uint64_t key, const CachedPicture& picture) const;
+    // The same for a picture of `size` whose rows lie in a bigger bitmap (an atlas page's frame).
+    void Store(float scale, uint64_t key, const SvgInfo& info, PixelRows rows, glm::ivec2 size) const;
     // Whether an entry is there, unread: it may still prove damaged when loaded.
     bool Holds(float scale, uint64_t key) const;
     // Whether it keeps anything at all.

@@ -117,8 +117,11 @@ void PictureLibrary::Prefetch(std::string_view address) {
     }
     if (cache_.Holds(recipe->scale, recipe->key)) return;
     const uint64_t key = recipe->key;
-    pending_.emplace(std::string(address), Pending{key, std::async(std::launch::async, &PictureLibrary::DrawAndKeep,
-                                                                   std::move(*recipe), &writer_)});
+    const Atlas::Options& atlas = atlas_.GetOptions();
+    recipe->frameMargin = atlas.extrude;
+    recipe->frameAround = 2 * atlas.extrude + atlas.padding;
+    pending_.emplace(std::string(address), Pending{key, std::async(std::launch::async, &PictureLibrary::DrawFramed,
+                                                                   std::move(*recipe), &cache_)});
 }
 
 void PictureLibrary::SetRasterScale(std::string_view address, float factor) {
@@ -245,8 +248,12 @@ bool PictureLibrary::Load(std::string_view address, Entry& entry) {
         return false;
     }
     Source source = Seek(address, entry, *text, entry.rasterScale);
-    // Read from the disk cache straight into its page, or else put in place as drawn.
-    if (!source.cached || !PlaceCached(address, entry, *source.cached)) {
+    // Drawn into its frame, or read from the disk cache straight into its page, or else put in place as drawn.
+    if (source.framed) {
+        FramedPicture& framed = *source.framed;
+        const AtlasPlacement placed = atlas_.AddFramed(std::move(framed.frame), entry.alone);
+        Place(entry, framed.info, framed.size, placed, framed.facts);
+    } else if (!source.cached || !PlaceCached(address, entry, *source.cached)) {
         if (source.cached) source.drawn = DrawNow(*source.recipe);
         if (!source.drawn) {
             MarkBroken(entry);
@@ -330,6 +337,7 @@ void PictureLibrary::RestorePage(int page) {
             }
         }
         if (source.cached) source.drawn = DrawNow(*source.recipe);
+        if (source.framed) source.drawn = Unframed(*source.framed);
         const std::shared_ptr<const CachedPicture>& made = source.drawn;
         if (!made || glm::ivec2(made->pixels.width, made->pixels.height) != p.pixelSize) {
             // Its source went or changed since it was placed: its place stays blank until the next release.
@@ -349,6 +357,7 @@ void PictureLibrary::MarkBroken(Entry& entry) {
 std::shared_ptr<const CachedPicture> PictureLibrary::Make(std::string_view address, const Entry& entry,
                                                           std::string_view text, float factor) {
     Source source = Seek(address, entry, text, factor);
+    if (source.framed) return Unframed(*source.framed);
     if (!source.cached) return std::move(source.drawn);
     auto picture = std::make_shared<CachedPicture>();
     picture->info = source.cached->Info();
@@ -373,8 +382,10 @@ PictureLibrary::Source PictureLibrary::Seek(std::string_view address, const Entr
         Pending drawing = std::move(pending->second);
         pending_.erase(pending);
         if (recipe && recipe->key == drawing.key) {
-            source.drawn = drawing.drawn.get();
-            if (source.drawn) ++stats_.rasterised;
+            Drawn drawn = drawing.drawn.get();
+            source.drawn = std::move(drawn.picture);
+            source.framed = std::move(drawn.framed);
+            if (source.drawn || source.framed) ++stats_.rasterised;
             return source;
         }
     }
@@ -446,18 +457,54 @@ std::shared_ptr<const CachedPicture> PictureLibrary::Draw(const Recipe& recipe) 
         CachedPicture{AliasInfo(*alias, *info), ApplyAlias(*alias, std::move(*pixels), recipe.scale)});
 }
 
-std::shared_ptr<const CachedPicture> PictureLibrary::DrawAndKeep(const Recipe& recipe, PictureCacheWriter* writer) {
-    std::shared_ptr<const CachedPicture> made = Draw(recipe);
-    writer->Store(recipe.scale, recipe.key, made);
-    return made;
+PictureLibrary::Drawn PictureLibrary::DrawFramed(const Recipe& recipe, const PictureCache* cache) {
+    FramedPicture framed;
+    framed.margin = recipe.frameMargin;
+    auto frameOf = [&](glm::ivec2 size) {
+        framed.size = size;
+        framed.frame = Bitmap(size.x + recipe.frameAround, size.y + recipe.frameAround);
+        return PixelRows{&framed.frame.At(framed.margin, framed.margin), static_cast<size_t>(framed.frame.width)};
+    };
+    if (!recipe.alias) {
+        // Drawn where its page will show it.
+        std::optional<SvgInfo> info = ReadSvgInfo(recipe.file, recipe.text);
+        if (!info) return {};
+        framed.info = *info;
+        const PixelRows rows = frameOf(RasterSize(*info, recipe.scale));
+        if (!RasteriseSvgInto(recipe.file, recipe.text, *info, recipe.scale, {}, rows)) return {};
+    } else {
+        // An alias works on the picture drawn whole, which is then copied in.
+        std::shared_ptr<const CachedPicture> made = Draw(recipe);
+        if (!made) return {};
+        framed.info = made->info;
+        const Bitmap& pixels = made->pixels;
+        const PixelRows rows = frameOf({pixels.width, pixels.height});
+        for (int row = 0; row < pixels.height; ++row) std::copy_n(&pixels.At(0, row), pixels.width, rows.Row(row));
+    }
+    const auto stride = static_cast<size_t>(framed.frame.width);
+    framed.facts = FactsOf(framed.First(), stride, framed.size);
+    cache->Store(recipe.scale, recipe.key, framed.info, {const_cast<Rgba8*>(framed.First()), stride}, framed.size);
+    return {nullptr, std::move(framed)};
 }
 
-std::shared_ptr<const CachedPicture> PictureLibrary::ReadOrDraw(const Recipe& recipe, const PictureCache* cache,
-                                                                PictureCacheWriter* writer) {
-    if (auto queued = writer->Queued(recipe.scale, recipe.key)) return queued;
+std::shared_ptr<const CachedPicture> PictureLibrary::Unframed(const FramedPicture& framed) {
+    auto picture = std::make_shared<CachedPicture>();
+    picture->info = framed.info;
+    picture->pixels = Bitmap(framed.size.x, framed.size.y);
+    for (int row = 0; row < framed.size.y; ++row)
+        std::copy_n(framed.First() + static_cast<size_t>(row) * static_cast<size_t>(framed.frame.width), framed.size.x,
+                    &picture->pixels.At(0, row));
+    return picture;
+}
+
+PictureLibrary::Drawn PictureLibrary::ReadOrDraw(const Recipe& recipe, const PictureCache* cache,
+                                                 PictureCacheWriter* writer) {
+    if (auto queued = writer->Queued(recipe.scale, recipe.key)) return {std::move(queued), std::nullopt};
     if (auto cached = cache->Load(recipe.scale, recipe.key))
-        return std::make_shared<const CachedPicture>(std::move(*cached));
-    return DrawAndKeep(recipe, writer);
+        return {std::make_shared<const CachedPicture>(std::move(*cached)), std::nullopt};
+    std::shared_ptr<const CachedPicture> made = Draw(recipe);
+    writer->Store(recipe.scale, recipe.key, made);
+    return {std::move(made), std::nullopt};
 }
 
 const Palette& PictureLibrary::GetPalette() {

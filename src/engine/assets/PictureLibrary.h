@@ -142,22 +142,42 @@ private:
         std::optional<PictureAlias> alias;
         float scale = 1;
         uint64_t key = 0;  // of the disk cache
-    };
-    // Where a picture's pixels are found: drawn (by a thread, or queued for the disk), or in an entry of the disk cache
-    // still to read, which goes straight to its page.
-    struct Source {
-        std::optional<Recipe> recipe;
-        std::shared_ptr<const CachedPicture> drawn;
-        std::optional<PictureCacheEntry> cached;
+        // For a drawing on a thread of its own: the atlas's extrusion and what a page of its own adds around a
+        // picture, to draw it into such a frame (FramedPicture); a margin under 0 draws it alone.
+        int frameMargin = -1;
+        int frameAround = 0;
     };
     // What a picture's pixels tell of it, found as they are put in place.
     struct PixelFacts {
         bool opaque = false;
         bool uniform = false;
     };
+    // A picture drawn on a thread of its own into the frame of a page of its own (Atlas::AddFramed), and kept in the
+    // disk cache by that thread: a backdrop's page is then the very bitmap it was drawn into.
+    struct FramedPicture {
+        SvgInfo info;
+        Bitmap frame;
+        glm::ivec2 size{0, 0};
+        int margin = 0;
+        PixelFacts facts;
+        const Rgba8* First() const { return &frame.At(margin, margin); }
+    };
+    // What a thread of the library's gives back.
+    struct Drawn {
+        std::shared_ptr<const CachedPicture> picture;
+        std::optional<FramedPicture> framed;
+    };
+    // Where a picture's pixels are found: drawn (by a thread, or queued for the disk), or in an entry of the disk cache
+    // still to read, which goes straight to its page.
+    struct Source {
+        std::optional<Recipe> recipe;
+        std::shared_ptr<const CachedPicture> drawn;
+        std::optional<FramedPicture> framed;
+        std::optional<PictureCacheEntry> cached;
+    };
     struct Pending {
         uint64_t key = 0;
-        std::future<std::shared_ptr<const CachedPicture>> drawn;
+        std::future<Drawn> drawn;
     };
 
     void Scan();
@@ -182,11 +202,12 @@ private:
     const Palette& GetPalette();
     // Draws the recipe; safe on any thread.
     static std::shared_ptr<const CachedPicture> Draw(const Recipe& recipe);
-    // Draws the recipe and queues its write to the cache: a prefetch's work.
-    static std::shared_ptr<const CachedPicture> DrawAndKeep(const Recipe& recipe, PictureCacheWriter* writer);
+    // Draws the recipe into its frame and writes it to the cache: a prefetch's work, on its own thread.
+    static Drawn DrawFramed(const Recipe& recipe, const PictureCache* cache);
     // Reads the recipe's picture from the disk cache, or draws and keeps it when the cache lacks it: a redraw's work.
-    static std::shared_ptr<const CachedPicture> ReadOrDraw(const Recipe& recipe, const PictureCache* cache,
-                                                           PictureCacheWriter* writer);
+    static Drawn ReadOrDraw(const Recipe& recipe, const PictureCache* cache, PictureCacheWriter* writer);
+    // The picture of a frame as a bitmap of its own.
+    static std::shared_ptr<const CachedPicture> Unframed(const FramedPicture& framed);
 
     Options options_;
     PictureCache cache_;

@@ -198,16 +198,31 @@ std::optional<Palette> ReadPalette(std::string_view file, std::string_view text)
     return palette;
 }
 
+glm::ivec2 RasterSize(const SvgInfo& info, float scale) {
+    return {std::max(1, static_cast<int>(std::ceil(info.size.x * scale - 0.01f))),
+            std::max(1, static_cast<int>(std::ceil(info.size.y * scale - 0.01f)))};
+}
+
 std::optional<Bitmap> RasteriseSvg(std::string_view file, std::string_view text, const SvgInfo& info, float scale,
                                    std::span<const SvgRecolour> recolours) {
+    const glm::ivec2 size = RasterSize(info, scale);
+    std::optional<Bitmap> bitmap(std::in_place, size.x, size.y);
+    if (!RasteriseSvgInto(file, text, info, scale, recolours,
+                          {bitmap->pixels.data(), static_cast<size_t>(bitmap->width)}))
+        bitmap.reset();
+    return bitmap;
+}
+
+bool RasteriseSvgInto(std::string_view file, std::string_view text, const SvgInfo& info, float scale,
+                      std::span<const SvgRecolour> recolours, PixelRows rows) {
     std::string recoloured;
     if (!recolours.empty()) {
         auto doc = ParseXml(file, text);
-        if (!doc) return std::nullopt;
+        if (!doc) return false;
         for (const auto& recolour : recolours) {
             if (ApplyRecolour(doc->document_element(), recolour)) continue;
             Log::Error("{}: {} has no part named \"{}\" to recolour", recolour.where, file, recolour.part);
-            return std::nullopt;
+            return false;
         }
         std::ostringstream out;
         doc->save(out, "", pugi::format_raw);
@@ -215,21 +230,19 @@ std::optional<Bitmap> RasteriseSvg(std::string_view file, std::string_view text,
         text = recoloured;
     }
 
-    const int width = std::max(1, static_cast<int>(std::ceil(info.size.x * scale - 0.01f)));
-    const int height = std::max(1, static_cast<int>(std::ceil(info.size.y * scale - 0.01f)));
+    const glm::ivec2 size = RasterSize(info, scale);
     GError* error = nullptr;
     // Loading from memory, with no base file, also keeps a picture from reaching any other file.
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-    // Cairo draws straight into the bitmap, whose rows of 32-bit pixels are the stride cairo takes for its own 32-bit
-    // format, and whose pixels are turned from cairo's words into straight RGBA in place. A surface of cairo's own
-    // would be a second picture-sized block, and a fresh one is read before it is written: each of its pages faults
-    // twice, the second time with a flush of every core's address cache, which cost a cold launch more than drawing its
+    // Cairo draws straight into the rows, whose 32-bit pixels are the words cairo takes for its own 32-bit format, and
+    // whose pixels are turned from cairo's words into straight RGBA in place. A surface of cairo's own would be a
+    // second picture-sized block, and a fresh one is read before it is written: each of its pages faults twice, the
+    // second time with a flush of every core's address cache, which cost a cold launch more than drawing its
     // backdrops.
-    std::optional<Bitmap> bitmap(std::in_place, width, height);
-    auto* data = reinterpret_cast<unsigned char*>(bitmap->pixels.data());
-    const int stride = static_cast<int>(sizeof(Rgba8)) * width;
+    auto* data = reinterpret_cast<unsigned char*>(rows.first);
+    const int stride = static_cast<int>(sizeof(Rgba8) * rows.stride);
     static_assert(sizeof(Rgba8) == sizeof(uint32_t));
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, size.x, size.y, stride);
     cairo_t* cairo = cairo_create(surface);
     // A cleared surface is known to be clear, and cairo then writes the first shapes drawn on it where it would
     // blend them: the pixels come out as on a surface of cairo's own.
@@ -244,35 +257,36 @@ std::optional<Bitmap> RasteriseSvg(std::string_view file, std::string_view text,
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
     if (drawn) {
-        for (Rgba8& pixel : bitmap->pixels) {
-            // Cairo keeps premultiplied 0xAARRGGBB words; bitmaps are straight RGBA. Most of a picture is wholly
-            // opaque, where the division below gives back each channel as it is, or wholly clear.
-            uint32_t argb = 0;
-            std::memcpy(&argb, &pixel, sizeof argb);
-            const uint32_t a = argb >> 24;
-            if (a == 255) {
-                pixel = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
-                         255};
-                continue;
+        for (int y = 0; y < size.y; ++y) {
+            for (Rgba8* pixel = rows.Row(y); pixel != rows.Row(y) + size.x; ++pixel) {
+                // Cairo keeps premultiplied 0xAARRGGBB words; bitmaps are straight RGBA. Most of a picture is wholly
+                // opaque, where the division below gives back each channel as it is, or wholly clear.
+                uint32_t argb = 0;
+                std::memcpy(&argb, pixel, sizeof argb);
+                const uint32_t a = argb >> 24;
+                if (a == 255) {
+                    *pixel = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                              static_cast<uint8_t>(argb), 255};
+                    continue;
+                }
+                if (a == 0) {
+                    *pixel = {0, 0, 0, 0};
+                    continue;
+                }
+                auto channel = [a](uint32_t v) {
+                    return static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+                };
+                *pixel = {channel((argb >> 16) & 0xff), channel((argb >> 8) & 0xff), channel(argb & 0xff),
+                          static_cast<uint8_t>(a)};
             }
-            if (a == 0) {
-                pixel = {0, 0, 0, 0};
-                continue;
-            }
-            auto channel = [a](uint32_t v) {
-                return static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
-            };
-            pixel = {channel((argb >> 16) & 0xff), channel((argb >> 8) & 0xff), channel(argb & 0xff),
-                     static_cast<uint8_t>(a)};
         }
     } else {
-        bitmap.reset();
         std::string_view message = error ? error->message : "librsvg could not draw it";
         Log::Error("{}:{}: {}", file, LineInMessage(message), message);
     }
     if (error) g_error_free(error);
     if (handle) g_object_unref(handle);
-    return bitmap;
+    return drawn;
 }
 
 }  // namespace vr

@@ -37,6 +37,12 @@ std::optional<Palette> ReadPalette(std::string_view file, std::string_view text)
 // Rasterises at `scale` pixels per design pixel; the bitmap is the design size times the scale, rounded up.
 std::optional<Bitmap> RasteriseSvg(std::string_view file, std::string_view text, const SvgInfo& info, float scale,
                                    std::span<const SvgRecolour> recolours = {});
+// The size of that bitmap, in pixels.
+glm::ivec2 RasterSize(const SvgInfo& info, float scale);
+// The same drawn into rows of RasterSize that the caller gives, which lie in a bigger bitmap (an atlas page's frame),
+// clear beforehand; false when it cannot be drawn, with the error logged.
+bool RasteriseSvgInto(std::string_view file, std::string_view text, const SvgInfo& info, float scale,
+                      std::span<const SvgRecolour> recolours, PixelRows rows);
 
 // "#rgb", "#rrggbb", "#rrggbbaa", or a palette name.
 std::optional<Rgba8> ParseColour(std::string_view text, const Palette& palette);

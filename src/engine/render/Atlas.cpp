@@ -82,6 +82,11 @@ AtlasPlacement Atlas::Add(const Bitmap& picture) {
 
 AtlasPlacement Atlas::Add(glm::ivec2 picture, const PixelWriter& write) {
     if (picture.x <= 0 || picture.y <= 0) return {};
+    if (std::optional<AtlasPlacement> shared = AddShared(picture, write)) return *shared;
+    return AddAlone(picture, write);
+}
+
+std::optional<AtlasPlacement> Atlas::AddShared(glm::ivec2 picture, const PixelWriter& write) {
     const int margin = options_.extrude;
     // The padding goes on the right and bottom of each cell, so two cells always have it between them.
     const int cellW = picture.x + 2 * margin + options_.padding;
@@ -89,23 +94,23 @@ AtlasPlacement Atlas::Add(glm::ivec2 picture, const PixelWriter& write) {
     int x = 0, y = 0;
     if (open_ >= 0 && packers_[static_cast<size_t>(open_)]->Pack(cellW, cellH, x, y)) {
         Blit(pages_[static_cast<size_t>(open_)], picture, write, x + margin, y + margin);
-        return {open_, x + margin, y + margin};
+        return AtlasPlacement{open_, x + margin, y + margin};
     }
     for (size_t i = 0; i < packers_.size(); ++i) {
         if (static_cast<int>(i) == open_ || !packers_[i] || !packers_[i]->Pack(cellW, cellH, x, y)) continue;
         Keep(static_cast<int>(i));
         Blit(pages_[i], picture, write, x + margin, y + margin);
-        return {static_cast<int>(i), x + margin, y + margin};
+        return AtlasPlacement{static_cast<int>(i), x + margin, y + margin};
     }
     const int size = options_.pageSize;
     const bool ownPage =
         cellW > size || cellH > size || (options_.ownPageFrom > 0 && int64_t{cellW} * cellH >= options_.ownPageFrom);
-    if (ownPage) return AddAlone(picture, write);
+    if (ownPage) return std::nullopt;
     const int index = NewPage(MakePage({size, size}, options_.bornLetGo), std::make_unique<Packer>(size));
     packers_[static_cast<size_t>(index)]->Pack(cellW, cellH, x, y);
     open_ = index;
     Blit(pages_[static_cast<size_t>(index)], picture, write, x + margin, y + margin);
-    return {index, x + margin, y + margin};
+    return AtlasPlacement{index, x + margin, y + margin};
 }
 
 AtlasPlacement Atlas::AddAlone(const Bitmap& picture) {
@@ -117,10 +122,32 @@ AtlasPlacement Atlas::AddAlone(glm::ivec2 picture, const PixelWriter& write) {
     if (picture.x <= 0 || picture.y <= 0) return {};
     const int margin = options_.extrude;
     // One picture fills it: held whole until sent, as a piece would hold the same.
-    const int index =
-        NewPage(MakePage({picture.x + 2 * margin + options_.padding, picture.y + 2 * margin + options_.padding}, false),
-                nullptr);
+    const int index = NewPage(MakePage(FrameSize(picture), false), nullptr);
     Blit(pages_[static_cast<size_t>(index)], picture, write, margin, margin);
+    return {index, margin, margin};
+}
+
+glm::ivec2 Atlas::FrameSize(glm::ivec2 picture) const {
+    const int around = 2 * options_.extrude + options_.padding;
+    return {picture.x + around, picture.y + around};
+}
+
+AtlasPlacement Atlas::AddFramed(Bitmap frame, bool alone) {
+    const int margin = options_.extrude;
+    const int around = 2 * margin + options_.padding;
+    const glm::ivec2 picture{frame.width - around, frame.height - around};
+    if (picture.x <= 0 || picture.y <= 0) return {};
+    if (!alone) {
+        auto copy = [&frame, margin, picture](PixelRows rows) {
+            for (int row = 0; row < picture.y; ++row)
+                std::copy_n(&frame.At(margin, margin + row), picture.x, rows.Row(row));
+        };
+        if (std::optional<AtlasPlacement> shared = AddShared(picture, copy)) return *shared;
+    }
+    // Its pixels are in place already: only the edge is repeated.
+    const int index = NewPage(MakePage(FrameSize(picture), false, std::move(frame)), nullptr);
+    Blit(
+        pages_[static_cast<size_t>(index)], picture, [](PixelRows) {}, margin, margin);
     return {index, margin, margin};
 }
 
@@ -129,8 +156,7 @@ AtlasPlacement Atlas::Replace(int page, const Bitmap& picture) {
     const int margin = options_.extrude;
     AtlasPage& p = pages_[static_cast<size_t>(page)];
     // Born anew: a texture that holds any earlier revision holds the picture that stood here, and is made again.
-    p = MakePage({picture.width + 2 * margin + options_.padding, picture.height + 2 * margin + options_.padding},
-                 false);
+    p = MakePage(FrameSize(SizeOf(picture)), false);
     Blit(p, SizeOf(picture), CopyOf(picture), margin, margin);
     return {page, margin, margin};
 }
@@ -139,7 +165,7 @@ bool Atlas::Alone(int page) const {
     return page >= 0 && static_cast<size_t>(page) < pages_.size() && !packers_[static_cast<size_t>(page)];
 }
 
-AtlasPage Atlas::MakePage(glm::ivec2 size, bool letGo) const {
+AtlasPage Atlas::MakePage(glm::ivec2 size, bool letGo, Bitmap pixels) const {
     AtlasPage page;
     page.changes = PageChanges(lastRevision_);
     page.size = size;
@@ -147,6 +173,8 @@ AtlasPage Atlas::MakePage(glm::ivec2 size, bool letGo) const {
         page.alpha = AlphaRuns(size.x, size.y);
         page.letGoAt = lastRevision_;
         page.blankAtLetGo = true;
+    } else if (pixels.width == size.x && pixels.height == size.y) {
+        page.bitmap = std::move(pixels);
     } else {
         page.bitmap = Bitmap(size.x, size.y);
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,12 @@ public:
     // pixels will be drawn again at another size (Replace), which then leaves no hole behind.
     AtlasPlacement AddAlone(const Bitmap& picture);
     AtlasPlacement AddAlone(glm::ivec2 size, const PixelWriter& write);
+    // The same for a picture drawn into its frame: a bitmap of the size of a page of its own, the picture at the
+    // extrusion's width from its top-left, the rest clear. Where the picture takes a page of its own (`alone`, or as
+    // Add would give it one) the frame becomes that page as it stands, with no copy; else it is copied as Add would.
+    AtlasPlacement AddFramed(Bitmap frame, bool alone);
+    // The size of a page of its own for a picture of `size`.
+    glm::ivec2 FrameSize(glm::ivec2 size) const;
     // Puts another picture in place of the one that a page made by AddAlone holds; the page takes its size, and its
     // texture is made again.
     AtlasPlacement Replace(int page, const Bitmap& picture);
@@ -116,7 +123,9 @@ private:
 
     // Writes the picture with its border at x, y: into the page's pixels, or as a piece while they are let go.
     void Blit(AtlasPage& page, glm::ivec2 size, const PixelWriter& write, int x, int y);
-    AtlasPage MakePage(glm::ivec2 size, bool letGo) const;
+    AtlasPage MakePage(glm::ivec2 size, bool letGo, Bitmap pixels = {}) const;
+    // Add's placement on a page shared with other pictures; none when the picture is to have a page of its own.
+    std::optional<AtlasPlacement> AddShared(glm::ivec2 size, const PixelWriter& write);
     // Puts a new page in the first free place that a Clear left, or after the last page; gives its number.
     int NewPage(AtlasPage page, std::unique_ptr<Packer> packer);
 

@@ -119,11 +119,14 @@ TEST_F(Pictures, DamagedCacheEntryIsRasterisedAgain) {
     EXPECT_EQ(library.GetStats().rasterised, 1);
 }
 
-// A picture read back from the disk cache goes straight to its place, on a shared page or on one of its own, and
-// comes out as it was drawn there: its pixels and the edge repeated around it. An entry a byte too long is a miss.
-TEST_F(Pictures, APictureReadFromTheCacheFillsItsPlaceAsDrawn) {
+// A picture comes out in its place, on a shared page or on one of its own, as Find draws it there (its pixels and the
+// edge repeated around it) when a thread drew it into its frame beforehand and when it is read back from the disk
+// cache that thread wrote, straight into the page. An entry a byte too long is a miss.
+TEST_F(Pictures, APicturePrefetchedOrReadFromTheCacheFillsItsPlaceAsDrawn) {
     Write("art/Wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="30">
   <rect width="100" height="30" fill="#336699"/><circle cx="20" cy="15" r="12" fill="#ffcc00"/></svg>)");
+    Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20" tint="#808080"/>)");
+    const std::vector<std::string> addresses = {"art/Squares", "art/Wide", "art/Blue"};
     auto options = [&] {
         PictureLibrary::Options o = Options(2);
         o.atlas.pageSize = 128;  // the wide one, 200 by 60, takes a page of its own
@@ -138,35 +141,44 @@ TEST_F(Pictures, APictureReadFromTheCacheFillsItsPlaceAsDrawn) {
                 place.At(x, y) = page.At(p.pixelOrigin.x - 1 + x, p.pixelOrigin.y - 1 + y);
         return place;
     };
+    auto expectAsDrawn = [&](PictureLibrary& library, const std::vector<Bitmap>& drawn, const char* pass) {
+        for (size_t i = 0; i < addresses.size(); ++i) {
+            const Picture* picture = library.Find(addresses[i]);
+            ASSERT_TRUE(picture) << addresses[i] << ", " << pass;
+            EXPECT_EQ(placeOf(library, *picture).pixels, drawn[i].pixels) << addresses[i] << ", " << pass;
+        }
+        const Picture* wide = library.Find("art/Wide");
+        EXPECT_NE(library.Find("art/Squares")->page, wide->page) << pass;
+        EXPECT_EQ(library.Pages()[static_cast<size_t>(wide->page)].size, glm::ivec2(203, 63)) << pass;
+        EXPECT_TRUE(wide->opaque && !wide->uniform) << pass;
+    };
     std::vector<Bitmap> drawn;
     {
-        PictureLibrary library(options());
-        for (const char* address : {"art/Squares", "art/Wide"}) {
+        PictureLibrary::Options uncached = options();
+        uncached.cache.clear();
+        PictureLibrary library(uncached);
+        for (const std::string& address : addresses) {
             const Picture* picture = library.Find(address);
             ASSERT_TRUE(picture) << address;
             drawn.push_back(placeOf(library, *picture));
         }
-        EXPECT_EQ(library.GetStats().rasterised, 2);
-        EXPECT_TRUE(library.Find("art/Wide")->opaque);
     }
     {
         PictureLibrary library(options());
-        const Picture* squares = library.Find("art/Squares");
-        const Picture* wide = library.Find("art/Wide");
-        ASSERT_TRUE(squares && wide);
-        EXPECT_EQ(library.GetStats().cacheHits, 2);
-        EXPECT_NE(squares->page, wide->page);
-        EXPECT_EQ(library.Pages()[static_cast<size_t>(wide->page)].size, glm::ivec2(203, 63));
-        EXPECT_EQ(placeOf(library, *squares).pixels, drawn[0].pixels);
-        EXPECT_EQ(placeOf(library, *wide).pixels, drawn[1].pixels);
-        EXPECT_TRUE(wide->opaque);
-        EXPECT_FALSE(wide->uniform);
+        for (const std::string& address : addresses) library.Prefetch(address);
+        expectAsDrawn(library, drawn, "prefetched");
+        EXPECT_EQ(library.GetStats().rasterised, 3);
+    }
+    {
+        PictureLibrary library(options());
+        expectAsDrawn(library, drawn, "from the cache");
+        EXPECT_EQ(library.GetStats().cacheHits, 3);
     }
     for (const auto& file : fs::recursive_directory_iterator(folder_ / "cache"))
         if (file.is_regular_file()) std::ofstream(file.path(), std::ios::binary | std::ios::app) << 'x';
     PictureLibrary library(options());
-    ASSERT_TRUE(library.Find("art/Squares") && library.Find("art/Wide"));
-    EXPECT_EQ(library.GetStats().rasterised, 2);
+    for (const std::string& address : addresses) ASSERT_TRUE(library.Find(address));
+    EXPECT_EQ(library.GetStats().rasterised, 3);
     EXPECT_EQ(library.GetStats().cacheHits, 0);
 }
 
