@@ -96,7 +96,7 @@ void ForEachLastLineOfWrappedParagraph(PangoLayout* layout, const std::string& t
 
 // For each paragraph of more than one line whose last line holds a single character (spaces and punctuation aside),
 // the range that joins that character to the one before it, so that the line breaks one place earlier.
-std::vector<ByteRange> LoneLastLines(PangoLayout* layout, const std::string& text) {
+std::vector<ByteRange> LoneLastLines(PangoLayout* layout, const std::string& text, const std::vector<ByteRange>&) {
     std::vector<ByteRange> out;
     ForEachLastLineOfWrappedParagraph(layout, text, [&](size_t begin, size_t end) {
         if (LineBreaker::CharactersThatCount(std::string_view(text).substr(begin, end - begin)) > 1) return;
@@ -112,7 +112,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
 // The paragraph ends of a text written with spaces between its words whose last line holds a single word, each with
 // the word before it, so that the two are kept together on the last line.
-std::vector<ByteRange> LoneLastWords(PangoLayout* layout, const std::string& text) {
+std::vector<ByteRange> LoneLastWords(PangoLayout* layout, const std::string& text, const std::vector<ByteRange>&) {
     std::vector<ByteRange> out;
     ForEachLastLineOfWrappedParagraph(layout, text, [&](size_t begin, size_t end) {
         size_t first = begin, last = end;
@@ -132,8 +132,10 @@ std::vector<ByteRange> LoneLastWords(PangoLayout* layout, const std::string& tex
 // The paragraph ends of a text whose words Pango finds by its dictionary (Thai, written without spaces between its
 // words) whose last line holds a single word: one that the dictionary finds, or one piece of another script with no
 // place to break inside it ("x3!", a number, a name filled in as the game runs). Each is given with the word before
-// it, from the place to break before that word, so that the two are kept together on the last line.
-std::vector<ByteRange> LoneLastDictionaryWords(PangoLayout* layout, const std::string& text) {
+// it, from the place to break before that word, so that the two are kept together on the last line. A last line that
+// starts a range already kept together is such a pair, one that has no place to break only because it is kept so.
+std::vector<ByteRange> LoneLastDictionaryWords(PangoLayout* layout, const std::string& text,
+                                               const std::vector<ByteRange>& kept) {
     int attrCount = 0;
     const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
     const char* start = text.c_str();
@@ -143,7 +145,10 @@ std::vector<ByteRange> LoneLastDictionaryWords(PangoLayout* layout, const std::s
         size_t first = begin, last = end;
         while (first < last && IsSpace(text[first])) ++first;
         while (last > first && IsSpace(text[last - 1])) --last;
-        if (first == last) return;
+        if (first == last || std::any_of(kept.begin(), kept.end(), [&](const ByteRange& range) {
+                return range.begin <= first && first < range.end;
+            }))
+            return;
         const int lastChar = std::min(charAt(last), attrCount);
         for (int c = charAt(first) + 1; c < lastChar; ++c)
             if (attrs[c].is_line_break) return;
@@ -159,7 +164,7 @@ std::vector<ByteRange> LoneLastDictionaryWords(PangoLayout* layout, const std::s
 }
 
 // The rule that keeps a paragraph of the language from ending on a lone character or word; null for none.
-using LoneLastFinder = std::vector<ByteRange> (*)(PangoLayout*, const std::string&);
+using LoneLastFinder = std::vector<ByteRange> (*)(PangoLayout*, const std::string&, const std::vector<ByteRange>&);
 LoneLastFinder LoneLastRule(std::string_view language) {
     if (LineBreaker::AvoidsLoneLastCharacter(language)) return LoneLastLines;
     if (LineBreaker::FindsWordsByDictionary(language)) return LoneLastDictionaryWords;
@@ -229,7 +234,7 @@ GObjectPtr<PangoLayout> TextEngine::Pango::Shape(const RichText& rich, const Tex
     const LoneLastFinder lonely = LoneLastRule(language);
     if (!lonely) return layout;
     for (int pass = 0; pass < kLoneLinePasses; ++pass) {
-        std::vector<ByteRange> lone = lonely(layout.get(), rich.text);
+        std::vector<ByteRange> lone = lonely(layout.get(), rich.text, keep);
         if (lone.empty()) break;
         keep.insert(keep.end(), lone.begin(), lone.end());
         GObjectPtr<PangoLayout> retry = ShapeOnce(rich, style, tagScale, base, fonts, keep);

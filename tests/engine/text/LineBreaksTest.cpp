@@ -152,6 +152,14 @@ TEST(LineBreaker, AThaiParagraphDoesNotEndOnALoneWordOrNumber) {
         if (layout->LineCount() < 2) continue;
         EXPECT_NE(LineTexts(*layout).back(), "กิจกรรม") << width;
     }
+    // The shipped text keeps "กิจกรรม x3!" together with a no-break space: that piece brings one word down with it,
+    // and the two are not taken for one lone word again, which would bring a third ("รับ").
+    const std::string joined = "ชนะด่านนี้เพื่อรับไอเทมกิจกรรม\u00a0x3!";
+    for (float width = 300.0f; width <= 900.0f; width += 10.0f) {
+        auto layout = engine.Layout(joined, Wrapped("TH", width));
+        if (layout->LineCount() < 2) continue;
+        EXPECT_FALSE(LineTexts(*layout).back().starts_with("รับ")) << width << ": " << LineTexts(*layout).back();
+    }
     auto ownBreak = engine.Layout("ชนะด่านนี้\nx3!", Wrapped("TH", 800.0f));
     EXPECT_EQ(LineTexts(*ownBreak).back(), "x3!");
 }
