@@ -213,6 +213,7 @@ void Engine::Draw() {
     // code reads of a drawing (a picture's size, a hit test) is found without one.
     if (renderer_->SkipsUnwantedFrames() && !renderer_->WantsNextFrame()) {
         sceneRenderer_->DropReleasedPictures();
+        pictures_->ForgetShown();
         renderer_->SkipFrame();
         return;
     }

@@ -196,20 +196,37 @@ void GiveBackFreePages() {
 
 }  // namespace
 
-void PictureLibrary::Release() {
-    std::vector<int> held;
+void PictureLibrary::Release() { ReleaseBut({}); }
+
+void PictureLibrary::ReleaseBut(std::vector<int> keep) {
     for (const auto& [address, entry] : entries_)
         if (entry.holds > 0 && entry.state == State::Ready && atlas_.Alone(entry.picture->page))
-            held.push_back(entry.picture->page);
-    atlas_.Clear(held);
+            keep.push_back(entry.picture->page);
+    atlas_.Clear(keep);
     ++generation_;
+    const std::vector<AtlasPage>& pages = atlas_.Pages();
+    // The pages let go may be taken by new ones before the next frame is drawn: what it shows is known of the kept.
+    std::erase_if(shown_, [&](int page) {
+        return static_cast<size_t>(page) >= pages.size() || !pages[static_cast<size_t>(page)].keptAtClear;
+    });
     for (auto& [address, entry] : entries_) {
         if (entry.state != State::Ready) continue;
-        if (entry.holds > 0 && std::ranges::find(held, entry.picture->page) != held.end()) continue;
+        const auto page = static_cast<size_t>(entry.picture->page);
+        if (page < pages.size() && pages[page].keptAtClear) continue;
         entry.state = State::Unused;
         *entry.picture = Picture{};
     }
     GiveBackFreePages();
+}
+
+void PictureLibrary::NoteShown(std::span<const int> pages) {
+    shown_.assign(pages.begin(), pages.end());
+    shownKnown_ = true;
+}
+
+void PictureLibrary::ForgetShown() {
+    shown_.clear();
+    shownKnown_ = false;
 }
 
 void PictureLibrary::HoldThroughRelease(std::string_view address) {
@@ -234,9 +251,9 @@ int64_t PictureLibrary::PageBytes() const {
 bool PictureLibrary::ReleaseOverBudget() {
     const int64_t held = PageBytes();
     if (held <= options_.budgetBytes) return false;
-    Log::Info("pictures: the atlas pages hold {} MB, past the budget of {} MB; letting them go", held >> 20,
-              options_.budgetBytes >> 20);
-    Release();
+    Log::Info("pictures: the atlas pages hold {} MB, past the budget of {} MB; letting go of {}", held >> 20,
+              options_.budgetBytes >> 20, shownKnown_ ? "those the last frame did not draw" : "them");
+    ReleaseBut(shownKnown_ ? shown_ : std::vector<int>{});
     return true;
 }
 

@@ -37,9 +37,10 @@ public:
         // A backdrop or a full-width panel (a tenth of a page or more) that no page has room for takes a page of its
         // own: a whole page opened for it would hold 16 MB, on each side of the upload, for a picture of 2 to 7.
         Atlas::Options atlas{.ownPageFrom = int64_t{Atlas::kPageSize} * Atlas::kPageSize / 10};
-        // How much the atlas pages may hold before ReleaseOverBudget lets them go: two full pages and a screen's
-        // background or so.
-        int64_t budgetBytes = int64_t{64} << 20;
+        // How much the atlas pages may hold before ReleaseOverBudget lets them go: a full page and a screen's
+        // background or so. What still shows stays through a release of a drawn screen, so a low budget costs only
+        // the read back of a window's pictures when it opens again.
+        int64_t budgetBytes = int64_t{32} << 20;
     };
 
     struct Stats {
@@ -103,8 +104,13 @@ public:
     // Releases when the pages hold more than the budget; true when it did. Within one scene pictures take the pages
     // in the order first shown and keep them, so a long stay on one screen would gather every window's pictures on
     // pages shared by all: memory would grow with each window, and a window opened late would draw from many pages
-    // in many calls. A window's close is the moment to ask.
+    // in many calls. A window's close is the moment to ask. When the frame before was drawn, the pages it drew from
+    // stay, pictures and all, and only the others go: what still shows need not be read back, nor sent again.
     bool ReleaseOverBudget();
+    // The renderer's word, after each frame, of the pages that the frame drew pictures from: none known for a frame
+    // that was not drawn (a headless frame that nobody looks at).
+    void NoteShown(std::span<const int> pages);
+    void ForgetShown();
     // Moves on whenever the atlas is packed anew (a release, a change of scale): the pages of an earlier generation
     // are gone, and so are their textures' contents.
     uint64_t Generation() const { return generation_; }
@@ -180,6 +186,8 @@ private:
         std::future<Drawn> drawn;
     };
 
+    // Release, keeping the pages named (as well as those of held pictures) with every picture on them.
+    void ReleaseBut(std::vector<int> keep);
     void Scan();
     void ScanFolder(const std::filesystem::path& folder, std::span<const FolderListing> listed);
     bool Load(std::string_view address, Entry& entry);
@@ -217,6 +225,8 @@ private:
     std::string paletteText_;
     Stats stats_;
     uint64_t generation_ = 0;
+    std::vector<int> shown_;  // NoteShown's pages, while shownKnown_
+    bool shownKnown_ = false;
     // What is drawn goes to the disk cache through it, so that no drawing waits for its write.
     PictureCacheWriter writer_;
     // Pictures being drawn by Prefetch or SetRasterScale, by address. Last, so that the library waits for them before

@@ -195,11 +195,13 @@ int Atlas::NewPage(AtlasPage page, std::unique_ptr<Packer> packer) {
 }
 
 void Atlas::Clear(std::span<const int> keep) {
+    bool openKept = false;
     for (size_t i = 0; i < pages_.size(); ++i) {
         const auto page = static_cast<int>(i);
-        const bool kept = pages_[i].size.x > 0 && Alone(page) && std::ranges::find(keep, page) != keep.end();
+        const bool kept = pages_[i].size.x > 0 && std::ranges::find(keep, page) != keep.end();
+        pages_[i].keptAtClear = kept;
         if (kept) {
-            pages_[i].keptAtClear = true;
+            openKept = openKept || page == open_;
             continue;
         }
         pages_[i] = AtlasPage();
@@ -209,7 +211,7 @@ void Atlas::Clear(std::span<const int> keep) {
         pages_.pop_back();
         packers_.pop_back();
     }
-    open_ = -1;
+    if (!openKept) open_ = -1;
 }
 
 void Atlas::LetGo(int page) {

@@ -93,9 +93,9 @@ public:
     AtlasPlacement Replace(int page, const Bitmap& picture);
     // Whether the page was made for one picture alone (by AddAlone, or as one too big to share).
     bool Alone(int page) const;
-    // Forgets every picture and page (a change of scale repacks everything), but for the pages named in `keep` that
-    // hold one picture alone: those stay in their places, page numbers and all, for a picture shown across the clear.
-    // New pages take the free places first.
+    // Forgets every picture and page (a change of scale repacks everything), but for the pages named in `keep`: those
+    // stay in their places, page numbers, pictures and room and all, for pictures shown across the clear. New pages
+    // take the free places first; the newest page stays the newest if it is kept.
     void Clear(std::span<const int> keep = {});
 
     // Frees a page's pixels but for their alpha, when its texture holds them: the pictures written to it after that

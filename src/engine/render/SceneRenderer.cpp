@@ -545,6 +545,15 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
         }
     }
     renderer_.EndFrame();
+    NoteShownPictures();
+}
+
+void SceneRenderer::NoteShownPictures() {
+    if (!pictures_) return;
+    shownPages_.clear();
+    for (int page = 0; page < pictureTextures_.Count(); ++page)
+        if (pictureTextures_.UsedThisFrame(page)) shownPages_.push_back(page);
+    pictures_->NoteShown(shownPages_);
 }
 
 }  // namespace vr

@@ -52,6 +52,8 @@ public:
 
 private:
     struct Group;
+    // Tells the picture library which pages the frame drew from, so that a release keeps what still shows.
+    void NoteShownPictures();
     // What a group draws, in the tree's order as collected; a group's items are put in order of `order` before it
     // draws, ties keeping the tree's order.
     struct Item {
@@ -206,6 +208,7 @@ private:
     };
     std::vector<PageUse> pageUses_;
     std::vector<int> hiddenPages_;
+    std::vector<int> shownPages_;  // the pages of pictures that the last frame drawn drew from
     // Reused by the sort: each item's order and place as one number, and the items in their new order.
     std::vector<uint64_t> sortKeys_;
     std::vector<Item> sortedItems_;

@@ -338,6 +338,52 @@ TEST_F(Pictures, AHeldPictureStaysThroughAReleaseOnItsOwnPage) {
     EXPECT_EQ(library.GetStats().failed, 0);
 }
 
+// Past the budget, a release keeps the pages that the frame last drawn drew from, each picture on them Ready in its
+// place, and lets the others go; after a frame that was not drawn nothing is known to show, and every page goes.
+TEST_F(Pictures, AReleasePastTheBudgetKeepsThePagesThatTheLastDrawnFrameDrewFrom) {
+    Write("art/A.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+<rect width="200" height="200" fill="#ff0000"/></svg>)");
+    Write("art/B.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+<rect width="200" height="200" fill="#0000ff"/></svg>)");
+    PictureLibrary::Options options = Options();
+    options.budgetBytes = int64_t{256} * 256 * 4 / 2;  // less than a page
+    PictureLibrary library(options);
+    const Picture* a = library.Find("art/A");
+    const Picture* b = library.Find("art/B");
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a->page, b->page) << "a page each";
+    const Picture before = *a;
+    const uint64_t revision = library.Pages()[static_cast<size_t>(a->page)].revision;
+    const int shown[] = {a->page};
+    library.NoteShown(shown);
+
+    EXPECT_TRUE(library.ReleaseOverBudget());
+    EXPECT_TRUE(a->Ready());
+    EXPECT_EQ(a->page, before.page);
+    EXPECT_EQ(a->uv.min, before.uv.min);
+    EXPECT_TRUE(library.Pages()[static_cast<size_t>(a->page)].keptAtClear);
+    EXPECT_EQ(library.Pages()[static_cast<size_t>(a->page)].revision, revision);
+    EXPECT_FALSE(b->Ready());
+    ASSERT_TRUE(library.Find("art/B"));
+    EXPECT_EQ(PixelOf(library, *b, 100, 100), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(PixelOf(library, *a, 100, 100), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(library.GetStats().cacheHits, 1) << "only the picture let go is read back";
+
+    // A page that a release let go and a new picture took before the next frame was drawn is not the page it drew.
+    library.Release();
+    ASSERT_TRUE(library.Find("art/B"));
+    ASSERT_EQ(b->page, before.page);
+    EXPECT_TRUE(library.ReleaseOverBudget());
+    EXPECT_FALSE(b->Ready());
+
+    ASSERT_TRUE(library.Find("art/A"));
+    library.NoteShown(shown);
+    library.ForgetShown();
+    EXPECT_TRUE(library.ReleaseOverBudget());
+    EXPECT_FALSE(a->Ready());
+    EXPECT_TRUE(library.Pages().empty());
+}
+
 // A release lets go of every page; a record keeps its address and comes back, from the disk cache, when it is next
 // asked for, also by a sprite that held it, whose size and picture read again as they were.
 TEST_F(Pictures, ReleasedPicturesComeBackFromTheCacheInTheirRecords) {
