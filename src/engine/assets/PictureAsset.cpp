@@ -13,7 +13,8 @@ void RegisterPictureLoaders(AssetStore& store, PictureLibrary& library) {
             Log::Error("{}:1: this picture is not in the picture library's folder", file.string());
             return nullptr;
         }
-        const Picture* picture = library.Find(*address);
+        // A picture left to be drawn when first shown loads as its sizes (PictureLibrary::Defer).
+        const Picture* picture = library.FindSized(*address);
         if (!picture) return nullptr;  // a broken source has logged its own error, with its line
         auto asset = std::make_shared<PictureAsset>();
         asset->picture = picture;

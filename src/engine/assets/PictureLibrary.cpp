@@ -95,8 +95,45 @@ const Picture* PictureLibrary::Find(std::string_view address) {
     auto it = entries_.find(address);
     if (it == entries_.end()) return nullptr;
     Entry& entry = it->second;
+    entry.deferred = false;
     if (entry.state == State::Unused) Load(it->first, entry);
     return entry.state == State::Ready ? entry.picture.get() : nullptr;
+}
+
+const Picture* PictureLibrary::FindSized(std::string_view address) {
+    auto it = entries_.find(address);
+    if (it == entries_.end()) return nullptr;
+    Entry& entry = it->second;
+    if (!entry.deferred || entry.state != State::Unused) return Find(address);
+    if (entry.picture && entry.picture->size != glm::vec2(0, 0)) return entry.picture.get();
+    // Its sizes as drawing it would give them, read from its source alone.
+    auto text = ReadFile(entry.file);
+    std::optional<Recipe> recipe = text ? RecipeOf(entry, *text, entry.rasterScale) : std::nullopt;
+    std::optional<SvgInfo> info = recipe ? ReadSvgInfo(recipe->file, recipe->text) : std::nullopt;
+    if (!info) return Find(address);  // says what is wrong with it
+    if (!entry.picture) entry.picture = std::make_unique<Picture>();
+    const SvgInfo shown = recipe->alias ? AliasInfo(*recipe->alias, *info) : *info;
+    entry.picture->size = shown.size;
+    entry.picture->slice = shown.slice;
+    entry.picture->pivot = shown.pivot;
+    return entry.picture.get();
+}
+
+void PictureLibrary::Defer(std::string_view address) {
+    auto it = entries_.find(address);
+    if (it == entries_.end() || it->second.state != State::Unused || pending_.contains(address)) return;
+    auto text = ReadFile(it->second.file);
+    std::optional<Recipe> recipe = text ? RecipeOf(it->second, *text, it->second.rasterScale) : std::nullopt;
+    if (!recipe || cache_.Holds(recipe->scale, recipe->key)) return;
+    it->second.deferred = true;
+}
+
+void PictureLibrary::StartDeferred() {
+    for (auto& [address, entry] : entries_) {
+        if (!entry.deferred) continue;
+        entry.deferred = false;
+        Prefetch(address);
+    }
 }
 
 void PictureLibrary::Preload(std::string_view prefix) {
@@ -116,6 +153,7 @@ void PictureLibrary::Prefetch(std::string_view address) {
         return;
     }
     if (cache_.Holds(recipe->scale, recipe->key)) return;
+    it->second.deferred = false;
     const uint64_t key = recipe->key;
     const Atlas::Options& atlas = atlas_.GetOptions();
     recipe->frameMargin = atlas.extrude;
@@ -180,6 +218,7 @@ void PictureLibrary::SetScale(float scale) {
     atlas_.Clear();
     ++generation_;
     for (auto& [address, entry] : entries_) {
+        entry.deferred = false;
         if (entry.state == State::Ready) Load(address, entry);
     }
 }

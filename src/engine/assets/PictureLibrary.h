@@ -74,6 +74,16 @@ public:
     // the frame in which anything answers nor what is shown; only a start-up's wall time, as big pictures draw beside
     // the rest of the work and beside each other. A picture already used, already in the cache or unknown is left.
     void Prefetch(std::string_view address);
+    // Leaves a picture that the disk cache lacks undrawn until it is drawn on screen (a Find from a frame), or until
+    // StartDeferred draws it on a thread: for a picture a screen is built with but that something covers at first
+    // (the room behind the launch story), so that its drawing is not part of the start-up. Meanwhile FindSized answers
+    // for it with its sizes, borders and pivot and no pixels (not Ready), as a layout, a native size or an asset load
+    // needs. A picture already used, in the cache or unknown is left.
+    void Defer(std::string_view address);
+    // Starts drawing every deferred picture on a thread of its own, as Prefetch does.
+    void StartDeferred();
+    // Find, but for a deferred picture, which it gives unpixelled: for sizes, bounds and loads outside a draw.
+    const Picture* FindSized(std::string_view address);
 
     // Draws the picture's pixels at `factor` times the library's scale from now on: for code that knows it shows the
     // picture at that share of its design size, so that it reads one texel to a pixel (a body drawn at half its size
@@ -140,6 +150,7 @@ private:
         float drawnAt = 1;      // what the pixels in the atlas are drawn at, while Ready
         bool alone = false;     // keeps a page of its own, as its pixels may be drawn again at another size
         int holds = 0;          // HoldThroughRelease's, less EndHold's
+        bool deferred = false;  // Unused, and to be drawn only when shown or StartDeferred (Defer)
     };
     // What drawing one picture takes, all read beforehand, so that any thread can draw it.
     struct Recipe {

@@ -27,7 +27,7 @@ const Picture* LookUpPicture(const AssetAddress& address, PictureFound found) {
     if (Fresh(address, found)) return found.picture;
     PictureLibrary* library = PictureLibrary::Installed();
     if (!library) return found.picture;
-    found.picture = address.empty() ? nullptr : library->Find(address);
+    found.picture = address.empty() ? nullptr : library->FindSized(address);
     found.stamp = address.Stamp();
     return found.picture;
 }

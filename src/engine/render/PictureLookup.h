@@ -16,8 +16,8 @@ struct PictureFound {
 
 // Through the library of the frame being drawn.
 const Picture* LookUpPicture(const AssetAddress& address, PictureFound found, const DrawContext& context);
-// Through the installed library, for sizes, bounds and hit tests outside a draw; with none installed, the picture
-// found last.
+// Through the installed library, for sizes, bounds and hit tests outside a draw: a deferred picture answers with its
+// sizes and no pixels (PictureLibrary::FindSized). With none installed, the picture found last.
 const Picture* LookUpPicture(const AssetAddress& address, PictureFound found);
 
 }  // namespace vr

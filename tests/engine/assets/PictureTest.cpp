@@ -475,6 +475,44 @@ TEST_F(Pictures, PrefetchedPicturesAreDrawnOnceAndFoundAsIfDrawnInFind) {
     EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
+// A deferred picture is not drawn while only its sizes are asked for (a native size, an asset load): it answers with
+// its design size, borders and pivot and no pixels. Drawn on screen (Find) it is drawn then; StartDeferred draws the
+// others on threads, found as drawn. One the cache holds is not deferred at all.
+TEST_F(Pictures, ADeferredPictureGivesItsSizesUndrawnUntilShownOrStarted) {
+    Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20"/>)");
+    {
+        PictureLibrary library(Options(2));
+        library.Defer("art/Squares");
+        library.Defer("art/Blue");
+        const Picture* squares = library.FindSized("art/Squares");
+        const Picture* blue = library.FindSized("art/Blue");
+        ASSERT_TRUE(squares && blue);
+        EXPECT_FALSE(squares->Ready());
+        EXPECT_EQ(squares->size, glm::vec2(40, 20));
+        EXPECT_EQ(squares->slice, (Borders{4, 5, 6, 7}));
+        EXPECT_EQ(squares->pivot, glm::vec2(0.25f, 0));
+        EXPECT_EQ(blue->size, glm::vec2(20, 20));
+        EXPECT_EQ(library.GetStats().rasterised, 0);
+        EXPECT_TRUE(library.Pages().empty());
+
+        EXPECT_EQ(library.Find("art/Squares"), squares) << "the same record, drawn as it is shown";
+        EXPECT_TRUE(squares->Ready());
+        EXPECT_EQ(PixelOf(library, *squares, 70, 10), (Rgba8{0, 0, 255, 255}));
+        EXPECT_FALSE(blue->Ready());
+        library.StartDeferred();
+        EXPECT_EQ(library.FindSized("art/Blue"), blue) << "once started, asking for its sizes places it";
+        EXPECT_TRUE(blue->Ready());
+        EXPECT_EQ(PixelOf(library, *blue, 5, 5), (Rgba8{0, 0, 255, 255}));
+        EXPECT_EQ(library.GetStats().rasterised, 2);
+    }
+    PictureLibrary library(Options(2));
+    library.Defer("art/Squares");
+    const Picture* squares = library.FindSized("art/Squares");
+    ASSERT_TRUE(squares);
+    EXPECT_TRUE(squares->Ready()) << "the cache holds it, so it is read at once";
+    EXPECT_EQ(library.GetStats().cacheHits, 1);
+}
+
 // The pictures queued for the disk cache are all written, each to its own entry, before the writer goes: a launch's
 // pictures are drawn, shown and left to it, and the next launch reads them back.
 TEST_F(Pictures, TheCacheWriterWritesEveryQueuedPictureBeforeItGoes) {

@@ -14,6 +14,7 @@
 #include "meta/dress/DressData.h"
 #include "meta/dress/DressLogic.h"
 #include "meta/dress/DressU.h"
+#include "meta/dress/StoryData.h"
 #include "meta/dress/StoryLogic.h"
 #include "meta/dress/scene/DressDialogBoxUI.h"
 #include "meta/dress/select/DressSelectAlert.h"
@@ -72,8 +73,16 @@ AssetQueuePtr DressSceneUI::PreLoad() {
 void DressSceneUI::PrefetchPictures() {
     PictureLibrary* pictures = Pictures();
     if (!pictures) return;
-    pictures->Prefetch(AddressU::SpriteAddress(kBgFolder, ResScaleU::GetDressBgName()));
     AskBodyPixels(false);
+    const std::string backdrop = AddressU::SpriteAddress(kBgFolder, ResScaleU::GetDressBgName());
+    // A new player's room opens behind the launch story, which covers it whole: its two pictures are drawn once the
+    // story shows (StoryLaunchAlert), not as part of the start-up.
+    if (!StoryData::Instance().hasShowLaunchStory) {
+        pictures->Defer(backdrop);
+        pictures->Defer(BodyAddress());
+        return;
+    }
+    pictures->Prefetch(backdrop);
     pictures->Prefetch(BodyAddress());
 }
 

@@ -43,6 +43,7 @@ constexpr float kHugRock = 1;
 constexpr float kHugRockTime = 1;
 constexpr float kEffectY = 600;
 constexpr float kCueVolume = 0.3f;
+constexpr float kRoomDrawDelay = 0.5f;
 constexpr std::string_view kZoomedBg = "StoryBg002";
 constexpr std::string_view kAsideFront = "StoryBg003_Front";
 constexpr std::string_view kMusic = "MainScene/BGM_StartStory";
@@ -138,6 +139,11 @@ void StoryLaunchAlert::Start() {
     if (const StoryChapterConfig* launch = StoryConfig::Instance().GetStoryConfig(kLaunchChapter))
         nowEventConfigList = launch->dressStartEventList;
     DoEventFlow();
+    // The room behind the story, left undrawn at the launch (DressSceneUI::PrefetchPictures), is drawn now that the
+    // story shows, long before the story lets it be seen.
+    DelayedCall(kRoomDrawDelay, [] {
+        if (Engine* engine = CoreState::Current().GetEngine()) engine->Pictures().StartDeferred();
+    });
     AudioMgr::PlayMusic(kMusic, 1, 0);
     if (DebugMgr::IsReleaseMode()) Show(debugRestartBtn, false);
     EventMgr::FibEvent("Story2", "total", "Unlock_0");
