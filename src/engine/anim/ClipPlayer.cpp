@@ -336,13 +336,14 @@ void ClipPlayer::Update(float dt) {
 }
 
 void ClipPlayer::Advance(float seconds) {
-    RunTransitions();
-    for (int i = 0; i < kLayers; ++i) StepLayer(i, std::max(seconds, 0.0f));
+    // Most players have no transitions and play on one layer: the others cost a test each.
+    if (!transitions_.empty()) RunTransitions();
+    for (int i = 0; i < kLayers; ++i)
+        if (layers_[static_cast<size_t>(i)].clip) StepLayer(i, std::max(seconds, 0.0f));
     Sample();
 }
 
 void ClipPlayer::RunTransitions() {
-    if (transitions_.empty()) return;
     for (int i = 0; i < kLayers; ++i) {
         Layer& layer = layers_[static_cast<size_t>(i)];
         const std::string_view current = layer.clip ? std::string_view(layer.clip->name) : std::string_view();
@@ -395,7 +396,7 @@ void ClipPlayer::StepLayer(int index, float seconds) {
     for (int guard = 0; guard < 1000; ++guard) {
         if (to < length) {
             layer.time = to;
-            FireEvents(index, from, to, inclusive);
+            if (!layer.clip->events.empty()) FireEvents(index, from, to, inclusive);
             return;
         }
         layer.time = length;
