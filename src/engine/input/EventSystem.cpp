@@ -77,7 +77,7 @@ bool Takes(const Node& node, PointerEventKind kind) {
 
 // The node's kind bits answer for most nodes without a search: a raycast asks this of every node on the screen.
 template <typename T>
-const T* EnabledOn(const Node& node) {
+[[gnu::always_inline]] inline const T* EnabledOn(const Node& node) {
     if (!(node.KindBits() & T::StaticKind().Bit())) return nullptr;
     const T* c = node.Get<T>();
     return c && c->Enabled() ? c : nullptr;
@@ -88,7 +88,7 @@ bool Flat(const glm::vec3& scale) { return scale.x == 0.0f || scale.y == 0.0f; }
 
 // Holds one, enabled or not.
 template <typename T>
-bool Holds(const Node& node) {
+[[gnu::always_inline]] inline bool Holds(const Node& node) {
     return (node.KindBits() & T::StaticKind().Bit()) && node.Get<T>();
 }
 
@@ -98,7 +98,7 @@ template <typename LocalPoint>
 bool Hits(const PictureLibrary* pictures, Node& node, LocalPoint&& localPoint) {
     const RaycastTarget* target = EnabledOn<RaycastTarget>(node);
     if (target && !target->target) return false;
-    const Image* image = node.Get<Image>();
+    const Image* image = (node.KindBits() & Image::StaticKind().Bit()) ? node.Get<Image>() : nullptr;
     if (image && !image->IsActiveAndEnabled()) image = nullptr;
     Rect box;
     if (image) {
