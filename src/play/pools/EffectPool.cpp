@@ -56,6 +56,15 @@ std::string Join(std::string_view a, std::string_view b = {}, std::string_view c
     return out.append(a).append(b).append(c).append(d);
 }
 
+// A spawned effect's way back to its pool.
+void GoHome(const Ref<ObjectPool>& home, const Ref<Node>& effect) {
+    ObjectPool* pool = home.Get();
+    Node* node = effect.Get();
+    if (pool && node) pool->ReturnObject(*node);
+}
+
+void Nothing(ParticleEmitter&) {}
+
 // What the effect pools made when the level was last played.
 struct LastPlayedEffects : LastPlayedPools {};
 
@@ -384,17 +393,24 @@ Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
             ReturnWhenClipsEnd(*pool, *effect);
         return effect;
     }
-    // The effect goes back once its last emitter is done.
-    auto left = std::make_shared<size_t>(emitters.size());
     Ref<ObjectPool> home(pool);
     Ref<Node> self(effect);
+    // The effect goes back once its last emitter is done. Several share a count of those still playing. Most
+    // effects have one emitter: the effect goes back at its first finish, whose callback, holding the two handles
+    // alone, needs no allocation of its own, and then leaves one that does nothing for the later finishes of this
+    // use, as a count past zero did.
+    std::shared_ptr<size_t> left;
+    if (emitters.size() > 1) left = std::make_shared<size_t>(emitters.size());
     for (ParticleEmitter* emitter : emitters) {
-        emitter->SetFinishedCallback(OwnedCallback<ParticleEmitter&>(*pool, [left, home, self](ParticleEmitter&) {
-            if (--*left > 0) return;
-            ObjectPool* p = home.Get();
-            Node* node = self.Get();
-            if (p && node) p->ReturnObject(*node);
-        }));
+        if (left)
+            emitter->SetFinishedCallback(OwnedCallback<ParticleEmitter&>(*pool, [left, home, self](ParticleEmitter&) {
+                if (--*left == 0) GoHome(home, self);
+            }));
+        else
+            emitter->SetFinishedCallback(OwnedCallback<ParticleEmitter&>(*pool, [home, self](ParticleEmitter& done) {
+                if (ObjectPool* p = home.Get()) done.SetFinishedCallback(OwnedCallback<ParticleEmitter&>(*p, Nothing));
+                GoHome(home, self);
+            }));
         emitter->Play();
         // The bursts at its start come out now: an effect that takes over from a piece hidden this frame shows in
         // this frame, not after a frame of empty cell.
