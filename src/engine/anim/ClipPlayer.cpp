@@ -332,6 +332,9 @@ void ClipPlayer::OnEnable() {
 void ClipPlayer::Update(float dt) {
     const float seconds = unscaled ? GetWorld().Clock().unscaledDeltaTime : dt;
     Advance(seconds * speed);
+    // A clip still playing on the first layer is the common answer, and needs no look at the rest.
+    const Layer& first = layers_[0];
+    if (first.clip && !first.finished) return;
     if (HasNothingToPlay()) Rest();
 }
 
@@ -553,12 +556,14 @@ void ClipPlayer::SampleLayer(Layer& layer) {
         // A step that turns a node on may start another clip on this layer: the rest of this pass then finds its
         // bindings the long way.
         const bool kept = layer.serial == serial;
+        TrackPlace* place = kept && t < layer.tracks.size() ? &layer.tracks[t] : nullptr;
         size_t index = 0;
-        if (kept && t < layer.tracks.size()) {
-            index = layer.tracks[t].binding;
+        if (place) {
+            index = place->binding;
         } else {
             index = BindingIndex(track);
-            if (kept && t == layer.tracks.size()) layer.tracks.push_back({.binding = static_cast<uint32_t>(index)});
+            if (kept && t == layer.tracks.size())
+                place = &layer.tracks.emplace_back(TrackPlace{.binding = static_cast<uint32_t>(index)});
         }
         const Binding& b = bindings_[index];
         Node* target = b.target.Get();
@@ -576,7 +581,7 @@ void ClipPlayer::SampleLayer(Layer& layer) {
         const size_t n = std::min(track.channels.size(), size_t{4});
         // Nothing since the track's place was taken can have started another clip: no step has run.
         std::array<uint32_t, 4> unkept{};
-        std::array<uint32_t, 4>& keys = kept && t < layer.tracks.size() ? layer.tracks[t].keys : unkept;
+        std::array<uint32_t, 4>& keys = place ? place->keys : unkept;
         const Curve* channels = track.channels.data();
         // Most tracks move or scale a node, with no fade: the channels go straight into the node's value, and
         // what no channel covers keeps what it has (a position's depth, the depth of a scale of one or two).
