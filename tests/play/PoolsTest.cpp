@@ -4,6 +4,9 @@
 #include "play/PlayBoard.h"
 #include "support/TestLog.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vr {
 namespace {
 
@@ -89,6 +92,36 @@ TEST_F(PoolsTest, ABurstShowsItsParticlesInTheFrameItIsSpawned) {
         particles += emitter->Particles().size();
     if (auto* own = effect->Get<ParticleEmitter>()) particles += own->Particles().size();
     EXPECT_GT(particles, 0u) << "no frame has passed, and the shards are out";
+}
+
+// A burst of one emitter and a burst of two: each goes back to its pool once, when its last emitter is done, and
+// again after its next spawn.
+TEST_F(PoolsTest, ASpawnedEffectGoesBackOnceItsLastEmitterIsDoneUseAfterUse) {
+    Board({"."});
+    constexpr std::string_view kOne = "Jewel/RedShatterParticle";
+    constexpr std::string_view kTwo = "Total/MagicBoxParticle_Birth";
+    effects_->SetFlexParticlePool(kOne);
+    effects_->SetTerrianParticlePool(kTwo);
+    WaitForPools();
+    for (ObjectPool* pool : {effects_->GetFlexParticlePool(kOne), effects_->GetTerrianParticlePool(kTwo)}) {
+        ASSERT_NE(pool, nullptr);
+        for (int use = 0; use < 2; ++use) {
+            Node* effect = EffectPool::Spawn(pool, glm::vec3(0));
+            ASSERT_NE(effect, nullptr);
+            std::vector<ParticleEmitter*> emitters = effect->GetAllInChildren<ParticleEmitter>(false);
+            const size_t idle = pool->IdleCount();
+            for (int frame = 0; frame < 600 && effect->ActiveSelf(); ++frame) {
+                const bool allDone = std::ranges::none_of(emitters, [](auto* e) { return e->IsAlive(); });
+                EXPECT_FALSE(allDone) << pool->prefabPath << ": still out with every emitter done";
+                app_.Frames(1);
+            }
+            EXPECT_FALSE(effect->ActiveSelf()) << pool->prefabPath << ", use " << use;
+            EXPECT_TRUE(std::ranges::none_of(emitters, [](auto* e) { return e->IsAlive(); }))
+                << pool->prefabPath << ": back before its last emitter was done";
+            EXPECT_EQ(pool->IdleCount(), idle + 1) << pool->prefabPath << ", use " << use;
+            EXPECT_EQ(emitters.size(), pool == effects_->GetTerrianParticlePool(kTwo) ? 2u : 1u);
+        }
+    }
 }
 
 TEST_F(PoolsTest, AnAnimatedEffectWithoutParticlesGoesBackWhenItsClipEnds) {
