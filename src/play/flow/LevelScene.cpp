@@ -82,6 +82,8 @@ void LevelScene::Start() {
             if (auto* view = camera->Get<CameraView>()) view->clearColor = *plain;
     } else if (SpriteRenderer* backdrop = background.Get()) {
         backdrop->GetNode().SetLayer(kBackdropLayer);
+        // A weaker phone's picture has half the pixels and so half the native size: both are drawn design-sized.
+        backdrop->size = glm::vec2(kBackdropWidth, kBackdropHeight);
         const float scale = BackdropScale();
         backdrop->GetNode().SetLocalScale(scale);
         backdrop->GetNode().SetLocalPosition({0.0f, BackdropRise(scale), 0.0f});

@@ -13,6 +13,7 @@
 #include "core/ObserverMgr.h"
 #include "engine/scene/World.h"
 #include "meta/dress/StoryData.h"
+#include "play/flow/LevelScene.h"
 #include "support/DesignTables.h"
 #include "support/EventCounter.h"
 #include "support/TestApp.h"
@@ -80,6 +81,29 @@ TEST(SceneSwitchTest, TheLoadingScreenOfAPlayerWithNoLevelUnlockedReadsNoLevelZe
     app.Frames(2);
     EXPECT_FALSE(ConfigMgr::Instance().levelConfigDic.contains(0));
     for (const std::string& line : test::LoggedMessages()) EXPECT_EQ(line.find("Configs/Level/0"), std::string::npos);
+}
+
+// A weaker phone is given the level's backdrop at half its pixels, which is half its native size too: it is drawn
+// as large as the other tiers' (it stood hidden behind the board), at the place where a 2400 phone shows it whole.
+TEST(SceneSwitchTest, TheLevelsBackdropCoversTheScreenOnEveryTierOfDevice) {
+    const std::vector<std::pair<std::string, std::string>> tiers[] = {{{"device.cpuCount", "8"}},
+                                                                      {{"device.cpuCount", "4"}}};
+    for (const auto& tier : tiers) {
+        test::TestApp app({540, 1200}, tier);
+        test::LoadDesignTables(app);
+        app.Frames(1);
+        GameMgr::SetLastSelectLevelId(1);
+        SceneMgr::Instance()->LoadScene(SceneType::LevelScene);
+        World& world = app.GetEngine().GetWorld();
+        const auto backdrop = [&]() -> SpriteRenderer* {
+            auto* scene = world.SceneRoot().GetInChildren<LevelScene>(true);
+            SpriteRenderer* sprite = scene ? scene->background.Get() : nullptr;
+            return sprite && sprite->GetPicture() ? sprite : nullptr;
+        };
+        ASSERT_TRUE(app.FramesUntil([&] { return backdrop() != nullptr; })) << tier.front().second;
+        EXPECT_EQ(backdrop()->DrawnSize(), glm::vec2(10.8f, 24.0f)) << backdrop()->picture.str();
+        EXPECT_FLOAT_EQ(backdrop()->GetNode().LocalPosition().y, 0.0f) << "a 2400 phone sees the picture whole";
+    }
 }
 
 TEST(SceneSwitchTest, EverySceneTypeHasASceneToSwitchTo) {
