@@ -44,6 +44,14 @@ void GiveBackLargeBlocks() {
 #endif
 }
 
+// A capture frees the frame and the textures that it drew with, and the driver's smaller blocks beside them leave
+// holes in the heap, which the C library would keep resident until the next capture landed elsewhere.
+void GiveBackFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 std::vector<fs::path> Engine::AssetRootsBeside(const fs::path& program) {
@@ -232,6 +240,11 @@ void Engine::Draw() {
             bool ok = !frame.Empty() && WritePngFile(frame, file.string());
             if (!ok) Log::Error("cannot write the screen capture {}", file.string());
             if (done) World::Guard("capture callback", [&] { done(ok); });
+        }
+        // The frame is read: its buffer too would stay until the next capture, and stand beside all that one draws.
+        if (!renderer_->DrawsEveryFrame()) {
+            renderer_->LetGoOfFrame();
+            GiveBackFreePages();
         }
     }
     if (renderer_->DrawsEveryFrame()) window_->Present();

@@ -275,5 +275,29 @@ TEST_F(HeadlessEngine, AFrameReadAgainAfterTheDeviceLetGoIsTheSame) {
     EXPECT_EQ(renderer.FramesDrawn(), drawn + 1);
 }
 
+// A game's capture lets its buffer go once the picture is written, so that it does not stand beside the next
+// capture's drawing: the renderer then owns that the frame is gone, and the next capture, the game's or the driver's,
+// draws the scene again and gives the same pixels.
+TEST_F(HeadlessEngine, AGameCaptureLetsItsBufferGoAndTheNextCaptureDrawsTheSameAgain) {
+    square_->picture = "art/Red";
+    Renderer& renderer = engine_->GetRenderer();
+    const std::string first = folder_ / "first.png";
+    const std::string second = folder_ / "second.png";
+    engine_->CaptureScreenAtEndOfFrame(first);
+    Frames(1);
+    EXPECT_FALSE(renderer.CanDrawLastFrame()) << "the frame's buffer is gone";
+    const int64_t drawn = renderer.FramesDrawn();
+    const Bitmap shot = engine_->CaptureScreen();
+    EXPECT_EQ(renderer.FramesDrawn(), drawn + 1) << "drawn again, not read from a buffer let go";
+    engine_->CaptureScreenAtEndOfFrame(second);
+    Frames(1);
+    std::optional<Bitmap> firstWritten = ReadPngFile(first);
+    std::optional<Bitmap> secondWritten = ReadPngFile(second);
+    ASSERT_TRUE(firstWritten && secondWritten);
+    EXPECT_EQ(Centre(*firstWritten), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(secondWritten->pixels, firstWritten->pixels);
+    EXPECT_EQ(shot.pixels, firstWritten->pixels);
+}
+
 }  // namespace
 }  // namespace vr::test

@@ -702,6 +702,17 @@ void GpuDevice::DeleteOwnTarget() {
     ownSize_ = {0, 0};
 }
 
+void GpuDevice::LetGoOfOwnBuffer() {
+    if (!ownTarget_) return;
+    DeleteOwnTarget();
+    // The driver holds the buffers of the framebuffer it last drew in until it works with another: a clear of the
+    // window's (a pixel, on a screen drawn on demand) lets them go.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target_ = 0;
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glFinish();
+}
+
 void GpuDevice::BeginFrame(glm::ivec2 size, Color clear, bool own) {
     target_ = own ? OwnTarget(size) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, target_);

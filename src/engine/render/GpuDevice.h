@@ -111,6 +111,9 @@ public:
     // after it leaves the device at once: for frames read back now and then, which need nothing of the last one.
     // What was drawn stays in its buffer.
     void LetGoOfDrawing();
+    // Frees the buffer of the device's own with the frame drawn in it (10 MB at a phone's size on the software
+    // device): for frames read back only now and then. The next frame drawn there makes it again.
+    void LetGoOfOwnBuffer();
 
 private:
     struct Program {

@@ -136,6 +136,7 @@ void Renderer::BeginFrame(glm::ivec2 targetSize, Color clear) {
     if (inFrame_) Log::Error("renderer: a frame began before the last one ended");
     inFrame_ = true;
     kept_ = false;
+    bufferLetGo_ = false;
     builds_ = drawEveryFrame_ || keepNext_;
     keepNext_ = false;
     textures_->DeferContent(!builds_);
@@ -600,7 +601,7 @@ void Renderer::SkipFrame() {
 }
 
 bool Renderer::CanDrawLastFrame() const {
-    if (!device_ || inFrame_ || !builds_) return false;
+    if (!device_ || inFrame_ || !builds_ || bufferLetGo_) return false;
     return !kept_ || keptRevision_ == textures_->Revision();
 }
 
@@ -749,6 +750,13 @@ Bitmap Renderer::Capture() {
 
 void Renderer::LetGoOfDrawing() {
     if (device_ && !drawEveryFrame_) device_->LetGoOfDrawing();
+}
+
+void Renderer::LetGoOfFrame() {
+    if (!device_ || drawEveryFrame_ || inFrame_) return;
+    device_->LetGoOfOwnBuffer();
+    // A kept frame not yet sent still has all it needs to be drawn.
+    if (!kept_) bufferLetGo_ = true;
 }
 
 }  // namespace vr

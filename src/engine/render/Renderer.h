@@ -231,6 +231,9 @@ public:
     // drop its hold on the textures the last frame read, so that textures freed after it leave the device at once:
     // for a frame read back only now and then. The next frame drawn makes what it needs again.
     void LetGoOfDrawing();
+    // A renderer that draws on demand frees the buffer the last frame was drawn in, once what it drew has been read
+    // back: the last frame can then only be shown by drawing the scene again (CanDrawLastFrame is false).
+    void LetGoOfFrame();
     glm::ivec2 TargetSize() const { return targetSize_; }
     const FrameStats& LastFrame() const { return last_; }
     // The last frame's draw calls in the order they are sent, with what set each apart from the one before.
@@ -363,6 +366,8 @@ private:
     // The last frame ended but has not been sent, and the textures' revision it was recorded against.
     bool kept_ = false;
     uint64_t keptRevision_ = 0;
+    // The last frame was drawn and its buffer freed since (LetGoOfFrame).
+    bool bufferLetGo_ = false;
     int64_t framesDrawn_ = 0;
 };
 
