@@ -235,7 +235,24 @@ void GiveBackFreePages() {
 
 }  // namespace
 
-void PictureLibrary::Release() { ReleaseBut({}); }
+void PictureLibrary::Release() {
+    LetGoOfUnaskedDrawings();
+    ReleaseBut({});
+}
+
+void PictureLibrary::LetGoOfUnaskedDrawings() {
+    // A drawing begun for a screen that came and went without asking for it (a launch that goes straight on to a
+    // level never shows its own backdrop) would keep its pixels for as long as the library lives. One that a whole
+    // scene has passed by since it was begun is in the disk cache, or on its way there, where Find reads it. One still
+    // being drawn is left: its future would wait for it here.
+    using namespace std::chrono_literals;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        Pending& pending = it->second;
+        const bool unasked = pending.sawRelease && pending.drawn.wait_for(0s) == std::future_status::ready;
+        pending.sawRelease = true;
+        it = unasked ? pending_.erase(it) : std::next(it);
+    }
+}
 
 void PictureLibrary::ReleaseBut(std::vector<int> keep) {
     for (const auto& [address, entry] : entries_)

@@ -103,7 +103,8 @@ public:
     // Lets go of every picture's pixels and of the atlas pages that hold them, keeping the records: a record is not
     // Ready until its address is asked for again, which reads it back from the disk cache into a new page. For a
     // scene switch, after which the pictures of the scene that went would otherwise keep their pages for good.
-    // A held picture stays (HoldThroughRelease).
+    // A held picture stays (HoldThroughRelease). A prefetched picture that nobody asked for while a whole scene came
+    // and went is let go too: the disk cache holds it.
     void Release();
     // Keeps a picture through Release while it is held, Ready on its page, and that page's texture with it: for a
     // picture that stays up over a scene switch (the launch screen's backdrop, as the main screen comes in under it),
@@ -195,10 +196,13 @@ private:
     struct Pending {
         uint64_t key = 0;
         std::future<Drawn> drawn;
+        // A Release has come since it began: it was begun for the scene that went then, or for the next one.
+        bool sawRelease = false;
     };
 
     // Release, keeping the pages named (as well as those of held pictures) with every picture on them.
     void ReleaseBut(std::vector<int> keep);
+    void LetGoOfUnaskedDrawings();
     void Scan();
     void ScanFolder(const std::filesystem::path& folder, std::span<const FolderListing> listed);
     bool Load(std::string_view address, Entry& entry);

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include <unistd.h>
 
@@ -511,6 +513,43 @@ TEST_F(Pictures, ADeferredPictureGivesItsSizesUndrawnUntilShownOrStarted) {
     ASSERT_TRUE(squares);
     EXPECT_TRUE(squares->Ready()) << "the cache holds it, so it is read at once";
     EXPECT_EQ(library.GetStats().cacheHits, 1);
+}
+
+// A prefetched picture outlives the scene switch after it began, since it is begun for the next scene; one that a
+// whole scene passed by without asking for lets its pixels go at the next switch, and is then read back from the disk
+// cache the same, where a drawing still held is taken as it is.
+TEST_F(Pictures, APrefetchNobodyAskedForThroughAWholeSceneGoesAtTheNextRelease) {
+    PictureLibrary::Options uncached = Options(2);
+    uncached.cache.clear();
+    PictureLibrary reference(uncached);
+    const Picture* refSquares = reference.Find("art/Squares");
+    ASSERT_TRUE(refSquares);
+    auto drawnToDisk = [&] {
+        using namespace std::chrono_literals;
+        auto written = [&] {
+            std::error_code none;
+            for (const auto& file : fs::recursive_directory_iterator(folder_ / "cache", none))
+                if (file.is_regular_file() && file.path().extension() != ".tmp") return true;
+            return false;
+        };
+        for (int wait = 0; wait < 500 && !written(); ++wait) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(50ms);  // the drawing's thread ends just after it hands the picture on
+    };
+    for (int releases : {1, 2}) {
+        fs::remove_all(folder_ / "cache");
+        PictureLibrary library(Options(2));
+        library.Prefetch("art/Squares");
+        drawnToDisk();
+        for (int i = 0; i < releases; ++i) library.Release();
+        const Picture* found = library.Find("art/Squares");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(library.GetStats().rasterised, releases == 1 ? 1 : 0) << releases << " releases";
+        EXPECT_EQ(library.GetStats().cacheHits, releases == 1 ? 0 : 1) << releases << " releases";
+        ASSERT_EQ(found->pixelSize, refSquares->pixelSize);
+        for (int y = 0; y < found->pixelSize.y; ++y)
+            for (int x = 0; x < found->pixelSize.x; ++x)
+                ASSERT_EQ(PixelOf(library, *found, x, y), PixelOf(reference, *refSquares, x, y)) << releases;
+    }
 }
 
 // The pictures queued for the disk cache are all written, each to its own entry, before the writer goes: a launch's
