@@ -152,14 +152,15 @@ void PictureLibrary::Prefetch(std::string_view address) {
         MarkBroken(it->second);
         return;
     }
-    if (cache_.Holds(recipe->scale, recipe->key)) return;
     it->second.deferred = false;
     const uint64_t key = recipe->key;
     const Atlas::Options& atlas = atlas_.GetOptions();
     recipe->frameMargin = atlas.extrude;
     recipe->frameAround = 2 * atlas.extrude + atlas.padding;
-    pending_.emplace(std::string(address), Pending{key, std::async(std::launch::async, &PictureLibrary::DrawFramed,
-                                                                   std::move(*recipe), &cache_)});
+    // One the cache holds is read from it on the thread, the same way.
+    auto work = cache_.Holds(recipe->scale, recipe->key) ? &PictureLibrary::ReadFramed : &PictureLibrary::DrawFramed;
+    pending_.emplace(std::string(address),
+                     Pending{key, std::async(std::launch::async, work, std::move(*recipe), &cache_)});
 }
 
 void PictureLibrary::SetRasterScale(std::string_view address, float factor) {
@@ -458,7 +459,10 @@ PictureLibrary::Source PictureLibrary::Seek(std::string_view address, const Entr
             Drawn drawn = drawing.drawn.get();
             source.drawn = std::move(drawn.picture);
             source.framed = std::move(drawn.framed);
-            if (source.drawn || source.framed) ++stats_.rasterised;
+            if (source.framed && source.framed->fromCache)
+                ++stats_.cacheHits;
+            else if (source.drawn || source.framed)
+                ++stats_.rasterised;
             return source;
         }
     }
@@ -528,6 +532,21 @@ std::shared_ptr<const CachedPicture> PictureLibrary::Draw(const Recipe& recipe) 
     if (!pixels) return nullptr;
     return std::make_shared<const CachedPicture>(
         CachedPicture{AliasInfo(*alias, *info), ApplyAlias(*alias, std::move(*pixels), recipe.scale)});
+}
+
+PictureLibrary::Drawn PictureLibrary::ReadFramed(const Recipe& recipe, const PictureCache* cache) {
+    std::optional<PictureCacheEntry> entry = cache->Open(recipe.scale, recipe.key);
+    if (!entry) return DrawFramed(recipe, cache);
+    FramedPicture framed;
+    framed.margin = recipe.frameMargin;
+    framed.size = entry->Size();
+    framed.info = entry->Info();
+    framed.fromCache = true;
+    framed.frame = Bitmap(framed.size.x + recipe.frameAround, framed.size.y + recipe.frameAround);
+    const auto stride = static_cast<size_t>(framed.frame.width);
+    if (!entry->Read({&framed.frame.At(framed.margin, framed.margin), stride})) return DrawFramed(recipe, cache);
+    framed.facts = FactsOf(framed.First(), stride, framed.size);
+    return {nullptr, std::move(framed)};
 }
 
 PictureLibrary::Drawn PictureLibrary::DrawFramed(const Recipe& recipe, const PictureCache* cache) {

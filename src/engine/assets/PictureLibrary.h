@@ -72,7 +72,8 @@ public:
     // Starts rasterising a picture that the disk cache lacks on a thread of its own, so that a screen known to come
     // soon finds it drawn: its Find then waits for that thread instead of drawing it again. Nothing else changes, not
     // the frame in which anything answers nor what is shown; only a start-up's wall time, as big pictures draw beside
-    // the rest of the work and beside each other. A picture already used, already in the cache or unknown is left.
+    // the rest of the work and beside each other. One that the disk cache holds is read from it on that thread, into
+    // the frame of a page of its own, which costs the main thread no read. A picture already used or unknown is left.
     void Prefetch(std::string_view address);
     // Leaves a picture that the disk cache lacks undrawn until it is drawn on screen (a Find from a frame), or until
     // StartDeferred draws it on a thread: for a picture a screen is built with but that something covers at first
@@ -178,6 +179,7 @@ private:
         glm::ivec2 size{0, 0};
         int margin = 0;
         PixelFacts facts;
+        bool fromCache = false;  // read from the disk cache rather than drawn
         const Rgba8* First() const { return &frame.At(margin, margin); }
     };
     // What a thread of the library's gives back.
@@ -227,6 +229,9 @@ private:
     static std::shared_ptr<const CachedPicture> Draw(const Recipe& recipe);
     // Draws the recipe into its frame and writes it to the cache: a prefetch's work, on its own thread.
     static Drawn DrawFramed(const Recipe& recipe, const PictureCache* cache);
+    // Reads the recipe's picture from the disk cache into its frame, or draws it when the entry proves missing or
+    // damaged: a prefetch's work for a picture the cache holds.
+    static Drawn ReadFramed(const Recipe& recipe, const PictureCache* cache);
     // Reads the recipe's picture from the disk cache, or draws and keeps it when the cache lacks it: a redraw's work.
     static Drawn ReadOrDraw(const Recipe& recipe, const PictureCache* cache, PictureCacheWriter* writer);
     // The picture of a frame as a bitmap of its own.

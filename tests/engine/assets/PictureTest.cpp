@@ -122,8 +122,9 @@ TEST_F(Pictures, DamagedCacheEntryIsRasterisedAgain) {
 }
 
 // A picture comes out in its place, on a shared page or on one of its own, as Find draws it there (its pixels and the
-// edge repeated around it) when a thread drew it into its frame beforehand and when it is read back from the disk
-// cache that thread wrote, straight into the page. An entry a byte too long is a miss.
+// edge repeated around it) when a thread drew it into its frame beforehand, when it is read back from the disk cache
+// that thread wrote, straight into the page, and when a thread read it from there into its frame. An entry a byte
+// too long is a miss.
 TEST_F(Pictures, APicturePrefetchedOrReadFromTheCacheFillsItsPlaceAsDrawn) {
     Write("art/Wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="30">
   <rect width="100" height="30" fill="#336699"/><circle cx="20" cy="15" r="12" fill="#ffcc00"/></svg>)");
@@ -175,6 +176,13 @@ TEST_F(Pictures, APicturePrefetchedOrReadFromTheCacheFillsItsPlaceAsDrawn) {
         PictureLibrary library(options());
         expectAsDrawn(library, drawn, "from the cache");
         EXPECT_EQ(library.GetStats().cacheHits, 3);
+    }
+    {
+        PictureLibrary library(options());
+        for (const std::string& address : addresses) library.Prefetch(address);
+        expectAsDrawn(library, drawn, "prefetched from the cache");
+        EXPECT_EQ(library.GetStats().cacheHits, 3);
+        EXPECT_EQ(library.GetStats().rasterised, 0);
     }
     for (const auto& file : fs::recursive_directory_iterator(folder_ / "cache"))
         if (file.is_regular_file()) std::ofstream(file.path(), std::ios::binary | std::ios::app) << 'x';
@@ -437,7 +445,7 @@ TEST_F(Pictures, APictureKnowsWhetherItIsWhollyOpaqueAndOfOneColour) {
 }
 
 // A prefetched picture is drawn once, on its own thread, and found as if Find had drawn it; the drawing is kept in the
-// cache even when nothing asks for it before the library goes, and a picture the cache holds starts no drawing.
+// cache even when nothing asks for it before the library goes, and a picture the cache holds is read, not drawn.
 TEST_F(Pictures, PrefetchedPicturesAreDrawnOnceAndFoundAsIfDrawnInFind) {
     Write("art/Blue.alias", R"(<Alias of="art/Squares" crop="20 0 20 20" tint="#808080"/>)");
     Write("art/Loop.alias", R"(<Alias of="art/Blue"/>)");
@@ -473,7 +481,7 @@ TEST_F(Pictures, PrefetchedPicturesAreDrawnOnceAndFoundAsIfDrawnInFind) {
     PictureLibrary library(Options(2));
     library.Prefetch("art/Squares");
     ASSERT_TRUE(library.Find("art/Squares"));
-    EXPECT_EQ(library.GetStats().rasterised, 0) << "the cache held it, so the prefetch left it to Find";
+    EXPECT_EQ(library.GetStats().rasterised, 0) << "the cache held it, so the prefetch read it from there";
     EXPECT_EQ(library.GetStats().cacheHits, 1);
 }
 
