@@ -2,6 +2,8 @@
 
 #include "core/CosmeticRandom.h"
 
+#include <stdexcept>
+
 namespace vr {
 namespace {
 
@@ -27,18 +29,24 @@ CoreState::CoreState(const MonotonicClock& monotonic, const WallClock& wall, uin
 
 CoreState::~CoreState() {
     if (installed_ == this) installed_ = nullptr;
-    // Newest first, as statics go.
+    // Newest first, as statics go. A store's slot is empty while it goes, so that one that asks for itself on its way
+    // out is made again, and goes too.
     while (!storesMade_.empty()) {
-        const size_t index = storesMade_.back();
+        MadeStore last = std::move(storesMade_.back());
         storesMade_.pop_back();
-        auto store = std::move(stores_[index]);
-        store.reset();
+        slots_[last.number] = nullptr;
+        last.store.reset();
     }
 }
 
-size_t CoreState::NewStoreIndex() {
-    static size_t next = 0;
-    return next++;
+size_t CoreState::NumberOf(std::atomic<size_t>& number) {
+    static std::atomic<size_t> next{1};
+    size_t given = number.load(std::memory_order_relaxed);
+    if (given != 0) return given;
+    const size_t fresh = next.fetch_add(1, std::memory_order_relaxed);
+    if (fresh >= kMaxStores) throw std::length_error("CoreState: more store types than kMaxStores");
+    // Two threads that number one type at once keep the first number given.
+    return number.compare_exchange_strong(given, fresh, std::memory_order_relaxed) ? fresh : given;
 }
 
 CoreState& CoreState::FallbackState() {

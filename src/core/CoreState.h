@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/base/Clock.h"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,13 +65,13 @@ public:
 
     // One object of type T per state, made on first use: the event bus, the per-type stores of pools and the shared
     // pickers.
-    // Helpers ask for their store many times a frame: a type's store is found by a number of its own, not by name.
+    // Helpers ask for their store many times a frame, so the look-up is two loads and a test: a type's number is a
+    // plain variable (0, whose slot stays empty, until its first store is made) and its slot holds the store itself.
     template <typename T>
     T& Store() {
-        static const size_t index = NewStoreIndex();
-        if (index < stores_.size() && stores_[index]) [[likely]]
-            return *static_cast<T*>(stores_[index].get());
-        return MakeStore<T>(index);
+        if (void* store = slots_[storeNumber_<T>.load(std::memory_order_relaxed)]) [[likely]]
+            return *static_cast<T*>(store);
+        return MakeStore<T>();
     }
 
 private:
@@ -78,16 +80,18 @@ private:
     [[gnu::noinline]] static CoreState& FallbackState();
     static inline CoreState* installed_ = nullptr;
 
-    // Apart from Store, so that the lookup that every call makes stays a few instructions with nothing to save.
+    // Apart from Store, so that the look-up that every call makes stays a few instructions with nothing to save.
     template <typename T>
-    [[gnu::noinline]] T& MakeStore(size_t index) {
-        // Made before its slot is taken: a store's constructor may ask for other stores, which grows the list.
+    [[gnu::noinline]] T& MakeStore() {
+        const size_t number = NumberOf(storeNumber_<T>);
+        // Made before its slot is taken: a store's constructor may ask for other stores.
         std::shared_ptr<void> made = std::make_shared<T>();
-        if (index >= stores_.size()) stores_.resize(index + 1);
-        stores_[index] = std::move(made);
-        storesMade_.push_back(index);
-        return *static_cast<T*>(stores_[index].get());
+        slots_[number] = made.get();
+        storesMade_.push_back({number, std::move(made)});
+        return *static_cast<T*>(slots_[number]);
     }
+    // The type's number, given it now if it has none.
+    static size_t NumberOf(std::atomic<size_t>& number);
 
     const MonotonicClock& monotonic_;
     const WallClock& wall_;
@@ -96,10 +100,18 @@ private:
     ServerClockState serverClock_;
     Engine* engine_ = nullptr;
     std::map<std::string, std::string, std::less<>> settings_;
-    static size_t NewStoreIndex();
-    // By store number; they go in the reverse of the order they were made in.
-    std::vector<std::shared_ptr<void>> stores_;
-    std::vector<size_t> storesMade_;
+    // Store numbers, one per type that has had a store in any state; 0 is none.
+    template <typename T>
+    static inline std::atomic<size_t> storeNumber_{0};
+    static constexpr size_t kMaxStores = 512;
+    // Each store by its type's number, null where the type has none here.
+    std::array<void*, kMaxStores> slots_{};
+    // The stores in the order they were made; they go in the reverse of it.
+    struct MadeStore {
+        size_t number;
+        std::shared_ptr<void> store;
+    };
+    std::vector<MadeStore> storesMade_;
 };
 
 // Installs a state for a scope and puts back the one before.
