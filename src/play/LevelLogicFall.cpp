@@ -219,6 +219,9 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     return busy || guests;
 }
 
+// LevelLogic::CanObliqueFill into a diagonal cell already found, as ObliqueFill finds both before it tries either.
+bool CanObliqueFillTo(LevelLogic& logic, Tile* grid, Tile* t, Tile*& aimGrid);
+
 // The list is walked for every piece set off: a live element is listed when a reference's id is its own, which the
 // walk compares without looking each reference up.
 void AddUnlisted(std::vector<Ref<ElementSprite>>& list, ElementSprite* element) {
@@ -385,7 +388,7 @@ bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
     Tile* secondCell = TileMgr::GetTile_ByRelativeDirection_WithPortal(tile, second);
     if (PlainlyTaken(firstCell) && PlainlyTaken(secondCell)) return false;
     Tile* aim = nullptr;
-    if (!CanObliqueFill(tile, first, aim) && !CanObliqueFill(tile, second, aim)) return false;
+    if (!CanObliqueFillTo(*this, tile, firstCell, aim) && !CanObliqueFillTo(*this, tile, secondCell, aim)) return false;
     if (TileEx::IsNullOrBare(aim)) return false;
 
     elementSprite->IsReparing = true;
@@ -408,20 +411,27 @@ bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
 }
 
 bool LevelLogic::CanObliqueFill(Tile* grid, DirectionType checkDirection, Tile*& aimGrid) {
+    return CanObliqueFillTo(*this, grid, TileMgr::GetTile_ByRelativeDirection_WithPortal(grid, checkDirection),
+                            aimGrid);
+}
+
+namespace {
+
+bool CanObliqueFillTo(LevelLogic& logic, Tile* grid, Tile* t, Tile*& aimGrid) {
     aimGrid = nullptr;
-    Tile* t = TileMgr::GetTile_ByRelativeDirection_WithPortal(grid, checkDirection);
     if (!t || !TileMgr::IsCanBeObliqueFill(grid, t)) return false;
 
-    if (Tile* entrance = GetEntrance_ByCol(t)) {
+    if (Tile* entrance = logic.GetEntrance_ByCol(t)) {
         if (t->isPortalEnter) {
-            if (IsCanDropBetweenTwoTile(t->tileIndex, entrance->tileIndex)) return false;
-        } else if (Tile* exit = GetColPortalConfig_ByOut(t); exit && exit->portalEnterTile) {
+            if (logic.IsCanDropBetweenTwoTile(t->tileIndex, entrance->tileIndex)) return false;
+        } else if (Tile* exit = logic.GetColPortalConfig_ByOut(t); exit && exit->portalEnterTile) {
             Tile* p = exit->portalEnterTile;
             const ElementSprite* waiting = p->elementSprite.Get();
             if (!waiting) {
                 // The portal above will feed t once its entry fills; until then t takes a diagonal piece only when
                 // nothing at all can reach it.
-                if (IsCanBeFillBy_LinePre(t) || IsCanBeFillBy_VerticalPre(t) || CanBeFill(p)) return false;
+                if (logic.IsCanBeFillBy_LinePre(t) || logic.IsCanBeFillBy_VerticalPre(t) || logic.CanBeFill(p))
+                    return false;
                 aimGrid = t;
                 return true;
             }
@@ -429,13 +439,13 @@ bool LevelLogic::CanObliqueFill(Tile* grid, DirectionType checkDirection, Tile*&
                 // The log line is the pass's own doing: a repeat would not write it.
                 if (FallPlan& plan = FallPlan::Current(); plan.Recording()) plan.Spoil();
                 Log::Info("这什么情况会进？？？");
-                if (IsCanDropBetweenTwoTile(t->tileIndex, exit->tileIndex)) return false;
+                if (logic.IsCanDropBetweenTwoTile(t->tileIndex, exit->tileIndex)) return false;
             }
         }
     }
 
     if (DirectionU::IsXiangFan(grid->moveDirection2, t->moveDirection1)) return false;
-    if (IsCanBeFillBy_LinePre(t) || IsCanBeFillBy_VerticalPre(t)) return false;
+    if (logic.IsCanBeFillBy_LinePre(t) || logic.IsCanBeFillBy_VerticalPre(t)) return false;
     const bool wallBelowGrid = Wall(grid, grid->downTile), wallAboveGrid = Wall(grid, grid->upTile);
     const bool wallAboveT = Wall(t, t->upTile), wallBelowT = Wall(t, t->downTile);
     if ((wallBelowGrid && wallAboveT) || (wallAboveGrid && wallBelowT) || (wallBelowGrid && wallAboveGrid))
@@ -443,6 +453,8 @@ bool LevelLogic::CanObliqueFill(Tile* grid, DirectionType checkDirection, Tile*&
     aimGrid = t;
     return true;
 }
+
+}  // namespace
 
 void LevelLogic::MoveElementToNextTile(ElementSprite* elementSprite, Tile* tile, Tile* nextTile, bool isOblique) {
     if (!elementSprite || !nextTile) return;
