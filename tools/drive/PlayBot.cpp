@@ -29,20 +29,21 @@ constexpr int kSpecialTap = 20;
 
 // The colour the cell's piece lines up with where it stands, 0 when it lines up with none. A piece held in its cell by
 // ice or a fence still matches; one under a sky does not.
-int MatchColour(int row, int col) {
-    const int index = TileU::GetIndex(row, col);
-    const ElementSprite* piece = TileMgr::GetElementSprite(index);
+int MatchColour(int index, const ElementSprite* piece) {
     if (!piece || !piece->Excel_IsMatchable() || TileMgr::GetSky(index)) return 0;
     return piece->Excel_MatchType();
 }
 
 // The cell's piece when it may be swapped: in a cell that holds it free, not moving, locked or spent.
-ElementSprite* MovablePiece(int row, int col) {
-    const int index = TileU::GetIndex(row, col);
-    ElementSprite* piece = TileMgr::GetElementSprite(index);
+ElementSprite* MovablePiece(int index, ElementSprite* piece) {
     if (!piece || !piece->IsStatus_CanExchange() || !piece->Excel_IsExchangeable()) return nullptr;
     if (!TileEx::IsStatus_CanExch(TileMgr::GetTile(index))) return nullptr;
     return piece;
+}
+
+ElementSprite* MovablePiece(int row, int col) {
+    const int index = TileU::GetIndex(row, col);
+    return MovablePiece(index, TileMgr::GetElementSprite(index));
 }
 
 bool IsSpecial(const ElementSprite* piece) { return piece && piece->IsCanClickToActive(); }
@@ -64,24 +65,28 @@ bool WantedByGoal(const ElementSprite* element) {
 class Colours {
 public:
     explicit Colours(const LevelConfig& level) : rows_(level.mapRow), cols_(level.mapCol) {
-        cells_.resize(static_cast<size_t>(rows_ * cols_));
+        cells_.resize(static_cast<size_t>((rows_ + 2) * (cols_ + 2)));
         for (int r = 0; r < rows_; ++r)
             for (int c = 0; c < cols_; ++c) {
-                const ElementSprite* piece = MovablePiece(r, c);
-                cells_[Slot(r, c)] = {MatchColour(r, c), piece && !IsSpecial(piece)};
+                const int index = TileU::GetIndex(r, c);
+                ElementSprite* piece = TileMgr::GetElementSprite(index);
+                const ElementSprite* movable = MovablePiece(index, piece);
+                cells_[Slot(r, c)] = {MatchColour(index, piece), movable && !IsSpecial(movable)};
             }
     }
     bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
     int At(int r, int c) const { return Inside(r, c) ? cells_[Slot(r, c)].colour : -1; }
+    // At for a cell on the board or beside it, read without a test: the border's colour is -1.
+    int Near(int r, int c) const { return cells_[Slot(r, c)].colour; }
     bool Swappable(int r, int c) const { return Inside(r, c) && cells_[Slot(r, c)].swappable; }
     void Swap(int r, int c, int r2, int c2) { std::swap(cells_[Slot(r, c)], cells_[Slot(r2, c2)]); }
 
-    // The cells of the lines of three or more, and of the squares of four, through (row, col); empty when there is
-    // none.
-    std::vector<std::pair<int, int>> LineAt(int row, int col) const {
-        std::vector<std::pair<int, int>> cells;
+    // Adds the cells of the lines of three or more, and of the squares of four, through (row, col); none when there
+    // is none. The bot asks this of both cells of every swap it weighs, into one list that keeps its room.
+    void AddLineAt(int row, int col, std::vector<std::pair<int, int>>& cells) const {
+        const auto first = static_cast<std::ptrdiff_t>(cells.size());
         const int colour = At(row, col);
-        if (colour <= 0) return cells;
+        if (colour <= 0) return;
         // The cells either side of (row, col) on one axis, at most the board's longest side each way: held on the
         // stack and left unset until written, as the bot asks this of both cells of every swap it weighs.
         struct Place {
@@ -91,30 +96,30 @@ public:
         std::array<Place, static_cast<size_t>(2 * (QMC::kRowMax + QMC::kColMax))> run;
         for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
             size_t length = 0;
-            for (int r = row - dr, c = col - dc; length < run.size() && At(r, c) == colour; r -= dr, c -= dc)
+            for (int r = row - dr, c = col - dc; length < run.size() && Near(r, c) == colour; r -= dr, c -= dc)
                 run[length++] = {r, c};
-            for (int r = row + dr, c = col + dc; length < run.size() && At(r, c) == colour; r += dr, c += dc)
+            for (int r = row + dr, c = col + dc; length < run.size() && Near(r, c) == colour; r += dr, c += dc)
                 run[length++] = {r, c};
             if (length < 2) continue;
             for (size_t at = 0; at < length; ++at) cells.emplace_back(run[at].r, run[at].c);
         }
         for (auto [dr, dc] : {std::pair{1, 1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{-1, -1}}) {
             const std::pair<int, int> square[] = {{row + dr, col}, {row, col + dc}, {row + dr, col + dc}};
-            if (!std::ranges::all_of(square, [&](auto cell) { return At(cell.first, cell.second) == colour; }))
+            if (!std::ranges::all_of(square, [&](auto cell) { return Near(cell.first, cell.second) == colour; }))
                 continue;
             for (auto cell : square)
-                if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
+                if (std::find(cells.begin() + first, cells.end(), cell) == cells.end()) cells.push_back(cell);
         }
-        if (!cells.empty()) cells.emplace_back(row, col);
-        return cells;
+        if (std::ssize(cells) > first) cells.emplace_back(row, col);
     }
 
 private:
     struct Cell {
-        int colour = 0;
+        int colour = -1;
         bool swappable = false;
     };
-    size_t Slot(int r, int c) const { return static_cast<size_t>(r * cols_ + c); }
+    // The board with a border of one cell all round, so that the walks along a line stop at its edge unasked.
+    size_t Slot(int r, int c) const { return static_cast<size_t>((r + 1) * (cols_ + 2) + (c + 1)); }
     int rows_, cols_;
     std::vector<Cell> cells_;
 };
@@ -142,6 +147,7 @@ int Score(const Colours& colours, const std::vector<std::pair<int, int>>& line) 
 std::vector<BotSwap> LineSwaps(const LevelConfig& level) {
     Colours colours(level);
     std::vector<BotSwap> swaps;
+    std::vector<std::pair<int, int>> line;
     for (int r = 0; r < level.mapRow; ++r)
         for (int c = 0; c < level.mapCol; ++c)
             for (auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
@@ -149,9 +155,9 @@ std::vector<BotSwap> LineSwaps(const LevelConfig& level) {
                 if (!colours.Swappable(r, c) || !colours.Swappable(r2, c2) || colours.At(r, c) == colours.At(r2, c2))
                     continue;
                 colours.Swap(r, c, r2, c2);
-                auto line = colours.LineAt(r, c);
-                auto line2 = colours.LineAt(r2, c2);
-                line.insert(line.end(), line2.begin(), line2.end());
+                line.clear();
+                colours.AddLineAt(r, c, line);
+                colours.AddLineAt(r2, c2, line);
                 if (!line.empty()) swaps.push_back({r, c, r2, c2, Score(colours, line)});
                 colours.Swap(r, c, r2, c2);
             }
