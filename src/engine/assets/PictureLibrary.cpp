@@ -183,8 +183,19 @@ void PictureLibrary::SetRasterScale(std::string_view address, float factor) {
     std::optional<Recipe> recipe = RecipeOf(entry, *text, factor);
     if (!recipe) return;
     const uint64_t key = recipe->key;
-    pending_.emplace(std::string(address), Pending{key, std::async(std::launch::async, &PictureLibrary::ReadOrDraw,
-                                                                   std::move(*recipe), &cache_, &writer_)});
+    if (writer_.Queued(recipe->scale, recipe->key)) {
+        pending_.emplace(std::string(address), Pending{key, std::async(std::launch::async, &PictureLibrary::ReadOrDraw,
+                                                                       std::move(*recipe), &cache_, &writer_)});
+        return;
+    }
+    // Drawn or read into the frame of the page of its own that it takes, so that the new pixels stand once beside
+    // the device's copy, not also as a drawing of their own (the dress-up model drawn whole is 18 MB).
+    const Atlas::Options& atlas = atlas_.GetOptions();
+    recipe->frameMargin = atlas.extrude;
+    recipe->frameAround = 2 * atlas.extrude + atlas.padding;
+    auto work = cache_.Holds(recipe->scale, recipe->key) ? &PictureLibrary::ReadFramed : &PictureLibrary::DrawFramed;
+    pending_.emplace(std::string(address),
+                     Pending{key, std::async(std::launch::async, work, std::move(*recipe), &cache_)});
 }
 
 void PictureLibrary::TakeRasterScale(std::string_view address) {
@@ -193,13 +204,24 @@ void PictureLibrary::TakeRasterScale(std::string_view address) {
     Entry& entry = it->second;
     if (entry.state != State::Ready || entry.drawnAt == entry.rasterScale) return;
     auto text = ReadFile(entry.file);
-    std::shared_ptr<const CachedPicture> made = text ? Make(it->first, entry, *text, entry.rasterScale) : nullptr;
+    Source source = text ? Seek(it->first, entry, *text, entry.rasterScale) : Source{};
+    const int page = entry.picture->page;
+    if (source.framed) {
+        // The frame becomes the page as it stands.
+        FramedPicture& framed = *source.framed;
+        Bitmap frame = std::move(framed.frame);
+        const AtlasPlacement placed = atlas_.Alone(page) ? atlas_.ReplaceFramed(page, std::move(frame))
+                                                         : atlas_.AddFramed(std::move(frame), true);
+        Place(entry, framed.info, framed.size, placed, framed.facts);
+        entry.drawnAt = entry.rasterScale;
+        return;
+    }
+    std::shared_ptr<const CachedPicture> made = Make(it->first, std::move(source));
     if (!made) {
         // Its source went or broke since it was placed: the pixels it has stay.
         Log::Warn("pictures: {} could not be drawn again at {} times its scale", it->first, entry.rasterScale);
         return;
     }
-    const int page = entry.picture->page;
     const AtlasPlacement placed =
         atlas_.Alone(page) ? atlas_.Replace(page, made->pixels) : atlas_.AddAlone(made->pixels);
     Place(entry, *made, placed);
@@ -428,9 +450,7 @@ void PictureLibrary::MarkBroken(Entry& entry) {
     ++stats_.failed;
 }
 
-std::shared_ptr<const CachedPicture> PictureLibrary::Make(std::string_view address, const Entry& entry,
-                                                          std::string_view text, float factor) {
-    Source source = Seek(address, entry, text, factor);
+std::shared_ptr<const CachedPicture> PictureLibrary::Make(std::string_view address, Source source) {
     if (source.framed) return Unframed(*source.framed);
     if (!source.cached) return std::move(source.drawn);
     auto picture = std::make_shared<CachedPicture>();

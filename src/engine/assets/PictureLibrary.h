@@ -217,8 +217,8 @@ private:
     static PixelFacts FactsOf(const Rgba8* first, size_t stride, glm::ivec2 size);
     void MarkBroken(Entry& entry);
     void RestorePage(int page);
-    std::shared_ptr<const CachedPicture> Make(std::string_view address, const Entry& entry, std::string_view text,
-                                              float factor);
+    // The picture, as a bitmap of its own, from what Seek found.
+    std::shared_ptr<const CachedPicture> Make(std::string_view address, Source source);
     // What Make takes the pixels from, the disk cache's entry left unread.
     Source Seek(std::string_view address, const Entry& entry, std::string_view text, float factor);
     // Draws the recipe now, on this thread, and queues its write to the disk cache.

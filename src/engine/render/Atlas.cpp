@@ -161,6 +161,18 @@ AtlasPlacement Atlas::Replace(int page, const Bitmap& picture) {
     return {page, margin, margin};
 }
 
+AtlasPlacement Atlas::ReplaceFramed(int page, Bitmap frame) {
+    const int margin = options_.extrude;
+    const int around = 2 * margin + options_.padding;
+    const glm::ivec2 picture{frame.width - around, frame.height - around};
+    if (picture.x <= 0 || picture.y <= 0 || !Alone(page)) return {};
+    AtlasPage& p = pages_[static_cast<size_t>(page)];
+    p = MakePage(FrameSize(picture), false, std::move(frame));
+    Blit(
+        p, picture, [](PixelRows) {}, margin, margin);
+    return {page, margin, margin};
+}
+
 bool Atlas::Alone(int page) const {
     return page >= 0 && static_cast<size_t>(page) < pages_.size() && !packers_[static_cast<size_t>(page)];
 }

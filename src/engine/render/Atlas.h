@@ -91,6 +91,8 @@ public:
     // Puts another picture in place of the one that a page made by AddAlone holds; the page takes its size, and its
     // texture is made again.
     AtlasPlacement Replace(int page, const Bitmap& picture);
+    // The same for a picture drawn into its frame (as AddFramed takes it): the frame becomes the page, with no copy.
+    AtlasPlacement ReplaceFramed(int page, Bitmap frame);
     // Whether the page was made for one picture alone (by AddAlone, or as one too big to share).
     bool Alone(int page) const;
     // Forgets every picture and page (a change of scale repacks everything), but for the pages named in `keep`: those

@@ -291,12 +291,20 @@ TEST_F(Pictures, APictureDrawnAtItsOwnRasterScaleKeepsItsDesignSize) {
 
     // Sent to the device, then asked for smaller: the page still reads back what it shows, and then takes the rest.
     library.NoteSent(page);
+    EXPECT_TRUE(library.Pages()[static_cast<size_t>(page)].bitmap.Empty()) << "the device holds the pixels";
     library.SetRasterScale("art/Squares", 0.5f);
     ASSERT_TRUE(library.KeepPixels(page));
     expectPixelsOf(library, *squares, reference, *atTwo);
+    const int hits = library.GetStats().cacheHits;
     library.TakeRasterScale("art/Squares");
+    EXPECT_EQ(library.GetStats().cacheHits, hits + 1) << "read into its page from the disk cache";
     expectPixelsOf(library, *squares, referenceAtOne, *atOne);
     EXPECT_EQ(library.Pages()[static_cast<size_t>(page)].size, glm::ivec2(43, 23));
+    // Its page, once sent, holds no pixels of ours either, and reads back the same.
+    library.NoteSent(page);
+    EXPECT_TRUE(library.Pages()[static_cast<size_t>(page)].bitmap.Empty());
+    ASSERT_TRUE(library.KeepPixels(page));
+    expectPixelsOf(library, *squares, referenceAtOne, *atOne);
 
     library.Release();
     squares = library.Find("art/Squares");
