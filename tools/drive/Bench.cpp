@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 // One frame in so many is built whole and its draw calls counted.
 constexpr int kCountEvery = 15;
 // The windows screen runs some twenty thousand frames: one of so many counted frames is also drawn, timed against its
-// bare floor, where the other screens draw each one they count. A drawn frame costs a software device about a
+// floors, where the other screens draw each one they count. A drawn frame costs a software device about a
 // tenth of a second, which would otherwise be most of the bench's time.
 constexpr int kWindowsDrawEvery = 10;
 // The launch is over once the main scene shows and nothing is busy; a launch that takes longer has failed.
@@ -122,6 +122,7 @@ Json Line(const char* scenario, const FrameMeter::Figures& f) {
     line.Set("draw_calls_max", Json(f.drawCallsMax));
     line.Set("frame_ms", Json(Rounded(f.frameMs)));
     line.Set("floor_ms", Json(Rounded(f.floorMs)));
+    line.Set("white_floor_ms", Json(Rounded(f.whiteFloorMs)));
     line.Set("sim_speed", Json(Rounded(f.simSpeed)));
     line.Set("sim_speed_cpu", Json(Rounded(f.simSpeedCpu)));
     if (scenario) {
@@ -137,7 +138,7 @@ void Print(const Json& line) {
     std::fflush(stdout);
 }
 
-// The worst of two screens: the slower update, the more draw calls, the dearer frame with its floor, the slower run.
+// The worst of two screens: the slower update, the more draw calls, the dearer frame with its floors, the slower run.
 FrameMeter::Figures Worse(FrameMeter::Figures a, const FrameMeter::Figures& b) {
     a.updateP99Ms = std::max(a.updateP99Ms, b.updateP99Ms);
     a.drawCallsMax = std::max(a.drawCallsMax, b.drawCallsMax);
@@ -145,6 +146,7 @@ FrameMeter::Figures Worse(FrameMeter::Figures a, const FrameMeter::Figures& b) {
     if (b.frameMs > a.frameMs) {
         a.frameMs = b.frameMs;
         a.floorMs = b.floorMs;
+        a.whiteFloorMs = b.whiteFloorMs;
     }
     a.simSpeed = a.frames == 0 ? b.simSpeed : std::min(a.simSpeed, b.simSpeed);
     a.simSpeedCpu = a.frames == 0 ? b.simSpeedCpu : std::min(a.simSpeedCpu, b.simSpeedCpu);

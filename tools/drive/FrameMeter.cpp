@@ -68,8 +68,11 @@ void FrameMeter::AfterFrame(double seconds) {
         return;
     }
     drawnFrames_.push_back(seconds + SecondsSince(start));
+    // The floor draws what the frame left in the renderer, so it goes before the white floor's own frame.
     const double pixels = renderer.CoveredPixels();
-    floors_.push_back(DrawBareQuads(stats.quads, pixels, renderer.TargetSize()));
+    const auto floorStart = Clock::now();
+    if (renderer.DrawLastFrameFloor() >= 0) floors_.push_back(SecondsSince(floorStart));
+    whiteFloors_.push_back(DrawBareQuads(stats.quads, pixels, renderer.TargetSize()));
     drawingSeconds_ += SecondsSince(start);
     drawingCpuSeconds_ += ThreadCpuSeconds() - cpuAtStart;
     sampledSeconds_ += seconds + SecondsSince(start);
@@ -116,6 +119,7 @@ FrameMeter::Figures FrameMeter::Result(double wallSeconds) const {
     figures.quadsMax = quadsMax_;
     figures.frameMs = Percentile(drawnFrames_, 0.5) * 1000.0;
     figures.floorMs = Percentile(floors_, 0.5) * 1000.0;
+    figures.whiteFloorMs = Percentile(whiteFloors_, 0.5) * 1000.0;
     const double running = wallSeconds - sampledSeconds_;
     const double gameSeconds = static_cast<double>(updates_.size()) * DriveSession::FrameSeconds();
     figures.simSpeed = running > 0 ? gameSeconds / running : 0;

@@ -1,7 +1,8 @@
 // What the bench learns from the frames a driver session runs: how long each took, the most draw calls one needed,
-// and what drawing a frame whole costs against the same number of quads, filling as many pixels, drawn bare. One
-// frame in so many is built whole and its calls counted, and of those one in so many is also drawn and timed; the
-// others run as the driver runs them, and they alone make the update and speed figures.
+// and what drawing a frame whole costs against its floor: the same quads drawn with the plain program (and, beside it,
+// against as many bare squares reading one white texel, filling as many pixels). One frame in so many is built whole
+// and its calls counted, and of those one in so many is also drawn and timed; the others run as the driver runs them,
+// and they alone make the update and speed figures.
 #pragma once
 #include <glm/vec2.hpp>
 
@@ -21,9 +22,12 @@ public:
         double updateP99Ms = 0;
         int drawCallsMax = 0;
         int quadsMax = 0;
-        // Medians over the sampled frames: the frame built and drawn whole, and its bare floor.
+        // Medians over the sampled frames: the frame built and drawn whole; its floor, the frame's own triangles drawn
+        // with the plain program and their pictures; and its white floor, as many squares filling as many pixels and
+        // reading one white texel unfiltered.
         double frameMs = 0;
         double floorMs = 0;
+        double whiteFloorMs = 0;
         double simSpeed = 0;
         // Game seconds per second of the main thread's own CPU time: the speed that a busy machine's other work does
         // not move.
@@ -53,7 +57,8 @@ public:
     Figures Result(double wallSeconds) const;
 
 private:
-    // Draws `quads` untextured quads with no look, as many pixels in all as `pixels`, and answers the seconds taken.
+    // Draws `quads` squares reading the white texel with no look, as many pixels in all as `pixels`, and answers the
+    // seconds taken. The renderer's last frame is this one after it.
     double DrawBareQuads(int quads, double pixels, glm::ivec2 target);
 
     DriveSession& session_;
@@ -65,6 +70,7 @@ private:
     std::vector<double> updates_;
     std::vector<double> drawnFrames_;
     std::vector<double> floors_;
+    std::vector<double> whiteFloors_;
     int drawCallsMax_ = 0;
     int quadsMax_ = 0;
     std::string showing_;

@@ -615,6 +615,66 @@ bool Renderer::DrawLastFrame() {
     return true;
 }
 
+int Renderer::DrawLastFrameFloor(Bitmap* pixels) {
+    if (!CanDrawLastFrame() || targetSize_.x <= 0 || targetSize_.y <= 0) return -1;
+    const SpriteLook plain{DrawStyle{}};
+    floorVertices_.clear();
+    floorVertices_.reserve(vertices_.size());
+    for (const SpriteVertex& vertex : vertices_)
+        floorVertices_.push_back(plain.Vertex(vertex.position, vertex.uv, glm::vec2(0.0f)));
+    // A run draws one texture's triangles, from the consecutive calls that read it, under one camera.
+    struct Run {
+        const Camera* camera = nullptr;
+        uint32_t texture = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    std::vector<Run> runs;
+    floorIndices_.clear();
+    const uint32_t white = textures_->GpuName(white_);
+    for (const Call& call : calls_) {
+        const Step& head = steps_[call.first];
+        if (head.kind == Step::Kind::Camera) {
+            Run view;
+            view.camera = &head.camera;
+            runs.push_back(view);
+            continue;
+        }
+        const bool maskWrite = call.state.stencil == StencilOp::Increment || call.state.stencil == StencilOp::Decrement;
+        if (head.kind != Step::Kind::Draw || maskWrite) continue;
+        const uint32_t texture = call.state.texture == kGrabTexture ? white : call.state.texture;
+        if (runs.empty() || runs.back().camera || runs.back().texture != texture) {
+            Run run;
+            run.texture = texture;
+            run.firstIndex = static_cast<uint32_t>(floorIndices_.size());
+            runs.push_back(run);
+        }
+        for (uint32_t i = call.first; i != kNoStep; i = steps_[i].next) {
+            const auto from = indices_.begin() + steps_[i].firstIndex;
+            floorIndices_.insert(floorIndices_.end(), from, from + steps_[i].indexCount);
+            runs.back().indexCount += steps_[i].indexCount;
+        }
+    }
+    device_->BeginFrame(targetSize_, clear_, !drawEveryFrame_);
+    device_->Upload(floorVertices_, floorIndices_);
+    int drawn = 0;
+    for (const Run& run : runs) {
+        if (run.camera) {
+            device_->SetView(run.camera->ViewProjection(targetSize_), run.camera->PixelViewport(targetSize_));
+        } else if (run.indexCount > 0) {
+            device_->Draw(run.texture, 0, BlendMode::Normal, GpuDevice::Stencil::Off, 0, 0.0f, 0, run.firstIndex,
+                          run.indexCount);
+            ++drawn;
+        }
+    }
+    device_->Finish();
+    if (pixels) *pixels = device_->ReadPixels(targetSize_);
+    // The buffer holds the floor now: the frame is drawn again when it is asked for.
+    kept_ = true;
+    keptRevision_ = textures_->Revision();
+    return drawn;
+}
+
 namespace {
 
 // The share of a triangle's bounding box inside the view: its share of the triangle for the axis-aligned quads most

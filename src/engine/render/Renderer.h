@@ -216,6 +216,14 @@ public:
     bool DrawLastFrame();
     // Whether DrawLastFrame can show the last frame as it ended.
     bool CanDrawLastFrame() const;
+    // Draws the last frame's floor and waits until the GPU has finished it: the frame's own triangles where it drew
+    // them, with their UVs and textures, drawn with the plain program, blended, each texture read as its own sampling
+    // reads it, over the frame's clear, in one call per run of one texture (or a camera between). What the frame
+    // adds to its triangles is left out: the looks and effects, the tints, the masks, the clears and grabs between,
+    // and the shortcuts it reads or writes its pixels by (a ripple's triangles read the white texture in place of the
+    // grab). Answers the calls drawn, or -1 when DrawLastFrame could not draw the frame. `pixels`, if given, receives
+    // what the floor drew. The last frame is drawn again by DrawLastFrame or Capture after it.
+    int DrawLastFrameFloor(Bitmap* pixels = nullptr);
     // Frames sent to the GPU so far.
     int64_t FramesDrawn() const { return framesDrawn_; }
     // The pixels the last frame's triangles cover, counted as often as they are drawn over one another (mask shapes
@@ -351,6 +359,9 @@ private:
     // The indices in the order the calls draw them, made as the frame is sent.
     std::vector<uint32_t> callIndices_;
     std::vector<Mask> masks_;
+    // The last frame's vertices in the plain look and its indices in the order of the floor's calls.
+    std::vector<SpriteVertex> floorVertices_;
+    std::vector<uint32_t> floorIndices_;
     std::vector<glm::mat4> transforms_;
     float time_ = 0.0f;
     FrameStats current_;

@@ -292,6 +292,48 @@ TEST_F(RendererPixels, AFrameOnlyCountedPartsItsCallsByFilteringAsOneBuiltWhole)
     GetRenderer().GetTextures().Free(tex);
 }
 
+// A frame's floor draws its own triangles where they lie, reading the same texels with the plain program: the same
+// pixels as the frame drawn without its looks. Its calls are the runs of one texture, however the frame parted them.
+TEST_F(RendererPixels, AFramesFloorDrawsItsOwnQuadsInACallPerRunOfOneTexture) {
+    Bitmap b(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) b.At(x, y) = {static_cast<uint8_t>(60 * x), static_cast<uint8_t>(60 * y), 200, 255};
+    auto& textures = GetRenderer().GetTextures();
+    const TextureId page = textures.Create(b);
+    const TextureId other = Solid(kGreen);
+    const auto draws = [&](bool looks) {
+        return [&, looks](Renderer& r) {
+            r.Draw(SpriteAt(page, {{2, 2}, {6, 6}}));  // one texel to a pixel: read unfiltered, a call of its own
+            r.Draw(SpriteAt(page, {{8, 8}, {24, 24}}));
+            r.Draw(SpriteAt(other, {{16, 16}, {32, 32}}));
+            r.Draw(SpriteAt(page, {{28, 28}, {44, 44}}));  // over the other, so in a call after it
+            SpriteDraw tinted = SpriteAt(page, {{48, 48}, {60, 60}});
+            if (looks) {
+                tinted.style.tint = kRedColor;
+                tinted.style.grey = 1.0f;
+            }
+            r.Draw(tinted);
+        };
+    };
+    const Bitmap plain = Frame(draws(false));
+    const Bitmap looked = Frame(draws(true));
+    EXPECT_EQ(GetRenderer().LastFrame().drawCalls, 4);
+    Bitmap floor;
+    EXPECT_EQ(GetRenderer().DrawLastFrameFloor(&floor), 3);
+    ASSERT_EQ(floor.width, plain.width);
+    ASSERT_EQ(floor.height, plain.height);
+    int differ = 0;
+    for (int y = 0; y < floor.height; ++y)
+        for (int x = 0; x < floor.width; ++x) differ += Near(floor.At(x, y), plain.At(x, y), 2) ? 0 : 1;
+    EXPECT_EQ(differ, 0);
+    EXPECT_FALSE(Near(At(looked, 54, 54), At(floor, 54, 54), 2));
+    // The frame itself is still there to be read.
+    const Bitmap again = GetRenderer().Capture();
+    EXPECT_TRUE(Near(At(again, 54, 54), At(looked, 54, 54), 0));
+    textures.Free(page);
+    textures.Free(other);
+}
+
 // A wholly opaque picture drawn untinted in the plain look hides what lies beneath, and its call is drawn without
 // blending; a draw that lets anything through (a tint's or a group's alpha, a fill's cut, another blend) still
 // blends, alone or in one call with an opaque one.
