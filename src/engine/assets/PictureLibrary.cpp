@@ -479,7 +479,7 @@ PictureLibrary::Source PictureLibrary::Seek(std::string_view address, const Entr
             Drawn drawn = drawing.drawn.get();
             source.drawn = std::move(drawn.picture);
             source.framed = std::move(drawn.framed);
-            if (source.framed && source.framed->fromCache)
+            if (drawn.fromCache)
                 ++stats_.cacheHits;
             else if (source.drawn || source.framed)
                 ++stats_.rasterised;
@@ -561,12 +561,11 @@ PictureLibrary::Drawn PictureLibrary::ReadFramed(const Recipe& recipe, const Pic
     framed.margin = recipe.frameMargin;
     framed.size = entry->Size();
     framed.info = entry->Info();
-    framed.fromCache = true;
     framed.frame = Bitmap(framed.size.x + recipe.frameAround, framed.size.y + recipe.frameAround);
     const auto stride = static_cast<size_t>(framed.frame.width);
     if (!entry->Read({&framed.frame.At(framed.margin, framed.margin), stride})) return DrawFramed(recipe, cache);
     framed.facts = FactsOf(framed.First(), stride, framed.size);
-    return {nullptr, std::move(framed)};
+    return {nullptr, std::move(framed), true};
 }
 
 PictureLibrary::Drawn PictureLibrary::DrawFramed(const Recipe& recipe, const PictureCache* cache) {
@@ -611,9 +610,9 @@ std::shared_ptr<const CachedPicture> PictureLibrary::Unframed(const FramedPictur
 
 PictureLibrary::Drawn PictureLibrary::ReadOrDraw(const Recipe& recipe, const PictureCache* cache,
                                                  PictureCacheWriter* writer) {
-    if (auto queued = writer->Queued(recipe.scale, recipe.key)) return {std::move(queued), std::nullopt};
+    if (auto queued = writer->Queued(recipe.scale, recipe.key)) return {std::move(queued), std::nullopt, true};
     if (auto cached = cache->Load(recipe.scale, recipe.key))
-        return {std::make_shared<const CachedPicture>(std::move(*cached)), std::nullopt};
+        return {std::make_shared<const CachedPicture>(std::move(*cached)), std::nullopt, true};
     std::shared_ptr<const CachedPicture> made = Draw(recipe);
     writer->Store(recipe.scale, recipe.key, made);
     return {std::move(made), std::nullopt};

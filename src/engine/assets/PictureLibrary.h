@@ -179,13 +179,13 @@ private:
         glm::ivec2 size{0, 0};
         int margin = 0;
         PixelFacts facts;
-        bool fromCache = false;  // read from the disk cache rather than drawn
         const Rgba8* First() const { return &frame.At(margin, margin); }
     };
     // What a thread of the library's gives back.
     struct Drawn {
         std::shared_ptr<const CachedPicture> picture;
         std::optional<FramedPicture> framed;
+        bool fromCache = false;  // read from the disk cache or the writer's queue rather than drawn
     };
     // Where a picture's pixels are found: drawn (by a thread, or queued for the disk), or in an entry of the disk cache
     // still to read, which goes straight to its page.
