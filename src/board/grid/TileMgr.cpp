@@ -28,6 +28,8 @@
 #include "engine/base/Log.h"
 #include "play/flow/LevelLogic.h"
 
+#include <algorithm>
+
 namespace vr {
 namespace {
 
@@ -218,7 +220,9 @@ void TileMgr::Init() {
         Log::Warn("level {}: {} cells of its board have no record and are left out", state.levelConfig->levelId,
                   withoutRecord);
     state.cells = std::move(cells);
-    TileList() = std::move(tileList);
+    auto& board = CoreState::Current().Store<TileMgrCells>();
+    std::ranges::copy(tileList, board.at.begin());
+    board.list = std::move(tileList);
     state.tileDropList = std::move(dropList);
     LinkNeighbours(state.tileDropList);
     LinkPortals(*state.levelConfig);
@@ -228,7 +232,9 @@ void TileMgr::Destroy() {
     auto& state = State();
     NoteChange();
     state.tileDropList.clear();
-    TileList().clear();
+    auto& board = CoreState::Current().Store<TileMgrCells>();
+    board.list.clear();
+    board.at.fill(nullptr);
     state.tileDic.Clear();
     state.cells.clear();
     state.levelLogic = nullptr;

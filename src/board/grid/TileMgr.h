@@ -9,6 +9,7 @@
 #include "core/QMC.h"
 #include "engine/base/OrderedMap.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,11 +30,13 @@ class ChainLock;
 // The board's cells by compact index, in a store of their own so that GetTile can read them inline.
 struct TileMgrCells {
     std::vector<Tile*> list;
+    // The same cells in a row of fixed length, all none while no board is built, so that GetTile tests no length.
+    std::array<Tile*, QMC::kTileCount> at{};
 };
 
 struct TileMgr {
     // The cells by compact index (row * 9 + column); empty while no board is built.
-    static std::vector<Tile*>& TileList() { return CoreState::Current().Store<TileMgrCells>().list; }
+    static const std::vector<Tile*>& TileList() { return CoreState::Current().Store<TileMgrCells>().list; }
     // The cells by tile index.
     static OrderedMap<int, Tile*>& TileDic();
     // The cells column by column from the left, each column from the bottom row up: the refill's order.
@@ -56,15 +59,14 @@ struct TileMgr {
 
     // None for an index without cell. The board's cells are exactly the indices row * kMapRowScale + col inside the
     // 11 x 9 rectangle, and the compact list holds each of them: reading it by row and column answers as the index
-    // map does, without a hash per call. Inline: the refill pass asks thousands of times a frame.
+    // map does, without a hash per call. Inline: the refill pass asks thousands of times a frame. The index is read
+    // unsigned, so that a negative one lands past the last row and unsigned division needs no sign fix-up.
     static Tile* GetTile(int tileIndex) {
-        if (tileIndex < 0) return nullptr;
-        const int row = tileIndex / TileU::kMapRowScale;
-        const int col = tileIndex % TileU::kMapRowScale;
+        const auto index = static_cast<unsigned>(tileIndex);
+        const unsigned row = index / TileU::kMapRowScale;
+        const unsigned col = index % TileU::kMapRowScale;
         if (row >= QMC::kRowMax || col >= QMC::kColMax) return nullptr;
-        const std::vector<Tile*>& cells = TileList();
-        const size_t at = static_cast<size_t>(row) * QMC::kColMax + static_cast<size_t>(col);
-        return at < cells.size() ? cells[at] : nullptr;
+        return CoreState::Current().Store<TileMgrCells>().at[row * QMC::kColMax + col];
     }
     // The neighbour link in one of the eight directions; none for any other value.
     static Tile* GetTile_ByDirection(const Tile* tile, DirectionType directionType);
