@@ -46,13 +46,8 @@ struct TileMgrState {
 // Inline: the cell lookups behind every GetTile ask for it.
 [[gnu::always_inline]] inline TileMgrState& State() { return CoreState::Current().Store<TileMgrState>(); }
 
-// The kind sieve first (ComponentKind::Bit): the board asks of every piece it changes or hands out whether it is one
-// of a few rare kinds, which a plain piece's line of kinds mostly lacks the bit of.
-bool IsKind(const Component* element, const ComponentKind& kind) {
-    if (!element) return false;
-    const ComponentKind& own = element->Kind();
-    return (own.LineBits() & kind.Bit()) != 0 && own.IsA(kind);
-}
+// A piece of the kind or of one derived from it.
+bool IsKind(const Component* element, const ComponentKind& kind) { return element && element->Kind().IsA(kind); }
 
 // The cell's link field for one of the eight directions (callers check the direction first).
 template <typename T>

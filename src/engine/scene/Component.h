@@ -39,7 +39,9 @@ public:
 
     std::string_view Name() const { return name_; }
     const ComponentKind* Base() const { return base_; }
+    // The sieve answers most tests that fail (the busiest ask a piece whether it is one rare kind or another).
     bool IsA(const ComponentKind& other) const {
+        if ((lineBits_ & other.bit_) == 0) return false;
         for (auto* k = this; k; k = k->base_)
             if (k == &other) return true;
         return false;
