@@ -153,14 +153,18 @@ void PictureLibrary::Prefetch(std::string_view address) {
         return;
     }
     it->second.deferred = false;
-    const uint64_t key = recipe->key;
+    DrawAheadFramed(address, std::move(*recipe));
+}
+
+void PictureLibrary::DrawAheadFramed(std::string_view address, Recipe recipe) {
+    const uint64_t key = recipe.key;
     const Atlas::Options& atlas = atlas_.GetOptions();
-    recipe->frameMargin = atlas.extrude;
-    recipe->frameAround = 2 * atlas.extrude + atlas.padding;
+    recipe.frameMargin = atlas.extrude;
+    recipe.frameAround = 2 * atlas.extrude + atlas.padding;
     // One the cache holds is read from it on the thread, the same way.
-    auto work = cache_.Holds(recipe->scale, recipe->key) ? &PictureLibrary::ReadFramed : &PictureLibrary::DrawFramed;
+    auto work = cache_.Holds(recipe.scale, recipe.key) ? &PictureLibrary::ReadFramed : &PictureLibrary::DrawFramed;
     pending_.emplace(std::string(address),
-                     Pending{key, std::async(std::launch::async, work, std::move(*recipe), &cache_)});
+                     Pending{key, std::async(std::launch::async, work, std::move(recipe), &cache_)});
 }
 
 void PictureLibrary::SetRasterScale(std::string_view address, float factor) {
@@ -190,12 +194,7 @@ void PictureLibrary::SetRasterScale(std::string_view address, float factor) {
     }
     // Drawn or read into the frame of the page of its own that it takes, so that the new pixels stand once beside
     // the device's copy, not also as a drawing of their own (the dress-up model drawn whole is 18 MB).
-    const Atlas::Options& atlas = atlas_.GetOptions();
-    recipe->frameMargin = atlas.extrude;
-    recipe->frameAround = 2 * atlas.extrude + atlas.padding;
-    auto work = cache_.Holds(recipe->scale, recipe->key) ? &PictureLibrary::ReadFramed : &PictureLibrary::DrawFramed;
-    pending_.emplace(std::string(address),
-                     Pending{key, std::async(std::launch::async, work, std::move(*recipe), &cache_)});
+    DrawAheadFramed(address, std::move(*recipe));
 }
 
 void PictureLibrary::TakeRasterScale(std::string_view address) {

@@ -234,6 +234,9 @@ private:
     static Drawn ReadFramed(const Recipe& recipe, const PictureCache* cache);
     // Reads the recipe's picture from the disk cache, or draws and keeps it when the cache lacks it: a redraw's work.
     static Drawn ReadOrDraw(const Recipe& recipe, const PictureCache* cache, PictureCacheWriter* writer);
+    // Starts a thread that reads the recipe's picture from the disk cache or draws it, into the frame of a page of
+    // its own, for address.
+    void DrawAheadFramed(std::string_view address, Recipe recipe);
     // The picture of a frame as a bitmap of its own.
     static std::shared_ptr<const CachedPicture> Unframed(const FramedPicture& framed);
 
