@@ -10,7 +10,6 @@
 #include "core/CoreState.h"
 #include "core/MotionTuning.h"
 #include "core/QMC.h"
-#include "core/RandomU.h"
 #include "debug/DebugMgr.h"
 #include "elements/ElementSprite.h"
 #include "elements/layers/CoverSprite.h"
@@ -82,9 +81,9 @@ bool SameDraws(Random a, Random b) {
 // The cells a piece falls to from this one, straight and diagonal, without portals. Most cells fall down, and theirs
 // are their own links: the pass asks this of every resting piece each time it walks the board.
 struct CellsBelow {
-    const Tile* straight;
-    const Tile* left;
-    const Tile* right;
+    Tile* straight;
+    Tile* left;
+    Tile* right;
 };
 
 CellsBelow Below(const Tile& tile) {
@@ -340,7 +339,7 @@ void LevelLogic::CheckMove(Tile* tile) {
     }
 
     Tile* target = nullptr;
-    for (Tile* straight : {from->portalExitTile, TileMgr::GetTile_ByRelativeDirection_WithoutPortal(from, D::Down)})
+    for (Tile* straight : {from->portalExitTile, Below(*from).straight})
         if (straight && TileMgr::IsCanBeFill(from, straight) && IsCanDropVertical(from, straight)) {
             target = straight;
             break;
@@ -379,13 +378,14 @@ bool LevelLogic::IsCanDropVertical(const Tile* tile, const Tile* nextTile) const
 bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
     if (!elementSprite || !tile || !elementSprite->IsStatus_CanDrop()) return false;
     FallPlan& plan = FallPlan::Current();
-    const bool leftFirst = RandomU::RandomBool();
+    // RandomU::RandomBool's draw, made here: every falling piece without a next cell makes one each frame.
+    const bool leftFirst = CoreState::Current().SharedRandom().Unit() < 0.5;
     if (plan.Recording()) plan.CountDraw();
-    const D first = leftFirst ? D::LeftDown : D::RightDown;
-    const D second = leftFirst ? D::RightDown : D::LeftDown;
+    // A portal leads only straight down, so the diagonal cells are the ones below without portals.
+    const CellsBelow below = Below(*tile);
+    Tile* firstCell = leftFirst ? below.left : below.right;
+    Tile* secondCell = leftFirst ? below.right : below.left;
     // A piece in a full board finds both diagonal cells taken: each try would answer no at its first test.
-    Tile* firstCell = TileMgr::GetTile_ByRelativeDirection_WithPortal(tile, first);
-    Tile* secondCell = TileMgr::GetTile_ByRelativeDirection_WithPortal(tile, second);
     if (PlainlyTaken(firstCell) && PlainlyTaken(secondCell)) return false;
     Tile* aim = nullptr;
     if (!CanObliqueFillTo(*this, tile, firstCell, aim) && !CanObliqueFillTo(*this, tile, secondCell, aim)) return false;
