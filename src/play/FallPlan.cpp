@@ -1,16 +1,18 @@
 #include "play/FallPlan.h"
 
+#include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "core/CoreState.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 namespace vr {
 
 void FallPlan::Begin(float now, float dropInterval) {
-    if (now < walkedAt_ || dropInterval != walkedInterval_) boxedAt_.fill(0);
+    if (now < walkedAt_ || dropInterval != walkedInterval_) ForgetAllBoxed();
     walkedAt_ = now;
     walkedInterval_ = dropInterval;
     recording_ = true;
@@ -21,6 +23,43 @@ void FallPlan::Begin(float now, float dropInterval) {
     changesAt_ = std::numeric_limits<float>::infinity();
     draws_ = 0;
     guestCells_.clear();
+}
+
+void FallPlan::KeepBoxed(size_t cell, uint64_t revision, const BoxedReads& reads) {
+    boxed_[cell] = true;
+    boxedAt_[cell] = revision;
+    for (const uint8_t read : reads) readers_[read].Set(cell);
+}
+
+void FallPlan::ForgetNamed(const CellChanges& changes) {
+    const uint64_t named = changes.namedCount - namedSeen_;
+    if (changes.boardAt != boardSeen_ || named > CellChanges::kNamedKept) {
+        ForgetAllBoxed();
+    } else {
+        for (uint64_t n = namedSeen_; n != changes.namedCount; ++n) {
+            Cells& readers = readers_[changes.named[n % CellChanges::kNamedKept]];
+            for (size_t w = 0; w < readers.words.size(); ++w)
+                for (uint64_t bits = readers.words[w]; bits != 0; bits &= bits - 1)
+                    boxed_[w * Cells::kBits + static_cast<size_t>(std::countr_zero(bits))] = false;
+            readers = {};
+        }
+    }
+    namedSeen_ = changes.namedCount;
+    boardSeen_ = changes.boardAt;
+}
+
+const std::vector<FallPlan::WalkStep>& FallPlan::CellsToWalk(const CellChanges& changes) {
+    if (changes.boardAt == walkTakenAt_ && !walk_.empty()) return walk_;
+    walk_.clear();
+    for (Tile* tile : TileMgr::TileDropList())
+        if (tile && !tile->isTileBare) walk_.push_back({tile, CellChanges::Compact(*tile)});
+    walkTakenAt_ = changes.boardAt;
+    return walk_;
+}
+
+void FallPlan::ForgetAllBoxed() {
+    boxed_.fill(false);
+    readers_.fill({});
 }
 
 void FallPlan::ChangesAt(float time) { changesAt_ = std::min(changesAt_, time); }

@@ -10,6 +10,7 @@
 // Between walks it also keeps, cell by cell, where the last walk found a resting piece boxed in by taken cells, so that
 // a walk on a board that changed in a few places tests again only the pieces near the changes (see CellChanges).
 #pragma once
+#include "board/grid/CellChanges.h"
 #include "core/CoreState.h"
 #include "core/QMC.h"
 
@@ -37,6 +38,7 @@ public:
     // A clock test that answers otherwise once the clock passes `time`.
     void ChangesAfter(float time);
     void CountDraw() { ++draws_; }
+    void CountDraws(int draws) { draws_ += draws; }
     // An empty cell whose passing pieces decide, live, whether the board is busy.
     void AddGuestCell(Tile* tile) { guestCells_.push_back(tile); }
     // The pass met something that only a walk can do again.
@@ -50,16 +52,27 @@ public:
     // links do not change during a level, so the walk that finds a piece boxed in works them out once for the
     // walks after it.
     using BoxedReads = std::array<uint8_t, 5>;
-    // The walk found the cell's piece boxed in while TileMgr::Revision stood at `revision`.
-    void KeepBoxed(size_t cell, uint64_t revision, const BoxedReads& reads) {
-        boxedAt_[cell] = revision + 1;
-        boxedReads_[cell] = reads;
+    // The walk found the cell's piece boxed in while TileMgr::Revision stood at `revision`. The finding holds until
+    // one of the cells it read is named changed (ForgetChanged).
+    void KeepBoxed(size_t cell, uint64_t revision, const BoxedReads& reads);
+    void ForgetBoxed(size_t cell) { boxed_[cell] = false; }
+    // Lets go of the findings that read a cell named changed since the last call, or of all of them once a change
+    // named the whole board. The walk calls it as it starts and after each cell whose walk may have changed the
+    // board, so that a finding it meets holds still: a cell is tested again only when a change reaches it.
+    void ForgetChanged(const CellChanges& changes) {
+        if (changes.namedCount != namedSeen_ || changes.boardAt != boardSeen_) ForgetNamed(changes);
     }
-    void ForgetBoxed(size_t cell) { boxedAt_[cell] = 0; }
-    // Whether a walk found the cell's piece boxed in, at which revision, and which cells it read.
-    bool FoundBoxed(size_t cell) const { return boxedAt_[cell] != 0; }
-    uint64_t BoxedAt(size_t cell) const { return boxedAt_[cell] - 1; }
-    const BoxedReads& ReadsOfBoxed(size_t cell) const { return boxedReads_[cell]; }
+    // The cells a walk visits, in drop order: those of TileMgr::TileDropList that are not holes, with their compact
+    // indices. Taken again from the list as a walk starts after a change that named the whole board (a new board
+    // is one); a cell is a hole or not for as long as it stands.
+    struct WalkStep {
+        Tile* tile;
+        size_t cell;
+    };
+    const std::vector<WalkStep>& CellsToWalk(const CellChanges& changes);
+    // Whether a walk found the cell's piece boxed in, a finding that still holds, and at which revision it found it.
+    bool FoundBoxed(size_t cell) const { return boxed_[cell]; }
+    uint64_t BoxedAt(size_t cell) const { return boxedAt_[cell]; }
 
     // --- Repeating it -------------------------------------------------------------------------------------------
     bool Holds(float now) const;
@@ -79,10 +92,27 @@ private:
     float changesAt_ = 0;
     int draws_ = 0;
     std::vector<Tile*> guestCells_;
-    // The revision plus one at which each cell's piece was found boxed in, 0 for none; and the clock and drop
-    // interval of the last walk.
+    // A set of cells by compact index.
+    struct Cells {
+        static constexpr size_t kBits = 64;
+        std::array<uint64_t, (QMC::kTileCount + kBits - 1) / kBits> words{};
+
+        void Set(size_t cell) { words[cell / kBits] |= uint64_t{1} << (cell % kBits); }
+    };
+    void ForgetNamed(const CellChanges& changes);
+    void ForgetAllBoxed();
+
+    // The cells whose pieces were found boxed in, by findings that still hold (a flag a cell, which the walk reads
+    // for every cell), and the revision of each finding; for each cell, the cells whose findings read it (some of
+    // them since let go of); and how far the changes had come when they were last looked at.
+    std::array<bool, QMC::kTileCount> boxed_{};
     std::array<uint64_t, QMC::kTileCount> boxedAt_{};
-    std::array<BoxedReads, QMC::kTileCount> boxedReads_{};
+    std::array<Cells, QMC::kTileCount> readers_{};
+    uint64_t namedSeen_ = 0;
+    uint64_t boardSeen_ = 0;
+    std::vector<WalkStep> walk_;
+    uint64_t walkTakenAt_ = 0;
+    // The clock and drop interval of the last walk.
     float walkedAt_ = 0;
     float walkedInterval_ = 0;
 };

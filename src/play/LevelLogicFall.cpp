@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <utility>
 
 namespace vr {
 namespace {
@@ -113,6 +114,15 @@ void DrawDiagonalSide(Random& random, FallPlan& plan) {
     plan.CountDraw();
 }
 
+// The draws of boxed pieces met one after another, made together on a copy that stays in registers.
+void DrawDiagonalSides(Random& random, FallPlan& plan, int draws) {
+    if (draws == 0) return;
+    Random local = random;
+    for (int draw = 0; draw < draws; ++draw) local.Next();
+    random = local;
+    plan.CountDraws(draws);
+}
+
 // The cells a boxed finding reads: the piece's cell, its portal's exit and the cells it would fall to.
 FallPlan::BoxedReads ReadsOf(const Tile& tile) {
     const auto cell = static_cast<uint8_t>(CellChanges::Compact(tile));
@@ -121,20 +131,6 @@ FallPlan::BoxedReads ReadsOf(const Tile& tile) {
     };
     const CellsBelow below = Below(tile);
     return {cell, of(tile.portalExitTile), of(below.straight), of(below.left), of(below.right)};
-}
-
-// A piece that an earlier walk found boxed in is boxed in still when nothing read by that finding has changed since:
-// the board as a whole, the piece's cell (its locks, layers, drop time, the piece itself) and the cells it would fall
-// to. Its cell's clock test passed then and passes still, as the clock has not gone back since (FallPlan::Begin).
-// The walk asks it of every resting piece: the cells read are the ones the finding kept.
-bool StillBoxed(const Tile& tile, const FallPlan& plan, const CellChanges& changes) {
-    const size_t cell = CellChanges::Compact(tile);
-    if (!plan.FoundBoxed(cell)) return false;
-    const uint64_t at = plan.BoxedAt(cell);
-    if (!changes.BoardUnchangedSince(at)) return false;
-    uint64_t latest = 0;
-    for (const uint8_t read : plan.ReadsOfBoxed(cell)) latest = std::max(latest, changes.cellAt[read]);
-    return latest <= at;
 }
 
 // One cell of the refill pass: an entrance spawns, a resting piece that can fall is set off, and the board is busy
@@ -180,28 +176,33 @@ bool WalkCell(LevelLogic& logic, FallPlan& plan, Tile& tile, float dropInterval,
 }
 
 // The refill pass over the whole board, in drop order, recorded in the plan. A piece that earlier walks found boxed
-// in, where nothing that finding read has changed since, makes its draw untested. An entrance is tested on every
-// walk, as it spawns and ends its births.
+// in, where no cell that finding read has been named changed since (its cell's locks, layers, drop time or piece, and
+// the cells it would fall to), makes its draw untested. An entrance is tested on every walk, as it spawns and ends
+// its births. Its cell's clock test passed when it was found and passes still, as the clock has not gone back since
+// (FallPlan::Begin).
 bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     // The tuning panels change it between frames, never during a pass.
     const float dropInterval = MotionTuning::Live().kDropIntervalDuration;
     plan.Begin(logic.passTime, dropInterval);
     const CellChanges& changes = CellChanges::Current();
+    plan.ForgetChanged(changes);
     Random& random = CoreState::Current().SharedRandom();
     bool busy = false;
     bool guests = false;
-    for (Tile* tile : TileMgr::TileDropList()) {
-        if (!tile || tile->isTileBare) continue;
-        const bool stillBoxed = StillBoxed(*tile, plan, changes);
+    int boxedInARow = 0;
+    for (const auto [tile, cell] : plan.CellsToWalk(changes)) {
+        const bool stillBoxed = plan.FoundBoxed(cell);
         if constexpr (!DebugMgr::IsDevMode()) {
             if (stillBoxed) {
-                DrawDiagonalSide(random, plan);
+                ++boxedInARow;
                 continue;
             }
+            DrawDiagonalSides(random, plan, std::exchange(boxedInARow, 0));
         }
         // Developer builds test every cell all the same, and check what they kept against the test.
-        const size_t cell = CellChanges::Compact(*tile);
         const bool boxed = WalkCell(logic, plan, *tile, dropInterval, random, busy, guests);
+        // A piece set off or born here changes what the findings of cells later in the walk read.
+        plan.ForgetChanged(changes);
         if (!boxed || tile->isTileEnter)
             plan.ForgetBoxed(cell);
         else if (!stillBoxed)
@@ -214,6 +215,7 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
                     tile->tileIndex);
         }
     }
+    DrawDiagonalSides(random, plan, boxedInARow);
     plan.End(busy);
     return busy || guests;
 }

@@ -23,6 +23,16 @@ struct CellChanges {
     // By compact index (row * 9 + column).
     std::array<uint64_t, QMC::kTileCount> cellAt{};
     uint64_t boardAt = 0;
+    // The cells named, in the order named, the last kNamedKept of them, and how many have been named: a reader that
+    // has fallen further behind than that takes every cell for changed.
+    static constexpr size_t kNamedKept = 256;
+    std::array<uint8_t, kNamedKept> named{};
+    uint64_t namedCount = 0;
+
+    void Name(size_t cell, uint64_t revision) {
+        cellAt[cell] = revision;
+        named[namedCount++ % kNamedKept] = static_cast<uint8_t>(cell);
+    }
 
     // The changes of the running game's board.
     static const CellChanges& Current();

@@ -151,7 +151,7 @@ const CellChanges& CellChanges::Current() { return State().changes; }
 
 void NoteCellChange(const Tile& tile) {
     auto& state = State();
-    state.changes.cellAt[CellChanges::Compact(tile)] = ++state.revision;
+    state.changes.Name(CellChanges::Compact(tile), ++state.revision);
 }
 
 void NoteElementChange(const ElementSprite& element) {
@@ -163,7 +163,7 @@ void NoteElementChange(const ElementSprite& element) {
     }
     const Tile* own = TileMgr::GetTile(element.tileIndex);
     if (own && own->elementSprite.Id() == element.Id()) {
-        state.changes.cellAt[CellChanges::Compact(*own)] = ++state.revision;
+        state.changes.Name(CellChanges::Compact(*own), ++state.revision);
     } else if (element.IsGuest() && element.Kind().IsA(FlexSprite::StaticKind())) {
         ++state.revision;
     } else {
