@@ -3,18 +3,23 @@
 // line it has reached and which stories the player has seen. The gallery pictures a story's scene and its phone as a
 // chapter's start story opens them: the scene at the first line of the player's chapter (its narration box with it),
 // the scene of a chapter whose story opens on a talk for the dialog box, the phone at the first message of a chapter
-// whose story opens on the phone; the chapter, the story and her look are given back after.
+// whose story opens on the phone; the chapter, the story and her look are given back after. The launch story is
+// pictured at its rain, the narration typed whole over her in the street.
 #include "app/player/PlayerData.h"
 #include "core/CoreState.h"
 #include "core/ObserverMgr.h"
 #include "engine/base/DriveRegistry.h"
 #include "engine/base/Json.h"
+#include "meta/dress/StoryConfig.h"
 #include "meta/dress/StoryData.h"
 #include "meta/dress/StoryLogic.h"
+#include "meta/dress/story/SceneAsideUI.h"
+#include "meta/dress/story/StoryLaunchAlert.h"
 #include "meta/dress/story/StoryPhoneAlert.h"
 #include "meta/dress/story/StorySceneAlert.h"
 #include "ui/AlertMgr.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,8 +104,42 @@ void CloseStory() {
     ObserverMgr::Notify("Dress_RefreshFinishedDress");
 }
 
+// The story table's chapter of the launch story, and its rain, its last line: the narration over her in the street.
+constexpr int32_t kLaunchStory = 0;
+constexpr int32_t kRainLine = 109;
+// Its pictures are in and its narration has typed whole (the figure grows in over half the time).
+constexpr double kRainTyped = 1.0 + SceneAsideUI::kTypeTime;
+
+// Where the rain line stands in the launch story, or none.
+std::optional<int32_t> RainLineIndex() {
+    const StoryChapterConfig* launch = StoryConfig::Instance().GetStoryConfig(kLaunchStory);
+    if (!launch) return std::nullopt;
+    const auto& lines = launch->dressStartEventList;
+    for (size_t index = 0; index < lines.size(); ++index)
+        if (lines[index].id == kRainLine) return static_cast<int32_t>(index);
+    return std::nullopt;
+}
+
+// The launch story opened as the game opens it and sent, before it starts, to the rain line.
+std::optional<double> OpenLaunchStoryRain(const std::string& address) {
+    if (address != StoryLaunchAlert::kPath) return std::nullopt;
+    const std::optional<int32_t> rain = RainLineIndex();
+    if (!rain) return std::nullopt;
+    StoryLogic::Instance().PlayGameLaunchStory(
+        OwnedCallback<>([line = *rain] { StoryLogic::Instance().nowEventIndex = line; }));
+    return kRainTyped;
+}
+
+void CloseLaunchStory() {
+    if (AlertMgr* mgr = AlertMgr::Instance()) mgr->CloseAllAlert();
+    StoryLogic& logic = StoryLogic::Instance();
+    logic.storyType = StoryType::None;
+    logic.nowEventIndex = 0;
+}
+
 [[maybe_unused]] const bool registered = [] {
     DriveRegistry::RegisterShowcase("a chapter's start story", {OpenStory, CloseStory});
+    DriveRegistry::RegisterShowcase("the launch story's rain", {OpenLaunchStoryRain, CloseLaunchStory});
     DriveRegistry::RegisterStep("story", "story launch | start [CHAPTER] | finish [CHAPTER]: plays a story", PlayStory);
     DriveRegistry::RegisterState("story", [](JsonValue state) {
         const StoryLogic* logic = StoryLogic::Live();
