@@ -4,20 +4,31 @@
 #include "app/GameMgr.h"
 #include "app/modules/StatisData.h"
 #include "app/player/PlayerData.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
 #include "app/text/TextU.h"
+#include "board/BoardFixture.h"
 #include "board/level/LevelConfig.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "meta/daily/CoinStoreAlert.h"
+#include "meta/events/BattlePassData.h"
+#include "meta/events/BattlePassLogic.h"
+#include "play/flow/LevelLogic.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "play/flow/windows/OutOfStepAlert.h"
+#include "play/pools/EffectPool.h"
+#include "play/pools/TilePool.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
+#include "ui/tween/UIEnableMove.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DesignTables.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -180,6 +192,74 @@ TEST_F(LevelLeaveTest, TheWaitingWordsKeepOneSizeWhileTheirDotsCome) {
     }
     EXPECT_EQ(sizes.size(), 1u) << "the words change size as the dots come";
 }
+
+// Over the level screen the offer stands between the bars, where they rest once they have slid in: its title banner
+// below the top bar, its foot (or, while a season runs without the ticket, the ticket's offer under it) above the
+// booster bar. A 4:3 tablet draws it smaller for that; a phone has the room and keeps it as drawn.
+struct OutOfMovesScreen {
+    glm::ivec2 size;
+    bool passOffered = false;
+};
+class OutOfMovesFitTest : public ::testing::TestWithParam<OutOfMovesScreen> {};
+
+TEST_P(OutOfMovesFitTest, TheOfferAndTheTicketUnderItStandBetweenTheBars) {
+    constexpr float kBannerOverhang = 80;
+    const auto [size, passOffered] = GetParam();
+    test::TestApp app(size);
+    ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; });
+    World& world = app.GetEngine().GetWorld();
+    Node& scene = world.CreateNode("LevelScene");
+    auto& logic = scene.Add<LevelLogic>();
+    logic.levelConfig = test::FullBoard();
+    LevelSceneMgr::ResetLevelData(logic.levelConfig);
+    scene.AddChild("TilePool").Add<TilePool>().Init();
+    scene.AddChild("EffectPool").Add<EffectPool>().Init();
+    AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI), &Canvas::Screen(world).GetNode());
+    ASSERT_TRUE(app.FramesUntil([&] { return logic.isMapReady; }, std::chrono::seconds(30)));
+    LevelSceneUI* ui = LevelSceneUI::Instance();
+    ASSERT_NE(ui, nullptr);
+    BattlePassData::Instance().status = passOffered ? BattlePassData::kRunning : BattlePassData::kNoSeason;
+    BattlePassLogic::Instance().isBpTicketActivated = false;
+
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path{OutOfStepAlert::kPath};
+    mgr.ShowAlert(path, AlertOpenAnim::Play, AlertDim::Own);
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; }));
+    auto* window = mgr.GetAlert<OutOfStepAlert>(path);
+    ASSERT_NE(window, nullptr);
+    Node& holder = *window->battlePassRoot;
+    if (passOffered) {
+        ASSERT_TRUE(app.FramesUntil([&] { return holder.ChildCount() > 0; })) << "the offer came in";
+    }
+    app.Seconds(1.0);
+    for (UIEnableMove* move : {ui->topMove.Get(), ui->bottomMove.Get()})
+        if (move) move->ResetToEnd();
+    const float topBar = RectTransform::Of(*ui->topHub).WorldRect().min.y;
+    const float bottomBar = RectTransform::Of(*ui->bottomHub->Find("Band")).WorldRect().max.y;
+    Node& root = *window->rootObj;
+    const Rect frame = RectTransform::Of(root).WorldRect();
+    const float bannerTop = frame.max.y + kBannerOverhang * root.LossyScale().y;
+    const float foot = passOffered ? RectTransform::Of(holder).WorldRect().min.y : frame.min.y;
+    EXPECT_LE(bannerTop, topBar);
+    EXPECT_GE(foot, bottomBar);
+    if (size.y * 1080 >= size.x * 1920) {
+        EXPECT_EQ(root.LocalScale().y, 1.0f) << "a phone keeps it as drawn";
+    }
+    BattlePassData::Instance().status = BattlePassData::kNoSeason;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OutOfMovesFitTest,
+                         ::testing::Values(OutOfMovesScreen{{1080, 1920}}, OutOfMovesScreen{{1080, 2400}},
+                                           OutOfMovesScreen{{1536, 2048}}, OutOfMovesScreen{{1080, 1920}, true},
+                                           OutOfMovesScreen{{1080, 2400}, true}, OutOfMovesScreen{{1536, 2048}, true}),
+                         [](const ::testing::TestParamInfo<OutOfMovesScreen>& info) {
+                             const glm::ivec2 screen = info.param.size;
+                             return std::to_string(screen.x) + "x" + std::to_string(screen.y) +
+                                    (info.param.passOffered ? "WithTheTicket" : "");
+                         });
 
 }  // namespace
 }  // namespace vr

@@ -17,6 +17,7 @@
 #include "core/StrU.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/LeastHeight.h"
 #include "engine/widgets/RectTransform.h"
 #include "meta/daily/CoinStoreAlert.h"
 #include "meta/events/BattlePassBuyAlert.h"
@@ -25,6 +26,7 @@
 #include "meta/events/WaterChallengeLogic.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
+#include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "play/specials/GameItemU.h"
 #include "services/EventMgr.h"
@@ -72,6 +74,44 @@ bool WaterOpen() { return WaterChallengeLogic::Instance().IsModuleOpen(); }
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.Get()) l->SetText(text);
+}
+
+// The season ticket is offered under the window: a season runs, the ticket is not held and its module is in.
+bool PassOffered() {
+    return BattlePassData::Instance().status != BattlePassData::kNoSeason &&
+           !BattlePassLogic::Instance().isBpTicketActivated && CDNMgr::IsDownloadFinish(HDModuleType::BattlePass);
+}
+
+// A 4:3 tablet's screen (1440 design pixels) is too short for the window and the ticket's offer under it to stand
+// between the level's bars: the offer lay over the booster bar and the title over the top bar. There the window is
+// drawn smaller, as little as lets its reach, from the title banner's top to its own foot or the offer's, stand
+// clear of both bars; a phone has the room and keeps it as drawn.
+void FitBetweenBars(Node& window, Node& root, Node* offer) {
+    // The title banner stands this far over the frame's top edge; the window keeps this much room from each bar.
+    constexpr float kBannerOverhang = 80;
+    constexpr float kBarGap = 16;
+    const LevelSceneUI* screen = LevelSceneUI::Instance();
+    Node* parent = window.Parent();
+    if (!screen || !parent) return;
+    const auto [topEdge, bottomEdge] = screen->BarEdgesAtRest();
+    if (topEdge <= bottomEdge) return;
+    // The bars are measured on the canvas that holds the window, which the window's opening animation may be
+    // scaling just now: the window comes to rest on it unscaled, so its root's parent's units are the canvas's.
+    const float top = parent->WorldToLocal(glm::vec3(0.0f, topEdge, 0.0f)).y - kBarGap;
+    const float bottom = parent->WorldToLocal(glm::vec3(0.0f, bottomEdge, 0.0f)).y + kBarGap;
+    const RectTransform& box = RectTransform::Of(root);
+    const float reachTop = box.Height() / 2 + kBannerOverhang;
+    float reachBottom = -box.Height() / 2;
+    if (offer) {
+        const RectTransform& strip = RectTransform::Of(*offer);
+        reachBottom = std::min(reachBottom, offer->LocalPosition().y - strip.Height() * strip.Pivot().y);
+    }
+    const glm::vec3 at = root.LocalPosition();
+    const float scale = root.LocalScale().y;
+    if (at.y + scale * reachTop <= top && at.y + scale * reachBottom >= bottom) return;
+    const BandFit fit = FitSpanInBand(reachTop, reachBottom, top, bottom, scale);
+    root.SetLocalScale(glm::vec3(fit.scale, fit.scale, 1.0f));
+    root.SetLocalPosition({at.x, fit.y, at.z});
 }
 
 std::shared_ptr<BuyStepVo> RungRow(int rung) {
@@ -254,6 +294,7 @@ void OutOfStepAlert::OnEnable() {
 void OutOfStepAlert::Start() {
     Super::Start();
     InitBattlePass();
+    if (Node* root = rootObj.Get()) FitBetweenBars(GetNode(), *root, PassOffered() ? battlePassRoot.Get() : nullptr);
     AudioMgr::PlaySound(kOpenSound);
     ObserverMgr::Add("AD_RV_LoadSuccess", this, &OutOfStepAlert::UpdateBtns);
     ADMgr::LoadITRV();
@@ -295,13 +336,10 @@ void OutOfStepAlert::SetPriceTexts(Label* price, Node* discountObj, Label* disco
 }
 
 void OutOfStepAlert::InitBattlePass() {
-    const BattlePassData& pass = BattlePassData::Instance();
     Node* holder = battlePassRoot.Get();
     // The offer is the pass's own part, in its module.
-    if (!holder || pass.status == BattlePassData::kNoSeason || BattlePassLogic::Instance().isBpTicketActivated ||
-        !CDNMgr::IsDownloadFinish(HDModuleType::BattlePass))
-        return;
-    std::string path(NameAlert::BattlePassFolder(pass.Theme));
+    if (!holder || !PassOffered()) return;
+    std::string path(NameAlert::BattlePassFolder(BattlePassData::Instance().Theme));
     path += kBattlePassOffer;
     AssetUEx::Instantiate(*this, path, holder, InstanceCallback(*this, [this](const std::string&, Node* offer) {
         if (!offer) return;
