@@ -538,10 +538,42 @@ void ClipPlayer::Sample() {
     }
 }
 
+ClipPlayer::TrackPlace ClipPlayer::PlaceOf(const ClipTrack& track) {
+    static_assert(sizeof(TrackPlace) == 32);
+    TrackPlace place;
+    place.binding = static_cast<uint32_t>(BindingIndex(track));
+    place.channels = track.channels.data();
+    place.count = static_cast<uint8_t>(std::min(track.channels.size(), size_t{4}));
+    const bool some = place.count > 0;
+    switch (track.property) {
+        case ClipProperty::Position:
+            place.write = some ? TrackWrite::Position : TrackWrite::Mixed;
+            break;
+        case ClipProperty::Scale:
+            place.write = some ? TrackWrite::Scale : TrackWrite::Mixed;
+            break;
+        case ClipProperty::Rotation:
+            place.write = some ? TrackWrite::Turn : TrackWrite::Mixed;
+            break;
+        case ClipProperty::Alpha:
+            place.write = some ? TrackWrite::Fade : TrackWrite::Mixed;
+            break;
+        case ClipProperty::Active:
+        case ClipProperty::Picture:
+            place.write = TrackWrite::Step;
+            break;
+        case ClipProperty::Colour:
+            place.write = TrackWrite::Mixed;
+            break;
+    }
+    return place;
+}
+
 void ClipPlayer::SampleLayer(Layer& layer) {
     const Clip& clip = *layer.clip;
     const float weight = layer.fadeLength > 0 ? std::clamp(layer.fadeTime / layer.fadeLength, 0.0f, 1.0f) : 1.0f;
-    if (weight >= 1) layer.fadeFrom.clear();
+    const bool whole = weight >= 1;
+    if (whole) layer.fadeFrom.clear();
     // A track's binding never moves once made: the layer keeps each track's, so that a frame's sample compares no
     // names, and where its keys' search ended, so that a frame's sample walks no keys it passed.
     if (layer.boundClip != &clip || layer.boundSerial != layer.serial) {
@@ -552,77 +584,82 @@ void ClipPlayer::SampleLayer(Layer& layer) {
     const uint64_t serial = layer.serial;
     const size_t trackCount = clip.tracks.size();
     for (size_t t = 0; t < trackCount; ++t) {
-        const ClipTrack& track = clip.tracks[t];
         // A step that turns a node on may start another clip on this layer: the rest of this pass then finds its
-        // bindings the long way.
+        // places the long way, and keeps none.
         const bool kept = layer.serial == serial;
-        TrackPlace* place = kept && t < layer.tracks.size() ? &layer.tracks[t] : nullptr;
-        size_t index = 0;
-        if (place) {
-            index = place->binding;
+        const float time = layer.time;  // another clip started by a step brings its own
+        TrackPlace unkept;
+        TrackPlace* place = &unkept;
+        if (kept && t < layer.tracks.size()) {
+            place = &layer.tracks[t];
         } else {
-            index = BindingIndex(track);
-            if (kept && t == layer.tracks.size())
-                place = &layer.tracks.emplace_back(TrackPlace{.binding = static_cast<uint32_t>(index)});
+            unkept = PlaceOf(clip.tracks[t]);
+            if (kept && t == layer.tracks.size()) place = &layer.tracks.emplace_back(unkept);
         }
-        const Binding& b = bindings_[index];
+        const Binding& b = bindings_[place->binding];
         Node* target = b.target.Get();
         if (!target) continue;
-        if (IsStep(track.property)) {
-            const std::string* step = track.StepAt(layer.time);
-            if (!step) continue;
-            if (track.property == ClipProperty::Active) {
-                target->SetActive(*step == "true" || *step == "1");
-            } else if (Component* c = b.component.Get()) {
-                if (const auto field = PictureField(*c)) WriteText(*field, *step);
-            }
-            continue;
-        }
-        const size_t n = std::min(track.channels.size(), size_t{4});
-        // Nothing since the track's place was taken can have started another clip: no step has run.
-        std::array<uint32_t, 4> unkept{};
-        std::array<uint32_t, 4>& keys = place ? place->keys : unkept;
-        const Curve* channels = track.channels.data();
-        // Most tracks move or scale a node, with no fade: the channels go straight into the node's value, and
-        // what no channel covers keeps what it has (a position's depth, the depth of a scale of one or two).
-        const bool moves = track.property == ClipProperty::Position || track.property == ClipProperty::Scale;
-        if (moves && weight >= 1 && n > 0) {
-            const bool scale = track.property == ClipProperty::Scale;
-            glm::vec3 v = scale ? target->LocalScale() : target->LocalPosition();
-            v.x = channels[0].Evaluate(layer.time, keys[0]);
-            if (n > 1)
-                v.y = channels[1].Evaluate(layer.time, keys[1]);
-            else if (scale)
-                v.y = v.x;
-            if (n > 2) v.z = channels[2].Evaluate(layer.time, keys[2]);
-            if (scale)
-                target->SetLocalScale(v);
-            else
+        const Curve* channels = place->channels;
+        const size_t n = place->count;
+        auto& keys = place->keys;
+        // Most tracks move, scale, turn or fade a node, with no fade between clips: the channels go straight into
+        // the node's value, and what no channel covers keeps what it has (a position's depth, the depth of a scale
+        // of one or two).
+        const TrackWrite write = whole || place->write == TrackWrite::Step ? place->write : TrackWrite::Mixed;
+        switch (write) {
+            case TrackWrite::Position: {
+                glm::vec3 v = target->LocalPosition();
+                v.x = channels[0].Evaluate(time, keys[0]);
+                if (n > 1) v.y = channels[1].Evaluate(time, keys[1]);
+                if (n > 2) v.z = channels[2].Evaluate(time, keys[2]);
                 target->SetLocalPosition(v);
-            continue;
+                continue;
+            }
+            case TrackWrite::Scale: {
+                glm::vec3 v = target->LocalScale();
+                v.x = channels[0].Evaluate(time, keys[0]);
+                v.y = n > 1 ? channels[1].Evaluate(time, keys[1]) : v.x;
+                if (n > 2) v.z = channels[2].Evaluate(time, keys[2]);
+                target->SetLocalScale(v);
+                continue;
+            }
+            case TrackWrite::Turn:
+                target->SetLocalRotation(channels[0].Evaluate(time, keys[0]));
+                continue;
+            case TrackWrite::Fade: {
+                const float v = channels[0].Evaluate(time, keys[0]);
+                if (Component* c = b.component.Get(); c && b.alpha) b.alpha->set(*c, v);
+                continue;
+            }
+            case TrackWrite::Step:
+                WriteStep(b, *target, clip.tracks[t], time);
+                continue;
+            case TrackWrite::Mixed:
+                break;
         }
-        // A turn or a fade has one channel, which is all it writes.
-        if ((track.property == ClipProperty::Rotation || track.property == ClipProperty::Alpha) && weight >= 1 &&
-            n > 0) {
-            const float v = channels[0].Evaluate(layer.time, keys[0]);
-            if (track.property == ClipProperty::Rotation)
-                target->SetLocalRotation(v);
-            else if (Component* c = b.component.Get(); c && b.alpha)
-                b.alpha->set(*c, v);
-            continue;
-        }
+        const ClipProperty property = clip.tracks[t].property;
         std::array<float, 4> value{};
-        if (n < WrittenChannels(track.property)) {
+        if (n < WrittenChannels(property)) {
             const glm::vec4 now = Read(b, *target);
             value = {now.x, now.y, now.z, now.w};
         }
-        for (size_t i = 0; i < n; ++i) value[i] = channels[i].Evaluate(layer.time, keys[i]);
+        for (size_t i = 0; i < n; ++i) value[i] = channels[i].Evaluate(time, keys[i]);
         glm::vec4 sampled(value[0], value[1], value[2], value[3]);
-        if (track.property == ClipProperty::Scale && n == 1) sampled.y = sampled.x;
-        if (weight < 1)
+        if (property == ClipProperty::Scale && n == 1) sampled.y = sampled.x;
+        if (!whole)
             for (const auto& s : layer.fadeFrom)
-                if (s.binding == index) sampled = s.value + (sampled - s.value) * weight;
+                if (s.binding == place->binding) sampled = s.value + (sampled - s.value) * weight;
         Write(b, *target, sampled);
+    }
+}
+
+void ClipPlayer::WriteStep(const Binding& b, Node& target, const ClipTrack& track, float time) {
+    const std::string* step = track.StepAt(time);
+    if (!step) return;
+    if (track.property == ClipProperty::Active) {
+        target.SetActive(*step == "true" || *step == "1");
+    } else if (Component* c = b.component.Get()) {
+        if (const auto field = PictureField(*c)) WriteText(*field, *step);
     }
 }
 

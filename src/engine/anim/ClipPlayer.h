@@ -130,10 +130,17 @@ private:
         size_t binding;
         glm::vec4 value;
     };
-    // What a layer keeps of one track of its clip: where it writes, and for each channel the key before the time
-    // last sampled, from which the next frame's search starts.
+    // How a track is written when no fade mixes it: most move, scale, turn or fade a node straight from their
+    // channels; `Mixed` reads what no channel covers back and writes the whole value.
+    enum class TrackWrite : uint8_t { Position, Scale, Turn, Fade, Step, Mixed };
+    // What a layer keeps of one track of its clip, found as it was first sampled: where and how it writes, its
+    // channels, and for each channel the key before the time last sampled, from which the next frame's search
+    // starts. Thirty-two bytes, so that a frame's sample reads one line of it a track and never the track.
     struct TrackPlace {
+        const Curve* channels = nullptr;
         uint32_t binding = 0;
+        TrackWrite write = TrackWrite::Mixed;
+        uint8_t count = 0;  // channels sampled, at most four
         std::array<uint32_t, 4> keys{};
     };
     struct Layer {
@@ -183,9 +190,12 @@ private:
     void Sample();
     void SampleLayer(Layer& layer);
     size_t BindingIndex(const ClipTrack& track);
+    TrackPlace PlaceOf(const ClipTrack& track);
     // What the binding's property holds now on its node, and a write of it.
     glm::vec4 Read(const Binding& b, Node& target) const;
     void Write(const Binding& b, Node& target, const glm::vec4& value);
+    // An active or picture track's key in force at `time`, if any.
+    void WriteStep(const Binding& b, Node& target, const ClipTrack& track, float time);
     void CompleteMissing(const OwnedCallback<>& onComplete);
     int LayerOf(const Clip* clip, int requested) const;
 

@@ -26,6 +26,16 @@ public:
 };
 VR_REGISTER_COMPONENT(ClipProbe)
 
+// Plays its player's "after" clip as it is turned on, as a piece's script may when a clip's step shows it.
+class PlaysAfterOnEnable : public Component {
+    VR_COMPONENT(PlaysAfterOnEnable, Component)
+protected:
+    void OnEnable() override {
+        if (auto* player = GetNode().Parent()->Get<ClipPlayer>()) player->Play("after");
+    }
+};
+VR_REGISTER_COMPONENT(PlaysAfterOnEnable)
+
 constexpr const char* kWindow = R"(<Node id="Win" script="ClipProbe">
   <Node id="buyBtn"/>
   <Node id="icon" active="false"/>
@@ -293,6 +303,40 @@ TEST_F(ClipTest, WhatNoKeyNamesKeepsItsValueAndAFadeStartsFromThePoseShown) {
     EXPECT_FLOAT_EQ(piece.LocalEuler().z, 45);
     Frames(4);
     EXPECT_FLOAT_EQ(piece.LocalEuler().z, 0);
+}
+
+TEST_F(ClipTest, AClipThatAStepStartsMidPoseTakesOverTheLayer) {
+    Node& win = *Build(R"(<Node id="Win">
+  <Node id="a"/>
+  <Node id="shown" script="PlaysAfterOnEnable" active="false"/>
+  <Node id="b"/>
+  <Clip name="before" length="1">
+    <Track node="a" position="0:1,1 1:2,2"/>
+    <Track node="shown" active="0:false 0.5:true"/>
+    <Track node="b" scale="0:1 1:3"/>
+  </Clip>
+  <Clip name="after" length="1">
+    <Track node="b" position="0:5,0 1:6,0"/>
+    <Track node="a" scale="0:2 1:4"/>
+    <Track node="shown" rotation="0:0 1:90"/>
+  </Clip>
+</Node>)");
+    auto& player = *win.Get<ClipPlayer>();
+    Node& a = *win.Find("a");
+    Node& b = *win.Find("b");
+    player.Play("before");
+    Frames(3);
+    EXPECT_EQ(a.LocalPosition(), glm::vec3(1.375f, 1.375f, 0));
+    Frames(1);  // at 0.5 the step shows the node, whose script starts "after" in the middle of the pose
+    EXPECT_EQ(player.Current(), "after");
+    EXPECT_EQ(a.LocalScale(), glm::vec3(2, 2, 1));
+    Frames(4);
+    EXPECT_EQ(b.LocalPosition(), glm::vec3(5.5f, 0, 0));
+    EXPECT_EQ(a.LocalScale(), glm::vec3(3, 3, 1));
+    EXPECT_FLOAT_EQ(win.Find("shown")->LocalEuler().z, 45);
+    Frames(4);
+    EXPECT_EQ(b.LocalPosition(), glm::vec3(6, 0, 0));
+    EXPECT_TRUE(player.Finished());
 }
 
 TEST_F(ClipTest, BrokenClipsAreReportedWithFileAndLine) {
