@@ -1,7 +1,8 @@
 // The gallery pictures an activity's entry where the main screen puts it, in the slot of its column, built there as
 // the main screen builds an entry when its activity opens and with a countdown to the activity's end; the face that
 // every entry shares is pictured on the merge board's entry, and the cup contest's slot loads its art as the main
-// screen has it load, which is where that art is pictured. The water challenge's entry wears its ripple of bubbles
+// screen has it load, which is where that art is pictured. An entry without a face (the weekend sale's, the endless
+// gifts') counts down on its plate as the main screen has it. The water challenge's entry wears its ripple of bubbles
 // as the main screen gives it one, and each device tier's ripple is pictured on it once its bubbles have risen.
 #include "core/AddressU.h"
 #include "core/CoreState.h"
@@ -16,6 +17,7 @@
 #include "main/activity/ActivityNode.h"
 #include "main/activity/ActivityParts.h"
 #include "ui/AlertMgr.h"
+#include "ui/widgets/TimeLabels.h"
 
 #include <array>
 #include <string_view>
@@ -98,6 +100,12 @@ const Slot* SlotOf(const std::string& entry) {
     return nullptr;
 }
 
+// An entry with no face of its own (the weekend sale's, the endless gifts'), whose plate's countdown the main screen
+// writes itself: counted down to the activity's end as it is there.
+void CountDownOnItsPlate(Node& entry) {
+    for (Text_Time* countdown : entry.GetAllInChildren<Text_Time>()) countdown->SetEndTime(TimeU::Now() + kEndsIn);
+}
+
 std::optional<double> Open(const std::string& address) {
     const std::string entry = EntryBuilt(address);
     const Slot* slot = entry.empty() ? nullptr : SlotOf(entry);
@@ -117,6 +125,8 @@ std::optional<double> Open(const std::string& address) {
                                  Node* faceNode = entry.Get<ActivityNode>() ? &entry : entry.Find(kInnerFace);
                                  if (auto* face = faceNode ? faceNode->Get<ActivityNode>() : nullptr)
                                      face->SetEndLessTime(TimeU::Now() + kEndsIn);
+                                 else if (!entry.Get<MessageNode>())
+                                     CountDownOnItsPlate(entry);
                                  // The water challenge's entry counts its round down on a message plate of its own.
                                  if (auto* message = entry.Get<MessageNode>()) {
                                      message->SetTimeText();
