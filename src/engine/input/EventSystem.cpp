@@ -196,7 +196,7 @@ void EventSystem::FindCanvasStarts(Node& node, std::vector<Node*>& above) const 
     const bool canvas = Holds<Canvas>(node);
     if (canvas) {
         canvasStarts_.push_back(
-            {&node, static_cast<uint32_t>(aboveStarts_.size()), static_cast<uint32_t>(above.size())});
+            {&node, node.Id(), static_cast<uint32_t>(aboveStarts_.size()), static_cast<uint32_t>(above.size())});
         aboveStarts_.insert(aboveStarts_.end(), above.begin(), above.end());
     }
     const bool governs = canvas || Holds<CanvasGroup>(node) || Holds<RectMask>(node);
@@ -205,14 +205,45 @@ void EventSystem::FindCanvasStarts(Node& node, std::vector<Node*>& above) const 
     if (governs) above.pop_back();
 }
 
+namespace {
+
+// Whether a node at or under `node` holds a canvas, looking at no more than `budget` nodes; true when it runs out.
+bool MayHoldCanvas(const Node& node, int& budget) {
+    if (--budget < 0 || Holds<Canvas>(node)) return true;
+    for (const auto& child : node.Children())
+        if (MayHoldCanvas(*child, budget)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool EventSystem::StartsStand() const {
+    // A node destroyed above a start took the start with it.
+    for (const CanvasStart& start : canvasStarts_)
+        if (!ObjectTable::Lookup(start.id)) return false;
+    moved_.clear();
+    if (!ShownRevision::MovedSince(startsShown_, moved_)) return false;
+    // A start that moved, a node above one that moved and a node that brought one in all hold a canvas at or under
+    // them; a node that is gone holds nothing now. Past this many nodes looked at, the list is found again.
+    constexpr int kLookedAt = 256;
+    int budget = kLookedAt;
+    for (ObjectId id : moved_)
+        if (const auto* node = static_cast<const Node*>(ObjectTable::Lookup(id)); node && MayHoldCanvas(*node, budget))
+            return false;
+    return true;
+}
+
 const std::vector<EventSystem::CanvasStart>& EventSystem::CanvasStarts() const {
-    if (startsTree_ == TreeRevision::Current() && startsShown_ == ShownRevision::Current()) return canvasStarts_;
+    if (startsShown_ == ShownRevision::Current()) return canvasStarts_;
+    if (startsShown_ != 0 && StartsStand()) {
+        startsShown_ = ShownRevision::Current();
+        return canvasStarts_;
+    }
     canvasStarts_.clear();
     aboveStarts_.clear();
     std::vector<Node*> above;
     FindCanvasStarts(world_.PersistentRoot(), above);
     FindCanvasStarts(world_.SceneRoot(), above);
-    startsTree_ = TreeRevision::Current();
     startsShown_ = ShownRevision::Current();
     return canvasStarts_;
 }

@@ -96,6 +96,7 @@ private:
     // top down, whose settings may shut it off.
     struct CanvasStart {
         Node* node;
+        ObjectId id;     // the node's, to tell whether it is still there
         uint32_t above;  // the first of them in aboveStarts_
         uint32_t aboveCount;
     };
@@ -103,10 +104,14 @@ private:
     void Collect(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, glm::vec2 world,
                  const glm::vec3& above, const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence,
                  uint32_t& canvases) const;
-    // The shown nodes that hold a canvas, in the order a walk of the tree meets them; found again only when the
-    // tree changes shape or what is shown changes.
+    // The shown nodes that hold a canvas, in the order a walk of the tree meets them; found again only when what is
+    // shown changes where a canvas is, or may come.
     const std::vector<CanvasStart>& CanvasStarts() const;
     void FindCanvasStarts(Node& node, std::vector<Node*>& above) const;
+    // Whether the list still holds after the moves of what is shown since it was found: every start is still there
+    // and no node moved holds a canvas at or under it. The board's pieces move what is shown every frame, far from
+    // any canvas.
+    bool StartsStand() const;
     // Whether the walk of the tree would reach this canvas as a canvas of its own, and with what group alpha.
     bool Reaches(const CanvasStart& start, glm::vec2 world, const Node* ignore, float& alpha) const;
     void OnDown(PointerState& state, glm::vec2 position, double now);
@@ -127,8 +132,8 @@ private:
     std::function<void(std::string_view)> sounds_;
     mutable std::vector<CanvasStart> canvasStarts_;
     mutable std::vector<Node*> aboveStarts_;
-    mutable uint64_t startsTree_ = 0;
     mutable uint64_t startsShown_ = 0;
+    mutable std::vector<ObjectId> moved_;
 };
 
 }  // namespace vr

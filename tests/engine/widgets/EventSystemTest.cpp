@@ -86,6 +86,52 @@ TEST_F(UiTest, ACanvasAmongTheWorldsNodesIsReachedAsTheNodesAboveItDecide) {
     EXPECT_TRUE(events.RaycastAll(Screen({0, 0}), &holder).size() == 1u) << "only what is outside the ignored node";
 }
 
+// The canvases a raycast starts from are kept while the world's pieces come and go, and follow every change that
+// brings a canvas in, takes one away or hides one, however few nodes it moves.
+TEST_F(UiTest, TheCanvasesARaycastStartsFromFollowEachChangeAmongTheMovingPieces) {
+    Box(*canvas, "under", {0, 0}, {1000, 1000});
+    Node& board = world.CreateNode("Board");
+    std::vector<Node*> movers;
+    for (int i = 0; i < 4; ++i) movers.push_back(&board.AddChild("piece").AddChild("pose"));
+    Node& first = board.AddChild("first");
+    Node& second = board.AddChild("second");
+    second.SetActive(false);
+    Node& third = board.AddChild("third");
+    Node& shelf = world.CreateNode("Shelf");
+    shelf.SetActive(false);
+    Node& popup = shelf.AddChild("Popup");
+    popup.Add<Canvas>().sortingOrder = 10;
+    Box(popup, "badge", {0, 0}, {100, 100});
+    size_t turn = 0;
+    // Pieces turn on and off between the steps, as a board's do every frame.
+    auto topAfterPlay = [&] {
+        Node* piece = movers[turn++ % movers.size()];
+        piece->SetActive(!piece->ActiveSelf());
+        return TopAt({0, 0});
+    };
+    ASSERT_EQ(topAfterPlay(), "under");
+
+    Node& lit = first.AddChild("lit");
+    lit.Add<Canvas>().sortingOrder = 5;
+    Box(lit, "glow", {0, 0}, {100, 100});
+    EXPECT_EQ(topAfterPlay(), "glow") << "a canvas made inside a piece";
+    popup.SetParent(&second);
+    EXPECT_EQ(topAfterPlay(), "glow") << "one moved onto a piece that is off";
+    second.SetActive(true);
+    EXPECT_EQ(topAfterPlay(), "badge") << "that piece turned on";
+    popup.SetLocalPosition(glm::vec3(0, 0, EventSystem::kHiddenZ));
+    EXPECT_EQ(topAfterPlay(), "glow") << "parked out of sight";
+    popup.SetLocalPosition(glm::vec3(0));
+    EXPECT_EQ(topAfterPlay(), "badge") << "back in sight";
+    world.DestroyImmediate(*popup.Get<Canvas>());
+    EXPECT_EQ(topAfterPlay(), "glow") << "its canvas taken away";
+    world.DestroyImmediate(lit);
+    EXPECT_EQ(topAfterPlay(), "under") << "the other destroyed";
+    third.Add<Canvas>().sortingOrder = 20;
+    Box(third, "mark", {0, 0}, {100, 100});
+    EXPECT_EQ(topAfterPlay(), "mark") << "a canvas added to a piece as it stands";
+}
+
 // The walk carries the pointer down the tree one level at a time: turns, scales and moves above a box, outside its
 // canvas as well as inside, all count, and a point just off the box's short side misses it.
 TEST_F(UiTest, ABoxUnderTurnedScaledAndMovedParentsIsHitWhereItShows) {
