@@ -583,18 +583,18 @@ void ClipPlayer::SampleLayer(Layer& layer) {
     }
     const uint64_t serial = layer.serial;
     const size_t trackCount = clip.tracks.size();
+    TrackPlace unkept;  // filled only for a track found the long way
     for (size_t t = 0; t < trackCount; ++t) {
         // A step that turns a node on may start another clip on this layer: the rest of this pass then finds its
         // places the long way, and keeps none.
         const bool kept = layer.serial == serial;
         const float time = layer.time;  // another clip started by a step brings its own
-        TrackPlace unkept;
-        TrackPlace* place = &unkept;
+        TrackPlace* place = nullptr;
         if (kept && t < layer.tracks.size()) {
             place = &layer.tracks[t];
         } else {
             unkept = PlaceOf(clip.tracks[t]);
-            if (kept && t == layer.tracks.size()) place = &layer.tracks.emplace_back(unkept);
+            place = kept && t == layer.tracks.size() ? &layer.tracks.emplace_back(unkept) : &unkept;
         }
         const Binding& b = bindings_[place->binding];
         Node* target = b.target.Get();
