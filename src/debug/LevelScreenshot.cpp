@@ -176,7 +176,11 @@ std::optional<ChangeElementTool::Choice> ChangeElementTool::HeldChoice() {
 }
 
 void ChangeElementTool::LateUpdate(float) {
-    if (!DebugMgr::IsDevMode()) return;
+    // A release build has no such tool: it leaves the frame loop at its first look.
+    if constexpr (!DebugMgr::IsDevMode()) {
+        Rest();
+        return;
+    }
     Engine* engine = GetEngine();
     if (!engine || !engine->GetInput().PointerDownThisFrame()) return;
     const auto choice = HeldChoice();

@@ -77,6 +77,8 @@ void LevelBoosterButton::OnDestroy() {
 }
 
 void LevelBoosterButton::OnItemChange() {
+    // What the frame's look at the clock reads changes only here.
+    Wake();
     isUnlock = ItemU::IsItemUnlock(unlockLv);
     hasItemInfo = isUnlock;
     if (isUnlock) {
@@ -89,7 +91,11 @@ void LevelBoosterButton::OnItemChange() {
 }
 
 void LevelBoosterButton::Update(float) {
-    if (!isUnlock || !hasItemInfo) return;
+    // Only a time of unlimited use has the button watch the clock: without one it waits for a change of the item.
+    if (!isUnlock || !hasItemInfo || (endlessEndTime == 0 && !needHideEndlessInfo)) {
+        Rest();
+        return;
+    }
     const int64_t now = TimeU::Now();
     if (now < endlessEndTime) {
         UpdateData();

@@ -29,6 +29,7 @@ void UIEnableMove::AdjustForNotch() {
 
 void UIEnableMove::OnEnable() {
     isMoving = false;
+    Wake();
     AdjustForNotch();
     SetPosition(startPos);
     StartMove(delay);
@@ -106,6 +107,8 @@ void UIEnableMove::Update(float) {
     std::function<void()> arrived = levelAwaitingPanel.Ask({});
     if (!arrived || !GameMgr::isLaunchProgressFinish()) return;
     isMoving = true;
+    // Nothing is left to wait for until the panel is shown again.
+    Rest();
     if (IsCloseMove()) {
         SetPosition(Destination());
         arrived();
