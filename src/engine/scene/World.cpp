@@ -96,9 +96,14 @@ void World::SetHooked(const Component& c, bool hooked) {
 }
 
 void World::Sweep(HookList& list, bool late) {
-    std::erase_if(list.entries, [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; });
+    const auto gone = [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; };
+    // Most sweeps find nothing gone; what stands before the first gone entry keeps its place and its bits.
+    const auto first = std::find_if(list.entries.begin(), list.entries.end(), gone);
+    if (first == list.entries.end()) return;
+    const auto from = static_cast<size_t>(first - list.entries.begin());
+    list.entries.erase(std::remove_if(first, list.entries.end(), gone), list.entries.end());
     list.RebuildBits();
-    for (size_t i = 0; i < list.entries.size(); ++i) {
+    for (size_t i = from; i < list.entries.size(); ++i) {
         TrackedAt& at = trackedAt_[list.entries[i].id.index];
         (late ? at.late : at.update) = static_cast<uint32_t>(i + 1);
     }
