@@ -24,6 +24,7 @@ VR_BOARD_KIND(SurroundType::IceCube1, SurroundType::IceCube3, .folder = "IceCube
 namespace {
 
 constexpr float kTapRaiseSeconds = 0.5f;
+constexpr std::string_view kShatterSound = "LevelScene/SFX_Elements_IceCubeShatter";
 
 void Hide(const Ref<Node>& node) {
     if (Node* n = node.Get()) n->SetActive(false);
@@ -54,6 +55,7 @@ void IceCube::ShowLevelPicture() {
 
 void IceCube::Preload() {
     Super::Preload();
+    AudioMgr::PreLoadSound(kShatterSound);
     EffectPool* effects = EffectPool::Instance();
     if (!effects) return;
     for (int level = 1; level <= excel.Hp; ++level) effects->SetSurroundParticlePool(static_cast<SurroundType>(level));
@@ -101,7 +103,7 @@ void IceCube::Destroyed() {
     EffectPool::Spawn(effects->GetSurroundParticlePool(static_cast<SurroundType>(ShowHp() + 1)), at);
 }
 
-void IceCube::PlaySound_BeAttacked() { AudioMgr::PlaySound("LevelScene/SFX_Elements_IceCubeShatter"); }
+void IceCube::PlaySound_BeAttacked() { AudioMgr::PlaySound(kShatterSound); }
 
 void IceCube::OnTouchClick() {
     if (Node* fog = iceFogParticle.Get()) {

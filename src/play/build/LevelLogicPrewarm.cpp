@@ -2,6 +2,7 @@
 // blocking: the templates of every kind on the board or in the entrances' tables, the terrain markers, the
 // specials' and boosters' effects and the goal icons. Then one object of each kind is taken out, warms its own
 // effects and goes back, so that nothing is loaded while the board is built or played.
+#include "app/AudioMgr.h"
 #include "app/shell/SceneMgr.h"
 #include "board/level/LevelConfig.h"
 #include "board/terrain/MagicBox.h"
@@ -81,6 +82,17 @@ constexpr std::string_view kSpecialTerrainParticles[] = {"Total/SpecialPlaneLock
 constexpr std::string_view kColourTargetParticles[] = {
     "Total/SpecialColorTargetLightning", "Total/SpecialColorTargetRed",    "Total/SpecialColorTargetGreen",
     "Total/SpecialColorTargetBlue",      "Total/SpecialColorTargetYellow", "Total/SpecialColorTargetPurple"};
+// The sounds of what any level's matches make and spend (the specials' births, the combos' starts, the plane's
+// flight) and of a goal that is met: each would otherwise be read from disk the first time it plays.
+constexpr std::string_view kPlaySounds[] = {"LevelScene/Special_Rocket_creation",
+                                            "LevelScene/Special_Bomb_creation",
+                                            "LevelScene/Special_Plane_creation",
+                                            "LevelScene/Special_ColorBall_Creation",
+                                            "LevelScene/Special_Plane_Take_Off",
+                                            "LevelScene/Special_Plane_Hit",
+                                            "LevelScene/Special_Combo_BombActivation",
+                                            "LevelScene/Special_Combo_RocketActivation",
+                                            "LevelScene/SFX_TargetFinish"};
 constexpr BoosterType kBoosters[] = {BoosterType::Booster_Hammer, BoosterType::Booster_H, BoosterType::Booster_V,
                                      BoosterType::Booster_Exchange};
 
@@ -402,6 +414,7 @@ bool LevelLogic::PreWarmPool_Element(const std::vector<int>& typeCountDic, int e
     if (BuildU::IsShipped(Join(TilePool::kCollectTargetRoot, TilePool::kCollectShadow)))
         tiles->SetCollectTargetShadowPool();
     EffectMergeAnimU::PreWarm();
+    for (std::string_view sound : kPlaySounds) AudioMgr::PreLoadSound(sound);
     return true;
 }
 
