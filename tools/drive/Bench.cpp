@@ -169,7 +169,7 @@ bool Measure(DriveSession& session, const Part& part, int drawEvery, FrameMeter:
 // frames before its window, which loads the screen's art and opens the first visit's pop-ups.
 bool MainScreenUp() {
     const Json state = DriveRegistry::State({"scene", "windows"});
-    if (state["scene"].Text() != "MainScene" || !DriveRegistry::Busy().empty()) return false;
+    if (state["scene"].Text() != "MainScene" || DriveRegistry::AnyBusy()) return false;
     const auto windows = state["windows"];
     for (size_t i = 0; i < windows.Size(); ++i)
         if (windows[i].Text() == "MainSceneUI") return true;

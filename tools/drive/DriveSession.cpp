@@ -142,10 +142,10 @@ void DriveSession::Seconds(double seconds) {
 bool DriveSession::Settle(double limit) {
     int frames = FramesIn(limit);
     for (int i = 0; i < frames; ++i) {
-        if (DriveRegistry::Busy().empty()) return true;
+        if (!DriveRegistry::AnyBusy()) return true;
         Frames(1);
     }
-    return DriveRegistry::Busy().empty();
+    return !DriveRegistry::AnyBusy();
 }
 
 Node* DriveSession::FindNode(std::string_view path) {

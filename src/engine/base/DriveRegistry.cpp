@@ -73,6 +73,12 @@ std::vector<std::string> DriveRegistry::Busy() {
     return out;
 }
 
+bool DriveRegistry::AnyBusy() {
+    for (const auto& [name, busy] : R().busy)
+        if (busy && busy()) return true;
+    return false;
+}
+
 void DriveRegistry::RegisterShowcase(const std::string& name, Showcase showcase) {
     R().showcases.Set(name, std::move(showcase));
 }

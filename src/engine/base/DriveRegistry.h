@@ -37,6 +37,8 @@ public:
     static void RegisterBusy(const std::string& name, std::function<bool()> busy);
     // The names of what is busy now.
     static std::vector<std::string> Busy();
+    // Whether anything is busy now: what `settle` asks every frame, answered at the first that is.
+    static bool AnyBusy();
 
     // How the gallery pictures a template the way the game shows it (a window opened by its manager over its dim,
     // say). `open` answers the seconds to wait before the picture when it took the template, nothing otherwise;
