@@ -135,7 +135,12 @@ FallPlan::BoxedReads ReadsOf(const Tile& tile) {
 
 // One cell of the refill pass: an entrance spawns, a resting piece that can fall is set off, and the board is busy
 // while the cell is locked, spawning, or holds a piece that is moving or has just landed. True when the cell's piece
-// is boxed in, which only makes its draw.
+// is boxed in, which only makes its draw, on a cell that is no entrance or an entrance that neither spawns nor waits.
+//
+// Such an entrance answers so again, unasked, while its cell is not named changed: it spawns only once its piece has
+// gone or falls, its clocks, which it has waited out, are set again only by a birth or its piece leaving, which name
+// the cell, and no piece aims at it while its piece rests there, as none falls into a taken cell and no diagonal fall
+// ends on an entrance.
 bool WalkCell(LevelLogic& logic, FallPlan& plan, Tile& tile, float dropInterval, Random& random, bool& busy,
               bool& guests) {
     if (tile.IsStatus_Locked()) {
@@ -144,7 +149,8 @@ bool WalkCell(LevelLogic& logic, FallPlan& plan, Tile& tile, float dropInterval,
         return false;
     }
     // Only an entrance spawns; the test is made here so that the other cells cost no call.
-    if (tile.isTileEnter && logic.CheckEntanceGen(&tile)) busy = true;
+    bool spawning = false;
+    if (tile.isTileEnter && logic.CheckEntanceGen(&tile)) busy = spawning = true;
     ElementSprite* element = tile.elementSprite.Get();
     if (!element) {
         plan.AddGuestCell(&tile);
@@ -167,7 +173,7 @@ bool WalkCell(LevelLogic& logic, FallPlan& plan, Tile& tile, float dropInterval,
         plan.Spoil();
     } else if (Boxed(tile, *element)) {
         DrawDiagonalSide(random, plan);
-        return true;
+        return !spawning;
     } else {
         logic.CheckMove(&tile);
     }
@@ -177,9 +183,8 @@ bool WalkCell(LevelLogic& logic, FallPlan& plan, Tile& tile, float dropInterval,
 
 // The refill pass over the whole board, in drop order, recorded in the plan. A piece that earlier walks found boxed
 // in, where no cell that finding read has been named changed since (its cell's locks, layers, drop time or piece, and
-// the cells it would fall to), makes its draw untested. An entrance is tested on every walk, as it spawns and ends
-// its births. Its cell's clock test passed when it was found and passes still, as the clock has not gone back since
-// (FallPlan::Begin).
+// the cells it would fall to), makes its draw untested. Its cell's clock test passed when it was found and passes
+// still, as the clock has not gone back since (FallPlan::Begin).
 bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
     // The tuning panels change it between frames, never during a pass.
     const float dropInterval = MotionTuning::Live().kDropIntervalDuration;
@@ -203,7 +208,7 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
         const bool boxed = WalkCell(logic, plan, *tile, dropInterval, random, busy, guests);
         // A piece set off or born here changes what the findings of cells later in the walk read.
         plan.ForgetChanged(changes);
-        if (!boxed || tile->isTileEnter)
+        if (!boxed)
             plan.ForgetBoxed(cell);
         else if (!stillBoxed)
             plan.KeepBoxed(cell, TileMgr::Revision(), ReadsOf(*tile));

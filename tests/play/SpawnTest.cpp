@@ -1,9 +1,11 @@
 // Entrances in the running game: an emptied column refills as a stream whose speeds and gaps follow the fall.
 #include "board/BoardFixture.h"
+#include "board/grid/CellChanges.h"
 #include "elements/ElementSprite.h"
 #include "elements/main/Bird.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/Engine.h"
+#include "play/FallPlan.h"
 #include "play/pools/TilePool.h"
 #include "support/TestApp.h"
 
@@ -76,6 +78,32 @@ TEST_F(SpawnTest, AnEmptiedColumnRefillsAsAStreamThatSpeedsUpToTheTopSpeed) {
     }
     logic_->passTime = static_cast<float>(app_.GetEngine().GetWorld().Clock().time);
     EXPECT_FALSE(logic_->CheckGenAndMove());
+}
+
+TEST_F(SpawnTest, AFullColumnsEntranceIsPassedAsBoxedInUntilItsPieceGoesThenSpawns) {
+    std::vector<std::string_view> rows(11, "N");
+    rows[0] = "E";
+    logic_->levelConfig = test::BoardLevel(rows);
+    TileMgr::Init();
+    Tile& entrance = *TileMgr::GetTile(TileU::GetIndex(0, 0));
+    Run(3.0f, [] {});
+    World& world = app_.GetEngine().GetWorld();
+    logic_->passTime = static_cast<float>(world.Clock().time);
+    ASSERT_FALSE(logic_->CheckGenAndMove()) << "the column fills and settles";
+
+    // A walk after a change elsewhere keeps the entrance's finding: its piece rests, and it neither spawns nor waits.
+    TileMgr::NoteChange();
+    EXPECT_FALSE(logic_->CheckGenAndMove());
+    EXPECT_TRUE(FallPlan::Current().FoundBoxed(CellChanges::Compact(entrance)));
+
+    // Its piece taken off names the cell: the next pass spawns there (developer builds also test every cell and
+    // report a finding kept wrongly).
+    ASSERT_TRUE(logic_->RemoveElementSprite(entrance.tileIndex));
+    EXPECT_TRUE(logic_->CheckGenAndMove());
+    const ElementSprite* born = entrance.elementSprite.Get();
+    ASSERT_NE(born, nullptr);
+    EXPECT_TRUE(born->isDropMoving);
+    EXPECT_EQ(entrance.recordCreatTime, logic_->passTime);
 }
 
 TEST_F(SpawnTest, OfTwoEntrancesJoinedByFreeCellsOnlyTheUpperSpawnsAndALockedOneRestartsItsStream) {
