@@ -10,6 +10,7 @@
 #include "board/BoardFixture.h"
 #include "board/level/LevelConfig.h"
 #include "core/TimeU.h"
+#include "engine/base/Enum.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Canvas.h"
@@ -21,6 +22,7 @@
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
+#include "play/flow/windows/BetweenBars.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "play/flow/windows/OutOfStepAlert.h"
@@ -34,6 +36,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/DesignTables.h"
@@ -193,18 +196,17 @@ TEST_F(LevelLeaveTest, TheWaitingWordsKeepOneSizeWhileTheirDotsCome) {
     EXPECT_EQ(sizes.size(), 1u) << "the words change size as the dots come";
 }
 
-// Over the level screen the offer stands between the bars, where they rest once they have slid in: its title banner
-// below the top bar, its foot (or, while a season runs without the ticket, the ticket's offer under it) above the
-// booster bar. A 4:3 tablet draws it smaller for that; a phone has the room and keeps it as drawn.
-struct OutOfMovesScreen {
-    glm::ivec2 size;
-    bool passOffered = false;
-};
-class OutOfMovesFitTest : public ::testing::TestWithParam<OutOfMovesScreen> {};
+// Over the level screen the level's windows stand between the bars, where they rest once they have slid in: the
+// title banner below the top bar, the foot (or, while a season runs without the ticket, the ticket's offer under the
+// out-of-moves window) above the booster bar. A 4:3 tablet draws them smaller for that; a phone has the room and
+// keeps them as drawn.
+VR_ENUM(LevelWindowShown, int32_t, OutOfMoves = 0, OutOfMovesWithTheTicket = 1, GiveUp = 2)
 
-TEST_P(OutOfMovesFitTest, TheOfferAndTheTicketUnderItStandBetweenTheBars) {
-    constexpr float kBannerOverhang = 80;
-    const auto [size, passOffered] = GetParam();
+class LevelWindowFitTest : public ::testing::TestWithParam<std::tuple<glm::ivec2, LevelWindowShown>> {};
+
+TEST_P(LevelWindowFitTest, TheWindowAndWhatHangsUnderItStandBetweenTheBars) {
+    const auto [size, shown] = GetParam();
+    const bool ticket = shown == LevelWindowShown::OutOfMovesWithTheTicket;
     test::TestApp app(size);
     ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
     FontMgr::Instance().Init();
@@ -221,18 +223,18 @@ TEST_P(OutOfMovesFitTest, TheOfferAndTheTicketUnderItStandBetweenTheBars) {
     ASSERT_TRUE(app.FramesUntil([&] { return logic.isMapReady; }, std::chrono::seconds(30)));
     LevelSceneUI* ui = LevelSceneUI::Instance();
     ASSERT_NE(ui, nullptr);
-    BattlePassData::Instance().status = passOffered ? BattlePassData::kRunning : BattlePassData::kNoSeason;
+    BattlePassData::Instance().status = ticket ? BattlePassData::kRunning : BattlePassData::kNoSeason;
     BattlePassLogic::Instance().isBpTicketActivated = false;
 
     AlertMgr& mgr = *AlertMgr::Instance();
-    const std::string path{OutOfStepAlert::kPath};
+    const std::string path{shown == LevelWindowShown::GiveUp ? GiveUpAlert::kPath : OutOfStepAlert::kPath};
     mgr.ShowAlert(path, AlertOpenAnim::Play, AlertDim::Own);
     ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert(path) != nullptr; }));
-    auto* window = mgr.GetAlert<OutOfStepAlert>(path);
+    BaseAlert* window = mgr.GetAlert(path);
     ASSERT_NE(window, nullptr);
-    Node& holder = *window->battlePassRoot;
-    if (passOffered) {
-        ASSERT_TRUE(app.FramesUntil([&] { return holder.ChildCount() > 0; })) << "the offer came in";
+    Node* holder = ticket ? mgr.GetAlert<OutOfStepAlert>(path)->battlePassRoot.Get() : nullptr;
+    if (ticket) {
+        ASSERT_TRUE(app.FramesUntil([&] { return holder->ChildCount() > 0; })) << "the offer came in";
     }
     app.Seconds(1.0);
     for (UIEnableMove* move : {ui->topMove.Get(), ui->bottomMove.Get()})
@@ -241,8 +243,8 @@ TEST_P(OutOfMovesFitTest, TheOfferAndTheTicketUnderItStandBetweenTheBars) {
     const float bottomBar = RectTransform::Of(*ui->bottomHub->Find("Band")).WorldRect().max.y;
     Node& root = *window->rootObj;
     const Rect frame = RectTransform::Of(root).WorldRect();
-    const float bannerTop = frame.max.y + kBannerOverhang * root.LossyScale().y;
-    const float foot = passOffered ? RectTransform::Of(holder).WorldRect().min.y : frame.min.y;
+    const float bannerTop = frame.max.y + kWindowBannerOverhang * root.LossyScale().y;
+    const float foot = holder ? RectTransform::Of(*holder).WorldRect().min.y : frame.min.y;
     EXPECT_LE(bannerTop, topBar);
     EXPECT_GE(foot, bottomBar);
     if (size.y * 1080 >= size.x * 1920) {
@@ -251,15 +253,15 @@ TEST_P(OutOfMovesFitTest, TheOfferAndTheTicketUnderItStandBetweenTheBars) {
     BattlePassData::Instance().status = BattlePassData::kNoSeason;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OutOfMovesFitTest,
-                         ::testing::Values(OutOfMovesScreen{{1080, 1920}}, OutOfMovesScreen{{1080, 2400}},
-                                           OutOfMovesScreen{{1536, 2048}}, OutOfMovesScreen{{1080, 1920}, true},
-                                           OutOfMovesScreen{{1080, 2400}, true}, OutOfMovesScreen{{1536, 2048}, true}),
-                         [](const ::testing::TestParamInfo<OutOfMovesScreen>& info) {
-                             const glm::ivec2 screen = info.param.size;
-                             return std::to_string(screen.x) + "x" + std::to_string(screen.y) +
-                                    (info.param.passOffered ? "WithTheTicket" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LevelWindowFitTest,
+    ::testing::Combine(::testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1080, 2400), glm::ivec2(1536, 2048)),
+                       ::testing::Values(LevelWindowShown::OutOfMoves, LevelWindowShown::OutOfMovesWithTheTicket,
+                                         LevelWindowShown::GiveUp)),
+    [](const auto& info) {
+        const glm::ivec2 screen = std::get<0>(info.param);
+        return EnumName(std::get<1>(info.param)) + std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    });
 
 }  // namespace
 }  // namespace vr

@@ -9,12 +9,14 @@
 #include "core/PathU.h"
 #include "core/TimeU.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/WaterChallengeLogic.h"
 #include "meta/events/water/WaterChallendeAlert.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
+#include "play/flow/windows/BetweenBars.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "services/ABMgr.h"
 #include "services/EventMgr.h"
@@ -170,6 +172,11 @@ void GiveUpAlert::Start() {
         UpdateAlertTitle(DifficultyUIU::GetTitleName_1Line(d), TextU::GetText("2001011"));
     } else {
         UpdateAlertTitle_Text(TextU::GetText("2001011"));
+    }
+    // A tablet's screen is too short for the title banner to stand below the top bar at the window's size.
+    if (Node* root = rootObj.Get()) {
+        const float half = RectTransform::Of(*root).Height() / 2;
+        FitBetweenBars(GetNode(), *root, half + kWindowBannerOverhang, -half);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "core/StrU.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/LeastHeight.h"
 #include "engine/widgets/RectTransform.h"
 #include "meta/daily/CoinStoreAlert.h"
 #include "meta/events/BattlePassBuyAlert.h"
@@ -26,7 +25,7 @@
 #include "meta/events/WaterChallengeLogic.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
-#include "play/flow/LevelSceneUI.h"
+#include "play/flow/windows/BetweenBars.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "play/specials/GameItemU.h"
 #include "services/EventMgr.h"
@@ -40,6 +39,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vr {
 
@@ -82,36 +82,17 @@ bool PassOffered() {
            !BattlePassLogic::Instance().isBpTicketActivated && CDNMgr::IsDownloadFinish(HDModuleType::BattlePass);
 }
 
-// A 4:3 tablet's screen (1440 design pixels) is too short for the window and the ticket's offer under it to stand
-// between the level's bars: the offer lay over the booster bar and the title over the top bar. There the window is
-// drawn smaller, as little as lets its reach, from the title banner's top to its own foot or the offer's, stand
-// clear of both bars; a phone has the room and keeps it as drawn.
-void FitBetweenBars(Node& window, Node& root, Node* offer) {
-    // The title banner stands this far over the frame's top edge; the window keeps this much room from each bar.
-    constexpr float kBannerOverhang = 80;
-    constexpr float kBarGap = 16;
-    const LevelSceneUI* screen = LevelSceneUI::Instance();
-    Node* parent = window.Parent();
-    if (!screen || !parent) return;
-    const auto [topEdge, bottomEdge] = screen->BarEdgesAtRest();
-    if (topEdge <= bottomEdge) return;
-    // The bars are measured on the canvas that holds the window, which the window's opening animation may be
-    // scaling just now: the window comes to rest on it unscaled, so its root's parent's units are the canvas's.
-    const float top = parent->WorldToLocal(glm::vec3(0.0f, topEdge, 0.0f)).y - kBarGap;
-    const float bottom = parent->WorldToLocal(glm::vec3(0.0f, bottomEdge, 0.0f)).y + kBarGap;
+// The window's reach from its root's middle: the title banner's top, and its own foot or, while the ticket is
+// offered, the offer's under it. A 4:3 tablet's screen is too short for both to stand between the level's bars at
+// their size: the offer lay over the booster bar and the title over the top bar.
+std::pair<float, float> Reach(Node& root, Node* offer) {
     const RectTransform& box = RectTransform::Of(root);
-    const float reachTop = box.Height() / 2 + kBannerOverhang;
-    float reachBottom = -box.Height() / 2;
+    float bottom = -box.Height() / 2;
     if (offer) {
         const RectTransform& strip = RectTransform::Of(*offer);
-        reachBottom = std::min(reachBottom, offer->LocalPosition().y - strip.Height() * strip.Pivot().y);
+        bottom = std::min(bottom, offer->LocalPosition().y - strip.Height() * strip.Pivot().y);
     }
-    const glm::vec3 at = root.LocalPosition();
-    const float scale = root.LocalScale().y;
-    if (at.y + scale * reachTop <= top && at.y + scale * reachBottom >= bottom) return;
-    const BandFit fit = FitSpanInBand(reachTop, reachBottom, top, bottom, scale);
-    root.SetLocalScale(glm::vec3(fit.scale, fit.scale, 1.0f));
-    root.SetLocalPosition({at.x, fit.y, at.z});
+    return {box.Height() / 2 + kWindowBannerOverhang, bottom};
 }
 
 std::shared_ptr<BuyStepVo> RungRow(int rung) {
@@ -294,7 +275,10 @@ void OutOfStepAlert::OnEnable() {
 void OutOfStepAlert::Start() {
     Super::Start();
     InitBattlePass();
-    if (Node* root = rootObj.Get()) FitBetweenBars(GetNode(), *root, PassOffered() ? battlePassRoot.Get() : nullptr);
+    if (Node* root = rootObj.Get()) {
+        const auto [top, bottom] = Reach(*root, PassOffered() ? battlePassRoot.Get() : nullptr);
+        FitBetweenBars(GetNode(), *root, top, bottom);
+    }
     AudioMgr::PlaySound(kOpenSound);
     ObserverMgr::Add("AD_RV_LoadSuccess", this, &OutOfStepAlert::UpdateBtns);
     ADMgr::LoadITRV();

@@ -1,0 +1,18 @@
+// Keeping a level's window clear of the level's bars: its title banner below the top bar and its foot above the
+// booster bar, where the bars rest once they have slid in.
+#pragma once
+
+namespace vr {
+
+class Node;
+
+// The title banner of a window's frame stands this far over the frame's top edge.
+inline constexpr float kWindowBannerOverhang = 80;
+
+// On a screen too short for the window's reach, from `reachTop` to `reachBottom` in its root's units from the root's
+// middle, to stand between the bars at its size (a 4:3 tablet's 1440 design pixels), its root is drawn smaller, as
+// little as lets it, and centred between them. A phone has the room and keeps it as drawn; so does a window with no
+// level screen behind it.
+void FitBetweenBars(Node& window, Node& root, float reachTop, float reachBottom);
+
+}  // namespace vr
