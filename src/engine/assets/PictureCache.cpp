@@ -72,7 +72,7 @@ std::filesystem::path PictureCache::EntryPath(float scale, uint64_t key) const {
 }
 
 PictureCacheEntry::PictureCacheEntry(PictureCacheEntry&& other) noexcept
-    : file_(std::exchange(other.file_, -1)), info_(other.info_), size_(other.size_) {}
+    : file_(std::exchange(other.file_, -1)), info_(other.info_), size_(other.size_), rowsRead_(other.rowsRead_) {}
 
 PictureCacheEntry& PictureCacheEntry::operator=(PictureCacheEntry&& other) noexcept {
     if (this == &other) return *this;
@@ -80,6 +80,7 @@ PictureCacheEntry& PictureCacheEntry::operator=(PictureCacheEntry&& other) noexc
     file_ = std::exchange(other.file_, -1);
     info_ = other.info_;
     size_ = other.size_;
+    rowsRead_ = other.rowsRead_;
     return *this;
 }
 
@@ -87,12 +88,16 @@ PictureCacheEntry::~PictureCacheEntry() {
     if (file_ >= 0) ::close(file_);
 }
 
-bool PictureCacheEntry::Read(PixelRows rows) {
+bool PictureCacheEntry::Read(PixelRows rows) { return ReadRows(rows, size_.y - rowsRead_); }
+
+bool PictureCacheEntry::ReadRows(PixelRows rows, int count) {
     if (file_ < 0) return false;
-    const int file = std::exchange(file_, -1);
-    const bool whole = TransferRows(file, rows, size_, true);
-    ::close(file);
-    return whole;
+    const bool fits = count > 0 && count <= size_.y - rowsRead_;
+    const bool read = fits && TransferRows(file_, rows, {size_.x, count}, true);
+    rowsRead_ += count;
+    // Closed once its last row is read, or on the first failure.
+    if (!read || rowsRead_ == size_.y) ::close(std::exchange(file_, -1));
+    return read;
 }
 
 std::optional<PictureCacheEntry> PictureCache::Open(float scale, uint64_t key) const {

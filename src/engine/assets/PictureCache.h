@@ -34,8 +34,12 @@ public:
 
     const SvgInfo& Info() const { return info_; }
     glm::ivec2 Size() const { return size_; }
-    // Reads the pixels into the rows given, once; false when the file does not give them all.
+    // Reads the pixels into the rows given, once (those left, after ReadRows); false when the file does not give them
+    // all.
     bool Read(PixelRows rows);
+    // Reads the next `count` rows into the rows given, so that a picture can go where it is shown a band at a time;
+    // false when the file does not give them, or fewer rows are left.
+    bool ReadRows(PixelRows rows, int count);
 
 private:
     friend class PictureCache;
@@ -44,6 +48,7 @@ private:
     int file_ = -1;
     SvgInfo info_;
     glm::ivec2 size_{0, 0};
+    int rowsRead_ = 0;
 };
 
 class PictureCache {

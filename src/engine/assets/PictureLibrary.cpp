@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileWalk.h"
 #include "engine/base/Log.h"
+#include "engine/render/PageTextures.h"
 #include "engine/render/Renderer.h"
 
 #if defined(__GLIBC__)
@@ -25,6 +26,64 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 PictureLibrary* installed = nullptr;
+
+// The rows of a page of one picture alone, a band at a time from the top, as the atlas lays them out: the picture at
+// the extrusion's width from the top-left, its edge pixels repeated around it, the padding clear. The picture's rows
+// come in order from `read`, each band's straight into its place.
+class FrameBands {
+public:
+    using ReadRows = std::function<bool(PixelRows rows, int count)>;
+    FrameBands(glm::ivec2 picture, int extrude, glm::ivec2 frame, ReadRows read)
+        : picture_(picture), extrude_(extrude), frame_(frame), read_(std::move(read)) {}
+
+    // The next `count` rows of the page, each `frame.x` wide; false when the picture's rows fail. The first band holds
+    // more rows than the extrusion's width.
+    bool Next(PixelRows rows, int count) {
+        const int e = extrude_;
+        const int w = picture_.x;
+        const int h = picture_.y;
+        const int top = top_;
+        top_ += count;
+        // The picture's rows that this band shows.
+        const int first = std::clamp(top - e, 0, h);
+        const int end = std::clamp(top + count - e, 0, h);
+        if (end > first && !read_({rows.Row(first + e - top) + e, rows.stride}, end - first)) return false;
+        for (int i = 0; i < count; ++i) {
+            Rgba8* row = rows.Row(i);
+            const int source = top + i - e;
+            if (source < 0 || source >= h) continue;
+            std::fill_n(row, e, row[e]);
+            std::fill_n(row + e + w, e, row[e + w - 1]);
+            const int padding = (2 * e) + w;
+            std::fill(row + padding, row + frame_.x, Rgba8{});
+        }
+        for (int i = 0; i < count; ++i) {
+            Rgba8* row = rows.Row(i);
+            const int source = top + i - e;
+            if (source < 0) {
+                std::copy_n(rows.Row(e - top), frame_.x, row);  // the first band holds the picture's top row
+            } else if (source >= h && source < h + e) {
+                const int last = h - 1 + e - top;
+                std::copy_n(last >= 0 ? rows.Row(last) : lastRow_.data(), frame_.x, row);
+            } else if (source >= h) {
+                std::fill_n(row, frame_.x, Rgba8{});
+            }
+        }
+        if (end == h && end > first) {
+            const Rgba8* last = rows.Row(h - 1 + e - top);
+            lastRow_.assign(last, last + frame_.x);
+        }
+        return true;
+    }
+
+private:
+    glm::ivec2 picture_;
+    int extrude_;
+    glm::ivec2 frame_;
+    ReadRows read_;
+    int top_ = 0;
+    std::vector<Rgba8> lastRow_;  // the picture's bottom row with its sides, for the border below it
+};
 
 }  // namespace
 
@@ -375,6 +434,41 @@ PictureLibrary::PixelFacts PictureLibrary::FactsOf(const Rgba8* first, size_t st
 
 bool PictureLibrary::PlaceCached(std::string_view address, Entry& entry, PictureCacheEntry& cached) {
     const glm::ivec2 size = cached.Size();
+    const glm::ivec2 frame = atlas_.FrameSize(size);
+    const int pageSize = atlas_.GetOptions().pageSize;
+    if (entry.alone || frame.x > pageSize || frame.y > pageSize) {
+        // A page of its own, which need never hold the picture whole: read once now a band at a time for its alpha
+        // and its facts, and again so for its texture (SendInBands).
+        const int e = atlas_.GetOptions().extrude;
+        AlphaRuns alpha;
+        PixelFacts facts{true, true};
+        Rgba8 firstPixel;
+        FrameBands bands(size, e, frame, [&cached](PixelRows rows, int count) { return cached.ReadRows(rows, count); });
+        constexpr int kBandRows = 64;
+        Bitmap band(frame.x, std::min(kBandRows, frame.y));
+        for (int top = 0; top < frame.y; top += kBandRows) {
+            const int count = std::min(kBandRows, frame.y - top);
+            const PixelRows rows{band.pixels.data(), static_cast<size_t>(frame.x)};
+            if (!bands.Next(rows, count)) {
+                Log::Warn("pictures: {} could not be read from the disk cache; drawing it again", address);
+                return false;
+            }
+            if (top == 0) firstPixel = band.At(e, e);
+            for (int i = 0; i < count; ++i) {
+                alpha.AddRow(rows.Row(i), frame.x);
+                const int y = top + i - e;
+                if (y < 0 || y >= size.y || !(facts.opaque || facts.uniform)) continue;
+                const Rgba8* row = rows.Row(i) + e;
+                const Rgba8* rowEnd = row + size.x;
+                if (facts.opaque) facts.opaque = std::all_of(row, rowEnd, [](const Rgba8& p) { return p.a == 255; });
+                if (facts.uniform)
+                    facts.uniform = std::all_of(row, rowEnd, [&](const Rgba8& p) { return p == firstPixel; });
+            }
+        }
+        ++stats_.cacheHits;
+        Place(entry, cached.Info(), size, atlas_.AddAloneLetGo(size, std::move(alpha)), facts);
+        return true;
+    }
     bool read = false;
     PixelFacts facts;
     auto write = [&](PixelRows rows) {
@@ -412,6 +506,35 @@ void PictureLibrary::Place(Entry& entry, const SvgInfo& info, glm::ivec2 size, A
     p.pivot = info.pivot;
     p.opaque = facts.opaque;
     p.uniform = facts.uniform;
+}
+
+TextureId PictureLibrary::SendInBands(int page, PageTextures& textures) {
+    if (!atlas_.Alone(page)) return {};
+    const AtlasPage& p = atlas_.Pages()[static_cast<size_t>(page)];
+    if (!p.LetGo() || !p.pieces.empty()) return {};
+    auto it = std::ranges::find_if(entries_, [page](const auto& named) {
+        return named.second.state == State::Ready && named.second.picture->page == page;
+    });
+    if (it == entries_.end()) return {};
+    const auto& [address, entry] = *it;
+    const Picture& picture = *entry.picture;
+    const int e = atlas_.GetOptions().extrude;
+    if (picture.pixelOrigin != glm::ivec2(e, e) || atlas_.FrameSize(picture.pixelSize) != p.size) return {};
+    // Only a picture that the disk cache holds at its size: a drawing it finds is left for KeepPixels to put back.
+    auto text = ReadFile(entry.file);
+    std::optional<Recipe> recipe = text ? RecipeOf(entry, *text, entry.drawnAt) : std::nullopt;
+    if (!recipe || pending_.contains(address) || writer_.Queued(recipe->scale, recipe->key)) return {};
+    std::optional<PictureCacheEntry> cached = cache_.Open(recipe->scale, recipe->key);
+    if (!cached || cached->Size() != picture.pixelSize) return {};
+    FrameBands bands(picture.pixelSize, e, p.size,
+                     [&cached](PixelRows rows, int count) { return cached->ReadRows(rows, count); });
+    const TextureId texture = textures.Fill(page, p.size, p.revision,
+                                            [&bands](PixelRows rows, int count) { return bands.Next(rows, count); });
+    if (texture.IsNull()) {
+        Log::Warn("pictures: {} could not be read from the disk cache into its texture", address);
+        return {};
+    }
+    return texture;
 }
 
 void PictureLibrary::RestorePage(int page) {

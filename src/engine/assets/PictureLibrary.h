@@ -21,6 +21,9 @@
 
 namespace vr {
 
+class PageTextures;
+struct TextureId;
+
 class PictureLibrary {
 public:
     struct Options {
@@ -136,6 +139,10 @@ public:
     // Puts a page's pixels back when they were let go, reading each of its pictures again from the disk cache into
     // its place: for a texture made again, or anything else that reads the page. True when it did.
     bool KeepPixels(int page) { return atlas_.Keep(page); }
+    // Makes the texture of a page of one picture alone whose pixels it let go (a backdrop read back from the disk
+    // cache is placed so), reading the picture again a band of rows at a time, so that its pixels never stand whole
+    // beside the texture. Null for any other page, or when the picture cannot be read: KeepPixels then puts it back.
+    TextureId SendInBands(int page, PageTextures& textures);
     // The pixels that the atlas pages hold, in bytes: what a release would give back, and again on the GPU.
     int64_t PageBytes() const;
     const Stats& GetStats() const { return stats_; }

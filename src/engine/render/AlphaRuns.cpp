@@ -73,6 +73,12 @@ AlphaRuns::AlphaRuns(int width, int height) : width_(std::max(width, 0)) {
     std::fill(rows_.begin() + 1, rows_.end(), rows_[0]);
 }
 
+void AlphaRuns::AddRow(const Rgba8* pixels, int width) {
+    if (rows_.empty()) width_ = std::max(width, 0);
+    const KeptRow kept = KeepRow([pixels](int x) { return pixels[x].a; }, width_, data_, kRunBytes);
+    rows_.push_back({kept.offset, kept.count, kept.runs});
+}
+
 void AlphaRuns::ReadRow(const Row& row, uint8_t* alpha) const {
     const uint8_t* data = data_.data() + row.offset;
     if (!row.runs) {

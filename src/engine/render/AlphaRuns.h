@@ -17,6 +17,9 @@ public:
     explicit AlphaRuns(const Bitmap& bitmap);
     // A clear picture of this size.
     AlphaRuns(int width, int height);
+    // Takes a row of `width` pixels below those it holds, for a picture whose rows come a band at a time and are never
+    // held whole: one made empty takes the width of its first row, which every row must have.
+    void AddRow(const Rgba8* pixels, int width);
 
     uint8_t At(int x, int y) const;
     // Takes the alpha of pictures written since, each at its top-left place: the rows they cross are read out, written

@@ -127,6 +127,21 @@ AtlasPlacement Atlas::AddAlone(glm::ivec2 picture, const PixelWriter& write) {
     return {index, margin, margin};
 }
 
+AtlasPlacement Atlas::AddAloneLetGo(glm::ivec2 picture, AlphaRuns alpha) {
+    if (picture.x <= 0 || picture.y <= 0) return {};
+    const int margin = options_.extrude;
+    AtlasPage page;
+    page.changes = PageChanges(lastRevision_);
+    page.size = FrameSize(picture);
+    page.revision = ++lastRevision_;
+    page.changes.Note(page.revision, {0, 0, page.size.x, page.size.y});
+    page.alpha = std::move(alpha);
+    // What a texture must hold to hold the page: a texture of an earlier revision holds another page.
+    page.letGoAt = page.revision;
+    const int index = NewPage(std::move(page), nullptr);
+    return {index, margin, margin};
+}
+
 glm::ivec2 Atlas::FrameSize(glm::ivec2 picture) const {
     const int around = 2 * options_.extrude + options_.padding;
     return {picture.x + around, picture.y + around};

@@ -82,6 +82,11 @@ public:
     // pixels will be drawn again at another size (Replace), which then leaves no hole behind.
     AtlasPlacement AddAlone(const Bitmap& picture);
     AtlasPlacement AddAlone(glm::ivec2 size, const PixelWriter& write);
+    // Gives a picture of `size` a page of its own that never holds its pixels: born let go, with `alpha` (the whole
+    // page's, border and padding included) for hit tests. Its texture is filled by whoever can read the pixels again
+    // a band at a time (a picture in the disk cache), or, when the page's pixels are needed whole, through the
+    // restorer; so a backdrop read back never stands whole beside its texture.
+    AtlasPlacement AddAloneLetGo(glm::ivec2 size, AlphaRuns alpha);
     // The same for a picture drawn into its frame: a bitmap of the size of a page of its own, the picture at the
     // extrusion's width from its top-left, the rest clear. Where the picture takes a page of its own (`alone`, or as
     // Add would give it one) the frame becomes that page as it stands, with no copy; else it is copied as Add would.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <type_traits>
 
 #include "engine/render/CoverageBitmap.h"
@@ -46,6 +47,34 @@ TextureId PageTextures::Get(int page, const Bitmap& bitmap, uint64_t revision, c
 
 TextureId PageTextures::Get(int page, const CoverageBitmap& coverage, uint64_t revision, const PageChanges* changes) {
     return GetOf(page, coverage, revision, changes);
+}
+
+TextureId PageTextures::Fill(int page, glm::ivec2 size, uint64_t revision, const BandFill& fill) {
+    if (page < 0 || size.x <= 0 || size.y <= 0) return {};
+    if (static_cast<size_t>(page) >= pages_.size()) pages_.resize(static_cast<size_t>(page) + 1);
+    Page& p = pages_[static_cast<size_t>(page)];
+    p.used = frame_;
+    // Whatever texture stands here holds another page, or this one as it was: it goes before the new one is made.
+    textures_.Free(p.texture);
+    p.texture = {};
+    // The rows a device takes at a time from a picture it premultiplies.
+    constexpr int kBandRows = 64;
+    const TextureId texture =
+        textures_.CreateBlank(size, 4, {.kind = kind_, .name = fmt::format("{} page {}", name_, page)});
+    Bitmap band(size.x, std::min(kBandRows, size.y));
+    for (int top = 0; top < size.y; top += kBandRows) {
+        const int count = std::min(kBandRows, size.y - top);
+        if (count < band.height) band = Bitmap(size.x, count);
+        if (!fill({band.pixels.data(), static_cast<size_t>(size.x)}, count) ||
+            !textures_.UpdateRegion(texture, {0, top}, band)) {
+            textures_.Free(texture);
+            return {};
+        }
+    }
+    ++uploads_;
+    p.texture = texture;
+    p.revision = revision;
+    return texture;
 }
 
 template <typename Pixels>

@@ -4,6 +4,7 @@
 // where it wrote sends only that part again.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
                     const std::vector<PagePiece<Bitmap>>& pieces);
     TextureId Patch(int page, glm::ivec2 size, uint64_t revision, uint64_t letGoAt, bool blank,
                     const std::vector<PagePiece<CoverageBitmap>>& pieces);
+    // Gives the next `count` rows of a page, top to bottom, each whole, into `rows`; false when it cannot.
+    using BandFill = std::function<bool(PixelRows rows, int count)>;
+    // The texture of a page whose owner holds its pixels nowhere whole, made anew at `revision` and filled a band of
+    // rows at a time from a buffer of one band, so that the page's pixels stand whole only on the device. Null, and
+    // no texture kept, when `fill` fails.
+    TextureId Fill(int page, glm::ivec2 size, uint64_t revision, const BandFill& fill);
     // The same for a page of glyph coverage, kept in one channel.
     TextureId Get(int page, const CoverageBitmap& coverage, uint64_t revision, const PageChanges* changes = nullptr);
     // Frees every page (a change of scale repacks them all).

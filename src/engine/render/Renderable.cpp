@@ -36,6 +36,8 @@ TextureId DrawContext::TextureOf(const Picture& picture) const {
     TextureId texture = page.LetGo() ? pictureTextures_->Patch(picture.page, page.size, page.revision, page.letGoAt,
                                                                page.blankAtLetGo, page.pieces)
                                      : pictureTextures_->Get(picture.page, page.bitmap, page.revision, &page.changes);
+    // A backdrop's page of its own goes to the device a band at a time, read again from the disk cache.
+    if (texture.IsNull()) texture = pictures_->SendInBands(picture.page, *pictureTextures_);
     if (texture.IsNull() && pictures_->KeepPixels(picture.page))
         texture = pictureTextures_->Get(picture.page, page.bitmap, page.revision, &page.changes);
     // Once the device holds a page's pixels, the page need not keep its own copy. A frame whose changes wait, or a

@@ -60,7 +60,10 @@ protected:
         return options;
     }
 
-    static Rgba8 PixelOf(const PictureLibrary& library, const Picture& p, int x, int y) {
+    // A page that holds no pixels of its own (sent, or born so as a page of its own read from the disk cache while the
+    // cache writer has finished with it) puts them back first.
+    static Rgba8 PixelOf(PictureLibrary& library, const Picture& p, int x, int y) {
+        library.KeepPixels(p.page);
         return library.Pages()[static_cast<size_t>(p.page)].bitmap.At(p.pixelOrigin.x + x, p.pixelOrigin.y + y);
     }
 
@@ -135,8 +138,9 @@ TEST_F(Pictures, APicturePrefetchedOrReadFromTheCacheFillsItsPlaceAsDrawn) {
         o.atlas.pageSize = 128;  // the wide one, 200 by 60, takes a page of its own
         return o;
     };
-    // The picture's place with its repeated edge, as a bitmap of its own.
-    auto placeOf = [](const PictureLibrary& library, const Picture& p) {
+    // The picture's place with its repeated edge, as a bitmap of its own (a page that holds none puts it back).
+    auto placeOf = [](PictureLibrary& library, const Picture& p) {
+        library.KeepPixels(p.page);
         const Bitmap& page = library.Pages()[static_cast<size_t>(p.page)].bitmap;
         Bitmap place(p.pixelSize.x + 2, p.pixelSize.y + 2);
         for (int y = 0; y < place.height; ++y)
@@ -174,8 +178,12 @@ TEST_F(Pictures, APicturePrefetchedOrReadFromTheCacheFillsItsPlaceAsDrawn) {
     }
     {
         PictureLibrary library(options());
+        const Picture* wide = library.Find("art/Wide");
+        ASSERT_TRUE(wide);
+        EXPECT_TRUE(library.Pages()[static_cast<size_t>(wide->page)].bitmap.Empty())
+            << "a page of its own read from the cache never holds the picture until something reads the page";
         expectAsDrawn(library, drawn, "from the cache");
-        EXPECT_EQ(library.GetStats().cacheHits, 3);
+        EXPECT_EQ(library.GetStats().cacheHits, 4) << "each once, and the wide one again as its page is read";
     }
     {
         PictureLibrary library(options());
@@ -255,8 +263,7 @@ TEST_F(Pictures, APictureDrawnAtItsOwnRasterScaleKeepsItsDesignSize) {
     PictureLibrary referenceAtOne(uncached);
     const Picture* atOne = referenceAtOne.Find("art/Squares");
     ASSERT_TRUE(atTwo && atOne);
-    auto expectPixelsOf = [&](const PictureLibrary& library, const Picture& p, const PictureLibrary& ref,
-                              const Picture& r) {
+    auto expectPixelsOf = [&](PictureLibrary& library, const Picture& p, PictureLibrary& ref, const Picture& r) {
         ASSERT_EQ(p.pixelSize, r.pixelSize);
         for (int y = 0; y < r.pixelSize.y; ++y)
             for (int x = 0; x < r.pixelSize.x; ++x) ASSERT_EQ(PixelOf(library, p, x, y), PixelOf(ref, r, x, y));
@@ -309,6 +316,7 @@ TEST_F(Pictures, APictureDrawnAtItsOwnRasterScaleKeepsItsDesignSize) {
     library.Release();
     squares = library.Find("art/Squares");
     ASSERT_TRUE(squares);
+    ASSERT_TRUE(library.KeepPixels(squares->page)) << "read back from the cache onto a page born let go";
     expectPixelsOf(library, *squares, referenceAtOne, *atOne);
     EXPECT_TRUE(library.Pages().size() == 1u && squares->page == 0);
     EXPECT_EQ(library.GetStats().failed, 0);

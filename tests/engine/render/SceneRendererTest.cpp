@@ -502,6 +502,64 @@ TEST_F(SceneTwoPictures, APictureSetAnewShowsInTheNextFrameHoweverItIsSet) {
     EXPECT_PIXEL(DrawScene(), 32, 40, kGreen);
 }
 
+// A picture too big for a page, read back from the disk cache, goes to its texture a band of rows at a time with its
+// page holding no pixels at any point, and draws as the same picture drawn into a page it holds whole. Its height puts
+// the border below it in a band of its own.
+TEST_F(ScenePixels, ABackdropReadBackFromTheCacheGoesToItsTextureInBandsAsDrawn) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("vr-scene-bands-{}", ::getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "assets/art");
+    std::ofstream(folder / "assets/art/Wide.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="127" viewBox="0 0 300 127">)"
+           R"(<rect width="300" height="40" fill="#ff0000"/><rect y="40" width="150" height="87" fill="#00ff0080"/>)"
+           R"(<circle cx="220" cy="90" r="30.5" fill="#0000ff"/></svg>)";
+    auto library = [&](bool cached) {
+        PictureLibrary::Options options;
+        options.root = folder / "assets";
+        if (cached) options.cache = folder / "cache";
+        options.atlas.pageSize = 256;
+        return std::make_unique<PictureLibrary>(options);
+    };
+    // One unit is 32 pixels: the picture, 300 by 127 pixels at 3 by 1.27 units, drawn to fill the frame's width.
+    auto draw = [&](PictureLibrary& pictures) {
+        World world;
+        CameraView& camera = world.CreateNode("Camera").Add<CameraView>();
+        camera.orthographicSize = 1.0f;
+        SpriteRenderer& sprite = world.CreateNode("backdrop").Add<SpriteRenderer>();
+        sprite.picture = "art/Wide";
+        sprite.size = {2.0f, 2.0f * 127 / 300};
+        SceneRenderer scene(GetRenderer(), &pictures);
+        scene.Draw(world, kSize);
+        return GetRenderer().Capture();
+    };
+    const std::unique_ptr<PictureLibrary> whole = library(false);
+    const Picture& drawn = *whole->Find("art/Wide");
+    const Bitmap held = whole->Pages()[static_cast<size_t>(drawn.page)].bitmap;  // before it is sent
+    const Bitmap expected = draw(*whole);
+    ASSERT_TRUE(library(true)->Find("art/Wide"));  // into the cache
+    const std::unique_ptr<PictureLibrary> read = library(true);
+    const Picture* picture = read->Find("art/Wide");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(read->GetStats().cacheHits, 1);
+    const AtlasPage& page = read->Pages()[static_cast<size_t>(picture->page)];
+    EXPECT_TRUE(page.LetGo() && page.bitmap.Empty()) << "born let go";
+    EXPECT_EQ(picture->opaque, drawn.opaque);
+    EXPECT_EQ(picture->uniform, drawn.uniform);
+    ASSERT_EQ(page.size, glm::ivec2(held.width, held.height));
+    for (int y = 0; y < held.height; ++y)
+        for (int x = 0; x < held.width; ++x) ASSERT_EQ(page.AlphaAt(x, y), held.At(x, y).a) << x << "," << y;
+
+    const Bitmap shown = draw(*read);
+    EXPECT_TRUE(page.bitmap.Empty()) << "sent in bands, not put back whole";
+    EXPECT_EQ(read->GetStats().cacheHits, 1);
+    EXPECT_EQ(shown.pixels, expected.pixels);
+    EXPECT_PIXEL(shown, 32, 40, kRed);
+    // Put back whole, as anything reading the page needs it, it is the page drawn whole.
+    EXPECT_TRUE(read->KeepPixels(picture->page));
+    EXPECT_TRUE(page.bitmap.pixels == held.pixels);
+    fs::remove_all(folder);
+}
+
 // The red-over-blue picture drew here.
 bool Drawn(Rgba8 c) { return c.r > 200 || c.b > 200; }
 
