@@ -2,7 +2,8 @@
 // bars the way the game flies what it has just granted; `unlock-booster LEVEL` shows the booster that unlocks at a
 // level; `pop-rewards REWARDS [box]` pops a row of claimed rewards up; and the `state` line counts what landed where,
 // how often a fly request has finished and how many popped-up tips are on show. The gallery pictures the overlay in
-// mid-flight to the main screen's bars, the unlocked booster, an item icon on its way and a popped-up row.
+// mid-flight to the main screen's bars, the unlocked booster, an item icon on its way and a popped-up row, in which
+// a row's tip is pictured too, and a chest's tip in a chest's row.
 #include "app/items/RewardU.h"
 #include "core/BaseMono.h"
 #include "core/CoreState.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "rewards/OneRewardTip.h"
 #include "rewards/PopRewards.h"
 #include "rewards/RewardFlyAlert.h"
 #include "rewards/overlays/ItemAddAlert.h"
@@ -133,9 +135,14 @@ int TipsOnShow() {
     return shown;
 }
 
+// What a popped-up row shows, a coin count, a booster and hours of a booster, each on a tip of its own.
+constexpr std::string_view kPoppedRewards = "2_150|21_1|1_0_1800";
+
 std::optional<double> OpenOverlay(const std::string& address) {
-    if (address == PopRewards::kPath) {
-        if (!PopUp("2_150|21_1|1_0_1800", false)) return std::nullopt;
+    // A row's tip and a chest's are pictured in the row that pops them up.
+    const bool chestTip = address == OneRewardTip::kPath2;
+    if (address == PopRewards::kPath || address == OneRewardTip::kPath || chestTip) {
+        if (!PopUp(kPoppedRewards, chestTip)) return std::nullopt;
         return kPoppedUp;
     }
     if (address == RewardFlyAlert::kPath) {
