@@ -44,7 +44,12 @@ void ShowSequenceAt(TweenCore& core, TweenState& seq, float previous, float now)
         if (child.killed) continue;
         const float local = now - item.at;
         if (local < 0 && !child.started) continue;
-        GotoNested(core, child, std::clamp(local, 0.0f, child.Span()));
+        const float span = child.Span();
+        const float at = std::clamp(local, 0.0f, span);
+        // A tween shown at this very point the last time (ended before the play head, or not yet reached on the way
+        // back) has nothing new to show: it is left as it stands, where it wrote its end again every frame.
+        if (child.started && previous >= 0 && std::clamp(previous - item.at, 0.0f, span) == at) continue;
+        GotoNested(core, child, at);
     }
 }
 

@@ -254,6 +254,28 @@ TEST_F(TweenTest, SequencePlaysItemsInTimelineOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"zero", "A", "cb", "C", "B", "seq"}));
 }
 
+// A part of a sequence that has ended is left as it stands while the rest plays: what else moves its node meanwhile
+// keeps its place. The next pass plays the part again from its start.
+TEST_F(TweenTest, APartThatHasEndedLeavesItsNodeAloneForTheRestOfItsPass) {
+    Node& n = world.CreateNode("n");
+    int updates = 0;
+    auto seq = tweens.MakeSequence();
+    seq.Append(tweens.LocalMoveX(&n, 4, 0.25f).SetEase(Ease::Linear).OnUpdate([&] { ++updates; }))
+        .AppendInterval(1)
+        .SetLoops(2);
+    Frames(2);
+    EXPECT_FLOAT_EQ(X(n), 4);
+    const int shown = updates;
+    n.SetLocalPosition(glm::vec3(7, 0, 0));
+    Frames(4);
+    EXPECT_FLOAT_EQ(X(n), 7);
+    EXPECT_EQ(updates, shown);
+    Frames(5);  // an eighth of a second into the second pass
+    EXPECT_FLOAT_EQ(X(n), 2);
+    Frames(1);
+    EXPECT_FLOAT_EQ(X(n), 4);
+}
+
 TEST_F(TweenTest, LongFrameKeepsTheTimelineOrder) {
     int value = 0;
     auto seq = tweens.MakeSequence();
