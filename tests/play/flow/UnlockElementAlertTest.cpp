@@ -225,9 +225,17 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
         const Rect band = RectTransform::Of(ribbon).WorldRect();
         EXPECT_GT(lines.min.y, band.min.y);
         EXPECT_LT(lines.max.y, band.max.y);
+        // The letters, outline and all, stand on the ribbon's blush band (rows 22 to 94 of its picture's 128), clear
+        // of the gold trim above and below it: they ran onto the lower trim.
+        const float row = band.Size().y / 128.0f;
+        const glm::vec4 ink = line.Bounds();
+        EXPECT_GT(line.GetNode().LocalToWorld({0.0f, ink.y, 0.0f}).y, band.max.y - (94 * row));
+        EXPECT_LT(line.GetNode().LocalToWorld({0.0f, ink.w, 0.0f}).y, band.max.y - (22 * row));
     }
     if (size.y * 1080 < size.x * 1920) {
-        EXPECT_LT(ribbon.LocalPosition().y, kRibbonY) << "drawn tight";
+        // Lower than as drawn, where a ribbon of two lines stands half its second line higher.
+        const float drawnY = kRibbonY + (longLine ? UnlockElementAlert::kRibbonSecondLine / 2 : 0.0f);
+        EXPECT_LT(ribbon.LocalPosition().y, drawnY) << "drawn tight";
         // Centred between the bars and no smaller than their room: a narrow gap above the ribbon and the same
         // below the tap line.
         const float room = topBar - bottomBar;

@@ -116,9 +116,12 @@ void UnlockElementAlert::BuildView() {
 // the card's running text: one that would fall below a title's size takes two lines, and the ribbon grows upwards by
 // a line to hold them, its foot where it was, clear of the picture below.
 void UnlockElementAlert::FitUnlockLine() {
-    // The ribbon's blush band fills the middle 80 of its picture's 128 rows, which stretch with its height. A line's
-    // box holds room above and below its letters, so the two lines' box may reach this far past the band.
-    constexpr float kBandShare = 80.0f / 128.0f;
+    // The ribbon's blush band fills rows 22 to 94 of its picture's 128, which stretch with its height: its middle
+    // stands 6 rows above the picture's. Two lines are centred on it, in a box that may reach this far past it, as a
+    // line's box holds room above and below its letters.
+    constexpr float kRows = 128;
+    constexpr float kBandRows = 94 - 22;
+    constexpr float kBandRaise = 64 - (22 + 94) / 2.0f;
     constexpr float kLinesPastBand = 24;
     Label* unlock = desc1Text.Get();
     Node* ribbon = NodeOf(unlock) ? NodeOf(unlock)->Parent() : nullptr;
@@ -128,15 +131,18 @@ void UnlockElementAlert::FitUnlockLine() {
     if (!box || !lines || oneLineSize >= kLeastOneLineTitleSize) return;
     const glm::vec2 ribbonSize = box->SizeDelta();
     const glm::vec2 linesSize = lines->SizeDelta();
+    const glm::vec2 linesAt = lines->AnchoredPosition();
     const float height = ribbonSize.y + kRibbonSecondLine;
     unlock->wrap = true;
     box->SetSizeDelta({ribbonSize.x, height});
-    lines->SetSizeDelta({linesSize.x, height * kBandShare + kLinesPastBand - height});
+    lines->SetSizeDelta({linesSize.x, (height * kBandRows / kRows) + kLinesPastBand - height});
+    lines->SetAnchoredPosition({linesAt.x, height * kBandRaise / kRows});
     // A line that two lines show no larger stays on one.
     if (unlock->ShownFontSize() <= oneLineSize) {
         unlock->wrap = false;
         box->SetSizeDelta(ribbonSize);
         lines->SetSizeDelta(linesSize);
+        lines->SetAnchoredPosition(linesAt);
         return;
     }
     ribbon->SetLocalPosition(ribbon->LocalPosition() + glm::vec3(0.0f, kRibbonSecondLine / 2, 0.0f));

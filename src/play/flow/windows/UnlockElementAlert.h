@@ -28,7 +28,7 @@ public:
     static constexpr float kDimFade = 0.2f;
     // An unlock line that would shrink below this size on one line takes two, and the ribbon grows up by a line.
     static constexpr float kLeastOneLineTitleSize = 58;
-    static constexpr float kRibbonSecondLine = 100;
+    static constexpr float kRibbonSecondLine = 150;
 
     Ref<Label> eleNameText;
     Ref<Label> desc1Text;
