@@ -346,8 +346,9 @@ void LevelLogic::CheckMove(Tile* tile) {
     }
 
     Tile* target = nullptr;
+    // A cell plainly taken answers no to TileMgr::IsCanBeFill's first test, which is asked no further.
     for (Tile* straight : {from->portalExitTile, Below(*from).straight})
-        if (straight && TileMgr::IsCanBeFill(from, straight) && IsCanDropVertical(from, straight)) {
+        if (!PlainlyTaken(straight) && TileMgr::IsCanBeFill(from, straight) && IsCanDropVertical(from, straight)) {
             target = straight;
             break;
         }
