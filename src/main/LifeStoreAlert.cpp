@@ -28,6 +28,8 @@ namespace {
 
 constexpr int32_t kLifeItemId = 1;
 constexpr int32_t kCoinItemId = 2;
+// "Next life in:", the words before the countdown while lives are missing; unlimited lives say their own.
+constexpr std::string_view kNextLifeTextId = "2003061";
 
 bool EndlessRunning() { return TimeU::Now() < PlayerData::Instance().LifeEndlessEndTime(); }
 
@@ -158,6 +160,7 @@ void LifeStoreAlert::UpdateState() {
         curState = kStateMissing;
         Show(lifeFullText, false);
         Show(nextFillDescText, true);
+        if (Label* desc = nextFillDescText.Get()) desc->SetText(TextU::GetText(kNextLifeTextId));
         Show(nextFillTimeText, true);
         SetCoinButtonActive(true);
         UpdateADBtn();
@@ -175,7 +178,8 @@ void LifeStoreAlert::UpdateState() {
     Show(lifeCountText, true);
 }
 
-void LifeStoreAlert::UpdateADBtn() { ShowVideoState(CanOfferVideo()); }
+// Only missing lives are offered a video: full and unlimited lives keep it greyed when one loads.
+void LifeStoreAlert::UpdateADBtn() { ShowVideoState(curState == kStateMissing && CanOfferVideo()); }
 
 void LifeStoreAlert::ShowVideoState(bool offered) {
     const bool loaded = ADMgr::IsRV_Loaded();

@@ -117,6 +117,42 @@ TEST_F(LifeStore, FullLivesGreyBothOffersAndUnlimitedLivesCountDownToTheirEnd) {
     EXPECT_FALSE(Shown(shop->lifeCountText));
 }
 
+// The words before the countdown say what it counts down to: opened on unlimited lives (the label's own words came
+// in after the window's and said "Next life in:"), then past their end with lives missing.
+TEST_F(LifeStore, TheCountdownSaysWhetherItCountsDownUnlimitedLivesOrTheNextLife) {
+    constexpr std::string_view kNextLifeIn = "2003061";
+    Lives(3, 0);
+    player.SetLifeEndlessEndTime(kNoon + 60'000);
+    LifeStoreAlert* shop = Open();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->curState, LifeStoreAlert::kStateEndless);
+    EXPECT_EQ(shop->nextFillDescText->text, TextU::GetText(LifeStoreAlert::kEndlessTextId));
+    SetNow(kNoon + 61'000);
+    app.Frames(3);
+    EXPECT_EQ(shop->curState, LifeStoreAlert::kStateMissing);
+    EXPECT_EQ(shop->nextFillDescText->text, TextU::GetText(kNextLifeIn));
+    EXPECT_TRUE(Shown(shop->lifeCountText));
+}
+
+// A video that loads while lives are unlimited is not offered (the button lit up over "Unlimited lives"); once they
+// have ended with lives missing, it is.
+TEST_F(LifeStore, UnlimitedLivesOfferNoVideoEvenWhenOneLoads) {
+    Lives(3, 0);
+    player.SetLifeEndlessEndTime(kNoon + 60'000);
+    LifeStoreAlert* shop = Open();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(test::StartLocalAds(app));
+    app.Seconds(1);
+    ASSERT_TRUE(ADMgr::IsRV_Loaded());
+    EXPECT_EQ(shop->curState, LifeStoreAlert::kStateEndless);
+    EXPECT_FALSE(Shown(shop->adBtn));
+    EXPECT_TRUE(Shown(shop->adBtn_Grey));
+    SetNow(kNoon + 61'000);
+    app.Frames(3);
+    EXPECT_EQ(shop->curState, LifeStoreAlert::kStateMissing);
+    EXPECT_TRUE(Shown(shop->adBtn));
+}
+
 TEST_F(LifeStore, AVideoIsOfferedOnlyWhenLoadedOutsideThePauseAndUnderTheDailyFive) {
     struct Case {
         bool loaded;
