@@ -25,6 +25,13 @@ inline void Fire(const OwnedCallback<>& call, std::string_view what) {
 
 float EasedProgress(const TweenState& s, float t) {
     if (s.curve) return s.curve->Evaluate(t);
+    // Most tweens take the default ease or none, every frame: those two are worked out here, as Evaluate would.
+    static_assert(kDefaultEase == Ease::OutQuad);
+    if (s.ease == Ease::Linear) return std::clamp(t, 0.0f, 1.0f);
+    if (s.ease == Ease::Unset || s.ease == Ease::OutQuad) {
+        const float rest = 1 - std::clamp(t, 0.0f, 1.0f);
+        return 1 - rest * rest;
+    }
     return Evaluate(s.ease, t, s.overshoot, s.period);
 }
 

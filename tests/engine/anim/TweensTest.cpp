@@ -415,6 +415,19 @@ TEST_F(TweenTest, TypedTextKeepsTagsWhole) {
     for (char ch : scrambled.substr(4)) EXPECT_TRUE(ch >= 'A' && ch <= 'Z') << scrambled;
 }
 
+// A tween from 0 to 1 shows its ease's own value to the bit at every frame, the default ease and no ease as much as
+// the others (the busiest are worked out without the ease table).
+TEST_F(TweenTest, ATweenShowsItsEaseToTheBit) {
+    for (const Ease ease : {Ease::Unset, Ease::OutQuad, Ease::Linear, Ease::InCubic}) {
+        float value = 0;
+        tweens.To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.9f).SetEase(ease);
+        for (int frame = 1; frame <= 8; ++frame) {
+            Frames(1);
+            EXPECT_EQ(value, Evaluate(ease, static_cast<float>(frame) * kStep / 0.9f)) << EnumName(ease) << frame;
+        }
+    }
+}
+
 TEST_F(TweenTest, ValueKindsAndIntegersRound) {
     int count = 0;
     glm::vec4 colour(1);
