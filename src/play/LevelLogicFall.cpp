@@ -228,6 +228,9 @@ bool WalkGenAndMove(LevelLogic& logic, FallPlan& plan) {
 // LevelLogic::CanObliqueFill into a diagonal cell already found, as ObliqueFill finds both before it tries either.
 bool CanObliqueFillTo(LevelLogic& logic, Tile* grid, Tile* t, Tile*& aimGrid);
 
+// LevelLogic::ObliqueFill for a piece already found free to drop, as LevelLogic::CheckMove finds it.
+bool DiagonalFill(LevelLogic& logic, ElementSprite& element, Tile& tile);
+
 // The list is walked for every piece set off: a live element is listed when a reference's id is its own, which the
 // walk compares without looking each reference up.
 void AddUnlisted(std::vector<Ref<ElementSprite>>& list, ElementSprite* element) {
@@ -353,7 +356,7 @@ void LevelLogic::CheckMove(Tile* tile) {
             break;
         }
     if (!target) {
-        if (ObliqueFill(element, from)) AddUnlisted(dropElements, element);
+        if (DiagonalFill(*this, *element, *from)) AddUnlisted(dropElements, element);
         return;
     }
 
@@ -385,37 +388,7 @@ bool LevelLogic::IsCanDropVertical(const Tile* tile, const Tile* nextTile) const
 
 bool LevelLogic::ObliqueFill(ElementSprite* elementSprite, Tile* tile) {
     if (!elementSprite || !tile || !elementSprite->IsStatus_CanDrop()) return false;
-    FallPlan& plan = FallPlan::Current();
-    // RandomU::RandomBool's draw, made here: every falling piece without a next cell makes one each frame.
-    const bool leftFirst = CoreState::Current().SharedRandom().Unit() < 0.5;
-    if (plan.Recording()) plan.CountDraw();
-    // A portal leads only straight down, so the diagonal cells are the ones below without portals.
-    const CellsBelow below = Below(*tile);
-    Tile* firstCell = leftFirst ? below.left : below.right;
-    Tile* secondCell = leftFirst ? below.right : below.left;
-    // A piece in a full board finds both diagonal cells taken: each try would answer no at its first test.
-    if (PlainlyTaken(firstCell) && PlainlyTaken(secondCell)) return false;
-    Tile* aim = nullptr;
-    if (!CanObliqueFillTo(*this, tile, firstCell, aim) && !CanObliqueFillTo(*this, tile, secondCell, aim)) return false;
-    if (TileEx::IsNullOrBare(aim)) return false;
-
-    elementSprite->IsReparing = true;
-    if (elementSprite->isDropMoving) {
-        const ElementSprite* filling = aim->fillingElement.Get();
-        if (filling && filling->speed < elementSprite->speed) return false;
-        const ElementSprite* resident = aim->elementSprite.Get();
-        if (resident && resident->speed < QueueSpeed()) return false;
-    } else {
-        const float aimRestsUntil = aim->recordDropTime + MotionTuning::Live().kDropIntervalDuration;
-        if (!(passTime > aimRestsUntil)) {
-            if (plan.Recording()) plan.ChangesAfter(aimRestsUntil);
-            return false;
-        }
-        tile->recordDropTime = passTime;
-        NoteCellChange(*tile);
-    }
-    MoveElementToNextTile(elementSprite, tile, aim, true);
-    return true;
+    return DiagonalFill(*this, *elementSprite, *tile);
 }
 
 bool LevelLogic::CanObliqueFill(Tile* grid, DirectionType checkDirection, Tile*& aimGrid) {
@@ -424,6 +397,41 @@ bool LevelLogic::CanObliqueFill(Tile* grid, DirectionType checkDirection, Tile*&
 }
 
 namespace {
+
+bool DiagonalFill(LevelLogic& logic, ElementSprite& element, Tile& tile) {
+    FallPlan& plan = FallPlan::Current();
+    // RandomU::RandomBool's draw, made here: every falling piece without a next cell makes one each frame.
+    const bool leftFirst = CoreState::Current().SharedRandom().Unit() < 0.5;
+    if (plan.Recording()) plan.CountDraw();
+    // A portal leads only straight down, so the diagonal cells are the ones below without portals.
+    const CellsBelow below = Below(tile);
+    Tile* firstCell = leftFirst ? below.left : below.right;
+    Tile* secondCell = leftFirst ? below.right : below.left;
+    // A piece in a full board finds both diagonal cells taken: each try would answer no at its first test.
+    if (PlainlyTaken(firstCell) && PlainlyTaken(secondCell)) return false;
+    Tile* aim = nullptr;
+    if (!CanObliqueFillTo(logic, &tile, firstCell, aim) && !CanObliqueFillTo(logic, &tile, secondCell, aim))
+        return false;
+    if (TileEx::IsNullOrBare(aim)) return false;
+
+    element.IsReparing = true;
+    if (element.isDropMoving) {
+        const ElementSprite* filling = aim->fillingElement.Get();
+        if (filling && filling->speed < element.speed) return false;
+        const ElementSprite* resident = aim->elementSprite.Get();
+        if (resident && resident->speed < QueueSpeed()) return false;
+    } else {
+        const float aimRestsUntil = aim->recordDropTime + MotionTuning::Live().kDropIntervalDuration;
+        if (!(logic.passTime > aimRestsUntil)) {
+            if (plan.Recording()) plan.ChangesAfter(aimRestsUntil);
+            return false;
+        }
+        tile.recordDropTime = logic.passTime;
+        NoteCellChange(tile);
+    }
+    logic.MoveElementToNextTile(&element, &tile, aim, true);
+    return true;
+}
 
 bool CanObliqueFillTo(LevelLogic& logic, Tile* grid, Tile* t, Tile*& aimGrid) {
     aimGrid = nullptr;
