@@ -159,8 +159,8 @@ TEST_F(UnlockElementAlertTest, TheReleaseTestCanHaveEveryLevelOfTheSecondTableIn
 // Over the level screen the window's ribbon stays below the top bar and its tap line above the booster bar, where
 // the bars stand once they have slid in: a 4:3 tablet draws it tight and as large as the room between the bars
 // allows, a phone as it is drawn. A big element's card stands lower, and the tap line below it, never under it. An
-// unlock line too long for the ribbon ("Novità: Barattolo di caramelle!") takes two lines at a title's size, inside
-// the ribbon, which grows up to hold them and still stands below the top bar.
+// unlock line too long for the ribbon ("Novità: Macchina dello zucchero filato!") takes two lines at a title's size,
+// inside the ribbon, which grows up to hold them and still stands below the top bar.
 struct FitCase {
     glm::ivec2 screen;
     bool big = false;
@@ -195,8 +195,8 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     AlertMgr& mgr = *AlertMgr::Instance();
     const std::string path{UnlockElementAlert::kPath};
     ElementGuideVo vo = Row(4, "2009016", big ? 1 : 0);
-    // The candy jar's unlock line, in Italian the longest of them.
-    constexpr int32_t kLongUnlockLine = 2007007;
+    // The candy floss maker's unlock line, in Italian the longest of them in any language.
+    constexpr int32_t kLongUnlockLine = 2007013;
     if (longLine) vo.ElementUnlock = kLongUnlockLine;
     mgr.ShowAlert(path, AlertOpenAnim::Play, AlertDim::None,
                   OpenedAs<UnlockElementAlert>([vo](UnlockElementAlert& w) { w.CreateWithCfg(vo); }),
