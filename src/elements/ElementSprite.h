@@ -241,6 +241,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update(float dt) override;
+    // Whether the element leaves the frame loop once HasNothingToUpdate holds, until something wakes it. A kind that
+    // overrides Update with work of its own, or that rests by a rule of its own, answers false.
+    virtual bool RestsWhenStill() const { return true; }
 
     // The landing.
     void MoveEnd();

@@ -78,8 +78,11 @@ void PlayCloudDrop(int tileIndex) {
 
 void ElementSprite::Update(float dt) {
     if constexpr (DebugMgr::IsDevMode()) UpdateDebug();
-    // A resting element has nothing to move; the slices below would each return at once.
-    if (!isDropMoving) return;
+    // A still element has nothing to move; the slices below would each return at once.
+    if (!isDropMoving) {
+        if (RestsWhenStill() && HasNothingToUpdate()) Rest();
+        return;
+    }
     int slices = 0;
     while (dt > kSlice && slices < kMaxSlices) {
         DropStep(kSlice);

@@ -280,6 +280,7 @@ TEST_F(ElementSpriteTest, AStuckPiecesReportListsItsChangesWithTheirStacks) {
     EXPECT_GE(std::ranges::count(firstStack, '\n'), 4) << firstStack;
 }
 
+// A still piece of a kind that only falls rests out of the frame loop; its move wakes it, and it rests again landed.
 TEST_F(ElementSpriteTest, APieceFallsThroughQueuedCellsAndLandsOnce) {
     Board({"#", ".", ".", ".", "."});
     Node& node = GetWorld().CreateNode("piece");
@@ -291,6 +292,8 @@ TEST_F(ElementSpriteTest, APieceFallsThroughQueuedCellsAndLandsOnce) {
     piece.Init(TileU::GetIndex(1, 0));
     node.SetLocalPosition(MapU::GetTilePosition_Local(piece.tileIndex));
     logic_->SetElementSprite(piece.tileIndex, &piece);
+    app_.Frames(1);
+    ASSERT_TRUE(piece.Resting());
 
     piece.AddTargetMovePoint(TileU::GetIndex(2, 0), false, nullptr);
     piece.AddTargetMovePoint(TileU::GetIndex(3, 0), false, nullptr);
@@ -308,6 +311,8 @@ TEST_F(ElementSpriteTest, APieceFallsThroughQueuedCellsAndLandsOnce) {
     EXPECT_EQ(At(4, 0), &piece);
     EXPECT_EQ(At(1, 0), nullptr);
     EXPECT_EQ(piece.speed, MotionTuning::Live().kDropSpeedInit) << "back at rest";
+    app_.Frames(1);
+    EXPECT_TRUE(piece.Resting());
 }
 
 TEST(ElementFallTest, LandingsGrowFromTheSlowestToTheFastestFall) {

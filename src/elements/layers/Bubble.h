@@ -17,6 +17,8 @@ public:
 
 protected:
     void Update(float dt) override;
+    // Its update has work of its own every frame.
+    bool RestsWhenStill() const override { return false; }
 
 private:
     // Pops without a landing, counting itself for its goal.

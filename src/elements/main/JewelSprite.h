@@ -26,6 +26,8 @@ public:
 
 protected:
     void Update(float dt) override;
+    // Rests by its own rule, which a press holds off.
+    bool RestsWhenStill() const override { return false; }
     void OnDestroy() override;
 };
 

@@ -60,6 +60,8 @@ protected:
     void Start() override;
     void OnEnable() override;
     void Update(float dt) override;
+    // Its update has work of its own every frame.
+    bool RestsWhenStill() const override { return false; }
 
 private:
     // Collected on first use: the tree's drawings that a lift moves.

@@ -44,6 +44,8 @@ public:
 protected:
     void OnEnable() override;
     void Update(float dt) override;
+    // Its update has work of its own every frame.
+    bool RestsWhenStill() const override { return false; }
 
 private:
     void AttackedInTime(float startT);

@@ -54,6 +54,8 @@ public:
 protected:
     void OnEnable() override;
     void Update(float dt) override;
+    // Its update has work of its own every frame.
+    bool RestsWhenStill() const override { return false; }
 
 private:
     void BeRealAttacked();

@@ -116,6 +116,8 @@ protected:
     void GetRender(Node& trans) override;
     // The stepping replaces the fall: a train never falls.
     void Update(float dt) override;
+    // Its stepping runs every frame.
+    bool RestsWhenStill() const override { return false; }
     void OnDestroy() override;
 
 private:
