@@ -31,7 +31,8 @@ namespace {
 constexpr double kMidFlight = 1.1;
 constexpr double kWindowSettled = 1.0;
 constexpr double kIconOnItsWay = 0.25;
-constexpr double kPoppedUp = 0.45;
+// A popped-up row's tips grow a third of a second apart (a chest's a quarter): the last is up before the first fades.
+constexpr double kPoppedUp = 0.85;
 
 // What the driver has seen of the reward flights in this game.
 struct RewardWatch : Object {
