@@ -36,12 +36,14 @@ void ActionMgr::AddMTAction(std::function<void()> action) {
     auto& q = Shared();
     std::lock_guard lock(q.lockO);
     q.actionQueue.push_back(std::move(action));
+    q.actionsQueued.store(q.actionQueue.size());
 }
 
 void ActionMgr::AddMTAction(std::function<void()> action, float delayTime) {
     auto& q = Shared();
     std::lock_guard lock(q.lockP);
     q.delayActionQueue.push_back({delayTime, std::move(action)});
+    q.delayedQueued.store(q.delayActionQueue.size());
 }
 
 ActionMgr* ActionMgr::Instance() { return gInstance.load(); }
@@ -56,10 +58,12 @@ void ActionMgr::Awake() {
     {
         std::lock_guard lock(q.lockO);
         q.actionQueue.clear();
+        q.actionsQueued.store(0);
     }
     {
         std::lock_guard lock(q.lockP);
         q.delayActionQueue.clear();
+        q.delayedQueued.store(0);
     }
     gInstance.store(this);
 }
@@ -72,20 +76,22 @@ void ActionMgr::OnDisable() {
 void ActionMgr::Update(float dt) {
     auto& q = Shared();
     std::function<void()> action;
-    {
+    if (q.actionsQueued.load() > 0) {
         std::lock_guard lock(q.lockO);
         if (!q.actionQueue.empty()) {
             action = std::move(q.actionQueue.front());
             q.actionQueue.pop_front();
+            q.actionsQueued.store(q.actionQueue.size());
         }
     }
     if (action) RunLogged(action, "支线程到主线程的委托报错:{}");
 
-    {
+    if (q.delayedQueued.load() > 0) {
         std::lock_guard lock(q.lockP);
         if (!q.delayActionQueue.empty()) {
             delayActionList_Main.push_back(std::move(q.delayActionQueue.front()));
             q.delayActionQueue.pop_front();
+            q.delayedQueued.store(q.delayActionQueue.size());
         }
     }
     for (size_t i = 0; i < delayActionList_Main.size();) {

@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/scene/Component.h"
 
+#include <atomic>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -39,6 +41,9 @@ private:
         std::mutex lockP;  // guards delayActionQueue
         std::deque<std::function<void()>> actionQueue;
         std::deque<DelayAction> delayActionQueue;
+        // How many each queue holds, written under its lock: a frame with nothing handed in takes neither lock.
+        std::atomic<size_t> actionsQueued{0};
+        std::atomic<size_t> delayedQueued{0};
     };
     static Queues& Shared();
 
