@@ -274,12 +274,12 @@ TEST_P(CloudStoreTest, AnAwayServerIsReportedOnceWhileTheListenerWaitsForIt) {
     std::vector<std::string> heard;
     other->Listen("/UserData", "f", [&](const Json& doc) { heard.push_back(doc["Player"]["A"].Text()); });
     Idle(*other);
-    // Only the lines about this test's server count.
+    // Only the warnings about this test's server count, not the quiet "still cannot be reached" of each retry.
     const std::string port = "port " + std::to_string(server->Port()) + " ";
     auto reported = [&port] {
         size_t lines = 0;
         for (const std::string& line : test::LoggedMessages())
-            lines += line.find("cannot be reached") != std::string::npos && line.find(port) != std::string::npos;
+            lines += line.starts_with("Cloud server cannot be reached") && line.find(port) != std::string::npos;
         return lines;
     };
     server->Stop();

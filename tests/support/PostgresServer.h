@@ -3,11 +3,15 @@
 // "postgres" user that the package makes. Available() is false, and Why() says why, where none can be had.
 // `settings` are more of the server's own options ("-c max_connections=500"), given at every start.
 #pragma once
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +46,11 @@ public:
             }
             as_ = "runuser -u postgres -- ";
         }
-        port_ = FreePort();
+        port_ = ClaimPort();
+        if (port_ == 0) {
+            why_ = "no free port below the system's own";
+            return;
+        }
         if (!Run(bin_ + "/initdb -D " + Data() + " -A trust -U velvetrow -E UTF8 --locale=C --no-sync")) {
             why_ = "initdb failed: " + LastLog();
             return;
@@ -54,6 +62,7 @@ public:
         if (started_) Stop();
         std::error_code ignored;
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+        if (claim_ >= 0) close(claim_);
     }
     PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
@@ -89,19 +98,49 @@ private:
         return best;
     }
 
-    // A port that nothing listens on now.
-    static int FreePort() {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
+    // A port of this server's own for as long as the object lives, stopped or not. A stopped server's port must stay
+    // free: a test that stops its server counts what its clients say while nothing answers, and another test's server
+    // starting on that port would answer them. So the port is taken below the range the system hands out to bind(0)
+    // and connect(), where no other test's socket lands by chance, and claimed by a lock on a file named after it,
+    // which every server of every test process asks for and which goes with the process however it ends.
+    int ClaimPort() {
+        int low = 32768;
+        if (std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range"); !(range >> low)) low = 32768;
+        constexpr int kLowest = 10000;
+        if (low <= kLowest + 100) return 0;
+        const auto folder = std::filesystem::temp_directory_path() / "velvetrow-pg-ports";
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        chmod(folder.c_str(), 01777);
+        const int span = low - kLowest;
+        const auto seed = static_cast<unsigned>(getpid()) * 7919u +
+                          static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+        for (int i = 0; i < span; ++i) {
+            const int port =
+                kLowest + static_cast<int>((seed + static_cast<unsigned>(i)) % static_cast<unsigned>(span));
+            const int fd = open((folder / std::to_string(port)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd < 0) continue;
+            if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !Unused(port)) {
+                close(fd);
+                continue;
+            }
+            claim_ = fd;
+            return port;
+        }
+        return 0;
+    }
+
+    // Whether nothing holds the port on loopback now.
+    static bool Unused(int port) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        int port = 54329;
-        if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-        if (fd >= 0) close(fd);
-        return port;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        close(fd);
+        return bound;
     }
 
     std::string Data() const { return folder_ + "/data"; }
@@ -119,6 +158,7 @@ private:
     std::string as_;
     std::string why_;
     int port_ = 0;
+    int claim_ = -1;
     bool started_ = false;
 };
 
