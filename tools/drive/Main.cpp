@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -182,7 +183,13 @@ int Drive(int argc, char** argv) {
     DriveSession::SetFramePlan(frames);
     TempFolder temp;
     if (options.dataDir.empty()) {
-        temp.path = fs::temp_directory_path() / fmt::format("velvetrow-drive-{}", ::getpid());
+        // Made new and empty by the system, never one that an earlier run with the same process id left behind.
+        std::string pattern = (fs::temp_directory_path() / "velvetrow-drive-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "no fresh data folder could be made in %s\n", fs::temp_directory_path().c_str());
+            return 2;
+        }
+        temp.path = pattern;
         options.dataDir = temp.path;
     }
     fs::create_directories(options.dataDir);
