@@ -107,10 +107,6 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     pictures.cache = options.cacheFolder;
     // The renderer always has a device here, which keeps every page that is drawn: ours need never be whole.
     pictures.atlas.bornLetGo = true;
-    // The device holds a shared page whole however little of it is used, and a window's few small pictures open one
-    // when the last has no room left: pages of 1536 pixels (9 MB on the device) keep the bench's windows in as few
-    // draw calls as pages of 2048 (16 MB), and the game's peak some 14 MB lower.
-    pictures.atlas.pageSize = 1536;
     e->pictures_ = std::make_unique<PictureLibrary>(pictures);
     PictureLibrary::Install(e->pictures_.get());
     RegisterPictureLoaders(*e->assets_, *e->pictures_);
