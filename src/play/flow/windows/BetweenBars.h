@@ -2,9 +2,21 @@
 // booster bar, where the bars rest once they have slid in.
 #pragma once
 
+#include <optional>
+
 namespace vr {
 
 class Node;
+
+// The room between the level's bars at rest, less a gap to each, in the units of the window's parent: the canvas that
+// holds the window, on which it comes to rest unscaled.
+struct BarBand {
+    float top = 0;
+    float bottom = 0;
+};
+
+// The band a level's window may stand in; none where there is no level screen behind it (or the window has no parent).
+std::optional<BarBand> BandBetweenBars(const Node& window);
 
 // The title banner of a window's frame stands this far over the frame's top edge.
 inline constexpr float kWindowBannerOverhang = 80;

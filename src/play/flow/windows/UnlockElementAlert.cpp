@@ -10,6 +10,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneUI.h"
+#include "play/flow/windows/BetweenBars.h"
 #include "ui/tween/TweenEx.h"
 
 #include <algorithm>
@@ -165,18 +166,10 @@ void UnlockElementAlert::FitBetweenBars() {
     const float tightTapY = -510 - drop;
     const float tightTop = tightRibbonY + 75 + ribbonRaise_ / 2;
     const float tightBottom = tightTapY - 40;
-    // Room kept between the window and each bar, in design pixels.
-    constexpr float kBarGap = 16;
-    const LevelSceneUI* screen = LevelSceneUI::Instance();
-    // The bars are measured on the canvas that holds the window, which the window's own opening animation may be
-    // scaling just now: the window comes to rest on it unscaled, so its root's parent's units are the canvas's.
     Node* root = rootObj.Get();
-    Node* parent = GetNode().Parent();
-    if (!root || !parent || !screen) return;
-    const auto [topEdge, bottomEdge] = screen->BarEdgesAtRest();
-    if (topEdge <= bottomEdge) return;
-    const float top = parent->WorldToLocal(glm::vec3(0.0f, topEdge, 0.0f)).y - kBarGap;
-    const float bottom = parent->WorldToLocal(glm::vec3(0.0f, bottomEdge, 0.0f)).y + kBarGap;
+    const std::optional<BarBand> band = BandBetweenBars(GetNode());
+    if (!root || !band) return;
+    const float top = band->top, bottom = band->bottom;
     const glm::vec3 at = root->LocalPosition();
     const float scale = root->LocalScale().y;
     if (at.y + scale * reachTop <= top && at.y + scale * reachBottom >= bottom) return;
