@@ -5,24 +5,21 @@
 #include "app/items/OwedRewards.h"
 #include "app/modules/StatisData.h"
 #include "app/player/PlayerData.h"
-#include "core/AddressU.h"
 #include "core/CDNMgr.h"
 #include "core/ObserverMgr.h"
 #include "core/TimeU.h"
-#include "engine/widgets/Canvas.h"
 #include "play/PlayBoard.h"
 #include "play/SuperColorData.h"
 #include "play/WinningStreakData.h"
 #include "play/WinningStreakLogic.h"
 #include "play/flow/LevelLogicU.h"
-#include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/specials/SpecialSprite.h"
+#include "support/LevelScreen.h"
 #include "support/OnlineConfig.h"
 #include "support/TestLog.h"
-#include "ui/AlertMgr.h"
 
 #include <limits>
 
@@ -47,17 +44,7 @@ protected:
              {"Total/SpecialRowColSpreadEffect", "Total/SpecialRowColStripeEffect", "Total/SpecialRowColStripe2Effect",
               "Total/SpecialRowColHitEffect", "Total/SpecialBombExplode_B"})
             effects_->SetSpecialParticlePool(name);
-        // The board is laid and placed: the controller's frame runs.
-        logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = logic.isbigChessBoardReady = true;
-        LevelSceneMgr::ResetLevelData(logic.levelConfig);
-        LevelTargetMgr::ResetLevelData();
-        LevelRewardConfig::Instance().ReloadConfig();
-        AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI),
-                                                &Canvas::Screen(GetWorld()).GetNode());
-        // The windows around a level are not what these tests look at: it runs without the window manager.
-        if (AlertMgr* alerts = AlertMgr::Instance()) GetWorld().Destroy(alerts->GetNode());
-        app_.Frames(1);
-        LevelSceneMgr::usedStep() = 20 - movesLeft;
+        LayLevelScreenOverBoard(app_, logic, movesLeft);
         return logic;
     }
 

@@ -4,33 +4,24 @@
 #include "app/GameMgr.h"
 #include "app/modules/StatisData.h"
 #include "app/player/PlayerData.h"
-#include "app/text/FontMgr.h"
-#include "app/text/LangMgr.h"
 #include "app/text/TextU.h"
-#include "board/BoardFixture.h"
 #include "board/level/LevelConfig.h"
 #include "core/TimeU.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "meta/daily/CoinStoreAlert.h"
 #include "meta/events/BattlePassData.h"
 #include "meta/events/BattlePassLogic.h"
-#include "play/flow/LevelLogic.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
-#include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/BetweenBars.h"
 #include "play/flow/windows/GameStartAlert.h"
 #include "play/flow/windows/GiveUpAlert.h"
 #include "play/flow/windows/OutOfStepAlert.h"
-#include "play/pools/EffectPool.h"
-#include "play/pools/TilePool.h"
 #include "ui/AlertMgr.h"
 #include "ui/BaseAlert.h"
-#include "ui/tween/UIEnableMove.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +30,7 @@
 #include <tuple>
 #include <vector>
 
-#include "support/DesignTables.h"
+#include "support/LevelScreen.h"
 #include "support/TestApp.h"
 #include "support/TestLog.h"
 
@@ -207,22 +198,9 @@ class LevelWindowFitTest : public ::testing::TestWithParam<std::tuple<glm::ivec2
 TEST_P(LevelWindowFitTest, TheWindowAndWhatHangsUnderItStandBetweenTheBars) {
     const auto [size, shown] = GetParam();
     const bool ticket = shown == LevelWindowShown::OutOfMovesWithTheTicket;
-    test::TestApp app(size);
-    ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
-    FontMgr::Instance().Init();
-    LangMgr::Init();
-    app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; });
-    World& world = app.GetEngine().GetWorld();
-    Node& scene = world.CreateNode("LevelScene");
-    auto& logic = scene.Add<LevelLogic>();
-    logic.levelConfig = test::FullBoard();
-    LevelSceneMgr::ResetLevelData(logic.levelConfig);
-    scene.AddChild("TilePool").Add<TilePool>().Init();
-    scene.AddChild("EffectPool").Add<EffectPool>().Init();
-    AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI), &Canvas::Screen(world).GetNode());
-    ASSERT_TRUE(app.FramesUntil([&] { return logic.isMapReady; }, std::chrono::seconds(30)));
-    LevelSceneUI* ui = LevelSceneUI::Instance();
-    ASSERT_NE(ui, nullptr);
+    test::LevelOnScreen level(size);
+    ASSERT_NO_FATAL_FAILURE(level.Open());
+    test::TestApp& app = level.app;
     BattlePassData::Instance().status = ticket ? BattlePassData::kRunning : BattlePassData::kNoSeason;
     BattlePassLogic::Instance().isBpTicketActivated = false;
 
@@ -237,10 +215,7 @@ TEST_P(LevelWindowFitTest, TheWindowAndWhatHangsUnderItStandBetweenTheBars) {
         ASSERT_TRUE(app.FramesUntil([&] { return holder->ChildCount() > 0; })) << "the offer came in";
     }
     app.Seconds(1.0);
-    for (UIEnableMove* move : {ui->topMove.Get(), ui->bottomMove.Get()})
-        if (move) move->ResetToEnd();
-    const float topBar = RectTransform::Of(*ui->topHub).WorldRect().min.y;
-    const float bottomBar = RectTransform::Of(*ui->bottomHub->Find("Band")).WorldRect().max.y;
+    const auto [topBar, bottomBar] = test::BarsOnceIn(*level.ui);
     Node& root = *window->rootObj;
     const Rect frame = RectTransform::Of(root).WorldRect();
     const float bannerTop = frame.max.y + kWindowBannerOverhang * root.LossyScale().y;

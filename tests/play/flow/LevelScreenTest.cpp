@@ -6,20 +6,17 @@
 #include "app/items/RewardConfig.h"
 #include "app/player/PlayerData.h"
 #include "board/grid/TileU.h"
-#include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "debug/VideoMakeData.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "play/PlayBoard.h"
 #include "play/flow/LevelLogicU.h"
 #include "play/flow/LevelRewardConfig.h"
 #include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
-#include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
 #include "play/specials/GameItemU.h"
-#include "ui/AlertMgr.h"
+#include "support/LevelScreen.h"
 #include "ui/tween/TweenKinds.h"
 
 #include <algorithm>
@@ -45,16 +42,7 @@ protected:
                 list.push_back(goal);
             }
         }
-        logic.isMapCreated = logic.isMapReady = logic.isMapPosReady = logic.isbigChessBoardReady = true;
-        LevelSceneMgr::ResetLevelData(logic.levelConfig);
-        LevelTargetMgr::ResetLevelData();
-        LevelRewardConfig::Instance().ReloadConfig();
-        AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI),
-                                                &Canvas::Screen(GetWorld()).GetNode());
-        if (AlertMgr* alerts = AlertMgr::Instance()) GetWorld().Destroy(alerts->GetNode());
-        app_.Frames(1);
-        LevelSceneMgr::usedStep() = 20 - movesLeft;
-        LevelSceneUI* screen = LevelSceneUI::Instance();
+        LevelSceneUI* screen = LayLevelScreenOverBoard(app_, logic, movesLeft);
         EXPECT_NE(screen, nullptr);
         return *screen;
     }

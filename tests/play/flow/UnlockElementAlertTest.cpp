@@ -5,27 +5,21 @@
 #include "app/tables/ExcelFiles.h"
 #include "app/text/FontMgr.h"
 #include "app/text/LangMgr.h"
-#include "board/BoardFixture.h"
-#include "core/AddressU.h"
 #include "core/ObserverMgr.h"
 #include "debug/DebugData.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
-#include "play/flow/LevelLogic.h"
 #include "play/flow/LevelScene.h"
-#include "play/flow/LevelSceneUI.h"
 #include "play/flow/windows/UnlockElementAlert.h"
-#include "play/pools/EffectPool.h"
-#include "play/pools/TilePool.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/DesignTables.h"
+#include "support/LevelScreen.h"
 #include "support/TestApp.h"
 
 namespace vr {
@@ -171,26 +165,9 @@ class UnlockElementFitTest : public ::testing::TestWithParam<FitCase> {};
 TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     constexpr float kRibbonY = 520;
     const auto [size, big, longLine] = GetParam();
-    test::TestApp app(size);
-    ASSERT_NO_FATAL_FAILURE(test::LoadTables(app));
-    FontMgr::Instance().Init();
-    LangMgr::Init();
-    app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; });
-    if (longLine) {
-        LangMgr::SetCurrentLangType(LangType::IT);
-        ASSERT_TRUE(
-            app.FramesUntil([] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == LangType::IT; }));
-    }
-    World& world = app.GetEngine().GetWorld();
-    Node& scene = world.CreateNode("LevelScene");
-    auto& logic = scene.Add<LevelLogic>();
-    logic.levelConfig = test::FullBoard();
-    scene.AddChild("TilePool").Add<TilePool>().Init();
-    scene.AddChild("EffectPool").Add<EffectPool>().Init();
-    AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI), &Canvas::Screen(world).GetNode());
-    ASSERT_TRUE(app.FramesUntil([&] { return logic.isMapReady; }, std::chrono::seconds(30)));
-    LevelSceneUI* ui = LevelSceneUI::Instance();
-    ASSERT_NE(ui, nullptr);
+    test::LevelOnScreen level(size);
+    ASSERT_NO_FATAL_FAILURE(level.Open(longLine ? std::optional(LangType::IT) : std::nullopt));
+    test::TestApp& app = level.app;
 
     AlertMgr& mgr = *AlertMgr::Instance();
     const std::string path{UnlockElementAlert::kPath};
@@ -205,11 +182,7 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     app.Seconds(1.5);
     auto* window = mgr.GetAlert<UnlockElementAlert>(path);
     ASSERT_NE(window, nullptr);
-    // The bars at rest: the top one's velvet ends at its box's foot, the bottom one's band starts at its top.
-    for (UIEnableMove* move : {ui->topMove.Get(), ui->bottomMove.Get()})
-        if (move) move->ResetToEnd();
-    const float topBar = RectTransform::Of(*ui->topHub).WorldRect().min.y;
-    const float bottomBar = RectTransform::Of(*ui->bottomHub->Find("Band")).WorldRect().max.y;
+    const auto [topBar, bottomBar] = test::BarsOnceIn(*level.ui);
     Node& ribbon = *window->desc1Text->GetNode().Parent();
     const float ribbonTop = RectTransform::Of(ribbon).WorldRect().max.y;
     const float tapFoot = RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect().min.y;
