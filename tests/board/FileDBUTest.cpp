@@ -2,6 +2,7 @@
 #include "board/level/LevelConfig.h"
 
 #include "app/ConfigMgr.h"
+#include "app/player/PlayerData.h"
 #include "core/JsonU.h"
 #include "engine/assets/AssetStore.h"
 #include "support/TempFolder.h"
@@ -134,9 +135,8 @@ TEST(PackagedLevels, ReadAndWriteBackIdentically) {
 // Whichever layout a player is given, every level up to the last shipped one has a file where the game looks
 // for it, and no second layout ships that no player would ever be given.
 TEST(PackagedLevels, BothLayoutsFindEveryLevel) {
-    constexpr int32_t kLastLevel = 100;
     for (int32_t group : {0, 1}) {
-        for (int32_t id = 1; id <= kLastLevel; ++id) {
+        for (int32_t id = 1; id <= PlayerData::kLastLevelId; ++id) {
             std::string path =
                 std::string(ConfigMgr::UsesFirstLayout(group, id) ? "Configs/Level/" : "Configs/Level_B/") +
                 std::to_string(id);

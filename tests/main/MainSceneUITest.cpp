@@ -90,7 +90,9 @@ TEST_F(MainSceneUITest, AfterTheLastLevelTheButtonIsGreyAndAPressShowsTheTipAlon
     ASSERT_EQ(button.btnBgSpriteList.size(), 4u);
     EXPECT_EQ(button.startLevelBtn->picture, button.btnBgSpriteList[3]);
     screen.OnLevelStartButton();
-    EXPECT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<TipAlert>(std::string(TipAlert::kPath)) != nullptr; }));
+    const std::string tipPath(TipAlert::kPath);
+    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<TipAlert>(tipPath) != nullptr; }));
+    EXPECT_EQ(mgr.GetAlert<TipAlert>(tipPath)->txtTip->Text(), TextU::GetText("1002020")) << "every level is done";
     app.Frames(5);
     EXPECT_FALSE(mgr.IsAlertOpening(std::string(GameStartAlert::kPath))) << "no level is left to start";
 }
