@@ -129,10 +129,12 @@ void LevelLogic::SetBornPositonAndAddFirstMovePoint(ElementSprite* elementSprite
     const Tile* tile = TileMgr::GetTile(cell);
     const DirectionType moveFrom = tile && tile->tileConfig ? tile->tileConfig->moveFromDirection : DirectionType::None;
     Node& node = elementSprite->GetNode();
+    // Both places are worked out from one look at where the board stands.
+    const MapU::LocalToWorld toWorld = MapU::LocalToWorldNow();
     // One cell upstream of the entrance: outside the board for an entrance on its edge.
-    node.SetWorldPosition(MapU::GetTilePosition(TileU::GetIndex_ByDirection(cell, Upstream(moveFrom))));
+    node.SetWorldPosition(toWorld(MapU::GetTilePosition_Local(TileU::GetIndex_ByDirection(cell, Upstream(moveFrom)))));
     node.SetLocalRotation(0.0f);
-    elementSprite->FillIn(MapU::GetTilePosition(cell), moveFrom);
+    elementSprite->FillIn(toWorld(MapU::GetTilePosition_Local(cell)), moveFrom);
     elementSprite->IsMoving(true);
     elementSprite->AddTargetMovePoint(cell, false, nullptr);
 

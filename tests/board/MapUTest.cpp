@@ -48,12 +48,25 @@ TEST_F(MapUTest, EmptyBorderRowsAndColumnsAreCounted) {
     EXPECT_EQ(LevelMapU::GetRightEmptyCol(), 3);
 }
 
+// The mapping looked up once places every cell, and a cell off the board's edge, exactly where its own world
+// position does.
+void ExpectOneMappingPlacesEveryCell() {
+    const MapU::LocalToWorld toWorld = MapU::LocalToWorldNow();
+    for (int small = 0; small < QMC::kTileCount; ++small) {
+        const int index = TileU::GetIndex(small);
+        EXPECT_EQ(toWorld(MapU::GetTilePosition_Local(index)), MapU::GetTilePosition(index)) << index;
+    }
+    EXPECT_EQ(toWorld(MapU::GetTilePosition_Local(-1, 4)), MapU::GetTilePosition(-1, 4));
+}
+
 TEST_F(MapUTest, TheCentringShiftAppliesOnceTheBoardIsReady) {
     LevelLogic& logic = Run(test::FullBoard());
     LevelSceneMgr::emptyRowOrColOffset() = {-0.58f, 1.16f, 0};
     ExpectNear(MapU::GetTilePosition(0), {-4.64f, 5.8f, 0});
+    ExpectOneMappingPlacesEveryCell();
     logic.isMapReady = true;
     ExpectNear(MapU::GetTilePosition(0, 0), {-5.22f, 6.96f, 0});
+    ExpectOneMappingPlacesEveryCell();
     LevelSceneMgr::emptyRowOrColOffset() = {};
 }
 
@@ -102,6 +115,7 @@ TEST(MapUTabletTest, OnATabletTheBoardIsScaledAndTouchesStillFindTheirCells) {
     logic.levelConfig = test::FullBoard();
     ExpectNear(MapU::GetTilePosition(0), glm::vec3(-4.64f, 5.8f, 0) * scale);
     ExpectTouchesFindTheirCells();
+    ExpectOneMappingPlacesEveryCell();
 }
 
 // A phone draws the board at its own size: what play works out in board units (a flight's time, a blast's rings) is

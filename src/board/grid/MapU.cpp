@@ -58,12 +58,17 @@ glm::vec3 MapU::GetTilePosition_Local(int tileIndex) {
     return CellCentre(TileU::GetRow(tileIndex), TileU::GetCol(tileIndex), MapSize());
 }
 
-glm::vec3 MapU::FixTilePosition_LocalToWorld(glm::vec3 localPos) {
-    localPos *= BoardScale();
-    localPos.y += GetLevelMapBeautifulOffsetY();
-    LevelLogic* logic = LevelLogic::Instance();
-    if (logic && logic->isMapReady) localPos += LevelSceneMgr::emptyRowOrColOffset() * ScreenU::GetPadMapScale();
-    return localPos;
+glm::vec3 MapU::FixTilePosition_LocalToWorld(glm::vec3 localPos) { return LocalToWorldNow()(localPos); }
+
+MapU::LocalToWorld MapU::LocalToWorldNow() {
+    LocalToWorld toWorld{
+        .scale = BoardScale(), .offsetY = GetLevelMapBeautifulOffsetY(), .shifted = false, .shift = {}};
+    // The shift that centres the cells in use, once the board is ready.
+    if (LevelLogic* logic = LevelLogic::Instance(); logic && logic->isMapReady) {
+        toWorld.shifted = true;
+        toWorld.shift = LevelSceneMgr::emptyRowOrColOffset() * ScreenU::GetPadMapScale();
+    }
+    return toWorld;
 }
 
 float MapU::BoardScale() { return UsesBoardScale() ? ScreenU::GetPadMapScale() : 1.0f; }

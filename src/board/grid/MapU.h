@@ -13,6 +13,23 @@ struct MapU {
     static glm::vec3 GetTilePosition_Local(int row, int col);
     static glm::vec3 GetTilePosition_Local(int tileIndex);
     static glm::vec3 FixTilePosition_LocalToWorld(glm::vec3 localPos);
+    // How board-local positions map onto the world as the level screen stands now, worked out once for several
+    // positions: each comes out as FixTilePosition_LocalToWorld gives it. Finding the board's place on the screen
+    // is most of a world position's cost.
+    struct LocalToWorld {
+        float scale;
+        float offsetY;
+        bool shifted;
+        glm::vec3 shift;
+
+        glm::vec3 operator()(glm::vec3 localPos) const {
+            localPos *= scale;
+            localPos.y += offsetY;
+            if (shifted) localPos += shift;
+            return localPos;
+        }
+    };
+    static LocalToWorld LocalToWorldNow();
     // The world position of the cell's centre.
     static glm::vec3 GetTilePosition(int tileIndex);
     static glm::vec3 GetTilePosition(int row, int col);
