@@ -203,7 +203,11 @@ void PictureLibrary::Preload(std::string_view prefix) {
 
 void PictureLibrary::Prefetch(std::string_view address) {
     auto it = entries_.find(address);
-    if (it == entries_.end() || it->second.state != State::Unused || pending_.contains(address)) return;
+    if (it == entries_.end() || it->second.state != State::Unused) return;
+    if (auto pending = pending_.find(address); pending != pending_.end()) {
+        pending->second.unwanted = false;  // wanted again
+        return;
+    }
     auto text = ReadFile(it->second.file);
     if (!text) return;  // Find says so when the picture is asked for
     std::optional<Recipe> recipe = RecipeOf(it->second, *text, it->second.rasterScale);
@@ -356,14 +360,25 @@ void PictureLibrary::ReleaseBut(std::vector<int> keep) {
     GiveBackFreePages();
 }
 
+void PictureLibrary::LetGoOfUnwantedDrawings() {
+    using namespace std::chrono_literals;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        Pending& pending = it->second;
+        const bool done = pending.unwanted && pending.drawn.wait_for(0s) == std::future_status::ready;
+        it = done ? pending_.erase(it) : std::next(it);
+    }
+}
+
 void PictureLibrary::NoteShown(std::span<const int> pages) {
     shown_.assign(pages.begin(), pages.end());
     shownKnown_ = true;
+    LetGoOfUnwantedDrawings();
 }
 
 void PictureLibrary::ForgetShown() {
     shown_.clear();
     shownKnown_ = false;
+    LetGoOfUnwantedDrawings();
 }
 
 void PictureLibrary::HoldThroughRelease(std::string_view address) {
@@ -371,11 +386,19 @@ void PictureLibrary::HoldThroughRelease(std::string_view address) {
     if (it == entries_.end()) return;
     ++it->second.holds;
     it->second.alone = true;
+    if (auto pending = pending_.find(address); pending != pending_.end() && it->second.state == State::Unused)
+        pending->second.unwanted = false;
 }
 
 void PictureLibrary::EndHold(std::string_view address) {
     auto it = entries_.find(address);
-    if (it != entries_.end() && it->second.holds > 0) --it->second.holds;
+    if (it == entries_.end() || it->second.holds == 0) return;
+    if (--it->second.holds > 0 || it->second.state != State::Unused) return;
+    // Held for a screen that went without showing it: its drawing ahead is for nobody now.
+    if (auto pending = pending_.find(address); pending != pending_.end()) {
+        pending->second.unwanted = true;
+        LetGoOfUnwantedDrawings();
+    }
 }
 
 int64_t PictureLibrary::PageBytes() const {
@@ -593,7 +616,9 @@ PictureLibrary::Source PictureLibrary::Seek(std::string_view address, const Entr
     const std::optional<Recipe>& recipe = source.recipe;
     auto pending = pending_.find(address);
     // A page read back takes the pixels it held, and leaves a drawing of another size for the picture it is for.
-    if (pending != pending_.end() && (factor == entry.rasterScale || (recipe && recipe->key == pending->second.key))) {
+    // An unwanted drawing is left to finish and go: the disk cache has it by then, or the picture is drawn here.
+    if (pending != pending_.end() && !pending->second.unwanted &&
+        (factor == entry.rasterScale || (recipe && recipe->key == pending->second.key))) {
         // Taken out before the wait, so that the drawing is used once whatever happens.
         Pending drawing = std::move(pending->second);
         pending_.erase(pending);

@@ -114,6 +114,9 @@ public:
     // picture that stays up over a scene switch (the launch screen's backdrop, as the main screen comes in under it),
     // which would otherwise be let go and read back from the disk cache a frame later. A held picture takes a page of
     // its own from then on. Holds are counted; a picture no longer held goes at the next release.
+    // A picture whose last hold ends before anything asked for it lets go of its drawing ahead too (the launch screen,
+    // gone before a frame showed it): at once when the drawing is done, else as soon as it is. The disk cache has it
+    // then; a Find that comes before reads the cache or draws the picture itself. A new hold or Prefetch keeps it.
     void HoldThroughRelease(std::string_view address);
     void EndHold(std::string_view address);
     // Releases when the pages hold more than the budget; true when it did. Within one scene pictures take the pages
@@ -207,11 +210,15 @@ private:
         std::future<Drawn> drawn;
         // A Release has come since it began: it was begun for the scene that went then, or for the next one.
         bool sawRelease = false;
+        // Its picture's last hold ended before anything asked for it: it goes once drawn (LetGoOfUnwantedDrawings).
+        bool unwanted = false;
     };
 
     // Release, keeping the pages named (as well as those of held pictures) with every picture on them.
     void ReleaseBut(std::vector<int> keep);
     void LetGoOfUnaskedDrawings();
+    // Lets go of the finished drawings marked unwanted: called as each frame ends, drawn or not.
+    void LetGoOfUnwantedDrawings();
     void Scan();
     void ScanFolder(const std::filesystem::path& folder, std::span<const FolderListing> listed);
     bool Load(std::string_view address, Entry& entry);

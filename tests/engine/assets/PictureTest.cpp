@@ -576,6 +576,51 @@ TEST_F(Pictures, APrefetchNobodyAskedForThroughAWholeSceneGoesAtTheNextRelease) 
     }
 }
 
+// A held picture prefetched for a screen that goes before anything asks for it (the launch screen opened and closed
+// before a frame drew it) lets its drawing go: a later Find reads the disk cache, drawn or not by then, where a
+// picture still held takes the drawing as it is. Its pixels are the same either way.
+TEST_F(Pictures, APrefetchWhoseLastHoldEndsUnaskedLetsItsDrawingGo) {
+    PictureLibrary::Options uncached = Options(2);
+    uncached.cache.clear();
+    PictureLibrary reference(uncached);
+    const Picture* ref = reference.Find("art/Squares");
+    ASSERT_TRUE(ref);
+    auto cacheWritten = [&] {
+        std::error_code none;
+        for (const auto& file : fs::recursive_directory_iterator(folder_ / "cache", none))
+            if (file.is_regular_file() && file.path().extension() != ".tmp") return true;
+        return false;
+    };
+    struct Case {
+        int holds;
+        int ended;
+        bool drawingTaken;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{2, 1, true}, Case{1, 0, true}}) {
+        fs::remove_all(folder_ / "cache");
+        PictureLibrary library(Options(2));
+        for (int i = 0; i < c.holds; ++i) library.HoldThroughRelease("art/Squares");
+        library.Prefetch("art/Squares");
+        for (int i = 0; i < c.ended; ++i) library.EndHold("art/Squares");
+        if (!c.drawingTaken) {
+            // The prefetch's thread writes the disk cache as it ends; the drawing goes as a frame ends after that.
+            using namespace std::chrono_literals;
+            for (int wait = 0; wait < 1000 && !cacheWritten(); ++wait) std::this_thread::sleep_for(10ms);
+            ASSERT_TRUE(cacheWritten());
+            library.ForgetShown();
+        }
+        const Picture* found = library.Find("art/Squares");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(library.GetStats().rasterised, c.drawingTaken ? 1 : 0)
+            << c.holds << " holds, " << c.ended << " ended";
+        EXPECT_EQ(library.GetStats().cacheHits, c.drawingTaken ? 0 : 1) << c.holds << " holds, " << c.ended << " ended";
+        ASSERT_EQ(found->pixelSize, ref->pixelSize);
+        for (int y = 0; y < found->pixelSize.y; ++y)
+            for (int x = 0; x < found->pixelSize.x; ++x)
+                ASSERT_EQ(PixelOf(library, *found, x, y), PixelOf(reference, *ref, x, y)) << c.holds << " holds";
+    }
+}
+
 // The pictures queued for the disk cache are all written, each to its own entry, before the writer goes: a launch's
 // pictures are drawn, shown and left to it, and the next launch reads them back.
 TEST_F(Pictures, TheCacheWriterWritesEveryQueuedPictureBeforeItGoes) {
