@@ -26,6 +26,7 @@ void ServiceThread::Stop() {
         std::lock_guard lock(mutex_);
         stop_ = true;
         tasks_.clear();
+        Publish();
     }
     changed_.notify_all();
     if (thread_.joinable()) thread_.join();
@@ -35,11 +36,18 @@ void ServiceThread::After(int64_t delayMs, std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
         tasks_.emplace(clock_.NowMs() + std::max<int64_t>(delayMs, 0), std::move(work));
+        Publish();
     }
     changed_.notify_all();
 }
 
+void ServiceThread::Publish() {
+    settledBefore_.store(running_ ? INT64_MIN : tasks_.empty() ? INT64_MAX : tasks_.begin()->first);
+}
+
 void ServiceThread::Settle() {
+    // As the test below would answer under the lock: nothing runs and the first task is not due yet.
+    if (clock_.NowMs() < settledBefore_.load()) return;
     std::unique_lock lock(mutex_);
     const int64_t now = clock_.NowMs();
     auto settled = [&] { return stop_ || (!running_ && (tasks_.empty() || tasks_.begin()->first > now)); };
@@ -87,11 +95,13 @@ void ServiceThread::Loop() {
         auto task = std::move(tasks_.begin()->second);
         tasks_.erase(tasks_.begin());
         running_ = true;
+        Publish();
         lock.unlock();
         Run(task);
         if (idle_) Run(idle_);
         lock.lock();
         running_ = false;
+        Publish();
         idleDue = std::chrono::steady_clock::now() + idleEvery_;
         changed_.notify_all();
     }

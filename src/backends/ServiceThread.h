@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/MainThreadQueue.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -39,6 +40,8 @@ public:
 private:
     void Loop();
     static void Run(const std::function<void()>& work);
+    // Under the lock, after the tasks or the running flag change: what a settle needs to know without the lock.
+    void Publish();
 
     const MonotonicClock& clock_;
     MainThreadQueue& mainThread_;
@@ -49,6 +52,9 @@ private:
     std::multimap<int64_t, std::function<void()>> tasks_;
     bool running_ = false;  // a task is running now
     bool stop_ = false;
+    // The time of the first task while none runs, the lowest time while one runs: a settle whose time is before it
+    // has nothing due to wait for. Most frames find nothing due, and then take no lock.
+    std::atomic<int64_t> settledBefore_ = INT64_MAX;
     std::thread thread_;
 };
 

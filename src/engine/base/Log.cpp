@@ -41,8 +41,10 @@ struct LogState {
     std::atomic<int64_t> errors{0};
     std::map<int64_t, Log::Sink> listeners;
     int64_t lastListener = 0;
-    // stderr's lines not yet written.
+    // stderr's lines not yet written, and whether there may be any: most frames log nothing, and their flush takes
+    // no lock.
     std::string held;
+    std::atomic<bool> holding{false};
     std::terminate_handler previousTerminate = nullptr;
 };
 
@@ -70,8 +72,10 @@ constexpr const char* kLevelNames[] = {"debug", "info", "warning", "error"};
 
 void FlushLog() {
     auto& s = State();
+    if (!s.holding.load()) return;
     std::lock_guard lock(s.mutex);
     WriteHeld(s.held);
+    s.holding.store(false);
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -83,6 +87,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         s.sink(level, message);
     } else {
         fmt::format_to(std::back_inserter(s.held), "[{}] {}\n", kLevelNames[static_cast<int>(level)], message);
+        s.holding.store(true);
         // An error is written at once, so that it is out before whatever it leads to.
         if (level == LogLevel::Error || s.held.size() >= kHeldMax) WriteHeld(s.held);
     }

@@ -10,13 +10,16 @@ void MainThreadQueue::Post(Callback callback) {
     if (!callback) return;
     std::lock_guard lock(mutex_);
     queued_.push_back(std::move(callback));
+    any_.store(true);
 }
 
 size_t MainThreadQueue::Drain() {
+    if (!any_.load()) return 0;
     std::vector<Callback> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(queued_);
+        any_.store(false);
     }
     for (auto& callback : batch) {
         try {

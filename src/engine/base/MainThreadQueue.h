@@ -1,5 +1,6 @@
 // Callbacks that other threads hand to the main thread: workers Post, and the frame loop Drains once a frame.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -23,6 +24,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<Callback> queued_;
+    // Whether anything may be queued: most frames find nothing handed in, and then take no lock.
+    std::atomic<bool> any_ = false;
 };
 
 }  // namespace vr
