@@ -77,8 +77,9 @@ void ADNativeMgr::LoadRV_Delay(float seconds) {
 
 bool ADNativeMgr::IsInter_Loading() { return Adapter().isInterLoading; }
 bool ADNativeMgr::IsRV_Loading() { return Adapter().isRVLoading; }
-bool ADNativeMgr::IsInter_Loaded() { return ADU::IsMatchAdShowEnv_Inter_Load() && Adapter().isInterLoaded; }
-bool ADNativeMgr::IsRV_Loaded() { return ADU::IsMatchAdShowEnv_RV() && Adapter().isRVLoaded; }
+// The flag first, as the normal formats' do.
+bool ADNativeMgr::IsInter_Loaded() { return Adapter().isInterLoaded && ADU::IsMatchAdShowEnv_Inter_Load(); }
+bool ADNativeMgr::IsRV_Loaded() { return Adapter().isRVLoaded && ADU::IsMatchAdShowEnv_RV(); }
 
 void ADNativeMgr::OnInter_LoadSuccess(ADChannel) {
     Log::Info("AD: Inter Native On Load Success");

@@ -108,14 +108,16 @@ bool ADNormalMgr::IsRV_Loading() {
     return UsesSecond() ? ADHelper_Second::Instance().isRVLoading : ADHelper_Main::Instance().isRVLoading;
 }
 
+// The helper's flag first: the frame's expiry checks ask every frame, and most frames nothing is loaded.
 bool ADNormalMgr::IsInter_Loaded() {
-    if (!ADU::IsMatchAdShowEnv_Inter_Load()) return false;
-    return UsesSecond() ? ADHelper_Second::Instance().isInterLoaded : ADHelper_Main::Instance().isInterLoaded;
+    const bool loaded =
+        UsesSecond() ? ADHelper_Second::Instance().isInterLoaded : ADHelper_Main::Instance().isInterLoaded;
+    return loaded && ADU::IsMatchAdShowEnv_Inter_Load();
 }
 
 bool ADNormalMgr::IsRV_Loaded() {
-    if (!ADU::IsMatchAdShowEnv_RV()) return false;
-    return UsesSecond() ? ADHelper_Second::Instance().isRVLoaded : ADHelper_Main::Instance().isRVLoaded;
+    const bool loaded = UsesSecond() ? ADHelper_Second::Instance().isRVLoaded : ADHelper_Main::Instance().isRVLoaded;
+    return loaded && ADU::IsMatchAdShowEnv_RV();
 }
 
 // Load reports
