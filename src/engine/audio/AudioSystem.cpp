@@ -121,6 +121,7 @@ struct AudioSystem::Impl {
     bool musicMuted = false;
     bool paused = false;
     std::vector<Voice> voices;
+    size_t busyVoices = 0;  // so that a frame's walk of the voices stops after the last busy one
     uint64_t startCount = 0;
     std::map<std::string, std::shared_ptr<Clip>, std::less<>> clips;
     std::map<std::string, std::string, std::less<>> files;  // addresses played from a file of their own
@@ -300,6 +301,7 @@ struct AudioSystem::Impl {
         Voice& voice = voices[index];
         double offset = std::clamp(options.startSeconds, 0.0, clip->seconds);
         voice.busy = true;
+        ++busyVoices;
         voice.loop = options.loop;
         voice.address = address;
         voice.clip = std::move(clip);
@@ -325,6 +327,7 @@ struct AudioSystem::Impl {
         voice.clip.reset();
         voice.address.clear();
         voice.busy = false;
+        --busyVoices;
     }
 
     Voice* Find(VoiceHandle handle) {
@@ -400,9 +403,10 @@ bool AudioSystem::HasDevice() const { return impl_->device; }
 void AudioSystem::Update(double dt) {
     auto& s = *impl_;
     for (int d = 0; d < kMusicChannels; ++d) s.StepFade(d, dt);
-    for (size_t i = 0; i < s.voices.size(); ++i) {
+    for (size_t i = 0, left = s.busyVoices; left > 0; ++i) {
         Voice& voice = s.voices[i];
         if (!voice.busy) continue;
+        --left;
         voice.remaining -= dt;
         if (voice.remaining <= kTimeSlack) s.Free(i);
     }
