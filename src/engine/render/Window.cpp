@@ -88,6 +88,10 @@ WindowResult Window::Open(const WindowOptions& options) {
             failures += fmt::format("\n  {}: {}", label, SDL_GetError());
             continue;
         }
+        // The input's poll takes every event there is each frame, so it needs no marker at the end of a poll: without
+        // it a frame with no events is one pump and one look at the queue, where the marker was pushed and taken
+        // again every frame.
+        SDL_EventState(SDL_POLLSENTINEL, SDL_DISABLE);
         auto impl = std::make_unique<Impl>();
         impl->driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "unknown";
         const bool offscreen = impl->driver == "offscreen";
