@@ -1,13 +1,16 @@
 // The water challenge's windows on a headless game: the join window refuses a run or a cool-down, the race shows
 // as many heads as there are survivors and builds only the piers and the obstacle its animation can use (and, in
 // developer builds, names each platform of its layout that lacks places), its continue prompt runs what its opener
-// left, the guide saves each step as it shows, and the prize window counts the share of the pot and the other
-// survivors.
+// left, the guide saves each step as it shows (its bubble holding its text in the longest languages, with the stylist
+// beside it, on phones and a tablet), and the prize window counts the share of the pot and the other survivors.
 #include "app/player/PlayerData.h"
+#include "app/text/FontMgr.h"
+#include "app/text/LangMgr.h"
 #include "app/text/TextU.h"
 #include "core/PathU.h"
 #include "core/TimeU.h"
 #include "debug/DebugMgr.h"
+#include "engine/widgets/RectTransform.h"
 #include "meta/events/WaterChallegeData.h"
 #include "meta/events/water/WaterChallendeAlert.h"
 #include "meta/events/water/WaterChallengeGuideAlert.h"
@@ -335,6 +338,62 @@ TEST(WaterChallengeOnATablet, TheMapStandsBetweenTheTimerAndThePagesPlate) {
     EXPECT_TRUE(box.min.x >= timer.max.x || box.max.y <= timer.min.y) << "and of the timer";
     EXPECT_GE(window.BottomLayout->LocalScale().x, 0.5f) << "not shrunk to a toy";
 }
+
+// Each step's bubble holds its text at the text's own size, three lines of Thai too, and stays on the screen; the
+// stylist stands on the screen beside it, her head (the top of her picture) off the bubble.
+class WaterChallengeGuideFit : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(WaterChallengeGuideFit, TheBubbleHoldsItsTextAndTheStylistStandsBesideIt) {
+    test::TestApp app(GetParam());
+    FontMgr::Instance().Init();
+    LangMgr::Init();
+    ASSERT_TRUE(app.FramesUntil([] { return LangMgr::isLanguageReady() && FontMgr::Instance().IsDefaultFontReady; }));
+    PlayerData::Instance().SetMaxUnlockLevelId(30);
+    AlertMgr& windows = *AlertMgr::Instance();
+    const std::string guidePath(WaterChallendeAlert::kGuidePath);
+    for (const LangType language : {LangType::TH, LangType::DE, LangType::RU, LangType::JP}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LangMgr::SetCurrentLangType(language);
+        ASSERT_TRUE(
+            app.FramesUntil([&] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == language; }));
+        WaterChallegeData& water = WaterChallegeData::Instance();
+        water.StartNewRound();
+        water.roundEndTime = TimeU::Now() + 3'600'000;
+        water._waterChallengeStepWinPlayerCountList = {100, 60, 30, 15, 9, 5, 4, 3};
+        water.currentStageId = 0;
+        water.guideStep = ActivityGuideStep::ActivityGuideStep_None;
+        WaterChallendeAlert::Open(Type::StaticProcess);
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_TRUE(app.FramesUntil([&] { return static_cast<int>(water.guideStep) == step; }));
+            app.Seconds(0.5);
+            WaterChallengeGuideAlert& guide = *windows.GetAlert<WaterChallengeGuideAlert>(guidePath);
+            Node& role = guide.guideRoleAndTextUI->GetNode();
+            const Label& text = *guide.guideRoleAndTextUI->dialogText;
+            const Rect screen = RectTransform::Of(guide.GetNode()).WorldRect();
+            const Rect bubble = RectTransform::Of(*role.Find("Bubble")).WorldRect();
+            const Rect figure = RectTransform::Of(*role.Find("Guide")).WorldRect();
+            EXPECT_EQ(text.ShownFontSize(), text.fontSize) << "shrunk to fit: " << text.Text();
+            for (const Rect& shown : {bubble, figure}) {
+                EXPECT_GE(shown.min.x, screen.min.x);
+                EXPECT_LE(shown.max.x, screen.max.x);
+            }
+            const glm::vec2 head{figure.Center().x, figure.max.y};
+            EXPECT_FALSE(bubble.Contains(head)) << "her head on the bubble";
+            EXPECT_TRUE(figure.Center().x < bubble.min.x || figure.Center().x > bubble.max.x) << "she stands beside it";
+            guide.bgButton->Click();
+        }
+        app.Seconds(1.2);
+        windows.CloseAllAlert();
+        app.Frames(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndATablet, WaterChallengeGuideFit,
+                         testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1080, 2400}, glm::ivec2{1536, 2048}),
+                         [](const testing::TestParamInfo<glm::ivec2>& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
 
 }  // namespace
 }  // namespace vr

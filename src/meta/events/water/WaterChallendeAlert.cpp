@@ -288,6 +288,7 @@ void WaterChallendeAlert::LayOutForScreen() {
     if (Node* top = TopLayout.Get()) RectTransform::Of(*top).SetAnchoredPosition({0.0f, TopOffset(n)});
     float e = 0;
     bool lowered = false;
+    mapShrink_ = 1;
     if (h >= 2400) return;
     if (h >= 2300)
         e = (n <= 0 ? 1.0f : 0.9f) - b;
@@ -303,6 +304,7 @@ void WaterChallendeAlert::LayOutForScreen() {
     const float timerFoot = h / 2 + TopOffset(n) - kTimerFoot;
     MapPlace place{e, lowered ? kPhoneMapY : kTemplateBlockY};
     if (tablet) place = FitMapBetween(place, kPlateTop - h / 2, timerFoot);
+    mapShrink_ = place.scale / e;
     for (const Ref<Node>& block : {BottomLayout, BottomLayout2}) {
         Node* node = block.Get();
         if (!node) continue;
@@ -313,7 +315,7 @@ void WaterChallendeAlert::LayOutForScreen() {
     Node* box = BoxBtn.Get() ? &BoxBtn->GetNode() : nullptr;
     Node* layout = box ? box->Parent() : nullptr;
     if (!layout || !lowered) return;
-    const float k = place.scale / e;
+    const float k = mapShrink_;
     const RectTransform& boxRect = RectTransform::Of(*box);
     const float boxTop = boxRect.AnchoredPosition().y + boxRect.Height() / 2;
     float y = place.y + k * (kTemplateBlockY - kPhoneMapY);

@@ -129,6 +129,8 @@ public:
     // Collects the pot share at the end of the last stage and hands the pending action to the result window.
     void AutoGetRewards();
     int32_t CurStep() const { return _curStep; }
+    // How much smaller than a phone's layout a short screen draws the map: 1 on a phone.
+    float MapShrink() const { return mapShrink_; }
 
     // The stage animations.
     void PlayShowStep();
@@ -181,6 +183,7 @@ private:
 
     WaterChallengeOpenType openType = WaterChallengeOpenType::None;
     int32_t _curStep = 0;
+    float mapShrink_ = 1;
 };
 
 }  // namespace vr

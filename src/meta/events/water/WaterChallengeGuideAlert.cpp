@@ -29,7 +29,19 @@ constexpr float kDimFade = 0.3f;
 constexpr float kSkipAfter = 0.4f;
 constexpr int32_t kLastStep = 3;
 constexpr float kBubbleWidth = 620;
-constexpr float kEdgeMargin = 10;
+// The bubble's height as drawn, which a longer text grows, and the room kept between its text and its rim.
+constexpr float kBubbleHeight = 200;
+constexpr float kTextRoom = 32;
+// The text's box stands this far inside the bubble's edge, above and below.
+constexpr float kTextInset = 15;
+// From the screen's edge to the bubble's, and from the bubble's rim to the stylist's shoulder.
+constexpr float kEdgeMargin = 24;
+constexpr float kFigureGap = 14;
+// The stylist's picture: its width as drawn, how far her shoulders stand in from its sides, and how far above
+// the bubble's foot her middle stands, so that her face is level with the bubble's lower corner.
+constexpr float kFigureWidth = 200;
+constexpr float kFigureInset = 19;
+constexpr float kFigureAboveFoot = 30;
 
 struct GuideStep {
     // Paths inside the main window, below its root node.
@@ -61,11 +73,43 @@ glm::vec2 BubbleOffset(int32_t guideStep) {
 
 WaterChallegeData& Record() { return WaterChallegeData::Instance(); }
 
-Node* MainWindowNode() {
+// Grows the character's bubble to hold its text at its own size (three lines of Thai outgrow it), away from the
+// arrow, which keeps pointing where it did. Gives the bubble's foot in the character's units.
+float FitBubble(Node& role, int32_t direction) {
+    Node* bubble = role.Find("Bubble");
+    Node* text = bubble ? bubble->Find("Text") : nullptr;
+    Label* label = text ? text->Get<Label>() : nullptr;
+    if (!label) return -kBubbleHeight / 2;
+    const float height = std::max(kBubbleHeight, label->PreferredHeight() + 2 * kTextRoom);
+    const float grown = height - kBubbleHeight;
+    RectTransform::Of(*bubble).SetSizeDelta({kBubbleWidth, height});
+    RectTransform::Of(*text).SetSizeDelta({RectTransform::Of(*text).SizeDelta().x, height - 2 * kTextInset});
+    const float y = direction == kUp ? -grown / 2 : grown / 2;
+    const glm::vec3 at = bubble->LocalPosition();
+    bubble->SetLocalPosition(glm::vec3(at.x, y, at.z));
+    return y - height / 2;
+}
+
+WaterChallendeAlert* MainWindow() {
     AlertMgr* mgr = AlertMgr::Instance();
     const std::string key = PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false);
-    BaseAlert* window = mgr ? mgr->GetAlert<WaterChallendeAlert>(key) : nullptr;
+    return mgr ? mgr->GetAlert<WaterChallendeAlert>(key) : nullptr;
+}
+
+Node* MainWindowNode() {
+    WaterChallendeAlert* window = MainWindow();
     return window ? &window->GetNode() : nullptr;
+}
+
+// A short screen draws the race's map smaller than a phone does, but not the bubble: the tip of the bubble's arrow
+// keeps its distance from the object in the map's units, so that it points at the object and not at the next pier.
+glm::vec2 OffsetOnMap(glm::vec2 offset, int32_t direction) {
+    // From the character's middle to its arrow's tip.
+    constexpr float kArrowTip = 138;
+    const WaterChallendeAlert* window = MainWindow();
+    const float shrink = window ? window->MapShrink() : 1.0f;
+    const float tip = direction == kUp ? kArrowTip : -kArrowTip;
+    return {offset.x, shrink * (offset.y + tip) - tip};
 }
 
 }  // namespace
@@ -225,7 +269,7 @@ void WaterChallengeGuideAlert::ShowRoleAndArrow(Node& targetObj, std::string_vie
     copy.SetSiblingIndex(roleNode.SiblingIndex());
     cpyObject = Ref<Node>(copy);
     const glm::vec3 p = layer->WorldToLocal(targetObj.WorldPosition());
-    const glm::vec2 offset = BubbleOffset(static_cast<int32_t>(Record().guideStep));
+    const glm::vec2 offset = OffsetOnMap(BubbleOffset(static_cast<int32_t>(Record().guideStep)), direction);
     Show(tipBg, false);
     roleNode.SetActive(true);
     role->SetTextId(tipsTextId);
@@ -235,9 +279,11 @@ void WaterChallengeGuideAlert::ShowRoleAndArrow(Node& targetObj, std::string_vie
     const float wanted = p.x + offset.x;
     const float x = std::clamp(wanted, -room, room);
     roleNode.SetLocalPosition(glm::vec3(x, p.y + offset.y, 0));
+    const float foot = FitBubble(roleNode, direction);
     if (Node* figure = roleNode.Find("Guide")) {
-        const glm::vec3 at = figure->LocalPosition();
-        figure->SetLocalPosition(glm::vec3(x > 0 ? -std::abs(at.x) : std::abs(at.x), at.y, at.z));
+        const float side = x > 0 ? -1.0f : 1.0f;
+        const float besideRim = kBubbleWidth / 2 + kFigureGap + kFigureWidth / 2 - kFigureInset;
+        figure->SetLocalPosition(glm::vec3(side * besideRim, foot + kFigureAboveFoot, figure->LocalPosition().z));
     }
     role->FadeIn();
     role->UpdateArrow(direction, glm::vec2(Pos.x + wanted - x, Pos.y));
