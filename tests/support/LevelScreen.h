@@ -4,6 +4,7 @@
 #include "app/text/LangMgr.h"
 #include "board/BoardFixture.h"
 #include "core/AddressU.h"
+#include "engine/render/CameraView.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "play/pools/TilePool.h"
 #include "ui/AlertMgr.h"
 #include "ui/tween/UIEnableMove.h"
+#include "ui/widgets/ScreenFitters.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,10 @@ struct LevelOnScreen {
         Node& scene = world.CreateNode("LevelScene");
         logic = &scene.Add<LevelLogic>();
         logic->levelConfig = FullBoard();
+        // The board's camera, as the level scene has it, for what asks where the board stands on the screen.
+        Node& camera = scene.AddChild("Camera");
+        logic->boardCamera = &camera.Add<CameraView>();
+        camera.Add<FitCamera>();
         scene.AddChild("TilePool").Add<TilePool>().Init();
         scene.AddChild("EffectPool").Add<EffectPool>().Init();
         LayLevelScreen(world, *logic);

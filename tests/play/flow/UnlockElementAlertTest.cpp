@@ -12,6 +12,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "play/flow/LevelScene.h"
+#include "play/flow/windows/BetweenBars.h"
 #include "play/flow/windows/UnlockElementAlert.h"
 #include "ui/AlertMgr.h"
 
@@ -189,7 +190,16 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
     EXPECT_LE(ribbonTop, topBar);
     EXPECT_GE(tapFoot, bottomBar);
     const float cardFoot = RectTransform::Of(window->eleDescTextBg->GetNode()).WorldRect().min.y;
-    EXPECT_GE(cardFoot, RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect().max.y);
+    const Rect tap = RectTransform::Of(window->tapToContinueTxt->GetNode()).WorldRect();
+    EXPECT_GE(cardFoot, tap.max.y);
+    // The tap line stands on the board's cells or under its frame, never along the frame's foot.
+    const std::optional<FrameFoot> foot = BoardFrameFoot(window->GetNode());
+    ASSERT_TRUE(foot.has_value());
+    const Node& canvas = *window->GetNode().Parent();
+    const float onCanvasFoot = canvas.WorldToLocal(glm::vec3(0.0f, tap.min.y, 0.0f)).y;
+    const float onCanvasTop = canvas.WorldToLocal(glm::vec3(0.0f, tap.max.y, 0.0f)).y;
+    EXPECT_TRUE(onCanvasFoot >= foot->cells || onCanvasTop <= foot->rim)
+        << "tap line " << onCanvasTop << ".." << onCanvasFoot << ", frame's foot " << foot->cells << ".." << foot->rim;
     if (longLine) {
         const Label& line = *window->desc1Text;
         EXPECT_EQ(line.LineCount(), 2);
@@ -209,10 +219,12 @@ TEST_P(UnlockElementFitTest, TheRibbonAndTheTapLineStandBetweenTheBars) {
         // Lower than as drawn, where a ribbon of two lines stands half its second line higher.
         const float drawnY = kRibbonY + (longLine ? UnlockElementAlert::kRibbonSecondLine / 2 : 0.0f);
         EXPECT_LT(ribbon.LocalPosition().y, drawnY) << "drawn tight";
-        // Centred between the bars and no smaller than their room: a narrow gap above the ribbon and the same
-        // below the tap line.
-        const float room = topBar - bottomBar;
-        EXPECT_NEAR(topBar - ribbonTop, tapFoot - bottomBar, room * 0.005f);
+        // Centred between the top bar and the board's full-height frame, whose foot stands just above the booster
+        // bar, and no smaller than that room: a narrow gap above the ribbon and the same below the tap line, down to
+        // the cells' foot.
+        const float cellsFoot = canvas.LocalToWorld(glm::vec3(0.0f, foot->cells, 0.0f)).y;
+        const float room = topBar - cellsFoot;
+        EXPECT_NEAR(topBar - ribbonTop, tapFoot - cellsFoot, room * 0.005f);
         EXPECT_LT(topBar - ribbonTop, room * 0.02f);
     } else if (!big && !longLine) {
         EXPECT_EQ(ribbon.LocalPosition().y, kRibbonY) << "a phone keeps the drawn layout";

@@ -1,10 +1,20 @@
 #include "play/flow/windows/BetweenBars.h"
 
+#include "board/grid/MapU.h"
+#include "board/grid/TileBg.h"
+#include "core/CoreState.h"
+#include "core/QMC.h"
+#include "engine/Engine.h"
+#include "engine/render/CameraView.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/LeastHeight.h"
+#include "play/flow/LevelLogic.h"
 #include "play/flow/LevelSceneUI.h"
 
 #include <glm/vec3.hpp>
+
+#include <algorithm>
 
 namespace vr {
 
@@ -20,6 +30,29 @@ std::optional<BarBand> BandBetweenBars(const Node& window) {
     // scaling just now: the window comes to rest on it unscaled, so its root's parent's units are the canvas's.
     return BarBand{parent->WorldToLocal(glm::vec3(0.0f, topEdge, 0.0f)).y - kBarGap,
                    parent->WorldToLocal(glm::vec3(0.0f, bottomEdge, 0.0f)).y + kBarGap};
+}
+
+std::optional<FrameFoot> BoardFrameFoot(const Node& window) {
+    // The frame's rim below the cells, in cells.
+    constexpr float kFrameRim = 0.15f;
+    const LevelLogic* logic = LevelLogic::Instance();
+    const CameraView* camera = logic ? logic->boardCamera.Get() : nullptr;
+    const Engine* engine = CoreState::Current().GetEngine();
+    const Node* parent = window.Parent();
+    if (!camera || !engine || !parent || !logic->isMapReady || !logic->levelConfig) return std::nullopt;
+    std::optional<float> lowest;
+    for (const auto& [index, tile] : logic->levelConfig->tileConfigDic)
+        if (TileBg::HasCellInRunningLevel(index)) {
+            const float y = MapU::GetTilePosition(index).y;
+            lowest = lowest ? std::min(*lowest, y) : y;
+        }
+    if (!lowest) return std::nullopt;
+    const float cell = QMC::kTileSizeY * MapU::BoardScale();
+    auto onCanvas = [&](float boardY) {
+        const glm::vec2 screen = camera->WorldToScreen(glm::vec2(0.0f, boardY), engine->ScreenSize());
+        return parent->WorldToLocal(glm::vec3(Canvas::ScreenToWorld(screen), 0.0f)).y;
+    };
+    return FrameFoot{onCanvas(*lowest - 0.5f * cell), onCanvas(*lowest - (0.5f + kFrameRim) * cell)};
 }
 
 void FitBetweenBars(Node& window, Node& root, float reachTop, float reachBottom) {

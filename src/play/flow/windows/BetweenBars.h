@@ -18,6 +18,14 @@ struct BarBand {
 // The band a level's window may stand in; none where there is no level screen behind it (or the window has no parent).
 std::optional<BarBand> BandBetweenBars(const Node& window);
 
+// The foot of the board's frame under its lowest row of cells, on the level screen as it stands, in the same units
+// as the band: the cells' lower edge and the frame's outer edge below it. None before the board is laid out.
+struct FrameFoot {
+    float cells = 0;
+    float rim = 0;
+};
+std::optional<FrameFoot> BoardFrameFoot(const Node& window);
+
 // The title banner of a window's frame stands this far over the frame's top edge.
 inline constexpr float kWindowBannerOverhang = 80;
 

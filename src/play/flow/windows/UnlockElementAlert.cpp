@@ -31,6 +31,8 @@ constexpr std::string_view kWoodColumn = "WoodColumn";
 constexpr std::string_view kWoodColumnNew = "WoodColumn_New";
 constexpr float kHideTime = 0.1f;
 constexpr float kParticleGrow = 1.0f;
+// Half the tap line's box, in the window's units.
+constexpr float kTapHalfHeight = 40;
 
 // Reveal times are counted in frames of 1/60 s.
 constexpr float U(int frames) { return static_cast<float>(frames) / 60.0f; }
@@ -165,19 +167,51 @@ void UnlockElementAlert::FitBetweenBars() {
     const float tightRibbonY = 445 + ribbonRaise_ / 2;
     const float tightTapY = -510 - drop;
     const float tightTop = tightRibbonY + 75 + ribbonRaise_ / 2;
-    const float tightBottom = tightTapY - 40;
+    const float tightBottom = tightTapY - kTapHalfHeight;
     Node* root = rootObj.Get();
     const std::optional<BarBand> band = BandBetweenBars(GetNode());
     if (!root || !band) return;
     const float top = band->top, bottom = band->bottom;
     const glm::vec3 at = root->LocalPosition();
     const float scale = root->LocalScale().y;
-    if (at.y + scale * reachTop <= top && at.y + scale * reachBottom >= bottom) return;
+    if (at.y + scale * reachTop <= top && at.y + scale * reachBottom >= bottom) {
+        KeepTapLineOffFrame(reachTop, top, bottom);
+        return;
+    }
     if (Node* ribbon = NodeOf(desc1Text.Get()) ? NodeOf(desc1Text.Get())->Parent() : nullptr)
         ribbon->SetLocalPosition({ribbon->LocalPosition().x, tightRibbonY, ribbon->LocalPosition().z});
     if (Node* tap = NodeOf(tapToContinueTxt.Get()))
         tap->SetLocalPosition({tap->LocalPosition().x, tightTapY, tap->LocalPosition().z});
     const BandFit fit = FitSpanInBand(tightTop, tightBottom, top, bottom, scale);
+    root->SetLocalScale(fit.scale);
+    root->SetLocalPosition({at.x, fit.y, at.z});
+    KeepTapLineOffFrame(tightTop, top, bottom);
+}
+
+// The tap line lies over the board, whose frame may have its foot right across it: a board as tall as a tablet's
+// room ends just above the booster bar, where the tap line comes to rest, and a phone's board some rows short ends
+// higher. Such a line goes down under the frame where there is room for it above the booster bar, and otherwise the
+// window comes up to stand on the board with its tap line above the frame's foot.
+void UnlockElementAlert::KeepTapLineOffFrame(float reachTop, float bandTop, float bandBottom) {
+    // Room kept between the tap line and the frame's edges, in the window's parent's units, as to the bars.
+    constexpr float kFrameGap = 16;
+    Node* root = rootObj.Get();
+    Node* tap = NodeOf(tapToContinueTxt.Get());
+    const std::optional<FrameFoot> foot = BoardFrameFoot(GetNode());
+    if (!root || !tap || !foot) return;
+    const glm::vec3 at = root->LocalPosition();
+    const float scale = root->LocalScale().y;
+    const float tapY = tap->LocalPosition().y;
+    const float upper = at.y + scale * (tapY + kTapHalfHeight);
+    const float lower = at.y + scale * (tapY - kTapHalfHeight);
+    if (lower >= foot->cells + kFrameGap || upper <= foot->rim - kFrameGap) return;
+    if (foot->rim - kFrameGap - bandBottom >= upper - lower) {
+        const float below = (foot->rim - kFrameGap - at.y) / scale - kTapHalfHeight;
+        tap->SetLocalPosition({tap->LocalPosition().x, below, tap->LocalPosition().z});
+        return;
+    }
+    const float onBoard = std::max(bandBottom, foot->cells + kFrameGap);
+    const BandFit fit = FitSpanInBand(reachTop, tapY - kTapHalfHeight, bandTop, onBoard, scale);
     root->SetLocalScale(fit.scale);
     root->SetLocalPosition({at.x, fit.y, at.z});
 }

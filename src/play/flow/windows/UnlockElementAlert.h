@@ -69,6 +69,8 @@ private:
     void BuildView();
     void MakeDim();
     void FitBetweenBars();
+    // The tap line, from `reachTop` down, as the window stands in the band down to `bandBottom`.
+    void KeepTapLineOffFrame(float reachTop, float bandTop, float bandBottom);
     void FitUnlockLine();
     float NameScale() const;
     Routine Reveal();
