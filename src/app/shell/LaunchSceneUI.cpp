@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/RectTransform.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ void LaunchSceneUI::OnEnable() {
         }
     }
     if (Label* dots = dotTxt.Get()) dots->SetText("");
+    CentreLine();
     ObserverMgr::Add_WithArray("LaunchScene_Close", this, &LaunchSceneUI::OnLaunchSceneClose);
 }
 
@@ -50,6 +52,26 @@ void LaunchSceneUI::OnLaunchSceneClose(const EventArgs&) { GetWorld().Destroy(Ge
 void LaunchSceneUI::SetData() {
     if (Label* loading = loadingTxt.Get()) loading->SetText(TextU::GetText("2003008"));
     if (Label* dots = dotTxt.Get()) dots->SetText("...");
+    CentreLine();
+}
+
+// The word ends where its dots and count begin, so that they read as one line, which stood off centre by the count's
+// width. It is centred as it stands at its longest, so that it keeps its place while the count grows.
+void LaunchSceneUI::CentreLine() {
+    constexpr std::string_view kLongestCount = "...100%";
+    Label* word = loadingTxt.Get();
+    Label* dots = dotTxt.Get();
+    Node* line = word ? word->GetNode().Parent() : nullptr;
+    if (!word || !dots || !line) return;
+    const std::string shown = dots->Text();
+    dots->SetText(std::string(kLongestCount));
+    const float longest = dots->PreferredWidth();
+    dots->SetText(shown);
+    // The word's box is aligned to its right edge, where the dots' box, aligned to its left, begins.
+    Node& wordNode = word->GetNode();
+    const float joint = wordNode.LocalPosition().x + RectTransform::Of(wordNode).Width() / 2;
+    RectTransform& box = RectTransform::Of(*line);
+    box.SetAnchoredPosition({(word->PreferredWidth() - longest) / 2 - joint, box.AnchoredPosition().y});
 }
 
 void LaunchSceneUI::SetProcess(int process) {

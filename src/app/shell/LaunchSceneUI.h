@@ -31,6 +31,7 @@ protected:
 
 private:
     void OnLaunchSceneClose(const EventArgs& args);
+    void CentreLine();
 
     std::string heldBackdrop_;  // the backdrop's picture, held through the first scene switch's release
 };
