@@ -132,6 +132,11 @@ def main():
            f"Made by `tools/levels/economy.py` from the soak behind docs/level-win-rates.md, over levels 1 to {args.levels}:",
            "a player who wins the levels in order, at the bot's win rates with no boosters. Coins count the base reward,",
            "the moves left and the finished chapters' rewards; the bonus sweep's specials and the activities pay more on top.",
+           "",
+           "To make it again, with the release driver (seeds 1 to 20):",
+           "",
+           f"    velvetrow-drive soak --levels 1-{args.levels} --seeds 20 --moves {args.cap} --layout-group 0 > soak.jsonl",
+           f"    tools/levels/economy.py soak.jsonl --cap {args.cap} --levels {args.levels} > docs/economy.md",
            ""]
     if from_table:
         out += [f"{len(from_table)} of the levels ({spans(from_table)}) come from the table's rows, not the soak's lines: "
