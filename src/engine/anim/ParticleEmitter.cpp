@@ -120,6 +120,7 @@ void ParticleEmitter::Play() {
     nextBurst_ = 0;
     emitting_ = true;
     finished_ = false;
+    Wake();
 }
 
 void ParticleEmitter::Stop(bool clear) {
@@ -210,7 +211,12 @@ void ParticleEmitter::DrawBirths() const {
 void ParticleEmitter::Simulate(float seconds) {
     if (seconds < 0) seconds = 0;
     size_t born = 0;
-    if (emitting_) {
+    if (emitting_ && rate == 0 && !loop && nextBurst_ >= bursts.list.size()) {
+        // Its bursts are out and it has no rate, as most effects soon after their start: the step only brings the
+        // cycle's end nearer, as the walk of the cycle below would.
+        cycleTime_ += std::min(seconds, std::max(duration - cycleTime_, 0.0f));
+        if (!(cycleTime_ < duration)) emitting_ = false;
+    } else if (emitting_) {
         float remaining = seconds;
         // A cycle boundary inside the step replays the bursts of the next cycle.
         while (emitting_) {
@@ -264,7 +270,15 @@ void ParticleEmitter::Simulate(float seconds) {
         Age(seconds);
         ++steps_;
     }
-    if (!emitting_ && particles_.empty() && !loop && !finished_) Finish();
+    if (emitting_ || !particles_.empty()) return;
+    if (!loop && !finished_) Finish();
+    // Done with nothing alive, every step until the next play would only clear what is clear: the emitter leaves
+    // the frame loop as it stands until a play wakes it. A looping one stopped stays in, as a change of its settings
+    // may yet finish it.
+    if (finished_ && !emitting_ && particles_.empty()) {
+        Clear();
+        Rest();
+    }
 }
 
 void ParticleEmitter::Age(float seconds) {

@@ -266,6 +266,38 @@ TEST_F(ParticleTest, FinishedEmitterHidesItselfOrCallsBack) {
     EXPECT_TRUE(looping.Particles().empty());
 }
 
+// Done with nothing alive, an emitter that keeps its node waits out of the frame loop; a play, with its node never
+// hidden, brings it back to emit and finish again. A stopped loop stays in the loop, as a change of its settings may
+// still finish it.
+TEST_F(ParticleTest, DoneEmitterRestsUntilPlayedAgain) {
+    auto& kept = Emitter("k");
+    kept.whenDone = ParticleFinish::Keep;
+    int finished = 0;
+    kept.GetNode().SetActive(true);
+    Frames(10);
+    EXPECT_TRUE(kept.Resting());
+    EXPECT_TRUE(kept.GetNode().ActiveSelf());
+    kept.SetFinishedCallback(OwnedCallback<ParticleEmitter&>([&](ParticleEmitter&) { ++finished; }));
+    kept.Play();
+    EXPECT_FALSE(kept.Resting());
+    Frames(1);
+    EXPECT_EQ(kept.Particles().size(), 10u);
+    Frames(9);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(kept.Resting());
+
+    auto& looping = Emitter("l");
+    looping.loop = true;
+    looping.GetNode().SetActive(true);
+    Frames(2);
+    looping.Stop(true);
+    Frames(2);
+    EXPECT_FALSE(looping.Resting());
+    looping.loop = false;
+    Frames(1);
+    EXPECT_FALSE(looping.GetNode().ActiveSelf());
+}
+
 TEST_F(ParticleTest, WorldParticlesStayWhereTheyWereBorn) {
     auto& local = Emitter("l");
     auto& inWorld = Emitter("w");
