@@ -154,42 +154,60 @@ void EventSystem::PlaySound(std::string_view address) const {
 
 // --- Raycasts -------------------------------------------------------------------------------------------------------
 
-void EventSystem::Collect(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, glm::vec2 world,
-                          const glm::vec3& above, const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence,
-                          uint32_t& canvases) const {
-    if (!node.ActiveInHierarchy() || node.Destroying() || &node == ignore) return;
-    static_assert(kHiddenZ == kBehindCamerasZ, "drawing and hits hide the same nodes");
-    if (node.LocalPosition().z <= kHiddenZ || Flat(node.LocalScale())) return;
-    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {
-        if (!group->blocksRaycasts) return;
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-    }
-    if (alpha <= 0.0f) return;
-    // What a mask clips away cannot be pressed: rows scrolled out of a list are out of reach.
-    if (const RectMask* mask = EnabledOn<RectMask>(node); mask && !mask->WorldRect().Contains(world)) return;
-    if (const Canvas* c = EnabledOn<Canvas>(node)) {
-        if (!inCanvas || c->overrideSorting) {
-            order = c->sortingOrder;
-            canvas = ++canvases;
+namespace {
+
+// One raycast's walk of a canvas's tree: what stays the same over the walk is held here, so that each node's visit
+// passes only what changes on the way down.
+template <typename Candidate>
+struct HitWalk {
+    const PictureLibrary* pictures;
+    glm::vec2 world;
+    const Node* ignore;
+    std::vector<Candidate>& out;
+    uint32_t sequence = 0;
+    uint32_t canvases = 0;
+
+    // `above` is the point in the space of the node's parent.
+    void Visit(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, const glm::vec3& above) {
+        if (!node.ActiveInHierarchy() || node.Destroying() || &node == ignore) return;
+        static_assert(EventSystem::kHiddenZ == kBehindCamerasZ, "drawing and hits hide the same nodes");
+        if (node.LocalPosition().z <= EventSystem::kHiddenZ || Flat(node.LocalScale())) return;
+        if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {
+            if (!group->blocksRaycasts) return;
+            alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         }
-        inCanvas = true;
+        if (alpha <= 0.0f) return;
+        // What a mask clips away cannot be pressed: rows scrolled out of a list are out of reach.
+        if (const RectMask* mask = EnabledOn<RectMask>(node); mask && !mask->WorldRect().Contains(world)) return;
+        if (const Canvas* c = EnabledOn<Canvas>(node)) {
+            if (!inCanvas || c->overrideSorting) {
+                order = c->sortingOrder;
+                canvas = ++canvases;
+            }
+            inCanvas = true;
+        }
+        // The point in this node's space, from its parent's: one level undone, where the root's walk down would undo
+        // every level above each node again.
+        glm::vec3 local(0.0f);
+        bool placed = false;
+        auto localPoint = [&] {
+            if (!placed) local = node.ParentToLocal(above);
+            placed = true;
+            return local;
+        };
+        if (inCanvas && Hits(pictures, node, localPoint)) out.push_back({&node, order, canvas, sequence});
+        ++sequence;
+        if (node.Children().empty()) return;
+        localPoint();
+        for (const auto& child : node.Children()) {
+            // A hidden child is passed over here, as its own visit would at once.
+            if (!child->ActiveInHierarchy() || child->Destroying() || child.get() == ignore) continue;
+            Visit(*child, order, canvas, inCanvas, alpha, local);
+        }
     }
-    // The point in this node's space, from its parent's: one level undone, where the root's walk down would undo
-    // every level above each node again.
-    glm::vec3 local(0.0f);
-    bool placed = false;
-    auto localPoint = [&] {
-        if (!placed) local = node.ParentToLocal(above);
-        placed = true;
-        return local;
-    };
-    if (inCanvas && Hits(pictures_, node, localPoint)) out.push_back({&node, order, canvas, sequence});
-    ++sequence;
-    if (node.Children().empty()) return;
-    localPoint();
-    for (const auto& child : node.Children())
-        Collect(*child, order, canvas, inCanvas, alpha, world, local, ignore, out, sequence, canvases);
-}
+};
+
+}  // namespace
 
 void EventSystem::FindCanvasStarts(Node& node, std::vector<Node*>& above) const {
     if (!node.ActiveInHierarchy() || node.Destroying() || node.LocalPosition().z <= kHiddenZ) return;
@@ -272,15 +290,13 @@ bool EventSystem::Reaches(const CanvasStart& start, glm::vec2 world, const Node*
 std::vector<Node*> EventSystem::RaycastAll(glm::vec2 screen, const Node* ignore) const {
     const glm::vec2 world = Canvas::ScreenToWorld(screen);
     std::vector<Candidate> found;
-    uint32_t sequence = 0;
-    uint32_t canvases = 0;
+    HitWalk<Candidate> walk{.pictures = pictures_, .world = world, .ignore = ignore, .out = found};
     for (const CanvasStart& start : CanvasStarts()) {
         float alpha = 1.0f;
         if (!Reaches(start, world, ignore, alpha)) continue;
         const Node* parent = start.node->Parent();
         const glm::vec3 point(world, 0.0f);
-        Collect(*start.node, 0, 0, false, alpha, world, parent ? parent->WorldToLocal(point) : point, ignore, found,
-                sequence, canvases);
+        walk.Visit(*start.node, 0, 0, false, alpha, parent ? parent->WorldToLocal(point) : point);
     }
     std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         if (a.order != b.order) return a.order > b.order;

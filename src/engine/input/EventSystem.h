@@ -100,10 +100,6 @@ private:
         uint32_t above;  // the first of them in aboveStarts_
         uint32_t aboveCount;
     };
-    // `above` is the point in the space of the node's parent.
-    void Collect(Node& node, int32_t order, uint32_t canvas, bool inCanvas, float alpha, glm::vec2 world,
-                 const glm::vec3& above, const Node* ignore, std::vector<Candidate>& out, uint32_t& sequence,
-                 uint32_t& canvases) const;
     // The shown nodes that hold a canvas, in the order a walk of the tree meets them; found again only when what is
     // shown changes where a canvas is, or may come.
     const std::vector<CanvasStart>& CanvasStarts() const;
