@@ -92,6 +92,9 @@ WindowResult Window::Open(const WindowOptions& options) {
         // it a frame with no events is one pump and one look at the queue, where the marker was pushed and taken
         // again every frame.
         SDL_EventState(SDL_POLLSENTINEL, SDL_DISABLE);
+        // Nor does a pump ask for joysticks or sensors, which the game opens none of.
+        SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+        SDL_SetHint(SDL_HINT_AUTO_UPDATE_SENSORS, "0");
         auto impl = std::make_unique<Impl>();
         impl->driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "unknown";
         const bool offscreen = impl->driver == "offscreen";
