@@ -18,6 +18,8 @@
 #include "meta/events/water/WaterChallengeJoinAlert.h"
 #include "meta/events/water/WaterChallengeJoinAnimAlert.h"
 #include "meta/events/water/WaterChallengeRewardsAlert.h"
+#include "services/ads/ADNormalMgr.h"
+#include "services/ads/ADU.h"
 #include "ui/AlertMgr.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +339,36 @@ TEST(WaterChallengeOnATablet, TheMapStandsBetweenTheTimerAndThePagesPlate) {
     EXPECT_LE(box.max.y, counters.min.y) << "the prize box stands clear of the counters";
     EXPECT_TRUE(box.min.x >= timer.max.x || box.max.y <= timer.min.y) << "and of the timer";
     EXPECT_GE(window.BottomLayout->LocalScale().x, 0.5f) << "not shrunk to a toy";
+}
+
+// A tall phone shows a banner at the screen's foot under the race, and the continue prompt over the banner: the page's
+// plate, whose message the banner hid, stands over them both.
+TEST(WaterChallengeWithABanner, ThePagesPlateStandsOverTheBannerAndThePrompt) {
+    constexpr float kBannerHeight = 140;
+    test::TestApp phone({1080, 2400});
+    PlayerData::Instance().SetMaxUnlockLevelId(30);
+    ADNormalMgr::State().gBanner_IsLogicShowing = true;
+    ASSERT_TRUE(ADU::IsMatchAdShowEnv_Banner());
+    WaterChallegeData& water = WaterChallegeData::Instance();
+    water.StartNewRound();
+    water.guideStep = ActivityGuideStep::ActivityGuideStep_3;
+    water.roundEndTime = TimeU::Now() + 3'600'000;
+    water._waterChallengeStepWinPlayerCountList = {100, 60, 30, 15, 9, 5, 4, 3};
+    water.currentStageId = 0;
+    AlertMgr& windows = *AlertMgr::Instance();
+    const std::string path = PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false);
+    WaterChallendeAlert::Open(Type::StaticProcess);
+    ASSERT_TRUE(phone.FramesUntil([&] { return windows.GetAlert<WaterChallendeAlert>(path) != nullptr; }));
+    phone.Seconds(1);
+    const WaterChallendeAlert& window = *windows.GetAlert<WaterChallendeAlert>(path);
+    const Node& root = window.GetNode();
+    const RectTransform& prompt = RectTransform::Of(*window.tapToContinue);
+    EXPECT_EQ(prompt.AnchoredPosition().y, 210.0f) << "raised over the banner";
+    const float promptTop = prompt.AnchoredPosition().y + prompt.Height() / 2;
+    for (std::string_view plate : {"Root/WinPage/Plate", "Root/LosePage/Plate"}) {
+        const RectTransform& box = RectTransform::Of(*root.Find(plate));
+        EXPECT_GE(box.AnchoredPosition().y - box.Height() / 2, std::max(promptTop, kBannerHeight)) << plate;
+    }
 }
 
 // Each step's bubble holds its text at the text's own size, three lines of Thai too, and stays on the screen; the

@@ -63,6 +63,10 @@ constexpr float kMapFoot = -615;        // the start platform's foot, in the map
 constexpr float kMapTop = 690;          // the heads standing on the finish
 constexpr float kTimerFoot = 528;       // from the top of the counters' block down to the timer's foot
 constexpr float kPlateTop = 220;        // from the screen's foot up to the top of the page's plate
+// Where the pages' plate stands over the screen's foot, and where it stands while a banner (140 high) is shown at
+// the foot, with the continue prompt raised over the banner: above them both.
+constexpr float kPlateY = 150;
+constexpr float kPlateOverBannerY = 340;
 
 // The counters' block stands under a notch, and at least as low as under a short one.
 float TopOffset(float notch) {
@@ -285,6 +289,10 @@ void WaterChallendeAlert::LayOutForScreen() {
     } else {
         ADMgr::HideBanner();
     }
+    // The banner lay over the page's message, and the raised prompt over the plate's top.
+    for (const Ref<Node>& page : {winPage, losePage})
+        if (Node* plate = page.Get() ? page->Find("Plate") : nullptr)
+            RectTransform::Of(*plate).SetAnchoredPosition({0.0f, b > 0 ? kPlateOverBannerY : kPlateY});
     if (Node* top = TopLayout.Get()) RectTransform::Of(*top).SetAnchoredPosition({0.0f, TopOffset(n)});
     float e = 0;
     bool lowered = false;
