@@ -242,8 +242,10 @@ bool EventSystem::StartsStand() const {
     moved_.clear();
     if (!ShownRevision::MovedSince(startsShown_, moved_)) return false;
     // A start that moved, a node above one that moved and a node that brought one in all hold a canvas at or under
-    // them; a node that is gone holds nothing now. Past this many nodes looked at, the list is found again.
-    constexpr int kLookedAt = 256;
+    // them; a node that is gone holds nothing now. Past this many nodes looked at, the list is found again: a look
+    // costs some ten instructions and the walk of the whole tree some fifteen thousand, so that a cascade's few
+    // hundred moved pieces and their pictures are looked at rather than walked again with everything else.
+    constexpr int kLookedAt = 1024;
     int budget = kLookedAt;
     for (ObjectId id : moved_)
         if (const auto* node = static_cast<const Node*>(ObjectTable::Lookup(id)); node && MayHoldCanvas(*node, budget))
