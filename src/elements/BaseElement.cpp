@@ -83,8 +83,10 @@ void BaseElement::OnDestroy() {
     StopAllRoutines();
     ResetSpriteRenderer();
     isDestory = true;
-    // References to the element answer differently from now on.
+    // References to the element answer differently from now on: a falling piece's from the cells it is on its way
+    // into or through as well.
     NoteChangeOf(*this);
+    if (const auto* piece = As<ElementSprite>(this); piece && piece->isDropMoving) TileMgr::NoteChange();
     Super::OnDestroy();
 }
 

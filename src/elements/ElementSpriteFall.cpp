@@ -176,15 +176,20 @@ void ElementSprite::AddTargetMovePoint(int target, bool, const std::vector<Ref<E
         if (Tile* tile = TileMgr::GetTile(target)) {
             tile->fillingElement = this;
             tile->AimingByElement = this;
+            NoteCellChange(*tile);
         }
     } else {
         if (Tile* current = TileMgr::GetTile(_currentMovePointIndex)) {
             current->fillingElement = nullptr;
             current->passingElement = this;
             current->AimingByElement = nullptr;
+            NoteCellChange(*current);
         }
         nextMovePointIndex = target;
-        if (Tile* tile = TileMgr::GetTile(target)) tile->AimingByElement = this;
+        if (Tile* tile = TileMgr::GetTile(target)) {
+            tile->AimingByElement = this;
+            NoteCellChange(*tile);
+        }
     }
     isDropMoving = true;
     Wake();
@@ -304,14 +309,21 @@ void ElementSprite::DropStep(float dt) {
         if (tile) {
             tile->fillingElement = nullptr;
             tile->AimingByElement = nullptr;
+            NoteCellChange(*tile);
         }
         _currentMovePointIndex = -1;
         CheckMove();
     } else {
-        if (tile && tile->passingElement.Get() == this) tile->passingElement = nullptr;
+        if (tile && tile->passingElement.Get() == this) {
+            tile->passingElement = nullptr;
+            NoteCellChange(*tile);
+        }
         _currentMovePointIndex = nextMovePointIndex;
         OnDropingToIndexChanged();
-        if (Tile* next = TileMgr::GetTile(_currentMovePointIndex)) next->fillingElement = this;
+        if (Tile* next = TileMgr::GetTile(_currentMovePointIndex)) {
+            next->fillingElement = this;
+            NoteCellChange(*next);
+        }
         nextMovePointIndex = -1;
     }
 

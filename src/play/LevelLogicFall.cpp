@@ -79,6 +79,17 @@ bool SameDraws(Random a, Random b) {
     return !resident || !resident->isDropMoving;
 }
 
+// A cell that takes no piece from `from` now, straight or diagonally: plainly taken, or one that TileMgr::IsCanBeFill
+// turns down for what names the cell when it changes: a piece on its way into the cell or aiming at it, a piece
+// passing through it from elsewhere, a lock or a layer that keeps pieces out.
+[[gnu::always_inline]] inline bool ClosedTo(const Tile& from, const Tile* tile) {
+    if (PlainlyTaken(tile)) return true;
+    if (tile->fillingElement.IsAlive() || tile->AimingByElement.IsAlive()) return true;
+    if (const ElementSprite* passing = tile->passingElement.Get(); passing && passing->tileIndex != from.tileIndex)
+        return true;
+    return !TileEx::IsStatus_CanDrop(tile);
+}
+
 // The cells a piece falls to from this one, straight and diagonal, without portals. Most cells fall down, and theirs
 // are their own links: the pass asks this of every resting piece each time it walks the board.
 struct CellsBelow {
@@ -94,14 +105,15 @@ CellsBelow Below(const Tile& tile) {
             TileMgr::GetTile_ByRelativeDirection_WithoutPortal(&tile, D::RightDown)};
 }
 
-// A resting piece that may fall but whose cells below, straight and diagonal, are all plainly taken: the usual piece
-// of a settled board. LevelLogic::CheckMove would find no straight target, and its diagonal try would draw a side and
-// stop at its first test, so the pass only makes that draw (see DrawDiagonalSide) and leaves the piece as it is.
+// A resting piece that may fall but whose cells below, straight and diagonal, are all closed to it: the usual piece
+// of a settled board, and a piece beside a column that is falling. LevelLogic::CheckMove would find no straight
+// target, and its diagonal try would draw a side and stop at its first test of each cell, so the pass only makes
+// that draw (see DrawDiagonalSide) and leaves the piece as it is.
 bool Boxed(const Tile& tile, ElementSprite& element) {
     if (!element.IsStatus_CanDrop() || !TileEx::IsStatus_CanDrop(&tile)) return false;
     const CellsBelow below = Below(tile);
-    if (!PlainlyTaken(tile.portalExitTile) || !PlainlyTaken(below.straight) || !PlainlyTaken(below.left) ||
-        !PlainlyTaken(below.right))
+    if (!ClosedTo(tile, tile.portalExitTile) || !ClosedTo(tile, below.straight) || !ClosedTo(tile, below.left) ||
+        !ClosedTo(tile, below.right))
         return false;
     element.IsReparing = false;
     return true;

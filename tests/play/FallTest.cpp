@@ -85,6 +85,15 @@ protected:
         ASSERT_TRUE(FallPlan::Current().Holds(logic_->passTime)) << "a still board keeps what the pass found";
     }
 
+    // On a settled full board: the lower right piece taken off, the one above it set falling into its cell, and a
+    // walk that keeps the middle piece boxed in by the piece on its way in.
+    void SetFallingIntoTheLowerRightCell() {
+        logic_->RemoveElementSprite(At(2, 2).tileIndex);
+        At_(1, 2)->AddTargetMovePoint(At(2, 2).tileIndex, false, nullptr);
+        logic_->CheckGenAndMove();
+        ASSERT_TRUE(FallPlan::Current().FoundBoxed(CellChanges::Compact(At(1, 1))));
+    }
+
     LevelLogic* logic_ = nullptr;
 };
 
@@ -444,6 +453,12 @@ TEST_F(FallTest, AWalkThatKeptFindingsDoesWhatAWalkTestingEveryPieceDoes) {
         {"its piece swapping", [this] { At_(1, 1)->SetExchanging(true); }},
         {"its piece moving", [this] { At_(1, 1)->IsMoving(true); }},
         {"a later drop time", [this] { TileMgr::SetDropTime(At(1, 1).tileIndex, logic_->passTime + 0.01f); }},
+        // The piece beside the one falling into the cell below on its right is kept boxed in by it, until it goes.
+        {"the piece falling in beside below gone for good",
+         [this] {
+             SetFallingIntoTheLowerRightCell();
+             world_.DestroyImmediate(At_(1, 2)->GetNode());
+         }},
     };
     struct Outcome {
         bool busy;

@@ -3,10 +3,11 @@
 // neither its cell nor the cells it would fall to have changed since, so that a frame in which a few columns move
 // tests again only the cells near them.
 //
-// A change to one cell (its locks, resident or drop time) names the cell; a change to an element (its motion, swap
-// flag, locks, hit points or end) names the cell whose main element it is. Any other change (to a layer, to an
-// element on several cells, to anything the refill reads of more than one cell) is TileMgr::NoteChange, which names
-// the whole board.
+// A change to one cell (its locks, resident or drop time, or the pieces on their way into, through or towards it)
+// names the cell; a change to an element (its motion, swap flag, locks, hit points or end) names the cell whose main
+// element it is, and the end of a falling piece names the whole board. Any other change (to a layer, to an element on
+// several cells, to anything the refill reads of more than one cell) is TileMgr::NoteChange, which names the whole
+// board.
 #pragma once
 #include "board/grid/Tile.h"
 #include "core/QMC.h"
