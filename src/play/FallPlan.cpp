@@ -83,9 +83,21 @@ bool FallPlan::Answer(bool (*hasGuest)(const Tile&)) const {
 bool FallPlan::Repeat(bool (*hasGuest)(const Tile&)) const {
     // The draws of the pass's diagonal tries, whose sides a repeat does not need: each moves the generator on as
     // the Unit() of the try did, without making a number of it.
-    Random& random = CoreState::Current().SharedRandom();
-    for (int draw = 0; draw < draws_; ++draw) random.Next();
+    SkipDraws(CoreState::Current().SharedRandom(), draws_);
     return Answer(hasGuest);
+}
+
+void FallPlan::SkipDraws(Random& random, int draws) {
+    // On a copy that stays in registers.
+    Random local = random;
+    for (; draws >= 4; draws -= 4) {
+        local.Next();
+        local.Next();
+        local.Next();
+        local.Next();
+    }
+    for (; draws > 0; --draws) local.Next();
+    random = local;
 }
 
 }  // namespace vr

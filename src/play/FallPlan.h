@@ -81,6 +81,10 @@ public:
     // Makes the pass's draws again and gives its answer.
     bool Repeat(bool (*hasGuest)(const Tile&)) const;
 
+    // Moves the generator on by so many draws whose numbers nobody reads, as that many Next() calls would. The
+    // boxed pieces make some hundred of them a frame, so they are made four to a turn of the loop.
+    static void SkipDraws(Random& random, int draws);
+
 private:
     bool recording_ = false;
     bool spoiled_ = false;

@@ -126,12 +126,10 @@ void DrawDiagonalSide(Random& random, FallPlan& plan) {
     plan.CountDraw();
 }
 
-// The draws of boxed pieces met one after another, made together on a copy that stays in registers.
+// The draws of boxed pieces met one after another, made together.
 void DrawDiagonalSides(Random& random, FallPlan& plan, int draws) {
     if (draws == 0) return;
-    Random local = random;
-    for (int draw = 0; draw < draws; ++draw) local.Next();
-    random = local;
+    FallPlan::SkipDraws(random, draws);
     plan.CountDraws(draws);
 }
 
