@@ -142,6 +142,7 @@ void ElementSprite::ResetElementData() {
     speed = MotionTuning::Live().kDropSpeedInit;
     _currentMovePointIndex = -1;
     nextMovePointIndex = -1;
+    pointKept_ = false;
     isDropMoving = false;
     dropEndDir = DirectionType::None;
     IsSpawnFinish = false;

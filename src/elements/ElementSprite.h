@@ -256,6 +256,10 @@ private:
     float MoveThroughPortal(float distance, const Tile& entry, const Tile& exit);
     // The entry of a portal whose exit is the current point, when the element stands at that entry.
     const Tile* PortalEntryOfStep() const;
+    // The board-local centre of a cell that the fall steps towards, kept for the last cell asked: a falling piece
+    // asks for its point every frame. The level's size, which the centre depends on, stands from a take from the
+    // pool to the hand-back, and a take forgets the point.
+    glm::vec3 PointOf(int cell);
     void ShowPortalShrink(float scale);
     void PlaceCarried(glm::vec3 localPosition);
     void EndFall();
@@ -270,6 +274,9 @@ private:
     int nextMovePointIndex = -1;
     // How far the element has gone along its step through a portal, from the entry's centre; 0 off such a step.
     float portalTravelled = 0.0f;
+    bool pointKept_ = false;
+    int pointCell_ = 0;
+    glm::vec3 point_{};
 
     // Developer watchdog: when each condition began (0 while it does not hold).
     float debugLockSince_ = 0, debugHpApartSince_ = 0, debugMoveSince_ = 0, debugOffBoardSince_ = 0;

@@ -243,10 +243,23 @@ float ElementSprite::MoveThroughPortal(float distance, const Tile& entry, const 
     return portalTravelled - before;
 }
 
+glm::vec3 ElementSprite::PointOf(int cell) {
+    if (!pointKept_ || cell != pointCell_) {
+        pointKept_ = true;
+        pointCell_ = cell;
+        point_ = MapU::GetTilePosition_Local(cell);
+    }
+    if constexpr (DebugMgr::IsDevMode()) {
+        if (point_ != MapU::GetTilePosition_Local(cell))
+            Log::Error("ElementSprite: {} kept a point for cell {} that the board no longer gives it", GetNode().Name(),
+                       cell);
+    }
+    return point_;
+}
+
 float ElementSprite::MoveTowardsPoint(float distance) {
     if (const Tile* entry = PortalEntryOfStep()) return MoveThroughPortal(distance, *entry, *entry->portalExitTile);
-    const Step next =
-        StepTowards(GetNode().LocalPosition(), MapU::GetTilePosition_Local(_currentMovePointIndex), distance);
+    const Step next = StepTowards(GetNode().LocalPosition(), PointOf(_currentMovePointIndex), distance);
     GetNode().SetLocalPosition(next.at);
     PlaceCarried(next.at);
     return next.moved;
@@ -270,7 +283,7 @@ void ElementSprite::DropStep(float dt) {
         return;
     }
     // The point is worked out once for the step and the arrival test, as MoveTowardsPoint would step.
-    const glm::vec3 point = MapU::GetTilePosition_Local(_currentMovePointIndex);
+    const glm::vec3 point = PointOf(_currentMovePointIndex);
     float moved = 0;
     if (const Tile* entry = PortalEntryOfStep()) {
         moved = MoveThroughPortal(step, *entry, *entry->portalExitTile);
