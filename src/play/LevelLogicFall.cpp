@@ -417,11 +417,13 @@ bool DiagonalFill(LevelLogic& logic, ElementSprite& element, Tile& tile) {
     const CellsBelow below = Below(tile);
     Tile* firstCell = leftFirst ? below.left : below.right;
     Tile* secondCell = leftFirst ? below.right : below.left;
-    // A piece in a full board finds both diagonal cells taken: each try would answer no at its first test.
-    if (PlainlyTaken(firstCell) && PlainlyTaken(secondCell)) return false;
+    // A try at a cell closed to the piece would answer no at its first test, and is not made: a piece in a full
+    // board, or beside a falling column, finds both diagonal cells so.
+    const auto tryCell = [&](Tile* cell, Tile*& aim) {
+        return !ClosedTo(tile, cell) && CanObliqueFillTo(logic, &tile, cell, aim);
+    };
     Tile* aim = nullptr;
-    if (!CanObliqueFillTo(logic, &tile, firstCell, aim) && !CanObliqueFillTo(logic, &tile, secondCell, aim))
-        return false;
+    if (!tryCell(firstCell, aim) && !tryCell(secondCell, aim)) return false;
     if (TileEx::IsNullOrBare(aim)) return false;
 
     element.IsReparing = true;
