@@ -1,6 +1,7 @@
 #include "engine/render/AlphaRuns.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -19,46 +20,74 @@ struct KeptRow {
     bool runs = false;
 };
 
-// Keeps a row of `width` alphas, `alphaAt(x)` each, at the end of `data`: as runs of three bytes, each its first x
-// and value, where they take fewer bytes than the row, else the row's own bytes. Reads the row twice, once to count
-// its runs and once to write it, so that a page's rows go straight from its pixels.
-template <class AlphaAt>
-KeptRow KeepRow(AlphaAt alphaAt, int width, std::vector<uint8_t>& data, size_t runBytes) {
-    size_t runs = width > 0 ? 1 : 0;
-    for (int x = 1; x < width; ++x) runs += alphaAt(x) != alphaAt(x - 1);
-    KeptRow row{static_cast<uint32_t>(data.size()), 0, RunsFit(width) && runs * runBytes < static_cast<size_t>(width)};
-    if (!row.runs) {
-        row.count = static_cast<uint32_t>(width);
-        data.resize(data.size() + static_cast<size_t>(width));
-        uint8_t* out = data.data() + row.offset;
-        for (int x = 0; x < width; ++x) out[x] = alphaAt(x);
-        return row;
+uint8_t AlphaOf(const Rgba8& pixel) { return pixel.a; }
+uint8_t AlphaOf(uint8_t alpha) { return alpha; }
+
+// Where the run of `value` that goes on at `x` ends: the first x at or after it whose alpha differs, or `width`.
+// Most of a page is long runs (clear space between pictures, an opaque body, a backdrop): pixels are passed four at
+// a time, their alphas compared at once in two words.
+int RunEnd(const Rgba8* row, int x, int width, uint8_t value) {
+    static_assert(sizeof(Rgba8) == 4);
+    constexpr Rgba8 kAlphaMask[2] = {{0, 0, 0, 0xff}, {0, 0, 0, 0xff}};
+    const Rgba8 wanted[2] = {{0, 0, 0, value}, {0, 0, 0, value}};
+    uint64_t mask = 0;
+    uint64_t want = 0;
+    std::memcpy(&mask, kAlphaMask, sizeof mask);
+    std::memcpy(&want, wanted, sizeof want);
+    for (; x + 4 <= width; x += 4) {
+        uint64_t first = 0;
+        uint64_t second = 0;
+        std::memcpy(&first, row + x, sizeof first);
+        std::memcpy(&second, row + x + 2, sizeof second);
+        if ((((first ^ want) | (second ^ want)) & mask) != 0) break;
     }
-    row.count = static_cast<uint32_t>(runs);
-    data.resize(data.size() + runs * runBytes);
-    uint8_t* out = data.data() + row.offset;
-    for (int x = 0; x < width; ++x) {
-        if (x > 0 && alphaAt(x) == alphaAt(x - 1)) continue;
-        out[0] = static_cast<uint8_t>(x & 0xff);
-        out[1] = static_cast<uint8_t>(x >> 8);
-        out[2] = alphaAt(x);
-        out += runBytes;
+    while (x < width && row[x].a == value) ++x;
+    return x;
+}
+
+int RunEnd(const uint8_t* alpha, int x, int width, uint8_t value) {
+    while (x < width && alpha[x] == value) ++x;
+    return x;
+}
+
+// Keeps a row of `width` alphas at the end of `data`: as runs of three bytes, each its first x and value, where they
+// take fewer bytes than the row, else the row's own bytes. The runs are written as they are found, in one pass over
+// the row; a row found to hold too many for that gives their bytes back and keeps its own.
+template <class Pixel>
+KeptRow KeepRow(const Pixel* row, int width, std::vector<uint8_t>& data, size_t runBytes) {
+    KeptRow kept{static_cast<uint32_t>(data.size()), 0, RunsFit(width) && width > 0};
+    for (int x = 0; kept.runs && x < width;) {
+        const uint8_t value = AlphaOf(row[x]);
+        if ((kept.count + 1) * runBytes >= static_cast<size_t>(width)) {
+            kept.runs = false;
+            data.resize(kept.offset);
+            break;
+        }
+        data.push_back(static_cast<uint8_t>(x & 0xff));
+        data.push_back(static_cast<uint8_t>(x >> 8));
+        data.push_back(value);
+        ++kept.count;
+        x = RunEnd(row, x + 1, width, value);
     }
-    return row;
+    if (kept.runs) return kept;
+    kept.count = static_cast<uint32_t>(width);
+    data.resize(data.size() + static_cast<size_t>(width));
+    uint8_t* out = data.data() + kept.offset;
+    for (int x = 0; x < width; ++x) out[x] = AlphaOf(row[x]);
+    return kept;
 }
 
 }  // namespace
 
 AlphaRuns::Row AlphaRuns::Append(const uint8_t* alpha, int width, std::vector<uint8_t>& data) {
-    const KeptRow kept = KeepRow([alpha](int x) { return alpha[x]; }, width, data, kRunBytes);
+    const KeptRow kept = KeepRow(alpha, width, data, kRunBytes);
     return {kept.offset, kept.count, kept.runs};
 }
 
 AlphaRuns::AlphaRuns(const Bitmap& bitmap) : width_(std::max(bitmap.width, 0)) {
     rows_.resize(static_cast<size_t>(std::max(bitmap.height, 0)));
     for (int y = 0; y < bitmap.height; ++y) {
-        const Rgba8* row = &bitmap.At(0, y);
-        const KeptRow kept = KeepRow([row](int x) { return row[x].a; }, width_, data_, kRunBytes);
+        const KeptRow kept = KeepRow(&bitmap.At(0, y), width_, data_, kRunBytes);
         rows_[static_cast<size_t>(y)] = {kept.offset, kept.count, kept.runs};
     }
     data_.shrink_to_fit();
@@ -75,7 +104,7 @@ AlphaRuns::AlphaRuns(int width, int height) : width_(std::max(width, 0)) {
 
 void AlphaRuns::AddRow(const Rgba8* pixels, int width) {
     if (rows_.empty()) width_ = std::max(width, 0);
-    const KeptRow kept = KeepRow([pixels](int x) { return pixels[x].a; }, width_, data_, kRunBytes);
+    const KeptRow kept = KeepRow(pixels, width_, data_, kRunBytes);
     rows_.push_back({kept.offset, kept.count, kept.runs});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/render/AlphaRuns.h"
@@ -40,6 +41,32 @@ TEST(AlphaRuns, ReadsBackEveryPixelAndKeepsLongRunsSmall) {
     const AlphaRuns detail(noise);
     ExpectSameAlpha(noise, detail);
     EXPECT_LE(detail.Bytes(), static_cast<size_t>(kWidth) * 40 + 40 * 16) << "a page of fine detail";
+}
+
+// Runs of every length read back, however they fall against the four pixels a long run is passed by at a time, and a
+// row keeps runs only while they take fewer bytes than the row: nine runs of a row of thirty take 27 bytes, and more
+// take no more than the row's own 30.
+TEST(AlphaRuns, RunsOfEveryLengthReadBackAndKeepRunsOnlyWhileTheyAreSmaller) {
+    for (int length = 1; length <= 9; ++length) {
+        Bitmap bitmap(61, 2);
+        for (int x = 0; x < bitmap.width; ++x) {
+            bitmap.At(x, 0).a = static_cast<uint8_t>((x / length) % 3 * 120);
+            bitmap.At(x, 1).a = x < length ? 255 : 7;
+        }
+        AlphaRuns rows;
+        for (int y = 0; y < bitmap.height; ++y) rows.AddRow(&bitmap.At(0, y), bitmap.width);
+        ExpectSameAlpha(bitmap, AlphaRuns(bitmap));
+        ExpectSameAlpha(bitmap, rows);
+    }
+    auto bytesOfRuns = [](int runs) {
+        Bitmap row(30, 1);
+        for (int x = 0; x < row.width; ++x) row.At(x, 0).a = static_cast<uint8_t>(std::min(x, runs - 1));
+        const AlphaRuns kept(row);
+        ExpectSameAlpha(row, kept);
+        return kept.Bytes();
+    };
+    EXPECT_EQ(bytesOfRuns(10) - bytesOfRuns(9), 3u);
+    EXPECT_EQ(bytesOfRuns(11), bytesOfRuns(10));
 }
 
 // Pictures written into a page that keeps only its alpha read back as a page written whole would, whether it was clear
