@@ -407,31 +407,46 @@ const Attribute kAttributes[] = {
 // page.
 constexpr int kBandRows = 64;
 
+// A texel taken whole as a word, red in its low byte, premultiplied.
+uint32_t Premultiplied(const Rgba8& pixel) {
+    uint32_t texel = 0;
+    std::memcpy(&texel, &pixel, sizeof texel);
+    const uint32_t a = texel >> 24;
+    if (a == 255) return texel;
+    if (a == 0) return 0;
+    auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return mul(texel & 0xff) | mul((texel >> 8) & 0xff) << 8 | mul((texel >> 16) & 0xff) << 16 | a << 24;
+}
+
 // Sends the box of the picture, premultiplied band by band, to the bound texture with its top left at `to`.
 void SendPremultiplied(const Bitmap& bitmap, PixelBox box, glm::ivec2 to) {
     static_assert(sizeof(Rgba8) == sizeof(uint32_t) && std::endian::native == std::endian::little);
+    constexpr uint64_t kTwoAlphas = 0xff000000'ff000000;  // the alpha bytes of two texels read as one word
     std::vector<uint32_t> band(static_cast<size_t>(box.width) * static_cast<size_t>(std::min(kBandRows, box.height)));
     for (int top = box.y; top < box.y + box.height; top += kBandRows) {
         const int rows = std::min(kBandRows, box.y + box.height - top);
         uint32_t* out = band.data();
         for (int y = top; y < top + rows; ++y) {
             const Rgba8* row = &bitmap.At(box.x, y);
-            for (int x = 0; x < box.width; ++x, ++out) {
-                // A texel is taken whole as a word, red in its low byte: most are wholly opaque, which premultiplying
-                // leaves as they are, or wholly clear.
-                uint32_t texel = 0;
-                std::memcpy(&texel, &row[x], sizeof texel);
-                const uint32_t a = texel >> 24;
-                if (a == 255) {
-                    *out = texel;
-                    continue;
+            for (int x = 0; x < box.width;) {
+                // Most texels are wholly opaque, which premultiplying leaves as they are, or wholly clear: four of
+                // either go at once, their alphas tested together in two words.
+                if (x + 4 <= box.width) {
+                    uint64_t first = 0;
+                    uint64_t second = 0;
+                    std::memcpy(&first, &row[x], sizeof first);
+                    std::memcpy(&second, &row[x + 2], sizeof second);
+                    const bool opaque = (first & second & kTwoAlphas) == kTwoAlphas;
+                    if (opaque || ((first | second) & kTwoAlphas) == 0) {
+                        if (!opaque) first = second = 0;
+                        std::memcpy(out, &first, sizeof first);
+                        std::memcpy(out + 2, &second, sizeof second);
+                        out += 4;
+                        x += 4;
+                        continue;
+                    }
                 }
-                if (a == 0) {
-                    *out = 0;
-                    continue;
-                }
-                auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-                *out = mul(texel & 0xff) | mul((texel >> 8) & 0xff) << 8 | mul((texel >> 16) & 0xff) << 16 | a << 24;
+                *out++ = Premultiplied(row[x++]);
             }
         }
         glTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y + top - box.y, box.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -85,6 +85,33 @@ TEST_F(RendererPixels, HalfAlphaBlendsPremultiplied) {
     textures.Free(halfRed);
 }
 
+// Texels go to the device premultiplied whichever way they are taken: wholly opaque or wholly clear ones four at a
+// time, others one by one, also where a run of four is broken or the row ends before one is whole. Drawn one texel
+// to a pixel over black, each pixel is its texel premultiplied.
+TEST_F(RendererPixels, EveryTexelIsPremultipliedWhateverItsNeighbours) {
+    const Rgba8 half{200, 100, 50, 128};
+    const Rgba8 faint{90, 250, 30, 3};
+    const Rgba8 clear{0, 255, 0, 0};
+    const std::vector<Rgba8> row = {kRed,  kGreen, kBlue,  kWhite,                       // opaque four
+                                    clear, clear,  clear,  clear,                        // clear four
+                                    kRed,  half,   clear,  kBlue,                        // mixed
+                                    half,  faint,  half,   faint,                        // none whole
+                                    clear, kRed,   kGreen, kBlue,  kWhite, half, half};  // off the fours, a tail
+    Bitmap b(static_cast<int>(row.size()), 1);
+    std::copy(row.begin(), row.end(), b.pixels.begin());
+    auto& textures = GetRenderer().GetTextures();
+    TextureId tex = textures.Create(b, {.linear = false});
+    const Bitmap shot = Frame([&](Renderer& r) { r.Draw(SpriteAt(tex, {{4, 8}, {4.0f + b.width, 9}})); });
+    auto premultiplied = [](Rgba8 c) {
+        auto mul = [&c](uint8_t v) { return static_cast<uint8_t>((v * c.a + 127) / 255); };
+        return Rgba8{mul(c.r), mul(c.g), mul(c.b), 255};
+    };
+    for (int x = 0; x < b.width; ++x)
+        EXPECT_TRUE(Near(At(shot, 4 + x, 8), premultiplied(row[static_cast<size_t>(x)]), 0))
+            << "texel " << x << ": " << Describe(At(shot, 4 + x, 8));
+    textures.Free(tex);
+}
+
 TEST_F(RendererPixels, FilteringAtATransparentEdgeBringsInNoHiddenColour) {
     // Left pixel opaque red, right pixel fully transparent but green underneath: straight alpha would bleed green.
     Bitmap b(2, 1);
