@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 
+#include <dlfcn.h>
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -136,22 +137,66 @@ Json Body(const std::string& collection, const std::string& id, const char* text
     return Json::Object();
 }
 
+// The PostgreSQL client library, opened when the store first connects: only a game whose settings name a server
+// makes this store, and no other needs the library and the security and directory libraries it brings loaded at
+// every start-up. The members are the library's functions without their prefix.
+// clang-format off
+#define VR_PQ_FUNCTIONS(X) \
+    X(connectdbParams) X(status) X(finish) X(errorMessage) X(setNoticeProcessor) X(exec) X(execParams) \
+    X(resultStatus) X(ntuples) X(getisnull) X(getvalue) X(resultErrorMessage) X(clear) X(consumeInput) \
+    X(notifies) X(freemem)
+// clang-format on
+
+struct PqLibrary {
+#define VR_PQ_POINTER(name) decltype(&::PQ##name) name = nullptr;
+    VR_PQ_FUNCTIONS(VR_PQ_POINTER)
+#undef VR_PQ_POINTER
+};
+
+// The library under its run-time name (the package's soname), opened once; null, with the reason logged once, when
+// it cannot be.
+const PqLibrary* OpenPq() {
+    static const PqLibrary* const opened = []() -> const PqLibrary* {
+        static PqLibrary library;
+        void* handle = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            Log::Error("Cloud server: the PostgreSQL client library cannot be opened: {}", dlerror());
+            return nullptr;
+        }
+        bool found = true;
+#define VR_PQ_FIND(name)                                                                \
+    library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, "PQ" #name)); \
+    found = found && library.name != nullptr;
+        VR_PQ_FUNCTIONS(VR_PQ_FIND)
+#undef VR_PQ_FIND
+        if (!found) {
+            Log::Error("Cloud server: the PostgreSQL client library lacks a function the store uses");
+            return nullptr;
+        }
+        return &library;
+    }();
+    return opened;
+}
+
+// The library, for code that runs only with a connection, which OpenPq's library made.
+const PqLibrary& Pq() { return *OpenPq(); }
+
 // One statement's result, cleared when it goes.
 class Result {
 public:
     explicit Result(PGresult* result) : result_(result) {}
-    ~Result() { PQclear(result_); }
+    ~Result() { Pq().clear(result_); }
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
     bool Ok() const {
-        const ExecStatusType status = PQresultStatus(result_);
+        const ExecStatusType status = Pq().resultStatus(result_);
         return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
     }
-    int Rows() const { return PQntuples(result_); }
+    int Rows() const { return Pq().ntuples(result_); }
     const char* Text(int row, int column) const {
-        return PQgetisnull(result_, row, column) ? nullptr : PQgetvalue(result_, row, column);
+        return Pq().getisnull(result_, row, column) ? nullptr : Pq().getvalue(result_, row, column);
     }
-    std::string Error() const { return PQresultErrorMessage(result_); }
+    std::string Error() const { return Pq().resultErrorMessage(result_); }
 
 private:
     PGresult* result_;
@@ -183,8 +228,8 @@ struct PostgresCloudStore::Impl {
     ~Impl() {
         listeners.Close();
         worker.Stop();
-        PQfinish(db);
-        PQfinish(listenDb);
+        if (db) Pq().finish(db);
+        if (listenDb) Pq().finish(listenDb);
     }
 
     void Answer(std::function<void()> answer) { listeners.Answer(std::move(answer)); }
@@ -198,22 +243,22 @@ struct PostgresCloudStore::Impl {
                               "keepalives_count", "options",          "dbname",          nullptr};
         const char* values[] = {"5",    "10000", "10", "5", "2", "-c statement_timeout=10000", connection.c_str(),
                                 nullptr};
-        return PQconnectdbParams(keys, values, 1);
+        return Pq().connectdbParams(keys, values, 1);
     }
 
     // An open connection, opened again when it was lost; null, having said why, when the server cannot be had. A
     // failed attempt is not made again for as long as it took, so that the calls queued behind one that waited for a
     // silent server fail at once rather than each waiting as long, while a refused one is tried again at the next call.
     PGconn* Open(PGconn*& conn, bool listening) {
-        if (conn && PQstatus(conn) == CONNECTION_OK) return conn;
-        PQfinish(conn);
+        if (conn && Pq().status(conn) == CONNECTION_OK) return conn;
+        if (conn) Pq().finish(conn);
         conn = nullptr;
         auto& retryAt = listening ? nextListenTry : nextTry;
-        if (std::chrono::steady_clock::now() < retryAt) return nullptr;
+        if (std::chrono::steady_clock::now() < retryAt || !OpenPq()) return nullptr;
         const auto began = std::chrono::steady_clock::now();
         conn = Connect();
         if (!Ready(conn, listening)) {
-            PQfinish(conn);
+            Pq().finish(conn);
             conn = nullptr;
             const auto now = std::chrono::steady_clock::now();
             retryAt = now + std::max<std::chrono::steady_clock::duration>(now - began, listening ? kListenRetry : 0s);
@@ -224,36 +269,37 @@ struct PostgresCloudStore::Impl {
     // Whether a new connection can be used: it reached the server, the table is there, and a change-report connection
     // listens.
     bool Ready(PGconn* conn, bool listening) {
-        if (PQstatus(conn) != CONNECTION_OK) {
+        if (Pq().status(conn) != CONNECTION_OK) {
             // Said once while the server stays away: the listener tries again every second.
             if (!awaySaid)
-                Log::Warn("Cloud server cannot be reached: {}", PQerrorMessage(conn));
+                Log::Warn("Cloud server cannot be reached: {}", Pq().errorMessage(conn));
             else
-                Log::Debug("Cloud server still cannot be reached: {}", PQerrorMessage(conn));
+                Log::Debug("Cloud server still cannot be reached: {}", Pq().errorMessage(conn));
             awaySaid = true;
             return false;
         }
         if (awaySaid) Log::Info("Cloud server is reached again");
         awaySaid = false;
         // The server's notices (a table that is already there, say) go to the log, not to the game's console.
-        PQsetNoticeProcessor(
+        Pq().setNoticeProcessor(
             conn, [](void*, const char* message) { Log::Debug("Cloud server says: {}", message); }, nullptr);
         if (!listening && !schemaReady) {
             if (!SchemaMarked(conn)) {
-                Result locked(PQexec(conn, (std::string("SELECT pg_advisory_lock(") + kSchemaLock + ")").c_str()));
+                Result locked(Pq().exec(conn, (std::string("SELECT pg_advisory_lock(") + kSchemaLock + ")").c_str()));
                 // Without the lock the catalogue writes would race another install's and fail.
                 if (!locked.Ok()) {
                     Log::Warn("Cloud server's table is being made by another install: {}", locked.Error());
                     return false;
                 }
                 const bool made = SchemaMarked(conn) || MakeSchema(conn);
-                Result unlocked(PQexec(conn, (std::string("SELECT pg_advisory_unlock(") + kSchemaLock + ")").c_str()));
+                Result unlocked(
+                    Pq().exec(conn, (std::string("SELECT pg_advisory_unlock(") + kSchemaLock + ")").c_str()));
                 if (!made) return false;
             }
             schemaReady = true;
         }
         if (listening) {
-            Result listen(PQexec(conn, (std::string("LISTEN ") + kChannel).c_str()));
+            Result listen(Pq().exec(conn, (std::string("LISTEN ") + kChannel).c_str()));
             if (!listen.Ok()) {
                 Log::Warn("Cloud server does not report changes: {}", listen.Error());
                 return false;
@@ -265,7 +311,7 @@ struct PostgresCloudStore::Impl {
     // Whether the table and functions of this version are there already (an install made them before).
     static bool SchemaMarked(PGconn* conn) {
         const char* values[] = {kSchemaMark};
-        Result marked(PQexecParams(conn, kSchemaMarked, 1, nullptr, values, nullptr, nullptr, 0));
+        Result marked(Pq().execParams(conn, kSchemaMarked, 1, nullptr, values, nullptr, nullptr, 0));
         return marked.Ok() && marked.Rows() == 1 && marked.Text(0, 0) && std::string(marked.Text(0, 0)) == "t";
     }
 
@@ -273,10 +319,10 @@ struct PostgresCloudStore::Impl {
     static bool MakeSchema(PGconn* conn) {
         const std::string script =
             std::string("BEGIN;") + kSchema + "COMMENT ON TABLE cloud_docs IS '" + kSchemaMark + "';COMMIT;";
-        Result made(PQexec(conn, script.c_str()));
+        Result made(Pq().exec(conn, script.c_str()));
         if (!made.Ok()) {
             Log::Error("Cloud server's table cannot be made: {}", made.Error());
-            Result rollback(PQexec(conn, "ROLLBACK"));
+            Result rollback(Pq().exec(conn, "ROLLBACK"));
             return false;
         }
         return true;
@@ -291,7 +337,7 @@ struct PostgresCloudStore::Impl {
         values.reserve(params.size());
         for (const auto& param : params) values.push_back(param.c_str());
         auto result = std::make_unique<Result>(
-            PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+            Pq().execParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
         if (!result->Ok()) {
             Log::Warn("Cloud server call failed: {}", result->Error());
             return nullptr;
@@ -326,7 +372,7 @@ struct PostgresCloudStore::Impl {
     void PollListeners() {
         const std::vector<cloud::Listeners::Watch> docs = listeners.Watched();
         if (docs.empty()) return;
-        const bool reopened = !listenDb || PQstatus(listenDb) != CONNECTION_OK;
+        const bool reopened = !listenDb || Pq().status(listenDb) != CONNECTION_OK;
         PGconn* conn = Open(listenDb, true);
         if (!conn) return;
         // Changes made while nobody was listening are found by their versions, looked at until they could be read.
@@ -335,13 +381,13 @@ struct PostgresCloudStore::Impl {
             for (const cloud::Listeners::Watch& doc : docs)
                 if (!Report(doc.collection, doc.id)) recheck = true;
         }
-        if (!PQconsumeInput(conn)) {
-            Log::Warn("Cloud server's change reports were cut off: {}", PQerrorMessage(conn));
+        if (!Pq().consumeInput(conn)) {
+            Log::Warn("Cloud server's change reports were cut off: {}", Pq().errorMessage(conn));
             return;
         }
-        while (PGnotify* notice = PQnotifies(conn)) {
+        while (PGnotify* notice = Pq().notifies(conn)) {
             const std::string payload = notice->extra ? notice->extra : "";
-            PQfreemem(notice);
+            Pq().freemem(notice);
             const size_t at = payload.rfind('/');
             if (at != std::string::npos) Report(payload.substr(0, at), payload.substr(at + 1));
         }

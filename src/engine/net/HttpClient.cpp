@@ -6,6 +6,7 @@
 #include "engine/storage/FileSystem.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -25,10 +26,49 @@ constexpr int kBusyPollMs = 10;
 constexpr int kIdlePollMs = 1000;
 constexpr long kMaxRedirects = 5;
 
-void EnsureCurl() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!ready) throw std::runtime_error("the HTTP library cannot be started");
+// libcurl, opened when the first request is sent: a game that is given no server's address never sends one, and its
+// start-up need not load the library and the dozen network and security libraries it brings (some 5 ms of a
+// launch's main thread), nor start the worker. The members are libcurl's functions without their prefix.
+// clang-format off
+#define VR_CURL_FUNCTIONS(X) \
+    X(global_init) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_escape) X(easy_strerror) \
+    X(free) X(slist_append) X(slist_free_all) X(multi_init) X(multi_cleanup) X(multi_add_handle) \
+    X(multi_remove_handle) X(multi_perform) X(multi_info_read) X(multi_poll) X(multi_wakeup)
+// clang-format on
+
+struct CurlLibrary {
+#define VR_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
+    VR_CURL_FUNCTIONS(VR_CURL_POINTER)
+#undef VR_CURL_POINTER
+};
+
+// The library under its run-time name (the package's soname), opened and started once; null, with the reason logged
+// once, when that fails.
+const CurlLibrary* OpenCurl() {
+    static const CurlLibrary* const opened = []() -> const CurlLibrary* {
+        static CurlLibrary library;
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            Log::Error("HTTP: the HTTP library cannot be opened: {}", dlerror());
+            return nullptr;
+        }
+        bool found = true;
+#define VR_CURL_FIND(name)                                                                 \
+    library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, "curl_" #name)); \
+    found = found && library.name != nullptr;
+        VR_CURL_FUNCTIONS(VR_CURL_FIND)
+#undef VR_CURL_FIND
+        if (!found || library.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            Log::Error("HTTP: the HTTP library cannot be started");
+            return nullptr;
+        }
+        return &library;
+    }();
+    return opened;
 }
+
+// The library, for code that runs only once OpenCurl has opened it.
+const CurlLibrary& Curl() { return *OpenCurl(); }
 
 // A header that carries a line break would smuggle in headers of its own.
 bool SafeHeader(const std::pair<std::string, std::string>& header) {
@@ -54,8 +94,8 @@ struct Transfer {
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        curl_slist_free_all(headers);
-        curl_easy_cleanup(easy);
+        Curl().slist_free_all(headers);
+        Curl().easy_cleanup(easy);
     }
 };
 
@@ -74,12 +114,12 @@ size_t AppendBody(char* data, size_t size, size_t count, void* transfer) {
 std::string FormText(CURL* easy, const HttpFields& form) {
     std::string text;
     for (const auto& [name, value] : form) {
-        char* n = curl_easy_escape(easy, name.data(), static_cast<int>(name.size()));
-        char* v = curl_easy_escape(easy, value.data(), static_cast<int>(value.size()));
+        char* n = Curl().easy_escape(easy, name.data(), static_cast<int>(name.size()));
+        char* v = Curl().easy_escape(easy, value.data(), static_cast<int>(value.size()));
         if (!text.empty()) text += '&';
         text += fmt::format("{}={}", n ? n : "", v ? v : "");
-        curl_free(n);
-        curl_free(v);
+        Curl().free(n);
+        Curl().free(v);
     }
     return text;
 }
@@ -117,7 +157,7 @@ void PostAnswer(MainThreadQueue& queue, std::weak_ptr<HttpClient::Deliveries> de
 // The worker's side: runs the transfers with one multi handle, times them out and hands answers to the main thread.
 struct HttpClient::Worker {
     Worker(MainThreadQueue& mainThread, const MonotonicClock& clock, std::weak_ptr<Deliveries> deliveries)
-        : mainThread_(mainThread), clock_(clock), deliveries_(std::move(deliveries)), multi_(curl_multi_init()) {
+        : mainThread_(mainThread), clock_(clock), deliveries_(std::move(deliveries)), multi_(Curl().multi_init()) {
         if (!multi_) throw std::runtime_error("the HTTP library cannot make a transfer set");
         thread_ = std::thread([this] { Run(); });
     }
@@ -127,9 +167,9 @@ struct HttpClient::Worker {
             std::lock_guard lock(mutex_);
             stop_ = true;
         }
-        curl_multi_wakeup(multi_);
+        Curl().multi_wakeup(multi_);
         thread_.join();
-        curl_multi_cleanup(multi_);
+        Curl().multi_cleanup(multi_);
     }
 
     void Add(Job job) {
@@ -138,7 +178,7 @@ struct HttpClient::Worker {
             std::lock_guard lock(mutex_);
             incoming_.push_back(std::move(job));
         }
-        curl_multi_wakeup(multi_);
+        Curl().multi_wakeup(multi_);
     }
 
     void Cancel(HttpHandle handle) {
@@ -146,7 +186,7 @@ struct HttpClient::Worker {
             std::lock_guard lock(mutex_);
             cancelled_.push_back(handle);
         }
-        curl_multi_wakeup(multi_);
+        Curl().multi_wakeup(multi_);
     }
 
 private:
@@ -163,23 +203,23 @@ private:
             for (HttpHandle handle : cancels) Drop(handle);
             for (Job& job : jobs) Begin(std::move(job));
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            Curl().multi_perform(multi_, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            while (CURLMsg* message = Curl().multi_info_read(multi_, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 Transfer* transfer = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+                Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
                 Finish(transfer->job.handle, message->data.result, {});
             }
             TimeOut();
-            curl_multi_poll(multi_, nullptr, 0, active_.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
+            Curl().multi_poll(multi_, nullptr, 0, active_.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
         }
         while (!active_.empty()) Drop(active_.begin()->first);
     }
 
     void Begin(Job job) {
         auto transfer = std::make_unique<Transfer>();
-        transfer->easy = curl_easy_init();
+        transfer->easy = Curl().easy_init();
         transfer->job = std::move(job);
         Transfer& t = *transfer;
         const HttpRequest& request = t.job.request;
@@ -188,29 +228,29 @@ private:
             Answer(t.job, HttpResponse{0, {}, "the HTTP library is out of memory", {}});
             return;
         }
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &t);
         // Refuses at once an answer that announces a length past the bound.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxAnswerBytes));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+        Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxAnswerBytes));
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
+        Curl().easy_setopt(easy, CURLOPT_PRIVATE, &t);
         for (const auto& header : request.headers)
-            t.headers = curl_slist_append(t.headers, fmt::format("{}: {}", header.first, header.second).c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+            t.headers = Curl().slist_append(t.headers, fmt::format("{}: {}", header.first, header.second).c_str());
+        Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
         if (request.method == HttpRequest::Method::Post) {
             std::string body = request.form.empty() ? request.body : FormText(easy, request.form);
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+            Curl().easy_setopt(easy, CURLOPT_POST, 1L);
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            Curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
         }
-        if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+        if (Curl().multi_add_handle(multi_, easy) != CURLM_OK) {
             Answer(t.job, HttpResponse{0, {}, "the HTTP library cannot start the request", {}});
             return;
         }
@@ -232,7 +272,7 @@ private:
     void Drop(HttpHandle handle) {
         auto it = active_.find(handle);
         if (it == active_.end()) return;
-        curl_multi_remove_handle(multi_, it->second->easy);
+        Curl().multi_remove_handle(multi_, it->second->easy);
         active_.erase(it);
     }
 
@@ -241,17 +281,18 @@ private:
         if (it == active_.end()) return;
         std::unique_ptr<Transfer> transfer = std::move(it->second);
         active_.erase(it);
-        curl_multi_remove_handle(multi_, transfer->easy);
+        Curl().multi_remove_handle(multi_, transfer->easy);
 
         HttpResponse response;
         long status = 0;
-        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int32_t>(status);
         if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             error = fmt::format("the answer is larger than {} bytes", HttpClient::kMaxAnswerBytes);
             Log::Error("HTTP {}: {}; it is refused", transfer->job.request.url, error);
         }
-        if (code != CURLE_OK && error.empty()) error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
+        if (code != CURLE_OK && error.empty())
+            error = transfer->error[0] ? transfer->error : Curl().easy_strerror(code);
         response.error = std::move(error);
         // A partial body is no answer: nobody should mistake it for one.
         if (response.error.empty()) response.body = std::move(transfer->body);
@@ -288,10 +329,7 @@ private:
 };
 
 HttpClient::HttpClient(MainThreadQueue& mainThread, const MonotonicClock& clock)
-    : mainThread_(mainThread), deliveries_(std::make_shared<Deliveries>()) {
-    EnsureCurl();
-    worker_ = std::make_unique<Worker>(mainThread, clock, deliveries_);
-}
+    : mainThread_(mainThread), clock_(clock), deliveries_(std::make_shared<Deliveries>()) {}
 
 HttpClient::~HttpClient() {
     deliveries_->waiting.clear();
@@ -301,6 +339,10 @@ HttpClient::~HttpClient() {
 HttpHandle HttpClient::Start(HttpRequest request, HttpCallback done, FileSystem* fs, std::string path) {
     for (const auto& header : request.headers)
         if (!SafeHeader(header)) return Refuse(std::move(done), "refused header \"" + header.first + "\"");
+    if (!worker_) {
+        if (!OpenCurl()) return Refuse(std::move(done), "the HTTP library cannot be opened");
+        worker_ = std::make_unique<Worker>(mainThread_, clock_, deliveries_);
+    }
     HttpHandle handle = nextHandle_++;
     deliveries_->waiting[handle] = std::move(done);
     worker_->Add(Job{handle, std::move(request), fs, std::move(path)});
@@ -342,7 +384,7 @@ HttpHandle HttpClient::Download(HttpRequest request, FileSystem& fs, const std::
 }
 
 void HttpClient::Cancel(HttpHandle handle) {
-    if (deliveries_->waiting.erase(handle) == 0) return;
+    if (deliveries_->waiting.erase(handle) == 0 || !worker_) return;
     worker_->Cancel(handle);
 }
 

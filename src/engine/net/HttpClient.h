@@ -1,5 +1,6 @@
-// HTTP requests on a worker thread of their own. Answers come back on the main thread, through the MainThreadQueue,
-// in a later frame; a cancelled request never answers. Send, Cancel and the destructor are for the main thread.
+// HTTP requests on a worker thread of their own, started with the first request. Answers come back on the main thread,
+// through the MainThreadQueue, in a later frame; a cancelled request never answers. Send, Cancel and the destructor
+// are for the main thread.
 #pragma once
 #include "engine/storage/DataFolder.h"
 
@@ -86,8 +87,9 @@ private:
     HttpHandle Refuse(HttpCallback done, std::string error);
 
     MainThreadQueue& mainThread_;
+    const MonotonicClock& clock_;
     std::shared_ptr<Deliveries> deliveries_;
-    std::unique_ptr<Worker> worker_;
+    std::unique_ptr<Worker> worker_;  // made with the first request, which opens the HTTP library
     HttpHandle nextHandle_ = 1;
 };
 
