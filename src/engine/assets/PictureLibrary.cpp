@@ -10,6 +10,8 @@
 #endif
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -444,13 +446,40 @@ bool PictureLibrary::Load(std::string_view address, Entry& entry) {
     return true;
 }
 
+namespace {
+
+// What a row's pixels tell, each pixel's bytes taken as a word, which the compiler works on many words at once: a
+// backdrop's rows are all opaque, and a plain sky's rows all one colour, and both were tested a byte at a time.
+static_assert(sizeof(Rgba8) == sizeof(uint32_t) && std::endian::native == std::endian::little);
+
+uint32_t Word(const Rgba8& pixel) {
+    uint32_t word = 0;
+    std::memcpy(&word, &pixel, sizeof word);
+    return word;
+}
+
+// Whether every pixel of the row is wholly opaque: the alpha, the high byte, of the words and-ed together.
+bool OpaqueRow(const Rgba8* row, int width) {
+    uint32_t all = ~0u;
+    for (int x = 0; x < width; ++x) all &= Word(row[x]);
+    return all >> 24 == 255;
+}
+
+// Whether every pixel of the row is `colour`.
+bool RowOf(const Rgba8* row, int width, uint32_t colour) {
+    uint32_t differs = 0;
+    for (int x = 0; x < width; ++x) differs |= Word(row[x]) ^ colour;
+    return differs == 0;
+}
+
+}  // namespace
+
 PictureLibrary::PixelFacts PictureLibrary::FactsOf(const Rgba8* first, size_t stride, glm::ivec2 size) {
     PixelFacts facts{true, size.x > 0 && size.y > 0};
     for (int y = 0; y < size.y && (facts.opaque || facts.uniform); ++y) {
         const Rgba8* row = first + static_cast<size_t>(y) * stride;
-        const Rgba8* end = row + size.x;
-        if (facts.opaque) facts.opaque = std::all_of(row, end, [](const Rgba8& pixel) { return pixel.a == 255; });
-        if (facts.uniform) facts.uniform = std::all_of(row, end, [&](const Rgba8& pixel) { return pixel == *first; });
+        if (facts.opaque) facts.opaque = OpaqueRow(row, size.x);
+        if (facts.uniform) facts.uniform = RowOf(row, size.x, Word(*first));
     }
     return facts;
 }
