@@ -270,15 +270,14 @@ void ParticleEmitter::Simulate(float seconds) {
         Age(seconds);
         ++steps_;
     }
-    if (emitting_ || !particles_.empty()) return;
-    if (!loop && !finished_) Finish();
-    // Done with nothing alive, every step until the next play would only clear what is clear: the emitter leaves
-    // the frame loop as it stands until a play wakes it. A looping one stopped stays in, as a change of its settings
-    // may yet finish it.
-    if (finished_ && !emitting_ && particles_.empty()) {
-        Clear();
-        Rest();
-    }
+    // A looping one stopped stays in, as a change of its settings may yet finish it.
+    if (emitting_ || !particles_.empty() || (loop && !finished_)) return;
+    // Done with nothing alive, every step until the next play would only clear what is clear: the emitter leaves the
+    // frame loop as it stands until a play wakes it. It does so before it says it is done, as what its finish does
+    // (a pool's return, a destroy) may take it away.
+    Clear();
+    Rest();
+    if (!finished_) Finish();
 }
 
 void ParticleEmitter::Age(float seconds) {
