@@ -3,14 +3,13 @@
 // its pictures.
 #include "core/AddressU.h"
 #include "engine/anim/ParticleEmitter.h"
-#include "engine/widgets/Canvas.h"
 #include "play/PlayBoard.h"
 #include "play/flow/GoalItem.h"
-#include "play/flow/LevelSceneMgr.h"
 #include "play/flow/LevelSceneUI.h"
 #include "play/flow/LevelTargetMgr.h"
 #include "play/pools/EffectPool.h"
 #include "play/pools/TilePool.h"
+#include "support/LevelScreen.h"
 
 #include <glm/geometric.hpp>
 
@@ -25,11 +24,7 @@ protected:
     LevelSceneUI& Screen(const std::vector<std::string_view>& rows) {
         LevelLogic& logic = Board(rows);
         logic.isMapCreated = true;  // the board is already laid
-        LevelSceneMgr::ResetLevelData(logic.levelConfig);
-        LevelTargetMgr::ResetLevelData();
-        Node* node = AddressU::GetTemplates().InstantiateNow(std::string(AlertMgr::kLevelSceneUI),
-                                                             &Canvas::Screen(GetWorld()).GetNode());
-        EXPECT_NE(node, nullptr);
+        EXPECT_NE(LayLevelScreen(GetWorld(), logic), nullptr);
         app_.Frames(1);
         LevelSceneUI* screen = LevelSceneUI::Instance();
         EXPECT_NE(screen, nullptr);
