@@ -12,8 +12,7 @@
 #include "meta/daily/StageRewardData.h"
 #include "meta/daily/StageRewardLogic.h"
 #include "meta/events/BattlePassData.h"
-#include "support/TempFolder.h"
-#include "support/TestApp.h"
+#include "support/DebugGame.h"
 
 #include <gtest/gtest.h>
 
@@ -24,33 +23,8 @@
 namespace vr {
 namespace {
 
-struct DebugToolsTest : testing::Test {
-    test::TempFolder data;
-    std::unique_ptr<test::TestApp> app;
-
-    void SetUp() override { Launch(); }
-    void Launch() {
-        app.reset();
-        app = std::make_unique<test::TestApp>(glm::ivec2{1080, 1920},
-                                              std::vector<std::pair<std::string, std::string>>{}, data.path());
-        app->Frames(2);
-    }
-    template <typename T>
-    T& Panel(std::string_view path) {
-        World& world = app->GetEngine().GetWorld();
-        Node* node = app->GetEngine().GetTemplates().InstantiateNow(path, &world.SceneRoot());
-        EXPECT_NE(node, nullptr) << path;
-        node->SetActive(true);
-        app->Frames(2);
-        return *node->Get<T>();
-    }
-    MainDebug_DataAlert& DataWindow() {
-        AlertMgr::Instance()->ShowAlert(std::string(MainDebug_DataAlert::kPath), AlertOpenAnim::None, AlertDim::Own);
-        app->Frames(3);
-        auto* window = AlertMgr::Instance()->GetAlert<MainDebug_DataAlert>(std::string(MainDebug_DataAlert::kPath));
-        EXPECT_NE(window, nullptr);
-        return *window;
-    }
+struct DebugToolsTest : test::DebugGameTest {
+    MainDebug_DataAlert& DataWindow() { return Open<MainDebug_DataAlert>(MainDebug_DataAlert::kPath); }
 };
 
 TEST_F(DebugToolsTest, TheFallPanelTakesWhatReadsAsANumberAndANewGameStartsFromTheBuiltInValues) {

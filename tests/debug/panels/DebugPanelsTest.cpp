@@ -23,8 +23,7 @@
 #include "services/ads/ADIDU.h"
 #include "services/ads/ADMgr.h"
 #include "services/ads/ADNormalMgr.h"
-#include "support/TempFolder.h"
-#include "support/TestApp.h"
+#include "support/DebugGame.h"
 
 #include <gtest/gtest.h>
 
@@ -36,38 +35,8 @@
 namespace vr {
 namespace {
 
-struct DebugPanelsTest : testing::Test {
-    test::TempFolder data;
-    std::unique_ptr<test::TestApp> app;
-
-    void SetUp() override { Launch(); }
-    // A game on the test's own folder; a second launch is a restart.
-    void Launch() {
-        app.reset();
-        app = std::make_unique<test::TestApp>(glm::ivec2{1080, 1920},
-                                              std::vector<std::pair<std::string, std::string>>{}, data.path());
-        app->Frames(2);
-    }
-    // A window of the debug folder, opened through the window manager as the hub opens it.
-    template <typename T>
-    T& Open(std::string_view path) {
-        AlertMgr* alerts = AlertMgr::Instance();
-        EXPECT_NE(alerts, nullptr);
-        alerts->ShowAlert(std::string(path), AlertOpenAnim::None, AlertDim::Own);
-        app->Frames(3);
-        T* window = alerts->GetAlert<T>(std::string(path));
-        EXPECT_NE(window, nullptr) << path;
-        return *window;
-    }
-    MainDebugHub& Hub() {
-        World& world = app->GetEngine().GetWorld();
-        Node* node = app->GetEngine().GetTemplates().InstantiateNow("Prefabs/UI/MainScene/Debug/MainDebugHub",
-                                                                    &world.SceneRoot());
-        EXPECT_NE(node, nullptr);
-        node->SetActive(true);
-        app->Frames(2);
-        return *node->Get<MainDebugHub>();
-    }
+struct DebugPanelsTest : test::DebugGameTest {
+    MainDebugHub& Hub() { return Panel<MainDebugHub>("Prefabs/UI/MainScene/Debug/MainDebugHub"); }
     static std::string Text(const Label* label) { return label ? label->Text() : "<none>"; }
     static glm::vec4 Colour(const Label* label) { return label ? label->color : glm::vec4(-1); }
 };
