@@ -421,18 +421,27 @@ struct SpreadEar : Object {
     }
 };
 
-class LayerMakerTest : public GroundTest {};
+class LayerMakerTest : public GroundTest {
+protected:
+    // A maker of the kind from its pool, warmed, on the cell and registered there; null when the pool gives another.
+    template <typename T>
+    T* PutMaker(FlexElementType type, int cell) {
+        Node* node = pools_->GetFlexSpritePool(type)->ApplyObject(true);
+        auto* maker = node->Get<T>();
+        if (!maker) return nullptr;
+        maker->Preload();
+        LetPoolsLoad();
+        maker->Init(cell);
+        logic_->SetElementSprite(cell, maker);
+        return maker;
+    }
+};
 
 TEST_F(LayerMakerTest, ABrokenFlowerPotLaysItsFloorsAfterItsSpreadAndHoldsTheGoalOpenMeanwhile) {
     Board({"RGB", "G.R", "BRG"});
-    Node* node = pools_->GetFlexSpritePool(FlexElementType::FlowerPot2)->ApplyObject(true);
-    auto* pot = node->Get<FlowerPot>();
-    ASSERT_NE(pot, nullptr);
-    pot->Preload();
-    LetPoolsLoad();
     const int cell = TileU::GetIndex(1, 1);
-    pot->Init(cell);
-    logic_->SetElementSprite(cell, pot);
+    auto* pot = PutMaker<FlowerPot>(FlexElementType::FlowerPot2, cell);
+    ASSERT_NE(pot, nullptr);
     SpreadEar ear;
     ear.world = &GetWorld();
     ObserverMgr::Add_WithArray(GenFlowerFloorToDoAni::kEvent, &ear, &SpreadEar::On);
@@ -457,14 +466,9 @@ TEST_F(LayerMakerTest, ABrokenFlowerPotLaysItsFloorsAfterItsSpreadAndHoldsTheGoa
 
 TEST_F(LayerMakerTest, AFlowerPotWhoseSpreadCannotLoadStillLaysItsFloors) {
     Board({"RGB", "G.R", "BRG"});
-    Node* node = pools_->GetFlexSpritePool(FlexElementType::FlowerPot1)->ApplyObject(true);
-    auto* pot = node->Get<FlowerPot>();
-    ASSERT_NE(pot, nullptr);
-    pot->Preload();
-    LetPoolsLoad();
     const int cell = TileU::GetIndex(1, 1);
-    pot->Init(cell);
-    logic_->SetElementSprite(cell, pot);
+    auto* pot = PutMaker<FlowerPot>(FlexElementType::FlowerPot1, cell);
+    ASSERT_NE(pot, nullptr);
     pot->spreadAnimationPath = "Prefabs/UI/LevelScene/Game/NoSuchSpread";
     SpreadEar ear;
     ear.world = &GetWorld();
@@ -481,14 +485,9 @@ TEST_F(LayerMakerTest, AFlowerPotWhoseSpreadCannotLoadStillLaysItsFloors) {
 
 TEST_F(LayerMakerTest, ACottonCandyMakerPuffsAtEachHitAndSpreadsCloudsWhenItBreaks) {
     Board({"RGB", "G.R", "BRG"});
-    Node* node = pools_->GetFlexSpritePool(FlexElementType::CloudSpawn)->ApplyObject(true);
-    auto* maker = node->Get<CottonCandyMaker>();
-    ASSERT_NE(maker, nullptr);
-    maker->Preload();
-    LetPoolsLoad();
     const int cell = TileU::GetIndex(1, 1);
-    maker->Init(cell);
-    logic_->SetElementSprite(cell, maker);
+    auto* maker = PutMaker<CottonCandyMaker>(FlexElementType::CloudSpawn, cell);
+    ASSERT_NE(maker, nullptr);
     ASSERT_EQ(maker->ShowHp(), 3);
     SpreadEar ear;
     ear.world = &GetWorld();
