@@ -312,6 +312,27 @@ void OutOfStepAlert::ShowOnly(Node* panel) {
     Show(secondRoot, secondRoot.Get() == panel);
 }
 
+void OutOfStepAlert::OpenPage(int adsWatched, const char* titleKey, Node* page) {
+    adShowTimes = adsWatched;
+    if (LevelQuitTip* tip = levelQuitTip.Get()) tip->SetData();
+    SetText(titleText, TextU::GetText(titleKey));
+    ShowOnly(page);
+}
+
+void OutOfStepAlert::ShowSecondSteps(bool steps) {
+    Show(secondBG, steps);
+    Show(stepArea, steps);
+    Show(closeTip, !steps);
+}
+
+void OutOfStepAlert::ShowPlayForEveryMove() {
+    Show(secondPlayBtn1, true);
+    Show(secondPlayBtn2, false);
+    Show(secondAdBtn, false);
+    Show(secondGrayAdBtn, false);
+    Show(secondGrayAdBtn2, false);
+}
+
 void OutOfStepAlert::SetPriceTexts(Label* price, Node* discountObj, Label* discountTex) {
     if (price) price->SetText(NumberU::GetHumenReadStr(GetCoinContinuePrice_Discount()));
     const bool discount = IsNeedDiscount();
@@ -342,10 +363,7 @@ void OutOfStepAlert::OnBattlePassBtn() {
 }
 
 void OutOfStepAlert::InitNormal() {
-    adShowTimes = 0;
-    if (LevelQuitTip* tip = levelQuitTip.Get()) tip->SetData();
-    SetText(titleText, TextU::GetText("2001016"));
-    ShowOnly(normalRoot.Get());
+    OpenPage(0, "2001016", normalRoot.Get());
     const bool free = MaxLevel() <= kFreeLevel;
     Show(playBtn, !free);
     Show(freeBtn, free);
@@ -361,10 +379,7 @@ void OutOfStepAlert::InitNormal() {
 }
 
 void OutOfStepAlert::InitFirstAd() {
-    adShowTimes = 0;
-    if (LevelQuitTip* tip = levelQuitTip.Get()) tip->SetData();
-    SetText(titleText, TextU::GetText("2001016"));
-    ShowOnly(firstRoot.Get());
+    OpenPage(0, "2001016", firstRoot.Get());
     Show(firstBg1, true);
     Show(firstBg2, true);
     Show(firstStepObj, true);
@@ -379,13 +394,8 @@ void OutOfStepAlert::InitFirstAd() {
 
 void OutOfStepAlert::InitSecondAd() {
     if (IsDestroyed()) return;
-    adShowTimes = 1;
-    if (LevelQuitTip* tip = levelQuitTip.Get()) tip->SetData();
-    SetText(titleText, TextU::GetText("2013001"));
-    ShowOnly(secondRoot.Get());
-    Show(secondBG, true);
-    Show(stepArea, true);
-    Show(closeTip, false);
+    OpenPage(1, "2013001", secondRoot.Get());
+    ShowSecondSteps(true);
     SetText(secondDescTxt, TextU::GetText("2013002"));
     SetText(secondStepNum1, fmt::format("+{}", adStepNum1));
     SetText(secondStepNum2, fmt::format("+{}", adStepNum2));
@@ -412,13 +422,8 @@ void OutOfStepAlert::InitSecondAd() {
 
 void OutOfStepAlert::InitSecondAdOver() {
     if (IsDestroyed()) return;
-    adShowTimes = 2;
-    if (LevelQuitTip* tip = levelQuitTip.Get()) tip->SetData();
-    SetText(titleText, TextU::GetText("2013001"));
-    ShowOnly(secondRoot.Get());
-    Show(secondBG, true);
-    Show(stepArea, true);
-    Show(closeTip, false);
+    OpenPage(2, "2013001", secondRoot.Get());
+    ShowSecondSteps(true);
     SetText(secondDescTxt, TextU::GetText("2013003"));
     Show(secondStepNum2, true);
     Show(secondStepBg2, true);
@@ -427,11 +432,7 @@ void OutOfStepAlert::InitSecondAdOver() {
     Show(secondSuccessTip1, true);
     PlayCheckDoneAnim(secondSuccessTip2.Get());
     Show(plusEffect, false);
-    Show(secondPlayBtn1, true);
-    Show(secondPlayBtn2, false);
-    Show(secondAdBtn, false);
-    Show(secondGrayAdBtn, false);
-    Show(secondGrayAdBtn2, false);
+    ShowPlayForEveryMove();
 }
 
 void OutOfStepAlert::ShowGreyButtons() {
@@ -646,17 +647,11 @@ void OutOfStepAlert::OnCloseBtn() {
     }
     isCloseBtnClicked = true;
     ShowOnly(secondRoot.Get());
-    Show(secondBG, false);
-    Show(stepArea, false);
-    Show(closeTip, true);
+    ShowSecondSteps(false);
     SetText(titleText, TextU::GetText("2001016"));
     if (adShowTimes >= 2) {
         SetText(loseStepNum, fmt::format("+{}", adStepNum1 + adStepNum2));
-        Show(secondPlayBtn1, true);
-        Show(secondPlayBtn2, false);
-        Show(secondAdBtn, false);
-        Show(secondGrayAdBtn, false);
-        Show(secondGrayAdBtn2, false);
+        ShowPlayForEveryMove();
         return;
     }
     RefreshAdFlags();

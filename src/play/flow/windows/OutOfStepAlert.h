@@ -189,6 +189,12 @@ protected:
 private:
     void RefreshAdFlags();
     void ShowOnly(Node* panel);
+    // Opens a page of the window for the ads watched so far: the quit tip's counts, the title and the page alone.
+    void OpenPage(int adsWatched, const char* titleKey, Node* page);
+    // The second page shows the moves on offer, or in their place the warning of the moves that leaving loses.
+    void ShowSecondSteps(bool steps);
+    // The second page once both ads are watched: play for every move, and no ad button of any kind.
+    void ShowPlayForEveryMove();
     void SetPriceTexts(Label* price, Node* discountObj, Label* discountTex);
     void PlayCheckDoneAnim(Node* target);
     void ShowRoot(bool shown);
