@@ -153,8 +153,9 @@ TEST_F(HeadlessEngine, AHeldPictureKeepsItsTextureThroughARelease) {
 }
 
 // A plain, wholly opaque picture or colour over the whole screen hides what was drawn before it: that is not drawn,
-// and the pages of its pictures leave the device as the next frame starts. As the cover starts to go, the next frame
-// reads them back from the picture cache and draws them, so that no frame shows a picture missing.
+// and the pages of its pictures leave the device in the frame that hides them, before that frame sends its own. As
+// the cover starts to go, the next frame reads them back from the picture cache and draws them, so that no frame
+// shows a picture missing.
 TEST_F(HeadlessEngine, WhatAnOpaqueCoverHidesIsNotDrawnAndItsPagesComeBackAsTheCoverGoes) {
     square_->picture = "art/Red";
     Renderer& renderer = engine_->GetRenderer();
@@ -168,6 +169,8 @@ TEST_F(HeadlessEngine, WhatAnOpaqueCoverHidesIsNotDrawnAndItsPagesComeBackAsTheC
     cover.color = {0, 0, 1, 1};
     cover.sortingOrder = 1;
     EXPECT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{0, 0, 255, 255})) << "a capture of the first hiding frame";
+    EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), 0)
+        << "the hidden page left before the hiding frame sent its own, not beside them";
     Frames(1);
     EXPECT_EQ(renderer.LastFrame().quads, 1) << "only the cover is drawn";
     EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), 0) << "the hidden picture's page left the device";
@@ -180,6 +183,20 @@ TEST_F(HeadlessEngine, WhatAnOpaqueCoverHidesIsNotDrawnAndItsPagesComeBackAsTheC
     EXPECT_EQ(textures.MemoryBytes(TextureKind::Atlas), pageBytes);
     EXPECT_GT(Centre(shot).r, 100) << "the picture under the going cover is drawn";
     EXPECT_GT(Centre(shot).b, 100);
+}
+
+// An opaque picture that covers the screen hides what lies below from the first frame that shows it, found as that
+// frame arranges its draws: the backdrop coming in over another sends its page only once the other's is gone.
+TEST_F(HeadlessEngine, AnOpaquePictureHidesWhatLiesBelowFromTheFirstFrameThatShowsIt) {
+    square_->picture = "art/Red";
+    Frames(1);
+    Renderer& renderer = engine_->GetRenderer();
+    auto& cover = engine_->GetWorld().CreateNode("Cover").Add<Image>();
+    cover.picture = "art/Wall";
+    cover.size = {3.0f, 3.0f};
+    cover.sortingOrder = 1;
+    EXPECT_EQ(Centre(engine_->CaptureScreen()), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(renderer.LastFrame().quads, 1) << "the cover's first frame draws it alone";
 }
 
 // Only what leaves no pixel of the screen as it was hides it: a picture with clear pixels, a cover short of an edge

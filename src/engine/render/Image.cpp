@@ -100,10 +100,6 @@ bool Image::Hides(const DrawContext& context, const Rect& view) const {
     if (type == ImageType::Filled || preserveAspect || blend != BlendMode::Normal || !CountsPlain(context) ||
         color.a * context.GroupAlphaOf(GetNode()) < kWhole)
         return false;
-    if (!picture.empty()) {
-        const Picture* p = LastPicture();
-        if (!p || !p->opaque || (type == ImageType::Sliced && p->Sliced() && !fillCenter)) return false;
-    }
     // Turned or sheared, its rectangle is no longer the box around its corners.
     const glm::mat4& world = GetNode().WorldMatrix();
     if (world[0][1] != 0.0f || world[1][0] != 0.0f) return false;
@@ -111,7 +107,13 @@ bool Image::Hides(const DrawContext& context, const Rect& view) const {
     const glm::vec2 a(world * glm::vec4(local.min, 0.0f, 1.0f));
     const glm::vec2 b(world * glm::vec4(local.max, 0.0f, 1.0f));
     const glm::vec2 low = glm::min(a, b), high = glm::max(a, b);
-    return low.x <= view.min.x && low.y <= view.min.y && high.x >= view.max.x && high.y >= view.max.y;
+    if (low.x > view.min.x || low.y > view.min.y || high.x < view.max.x || high.y < view.max.y) return false;
+    if (picture.empty()) return true;
+    // A picture that this frame shows for the first time is found now, as its draw would find it: what it covers
+    // then goes unsent in its first frame too (a backdrop coming in over the room), not only from its second on.
+    const Picture* p = LastPicture();
+    if (!p) p = context.FindPicture(picture);
+    return p && p->Ready() && p->opaque && !(type == ImageType::Sliced && p->Sliced() && !fillCenter);
 }
 
 void Image::Draw(DrawContext& context) {

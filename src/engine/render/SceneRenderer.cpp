@@ -448,6 +448,15 @@ void SceneRenderer::NoteHiddenPages() {
             hiddenPages_.push_back(use.page);
 }
 
+void SceneRenderer::DropCoveredPages() {
+    for (int page : hiddenPages_) {
+        if (pictureTextures_.UsedThisFrame(page)) continue;
+        const bool shows =
+            std::ranges::any_of(pageUses_, [&](const PageUse& use) { return use.draw >= cover_ && use.page == page; });
+        if (!shows) pictureTextures_.Drop(page);
+    }
+}
+
 void SceneRenderer::DropHiddenPages() {
     for (int page : hiddenPages_)
         if (!pictureTextures_.UsedThisFrame(page)) pictureTextures_.Drop(page);
@@ -536,6 +545,7 @@ void SceneRenderer::Draw(World& world, glm::ivec2 target) {
             Arrange(*roots[i], wholeScreen, view.ViewRect(target), context);
         }
         NoteHiddenPages();
+        if (first + count == cameras_.size()) DropCoveredPages();
         for (size_t i = 0; i < count; ++i) {
             const CameraView* camera = batch_[i];
             renderer_.SetCamera(camera->View());

@@ -141,11 +141,15 @@ private:
     // hides the whole view (the cover): `open` while no mask, clip or look of a group stands between it and the
     // screen. The pages of the pictures that the draws showed last are noted with them.
     void Arrange(Group& group, bool open, const Rect& view, DrawContext& context);
-    // Notes the pages of the pictures drawn before the cover; as the next frame starts, the textures of those that
-    // nothing drawn used go. They come back, read again from the picture cache, in the first frame that draws them:
-    // the one in which the cover starts to go.
+    // Notes the pages of the pictures drawn before the cover; those that nothing this frame draws from go at once
+    // (DropCoveredPages), and as the next frame starts, the textures of those that nothing drawn used go. They come
+    // back, read again from the picture cache, in the first frame that draws them: the one in which the cover starts to
+    // go.
     void NoteHiddenPages();
     void DropHiddenPages();
+    // Once every camera's draws are arranged, lets go at once of the hidden pages that nothing this frame draws from,
+    // so that they leave the device before the pages of what shows are sent (a backdrop coming in over the room's).
+    void DropCoveredPages();
     void Emit(Group& group, DrawContext& context);
     void SortByOrder(std::vector<Item>& items);
     Group& NewGroup();
