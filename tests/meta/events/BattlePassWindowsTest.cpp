@@ -42,6 +42,24 @@
 namespace vr {
 namespace {
 
+// The pass running with its guide seen, the player at `level` of the track and shown there.
+BattlePassData& RunPassAt(int32_t level) {
+    BattlePassData& pass = BattlePassData::Instance();
+    pass.status = BattlePassData::kRunning;
+    pass.guideStatus = 1;
+    pass.BattlePassLv = pass.BattlePassShowLv = level;
+    return pass;
+}
+
+// The pass window, opened as the main screen opens it; null when it did not come up.
+BattlePassAlert* OpenPassWindow(test::TestApp& app) {
+    AlertMgr& mgr = *AlertMgr::Instance();
+    const std::string path = NameAlert::Alert_BattlePass();
+    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
+    if (!app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(path) != nullptr; })) return nullptr;
+    return mgr.GetAlert<BattlePassAlert>(path);
+}
+
 TEST(BattlePassWindowsTest, TheFinishedWindowTellsWhetherTheEndedSeasonHadTheTicket) {
     test::TestApp app;
     AlertMgr& mgr = *AlertMgr::Instance();
@@ -69,19 +87,13 @@ TEST(BattlePassWindowsTest, TheFinishedWindowTellsWhetherTheEndedSeasonHadTheTic
 TEST(BattlePassWindowsTest, ThePassWindowLetsGoOfTheScreenWhenItShowedMorePointsThanThereAre) {
     test::TestApp app;
     test::LoadDesignTables(app);
-    BattlePassData& pass = BattlePassData::Instance();
-    pass.status = BattlePassData::kRunning;
-    pass.guideStatus = 1;
-    pass.BattlePassLv = pass.BattlePassShowLv = 15;
+    BattlePassData& pass = RunPassAt(15);
     pass.BattlePassNum = 5;
     pass.BattlePassShowNum = 25;
-    AlertMgr& mgr = *AlertMgr::Instance();
-    const std::string path = NameAlert::Alert_BattlePass();
-    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
-    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(path) != nullptr; }));
+    BattlePassAlert* window = OpenPassWindow(app);
+    ASSERT_NE(window, nullptr);
     app.Seconds(2);
-    BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(path);
-    EXPECT_FALSE(window.mask->ActiveSelf()) << "the mask was left over the window";
+    EXPECT_FALSE(window->mask->ActiveSelf()) << "the mask was left over the window";
     EXPECT_EQ(pass.BattlePassShowNum, 5) << "what was shown is now what there is";
 }
 
@@ -101,13 +113,11 @@ TEST(BattlePassWindowsTest, AGainThatFillsTheBankEndsOnTheFullBanksText) {
         pass.BattlePassShowNum = 0;
         pass.BattlePassLv = n + 1;
         pass.BattlePassNum = 0;
-        AlertMgr& mgr = *AlertMgr::Instance();
-        const std::string path = NameAlert::Alert_BattlePass();
-        mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
-        ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(path) != nullptr; }));
+        BattlePassAlert* window = OpenPassWindow(app);
+        ASSERT_NE(window, nullptr);
         // The bank's twenty steps take some fifteen seconds.
         app.Seconds(20);
-        const ProgressEx& bar = *mgr.GetAlert<BattlePassAlert>(path)->progress;
+        const ProgressEx& bar = *window->progress;
         EXPECT_TRUE(bar.descText->GetNode().ActiveSelf()) << "the bar shows numbers at a full bank";
         EXPECT_FALSE(bar.rateText->GetNode().ActiveSelf());
         EXPECT_EQ(bar.descText->GetNode().Get<Label>()->Text(), TextU::GetText("2012111"));
@@ -143,24 +153,19 @@ TEST(BattlePassWindowsTest, TheBackKeyOnTheBanksPayoutGoesOnAsATapDoes) {
 TEST(BattlePassWindowsTest, TheHelpPagesItemsPopInAfterTheirWaits) {
     test::TestApp app;
     test::LoadDesignTables(app);
-    BattlePassData& pass = BattlePassData::Instance();
-    pass.status = BattlePassData::kRunning;
-    pass.guideStatus = 1;
-    pass.BattlePassLv = pass.BattlePassShowLv = 1;
+    RunPassAt(1);
     AlertMgr& mgr = *AlertMgr::Instance();
-    const std::string passPath = NameAlert::Alert_BattlePass();
     const std::string helpPath = NameAlert::Alert_BattlePassGuide();
-    mgr.ShowAlert(passPath, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
-    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(passPath) != nullptr; }));
+    BattlePassAlert* window = OpenPassWindow(app);
+    ASSERT_NE(window, nullptr);
     app.Seconds(1);
-    BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(passPath);
-    window.OnHelpClick();
+    window->OnHelpClick();
     ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassGuideAlert>(helpPath) != nullptr; }));
     app.Seconds(3);
     // The page pops its items in again from the moment it is shown.
     BattlePassGuideAlert& help = *mgr.GetAlert<BattlePassGuideAlert>(helpPath);
     ASSERT_EQ(help.aniObjs.size(), 4U);
-    help.ShowNormal(&window, false);
+    help.ShowNormal(window, false);
     auto popped = [&help] {
         std::string shown;
         for (const Ref<Node>& item : help.aniObjs) shown += item->LocalScale().x > 0 ? '1' : '0';
@@ -266,22 +271,17 @@ TEST(BattlePassWindowsTest, TheTicketsThreePerkCaptionsReadAtOneSize) {
 TEST(BattlePassWindowsTest, EveryReachedRowOffersTheTicketFromItsPaidButton) {
     test::TestApp app;
     test::LoadDesignTables(app);
-    BattlePassData& pass = BattlePassData::Instance();
-    pass.status = BattlePassData::kRunning;
-    pass.guideStatus = 1;
-    pass.BattlePassLv = pass.BattlePassShowLv = 3;
+    RunPassAt(3);
     BattlePassLogic::Instance().isBpTicketActivated = false;
     AlertMgr& mgr = *AlertMgr::Instance();
-    const std::string path = NameAlert::Alert_BattlePass();
-    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
-    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(path) != nullptr; }));
+    BattlePassAlert* window = OpenPassWindow(app);
+    ASSERT_NE(window, nullptr);
     app.Seconds(1);
-    BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(path);
-    window.ringList->SkipToIndex(0);
+    window->ringList->SkipToIndex(0);
     app.Frames(2);
     BattlePassCell* ticketRow = nullptr;
     std::string offered;
-    window.ForEachCell([&](BattlePassCell& cell) {
+    window->ForEachCell([&](BattlePassCell& cell) {
         if (cell.curLv == 0) ticketRow = &cell;
         if (cell.curLv < 3) offered += cell.claimBtnObj2->ActiveSelf() ? '1' : '0';
     });
@@ -295,21 +295,15 @@ TEST(BattlePassWindowsTest, EveryReachedRowOffersTheTicketFromItsPaidButton) {
 TEST(BattlePassWindowsTest, CollectingARewardTakesDownAnOpenTip) {
     test::TestApp app;
     test::LoadDesignTables(app);
-    BattlePassData& pass = BattlePassData::Instance();
-    pass.status = BattlePassData::kRunning;
-    pass.guideStatus = 1;
-    pass.BattlePassLv = pass.BattlePassShowLv = 2;
-    AlertMgr& mgr = *AlertMgr::Instance();
-    const std::string path = NameAlert::Alert_BattlePass();
-    mgr.ShowAlert(path, AlertOpenAnim::None, AlertDim::None, {}, BattlePassAlert::PreLoad());
-    ASSERT_TRUE(app.FramesUntil([&] { return mgr.GetAlert<BattlePassAlert>(path) != nullptr; }));
+    BattlePassData& pass = RunPassAt(2);
+    BattlePassAlert* window = OpenPassWindow(app);
+    ASSERT_NE(window, nullptr);
     app.Seconds(1);
-    BattlePassAlert& window = *mgr.GetAlert<BattlePassAlert>(path);
-    window.ringList->SkipToIndex(0);
+    window->ringList->SkipToIndex(0);
     app.Frames(2);
     BattlePassCell* reached = nullptr;
     BattlePassCell* ahead = nullptr;
-    window.ForEachCell([&](BattlePassCell& cell) {
+    window->ForEachCell([&](BattlePassCell& cell) {
         if (cell.curLv == 1) reached = &cell;
         if (cell.curLv == 2) ahead = &cell;
     });
