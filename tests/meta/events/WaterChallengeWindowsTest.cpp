@@ -34,6 +34,26 @@ namespace {
 
 using Type = WaterChallengeOpenType;
 
+// A new race running for an hour more at its first stage, on the usual curve of survivors, its guide at `guide`.
+void RunNewRace(ActivityGuideStep guide) {
+    WaterChallegeData& water = WaterChallegeData::Instance();
+    water.StartNewRound();
+    water.roundEndTime = TimeU::Now() + 3'600'000;
+    water._waterChallengeStepWinPlayerCountList = {100, 60, 30, 15, 9, 5, 4, 3};
+    water.currentStageId = 0;
+    water.guideStep = guide;
+}
+
+// The race's window opened on its map, once it has come up and its counters have slid in; null when it did not come.
+const WaterChallendeAlert* OpenRaceWindow(test::TestApp& app) {
+    AlertMgr& windows = *AlertMgr::Instance();
+    const std::string path = PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false);
+    WaterChallendeAlert::Open(WaterChallengeOpenType::StaticProcess);
+    if (!app.FramesUntil([&] { return windows.GetAlert<WaterChallendeAlert>(path) != nullptr; })) return nullptr;
+    app.Seconds(1);
+    return windows.GetAlert<WaterChallendeAlert>(path);
+}
+
 class WaterChallengeWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -310,19 +330,10 @@ TEST(WaterChallengeInfoAlertTest, TheRuleBlocksSpreadWithTheScreenAndLessWithABa
 TEST(WaterChallengeOnATablet, TheMapStandsBetweenTheTimerAndThePagesPlate) {
     test::TestApp tablet({1536, 2048});
     PlayerData::Instance().SetMaxUnlockLevelId(30);
-    WaterChallegeData& water = WaterChallegeData::Instance();
-    water.StartNewRound();
-    water.guideStep = ActivityGuideStep::ActivityGuideStep_3;
-    water.roundEndTime = TimeU::Now() + 3'600'000;
-    water._waterChallengeStepWinPlayerCountList = {100, 60, 30, 15, 9, 5, 4, 3};
-    water.currentStageId = 0;
-    AlertMgr& windows = *AlertMgr::Instance();
-    const std::string path = PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false);
-    WaterChallendeAlert::Open(Type::StaticProcess);
-    ASSERT_TRUE(tablet.FramesUntil([&] { return windows.GetAlert<WaterChallendeAlert>(path) != nullptr; }));
-    tablet.Seconds(1);  // the counters have slid in
-    const WaterChallendeAlert& window = *windows.GetAlert<WaterChallendeAlert>(path);
-    const Node& root = window.GetNode();
+    RunNewRace(ActivityGuideStep::ActivityGuideStep_3);
+    const WaterChallendeAlert* window = OpenRaceWindow(tablet);
+    ASSERT_NE(window, nullptr);
+    const Node& root = window->GetNode();
     auto rect = [&](std::string_view at) {
         Node* node = root.Find(at);
         EXPECT_NE(node, nullptr) << at;
@@ -338,7 +349,7 @@ TEST(WaterChallengeOnATablet, TheMapStandsBetweenTheTimerAndThePagesPlate) {
     EXPECT_GE(start.min.y, plate.max.y) << "the start stands over the page's plate";
     EXPECT_LE(box.max.y, counters.min.y) << "the prize box stands clear of the counters";
     EXPECT_TRUE(box.min.x >= timer.max.x || box.max.y <= timer.min.y) << "and of the timer";
-    EXPECT_GE(window.BottomLayout->LocalScale().x, 0.5f) << "not shrunk to a toy";
+    EXPECT_GE(window->BottomLayout->LocalScale().x, 0.5f) << "not shrunk to a toy";
 }
 
 // A tall phone shows a banner at the screen's foot under the race, and the continue prompt over the banner: the page's
@@ -349,20 +360,11 @@ TEST(WaterChallengeWithABanner, ThePagesPlateStandsOverTheBannerAndThePrompt) {
     PlayerData::Instance().SetMaxUnlockLevelId(30);
     ADNormalMgr::State().gBanner_IsLogicShowing = true;
     ASSERT_TRUE(ADU::IsMatchAdShowEnv_Banner());
-    WaterChallegeData& water = WaterChallegeData::Instance();
-    water.StartNewRound();
-    water.guideStep = ActivityGuideStep::ActivityGuideStep_3;
-    water.roundEndTime = TimeU::Now() + 3'600'000;
-    water._waterChallengeStepWinPlayerCountList = {100, 60, 30, 15, 9, 5, 4, 3};
-    water.currentStageId = 0;
-    AlertMgr& windows = *AlertMgr::Instance();
-    const std::string path = PathU::GetWaterChallengePrefebPath(WaterChallendeAlert::kName, false);
-    WaterChallendeAlert::Open(Type::StaticProcess);
-    ASSERT_TRUE(phone.FramesUntil([&] { return windows.GetAlert<WaterChallendeAlert>(path) != nullptr; }));
-    phone.Seconds(1);
-    const WaterChallendeAlert& window = *windows.GetAlert<WaterChallendeAlert>(path);
-    const Node& root = window.GetNode();
-    const RectTransform& prompt = RectTransform::Of(*window.tapToContinue);
+    RunNewRace(ActivityGuideStep::ActivityGuideStep_3);
+    const WaterChallendeAlert* window = OpenRaceWindow(phone);
+    ASSERT_NE(window, nullptr);
+    const Node& root = window->GetNode();
+    const RectTransform& prompt = RectTransform::Of(*window->tapToContinue);
     EXPECT_EQ(prompt.AnchoredPosition().y, 210.0f) << "raised over the banner";
     const float promptTop = prompt.AnchoredPosition().y + prompt.Height() / 2;
     for (std::string_view plate : {"Root/WinPage/Plate", "Root/LosePage/Plate"}) {
@@ -388,12 +390,8 @@ TEST_P(WaterChallengeGuideFit, TheBubbleHoldsItsTextAndTheStylistStandsBesideIt)
         LangMgr::SetCurrentLangType(language);
         ASSERT_TRUE(
             app.FramesUntil([&] { return LangMgr::isLanguageReady() && LangMgr::CurrentLangType() == language; }));
+        RunNewRace(ActivityGuideStep::ActivityGuideStep_None);
         WaterChallegeData& water = WaterChallegeData::Instance();
-        water.StartNewRound();
-        water.roundEndTime = TimeU::Now() + 3'600'000;
-        water._waterChallengeStepWinPlayerCountList = {100, 60, 30, 15, 9, 5, 4, 3};
-        water.currentStageId = 0;
-        water.guideStep = ActivityGuideStep::ActivityGuideStep_None;
         WaterChallendeAlert::Open(Type::StaticProcess);
         for (int step = 1; step <= 3; ++step) {
             SCOPED_TRACE(step);
