@@ -44,6 +44,15 @@ TEST(BirthUTest, AStreamIsBornAtTheSpeedsAndGapsOfAColumnFallingFromRest) {
     EXPECT_FLOAT_EQ(BirthU::GetTime(25, 20, 36, 10), 0.5f);
 }
 
+TEST(FallPlanTest, SkippedDrawsLeaveTheGeneratorWhereAsManyDrawsLeaveIt) {
+    for (int draws = 0; draws < 10; ++draws) {
+        Random skipped(5), drawn(5);
+        FallPlan::SkipDraws(skipped, draws);
+        for (int draw = 0; draw < draws; ++draw) drawn.Next();
+        EXPECT_EQ(skipped.Next(), drawn.Next()) << draws;
+    }
+}
+
 class FallTest : public test::BoardTest {
 protected:
     FallTest() {
