@@ -2,6 +2,7 @@
 // a piece, '.' a hole. The picture is the top-left corner of the standard board; the rest is empty cells.
 #pragma once
 #include "board/BoardFixture.h"
+#include "board/grid/CellChanges.h"
 #include "elements/main/JewelSprite.h"
 #include "play/match/MatchDetector.h"
 
@@ -51,6 +52,7 @@ protected:
         Tile& tile = At(row, col);
         jewel.tileIndex = tile.tileIndex;
         tile.elementSprite = &jewel;
+        NoteCellChange(tile);
         return jewel;
     }
 

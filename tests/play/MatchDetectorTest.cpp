@@ -1,7 +1,9 @@
 // Match detection: which groups a scan finds and how it classifies them.
+#include "debug/DebugMgr.h"
 #include "engine/base/Log.h"
 #include "play/MatchBoard.h"
 #include "play/match/MatchU.h"
+#include "support/TestLog.h"
 
 #include <algorithm>
 #include <string>
@@ -95,11 +97,43 @@ TEST_F(MatchDetectorTest, PiecesThatCannotMatchNowEndRuns) {
     At(0, 1).elementSprite->LockCount(1);
     EXPECT_EQ(Scan(), Found{}) << "a locked piece";
     At(0, 1).elementSprite->LockCount(0);
-    At(0, 2).elementSprite->isExchanging = true;
+    At(0, 2).elementSprite->SetExchanging(true);
     EXPECT_EQ(Scan(), Found{}) << "a piece in a swap";
-    At(0, 2).elementSprite->isExchanging = false;
+    At(0, 2).elementSprite->SetExchanging(false);
     At(0, 0).LockTile(TileLockType::ElementAttack);
     EXPECT_EQ(Scan(), (Found{{MatchType::H, "0,1 0,2 0,3"}})) << "a locked cell";
+}
+
+// A scan after one that found no line or square looks only near the cells named changed since; it finds what a full
+// scan finds there.
+TEST_F(MatchDetectorTest, AfterAScanThatFoundNothingALineMadeByANamedChangeIsFound) {
+    Board({"rrgr", "gbyb", "xxxx", "bgbb"});
+    EXPECT_EQ(Scan(), Found{});
+    Put(3, 2, 2);  // a blue jewel for a blue one: named, and no line
+    EXPECT_EQ(Scan(), Found{});
+    Put(0, 2, 0);  // red between the reds
+    EXPECT_EQ(Scan(), (Found{{MatchType::H, "0,0 0,1 0,2 0,3"}}));
+    ClearResult();
+    Put(3, 1, 2);  // blue between the blues, far from the reds, which are still there
+    EXPECT_EQ(Scan(), (Found{{MatchType::H, "0,0 0,1 0,2 0,3"}, {MatchType::H, "3,0 3,1 3,2 3,3"}}));
+}
+
+TEST_F(MatchDetectorTest, DeveloperBuildsReportALineMadeWithoutNamingItsCell) {
+    if constexpr (!DebugMgr::IsDevMode()) GTEST_SKIP() << "only developer builds scan a quiet board all the same";
+    Board({"rrgr"});
+    ElementSprite* green = At(0, 2).elementSprite.Get();
+    JewelSprite& red = Put(0, 2, 0);
+    EXPECT_EQ(Scan().size(), 1u);
+    At(0, 2).elementSprite = green;
+    NoteCellChange(At(0, 2));
+    EXPECT_EQ(Scan(), Found{});
+    // The red piece put back behind the scan's back: the board it took for quiet holds a line.
+    At(0, 2).elementSprite = &red;
+    constexpr std::string_view kReport = "the scan took the board for quiet";
+    ExpectLoggedErrors({std::string(kReport)});
+    EXPECT_EQ(Scan().size(), 1u) << "a developer build scans all the same";
+    const std::vector<std::string> logged = LoggedMessages();
+    EXPECT_TRUE(std::ranges::any_of(logged, [&](const std::string& m) { return m.find(kReport) != m.npos; }));
 }
 
 TEST_F(MatchDetectorTest, AScanReturnsEveryLineItDidNotUse) {

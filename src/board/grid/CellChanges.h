@@ -1,7 +1,8 @@
 // Where the board's changes happened, on the count of TileMgr::Revision: the last change to each cell, and the last
 // change that named no cell. The refill pass keeps what it found of a resting piece boxed in by taken cells while
 // neither its cell nor the cells it would fall to have changed since, so that a frame in which a few columns move
-// tests again only the cells near them.
+// tests again only the cells near them. The match scan after one that found the board quiet looks only near the cells
+// named since.
 //
 // A change to one cell (its locks, resident or drop time, or the pieces on their way into, through or towards it)
 // names the cell; a change to an element (its motion, swap flag, locks, hit points or end) names the cell whose main
@@ -24,6 +25,9 @@ struct CellChanges {
     // By compact index (row * 9 + column).
     std::array<uint64_t, QMC::kTileCount> cellAt{};
     uint64_t boardAt = 0;
+    // How many changes have named the whole board. It only grows, where the revision that boardAt takes goes back
+    // after a move test.
+    uint64_t boardCount = 0;
     // The cells named, in the order named, the last kNamedKept of them, and how many have been named: a reader that
     // has fallen further behind than that takes every cell for changed.
     static constexpr size_t kNamedKept = 256;

@@ -145,6 +145,7 @@ uint64_t TileMgr::Revision() { return State().revision; }
 void TileMgr::NoteChange() {
     auto& state = State();
     state.changes.boardAt = ++state.revision;
+    ++state.changes.boardCount;
 }
 
 const CellChanges& CellChanges::Current() { return State().changes; }

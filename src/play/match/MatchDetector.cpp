@@ -1,16 +1,21 @@
 #include "play/match/MatchDetector.h"
 
+#include "board/grid/CellChanges.h"
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
 #include "board/level/LevelConfig.h"
+#include "core/CoreState.h"
 #include "core/QMC.h"
+#include "debug/DebugMgr.h"
 #include "elements/ElementSprite.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <limits>
 
 namespace vr {
 
@@ -482,6 +487,107 @@ PoolMatchLine& MatchDetector::matchLinePool() { return State().matchLinePool; }
 
 namespace {
 
+// Whether the last full scan found the board quiet, with no line of three and no square of pieces that can match
+// together anywhere, and how far the board's changes had come when it, or a look near the cells named since, last
+// found so. Such a board stays quiet until a change names a cell near which a line or square then stands, or names
+// the whole board: every cell's piece, its colour and whether it can match now (Tile::IsCanMatch_Status) change only
+// with a change that names the cell, and a piece's colour is its design row's.
+struct QuietBoard {
+    bool quiet = false;
+    uint64_t namedSeen = 0;
+    uint64_t boardSeen = 0;
+
+    void Seen(const CellChanges& changes, bool isQuiet) {
+        quiet = isQuiet;
+        namedSeen = changes.namedCount;
+        boardSeen = changes.boardCount;
+    }
+};
+
+// The cells near named ones, each read at most once: a cell's piece colour (none without a piece), and whether that
+// piece can match now, asked only where a line or square is of one colour.
+class NearCells {
+public:
+    explicit NearCells(const std::vector<Tile*>& cells) : cells_(cells) {
+        colour_.fill(kUnread);
+        canMatch_.fill(kUnasked);
+    }
+
+    // All the cells, by row and column offsets from the first, hold pieces of one colour that can match now.
+    template <size_t N>
+    bool OneColour(int row, int col, const std::array<std::pair<int, int>, N>& offsets) {
+        std::array<size_t, N> cells{};
+        for (size_t k = 0; k < N; ++k) {
+            const int r = row + offsets[k].first, c = col + offsets[k].second;
+            if (r < 0 || r >= QMC::kRowMax || c < 0 || c >= QMC::kColMax) return false;
+            cells[k] = static_cast<size_t>(r * QMC::kColMax + c);
+        }
+        const int colour = Colour(cells[0]);
+        if (colour == kNone) return false;
+        for (size_t k = 1; k < N; ++k)
+            if (Colour(cells[k]) != colour) return false;
+        return std::ranges::all_of(cells, [&](size_t at) { return CanMatch(at); });
+    }
+
+private:
+    static constexpr int kNone = std::numeric_limits<int>::min();
+    static constexpr int kUnread = kNone + 1;
+    static constexpr int8_t kUnasked = -1;
+
+    const Tile* CellAt(size_t at) const {
+        const Tile* tile = at < cells_.size() ? cells_[at] : nullptr;
+        return TileEx::IsNullOrBare(tile) ? nullptr : tile;
+    }
+    int Colour(size_t at) {
+        if (colour_[at] == kUnread) {
+            const Tile* tile = CellAt(at);
+            const ElementSprite* element = tile ? tile->elementSprite.Get() : nullptr;
+            colour_[at] = element ? element->Excel_MatchType() : kNone;
+        }
+        return colour_[at];
+    }
+    // Asked only of a cell whose colour was read and is not none.
+    bool CanMatch(size_t at) {
+        if (canMatch_[at] == kUnasked) canMatch_[at] = CellAt(at)->IsCanMatch_Status(colour_[at]) ? 1 : 0;
+        return canMatch_[at] == 1;
+    }
+
+    const std::vector<Tile*>& cells_;
+    std::array<int, QMC::kTileCount> colour_;
+    std::array<int8_t, QMC::kTileCount> canMatch_;
+};
+
+// Whether a line of three or a square that holds the cell is of one colour of pieces that can match now.
+bool LineOrSquareThrough(NearCells& near, int row, int col) {
+    constexpr std::array<std::pair<int, int>, 3> kRow{{{0, 0}, {0, 1}, {0, 2}}};
+    constexpr std::array<std::pair<int, int>, 3> kColumn{{{0, 0}, {1, 0}, {2, 0}}};
+    constexpr std::array<std::pair<int, int>, 4> kSquare{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}};
+    for (int back = 0; back < 3; ++back)
+        if (near.OneColour(row, col - back, kRow) || near.OneColour(row - back, col, kColumn)) return true;
+    for (int up = 0; up < 2; ++up)
+        for (int left = 0; left < 2; ++left)
+            if (near.OneColour(row - up, col - left, kSquare)) return true;
+    return false;
+}
+
+// A quiet board is still quiet when no line of three or square stands through a cell named since it was found so
+// and nothing named the whole board: a scan would find no match on it. The cells named since are kept in the
+// changes' ring; a board that fell further behind is looked at whole.
+bool StillQuiet(const QuietBoard& board, const CellChanges& changes) {
+    if (!board.quiet || changes.boardCount != board.boardSeen ||
+        changes.namedCount - board.namedSeen > CellChanges::kNamedKept)
+        return false;
+    std::bitset<QMC::kTileCount> named;
+    for (uint64_t n = board.namedSeen; n != changes.namedCount; ++n)
+        named.set(changes.named[n % CellChanges::kNamedKept]);
+    NearCells near(TileMgr::TileList());
+    for (size_t cell = 0; cell < named.size(); ++cell)
+        if (named.test(cell) &&
+            LineOrSquareThrough(near, static_cast<int>(cell) / QMC::kColMax, static_cast<int>(cell) % QMC::kColMax))
+            return false;
+    return true;
+}
+
 // The row runs, top row first, and the column runs, left column first, of the level's rectangle.
 void MakeRuns(const ScanCells& scan, ScanState& s) {
     constexpr size_t kCols = QMC::kColMax;
@@ -519,8 +625,25 @@ void MatchDetector::CreateHVMatchLineList() { MakeRuns(ScanCells(TileMgr::TileLi
 std::vector<MatchInfoPtr>& MatchDetector::DetectAllMatches() {
     ScanState& s = State();
     s.mMatchInfoList.clear();
-    // Most scans follow a landing that made nothing: they look at the cells and make no runs.
+    // Most scans follow a landing that made nothing near a board that held no match: they look only near the cells
+    // that changed.
+    QuietBoard& board = CoreState::Current().Store<QuietBoard>();
+    const CellChanges& changes = CellChanges::Current();
+    const bool stillQuiet = StillQuiet(board, changes);
+    if constexpr (!DebugMgr::IsDevMode()) {
+        if (stillQuiet) {
+            board.Seen(changes, true);
+            return s.mMatchInfoList;
+        }
+    }
+    // Developer builds scan all the same, and check what they took for quiet against the scan.
     const ScanCells scan(TileMgr::TileList(), ScanCells::Runs::OnlyWhereAMatchMayBe);
+    board.Seen(changes, !scan.MayMatch());
+    if (stillQuiet && scan.MayMatch())
+        Log::Error(
+            "MatchDetector: the scan took the board for quiet, but a line or square stands on it: a change to a "
+            "piece or a cell was made without naming the cell (NoteCellChange, NoteElementChange or "
+            "TileMgr::NoteChange)");
     if (!scan.MayMatch()) return s.mMatchInfoList;
     MakeRuns(scan, s);
     RunPass(s.hMatchLineList, s.mMatchInfoList,

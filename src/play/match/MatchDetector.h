@@ -1,6 +1,8 @@
 // Finds the groups of same-coloured pieces on the settled part of the board and sorts them by shape: a row, a
 // column, a square (2 x 2, possibly grown to 2 x 3 or by one piece) or two crossing lines. The shape decides which
-// special the clearing makes. Detection changes nothing on the board but the pieces' two match-line links.
+// special the clearing makes. Detection changes nothing on the board but the pieces' two match-line links, which only
+// a full scan reads and sets again. A scan that follows one which found no line or square looks only near the cells
+// named changed since (CellChanges).
 //
 // Runs and results are pooled and every list is reused, so a scan allocates nothing once the pools are warm. The
 // full scan's result list is shared and the scan is not reentrant: its caller returns every info with Clear before
