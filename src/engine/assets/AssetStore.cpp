@@ -23,13 +23,27 @@ void AssetStore::RegisterLoader(std::string extension, Loader loader) {
 
 void AssetStore::Scan() { Scan({}); }
 
+namespace {
+
+// `root / relative`, made from one string: joined with `/`, every file's path copied the root's parts and split the
+// file's again, some three thousand instructions a file for the five thousand that a launch lists.
+fs::path Beneath(const fs::path& root, std::string_view relative) {
+    if (root.empty()) return fs::path(relative);
+    std::string joined = root.native();
+    if (joined.back() != '/') joined += '/';
+    joined += relative;
+    return fs::path(std::move(joined));
+}
+
+}  // namespace
+
 void AssetStore::Scan(std::span<const FolderListing> listed) {
     catalogue_.clear();
     for (const auto& root : roots_) {
         // The address is the file's path under the root, without its extension; a canonical relative path would ask
         // the file system to resolve every folder of every file.
         ForEachListedFile(listed, root, [&](std::string_view relative) {
-            catalogue_.emplace(std::string(WithoutExtension(relative)), root / relative);  // earlier roots win
+            catalogue_.emplace(std::string(WithoutExtension(relative)), Beneath(root, relative));  // earlier roots win
         });
     }
 }
