@@ -67,6 +67,23 @@ protected:
         return library.Pages()[static_cast<size_t>(p.page)].bitmap.At(p.pixelOrigin.x + x, p.pixelOrigin.y + y);
     }
 
+    // Waits, ten seconds at most, until the disk cache holds `count` entries drawn at `scale`, each written whole: the
+    // writer keeps them on a thread of its own, and a picture asked for before it has written it is taken from its
+    // queue rather than read back from the disk.
+    bool CacheWritten(float scale, size_t count) const {
+        const fs::path folder = folder_ / "cache" / fmt::format("x{:.3f}", scale);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            size_t written = 0;
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(folder, error))
+                written += entry.path().extension() == ".px";
+            if (written >= count) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     fs::path folder_;
 };
 
@@ -313,6 +330,8 @@ TEST_F(Pictures, APictureDrawnAtItsOwnRasterScaleKeepsItsDesignSize) {
     ASSERT_TRUE(library.KeepPixels(page));
     expectPixelsOf(library, *squares, referenceAtOne, *atOne);
 
+    // Read back from the disk after the release, once the writer has written the half-size drawing.
+    ASSERT_TRUE(CacheWritten(1, 1));
     library.Release();
     squares = library.Find("art/Squares");
     ASSERT_TRUE(squares);
