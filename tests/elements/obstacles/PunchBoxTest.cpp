@@ -18,6 +18,18 @@ protected:
                ", \"EndIndex\": " + std::to_string(end) + ", \"collectType\": " + std::to_string(colour) +
                ", \"collectCount\": " + std::to_string(count) + ", \"collectPriority\": 1}],";
     }
+    // The board of the box's leaving: five by five, the box for one red token in the second column's middle rows,
+    // built as a level builds it and at rest.
+    void BuildUnderPieces() {
+        LevelScene(BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
+                              "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
+                              "\"9,9,9,9,9\"]," +
+                                  BoxAt(3001, 2001, 1, 1)));
+        pools_->Init();
+        effects_->Init();
+        logic_->CreateLevelMap();
+        ASSERT_TRUE(app_.FramesUntil([&] { return logic_->isMapPosReady && !logic_->IsRepairingMap(); }));
+    }
 };
 
 TEST_F(PunchBoxTest, ThreeRedTokensCountItDownAndTheThirdPunches) {
@@ -54,14 +66,7 @@ TEST_F(PunchBoxTest, ThreeRedTokensCountItDownAndTheThirdPunches) {
 // not at rest, so that nothing that waits for a resting board (the tap guide on a special standing on the box, the
 // player's next swap) comes in between.
 TEST_F(PunchBoxTest, TheBoardIsBusyFromTheLastTokenUntilTheBoxsCellsAreFilledAgain) {
-    LevelScene(BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
-                          "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
-                          "\"9,9,9,9,9\"]," +
-                              BoxAt(3001, 2001, 1, 1)));
-    pools_->Init();
-    effects_->Init();
-    logic_->CreateLevelMap();
-    ASSERT_TRUE(app_.FramesUntil([&] { return logic_->isMapPosReady && !logic_->IsRepairingMap(); }));
+    ASSERT_NO_FATAL_FAILURE(BuildUnderPieces());
     auto* box = LargeAt<PunchBox>(3, 1);
     ASSERT_NE(box, nullptr);
 
@@ -84,14 +89,7 @@ TEST_F(PunchBoxTest, TheBoardIsBusyFromTheLastTokenUntilTheBoxsCellsAreFilledAga
 // or the tap guide and the player's next move come in between and find the pieces over the box fallen into its cells
 // once it has punched and left.
 TEST_F(PunchBoxTest, TheBoardIsBusyWhileTheLastTokenFliesToTheBox) {
-    LevelScene(BoardLevel({"ENNNN", "NNNNN", "NNNNN", "NNNNN", "NNNNN"},
-                          "\"FlexConfig\": [\"9,9,9,9,9\", \"9,9,9,9,9\", \"9,0,9,9,9\", \"9,0,9,9,9\", "
-                          "\"9,9,9,9,9\"]," +
-                              BoxAt(3001, 2001, 1, 1)));
-    pools_->Init();
-    effects_->Init();
-    logic_->CreateLevelMap();
-    ASSERT_TRUE(app_.FramesUntil([&] { return logic_->isMapPosReady && !logic_->IsRepairingMap(); }));
+    ASSERT_NO_FATAL_FAILURE(BuildUnderPieces());
     auto* box = LargeAt<PunchBox>(3, 1);
     ASSERT_NE(box, nullptr);
 
