@@ -96,6 +96,7 @@ void World::SetHooked(const Component& c, bool hooked) {
 }
 
 void World::Sweep(HookList& list, bool late) {
+    list.goneSinceSweep = 0;
     const auto gone = [](const Tracked& t) { return ObjectTable::Lookup(t.id) != t.component; };
     // Most sweeps find nothing gone; what stands before the first gone entry keeps its place and its bits.
     const auto first = std::find_if(list.entries.begin(), list.entries.end(), gone);
@@ -132,6 +133,7 @@ void World::MoveToEnd(HookList& list, std::vector<size_t>& places, bool late) {
         // the frame loop may be walking the list, and what it has yet to reach keeps its place.
         list.SetHooked(from, false);
         list.entries[from].id = ObjectId{};
+        ++list.goneSinceSweep;
         list.Push(entry);
         TrackedAt& at = trackedAt_[entry.id.index];
         (late ? at.late : at.update) = static_cast<uint32_t>(list.entries.size());
@@ -210,6 +212,8 @@ void World::DestroyImmediate(Component& component) {
 void World::FinishComponent(Component& c) {
     Node* node = c.node_;
     if (!node) return;
+    ++updates_.goneSinceSweep;
+    ++lateUpdates_.goneSinceSweep;
     Ref<Component> alive(&c);
     if (c.enabledHooked_) {
         c.enabledHooked_ = false;
@@ -233,6 +237,8 @@ void World::FinishComponent(Component& c) {
 void World::FinishNode(std::unique_ptr<Node> node) {
     // Disable hooks run while the whole subtree still stands; then destroy hooks, parents first.
     if (node->activeInHierarchy_) node->Deactivate();
+    ++updates_.goneSinceSweep;
+    ++lateUpdates_.goneSinceSweep;
     node->ForEachInSubtree([this](Node& n) {
         for (size_t i = 0; i < n.components_.size(); ++i) {
             Component& c = *n.components_[i];
@@ -280,9 +286,9 @@ void World::RunStarts() {
 void World::RunFrameHooks(HookList& list, bool late, float dt) {
     const size_t count = list.entries.size();  // what is added during the pass runs from the next frame
     // An idle entry is passed over without a look at its component, so one that went while idle is found by a sweep
-    // of the list every so often.
+    // of the list every so often, if anything has gone since the last.
     constexpr int64_t kSweepEvery = 64;
-    bool sawDead = clock_.frame % kSweepEvery == 0;
+    bool sawDead = list.goneSinceSweep > 0 && clock_.frame % kSweepEvery == 0;
     // Most entries are idle: the bits pass over them a word at a time. The list is read afresh after each hook, which
     // may have added to it (and moved it) or hooked or unhooked any entry.
     for (size_t i = list.NextHooked(0, count); i < count; i = list.NextHooked(i + 1, count)) {

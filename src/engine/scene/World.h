@@ -106,6 +106,9 @@ private:
     struct HookList {
         std::vector<Tracked> entries;
         std::vector<uint64_t> hookedBits;
+        // Components finished and entries moved to the end since the last sweep: while none, no entry can have gone
+        // and the sweep is passed over.
+        uint32_t goneSinceSweep = 0;
         void Push(const Tracked& t);
         void SetHooked(size_t at, bool hooked);
         // The first hooked entry at or after `from`, or `end` when there is none before it.
