@@ -581,10 +581,63 @@ void ClipPlayer::SampleLayer(Layer& layer) {
         layer.boundSerial = layer.serial;
         layer.tracks.clear();
     }
-    const uint64_t serial = layer.serial;
+    // Most tracks move, scale, turn or fade a node, with no fade between clips: the channels go straight into the
+    // node's value, and what no channel covers keeps what it has (a position's depth, the depth of a scale of one or
+    // two). False for a track that shows or swaps, or mixes, which is written the long way.
+    const auto writeStraight = [](TrackPlace& place, const Binding& b, Node& target, float time) {
+        const Curve* channels = place.channels;
+        const size_t n = place.count;
+        auto& keys = place.keys;
+        switch (place.write) {
+            case TrackWrite::Position: {
+                glm::vec3 v = target.LocalPosition();
+                v.x = channels[0].Evaluate(time, keys[0]);
+                if (n > 1) v.y = channels[1].Evaluate(time, keys[1]);
+                if (n > 2) v.z = channels[2].Evaluate(time, keys[2]);
+                target.SetLocalPosition(v);
+                return true;
+            }
+            case TrackWrite::Scale: {
+                glm::vec3 v = target.LocalScale();
+                v.x = channels[0].Evaluate(time, keys[0]);
+                v.y = n > 1 ? channels[1].Evaluate(time, keys[1]) : v.x;
+                if (n > 2) v.z = channels[2].Evaluate(time, keys[2]);
+                target.SetLocalScale(v);
+                return true;
+            }
+            case TrackWrite::Turn:
+                target.SetLocalRotation(channels[0].Evaluate(time, keys[0]));
+                return true;
+            case TrackWrite::Fade: {
+                const float v = channels[0].Evaluate(time, keys[0]);
+                if (Component* c = b.component.Get(); c && b.alpha) b.alpha->set(*c, v);
+                return true;
+            }
+            case TrackWrite::Step:
+            case TrackWrite::Mixed:
+                break;
+        }
+        return false;
+    };
     const size_t trackCount = clip.tracks.size();
+    size_t t = 0;
+    // A sample whose places are all kept, with no fade, mostly writes straight, and such writes run nobody's code:
+    // the layer's clip, time and places stand while they go, so they are made in one walk over the places. The first
+    // track that shows, swaps or mixes sends the rest the long way.
+    if (whole && layer.tracks.size() == trackCount) {
+        const float time = layer.time;
+        TrackPlace* const places = layer.tracks.data();
+        for (; t < trackCount; ++t) {
+            TrackPlace& place = places[t];
+            if (place.write == TrackWrite::Step || place.write == TrackWrite::Mixed) break;
+            const Binding& b = bindings_[place.binding];
+            if (Node* target = b.target.Get()) writeStraight(place, b, *target, time);
+        }
+        if (t == trackCount) return;
+    }
+    const uint64_t serial = layer.serial;
     TrackPlace unkept;  // filled only for a track found the long way
-    for (size_t t = 0; t < trackCount; ++t) {
+    for (; t < trackCount; ++t) {
         // A step that turns a node on may start another clip on this layer: the rest of this pass then finds its
         // places the long way, and keeps none.
         const bool kept = layer.serial == serial;
@@ -599,44 +652,14 @@ void ClipPlayer::SampleLayer(Layer& layer) {
         const Binding& b = bindings_[place->binding];
         Node* target = b.target.Get();
         if (!target) continue;
+        if (place->write == TrackWrite::Step) {
+            WriteStep(b, *target, clip.tracks[t], time);
+            continue;
+        }
+        if (whole && writeStraight(*place, b, *target, time)) continue;
         const Curve* channels = place->channels;
         const size_t n = place->count;
         auto& keys = place->keys;
-        // Most tracks move, scale, turn or fade a node, with no fade between clips: the channels go straight into
-        // the node's value, and what no channel covers keeps what it has (a position's depth, the depth of a scale
-        // of one or two).
-        const TrackWrite write = whole || place->write == TrackWrite::Step ? place->write : TrackWrite::Mixed;
-        switch (write) {
-            case TrackWrite::Position: {
-                glm::vec3 v = target->LocalPosition();
-                v.x = channels[0].Evaluate(time, keys[0]);
-                if (n > 1) v.y = channels[1].Evaluate(time, keys[1]);
-                if (n > 2) v.z = channels[2].Evaluate(time, keys[2]);
-                target->SetLocalPosition(v);
-                continue;
-            }
-            case TrackWrite::Scale: {
-                glm::vec3 v = target->LocalScale();
-                v.x = channels[0].Evaluate(time, keys[0]);
-                v.y = n > 1 ? channels[1].Evaluate(time, keys[1]) : v.x;
-                if (n > 2) v.z = channels[2].Evaluate(time, keys[2]);
-                target->SetLocalScale(v);
-                continue;
-            }
-            case TrackWrite::Turn:
-                target->SetLocalRotation(channels[0].Evaluate(time, keys[0]));
-                continue;
-            case TrackWrite::Fade: {
-                const float v = channels[0].Evaluate(time, keys[0]);
-                if (Component* c = b.component.Get(); c && b.alpha) b.alpha->set(*c, v);
-                continue;
-            }
-            case TrackWrite::Step:
-                WriteStep(b, *target, clip.tracks[t], time);
-                continue;
-            case TrackWrite::Mixed:
-                break;
-        }
         const ClipProperty property = clip.tracks[t].property;
         std::array<float, 4> value{};
         if (n < WrittenChannels(property)) {
