@@ -341,8 +341,22 @@ void ClipPlayer::Update(float dt) {
 void ClipPlayer::Advance(float seconds) {
     // Most players have no transitions and play on one layer: the others cost a test each.
     if (!transitions_.empty()) RunTransitions();
-    for (int i = 0; i < kLayers; ++i)
-        if (layers_[static_cast<size_t>(i)].clip) StepLayer(i, std::max(seconds, 0.0f));
+    seconds = std::max(seconds, 0.0f);
+    for (int i = 0; i < kLayers; ++i) {
+        Layer& layer = layers_[static_cast<size_t>(i)];
+        if (!layer.clip) continue;
+        // Most steps stay inside a clip that has no events: the time moves on and nothing else happens.
+        if (!layer.finished && layer.clip->events.empty()) {
+            const float to = layer.time + seconds;
+            if (to < layer.clip->length) {
+                layer.fadeTime += seconds;
+                layer.fresh = false;
+                layer.time = to;
+                continue;
+            }
+        }
+        StepLayer(i, seconds);
+    }
     Sample();
 }
 
