@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+
 namespace vr {
 
 Node::Node(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
@@ -307,8 +309,16 @@ glm::vec3 Node::LossyScale() const {
 
 glm::vec3 Node::WorldToLocal(const glm::vec3& worldPoint) const {
     // Undo each level by hand, the root's first, so that a zero scale on one axis (flattened art) leaves the others
-    // usable.
-    return ParentToLocal(parent_ ? parent_->WorldToLocal(worldPoint) : worldPoint);
+    // usable. The chain up is gathered first and undone in one loop; a chain deeper than that undoes the rest above
+    // it the same way.
+    constexpr size_t kChain = 32;
+    std::array<const Node*, kChain> chain;
+    size_t depth = 0;
+    const Node* above = this;
+    for (; above && depth < kChain; above = above->parent_) chain[depth++] = above;
+    glm::vec3 p = above ? above->WorldToLocal(worldPoint) : worldPoint;
+    while (depth > 0) p = chain[--depth]->ParentToLocal(p);
+    return p;
 }
 
 glm::vec3 Node::ParentToLocal(const glm::vec3& parentPoint) const {
