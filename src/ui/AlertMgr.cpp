@@ -15,6 +15,10 @@
 #include "ui/dialogs/CommonDialogs.h"
 #include "ui/tween/TweenEx.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 
@@ -31,6 +35,14 @@ struct AlertMgrSlot {
 // Removes one occurrence.
 void RemoveOne(std::vector<std::string>& list, const std::string& name) {
     if (auto it = std::find(list.begin(), list.end(), name); it != list.end()) list.erase(it);
+}
+
+// A window that goes leaves holes in the heap where its nodes, texts and layouts were, which the C library would keep
+// resident beside the next window's: some 4 MB at the bench's highest frame. Once a window, some 0.4 ms.
+void GiveBackFreeHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
@@ -404,9 +416,11 @@ void AlertMgr::CloseAlert(BaseAlert& baseAlert) {
     CloseBlackBg(baseAlert.blackBgShowHideType, baseAlert.closeBlackMaskAlphaTime());
     baseAlert.CloseBaseAlert();
     // Past their budget the pictures go, as at a scene switch, and what still shows reads its own back onto fresh
-    // pages. A call made now runs in a later frame, once the window is gone and asks for its pictures no more.
+    // pages; a release gives the heap's free pages back, and without one they go back here. A call made now runs in a
+    // later frame, once the window is gone and asks for its pictures no more.
     After(0, [] {
-        if (PictureLibrary* pictures = PictureLibrary::Installed()) pictures->ReleaseOverBudget();
+        PictureLibrary* pictures = PictureLibrary::Installed();
+        if (!pictures || !pictures->ReleaseOverBudget()) GiveBackFreeHeap();
     });
     if (!pushFrom.empty())
         ShowHideAlert(pushFrom);
