@@ -6,6 +6,7 @@
 // It reads the asset folder and the data folder beside its own build unless told others, so it works from any
 // folder.
 #include "engine/assets/ContactSheet.h"
+#include "engine/assets/SheetSurface.h"
 #include "engine/base/Log.h"
 
 #include <cairo.h>
@@ -16,27 +17,6 @@
 #include <system_error>
 
 namespace {
-
-// Cairo's image surfaces hold premultiplied 0xAARRGGBB words. Null where cairo cannot make one that large.
-cairo_surface_t* ToSurface(const vr::Bitmap& bitmap) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < bitmap.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < bitmap.width; ++x) {
-            const vr::Rgba8 p = bitmap.At(x, y);
-            auto pre = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
-            row[x] = static_cast<uint32_t>(p.a) << 24 | pre(p.r) << 16 | pre(p.g) << 8 | pre(p.b);
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
 
 // The folder this program was built into, which holds "assets" and "data".
 std::filesystem::path BuildFolder(const char* argv0) {
@@ -91,7 +71,7 @@ int main(int argc, char** argv) {
         sheet = vr::MakeContactSheet(library, addresses, options);
     }
 
-    cairo_surface_t* surface = ToSurface(sheet.bitmap);
+    cairo_surface_t* surface = vr::ToCairoSurface(sheet.bitmap);
     if (!surface) {
         std::fprintf(stderr, "a %dx%d sheet is too large to draw\n", sheet.bitmap.width, sheet.bitmap.height);
         return 1;

@@ -6,6 +6,7 @@
 #include "core/JsonU.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SheetSurface.h"
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
@@ -115,26 +116,6 @@ bool DrawBoards(DriveSession& session, const std::vector<LevelEntry>& levels, st
     return true;
 }
 
-cairo_surface_t* ToSurface(const Bitmap& bitmap) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < bitmap.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < bitmap.width; ++x) {
-            const Rgba8 p = bitmap.At(x, y);
-            auto pre = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
-            row[x] = static_cast<uint32_t>(p.a) << 24 | pre(p.r) << 16 | pre(p.g) << 8 | pre(p.b);
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
-
 double TextWidth(cairo_t* cr, const std::string& text, double size) {
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
@@ -174,7 +155,7 @@ bool WriteSheet(std::span<const LevelEntry> levels, std::span<const std::string>
         for (int y = 0; y < cellH; ++y)
             for (int x = 0; x < cellW; ++x) sheet.At(left + x, top + y) = thumbs[i].At(x, y);
     }
-    cairo_surface_t* surface = ToSurface(sheet);
+    cairo_surface_t* surface = ToCairoSurface(sheet);
     if (!surface) {
         Log::Error("level sheet: {} would be {}x{}, past what a picture may hold", file.string(), sheet.width,
                    sheet.height);
