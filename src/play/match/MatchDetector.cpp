@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <bit>
 #include <limits>
 
 namespace vr {
@@ -517,15 +517,15 @@ public:
     template <size_t N>
     bool OneColour(int row, int col, const std::array<std::pair<int, int>, N>& offsets) {
         std::array<size_t, N> cells{};
+        int colour = kNone;
         for (size_t k = 0; k < N; ++k) {
             const int r = row + offsets[k].first, c = col + offsets[k].second;
             if (r < 0 || r >= QMC::kRowMax || c < 0 || c >= QMC::kColMax) return false;
             cells[k] = static_cast<size_t>(r * QMC::kColMax + c);
+            const int here = Colour(cells[k]);
+            if (here == kNone || (k > 0 && here != colour)) return false;
+            colour = here;
         }
-        const int colour = Colour(cells[0]);
-        if (colour == kNone) return false;
-        for (size_t k = 1; k < N; ++k)
-            if (Colour(cells[k]) != colour) return false;
         return std::ranges::all_of(cells, [&](size_t at) { return CanMatch(at); });
     }
 
@@ -577,14 +577,18 @@ bool StillQuiet(const QuietBoard& board, const CellChanges& changes) {
     if (!board.quiet || changes.boardCount != board.boardSeen ||
         changes.namedCount - board.namedSeen > CellChanges::kNamedKept)
         return false;
-    std::bitset<QMC::kTileCount> named;
-    for (uint64_t n = board.namedSeen; n != changes.namedCount; ++n)
-        named.set(changes.named[n % CellChanges::kNamedKept]);
+    std::array<uint64_t, 2> named{};
+    static_assert(QMC::kTileCount <= 128);
+    for (uint64_t n = board.namedSeen; n != changes.namedCount; ++n) {
+        const unsigned cell = changes.named[n % CellChanges::kNamedKept];
+        named[cell / 64] |= uint64_t{1} << (cell % 64);
+    }
     NearCells near(TileMgr::TileList());
-    for (size_t cell = 0; cell < named.size(); ++cell)
-        if (named.test(cell) &&
-            LineOrSquareThrough(near, static_cast<int>(cell) / QMC::kColMax, static_cast<int>(cell) % QMC::kColMax))
-            return false;
+    for (size_t word = 0; word < named.size(); ++word)
+        for (uint64_t bits = named[word]; bits != 0; bits &= bits - 1) {
+            const int cell = static_cast<int>(word * 64) + std::countr_zero(bits);
+            if (LineOrSquareThrough(near, cell / QMC::kColMax, cell % QMC::kColMax)) return false;
+        }
     return true;
 }
 
