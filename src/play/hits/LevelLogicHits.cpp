@@ -11,6 +11,7 @@
 #include "elements/main/FiveColorSprite.h"
 #include "elements/main/FlexSprite.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentCast.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
@@ -61,7 +62,7 @@ bool LevelLogic::ExplodeElementSprite_Core(int tileIndex, ElementSprite* element
     if (isLevelPass || !elementSprite || elementSprite->isDestory) return false;
     if (IsCreateCarpet) CreateCarpet(tileIndex, tileIndex);
     if (LayerTakesHit(tileIndex, *elementSprite)) return false;
-    if (auto* special = dynamic_cast<SpecialSprite*>(elementSprite)) {
+    if (auto* special = As<SpecialSprite>(elementSprite)) {
         special->LockCount(special->LockCount() - 1);
         special->ActiveSpecial(IsCreateCarpet, attackGroundAndAppend);
         return true;
@@ -78,7 +79,7 @@ bool LevelLogic::ExplodeElementSprite_Core(int tileIndex, ElementSprite* element
 bool LevelLogic::ExplodeElementSprite_WithBreakParticle(int tileIndex, ElementSprite* elementSprite,
                                                         bool IsCreateCarpet, float delay, bool attackGroundAndAppend,
                                                         bool delayUnlock, bool isMatched) {
-    if (auto* piece = dynamic_cast<FiveColorSprite*>(elementSprite)) {
+    if (auto* piece = As<FiveColorSprite>(elementSprite)) {
         const bool wanted =
             LevelTargetMgr::IsNeedCollect(piece->collectType, false) || LevelLogicU::IsNeedCollect(piece->collectType);
         if (!wanted) piece->ShowMatchDestroyedParticle(0, false);
@@ -89,7 +90,7 @@ bool LevelLogic::ExplodeElementSprite_WithBreakParticle(int tileIndex, ElementSp
 
 bool LevelLogic::ExplodeFiveColorElementSpriteWithAnim(int tileIndex, ElementSprite* elementSprite, bool IsCreateCarpet,
                                                        bool attackGroundAndAppend, bool delayUnlock, bool isMatched) {
-    if (auto* piece = dynamic_cast<FiveColorSprite*>(elementSprite)) piece->ShowMatchDestroyedParticle(0, false);
+    if (auto* piece = As<FiveColorSprite>(elementSprite)) piece->ShowMatchDestroyedParticle(0, false);
     return ExplodeElementSprite_Core(tileIndex, elementSprite, IsCreateCarpet, kBreakThenLandDelay,
                                      attackGroundAndAppend, delayUnlock, isMatched);
 }
@@ -99,8 +100,7 @@ bool LevelLogic::ExplodeElementSpriteByPlane(int tileIndex, bool IsCreateCarpet,
     Tile* tile = TileMgr::GetTile(tileIndex);
     ElementSprite* element = tile ? tile->elementSprite.Get() : nullptr;
     // A penguin stands through a plane's landing: the hit goes to the cell under it.
-    if (auto* flex = dynamic_cast<FlexSprite*>(element); flex && flex->flexType == FlexElementType::Bird)
-        element = nullptr;
+    if (auto* flex = As<FlexSprite>(element); flex && flex->flexType == FlexElementType::Bird) element = nullptr;
     if (isLevelPass) return false;
     auto releaseReservation = [&] {
         if (element) {
@@ -131,7 +131,7 @@ bool LevelLogic::ExplodeElementSpriteByPlane(int tileIndex, bool IsCreateCarpet,
         return true;
     }
     if (IsCreateCarpet) CreateCarpet(tileIndex, tileIndex);
-    if (auto* special = dynamic_cast<SpecialSprite*>(element)) {
+    if (auto* special = As<SpecialSprite>(element)) {
         special->ActiveSpecial(IsCreateCarpet, attackGroundAndAppend);
     } else {
         if (element->isDestory) {
@@ -190,7 +190,7 @@ void LevelLogic::ExplodeTileNonRecursive(ElementSprite* elementSprite, bool isCa
         MapDestroyU::DestroyCover(tileIndex);
     } else if (TileMgr::IsSurround(tileIndex)) {
         MapDestroyU::DestroySurround(tileIndex);
-    } else if (auto* special = dynamic_cast<SpecialSprite*>(elementSprite)) {
+    } else if (auto* special = As<SpecialSprite>(elementSprite)) {
         special->ActiveSpecial(isCanCreateCarpet, !isChange);
     } else {
         elementSprite->BeAttacked(tileIndex, 0, !isChange, false);
@@ -209,7 +209,7 @@ void LevelLogic::ExplodeNomalTileNonRecursive(ElementSprite* elementSprite, bool
     if (TileMgr::IsCovered(tileIndex) || TileMgr::IsSurround(tileIndex) || (!isChange && TileMgr::IsSkyed(tileIndex)))
         return;
     elementSprite->LockCount(elementSprite->LockCount() - 1);
-    if (auto* special = dynamic_cast<SpecialSprite*>(elementSprite))
+    if (auto* special = As<SpecialSprite>(elementSprite))
         special->ActiveSpecial(isCanCreateCarpet, false);
     else
         elementSprite->BeAttacked(tileIndex, 0, !isChange, false);
@@ -221,8 +221,8 @@ void LevelLogic::ExplodeSideElementSprite(ElementSprite* elementSprite,
     if (isLevelPass || !elementSprite) return;
     const int tileIndex = elementSprite->tileIndex;
     if (TileMgr::IsSCS(tileIndex)) return;
-    if (dynamic_cast<SpecialSprite*>(elementSprite)) return;
-    if (auto* piece = dynamic_cast<FiveColorSprite*>(elementSprite))
+    if (As<SpecialSprite>(elementSprite)) return;
+    if (auto* piece = As<FiveColorSprite>(elementSprite))
         piece->AttackSide(removeDuplicateList, removeDuplicateSkySpritesList, piece->Excel_MatchType());
 }
 
