@@ -267,8 +267,8 @@ void FiveColorSprite::HideSelf() { GetNode().SetLocalScale(0.0f); }
 void FiveColorSprite::ShowMatchDestroyedParticle(int, bool isMatch) {
     if (TileMgr::IsSCS(tileIndex)) return;
     Tweens* tweens = Tweens::Of(GetWorld());
-    Node* root = GetNode().Find("root");
-    if (isMatch && tweens && root) {
+    Node* root = isMatch && tweens ? GetNode().Find("root") : nullptr;
+    if (root) {
         const int recycled = returnToPoolTimes;
         auto shrink = tweens->MakeSequence();
         shrink.Append(tweens->Scale(root, kMatchShrinkScale, kMatchShrinkSeconds).SetEase(Ease::InQuad));
