@@ -15,6 +15,8 @@
 #include "play/pools/PoolTearDown.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vr {
 
@@ -100,6 +102,26 @@ void WatchClips(Ref<ObjectPool> home, ElementLife<PooledObject> use, float every
         else
             WatchClips(home, use, every);
     });
+}
+
+// An active effect's emitters in the order a search of its tree meets them: a node's own, then each child's, depth
+// first, as GetAllInChildren gives them.
+void GatherEmitters(const Node& node, std::vector<ParticleEmitter*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    const ComponentKind& kind = ParticleEmitter::StaticKind();
+    if (node.KindBits() & kind.Bit())
+        for (const auto& c : node.Components())
+            if (!c->Destroying() && (c->Kind().LineBits() & kind.Bit()) && c->Kind().IsA(kind))
+                out.push_back(static_cast<ParticleEmitter*>(c.get()));
+    for (const auto& child : node.Children()) GatherEmitters(*child, out);
+}
+
+// The list a spawn gathers its emitters into, kept from one spawn to the next: a blast spawns hundreds of effects
+// in a frame, each of which allocated a list of its own. A spawn started while another holds it (an emitter's first
+// step that spawns) gathers into a list of its own.
+std::vector<ParticleEmitter*>& SpareEmitters() {
+    static std::vector<ParticleEmitter*> spare;
+    return spare;
 }
 
 }  // namespace
@@ -384,7 +406,15 @@ Node* EffectPool::Spawn(ObjectPool* pool, glm::vec3 worldPosition) {
     if (!effect) return nullptr;
     if (makesOne) LastPlayed().NoteMade(*pool);
     effect->SetWorldPosition(worldPosition);
-    std::vector<ParticleEmitter*> emitters = effect->GetAllInChildren<ParticleEmitter>(false);
+    std::vector<ParticleEmitter*> emitters = std::move(SpareEmitters());
+    emitters.clear();
+    GatherEmitters(*effect, emitters);
+    struct GiveBack {
+        std::vector<ParticleEmitter*>& list;
+        ~GiveBack() {
+            if (list.capacity() > SpareEmitters().capacity()) SpareEmitters() = std::move(list);
+        }
+    } giveBack{emitters};
     if (auto* own = effect->Get<ParticleEmitter>(); own && std::ranges::find(emitters, own) == emitters.end())
         emitters.insert(emitters.begin(), own);
     if (emitters.empty()) {
