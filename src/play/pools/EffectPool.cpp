@@ -116,6 +116,14 @@ void GatherEmitters(const Node& node, std::vector<ParticleEmitter*>& out) {
     for (const auto& child : node.Children()) GatherEmitters(*child, out);
 }
 
+// A name to look an effect up by, written into a string kept from one look-up to the next: the breaks of a blast look
+// their effects up hundreds of times in a few frames, by names too long to be held without an allocation of their own.
+const std::string& KeyOf(std::string_view name) {
+    static std::string key;
+    key.assign(name);
+    return key;
+}
+
 // The list a spawn gathers its emitters into, kept from one spawn to the next: a blast spawns hundreds of effects
 // in a frame, each of which allocated a list of its own. A spawn started while another holds it (an emitter's first
 // step that spawns) gathers into a list of its own.
@@ -247,8 +255,8 @@ void EffectPool::SetEffectPool(const Layer& layer, std::string_view name, std::s
 }
 
 ObjectPool* EffectPool::GetEffectPool(const Layer& layer, std::string_view name) {
+    if (const Ref<ObjectPool>* entry = layer.dic->Find(KeyOf(name)); entry && *entry) return entry->Get();
     const std::string key(name);
-    if (const Ref<ObjectPool>* entry = layer.dic->Find(key); entry && *entry) return entry->Get();
     ObjectPool& pool = MakePool(layer.parent, Join(layer.folder, name));
     pool.prefab = AsTemplate(AddressU::LoadAsset_Sync(pool.prefabPath, AssetKind::Template));
     layer.dic->Set(key, Ref<ObjectPool>(pool));
@@ -257,8 +265,8 @@ ObjectPool* EffectPool::GetEffectPool(const Layer& layer, std::string_view name)
 
 ObjectPool* EffectPool::Lookup(const Layer& layer, std::string_view name, std::string_view subFolder,
                                std::string_view suffix) {
+    if (const Ref<ObjectPool>* entry = layer.dic->Find(KeyOf(name)); entry && *entry) return entry->Get();
     const std::string key(name);
-    if (const Ref<ObjectPool>* entry = layer.dic->Find(key); entry && *entry) return entry->Get();
     // Every looked-up effect should have been warmed with the level; one that was not still plays, from a load now.
     const std::string address = Join(layer.folder, subFolder, name, suffix);
     Log::Error("effect {} was not warmed before use; loading {}", key, address);
