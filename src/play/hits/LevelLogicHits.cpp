@@ -12,6 +12,7 @@
 #include "elements/main/FlexSprite.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentCast.h"
+#include "engine/scene/World.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
@@ -39,11 +40,23 @@ bool LayerTakesHit(int tileIndex, ElementSprite& element) {
     return true;
 }
 
+// The hits of a blast that land in one frame after one delay would each ask for a tap at one moment, where the phone
+// takes none within a tenth of a second of the last: the first asks for them all.
 void VibrateAfter(Component& owner, float delay) {
     if (delay <= 0) {
         HapticU::Vibrate();
         return;
     }
+    static struct {
+        const World* world = nullptr;
+        ObjectId owner{};
+        int64_t frame = -1;
+        float delay = 0;
+    } asked;
+    const World& world = owner.GetWorld();
+    const int64_t frame = world.Clock().frame;
+    if (asked.world == &world && asked.owner == owner.Id() && asked.frame == frame && asked.delay == delay) return;
+    asked = {&world, owner.Id(), frame, delay};
     owner.After(delay, [] { HapticU::Vibrate(); });
 }
 
