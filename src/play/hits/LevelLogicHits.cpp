@@ -5,7 +5,6 @@
 #include "board/grid/Tile.h"
 #include "board/grid/TileMgr.h"
 #include "board/grid/TileU.h"
-#include "core/CoreState.h"
 #include "elements/ElementSprite.h"
 #include "elements/layers/CoverSprite.h"
 #include "elements/layers/SkySprite.h"
@@ -13,7 +12,6 @@
 #include "elements/main/FlexSprite.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentCast.h"
-#include "engine/scene/World.h"
 #include "play/MapDestroyU.h"
 #include "play/flow/LevelLogic.h"
 #include "play/flow/LevelLogicU.h"
@@ -41,27 +39,11 @@ bool LayerTakesHit(int tileIndex, ElementSprite& element) {
     return true;
 }
 
-// The last tap a hit asked for, kept with the game, so that a game started after another in the same process never
-// takes the earlier one's ask for its own.
-struct HitTapAsked {
-    const World* world = nullptr;
-    ObjectId owner{};
-    int64_t frame = -1;
-    float delay = 0;
-};
-
-// The hits of a blast that land in one frame after one delay would each ask for a tap at one moment, where the phone
-// takes none within a tenth of a second of the last: the first asks for them all.
 void VibrateAfter(Component& owner, float delay) {
     if (delay <= 0) {
         HapticU::Vibrate();
         return;
     }
-    HitTapAsked& asked = CoreState::Current().Store<HitTapAsked>();
-    const World& world = owner.GetWorld();
-    const int64_t frame = world.Clock().frame;
-    if (asked.world == &world && asked.owner == owner.Id() && asked.frame == frame && asked.delay == delay) return;
-    asked = {&world, owner.Id(), frame, delay};
     owner.After(delay, [] { HapticU::Vibrate(); });
 }
 
