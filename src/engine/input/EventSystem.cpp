@@ -96,14 +96,35 @@ template <typename T>
 // out only for the nodes that can be hit.
 template <typename LocalPoint>
 bool Hits(const PictureLibrary* pictures, Node& node, LocalPoint&& localPoint) {
-    const RaycastTarget* target = EnabledOn<RaycastTarget>(node);
+    const uint64_t targetBit = RaycastTarget::StaticKind().Bit(), imageBit = Image::StaticKind().Bit();
+    if (!(node.KindBits() & (targetBit | imageBit))) return false;
+    // The target, the image and the box in one look at the node's components, each the first of its kind as a
+    // search for it would find: a raycast asks this of every image on the screen.
+    const RaycastTarget* target = nullptr;
+    const Image* image = nullptr;
+    const RectTransform* rect = nullptr;
+    const uint64_t rectBit = RectTransform::StaticKind().Bit();
+    for (const auto& c : node.Components()) {
+        if (c->Destroying()) continue;
+        const ComponentKind& kind = c->Kind();
+        const uint64_t line = kind.LineBits();
+        if (!target && (line & targetBit) && kind.IsA(RaycastTarget::StaticKind()))
+            target = static_cast<const RaycastTarget*>(c.get());
+        else if (!image && (line & imageBit) && kind.IsA(Image::StaticKind()))
+            image = static_cast<const Image*>(c.get());
+        else if (!rect && (line & rectBit) && kind.IsA(RectTransform::StaticKind()))
+            rect = static_cast<const RectTransform*>(c.get());
+    }
+    if (target && !target->Enabled()) target = nullptr;
     if (target && !target->target) return false;
-    const Image* image = (node.KindBits() & Image::StaticKind().Bit()) ? node.Get<Image>() : nullptr;
     if (image && !image->IsActiveAndEnabled()) image = nullptr;
     Rect box;
     if (image) {
-        box = image->LocalBounds();
-    } else if (const RectTransform* rect = target ? node.Get<RectTransform>() : nullptr) {
+        // As the image's own bounds: its box's size and pivot, else its own or its picture's size.
+        const glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
+        box = rect && (size.x > 0.0f || size.y > 0.0f) ? Rect::FromCorner(-rect->Pivot() * size, size)
+                                                       : image->LocalBounds();
+    } else if (target && rect) {
         box = rect->LocalRect();
     } else {
         return false;
@@ -199,9 +220,13 @@ struct HitWalk {
         ++sequence;
         if (node.Children().empty()) return;
         localPoint();
+        // Nothing under a child with no children and neither a target nor an image can be hit: most of a screen's
+        // labels and decorations. The sequence only orders the hits, so what is passed over needs no number.
+        const uint64_t hitBits = RaycastTarget::StaticKind().Bit() | Image::StaticKind().Bit();
         for (const auto& child : node.Children()) {
             // A hidden child is passed over here, as its own visit would at once.
             if (!child->ActiveInHierarchy() || child->Destroying() || child.get() == ignore) continue;
+            if (child->Children().empty() && !(child->KindBits() & hitBits)) continue;
             Visit(*child, order, canvas, inCanvas, alpha, local);
         }
     }

@@ -31,6 +31,26 @@ TEST_F(UiTest, RaycastTakesTheTopCanvasThenTheLastSibling) {
     EXPECT_EQ(TopAt({0, 0}), "raised");  // a canvas of its own comes after its parent's at the same order
 }
 
+// What cannot be hit (a label with neither image nor target, a node holding only children) leaves the order of what
+// can as the tree gives it; an image's box is its rectangle's, or its own size on a node without one.
+TEST_F(UiTest, NodesThatCannotBeHitLeaveTheOrderOfThoseThatCan) {
+    Box(*canvas, "back", {0, 0}, {400, 400});
+    canvas->AddChild("label").Add<RectTransform>().SetSizeDelta({400, 400});
+    Node& group = canvas->AddChild("group");
+    group.Add<RectTransform>().SetSizeDelta({400, 400});
+    Box(group, "middle", {0, 0}, {300, 300});
+    canvas->AddChild("bare");
+    canvas->AddChild("sized").Add<Image>().size = {100, 100};
+    EXPECT_EQ(TopAt({0, 0}), "sized");
+    EXPECT_EQ(TopAt({120, 0}), "middle");
+    EXPECT_EQ(TopAt({180, 0}), "back");
+    Box(*canvas, "front", {0, 0}, {50, 50});
+    canvas->AddChild("after");
+    EXPECT_EQ(TopAt({0, 0}), "front");
+    EXPECT_EQ(TopAt({40, 0}), "sized");
+    EXPECT_EQ(events.RaycastAll(Screen({0, 0})).size(), 4u);
+}
+
 // A raycast starts its walk at the canvases and never walks the world's pieces, yet the nodes above a canvas still
 // decide whether it is reached, each change counting at the next raycast with no frame between.
 TEST_F(UiTest, ACanvasAmongTheWorldsNodesIsReachedAsTheNodesAboveItDecide) {
