@@ -110,9 +110,11 @@ bool Image::Hides(const DrawContext& context, const Rect& view) const {
     if (low.x > view.min.x || low.y > view.min.y || high.x < view.max.x || high.y < view.max.y) return false;
     if (picture.empty()) return true;
     // A picture that this frame shows for the first time is found now, as its draw would find it: what it covers
-    // then goes unsent in its first frame too (a backdrop coming in over the room), not only from its second on.
+    // then goes unsent in its first frame too (a backdrop coming in over the room), not only from its second on. One
+    // left undrawn until it shows is not drawn for the question (the room's backdrop under the launch story): it may
+    // be covered itself, and its drawing is kept out of the start-up.
     const Picture* p = LastPicture();
-    if (!p) p = context.FindPicture(picture);
+    if (!p) p = context.FindPictureSized(picture);
     return p && p->Ready() && p->opaque && !(type == ImageType::Sliced && p->Sliced() && !fillCenter);
 }
 

@@ -28,6 +28,11 @@ const Picture* DrawContext::FindPicture(std::string_view address) const {
     return pictures_->Find(address);
 }
 
+const Picture* DrawContext::FindPictureSized(std::string_view address) const {
+    if (!pictures_ || address.empty()) return nullptr;
+    return pictures_->FindSized(address);
+}
+
 TextureId DrawContext::TextureOf(const Picture& picture) const {
     if (!pictures_ || !pictureTextures_ || !picture.Ready()) return {};
     const auto& pages = pictures_->Pages();

@@ -32,6 +32,9 @@ public:
     Renderer& GetRenderer() { return renderer_; }
     // None for an unknown or broken address (logged once by the library).
     const Picture* FindPicture(std::string_view address) const;
+    // FindPicture, but a picture left undrawn until it shows (one that something covers at first) is given without its
+    // pixels and stays undrawn: for a question asked of a picture that may never be drawn this frame.
+    const Picture* FindPictureSized(std::string_view address) const;
     // The shared material at an address; none for an unknown or broken one (logged by the store).
     using MaterialSource = std::function<MaterialPtr(std::string_view address)>;
     void SetMaterialSource(MaterialSource source) { materials_ = std::move(source); }
