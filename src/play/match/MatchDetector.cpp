@@ -521,7 +521,7 @@ public:
         for (size_t k = 0; k < N; ++k) {
             const int r = row + offsets[k].first, c = col + offsets[k].second;
             if (r < 0 || r >= QMC::kRowMax || c < 0 || c >= QMC::kColMax) return false;
-            cells[k] = static_cast<size_t>(r * QMC::kColMax + c);
+            cells[k] = static_cast<size_t>(r) * static_cast<size_t>(QMC::kColMax) + static_cast<size_t>(c);
             const int here = Colour(cells[k]);
             if (here == kNone || (k > 0 && here != colour)) return false;
             colour = here;
