@@ -568,15 +568,9 @@ TEST_F(Pictures, APrefetchNobodyAskedForThroughAWholeSceneGoesAtTheNextRelease) 
     const Picture* refSquares = reference.Find("art/Squares");
     ASSERT_TRUE(refSquares);
     auto drawnToDisk = [&] {
-        using namespace std::chrono_literals;
-        auto written = [&] {
-            std::error_code none;
-            for (const auto& file : fs::recursive_directory_iterator(folder_ / "cache", none))
-                if (file.is_regular_file() && file.path().extension() != ".tmp") return true;
-            return false;
-        };
-        for (int wait = 0; wait < 500 && !written(); ++wait) std::this_thread::sleep_for(10ms);
-        std::this_thread::sleep_for(50ms);  // the drawing's thread ends just after it hands the picture on
+        ASSERT_TRUE(CacheWritten(2, 1));
+        // the drawing's thread ends just after it hands the picture on
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     };
     for (int releases : {1, 2}) {
         fs::remove_all(folder_ / "cache");
@@ -604,12 +598,6 @@ TEST_F(Pictures, APrefetchWhoseLastHoldEndsUnaskedLetsItsDrawingGo) {
     PictureLibrary reference(uncached);
     const Picture* ref = reference.Find("art/Squares");
     ASSERT_TRUE(ref);
-    auto cacheWritten = [&] {
-        std::error_code none;
-        for (const auto& file : fs::recursive_directory_iterator(folder_ / "cache", none))
-            if (file.is_regular_file() && file.path().extension() != ".tmp") return true;
-        return false;
-    };
     struct Case {
         int holds;
         int ended;
@@ -623,9 +611,7 @@ TEST_F(Pictures, APrefetchWhoseLastHoldEndsUnaskedLetsItsDrawingGo) {
         for (int i = 0; i < c.ended; ++i) library.EndHold("art/Squares");
         if (!c.drawingTaken) {
             // The prefetch's thread writes the disk cache as it ends; the drawing goes as a frame ends after that.
-            using namespace std::chrono_literals;
-            for (int wait = 0; wait < 1000 && !cacheWritten(); ++wait) std::this_thread::sleep_for(10ms);
-            ASSERT_TRUE(cacheWritten());
+            ASSERT_TRUE(CacheWritten(2, 1));
             library.ForgetShown();
         }
         const Picture* found = library.Find("art/Squares");
