@@ -5,8 +5,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/base/SharedLibrary.h"
 
-#include <dlfcn.h>
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -158,15 +158,10 @@ struct PqLibrary {
 const PqLibrary* OpenPq() {
     static const PqLibrary* const opened = []() -> const PqLibrary* {
         static PqLibrary library;
-        void* handle = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            Log::Error("Cloud server: the PostgreSQL client library cannot be opened: {}", dlerror());
-            return nullptr;
-        }
+        const SharedLibrary opened("libpq.so.5", "Cloud server: the PostgreSQL client library cannot be opened");
+        if (!opened.IsOpen()) return nullptr;
         bool found = true;
-#define VR_PQ_FIND(name)                                                                \
-    library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, "PQ" #name)); \
-    found = found && library.name != nullptr;
+#define VR_PQ_FIND(name) found = opened.Find("PQ" #name, library.name) && found;
         VR_PQ_FUNCTIONS(VR_PQ_FIND)
 #undef VR_PQ_FIND
         if (!found) {

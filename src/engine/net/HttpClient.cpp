@@ -3,10 +3,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/storage/FileSystem.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -47,15 +47,10 @@ struct CurlLibrary {
 const CurlLibrary* OpenCurl() {
     static const CurlLibrary* const opened = []() -> const CurlLibrary* {
         static CurlLibrary library;
-        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            Log::Error("HTTP: the HTTP library cannot be opened: {}", dlerror());
-            return nullptr;
-        }
+        const SharedLibrary opened("libcurl.so.4", "HTTP: the HTTP library cannot be opened");
+        if (!opened.IsOpen()) return nullptr;
         bool found = true;
-#define VR_CURL_FIND(name)                                                                 \
-    library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, "curl_" #name)); \
-    found = found && library.name != nullptr;
+#define VR_CURL_FIND(name) found = opened.Find("curl_" #name, library.name) && found;
         VR_CURL_FUNCTIONS(VR_CURL_FIND)
 #undef VR_CURL_FIND
         if (!found || library.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
